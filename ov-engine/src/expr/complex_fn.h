@@ -8,6 +8,9 @@ namespace ov {
 // exactly the results of the real functions while a root or logarithm of a negative
 // number still has its principal value.
 
+// A real number as a complex value.
+inline ComplexValue cx_real(double x) { return {x, 0.0}; }
+
 // The product rule of formula evaluation: two real factors multiply as reals.
 ComplexValue cx_mul(ComplexValue left, ComplexValue right);
 ComplexValue cx_add(ComplexValue left, ComplexValue right);

@@ -85,44 +85,48 @@ FormulaResult<BoundedValue> bounded_power(const FormulaTree::Power& power, const
     return BoundedValue{z, err};
 }
 
-// min(scaled, sqrt(factor·err)), where a NaN root leaves the scaled error as it is.
-double capped_by_root(double scaled, double factor, double err) {
-    const double root = std::sqrt(factor * err);
-    return std::isnan(root) ? scaled : std::min(scaled, root);
-}
-
-// The propagated part k·ea of a call's bound, for the argument za with error ea and result z.
-double propagated_error(FormulaFn function, ComplexValue za, double ea, ComplexValue z) {
+// The slope k of a function at the argument za with the result z: the argument's error
+// moves the result by about k times as much.
+double slope(FormulaFn function, ComplexValue za, ComplexValue z) {
     const double size = cx_abs(z);
     switch (function) {
         case FormulaFn::Sin:
         case FormulaFn::Cos:
         case FormulaFn::Abs:
-        case FormulaFn::Tanh: return ea;
-        case FormulaFn::Tan: return (1.0 + size * size) * ea;
+        case FormulaFn::Tanh: return 1.0;
+        case FormulaFn::Tan: return 1.0 + size * size;
         case FormulaFn::Asin:
-        case FormulaFn::Acos: {
-            const double k = 1.0 / std::max(std::sqrt(std::fabs(1.0 - za.re * za.re)), TINY);
-            return capped_by_root(k * ea, 2.0, ea);
-        }
-        case FormulaFn::Atan: return ea / (1.0 + za.re * za.re);
-        case FormulaFn::Exp: return size * ea;
+        case FormulaFn::Acos: return 1.0 / std::max(std::sqrt(std::fabs(1.0 - za.re * za.re)), TINY);
+        case FormulaFn::Atan: return 1.0 / (1.0 + za.re * za.re);
+        case FormulaFn::Exp: return size;
         case FormulaFn::Expm1: {
             const double e = std::exp(za.re);
-            return (std::isnan(e) ? size + 1.0 : std::max(size + 1.0, e)) * ea;
+            return std::isnan(e) ? size + 1.0 : std::max(size + 1.0, e);
         }
-        case FormulaFn::Log: return ea / cx_abs(za);
-        case FormulaFn::Log1p: return ea / std::max(std::fabs(1.0 + za.re), TINY);
+        case FormulaFn::Log: return 1.0 / cx_abs(za);
+        case FormulaFn::Log1p: return 1.0 / std::max(std::fabs(1.0 + za.re), TINY);
         case FormulaFn::Sinh:
-        case FormulaFn::Cosh: return std::cosh(za.re) * ea;
+        case FormulaFn::Cosh: return std::cosh(za.re);
         case FormulaFn::LambertW0:
-        case FormulaFn::LambertWm1: {
-            const double w = z.re;
-            const double k = 1.0 / std::max(std::fabs((1.0 + w) * std::exp(w)), TINY);
-            return capped_by_root(k * ea, TWO_E, ea);
-        }
+        case FormulaFn::LambertWm1: return 1.0 / std::max(std::fabs((1.0 + z.re) * std::exp(z.re)), TINY);
     }
     return INF;
+}
+
+// Where the slope is unbounded (asin and acos at ±1, LambertW at -1/e) the result moves by
+// at most sqrt(factor·ea); a NaN root leaves the propagated error as it is.
+double propagated_error(FormulaFn function, ComplexValue za, double ea, ComplexValue z) {
+    const double spread = slope(function, za, z) * ea;
+    double factor = 0.0;
+    switch (function) {
+        case FormulaFn::Asin:
+        case FormulaFn::Acos: factor = 2.0; break;
+        case FormulaFn::LambertW0:
+        case FormulaFn::LambertWm1: factor = TWO_E; break;
+        default: return spread;
+    }
+    const double root = std::sqrt(factor * ea);
+    return std::isnan(root) ? spread : std::min(spread, root);
 }
 
 FormulaResult<BoundedValue> bounded_call(const FormulaTree& tree, const FormulaTree::Call& call,

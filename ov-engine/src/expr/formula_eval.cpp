@@ -13,9 +13,13 @@ namespace {
 
 using Error = Unexpected<std::string>;
 
-ComplexValue real(double x) { return {x, 0.0}; }
+FormulaResult<double> symbol_value(const std::string& name, const SymbolValues& values) {
+    const auto found = values.find(name);
+    if (found == values.end()) return Error{"no value for " + name};
+    return found->second;
+}
 
-ComplexValue eval_ratio(const FormulaTree::Ratio& ratio) { return real(ratio.p / ratio.q); }
+ComplexValue eval_ratio(const FormulaTree::Ratio& ratio) { return cx_real(ratio.p / ratio.q); }
 
 FormulaResult<ComplexValue> eval_sum(const FormulaTree::Sum& sum, const SymbolValues& values) {
     ComplexValue total{0.0, 0.0};
@@ -51,9 +55,9 @@ FormulaResult<ComplexValue> eval_power(const FormulaTree::Power& power, const Sy
         const double p = std::get<FormulaTree::Ratio>(exponent_tree.node).p;
         if (base->im == 0.0 && base->re >= 0.0) {
             const double root = std::cbrt(base->re);
-            return real(p > 0.0 ? root : 1.0 / root);
+            return cx_real(p > 0.0 ? root : 1.0 / root);
         }
-        return cx_pow(*base, real(p / 3.0));
+        return cx_pow(*base, cx_real(p / 3.0));
     }
     FormulaResult<ComplexValue> exponent = eval_expr(exponent_tree, values);
     if (!exponent) return exponent;
@@ -66,21 +70,8 @@ FormulaResult<ComplexValue> eval_log_of_power(const FormulaTree::Power& power, c
     if (!base) return base;
     FormulaResult<ComplexValue> exponent = eval_expr(power_exponent(power), values);
     if (!exponent) return exponent;
-    if (base->re > 0.0 && base->im == 0.0 && exponent->im == 0.0) return real(exponent->re * std::log(base->re));
+    if (base->re > 0.0 && base->im == 0.0 && exponent->im == 0.0) return cx_real(exponent->re * std::log(base->re));
     return cx_ln(cx_pow(*base, *exponent));
-}
-
-FormulaResult<ComplexValue> eval_call(const FormulaTree::Call& call, const SymbolValues& values) {
-    FormulaResult<const FormulaTree*> argument = first_argument(call);
-    if (!argument) return Error{std::move(argument).error()};
-    if (call.function == FormulaFn::Log) {
-        if (const auto* power = std::get_if<FormulaTree::Power>(&(*argument)->node)) {
-            return eval_log_of_power(*power, values);
-        }
-    }
-    FormulaResult<ComplexValue> z = eval_expr(**argument, values);
-    if (!z) return z;
-    return apply_function(call.function, *z);
 }
 
 ComplexValue complex_tan(ComplexValue z) {
@@ -96,22 +87,10 @@ FormulaResult<ComplexValue> complex_lambert_w(ComplexValue z, bool lower) {
     }
     FormulaResult<double> w = lambert_w(z.re, lower);
     if (!w) return Error{std::move(w).error()};
-    return real(*w);
+    return cx_real(*w);
 }
 
-}  // namespace
-
-FormulaResult<double> symbol_value(const std::string& name, const SymbolValues& values) {
-    const auto found = values.find(name);
-    if (found == values.end()) return Error{"no value for " + name};
-    return found->second;
-}
-
-FormulaResult<const FormulaTree*> first_argument(const FormulaTree::Call& call) {
-    if (call.args.empty()) return Error{"no argument for " + std::string(formula_fn_name(call.function))};
-    return &call.args.front();
-}
-
+// Applies a function to the value of the call's first argument.
 FormulaResult<ComplexValue> apply_function(FormulaFn function, ComplexValue z) {
     const double x = z.re;
     switch (function) {
@@ -122,26 +101,46 @@ FormulaResult<ComplexValue> apply_function(FormulaFn function, ComplexValue z) {
         case FormulaFn::Acos: return cx_acos(z);
         case FormulaFn::Atan:
             if (z.im != 0.0) return Error{std::string("complex atan")};
-            return real(std::atan(x));
+            return cx_real(std::atan(x));
         case FormulaFn::Exp: return cx_exp(z);
         case FormulaFn::Expm1: {
-            if (z.im == 0.0) return real(std::expm1(x));
+            if (z.im == 0.0) return cx_real(std::expm1(x));
             const ComplexValue e = cx_exp(z);
             return ComplexValue{e.re - 1.0, e.im};
         }
         case FormulaFn::Log: return cx_ln(z);
         case FormulaFn::Log1p:
-            if (x > -1.0 && z.im == 0.0) return real(std::log1p(x));
+            if (x > -1.0 && z.im == 0.0) return cx_real(std::log1p(x));
             return cx_ln({1.0 + x, z.im});
-        case FormulaFn::Abs: return real(std::hypot(x, z.im));
+        case FormulaFn::Abs: return cx_real(std::hypot(x, z.im));
         // The hyperbolic functions take the real part only.
-        case FormulaFn::Sinh: return real(std::sinh(x));
-        case FormulaFn::Cosh: return real(std::cosh(x));
-        case FormulaFn::Tanh: return real(std::tanh(x));
+        case FormulaFn::Sinh: return cx_real(std::sinh(x));
+        case FormulaFn::Cosh: return cx_real(std::cosh(x));
+        case FormulaFn::Tanh: return cx_real(std::tanh(x));
         case FormulaFn::LambertW0: return complex_lambert_w(z, false);
         case FormulaFn::LambertWm1: return complex_lambert_w(z, true);
     }
-    return real(std::numeric_limits<double>::quiet_NaN());
+    return cx_real(std::numeric_limits<double>::quiet_NaN());
+}
+
+FormulaResult<ComplexValue> eval_call(const FormulaTree::Call& call, const SymbolValues& values) {
+    FormulaResult<const FormulaTree*> argument = first_argument(call);
+    if (!argument) return Error{std::move(argument).error()};
+    if (call.function == FormulaFn::Log) {
+        if (const auto* power = std::get_if<FormulaTree::Power>(&(*argument)->node)) {
+            return eval_log_of_power(*power, values);
+        }
+    }
+    FormulaResult<ComplexValue> z = eval_expr(**argument, values);
+    if (!z) return z;
+    return apply_function(call.function, *z);
+}
+
+}  // namespace
+
+FormulaResult<const FormulaTree*> first_argument(const FormulaTree::Call& call) {
+    if (call.args.empty()) return Error{"no argument for " + std::string(formula_fn_name(call.function))};
+    return &call.args.front();
 }
 
 FormulaResult<ComplexValue> eval_expr(const FormulaTree& tree, const SymbolValues& values) {
@@ -149,7 +148,7 @@ FormulaResult<ComplexValue> eval_expr(const FormulaTree& tree, const SymbolValue
         [&values](const auto& node) -> FormulaResult<ComplexValue> {
             using Node = std::decay_t<decltype(node)>;
             if constexpr (std::is_same_v<Node, FormulaTree::Real>) {
-                return real(node.value);
+                return cx_real(node.value);
             } else if constexpr (std::is_same_v<Node, FormulaTree::Ratio>) {
                 return eval_ratio(node);
             } else if constexpr (std::is_same_v<Node, FormulaTree::ComplexConst>) {
@@ -157,7 +156,7 @@ FormulaResult<ComplexValue> eval_expr(const FormulaTree& tree, const SymbolValue
             } else if constexpr (std::is_same_v<Node, FormulaTree::Var>) {
                 FormulaResult<double> value = symbol_value(node.name, values);
                 if (!value) return Error{std::move(value).error()};
-                return real(*value);
+                return cx_real(*value);
             } else if constexpr (std::is_same_v<Node, FormulaTree::Sum>) {
                 return eval_sum(node, values);
             } else if constexpr (std::is_same_v<Node, FormulaTree::Product>) {

@@ -8,13 +8,7 @@ namespace ov {
 // are not errors: they give infinite or NaN parts, which the callers judge.
 FormulaResult<ComplexValue> eval_expr(const FormulaTree& tree, const SymbolValues& values);
 
-// The value of a symbol, or the error "no value for {}".
-FormulaResult<double> symbol_value(const std::string& name, const SymbolValues& values);
-
 // The first argument of a call: evaluation reads no other.
 FormulaResult<const FormulaTree*> first_argument(const FormulaTree::Call& call);
-
-// Applies a function to the value of the call's first argument.
-FormulaResult<ComplexValue> apply_function(FormulaFn function, ComplexValue z);
 
 }  // namespace ov
