@@ -115,7 +115,8 @@ TEST(LoadPackRelations, BadDefaultNamesTheRelation) {
     // A default that is not an object is no default, and no error.
     EXPECT_TRUE(load_pack(relation_pack(R"({"x": {"default": "1"}})", R"(["x"])")).has_value());
     // A symbol that is no object reads with every default.
-    const RelationSpec& relation = only_relation(load_pack(relation_pack(R"({"x": 5})", R"(["x"])")));
+    const Expected<ModelPack, std::string> pack = load_pack(relation_pack(R"({"x": 5})", R"(["x"])"));
+    const RelationSpec& relation = only_relation(pack);
     ASSERT_EQ(relation.symbols.size(), 1u);
     EXPECT_EQ(relation.symbols[0].role, "plain");
     EXPECT_EQ(relation.symbols[0].sign, "any");
