@@ -67,7 +67,8 @@ TEST(LoadPack, ErrorTextsInTheOrderOfTheSteps) {
          "an expression node must be an object"},
         {pack_with_relation(R"("symbols": {}, "order": [], "forms": {"x": [{"form": {"n": 1}, "bounded_terms": []}]})"),
          "expected a list"},
-        {pack_with_relation(R"("symbols": {}, "order": [], "forms": {"x": [{"form": {"n": 1}, "terms": [{"n": "3"}]}]})"),
+        {pack_with_relation(
+             R"("symbols": {}, "order": [], "forms": {"x": [{"form": {"n": 1}, "terms": [{"n": "3"}]}]})"),
          "bad number"},
         {pack_with_relation(R"("symbols": {}, "order": [], "forms": {"x": [{"alt": {"f": "sqrt", "a": []}}]})"),
          "unsupported function sqrt"},

@@ -99,9 +99,9 @@ TEST(ParseUnit, CelsiusKeepsItsOffsetOnlyAlone) {
 TEST(ParseUnit, ErrorTexts) {
     // The placeholder is the caller's text before normalising and trimming.
     const char* not_units[] = {
-        "10", "1m", "1.5", "1_m", "N m", "m2", "m^ 2", "m^2^3", "m^(0.5)", "m^(+1)", "m^(1", "m^", "m^-",
-        "m/s)", "m/", "*m", "m*", ")", "m^.5", "kg m", "m.s", "m-s", "m+s", "$", "Ω·Ω ·", " m/ ",
-        "m\xff", "\xc3",
+        "10",   "1m",  "1.5", "1_m",  "N m",   "m2",   "m^ 2",  "m^2^3", "m^(0.5)", "m^(+1)",
+        "m^(1", "m^",  "m^-", "m/s)", "m/",    "*m",   "m*",    ")",     "m^.5",    "kg m",
+        "m.s",  "m-s", "m+s", "$",    "Ω·Ω ·", " m/ ", "m\xff", "\xc3",
     };
     for (const char* text : not_units) {
         EXPECT_EQ(error_of(text), std::string("not a unit: ") + text) << text;

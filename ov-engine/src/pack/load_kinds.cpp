@@ -29,8 +29,8 @@ Expected<KindMap, std::string> load_kinds(const JsonValue& document) {
     for (const auto& [name, entry] : kinds->members()) {
         const std::optional<Dimension> dim = read_dimension(entry);
         if (!dim) return Unexpected{"bad dimension of " + name};
-        loaded.insert_or_assign(name, QuantityKind{name, read_string_field(entry, "unit"), *dim,
-                                                   read_flag(entry, "difference", false)});
+        loaded.insert_or_assign(
+            name, QuantityKind{name, read_string_field(entry, "unit"), *dim, read_flag(entry, "difference", false)});
     }
     return loaded;
 }

@@ -57,9 +57,11 @@ Expected<std::vector<RelationSymbol>, std::string> read_symbols(const JsonValue&
         // A broken pack, reported like any other rather than stopping the program.
         const JsonValue* symbol = symbols->find(name);
         if (symbol == nullptr) return pack_failure("no entry found for key");
-        RelationSymbol read{name, read_string_field(*symbol, "kind"),
+        RelationSymbol read{name,
+                            read_string_field(*symbol, "kind"),
                             text_or(read_string_field(*symbol, "role"), "plain"),
-                            text_or(read_string_field(*symbol, "sign"), "any"), read_string_field(*symbol, "desc"),
+                            text_or(read_string_field(*symbol, "sign"), "any"),
+                            read_string_field(*symbol, "desc"),
                             std::nullopt};
         if (auto error = take_or_error(read_symbol_default(*symbol, relation_key), read.default_value)) {
             return pack_failure(*error);
@@ -87,15 +89,17 @@ Expected<RelationForm, std::string> read_form(const JsonValue& element) {
     return form;
 }
 
-Expected<std::unordered_map<std::string, std::vector<RelationForm>>, std::string> read_forms(const JsonValue& relation) {
+Expected<FormsBySymbol, std::string> read_forms(const JsonValue& relation) {
     const JsonValue* forms = relation.find("forms");
     if (forms == nullptr || !forms->is_object()) return pack_failure("no forms");
-    std::unordered_map<std::string, std::vector<RelationForm>> by_symbol;
+    FormsBySymbol by_symbol;
     for (const auto& [symbol, list] : forms->members()) {
         if (!list.is_array()) return pack_failure("bad forms");
         std::vector<RelationForm> symbol_forms;
         for (const JsonValue& element : list.items()) {
-            if (auto error = take_or_error(read_form(element), symbol_forms.emplace_back())) return pack_failure(*error);
+            if (auto error = take_or_error(read_form(element), symbol_forms.emplace_back())) {
+                return pack_failure(*error);
+            }
         }
         by_symbol.insert_or_assign(symbol, std::move(symbol_forms));
     }

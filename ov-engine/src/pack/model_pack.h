@@ -102,6 +102,9 @@ struct RelationForm {
     std::optional<FormulaTree> alt;
 };
 
+// The forms of a relation, by the name of the symbol they solve for.
+using FormsBySymbol = std::unordered_map<std::string, std::vector<RelationForm>>;
+
 struct RelationSpec {
     std::string key;
     std::string name;
@@ -112,7 +115,7 @@ struct RelationSpec {
     std::vector<std::string> requirements;  // "requires" in the document
     std::vector<std::string> excludes;
     bool dimensions_consistent = false;
-    std::unordered_map<std::string, std::vector<RelationForm>> forms;  // by symbol name
+    FormsBySymbol forms;
     std::vector<FormulaTree> residual_terms;
     std::vector<FormulaTree> residual_bounded;
     std::string family;

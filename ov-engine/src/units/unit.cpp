@@ -33,7 +33,9 @@ size_t code_point_count(std::string_view utf8) {
 // A word is tried whole in the table, then as a special name, then as a prefix
 // before a prefixable symbol: so "min" is the minute and "mm" the millimetre.
 Expected<Unit, std::string> read_word(std::string_view word) {
-    if (const std::optional<BaseUnit> base = lookup_base_unit(word)) return make_unit(base->exponents, base->factor, 0.0);
+    if (const std::optional<BaseUnit> base = lookup_base_unit(word)) {
+        return make_unit(base->exponents, base->factor, 0.0);
+    }
     if (const std::optional<SpecialUnit> special = lookup_special_unit(word)) {
         return make_unit(special->exponents, special->factor, special->offset);
     }

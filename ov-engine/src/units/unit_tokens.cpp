@@ -34,9 +34,14 @@ void append_utf8(std::string& out, UChar32 c) {
 
 bool is_ascii_digit(UChar32 c) { return c >= '0' && c <= '9'; }
 
+constexpr UChar32 DEGREE_SIGN = 0x00B0;
+constexpr UChar32 MICRO_SIGN = 0x00B5;
+constexpr UChar32 GREEK_CAPITAL_OMEGA = 0x03A9;
+constexpr UChar32 GREEK_SMALL_MU = 0x03BC;
+
 bool is_word_character(UChar32 c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == 0x00B0 || c == 0x00B5 || c == 0x03A9 ||
-           c == 0x03BC;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == DEGREE_SIGN || c == MICRO_SIGN ||
+           c == GREEK_CAPITAL_OMEGA || c == GREEK_SMALL_MU;
 }
 
 bool is_alphanumeric(UChar32 c) {
@@ -163,7 +168,9 @@ std::string normalise_unit_text(char32_t c) {
 
 std::string normalise_unit(std::string_view text) {
     std::string replaced;
-    for (size_t at = 0; at < text.size();) replaced += normalise_unit_text(static_cast<char32_t>(next_code_point(text, at)));
+    for (size_t at = 0; at < text.size();) {
+        replaced += normalise_unit_text(static_cast<char32_t>(next_code_point(text, at)));
+    }
 
     std::string powers;
     for (size_t at = 0; at < replaced.size(); ++at) {
@@ -177,8 +184,6 @@ std::string normalise_unit(std::string_view text) {
     return std::string(trim_white_space(powers));
 }
 
-std::optional<std::vector<std::string_view>> tokenise_unit(std::string_view text) {
-    return UnitTokeniser(text).run();
-}
+std::optional<std::vector<std::string_view>> tokenise_unit(std::string_view text) { return UnitTokeniser(text).run(); }
 
 }  // namespace ov
