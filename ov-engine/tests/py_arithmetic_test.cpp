@@ -104,6 +104,13 @@ TEST(Arithmetic, BigProductsStopAtTheBitBound) {
                            "an integer beyond 64 bits"));
 }
 
+TEST(Arithmetic, ExactFractionResultsAreBoundedToo) {
+    const PyValue wide = new_fraction_value(mpq_class(pow2(3000000).bigint(), 3));
+    EXPECT_TRUE(fails_with(binary_mul(wide, wide), PyErrKind::Unsupported, "an integer beyond 64 bits"));
+    EXPECT_TRUE(fails_with(binary_div(wide, wide), PyErrKind::Unsupported, "an integer beyond 64 bits"));
+    EXPECT_TRUE(binary_add(wide, frac(1, 2)));
+}
+
 TEST(Arithmetic, RepetitionIsBoundedBeforeAllocating) {
     EXPECT_TRUE(fails_with(binary_mul(s("ab"), i(MAX)), PyErrKind::Unsupported, "a str beyond 67108864 bytes"));
     EXPECT_TRUE(fails_with(binary_mul(list({i(1), i(2)}), i(3000000)), PyErrKind::Unsupported,

@@ -38,7 +38,8 @@ TEST(WorkBudget, TheLimitStopsCountedOperationsOnly) {
 }
 
 TEST(WorkBudget, AHugeAllowanceSaturatesToUnlimited) {
-    begin_work_allowance(std::numeric_limits<std::uint64_t>::max() - 1);
+    EXPECT_TRUE(binary_add(i(1), i(1)));  // at least one step counted, so the sum wraps
+    begin_work_allowance(std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(WORK_LIMIT, std::numeric_limits<std::uint64_t>::max());
     EXPECT_TRUE(binary_mul(i(2), i(3)));
     EXPECT_FALSE(end_work_allowance());

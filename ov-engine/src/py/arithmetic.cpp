@@ -54,8 +54,6 @@ PyValue int_pair(Op op, std::int64_t x, std::int64_t y) {
     return bigint_to_value(apply(op, mpz_class(static_cast<long>(x)), mpz_class(static_cast<long>(y))));
 }
 
-Unexpected<PyErr> integer_too_large() { return fail(PyErrKind::Unsupported, "an integer beyond 64 bits"); }
-
 PyResult big_pair(Op op, const mpz_class& x, const mpz_class& y) {
     if (op != Op::Mul) return bigint_to_value(apply(op, x, y));
     // A product has the summed bit lengths or one fewer: refuse the hopeless ones unmade.
@@ -108,7 +106,10 @@ std::optional<PyResult> number_rows(Op op, const PyValue& a, const PyValue& b) {
     if (a.is(PyTag::Fraction) || b.is(PyTag::Fraction)) {
         const std::optional<mpq_class> x = value_to_rational(a);
         const std::optional<mpq_class> y = value_to_rational(b);
-        if (x && y) return new_fraction_value(apply(op, *x, *y));
+        if (x && y) {
+            if (exact_result_too_large(*x, *y)) return PyResult(integer_too_large());
+            return new_fraction_value(apply(op, *x, *y));
+        }
     }
     if (fraction_with_float(a, b)) {
         const auto xy = float_pair(a, b);
@@ -279,6 +280,7 @@ PyResult binary_div(const PyValue& a, const PyValue& b) {
         const std::optional<mpq_class> y = value_to_rational(b);
         if (x && y) {
             if (sgn(*y) == 0) return fail(PyErrKind::ZeroDivision);
+            if (exact_result_too_large(*x, *y)) return integer_too_large();
             return new_fraction_value(*x / *y);
         }
     }

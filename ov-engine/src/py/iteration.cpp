@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include "py/numeric.h"
 #include "pympf/mpf.h"
 #include "sym/sym.h"
 
@@ -113,7 +114,7 @@ Expected<ValueIter, PyErr> value_iter(const PyValue& v) {
 
 Expected<std::int64_t, PyErr> value_to_i64(const PyValue& v) {
     if (v.is(PyTag::Bool) || v.is(PyTag::Int)) return v.as_int();
-    if (v.is(PyTag::BigInt)) return fail(PyErrKind::Unsupported, "an integer beyond 64 bits");
+    if (v.is(PyTag::BigInt)) return integer_too_large();
     return fail(PyErrKind::Type, "an integer is required");
 }
 

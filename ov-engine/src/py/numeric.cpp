@@ -1,9 +1,11 @@
 #include "py/numeric.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 #include "coerce/parse_float_text.h"
+#include "py/limits.h"
 #include "py/nearest_double.h"
 #include "py/text_form.h"
 #include "pympf/mpf.h"
@@ -103,9 +105,16 @@ PyValue bigint_to_value(const mpz_class& n) {
 PyValue new_fraction_value(mpq_class q) { return PyValue::adopt(PyTag::Fraction, new FractionBox(std::move(q))); }
 
 Expected<std::int64_t, PyErr> bigint_to_i64(const mpz_class& n) {
-    if (!mpz_fits_slong_p(n.get_mpz_t())) return fail(PyErrKind::Unsupported, "an integer beyond 64 bits");
+    if (!mpz_fits_slong_p(n.get_mpz_t())) return integer_too_large();
     return static_cast<std::int64_t>(n.get_si());
 }
+
+bool exact_result_too_large(const mpq_class& x, const mpq_class& y) {
+    const auto size = [](const mpq_class& q) { return std::max(bit_length(q.get_num()), bit_length(q.get_den())); };
+    return size(x) + size(y) > MAX_INT_BITS;
+}
+
+Unexpected<PyErr> integer_too_large() { return fail(PyErrKind::Unsupported, "an integer beyond 64 bits"); }
 
 bool is_plain_number(const PyValue& v) {
     return is_small_int(v) || v.is(PyTag::BigInt) || v.is(PyTag::Float);

@@ -29,6 +29,12 @@ PyValue bigint_to_value(const mpz_class& n);
 PyValue new_fraction_value(mpq_class q);
 Expected<std::int64_t, PyErr> bigint_to_i64(const mpz_class& n);
 
+// True when an exact sum, difference, product, quotient or remainder of x and y could
+// need a numerator or denominator past the integer bit bound; such results are refused
+// before GMP is asked to build them.
+bool exact_result_too_large(const mpq_class& x, const mpq_class& y);
+Unexpected<PyErr> integer_too_large();
+
 // bool, int, big int or float.
 bool is_plain_number(const PyValue& v);
 // bool or int.

@@ -18,8 +18,6 @@ constexpr std::int64_t MAX_EXACT_EXPONENT = 100000;
 constexpr std::int64_t MAX_COMPLEX_INTEGER_EXPONENT = 100;
 constexpr std::int64_t MAX_INT_EXPONENT = 4294967295;
 
-Unexpected<PyErr> integer_too_large() { return fail(PyErrKind::Unsupported, "an integer beyond 64 bits"); }
-
 bool is_real_kind(const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); }
 
 // True when |x| ** n would pass the bit bound; (b - 1) * n is computed without overflow.
@@ -262,6 +260,7 @@ PyResult binary_mod(const PyValue& a, const PyValue& b) {
         const std::optional<mpq_class> y = value_to_rational(b);
         if (x && y) {
             if (sgn(*y) == 0) return fail(PyErrKind::ZeroDivision);
+            if (exact_result_too_large(*x, *y)) return integer_too_large();
             return new_fraction_value(floor_remainder(*x, *y));
         }
     }
