@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lib/json_value.h"
+#include "py/value.h"
+
+namespace ov {
+
+// A procedure's returned value as answer JSON; never fails. Numbers that JSON cannot hold
+// (infinities, NaN, integers past the digit limit) become null; -0.0 becomes 0.0.
+JsonValue value_to_json(const PyValue& value);
+
+}  // namespace ov
