@@ -101,7 +101,8 @@ PyValue key(const char* name) { return new_str_value(name); }
 PyResult round_results(const PyValue& result) {
     const PyResult pairs = call_method(result, "items", {});
     if (!pairs) return pairs;
-    for (const PyValue& pair : *iterate_value(*pairs)) {
+    const Expected<std::vector<PyValue>, PyErr> listed = iterate_value(*pairs);
+    for (const PyValue& pair : *listed) {
         const PyResult name = get_item(pair, i(0));
         const PyResult value = get_item(pair, i(1));
         if (!value->is(PyTag::Float)) continue;
