@@ -91,6 +91,7 @@ TEST(ValueToJson, AListThatHoldsItselfEnds) {
     const std::string text = json_of(l);
     EXPECT_EQ(text.substr(0, 7), "[1,[1,[");
     EXPECT_NE(text.find("null"), std::string::npos);
+    ASSERT_TRUE(call_method(l, "clear", {}));  // breaks the cycle so the list is freed
 }
 
 // --- A procedure in the style of the compiled capabilities ---

@@ -137,6 +137,7 @@ TEST(SelfReference, KeySearchesThatReadTheDictItself) {
     EXPECT_EQ(shown(builtin_len(d)), "2");
     EXPECT_EQ(shown(call_method(d, "pop", {{tuple({dict_of({})})}})), "1");
     EXPECT_TRUE(fails_with(call_method(d, "pop", {{tuple({list({})})}}), PyErrKind::Key, "([],)"));
+    ASSERT_TRUE(call_method(d, "clear", {}));  // breaks the cycle so the dict is freed
 }
 
 TEST(SelfReference, ListSearchesThatReadTheListItself) {
@@ -151,6 +152,7 @@ TEST(SelfReference, ListSearchesThatReadTheListItself) {
     ASSERT_TRUE(call_method(l, "add", {{list({l})}}));
     ASSERT_TRUE(inplace_add(l, l));
     EXPECT_EQ(shown(builtin_len(l)), "6");
+    ASSERT_TRUE(call_method(l, "clear", {}));  // breaks the cycle so the list is freed
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "py/builtins.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "py/arithmetic.h"
-#include "py/builtins.h"
 #include "py/iteration.h"
 #include "py/numeric.h"
 

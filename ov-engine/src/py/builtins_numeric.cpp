@@ -1,8 +1,9 @@
+#include "py/builtins.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "py/builtins.h"
 #include "py/compare.h"
 #include "py/container_ops.h"
 #include "py/iteration.h"

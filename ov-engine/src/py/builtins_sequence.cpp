@@ -1,7 +1,7 @@
+#include "py/builtins.h"
+
 #include <algorithm>
 
-#include "py/builtins.h"
-#include "py/compare.h"
 #include "py/container_ops.h"
 #include "py/iteration.h"
 

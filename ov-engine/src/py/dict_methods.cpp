@@ -1,5 +1,6 @@
-#include "py/container_ops.h"
 #include "py/kind_methods.h"
+
+#include "py/container_ops.h"
 #include "py/text_form.h"
 
 namespace ov {

@@ -1,7 +1,6 @@
 #include "py/item_access.h"
 
 #include "py/arithmetic.h"
-#include "py/compare.h"
 #include "py/container_ops.h"
 #include "py/function.h"
 #include "py/iteration.h"

@@ -1,9 +1,10 @@
+#include "py/kind_methods.h"
+
 #include <algorithm>
 
 #include "py/compare.h"
 #include "py/container_ops.h"
 #include "py/iteration.h"
-#include "py/kind_methods.h"
 #include "py/text_form.h"
 
 namespace ov {

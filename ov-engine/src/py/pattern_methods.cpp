@@ -1,7 +1,8 @@
+#include "py/kind_methods.h"
+
 #include <string>
 
 #include "py/iteration.h"
-#include "py/kind_methods.h"
 #include "py/regex_routes.h"
 
 namespace ov {

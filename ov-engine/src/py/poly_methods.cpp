@@ -1,8 +1,9 @@
+#include "py/kind_methods.h"
+
 #include <limits>
 #include <string>
 
 #include "py/compare.h"
-#include "py/kind_methods.h"
 #include "py/nearest_double.h"
 #include "py/numeric.h"
 #include "sym/sym.h"
