@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/fatal.h"
 #include "lib/json_value.h"
 
 namespace {
@@ -36,6 +37,15 @@ bool one_of(const std::array<std::string_view, N>& list, std::string_view text)
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
+// A field name as messages quote it.
+std::string field(std::string_view name)
+{
+    std::string text(1, '"');
+    text += name;
+    text += '"';
+    return text;
+}
+
 // Collects every fault with the place it was found, so one run reports them all.
 class Lint {
 public:
@@ -45,14 +55,14 @@ public:
     const JsonValue* require(const JsonValue& object, std::string_view name, const std::string& where)
     {
         const JsonValue* value = object.find(name);
-        if (value == nullptr) fail(where, "missing \"" + std::string(name) + "\"");
+        if (value == nullptr) fail(where, "missing " + field(name));
         return value;
     }
     const JsonValue* text(const JsonValue& object, std::string_view name, const std::string& where)
     {
         const JsonValue* value = require(object, name, where);
         if (value != nullptr && !value->is_string()) {
-            fail(where, "\"" + std::string(name) + "\" must be a text");
+            fail(where, field(name) + " must be a text");
             return nullptr;
         }
         return value;
@@ -60,13 +70,13 @@ public:
     void non_empty_text(const JsonValue& object, std::string_view name, const std::string& where)
     {
         const JsonValue* value = text(object, name, where);
-        if (value != nullptr && value->as_string().empty()) fail(where, "\"" + std::string(name) + "\" is empty");
+        if (value != nullptr && value->as_string().empty()) fail(where, field(name) + " is empty");
     }
     const JsonValue* list(const JsonValue& object, std::string_view name, const std::string& where)
     {
         const JsonValue* value = require(object, name, where);
         if (value != nullptr && !value->is_array()) {
-            fail(where, "\"" + std::string(name) + "\" must be a list");
+            fail(where, field(name) + " must be a list");
             return nullptr;
         }
         return value;
@@ -76,14 +86,14 @@ public:
         const JsonValue* value = list(object, name, where);
         if (value == nullptr) return;
         for (const JsonValue& item : value->items()) {
-            if (!item.is_string()) fail(where, "\"" + std::string(name) + "\" must hold texts only");
+            if (!item.is_string()) fail(where, field(name) + " must hold texts only");
         }
     }
     const JsonValue* object(const JsonValue& parent, std::string_view name, const std::string& where)
     {
         const JsonValue* value = require(parent, name, where);
         if (value != nullptr && !value->is_object()) {
-            fail(where, "\"" + std::string(name) + "\" must be an object");
+            fail(where, field(name) + " must be an object");
             return nullptr;
         }
         return value;
@@ -92,7 +102,7 @@ public:
     void optional_flag(const JsonValue& object, std::string_view name, const std::string& where)
     {
         const JsonValue* value = object.find(name);
-        if (value != nullptr && !value->is_bool()) fail(where, "\"" + std::string(name) + "\" must be true or false");
+        if (value != nullptr && !value->is_bool()) fail(where, field(name) + " must be true or false");
     }
 
 private:
@@ -179,13 +189,13 @@ void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue&
     }
     for (std::string_view bound : {"min", "max"}) {
         const JsonValue* value = input.find(bound);
-        if (value != nullptr && !value->is_number()) lint.fail(where, "\"" + std::string(bound) + "\" must be a number");
+        if (value != nullptr && !value->is_number()) lint.fail(where, field(bound) + " must be a number");
     }
     static const std::regex LENGTH("\\+?[0-9]+");
     for (std::string_view length : {"min_length", "max_length"}) {
         const JsonValue* value = input.find(length);
         if (value != nullptr && !(value->is_number() && std::regex_match(value->as_number_text(), LENGTH))) {
-            lint.fail(where, "\"" + std::string(length) + "\" must be a whole number");
+            lint.fail(where, field(length) + " must be a whole number");
         }
     }
 }
@@ -208,15 +218,15 @@ std::vector<std::string> lint_procedures(const JsonValue& pack)
             if (!where.starts_with("aero_")) lint.fail(where, "a key must begin with aero_");
             if (!keys.insert(where).second) lint.fail(where, "declared twice");
         }
-        for (std::string_view field : {"name", "method", "primary", "structured_example", "topic"}) {
-            lint.non_empty_text(procedure, field, where);
+        for (std::string_view key : {"name", "method", "primary", "structured_example", "topic"}) {
+            lint.non_empty_text(procedure, key, where);
         }
-        for (std::string_view field : {"assumptions", "keywords", "templates", "questions"}) {
-            lint.text_list(procedure, field, where);
+        for (std::string_view key : {"assumptions", "keywords", "templates", "questions"}) {
+            lint.text_list(procedure, key, where);
         }
-        for (std::string_view field : {"conditions", "equations"}) {
-            if (const JsonValue* value = procedure.find(field); value != nullptr && !value->is_array()) {
-                lint.fail(where, "\"" + std::string(field) + "\" must be a list");
+        for (std::string_view key : {"conditions", "equations"}) {
+            if (const JsonValue* value = procedure.find(key); value != nullptr && !value->is_array()) {
+                lint.fail(where, field(key) + " must be a list");
             }
         }
         const JsonValue* native = lint.require(procedure, "native", where);
@@ -425,7 +435,7 @@ void lint_term_objects(Lint& lint, const JsonValue& group, const std::string& wh
             lint.fail(where, "holds an entry that is not an object");
             continue;
         }
-        for (std::string_view field : text_fields) lint.non_empty_text(item, field, where);
+        for (std::string_view key : text_fields) lint.non_empty_text(item, key, where);
     }
 }
 
@@ -526,7 +536,7 @@ TEST(EmbeddedPack, LabelsAndTermsAreWellFormed)
 // A lenient reader would take these as defaults without a word; the lint must not.
 TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
 {
-    const JsonValue pack = ov::parse_json(R"({
+    const JsonValue pack = ov::parse_json(R"json({
         "kinds": {"length": {"dim": ["0","1","0","0","0","0","0","0"], "unit": "m", "difference": "false"}},
         "procedures": [{"key": "aero_x", "name": "X", "method": "m", "primary": "y", "topic": "stability / x",
             "inputs": [{"symbol": "h", "kind": "length", "meaning": "altitude", "required": "false",
@@ -536,7 +546,7 @@ TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
             "assumptions": [], "structured_example": "solve('aero_x', h='1 m', z=2)",
             "keywords": [], "templates": [], "questions": "X: h = 1 m", "native": "true"}],
         "forms": [{"q": "X: h = 1 m", "outcome": "SOLVED", "key": "aero_x", "inputs": {"height": "1 m"},
-                   "checks": []}]})")
+                   "checks": []}]})json")
                                .value();
     const std::string procedures = joined(lint_procedures(pack));
     EXPECT_NE(procedures.find("aero_x input h: \"required\" must be true or false"), std::string::npos) << procedures;

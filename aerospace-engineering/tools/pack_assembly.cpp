@@ -46,7 +46,13 @@ bool is_source_key(std::string_view name)
     return false;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text)
+{
+    std::string result(1, '\'');
+    result += text;
+    result += '\'';
+    return result;
+}
 
 // A plain file name in the manifest's folder: no path, so a source cannot point elsewhere.
 bool is_plain_json_name(std::string_view name)
