@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +35,35 @@ template <size_t N>
 bool one_of(const std::array<std::string_view, N>& list, std::string_view text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+bool is_digits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool is_identifier(std::string_view text)
+{
+    auto word = [](char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    return !text.empty() && !is_digits(text.substr(0, 1)) && std::all_of(text.begin(), text.end(), word);
+}
+
+// An exponent as the pack writes it: an integer or a fraction of integers.
+bool is_rational_text(std::string_view text)
+{
+    if (text.starts_with('-')) text.remove_prefix(1);
+    size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return is_digits(text);
+    return is_digits(text.substr(0, slash)) && is_digits(text.substr(slash + 1));
+}
+
+// A value of a structured example: a quoted text, a list in brackets or a plain number.
+bool is_example_value(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') return true;
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') return true;
+    auto numeric = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; };
+    return !text.empty() && std::all_of(text.begin(), text.end(), numeric);
 }
 
 // A field name as messages quote it.
@@ -191,10 +220,10 @@ void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue&
         const JsonValue* value = input.find(bound);
         if (value != nullptr && !value->is_number()) lint.fail(where, field(bound) + " must be a number");
     }
-    static const std::regex LENGTH("\\+?[0-9]+");
     for (std::string_view length : {"min_length", "max_length"}) {
         const JsonValue* value = input.find(length);
-        if (value != nullptr && !(value->is_number() && std::regex_match(value->as_number_text(), LENGTH))) {
+        if (value != nullptr && !(value->is_number() && is_digits(std::string_view(value->as_number_text()).substr(
+                                                                    value->as_number_text().starts_with('+') ? 1 : 0)))) {
             lint.fail(where, field(length) + " must be a whole number");
         }
     }
@@ -283,18 +312,19 @@ struct ExampleCall {
     std::vector<std::string> names;
 };
 
-std::optional<ExampleCall> read_example_call(const std::string& text)
+std::optional<ExampleCall> read_example_call(std::string_view text)
 {
-    static const std::regex HEAD("solve\\('([a-z0-9_]+)'(.*)\\)");
-    std::smatch head;
-    if (!std::regex_match(text, head, HEAD)) return std::nullopt;
-    ExampleCall call{head[1].str(), {}};
+    constexpr std::string_view HEAD = "solve('";
+    if (!text.starts_with(HEAD) || !text.ends_with(')')) return std::nullopt;
+    text = text.substr(HEAD.size(), text.size() - HEAD.size() - 1);
+    const size_t key_end = text.find('\'');
+    if (key_end == std::string_view::npos) return std::nullopt;
+    ExampleCall call{std::string(text.substr(0, key_end)), {}};
     // Split the arguments at the commas outside quotes and brackets.
-    const std::string arguments = head[2].str();
     std::vector<std::string> parts;
     int depth = 0;
     bool quoted = false;
-    for (char c : arguments) {
+    for (char c : text.substr(key_end + 1)) {
         if (c == '\'') quoted = !quoted;
         if (!quoted && (c == '[' || c == '(')) ++depth;
         if (!quoted && (c == ']' || c == ')')) --depth;
@@ -306,11 +336,12 @@ std::optional<ExampleCall> read_example_call(const std::string& text)
         parts.back() += c;
     }
     if (quoted || depth != 0) return std::nullopt;
-    static const std::regex ARGUMENT(" ([A-Za-z_][A-Za-z0-9_]*)=('[^']*'|-?[0-9.eE+-]+|\\[[^\\]]*\\])");
-    for (const std::string& part : parts) {
-        std::smatch argument;
-        if (!std::regex_match(part, argument, ARGUMENT)) return std::nullopt;
-        call.names.push_back(argument[1].str());
+    for (std::string_view part : parts) {
+        const size_t equals = part.find('=');
+        if (!part.starts_with(' ') || equals == std::string_view::npos) return std::nullopt;
+        std::string_view name = part.substr(1, equals - 1);
+        if (!is_identifier(name) || !is_example_value(part.substr(equals + 1))) return std::nullopt;
+        call.names.emplace_back(name);
     }
     return call;
 }
@@ -353,6 +384,10 @@ void lint_form_inputs(Lint& lint, const JsonValue& holder, const std::map<std::s
         if (!(value.is_string() || value.is_number() || value.is_array())) {
             lint.fail(where, "the value of " + name + " must be a text, a number or a list");
         }
+    }
+    // A question documented as solved states every required input.
+    for (const auto& [symbol, required] : symbols) {
+        if (required && inputs->find(symbol) == nullptr) lint.fail(where, "lacks the required input " + symbol);
     }
 }
 
@@ -401,7 +436,6 @@ std::vector<std::string> lint_kinds(const JsonValue& pack)
     Lint lint;
     const JsonValue* kinds = lint.object(pack, "kinds", "pack");
     if (kinds == nullptr) return lint.problems();
-    static const std::regex RATIONAL("-?[0-9]+(/[0-9]+)?");
     for (const auto& [name, kind] : kinds->members()) {
         const std::string where = "kind " + name;
         if (!kind.is_object()) {
@@ -419,7 +453,7 @@ std::vector<std::string> lint_kinds(const JsonValue& pack)
         if (dim == nullptr) continue;
         if (dim->items().size() != 8) lint.fail(where, "\"dim\" must hold 8 exponents");
         for (const JsonValue& exponent : dim->items()) {
-            if (!exponent.is_string() || !std::regex_match(exponent.as_string(), RATIONAL)) {
+            if (!exponent.is_string() || !is_rational_text(exponent.as_string())) {
                 lint.fail(where, "every exponent must be a rational text");
             }
         }
@@ -558,7 +592,9 @@ TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
     const std::string examples = joined(lint_structured_examples(pack));
     EXPECT_NE(examples.find("gives undeclared z"), std::string::npos) << examples;
     EXPECT_NE(examples.find("lacks the required k"), std::string::npos) << examples;
-    EXPECT_NE(joined(lint_forms(pack)).find("names undeclared input height"), std::string::npos);
+    const std::string forms = joined(lint_forms(pack));
+    EXPECT_NE(forms.find("names undeclared input height"), std::string::npos) << forms;
+    EXPECT_NE(forms.find("lacks the required input k"), std::string::npos) << forms;
 }
 
 }  // namespace
