@@ -48,6 +48,13 @@ bool is_identifier(std::string_view text)
     return !text.empty() && !is_digits(text.substr(0, 1)) && std::all_of(text.begin(), text.end(), word);
 }
 
+// A length as the loader reads it: an optional plus sign and decimal digits.
+bool is_length_text(std::string_view text)
+{
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return is_digits(text);
+}
+
 // An exponent as the pack writes it: an integer or a fraction of integers.
 bool is_rational_text(std::string_view text)
 {
@@ -89,12 +96,7 @@ public:
     }
     const JsonValue* text(const JsonValue& object, std::string_view name, const std::string& where)
     {
-        const JsonValue* value = require(object, name, where);
-        if (value != nullptr && !value->is_string()) {
-            fail(where, field(name) + " must be a text");
-            return nullptr;
-        }
-        return value;
+        return of_kind(object, name, where, JsonValue::Kind::String, "a text");
     }
     void non_empty_text(const JsonValue& object, std::string_view name, const std::string& where)
     {
@@ -103,29 +105,20 @@ public:
     }
     const JsonValue* list(const JsonValue& object, std::string_view name, const std::string& where)
     {
-        const JsonValue* value = require(object, name, where);
-        if (value != nullptr && !value->is_array()) {
-            fail(where, field(name) + " must be a list");
-            return nullptr;
-        }
-        return value;
+        return of_kind(object, name, where, JsonValue::Kind::Array, "a list");
     }
-    void text_list(const JsonValue& object, std::string_view name, const std::string& where)
+    const JsonValue* text_list(const JsonValue& object, std::string_view name, const std::string& where)
     {
         const JsonValue* value = list(object, name, where);
-        if (value == nullptr) return;
+        if (value == nullptr) return nullptr;
         for (const JsonValue& item : value->items()) {
             if (!item.is_string()) fail(where, field(name) + " must hold texts only");
         }
+        return value;
     }
     const JsonValue* object(const JsonValue& parent, std::string_view name, const std::string& where)
     {
-        const JsonValue* value = require(parent, name, where);
-        if (value != nullptr && !value->is_object()) {
-            fail(where, field(name) + " must be an object");
-            return nullptr;
-        }
-        return value;
+        return of_kind(parent, name, where, JsonValue::Kind::Object, "an object");
     }
     // An optional flag: absent is fine, anything but true or false is a fault.
     void optional_flag(const JsonValue& object, std::string_view name, const std::string& where)
@@ -135,6 +128,18 @@ public:
     }
 
 private:
+    // The member `name`, when present and of the expected kind; every other case is a fault.
+    const JsonValue* of_kind(const JsonValue& object, std::string_view name, const std::string& where,
+                             JsonValue::Kind kind, std::string_view expected)
+    {
+        const JsonValue* value = require(object, name, where);
+        if (value != nullptr && value->kind() != kind) {
+            fail(where, field(name) + " must be " + std::string(expected));
+            return nullptr;
+        }
+        return value;
+    }
+
     std::vector<std::string> problems_;
 };
 
@@ -201,19 +206,20 @@ void lint_kind_name(Lint& lint, const std::set<std::string>& kinds, const JsonVa
 
 void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue& input, const std::string& where)
 {
-    if (!input.is_object()) return lint.fail(where, "an input must be an object");
+    if (!input.is_object()) {
+        lint.fail(where, "an input must be an object");
+        return;
+    }
     lint.non_empty_text(input, "symbol", where);
     lint.non_empty_text(input, "meaning", where);
     lint_kind_name(lint, kinds, input, where);
     lint.optional_flag(input, "required", where);
-    if (const JsonValue* type = lint.text(input, "type", where); type != nullptr && !one_of(INPUT_TYPES, type->as_string())) {
+    const JsonValue* type = lint.text(input, "type", where);
+    if (type != nullptr && !one_of(INPUT_TYPES, type->as_string())) {
         lint.fail(where, "unknown input type '" + type->as_string() + "'");
     }
-    lint.text_list(input, "choices", where);
-    const JsonValue* type = input.find("type");
-    const JsonValue* choices = input.find("choices");
-    if (type != nullptr && type->is_string() && type->as_string() == "choice" && choices != nullptr &&
-        choices->is_array() && choices->items().empty()) {
+    const JsonValue* choices = lint.text_list(input, "choices", where);
+    if (type != nullptr && type->as_string() == "choice" && choices != nullptr && choices->items().empty()) {
         lint.fail(where, "a choice input needs its choices");
     }
     for (std::string_view bound : {"min", "max"}) {
@@ -222,11 +228,80 @@ void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue&
     }
     for (std::string_view length : {"min_length", "max_length"}) {
         const JsonValue* value = input.find(length);
-        if (value != nullptr && !(value->is_number() && is_digits(std::string_view(value->as_number_text()).substr(
-                                                                    value->as_number_text().starts_with('+') ? 1 : 0)))) {
+        if (value != nullptr && !(value->is_number() && is_length_text(value->as_number_text()))) {
             lint.fail(where, field(length) + " must be a whole number");
         }
     }
+}
+
+// A topic must be one of the model's, and topics must come in the model's order.
+void lint_topic_order(Lint& lint, const JsonValue& procedure, const std::string& where, size_t& topic_rank)
+{
+    const JsonValue* topic = procedure.find("topic");
+    if (topic == nullptr || !topic->is_string()) return;
+    const std::string& text = topic->as_string();
+    auto rank = std::find(TOPICS.begin(), TOPICS.end(), std::string_view(text).substr(0, text.find(" / ")));
+    if (rank == TOPICS.end()) {
+        lint.fail(where, "unknown topic '" + text + "'");
+    } else if (static_cast<size_t>(rank - TOPICS.begin()) < topic_rank) {
+        lint.fail(where, "out of topic order");
+    } else {
+        topic_rank = static_cast<size_t>(rank - TOPICS.begin());
+    }
+}
+
+void lint_inputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure, const std::string& where)
+{
+    const JsonValue* inputs = lint.list(procedure, "inputs", where);
+    if (inputs == nullptr) return;
+    std::set<std::string> symbols;
+    for (const JsonValue& input : inputs->items()) {
+        const JsonValue* symbol = input.find("symbol");
+        const bool named = symbol != nullptr && symbol->is_string();
+        const std::string at = where + " input " + (named ? symbol->as_string() : "?");
+        lint_input(lint, kinds, input, at);
+        if (named && !symbols.insert(symbol->as_string()).second) lint.fail(at, "declared twice");
+    }
+}
+
+// The outputs, and the primary output among them.
+void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure, const std::string& where)
+{
+    std::set<std::string> symbols;
+    if (const JsonValue* outputs = lint.list(procedure, "outputs", where)) {
+        for (const JsonValue& output : outputs->items()) {
+            if (!output.is_object()) {
+                lint.fail(where, "an output must be an object");
+                continue;
+            }
+            const JsonValue* symbol = lint.text(output, "symbol", where + " output");
+            const std::string at = where + " output " + (symbol != nullptr ? symbol->as_string() : "?");
+            lint.non_empty_text(output, "meaning", at);
+            lint_kind_name(lint, kinds, output, at);
+            if (symbol != nullptr && !symbols.insert(symbol->as_string()).second) lint.fail(at, "declared twice");
+        }
+    }
+    const JsonValue* primary = procedure.find("primary");
+    if (primary != nullptr && primary->is_string() && !symbols.contains(primary->as_string())) {
+        lint.fail(where, "the primary output '" + primary->as_string() + "' is not declared");
+    }
+}
+
+void lint_procedure_fields(Lint& lint, const JsonValue& procedure, const std::string& where)
+{
+    for (std::string_view key : {"name", "method", "primary", "structured_example", "topic"}) {
+        lint.non_empty_text(procedure, key, where);
+    }
+    for (std::string_view key : {"assumptions", "keywords", "templates", "questions"}) {
+        lint.text_list(procedure, key, where);
+    }
+    for (std::string_view key : {"conditions", "equations"}) {
+        if (const JsonValue* value = procedure.find(key); value != nullptr && !value->is_array()) {
+            lint.fail(where, field(key) + " must be a list");
+        }
+    }
+    const JsonValue* native = lint.require(procedure, "native", where);
+    if (native != nullptr && !(native->is_bool() && native->as_bool())) lint.fail(where, "\"native\" must be true");
 }
 
 // The procedures: every field present with its type, inputs and outputs of known kinds.
@@ -237,71 +312,20 @@ std::vector<std::string> lint_procedures(const JsonValue& pack)
     std::set<std::string> keys;
     size_t topic_rank = 0;
     for (const JsonValue& procedure : procedures_of(pack)) {
-        std::string where = "procedure";
         if (!procedure.is_object()) {
-            lint.fail(where, "must be an object");
+            lint.fail("procedure", "must be an object");
             continue;
         }
+        std::string where = "procedure";
         if (const JsonValue* key = lint.text(procedure, "key", where)) {
             where = key->as_string();
             if (!where.starts_with("aero_")) lint.fail(where, "a key must begin with aero_");
             if (!keys.insert(where).second) lint.fail(where, "declared twice");
         }
-        for (std::string_view key : {"name", "method", "primary", "structured_example", "topic"}) {
-            lint.non_empty_text(procedure, key, where);
-        }
-        for (std::string_view key : {"assumptions", "keywords", "templates", "questions"}) {
-            lint.text_list(procedure, key, where);
-        }
-        for (std::string_view key : {"conditions", "equations"}) {
-            if (const JsonValue* value = procedure.find(key); value != nullptr && !value->is_array()) {
-                lint.fail(where, field(key) + " must be a list");
-            }
-        }
-        const JsonValue* native = lint.require(procedure, "native", where);
-        if (native != nullptr && !(native->is_bool() && native->as_bool())) lint.fail(where, "\"native\" must be true");
-
-        if (const JsonValue* topic = procedure.find("topic"); topic != nullptr && topic->is_string()) {
-            const std::string& text = topic->as_string();
-            auto rank = std::find(TOPICS.begin(), TOPICS.end(), std::string_view(text).substr(0, text.find(" / ")));
-            if (rank == TOPICS.end()) {
-                lint.fail(where, "unknown topic '" + text + "'");
-            } else if (static_cast<size_t>(rank - TOPICS.begin()) < topic_rank) {
-                lint.fail(where, "out of topic order");
-            } else {
-                topic_rank = static_cast<size_t>(rank - TOPICS.begin());
-            }
-        }
-
-        std::set<std::string> symbols;
-        if (const JsonValue* inputs = lint.list(procedure, "inputs", where)) {
-            for (const JsonValue& input : inputs->items()) {
-                const JsonValue* symbol = input.find("symbol");
-                std::string at = where + " input " + (symbol != nullptr && symbol->is_string() ? symbol->as_string() : "?");
-                lint_input(lint, kinds, input, at);
-                if (symbol != nullptr && symbol->is_string() && !symbols.insert(symbol->as_string()).second) {
-                    lint.fail(at, "declared twice");
-                }
-            }
-        }
-        std::set<std::string> outputs;
-        if (const JsonValue* list = lint.list(procedure, "outputs", where)) {
-            for (const JsonValue& output : list->items()) {
-                if (!output.is_object()) {
-                    lint.fail(where, "an output must be an object");
-                    continue;
-                }
-                const JsonValue* symbol = lint.text(output, "symbol", where + " output");
-                std::string at = where + " output " + (symbol != nullptr ? symbol->as_string() : "?");
-                lint.non_empty_text(output, "meaning", at);
-                lint_kind_name(lint, kinds, output, at);
-                if (symbol != nullptr && !outputs.insert(symbol->as_string()).second) lint.fail(at, "declared twice");
-            }
-        }
-        if (const JsonValue* primary = procedure.find("primary");
-            primary != nullptr && primary->is_string() && !outputs.contains(primary->as_string())) {
-            lint.fail(where, "the primary output '" + primary->as_string() + "' is not declared");
-        }
+        lint_procedure_fields(lint, procedure, where);
+        lint_topic_order(lint, procedure, where, topic_rank);
+        lint_inputs(lint, kinds, procedure, where);
+        lint_outputs(lint, kinds, procedure, where);
     }
     return lint.problems();
 }
