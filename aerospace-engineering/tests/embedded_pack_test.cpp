@@ -15,6 +15,8 @@
 
 #include "lib/fatal.h"
 #include "lib/json_value.h"
+#include "pack/load_pack.h"
+#include "units/unit.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using ov::JsonValue;
 
 constexpr std::array<std::string_view, 10> TOP_LEVEL_KEYS{
     "kinds", "relations", "procedures", "labels", "model", "distribution", "version", "terms", "forms", "skipped"};
+constexpr size_t CAPABILITY_COUNT = 80;
 constexpr std::array<std::string_view, 8> INPUT_TYPES{"number", "choice", "integer", "vector",
                                                       "text",   "boolean", "matrix", "edges"};
 constexpr std::array<std::string_view, 6> OUTCOMES{"SOLVED",       "INVALID_INPUT", "NEEDS_INPUT",
@@ -559,6 +562,25 @@ TEST(EmbeddedPack, ParsesWithTheTopLevelKeysInOrder)
     EXPECT_EQ(*pack.find("relations"), JsonValue::array());
     EXPECT_EQ(*pack.find("skipped"), JsonValue::array());
     EXPECT_FALSE(procedures_of(pack).empty());
+}
+
+TEST(EmbeddedPack, LoadsWithEveryCapabilityNative)
+{
+    auto pack = ov::load_pack(aero::embedded_model_pack());
+    ASSERT_TRUE(pack) << pack.error();
+    EXPECT_EQ(pack->procedures.size(), CAPABILITY_COUNT);
+    for (const ov::ProcedureSpec& procedure : pack->procedures) EXPECT_TRUE(procedure.native) << procedure.key;
+}
+
+TEST(EmbeddedPack, DefaultUnitsHaveTheirKindsDimension)
+{
+    auto pack = ov::load_pack(aero::embedded_model_pack());
+    ASSERT_TRUE(pack) << pack.error();
+    for (const auto& [name, kind] : pack->kinds) {
+        auto unit = ov::parse_unit(kind.unit);
+        ASSERT_TRUE(unit) << name << ": " << unit.error();
+        EXPECT_EQ(unit->dim, kind.dim) << name << ": " << kind.unit;
+    }
 }
 
 TEST(EmbeddedPack, KindsHaveDimensionAndDefaultUnit)
