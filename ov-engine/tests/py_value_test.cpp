@@ -30,6 +30,14 @@ TEST(PyValue, ClonesShareTheBoxAndDropsRelease) {
     EXPECT_EQ(a.text(), "text");
 }
 
+TEST(PyValue, AssigningAnItemOfTheValueItselfIsSafe) {
+    PyValue v = list({list({s("inner")})});
+    v = v.box_as<ListBox>().items[0];
+    EXPECT_EQ(repr_value(v), "['inner']");
+    v = std::move(v.box_as<ListBox>().items[0]);
+    EXPECT_EQ(repr_value(v), "'inner'");
+}
+
 TEST(PyValue, ListsAreSharedByReference) {
     PyValue a = list({i(1)});
     PyValue alias = a;

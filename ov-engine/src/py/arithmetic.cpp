@@ -67,24 +67,12 @@ PyValue complex_pair(Op op, Complex x, Complex y) {
     switch (op) {
         case Op::Add: return PyValue::from_complex(x.re + y.re, x.im + y.im);
         case Op::Sub: return PyValue::from_complex(x.re - y.re, x.im - y.im);
-        case Op::Mul: return PyValue::from_complex(x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re);
+        case Op::Mul: {
+            const Complex product = complex_product(x, y);
+            return PyValue::from_complex(product.re, product.im);
+        }
     }
     return PyValue();
-}
-
-bool is_real_kind(const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); }
-
-bool fraction_with_float(const PyValue& a, const PyValue& b) {
-    return (a.is(PyTag::Fraction) && b.is(PyTag::Float)) || (a.is(PyTag::Float) && b.is(PyTag::Fraction));
-}
-
-// Both operands as doubles, left first.
-Expected<std::pair<double, double>, PyErr> float_pair(const PyValue& a, const PyValue& b) {
-    const Expected<double, PyErr> x = value_to_float(a);
-    if (!x) return fail(x.error());
-    const Expected<double, PyErr> y = value_to_float(b);
-    if (!y) return fail(y.error());
-    return std::pair{*x, *y};
 }
 
 PyResult binary_op(Op op, const PyValue& a, const PyValue& b);
@@ -111,13 +99,13 @@ std::optional<PyResult> number_rows(Op op, const PyValue& a, const PyValue& b) {
             return new_fraction_value(apply(op, *x, *y));
         }
     }
-    if (fraction_with_float(a, b)) {
-        const auto xy = float_pair(a, b);
+    if (is_fraction_with_float(a, b)) {
+        const auto xy = floats_of(a, b);
         if (!xy) return PyResult(fail(xy.error()));
         return binary_op(op, PyValue::from_float(xy->first), PyValue::from_float(xy->second));
     }
     if (is_real_kind(a) && is_real_kind(b)) {
-        const auto xy = float_pair(a, b);
+        const auto xy = floats_of(a, b);
         if (!xy) return PyResult(fail(xy.error()));
         return PyValue::from_float(apply(op, xy->first, xy->second));
     }
@@ -284,8 +272,8 @@ PyResult binary_div(const PyValue& a, const PyValue& b) {
             return new_fraction_value(*x / *y);
         }
     }
-    if (fraction_with_float(a, b)) {
-        const auto xy = float_pair(a, b);
+    if (is_fraction_with_float(a, b)) {
+        const auto xy = floats_of(a, b);
         if (!xy) return fail(xy.error());
         return binary_div(PyValue::from_float(xy->first), PyValue::from_float(xy->second));
     }

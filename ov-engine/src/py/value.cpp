@@ -50,22 +50,21 @@ PyValue::PyValue(PyValue&& other) noexcept : tag_(other.tag_), c_(other.c_) {
     other.tag_ = PyTag::None;
 }
 
+// Both assignments take hold of the new payload before dropping the old one: the value
+// assigned may live inside the container that the old payload keeps alive.
 PyValue& PyValue::operator=(const PyValue& other) noexcept {
-    if (this != &other) {
-        if (other.is_boxed()) other.box_->retain();
-        drop();
-        tag_ = other.tag_;
-        c_ = other.c_;
-    }
-    return *this;
+    PyValue copy(other);
+    return *this = std::move(copy);
 }
 
 PyValue& PyValue::operator=(PyValue&& other) noexcept {
     if (this != &other) {
-        drop();
-        tag_ = other.tag_;
-        c_ = other.c_;
+        const PyTag tag = other.tag_;
+        const Complex payload = other.c_;
         other.tag_ = PyTag::None;
+        drop();
+        tag_ = tag;
+        c_ = payload;
     }
     return *this;
 }
