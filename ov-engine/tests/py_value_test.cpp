@@ -104,6 +104,17 @@ TEST(Iteration, CollectsItemsKeysAndCharacters) {
     EXPECT_EQ(none.error().message, "object is not iterable");
 }
 
+TEST(Iteration, AVeryLongTextIsRefusedBeforeItsCharactersAreBoxed) {
+    const Expected<std::vector<PyValue>, PyErr> items = iterate_value(s(std::string(5000000, 'a')));
+    ASSERT_FALSE(items);
+    EXPECT_EQ(items.error().kind, PyErrKind::Unsupported);
+    EXPECT_EQ(items.error().message, "a list beyond 4194304 items");
+    // Multi-byte characters count once each.
+    std::string accents;
+    for (int k = 0; k < 2500000; ++k) accents += "é";
+    EXPECT_EQ(iterate_value(s(accents))->size(), 2500000u);
+}
+
 TEST(Iteration, AListLoopSeesItemsAppendedDuringTheLoop) {
     PyValue a = list({i(1), i(2)});
     ValueIter it = *value_iter(a);

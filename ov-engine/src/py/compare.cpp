@@ -135,7 +135,8 @@ bool equal_at(const PyValue& a, const PyValue& b, unsigned depth) {
             }
             break;
         case PyTag::Tuple:
-            if (b.is(PyTag::Tuple)) return items_equal(a.box_as<TupleBox>().items, b.box_as<TupleBox>().items, depth + 1);
+            if (b.is(PyTag::Tuple))
+                return items_equal(a.box_as<TupleBox>().items, b.box_as<TupleBox>().items, depth + 1);
             break;
         case PyTag::Set:
             if (b.is(PyTag::Set)) {
