@@ -109,10 +109,10 @@ TEST(Iteration, AVeryLongTextIsRefusedBeforeItsCharactersAreBoxed) {
     ASSERT_FALSE(items);
     EXPECT_EQ(items.error().kind, PyErrKind::Unsupported);
     EXPECT_EQ(items.error().message, "a list beyond 4194304 items");
-    // Multi-byte characters count once each.
+    // Multi-byte characters count once each: more bytes than the cap, fewer characters.
     std::string accents;
-    for (int k = 0; k < 2500000; ++k) accents += "é";
-    EXPECT_EQ(iterate_value(s(accents))->size(), 2500000u);
+    for (int k = 0; k < 2200000; ++k) accents += "é";
+    EXPECT_EQ(iterate_value(s(accents))->size(), 2200000u);
 }
 
 TEST(Iteration, AListLoopSeesItemsAppendedDuringTheLoop) {

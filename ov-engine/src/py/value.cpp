@@ -42,7 +42,7 @@ PyValue PyValue::adopt(PyTag tag, PyBox* box) {
     return v;
 }
 
-PyValue::PyValue(const PyValue& other) noexcept : tag_(other.tag_), c_(other.c_) {
+PyValue::PyValue(const PyValue& other) : tag_(other.tag_), c_(other.c_) {
     if (is_boxed()) box_->retain();
 }
 
@@ -52,7 +52,7 @@ PyValue::PyValue(PyValue&& other) noexcept : tag_(other.tag_), c_(other.c_) {
 
 // Both assignments take hold of the new payload before dropping the old one: the value
 // assigned may live inside the container that the old payload keeps alive.
-PyValue& PyValue::operator=(const PyValue& other) noexcept {
+PyValue& PyValue::operator=(const PyValue& other) {
     PyValue copy(other);
     return *this = std::move(copy);
 }
