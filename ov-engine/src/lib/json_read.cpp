@@ -1,0 +1,138 @@
+#include <rapidjson/error/error.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
+
+#include <optional>
+
+#include "lib/json_value.h"
+
+namespace ov {
+namespace {
+
+// Deeper documents are refused: values are destroyed and written recursively.
+constexpr size_t MAX_NESTING = 512;
+constexpr const char* TOO_DEEP = "nesting too deep";
+
+// Builds a JsonValue from the reader's events. Containers under construction wait on a stack
+// with the member name that the next value of an object will take.
+class JsonBuilder {
+public:
+    bool Null() { return add(JsonValue()); }
+    bool Bool(bool value) { return add(JsonValue::boolean(value)); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        return add(JsonValue::number_text(std::string(text, length)));
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return add(JsonValue::string(std::string(text, length)));
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        open_.back().key.assign(text, length);
+        return true;
+    }
+    bool StartObject() { return open(JsonValue::object()); }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool StartArray() { return open(JsonValue::array()); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+
+    // Numbers arrive as text (RawNumber) under the flags used below; these never run.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+
+    bool too_deep() const { return too_deep_; }
+    JsonValue take_root() { return std::move(*root_); }
+
+private:
+    struct OpenContainer {
+        JsonValue value;
+        std::string key;
+    };
+
+    bool open(JsonValue container) {
+        if (open_.size() >= MAX_NESTING) {
+            too_deep_ = true;
+            return false;
+        }
+        open_.push_back({std::move(container), {}});
+        return true;
+    }
+
+    bool close() {
+        JsonValue done = std::move(open_.back().value);
+        open_.pop_back();
+        return add(std::move(done));
+    }
+
+    bool add(JsonValue value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (OpenContainer& parent = open_.back(); parent.value.is_array()) {
+            parent.value.push_back(std::move(value));
+        } else {
+            parent.value.add_member(std::move(parent.key), std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<OpenContainer> open_;
+    std::optional<JsonValue> root_;
+    bool too_deep_ = false;
+};
+
+const char* error_message(rapidjson::ParseErrorCode code) {
+    using namespace rapidjson;
+    switch (code) {
+        case kParseErrorDocumentEmpty: return "expected a value";
+        case kParseErrorDocumentRootNotSingular: return "trailing characters";
+        case kParseErrorValueInvalid: return "expected a value";
+        case kParseErrorObjectMissName: return "expected a member name";
+        case kParseErrorObjectMissColon: return "expected ':'";
+        case kParseErrorObjectMissCommaOrCurlyBracket: return "expected ',' or '}'";
+        case kParseErrorArrayMissCommaOrSquareBracket: return "expected ',' or ']'";
+        case kParseErrorStringUnicodeEscapeInvalidHex: return "invalid unicode escape";
+        case kParseErrorStringUnicodeSurrogateInvalid: return "invalid unicode surrogate";
+        case kParseErrorStringEscapeInvalid: return "invalid escape";
+        case kParseErrorStringMissQuotationMark: return "unterminated string";
+        case kParseErrorStringInvalidEncoding: return "invalid UTF-8 in string";
+        case kParseErrorNumberTooBig: return "number out of range";
+        case kParseErrorNumberMissFraction:
+        case kParseErrorNumberMissExponent: return "invalid number";
+        default: return "syntax error";
+    }
+}
+
+// The 1-based line and column (in characters) of a byte offset.
+JsonError locate(std::string_view text, size_t offset, const char* message) {
+    JsonError error{message, 1, 1};
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++error.line;
+            error.column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++error.column;
+        }
+    }
+    return error;
+}
+
+}  // namespace
+
+Expected<JsonValue, JsonError> parse_json(std::string_view text) {
+    constexpr unsigned FLAGS = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
+                               rapidjson::kParseIterativeFlag;
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+    JsonBuilder builder;
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<FLAGS>(input, builder);
+    if (result.IsError()) {
+        const char* message = builder.too_deep() ? TOO_DEEP : error_message(result.Code());
+        return Unexpected{locate(text, result.Offset(), message)};
+    }
+    return builder.take_root();
+}
+
+}  // namespace ov

@@ -1,0 +1,73 @@
+// JSON reading and writing: number text, member order, errors with their positions.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "lib/json_value.h"
+
+namespace ov {
+namespace {
+
+TEST(Json, RoundTripKeepsNumberTextAndMemberOrder) {
+    const std::string text =
+        R"({"z":1.50,"a":[1e300,-0,12345678901234567890123,true,null],"m":{"b":"x\"y\\\n\u0001é"}})";
+    const auto value = parse_json(text);
+    ASSERT_TRUE(value.has_value()) << value.error().text();
+    EXPECT_EQ(write_json(*value), R"({"z":1.50,"a":[1e300,-0,12345678901234567890123,true,null],"m":{"b":"x\"y\\\n\u0001é"}})");
+    EXPECT_EQ(value->members()[0].first, "z");
+    EXPECT_EQ(value->find("z")->as_number_text(), "1.50");
+    EXPECT_EQ(value->find("a")->items()[0].number_value(), 1e300);
+    EXPECT_EQ(value->find("missing"), nullptr);
+}
+
+TEST(Json, KeepsRepeatedMembersInOrderAndFindsTheFirst) {
+    const auto value = parse_json(R"({"k":1,"k":2})");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->members().size(), 2u);
+    EXPECT_EQ(value->find("k")->as_number_text(), "1");
+}
+
+TEST(Json, ReportsErrorsWithLineAndColumn) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"hello", "expected a value at line 1 column 1"},
+        {"", "expected a value at line 1 column 1"},
+        {"{} x", "trailing characters at line 1 column 4"},
+        {"[1,\n 2,\n é", "expected a value at line 3 column 2"},
+        {"{\"a\" 1}", "expected ':' at line 1 column 6"},
+        {"[NaN]", "expected a value at line 1 column 2"},
+        {"\"\xff\"", "invalid UTF-8 in string at line 1 column 2"},
+        // The reader keeps numbers as text but still refuses those beyond the double range.
+        {"[1e999]", "number out of range at line 1 column 2"},
+    };
+    for (const auto& c : cases) {
+        const auto value = parse_json(c.text);
+        ASSERT_FALSE(value.has_value()) << c.text;
+        EXPECT_EQ(value.error().text(), c.error) << c.text;
+    }
+}
+
+TEST(Json, RefusesExcessiveNestingInsteadOfOverflowingTheStack) {
+    const std::string deep(100000, '[');
+    const auto value = parse_json(deep);
+    ASSERT_FALSE(value.has_value());
+    EXPECT_EQ(value.error().message, "nesting too deep");
+    EXPECT_TRUE(parse_json(std::string(500, '[') + std::string(500, ']')).has_value());
+}
+
+TEST(Json, WritesDoublesInShortestRoundTripForm) {
+    JsonValue answer = JsonValue::object();
+    answer.add_member("integral", JsonValue::number(2.0));
+    answer.add_member("tenth", JsonValue::number(0.1));
+    answer.add_member("negative_zero", JsonValue::number(-0.0));
+    answer.add_member("big", JsonValue::number(1e16));
+    answer.add_member("nan", JsonValue::number(std::numeric_limits<double>::quiet_NaN()));
+    answer.add_member("count", JsonValue::integer(-42));
+    EXPECT_EQ(write_json(answer),
+              R"({"integral":2.0,"tenth":0.1,"negative_zero":-0.0,"big":1e+16,"nan":null,"count":-42})");
+}
+
+}  // namespace
+}  // namespace ov
