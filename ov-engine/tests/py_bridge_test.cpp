@@ -94,6 +94,26 @@ TEST(ValueToJson, AListThatHoldsItselfEnds) {
     ASSERT_TRUE(call_method(l, "clear", {}));  // breaks the cycle so the list is freed
 }
 
+TEST(ValueFromInput, EachVariant) {
+    EXPECT_EQ(repr_value(value_from_input(TypedInput(2.0))), "2.0");
+    EXPECT_EQ(repr_value(value_from_input(TypedInput(std::int64_t{-7}))), "-7");
+    EXPECT_EQ(repr_value(value_from_input(TypedInput(std::string("h\xc3\xa9")))), "'h\xc3\xa9'");
+    EXPECT_EQ(repr_value(value_from_input(TypedInput(true))), "True");
+    EXPECT_EQ(repr_value(value_from_input(TypedInput(std::vector<double>{1.0, 2.5}))), "[1.0, 2.5]");
+    EXPECT_EQ(repr_value(value_from_input(TypedInput(std::vector<InputEdge>{{"A", "B", 2.0}, {"B", "C", {}}}))),
+              "[('A', 'B', 2.0), ('B', 'C')]");
+}
+
+TEST(ValueFromInput, MatrixRowsAreListsOfTheirOwn) {
+    const PyValue m = value_from_input(TypedInput(InputMatrix{{1, 2}, {3, 4}}));
+    EXPECT_EQ(repr_value(m), "[[1.0, 2.0], [3.0, 4.0]]");
+    const PyResult first = get_item(m, i(0));
+    ASSERT_TRUE(set_item(*first, i(0), f(9.0)));
+    EXPECT_EQ(repr_value(m), "[[9.0, 2.0], [3.0, 4.0]]");
+    const PyValue again = value_from_input(TypedInput(InputMatrix{{1, 2}, {3, 4}}));
+    EXPECT_EQ(repr_value(again), "[[1.0, 2.0], [3.0, 4.0]]");
+}
+
 // --- A procedure in the style of the compiled capabilities ---
 
 PyValue key(const char* name) { return new_str_value(name); }

@@ -5,6 +5,7 @@
 #include "py/builtins.h"
 #include "py/function.h"
 #include "py/item_access.h"
+#include "py/limits.h"
 #include "py/method_call.h"
 #include "py_test_values.h"
 
@@ -111,6 +112,16 @@ TEST(InplaceAdd, OtherKindsMakeNewValues) {
     EXPECT_EQ(shown(inplace_add(i(2), f(0.5))), "2.5");
     EXPECT_EQ(shown(inplace_add(s("a"), s("b"))), "'ab'");
     EXPECT_FALSE(inplace_add(list({}), s("ab")));
+}
+
+TEST(InplaceAdd, GrowthPastTheSequenceBoundIsRefusedUnchanged) {
+    const PyValue l = list(std::vector<PyValue>(MAX_SEQUENCE_ITEMS / 2 + 1));
+    const PyResult r = inplace_add(l, l);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, PyErrKind::Unsupported);
+    EXPECT_EQ(shown(builtin_len(l)), std::to_string(MAX_SEQUENCE_ITEMS / 2 + 1));
+    EXPECT_FALSE(call_method(l, "extend", {{l}}));
+    EXPECT_EQ(shown(builtin_len(l)), std::to_string(MAX_SEQUENCE_ITEMS / 2 + 1));
 }
 
 TEST(CallValue, CallsFunctionsWithOneArgument) {

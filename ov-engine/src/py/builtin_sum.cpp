@@ -46,8 +46,7 @@ PyResult builtin_sum(const PyValue& iterable, const std::optional<PyValue>& star
         rest = rest.subspan(1);
     }
     if (rest.empty()) return total;
-    const auto is_real = [](const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); };
-    if (is_real(total) && std::all_of(rest.begin(), rest.end(), is_real)) return compensated_sum(total, rest);
+    if (is_real_kind(total) && std::all_of(rest.begin(), rest.end(), is_real_kind)) return compensated_sum(total, rest);
     for (const PyValue& item : rest) {
         PyResult sum = binary_add(total, item);
         if (!sum) return sum;

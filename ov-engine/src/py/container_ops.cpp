@@ -1,7 +1,5 @@
 #include "py/container_ops.h"
 
-#include <string>
-
 #include "py/compare.h"
 #include "py/iteration.h"
 #include "py/limits.h"
@@ -35,8 +33,7 @@ std::optional<std::size_t> list_find(ListBox& list, const PyValue& x) {
 
 std::optional<PyErr> list_append_all(ListBox& list, std::vector<PyValue> items) {
     const WriteMark mark(list.guard);
-    if (items.size() > MAX_SEQUENCE_ITEMS - list.items.size())
-        return PyErr{PyErrKind::Unsupported, "a list beyond " + std::to_string(MAX_SEQUENCE_ITEMS) + " items"};
+    if (std::optional<PyErr> err = size_error(PyTag::List, 1, list.items.size() + items.size())) return err;
     list.items.insert(list.items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     return std::nullopt;
 }

@@ -105,7 +105,33 @@ private:
     unsigned depth_ = 0;
 };
 
+struct InputToValue {
+    PyValue operator()(double x) const { return PyValue::from_float(x); }
+    PyValue operator()(std::int64_t n) const { return PyValue::from_int(n); }
+    PyValue operator()(const std::string& text) const { return new_str_value(text); }
+    PyValue operator()(bool b) const { return PyValue::from_bool(b); }
+    PyValue operator()(const std::vector<double>& xs) const { return new_float_list(xs); }
+    PyValue operator()(const InputMatrix& rows) const {
+        std::vector<PyValue> lists;
+        lists.reserve(rows.size());
+        for (const std::vector<double>& row : rows) lists.push_back(new_float_list(row));
+        return new_list_value(std::move(lists));
+    }
+    PyValue operator()(const std::vector<InputEdge>& edges) const {
+        std::vector<PyValue> tuples;
+        tuples.reserve(edges.size());
+        for (const InputEdge& edge : edges) {
+            std::vector<PyValue> parts{new_str_value(edge.from), new_str_value(edge.to)};
+            if (edge.weight) parts.push_back(PyValue::from_float(*edge.weight));
+            tuples.push_back(new_tuple_value(std::move(parts)));
+        }
+        return new_list_value(std::move(tuples));
+    }
+};
+
 }  // namespace
+
+PyValue value_from_input(const TypedInput& input) { return std::visit(InputToValue{}, input); }
 
 JsonValue value_to_json(const PyValue& value) { return JsonWriter().convert(value); }
 
