@@ -2,8 +2,6 @@
 
 #include <unicode/utf8.h>
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "py/text_form.h"
@@ -72,8 +70,8 @@ IntFormatResult format_int(const mpz_class& n, std::string_view spec_text) {
         if (!decimal) return refusal(std::move(decimal.error().message));
         digits = std::move(*decimal);
     } else {
-        digits = magnitude.get_str(*base);
-        if (spec->presentation == "X") std::transform(digits.begin(), digits.end(), digits.begin(), ::toupper);
+        // GMP writes upper-case letters for a negative base.
+        digits = magnitude.get_str(spec->presentation == "X" ? -*base : *base);
     }
     if (spec->grouping) digits = group_digits(digits, *spec->grouping, *base == 10 ? 3 : 4);
 
