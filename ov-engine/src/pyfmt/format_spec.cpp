@@ -5,11 +5,12 @@
 #include <charconv>
 #include <system_error>
 
+#include "coerce/text_chars.h"
+
 namespace ov {
 namespace {
 
 bool is_alignment(char c) { return c == '<' || c == '=' || c == '>' || c == '^'; }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Byte length of the first character of a non-empty text; 0 when it is ill-formed.
 std::size_t first_character_length(std::string_view text) {
@@ -41,14 +42,6 @@ std::optional<std::size_t> parse_count(std::string_view digits) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
-}
-
-std::size_t character_count(std::string_view text) {
-    std::size_t count = 0;
-    for (char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
-    }
-    return count;
 }
 
 std::optional<FormatSpec> parse_format_spec(std::string_view text) {

@@ -32,7 +32,4 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text);
 // a machine word.
 std::optional<std::size_t> parse_count(std::string_view digits);
 
-// The number of Unicode characters of UTF-8 text.
-std::size_t character_count(std::string_view text);
-
 }  // namespace ov

@@ -1,5 +1,7 @@
 #include "pyfmt/padding.h"
 
+#include "coerce/text_chars.h"
+
 namespace ov {
 
 std::string fill_run(std::size_t count, std::string_view character) {
@@ -11,7 +13,9 @@ std::string fill_run(std::size_t count, std::string_view character) {
 
 std::string pad_aligned(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                         std::string_view body, char default_align) {
-    const std::size_t length = character_count(body) + character_count(prefix) + (sign.empty() ? 0 : 1);
+    // Without a width nothing is padded, and long digit runs need not be counted.
+    const std::size_t length =
+        spec.width == 0 ? 0 : character_count(body) + character_count(prefix) + (sign.empty() ? 0 : 1);
     std::string signed_prefix = std::string(sign).append(prefix);
     if (spec.width <= length) return signed_prefix.append(body);
 

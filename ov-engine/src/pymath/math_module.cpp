@@ -115,11 +115,9 @@ PyResult math_call(std::string_view name, const PyValue& x) {
 }
 
 PyResult math_atan2(const PyValue& y, const PyValue& x) {
-    const Expected<double, PyErr> y_float = value_to_float(y);
-    if (!y_float) return fail(y_float.error());
-    const Expected<double, PyErr> x_float = value_to_float(x);
-    if (!x_float) return fail(x_float.error());
-    return float_value(std::atan2(*y_float, *x_float));
+    const Expected<std::pair<double, double>, PyErr> floats = floats_of(y, x);
+    if (!floats) return fail(floats.error());
+    return float_value(std::atan2(floats->first, floats->second));
 }
 
 }  // namespace ov
