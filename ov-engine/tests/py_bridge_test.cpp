@@ -9,7 +9,6 @@
 
 #include "coerce/parse_float_text.h"
 #include "lib/json_value.h"
-#include "num/float_text.h"
 #include "py/arithmetic.h"
 #include "py/builtins.h"
 #include "py/engine_bridge.h"
@@ -19,6 +18,7 @@
 #include "py/method_call.h"
 #include "py/regex_box.h"
 #include "py_test_values.h"
+#include "pyfmt/format_value.h"
 #include "pympf/mpf.h"
 #include "sym/sym.h"
 
@@ -127,7 +127,9 @@ PyResult round_results(const PyValue& result) {
         const PyResult name = get_item(pair, i(0));
         const PyResult value = get_item(pair, i(1));
         if (!value->is(PyTag::Float)) continue;
-        const double rounded = *parse_float_text(format_significant(value->as_float(), 12));
+        const Expected<std::string, PyErr> text = format_value(*value, ".12g");
+        if (!text) return fail(text.error());
+        const double rounded = *parse_float_text(*text);
         const auto stored = set_item(result, *name, PyValue::from_float(rounded == 0.0 ? 0.0 : rounded));
         if (!stored) return fail(stored.error());
     }

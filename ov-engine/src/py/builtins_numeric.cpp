@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "coerce/text_chars.h"
 #include "py/compare.h"
 #include "py/container_ops.h"
 #include "py/iteration.h"
 #include "py/numeric.h"
-#include "py/utf8_chars.h"
 #include "pympf/mpf.h"
 
 namespace ov {
@@ -26,7 +26,7 @@ PyResult complex_magnitude(Complex z) {
 PyResult builtin_len(const PyValue& v) {
     std::size_t length = 0;
     switch (v.tag()) {
-        case PyTag::Str: length = utf8_char_count(v.text()); break;
+        case PyTag::Str: length = character_count(v.text()); break;
         case PyTag::List: length = list_length(v.box_as<ListBox>()); break;
         case PyTag::Tuple: length = v.box_as<TupleBox>().items.size(); break;
         case PyTag::Set: {

@@ -1,20 +1,21 @@
 #include "py/item_access.h"
 
+#include "coerce/text_chars.h"
 #include "py/arithmetic.h"
 #include "py/container_ops.h"
 #include "py/function.h"
 #include "py/iteration.h"
 #include "py/regex_routes.h"
 #include "py/text_form.h"
-#include "py/utf8_chars.h"
 
 namespace ov {
 namespace {
 
 PyResult str_item(const std::string& text, const PyValue& index) {
-    const Expected<std::size_t, PyErr> position = resolve_index(index, utf8_char_count(text));
+    const std::vector<TextChar> chars = text_characters(text);
+    const Expected<std::size_t, PyErr> position = resolve_index(index, chars.size());
     if (!position) return fail(position.error());
-    return new_str_value(std::string(*utf8_char_at(text, *position)));
+    return new_str_value(std::string(chars[*position].bytes));
 }
 
 PyResult sequence_item(const std::vector<PyValue>& items, const PyValue& index) {
