@@ -1,0 +1,257 @@
+// Relation solving: names and targets mapped onto symbols, defaults, the choice of the
+// symbol to compute, worded failures and the check of the computed value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "relation_fixture.h"
+#include "relations/relation_answer.h"
+#include "relations/relation_messages.h"
+#include "relations/relation_request.h"
+#include "relations/relation_symbols.h"
+#include "relations/resolve_target.h"
+
+namespace ov {
+namespace {
+
+using relation_fixture::pack;
+using relation_fixture::relation_named;
+
+struct GivenQuantity {
+    std::string name;
+    double number;
+    std::string unit;
+};
+
+// Reads inputs whose number and unit are already split, as the relation road does.
+RelationRequest read_inputs(const RelationSpec& relation, const std::vector<GivenQuantity>& inputs) {
+    RelationRequest request(relation);
+    for (const GivenQuantity& input : inputs) {
+        const std::optional<std::string> symbol = resolve_target(relation.symbols, pack(), input.name);
+        if (!symbol) {
+            ADD_FAILURE() << input.name << " is no symbol of " << relation.key;
+            continue;
+        }
+        const QuantityKind& kind = pack().kinds.at(find_relation_symbol(relation.symbols, *symbol)->kind);
+        EXPECT_EQ(give_quantity(request, *symbol, kind, input.number, input.unit), UnitCheck::Stored);
+    }
+    return request;
+}
+
+RelationAnswer answer(const std::string& key, const std::vector<GivenQuantity>& inputs,
+                      const std::optional<std::string>& target = std::nullopt) {
+    const RelationSpec& relation = relation_named(key);
+    RelationRequest request = read_inputs(relation, inputs);
+    return answer_relation_request(relation, pack(), request, target);
+}
+
+std::optional<std::string> resolved(const std::string& key, const std::string& text) {
+    return resolve_target(relation_named(key).symbols, pack(), text);
+}
+
+TEST(RelationSolving, NamesResolveThroughTheRulesInOrder) {
+    const struct {
+        std::string key;
+        std::string text;
+        std::optional<std::string> symbol;
+    } cases[] = {
+        {"uniform_motion", "v", "v"},                      // the symbol's name
+        {"uniform_motion", "Speed", "v"},                  // a kind in any letter case
+        {"uniform_motion", " TIME ", "t"},                 // trimmed
+        {"uniform_motion", "Distance_Travelled", "d"},     // a description, "_" read as a space
+        {"uniform_motion", "speed/plain", "v"},            // a kind and role
+        {"uniform_motion", "speed/", "v"},                 // an empty role is plain
+        {"uniform_motion", "speed/initial", std::nullopt}, // no such role, and no further rule
+        {"uniform_motion", "mass", std::nullopt},
+        {"heating", "temperature", std::nullopt},          // two symbols of one kind, no label
+        {"heating", "temperature/initial", "T1"},
+        {"heating", "Starting temperature", "T1"},         // a label with its kind and role
+        {"heating", "heat", "dT"},
+        {"heating", "rise", "dT"},                         // a label whose role no symbol has: its kind
+        {"heating", "temperature difference", "dT"},       // a kind written with a space
+        {"heating", "final temperature", "T2"},
+        {"weight", "acceleration/gravity", "g"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(resolved(c.key, c.text), c.symbol) << c.key << " " << c.text;
+}
+
+TEST(RelationSolving, UnitsAreCheckedAndConvertedByKind) {
+    const RelationSpec& heating = relation_named("heating");
+    RelationRequest request(heating);
+    const QuantityKind& temperature = pack().kinds.at("temperature");
+    const QuantityKind& difference = pack().kinds.at("temperature_difference");
+    EXPECT_EQ(give_quantity(request, "T1", temperature, 20.0, "degC"), UnitCheck::Stored);
+    EXPECT_EQ(give_quantity(request, "dT", difference, 20.0, "degC"), UnitCheck::Stored);
+    EXPECT_DOUBLE_EQ(request.values.at("T1"), 293.15);
+    EXPECT_EQ(request.values.at("dT"), 20.0);
+    EXPECT_EQ(request.given_texts.at("T1"), "20 degC");
+
+    EXPECT_EQ(give_quantity(request, "T2", temperature, 3.0, "kg"), UnitCheck::OtherDimension);
+    EXPECT_EQ(give_quantity(request, "T2", temperature, 3.0, "kelvinish"), UnitCheck::Unreadable);
+    EXPECT_FALSE(request.values.contains("T2"));
+    EXPECT_EQ(other_dimension_message("temperature_difference", difference, "kg"),
+              "temperature_difference is a temperature difference: its unit must be like K, not 'kg'.");
+
+    // A later value replaces an earlier one but keeps its place.
+    EXPECT_EQ(give_quantity(request, "T1", temperature, 300.0, "K"), UnitCheck::Stored);
+    EXPECT_EQ(request.given_order, (std::vector<std::string>{"T1", "dT"}));
+    EXPECT_EQ(request.values.at("T1"), 300.0);
+    EXPECT_EQ(request.given_texts.at("T1"), "300 K");
+}
+
+TEST(RelationSolving, LinearRelationIsSolvedWithEveryField) {
+    const RelationAnswer solved = answer("uniform_motion", {{"d", 100.0, "m"}, {"speed", 4.0, "m/s"}});
+    EXPECT_EQ(solved.outcome, "SOLVED");
+    EXPECT_EQ(solved.message, "");
+    EXPECT_EQ(solved.value, 25.0);
+    EXPECT_EQ(solved.unit, "s");
+    EXPECT_EQ(solved.solved_for, "t");
+    EXPECT_EQ(solved.target, "t");
+    EXPECT_EQ(solved.si, (std::vector<std::pair<std::string, double>>{{"d", 100.0}, {"v", 4.0}}));
+    EXPECT_EQ(solved.phrase, "time");
+    EXPECT_TRUE(solved.assumptions.empty());
+    EXPECT_EQ(solved.name, "Uniform motion");
+    EXPECT_EQ(solved.equation, "Uniform motion equation");
+    ASSERT_EQ(solved.quantities.size(), 2u);
+    EXPECT_EQ(solved.quantities[1].symbol, "v");
+    EXPECT_EQ(solved.quantities[1].unit, "m/s");
+    EXPECT_EQ(solved.quantities[1].value, 4.0);
+    EXPECT_EQ(solved.quantities[1].text, "4 m/s");
+
+    // Units convert to SI before solving.
+    EXPECT_DOUBLE_EQ(*answer("uniform_motion", {{"v", 36.0, "km/h"}, {"t", 2.0, "min"}}).value, 1200.0);
+    // An asked target picks the symbol to compute.
+    EXPECT_EQ(answer("uniform_motion", {{"d", 6.0, "m"}, {"t", 2.0, "s"}}, "Speed").value, 3.0);
+}
+
+TEST(RelationSolving, DefaultFillsASymbolWithItsAssumption) {
+    const RelationAnswer solved = answer("weight", {{"m", 2.0, "kg"}});
+    EXPECT_EQ(solved.outcome, "SOLVED");
+    EXPECT_DOUBLE_EQ(*solved.value, 19.6133);
+    EXPECT_EQ(solved.unit, "N");
+    EXPECT_EQ(solved.si, (std::vector<std::pair<std::string, double>>{{"m", 2.0}, {"g", 9.80665}}));
+    EXPECT_EQ(solved.assumptions, (std::vector<std::string>{"rigid body", "standard gravity",
+                                                            "the situation is: near earth, still air"}));
+    ASSERT_EQ(solved.quantities.size(), 2u);
+    EXPECT_EQ(solved.quantities[1].text, "default: standard gravity");
+
+    // The target takes no default: g is computed from W and m.
+    const RelationAnswer gravity = answer("weight", {{"W", 10.0, "N"}, {"m", 2.0, "kg"}}, "g");
+    EXPECT_EQ(gravity.value, 5.0);
+    EXPECT_EQ(gravity.assumptions, (std::vector<std::string>{"rigid body", "the situation is: near earth, still air"}));
+    // A given value takes the place of the default.
+    EXPECT_EQ(answer("weight", {{"m", 2.0, "kg"}, {"g", 1.62, "m/s^2"}}).value, 3.24);
+}
+
+TEST(RelationSolving, TargetErrors) {
+    EXPECT_EQ(answer("uniform_motion", {{"d", 1.0, "m"}, {"v", 1.0, "m/s"}}, "d").message,
+              "d is given as an input and asked for as the target.");
+    const RelationAnswer unknown = answer("uniform_motion", {{"d", 1.0, "m"}}, "mass");
+    EXPECT_EQ(unknown.outcome, "INVALID_INPUT");
+    EXPECT_EQ(unknown.message,
+              "target 'mass' is not a quantity of uniform_motion. It has: d (length, m), v (speed, m/s), t (time, s).");
+    EXPECT_FALSE(unknown.solved_for.has_value());
+    EXPECT_EQ(symbol_list_text(relation_named("weight"), pack()),
+              "W (force, N), m (mass, kg), g (acceleration/gravity, m/s^2)");
+
+    const RelationAnswer all_given = answer("uniform_motion", {{"d", 6.0, "m"}, {"v", 3.0, "m/s"}, {"t", 2.0, "s"}});
+    EXPECT_EQ(all_given.outcome, "INVALID_INPUT");
+    EXPECT_EQ(all_given.message,
+              "every quantity of uniform_motion is given; leave out the one to compute (or pass target=).");
+}
+
+TEST(RelationSolving, MissingSymbolsNeedInput) {
+    const struct {
+        std::string key;
+        std::vector<GivenQuantity> inputs;
+        std::optional<std::string> target;
+        std::string message;
+    } cases[] = {
+        // Two left out with the lhs among them: the other one is needed.
+        {"uniform_motion", {{"v", 1.0, "m/s"}}, std::nullopt,
+         "uniform_motion needs t (time, s). Example: solve('uniform_motion', v='... m/s', t='... s')."},
+        // Two left out without the lhs: both are needed; the example leaves out the lhs.
+        {"uniform_motion", {{"d", 1.0, "m"}}, std::nullopt,
+         "uniform_motion needs v (speed, m/s), t (time, s). Example: solve('uniform_motion', v='... m/s', t='... "
+         "s')."},
+        {"uniform_motion", {{"d", 1.0, "m"}}, "t",
+         "uniform_motion needs v (speed, m/s). Example: solve('uniform_motion', d='... m', v='... m/s')."},
+        // The default fills g; the mass is still needed.
+        {"weight", {}, std::nullopt,
+         "weight needs m (mass, kg). Example: solve('weight', m='... kg', g='... m/s^2')."},
+        // A default whose unit does not parse is skipped, so dT is needed.
+        {"heating", {{"T1", 300.0, "K"}}, std::nullopt,
+         "heating needs dT (temperature rise, K). Example: solve('heating', T1='... K', dT='... K')."},
+    };
+    for (const auto& c : cases) {
+        const RelationAnswer needs = answer(c.key, c.inputs, c.target);
+        EXPECT_EQ(needs.outcome, "NEEDS_INPUT");
+        EXPECT_EQ(needs.message, c.message);
+    }
+    // The lhs is solved for when the other missing symbol has a default.
+    EXPECT_EQ(answer("weight", {{"m", 1.0, "kg"}}).solved_for, "W");
+}
+
+TEST(RelationSolving, RootFinderFailuresAreWorded) {
+    const struct {
+        std::string key;
+        std::vector<GivenQuantity> inputs;
+        std::string outcome;
+        std::string message;
+    } cases[] = {
+        {"quadratic_root", {{"b", 2.1, "1"}, {"c", 1.1, "1"}}, "AMBIGUOUS",
+         "Quadratic root: these inputs allow 2 values of root (x): 1.1, 1. The formula alone cannot choose between "
+         "them; use a capability or a condition that tells them apart."},
+        {"growth", {{"k", 1000.0, "1"}}, "OUT_OF_SCOPE",
+         "Exponential growth: with these inputs, growth factor (y) comes out at about 1e434, larger than the "
+         "largest number this program can represent (about 1e308)."},
+        {"inverted_growth", {{"k", 1000.0, "1"}}, "INVALID_INPUT",
+         "Inverted growth: with these inputs, growth factor (y) would come out at about -1e434, which is "
+         "impossible: it must be greater than zero. These inputs cannot all hold at once: check each value and "
+         "its unit."},
+        {"uniform_motion", {{"d", 5.0, "m"}, {"v", 0.0, "km/h"}}, "INVALID_INPUT",
+         "Uniform motion: speed (v) must be greater than zero, but it was given as 0 km/h. Check this input."},
+        {"positive_root", {{"b", -3.0, "1"}, {"c", 2.0, "1"}}, "INVALID_INPUT",
+         "Quadratic root: with these inputs, root (x) would come out as -1, which is impossible: it must be greater "
+         "than zero. These inputs cannot all hold at once: check each value and its unit."},
+        {"quadratic_root", {{"b", 6.0, "1"}, {"c", 13.0, "1"}}, "INVALID_INPUT",
+         "Quadratic root: with these inputs, no real value of root (x) satisfies the formula (it would need, for "
+         "example, the square root or logarithm of a negative number, or a division by zero). These inputs cannot "
+         "all hold at once: check each value and its unit."},
+        {"cancelling_log", {{"a", 1e16, "1"}, {"b", -1e16, "1"}}, "OUT_OF_SCOPE",
+         "Cancelling logarithm: with these inputs log ratio (z) cannot be computed reliably: nearly equal "
+         "quantities cancel in the formula and no digit of the result survives in double precision. Check each "
+         "value and its unit."},
+    };
+    for (const auto& c : cases) {
+        const RelationAnswer failed = answer(c.key, c.inputs);
+        EXPECT_EQ(failed.outcome, c.outcome) << c.key;
+        EXPECT_EQ(failed.message, c.message);
+        EXPECT_EQ(failed.solved_for, c.key == "uniform_motion" ? "t" : relation_named(c.key).lhs);
+        EXPECT_FALSE(failed.value.has_value());
+        EXPECT_TRUE(failed.si.empty());
+    }
+}
+
+TEST(RelationSolving, FailureWithoutWordsGetsAShortText) {
+    const RelationSpec& quadratic = relation_named("quadratic_root");
+    const auto text = [&](RelationFailure failure) { return failure_text(quadratic, pack(), failure, {}, "w"); };
+    // The failure names no symbol of the relation, so the worded message is empty.
+    EXPECT_EQ(text({RelationFailure::InputOutOfClass{-2.5, "q"}}), "q = -2.5 violates ''.");
+    EXPECT_EQ(text({RelationFailure::Ambiguous{"w", {1.0, 1.1}}}),
+              "2 admissible values for w (1, 1.1); the branch is not determined.");
+    EXPECT_EQ(text({RelationFailure::Unreliable{"w"}}), "w cannot be computed reliably.");
+    EXPECT_EQ(text({RelationFailure::NoRealValue{"w"}}), "no admissible real value for w.");
+    EXPECT_EQ(text({RelationFailure::OutOfRange{400.0, "w"}}), "no admissible real value for w.");
+    // A known symbol of the relation: the short text quotes its sign class.
+    EXPECT_EQ(failure_text(relation_named("positive_root"), pack(), {RelationFailure::RejectedBySign{"x", {}}}, {},
+                           "x"),
+              "no admissible real value for x.");
+}
+
+}  // namespace
+}  // namespace ov
