@@ -253,5 +253,89 @@ TEST(RelationSolving, FailureWithoutWordsGetsAShortText) {
               "no admissible real value for x.");
 }
 
+TEST(RelationSolving, ValuesWithFewCertainDigitsAreOutOfScope) {
+    // gap = a - b of nearly equal lengths: the larger they are, the fewer digits survive.
+    const RelationAnswer about_1e_7 = answer("gap", {{"a", 1e8, "m"}, {"b", 1e8 - 1.0, "m"}});
+    EXPECT_EQ(about_1e_7.outcome, "SOLVED");
+    EXPECT_EQ(about_1e_7.value, 1.0);
+
+    const RelationAnswer about_1e_4 = answer("gap", {{"a", 1e11, "m"}, {"b", 1e11 - 1.0, "m"}});
+    EXPECT_EQ(about_1e_4.outcome, "OUT_OF_SCOPE");
+    EXPECT_EQ(about_1e_4.message,
+              "Gap: with these inputs only about 3 significant digits of gap (z) are certain (nearly equal quantities "
+              "cancel in the formula): gap ≈ 1 m. Give the inputs with more significant digits, or check that they "
+              "are not almost equal by mistake.");
+    EXPECT_EQ(about_1e_4.solved_for, "z");
+    EXPECT_FALSE(about_1e_4.value.has_value());
+    EXPECT_FALSE(about_1e_4.target.has_value());
+
+    const std::string unreliable =
+        "Gap: with these inputs gap (z) cannot be computed reliably: nearly equal quantities cancel in the formula. "
+        "Give the inputs with more significant digits, or check that they are not almost equal by mistake.";
+    EXPECT_EQ(answer("gap", {{"a", 1e13, "m"}, {"b", 1e13 - 1.0, "m"}}).message, unreliable);
+
+    // The same rules on chosen bounds.
+    const RelationSpec& gap = relation_named("gap");
+    const RelationSymbol& z = gap.symbols[0];
+    const RelationRequest request = read_inputs(gap, {{"a", 101.23456, "m"}, {"b", 100.0, "m"}});
+    const double x = 101.23456 - 100.0;
+    const auto verified = [&](double err) { return verify_relation_value(gap, pack(), request, z, {x, err}); };
+    EXPECT_EQ(verified(1e-7 * x).outcome, "SOLVED");
+    EXPECT_EQ(verified(1e-5 * x).outcome, "SOLVED");
+    EXPECT_EQ(verified(2e-4 * x).message,
+              "Gap: with these inputs only about 3 significant digits of gap (z) are certain (nearly equal quantities "
+              "cancel in the formula): gap ≈ 1.23 m. Give the inputs with more significant digits, or check that "
+              "they are not almost equal by mistake.");
+    EXPECT_EQ(verified(INFINITY).message, unreliable);
+    EXPECT_EQ(verified(NAN).message, unreliable);
+}
+
+TEST(RelationSolving, ZeroValueIsSolvedOnlyWithAFiniteBound) {
+    const RelationSpec& gap = relation_named("gap");
+    const RelationRequest request = read_inputs(gap, {{"a", 1e16, "m"}, {"b", 1e16 - 2.0, "m"}});
+    // The value cannot be told from zero but its bound is known: zero is the answer.
+    const RelationAnswer zero = answer("gap", {{"a", 1e16, "m"}, {"b", 1e16 - 2.0, "m"}});
+    EXPECT_EQ(zero.outcome, "SOLVED");
+    EXPECT_EQ(zero.value, 0.0);
+    // With an unknown bound nothing is known, not even that the value is near zero.
+    const RelationAnswer unknown = verify_relation_value(gap, pack(), request, gap.symbols[0], {0.0, INFINITY});
+    EXPECT_EQ(unknown.outcome, "OUT_OF_SCOPE");
+    EXPECT_EQ(unknown.solved_for, "z");
+}
+
+TEST(RelationSolving, UncheckedValuesAreNotShown) {
+    // The relation does not hold at the value: the engine's own check failed.
+    const RelationSpec& motion = relation_named("uniform_motion");
+    const RelationRequest request = read_inputs(motion, {{"d", 6.0, "m"}, {"v", 3.0, "m/s"}});
+    const RelationAnswer wrong = verify_relation_value(motion, pack(), request, motion.symbols[2], {2.5, 0.0});
+    EXPECT_EQ(wrong.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(wrong.message, "I computed a value but it did not pass the checks, so I am not showing it.");
+    EXPECT_FALSE(wrong.value.has_value());
+    EXPECT_EQ(wrong.unit, "s");
+    EXPECT_EQ(wrong.solved_for, "t");
+    EXPECT_EQ(wrong.target, "t");
+    EXPECT_EQ(wrong.si.size(), 2u);
+    EXPECT_EQ(wrong.name, "Uniform motion");
+    EXPECT_EQ(wrong.phrase, "time");
+    EXPECT_EQ(wrong.quantities.size(), 2u);
+
+    // A relation not marked dimensionally consistent never yields SOLVED.
+    const RelationAnswer loose = answer("loose_motion", {{"d", 6.0, "m"}, {"v", 3.0, "m/s"}});
+    EXPECT_EQ(loose.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(loose.message,
+              "I computed a value but this relation is not known to have consistent units, so I am not showing it.");
+    EXPECT_FALSE(loose.value.has_value());
+    EXPECT_EQ(loose.solved_for, "t");
+    EXPECT_EQ(loose.si.size(), 2u);
+
+    // A residual that cannot be evaluated at the value: no real value.
+    const RelationAnswer no_value = verify_relation_value(motion, pack(), request, motion.symbols[2], {NAN, 0.0});
+    EXPECT_EQ(no_value.outcome, "INVALID_INPUT");
+    EXPECT_EQ(no_value.message,
+              "Uniform motion: with these inputs, no real value of time (t) satisfies the formula (it would need, for "
+              "example, the square root or logarithm of a negative number, or a division by zero). These inputs "
+              "cannot all hold at once: check each value and its unit.");
+}
+
 }  // namespace
 }  // namespace ov

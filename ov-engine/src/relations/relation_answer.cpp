@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "lib/fatal.h"
 #include "relations/relation_messages.h"
@@ -78,7 +79,16 @@ RelationAnswer computed_answer(const RelationSpec& relation, const ModelPack& pa
     return answer;
 }
 
-RelationAnswer verified_answer(const RelationSpec& relation, const ModelPack& pack, const RelationRequest& request,
+}  // namespace
+
+RelationAnswer bare_relation_answer(std::string outcome, std::string message) {
+    RelationAnswer answer;
+    answer.outcome = std::move(outcome);
+    answer.message = std::move(message);
+    return answer;
+}
+
+RelationAnswer verify_relation_value(const RelationSpec& relation, const ModelPack& pack, const RelationRequest& request,
                                const RelationSymbol& target, const RelationRoot& root) {
     SymbolValues at_root = request.values;
     at_root[target.name] = root.value;
@@ -93,7 +103,10 @@ RelationAnswer verified_answer(const RelationSpec& relation, const ModelPack& pa
         answer.message = relation_holds(*residual) ? INCONSISTENT_UNITS_MESSAGE : FAILED_CHECK_MESSAGE;
         return answer;
     }
-    const double uncertainty = root.value == 0.0 ? 0.0 : root.err / std::fabs(root.value);
+    // A bound that is not finite says nothing, not even for a zero value.
+    const double uncertainty = !std::isfinite(root.err) ? std::numeric_limits<double>::infinity()
+                               : root.value == 0.0     ? 0.0
+                                                       : root.err / std::fabs(root.value);
     if (uncertainty > LARGEST_RELATIVE_UNCERTAINTY) {
         RelationAnswer answer = bare_relation_answer(
             "OUT_OF_SCOPE", uncertain_value_message(relation, pack, target, root.value, uncertainty));
@@ -103,15 +116,6 @@ RelationAnswer verified_answer(const RelationSpec& relation, const ModelPack& pa
     RelationAnswer answer = computed_answer(relation, pack, request, target);
     answer.outcome = "SOLVED";
     answer.value = root.value;
-    return answer;
-}
-
-}  // namespace
-
-RelationAnswer bare_relation_answer(std::string outcome, std::string message) {
-    RelationAnswer answer;
-    answer.outcome = std::move(outcome);
-    answer.message = std::move(message);
     return answer;
 }
 
@@ -155,7 +159,7 @@ RelationAnswer answer_relation_request(const RelationSpec& relation, const Model
     if (!target_symbol) fatal_stop("the target of a relation request is one of its symbols");
     const RootResult root = solve_relation(relation, *target, request.values);
     if (!root) return failure_answer(relation, pack, request, root.error(), *target);
-    return verified_answer(relation, pack, request, *target_symbol, *root);
+    return verify_relation_value(relation, pack, request, *target_symbol, *root);
 }
 
 }  // namespace ov

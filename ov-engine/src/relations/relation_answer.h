@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pack/model_pack.h"
+#include "relations/relation_failure.h"
 #include "relations/relation_request.h"
 
 namespace ov {
@@ -41,5 +42,12 @@ RelationAnswer bare_relation_answer(std::string outcome, std::string message);
 // finder and the check of its value.
 RelationAnswer answer_relation_request(const RelationSpec& relation, const ModelPack& pack, RelationRequest& request,
                                        const std::optional<std::string>& requested_target);
+
+// The check of a value x with error bound e for the target: the relation must hold at x,
+// be marked dimensionally consistent (else INTERNAL_ERROR with the computed fields), and x
+// must be known to a relative 1e-5 (else OUT_OF_SCOPE); then SOLVED.
+RelationAnswer verify_relation_value(const RelationSpec& relation, const ModelPack& pack,
+                                     const RelationRequest& request, const RelationSymbol& target,
+                                     const RelationRoot& root);
 
 }  // namespace ov
