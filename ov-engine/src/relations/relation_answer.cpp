@@ -22,15 +22,12 @@ const char* const INCONSISTENT_UNITS_MESSAGE =
     "I computed a value but this relation is not known to have consistent units, so I am not showing it.";
 
 std::string outcome_of(const RelationFailure& failure) {
-    switch (failure.kind_number()) {
-        case 3:
-            return "AMBIGUOUS";
-        case 4:
-        case 5:
-            return "OUT_OF_SCOPE";
-        default:
-            return "INVALID_INPUT";
+    if (std::holds_alternative<RelationFailure::Ambiguous>(failure.kind)) return "AMBIGUOUS";
+    if (std::holds_alternative<RelationFailure::OutOfRange>(failure.kind) ||
+        std::holds_alternative<RelationFailure::Unreliable>(failure.kind)) {
+        return "OUT_OF_SCOPE";
     }
+    return "INVALID_INPUT";
 }
 
 RelationAnswer failure_answer(const RelationSpec& relation, const ModelPack& pack, const RelationRequest& request,
