@@ -160,6 +160,14 @@ inline std::string exponential_ratio() {
                     list(var("q"), neg(alternative)), R"(, "dimensions_consistent": true)");
 }
 
+// y = x for an x whose kind the pack does not define: a broken pack.
+inline std::string undefined_kind() {
+    return relation("undefined_kind", "Undefined kind", "y",
+                    R"({"y": {"kind": "ratio"}, "x": {"kind": "charm"}})", R"(["y", "x"])",
+                    cat(R"({"y": [)", form(var("x")), "]}"), list(var("y"), neg(var("x"))),
+                    R"(, "dimensions_consistent": true)");
+}
+
 inline std::string pack_text() {
     return cat(R"({"kinds": {
         "length": {"dim": ["0", "1"], "unit": "m"},
@@ -178,7 +186,8 @@ inline std::string pack_text() {
                quadratic("quadratic_root", "any"), ", ", quadratic("positive_root", "positive"), ", ",
                growth("growth", "Exponential growth", "1"), ", ", growth("inverted_growth", "Inverted growth", "-1"),
                ", ", gap("gap", "any"), ", ", gap("positive_gap", "positive"), ", ", cancelling_log(), ", ", weight(),
-               ", ", heating(), ", ", versine(), ", ", exponential_ratio(), "]}");
+               ", ", heating(), ", ", versine(), ", ", exponential_ratio(), ", ",
+               undefined_kind(), "]}");
 }
 
 // The fixture pack, loaded once for all tests.

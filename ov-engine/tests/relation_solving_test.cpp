@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "relation_fixture.h"
+#include "engine/solve.h"
+#include "lib/input_value.h"
 #include "relations/relation_answer.h"
 #include "relations/relation_messages.h"
 #include "relations/relation_request.h"
-#include "relations/relation_symbols.h"
 #include "relations/resolve_target.h"
 
 namespace ov {
@@ -21,32 +22,19 @@ namespace {
 using relation_fixture::pack;
 using relation_fixture::relation_named;
 
-struct GivenQuantity {
-    std::string name;
-    double number;
-    std::string unit;
-};
+// Inputs as a request gives them: texts with their units, or bare numbers.
+using Inputs = std::vector<std::pair<std::string, InputValue>>;
 
-// Reads inputs whose number and unit are already split, as the relation road does.
-RelationRequest read_inputs(const RelationSpec& relation, const std::vector<GivenQuantity>& inputs) {
-    RelationRequest request(relation);
-    for (const GivenQuantity& input : inputs) {
-        const std::optional<std::string> symbol = resolve_target(relation.symbols, pack(), input.name);
-        if (!symbol) {
-            ADD_FAILURE() << input.name << " is no symbol of " << relation.key;
-            continue;
-        }
-        const QuantityKind& kind = pack().kinds.at(find_relation_symbol(relation.symbols, *symbol)->kind);
-        EXPECT_EQ(give_quantity(request, *symbol, kind, input.number, input.unit), UnitCheck::Stored);
-    }
-    return request;
+SolveResult answer(const std::string& key, const Inputs& inputs,
+                   const std::optional<std::string>& target = std::nullopt) {
+    return solve(pack(), key, inputs, target);
 }
 
-RelationAnswer answer(const std::string& key, const std::vector<GivenQuantity>& inputs,
-                      const std::optional<std::string>& target = std::nullopt) {
-    const RelationSpec& relation = relation_named(key);
-    RelationRequest request = read_inputs(relation, inputs);
-    return answer_relation_request(relation, pack(), request, target);
+// A request whose inputs are read: the symbols with their SI values, in order.
+RelationRequest given(const RelationSpec& relation, const std::vector<std::pair<std::string, double>>& values) {
+    RelationRequest request(relation);
+    for (const auto& [symbol, value] : values) request.give(symbol, value, given_quantity_text(value, "m"));
+    return request;
 }
 
 std::optional<std::string> resolved(const std::string& key, const std::string& text) {
@@ -79,32 +67,54 @@ TEST(RelationSolving, NamesResolveThroughTheRulesInOrder) {
     for (const auto& c : cases) EXPECT_EQ(resolved(c.key, c.text), c.symbol) << c.key << " " << c.text;
 }
 
-TEST(RelationSolving, UnitsAreCheckedAndConvertedByKind) {
-    const RelationSpec& heating = relation_named("heating");
-    RelationRequest request(heating);
-    const QuantityKind& temperature = pack().kinds.at("temperature");
-    const QuantityKind& difference = pack().kinds.at("temperature_difference");
-    EXPECT_EQ(give_quantity(request, "T1", temperature, 20.0, "degC"), UnitCheck::Stored);
-    EXPECT_EQ(give_quantity(request, "dT", difference, 20.0, "degC"), UnitCheck::Stored);
-    EXPECT_DOUBLE_EQ(request.values.at("T1"), 293.15);
-    EXPECT_EQ(request.values.at("dT"), 20.0);
-    EXPECT_EQ(request.given_texts.at("T1"), "20 degC");
+TEST(RelationSolving, InputsAreReadAsQuantitiesOfTheirSymbolsKinds) {
+    // Celsius keeps its offset for a temperature and loses it for a temperature difference.
+    const SolveResult heated = answer("heating", {{"T1", "20 degC"}, {"heat", "20 degC"}});
+    EXPECT_EQ(heated.outcome, "SOLVED");
+    EXPECT_DOUBLE_EQ(*heated.value, 313.15);
+    ASSERT_EQ(heated.si.size(), 2u);
+    EXPECT_DOUBLE_EQ(heated.si[0].second, 293.15);
+    EXPECT_EQ(heated.si[1], (std::pair<std::string, double>{"dT", 20.0}));
+    EXPECT_EQ(heated.quantities[0].text, "20 degC");
 
-    EXPECT_EQ(give_quantity(request, "T2", temperature, 3.0, "kg"), UnitCheck::OtherDimension);
-    EXPECT_EQ(give_quantity(request, "T2", temperature, 3.0, "kelvinish"), UnitCheck::Unreadable);
-    EXPECT_FALSE(request.values.contains("T2"));
-    EXPECT_EQ(other_dimension_message("temperature_difference", difference, "kg"),
-              "temperature_difference is a temperature difference: its unit must be like K, not 'kg'.");
+    const struct {
+        Inputs inputs;
+        std::string message;
+    } refused[] = {
+        {{{"T1", "3 kg"}}, "T1 is a temperature: its unit must be like K, not 'kg'."},
+        {{{"rise", "3 m"}}, "rise is a temperature difference: its unit must be like K, not 'm'."},
+        {{{"T1", "K 3"}}, "cannot read T1='K 3': give a number and a unit of temperature (e.g. '3 K')."},
+        {{{"T1", "3 furlong"}}, "cannot read T1='3 furlong': give a number and a unit of temperature (e.g. '3 K')."},
+        // The first input that fails ends the request, before any target is looked at.
+        {{{"T3", "3 K"}, {"T1", "3 kg"}},
+         "'T3' is not an input of heating. It takes: T2 (temperature/final, K), T1 (temperature/initial, K), dT "
+         "(temperature difference, K)."},
+    };
+    for (const auto& c : refused) {
+        const SolveResult result = answer("heating", c.inputs, "nothing");
+        EXPECT_EQ(result.outcome, "INVALID_INPUT");
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_FALSE(result.solved_for.has_value());
+    }
 
-    // A later value replaces an earlier one but keeps its place.
-    EXPECT_EQ(give_quantity(request, "T1", temperature, 300.0, "K"), UnitCheck::Stored);
-    EXPECT_EQ(request.given_order, (std::vector<std::string>{"T1", "dT"}));
-    EXPECT_EQ(request.values.at("T1"), 300.0);
-    EXPECT_EQ(request.given_texts.at("T1"), "300 K");
+    // A bare number is read in the kind's unit; a later value replaces an earlier one but
+    // keeps its place.
+    const SolveResult repeated =
+        answer("uniform_motion", {{"d", "1 km"}, {"v", int64_t{4}}, {"distance travelled", 6.0}});
+    EXPECT_EQ(repeated.si, (std::vector<std::pair<std::string, double>>{{"d", 6.0}, {"v", 4.0}}));
+    EXPECT_EQ(repeated.quantities[0].text, "6 m");
+    EXPECT_EQ(repeated.value, 1.5);
+
+    // A symbol whose kind the pack lacks is a broken pack: an internal error.
+    const SolveResult broken = answer("undefined_kind", {{"x", "3"}});
+    EXPECT_EQ(broken.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(broken.message,
+              "Internal error: this is a defect in the engine, not a property of your question. Please report it "
+              "with the question.");
 }
 
 TEST(RelationSolving, LinearRelationIsSolvedWithEveryField) {
-    const RelationAnswer solved = answer("uniform_motion", {{"d", 100.0, "m"}, {"speed", 4.0, "m/s"}});
+    const SolveResult solved = answer("uniform_motion", {{"d", "100 m"}, {"speed", "4 m/s"}});
     EXPECT_EQ(solved.outcome, "SOLVED");
     EXPECT_EQ(solved.message, "");
     EXPECT_EQ(solved.value, 25.0);
@@ -123,13 +133,13 @@ TEST(RelationSolving, LinearRelationIsSolvedWithEveryField) {
     EXPECT_EQ(solved.quantities[1].text, "4 m/s");
 
     // Units convert to SI before solving.
-    EXPECT_DOUBLE_EQ(*answer("uniform_motion", {{"v", 36.0, "km/h"}, {"t", 2.0, "min"}}).value, 1200.0);
+    EXPECT_DOUBLE_EQ(*answer("uniform_motion", {{"v", "36.0 km/h"}, {"t", "2.0 min"}}).value, 1200.0);
     // An asked target picks the symbol to compute.
-    EXPECT_EQ(answer("uniform_motion", {{"d", 6.0, "m"}, {"t", 2.0, "s"}}, "Speed").value, 3.0);
+    EXPECT_EQ(answer("uniform_motion", {{"d", "6.0 m"}, {"t", "2.0 s"}}, "Speed").value, 3.0);
 }
 
 TEST(RelationSolving, DefaultFillsASymbolWithItsAssumption) {
-    const RelationAnswer solved = answer("weight", {{"m", 2.0, "kg"}});
+    const SolveResult solved = answer("weight", {{"m", "2.0 kg"}});
     EXPECT_EQ(solved.outcome, "SOLVED");
     EXPECT_DOUBLE_EQ(*solved.value, 19.6133);
     EXPECT_EQ(solved.unit, "N");
@@ -140,17 +150,17 @@ TEST(RelationSolving, DefaultFillsASymbolWithItsAssumption) {
     EXPECT_EQ(solved.quantities[1].text, "default: standard gravity");
 
     // The target takes no default: g is computed from W and m.
-    const RelationAnswer gravity = answer("weight", {{"W", 10.0, "N"}, {"m", 2.0, "kg"}}, "g");
+    const SolveResult gravity = answer("weight", {{"W", "10.0 N"}, {"m", "2.0 kg"}}, "g");
     EXPECT_EQ(gravity.value, 5.0);
     EXPECT_EQ(gravity.assumptions, (std::vector<std::string>{"rigid body", "the situation is: near earth, still air"}));
     // A given value takes the place of the default.
-    EXPECT_EQ(answer("weight", {{"m", 2.0, "kg"}, {"g", 1.62, "m/s^2"}}).value, 3.24);
+    EXPECT_EQ(answer("weight", {{"m", "2.0 kg"}, {"g", "1.62 m/s^2"}}).value, 3.24);
 }
 
 TEST(RelationSolving, TargetErrors) {
-    EXPECT_EQ(answer("uniform_motion", {{"d", 1.0, "m"}, {"v", 1.0, "m/s"}}, "d").message,
+    EXPECT_EQ(answer("uniform_motion", {{"d", "1.0 m"}, {"v", "1.0 m/s"}}, "d").message,
               "d is given as an input and asked for as the target.");
-    const RelationAnswer unknown = answer("uniform_motion", {{"d", 1.0, "m"}}, "mass");
+    const SolveResult unknown = answer("uniform_motion", {{"d", "1.0 m"}}, "mass");
     EXPECT_EQ(unknown.outcome, "INVALID_INPUT");
     EXPECT_EQ(unknown.message,
               "target 'mass' is not a quantity of uniform_motion. It has: d (length, m), v (speed, m/s), t (time, s).");
@@ -158,7 +168,7 @@ TEST(RelationSolving, TargetErrors) {
     EXPECT_EQ(symbol_list_text(relation_named("weight"), pack()),
               "W (force, N), m (mass, kg), g (acceleration/gravity, m/s^2)");
 
-    const RelationAnswer all_given = answer("uniform_motion", {{"d", 6.0, "m"}, {"v", 3.0, "m/s"}, {"t", 2.0, "s"}});
+    const SolveResult all_given = answer("uniform_motion", {{"d", "6.0 m"}, {"v", "3.0 m/s"}, {"t", "2.0 s"}});
     EXPECT_EQ(all_given.outcome, "INVALID_INPUT");
     EXPECT_EQ(all_given.message,
               "every quantity of uniform_motion is given; leave out the one to compute (or pass target=).");
@@ -167,68 +177,68 @@ TEST(RelationSolving, TargetErrors) {
 TEST(RelationSolving, MissingSymbolsNeedInput) {
     const struct {
         std::string key;
-        std::vector<GivenQuantity> inputs;
+        Inputs inputs;
         std::optional<std::string> target;
         std::string message;
     } cases[] = {
         // Two left out with the lhs among them: the other one is needed.
-        {"uniform_motion", {{"v", 1.0, "m/s"}}, std::nullopt,
+        {"uniform_motion", {{"v", "1.0 m/s"}}, std::nullopt,
          "uniform_motion needs t (time, s). Example: solve('uniform_motion', v='... m/s', t='... s')."},
         // Two left out without the lhs: both are needed; the example leaves out the lhs.
-        {"uniform_motion", {{"d", 1.0, "m"}}, std::nullopt,
+        {"uniform_motion", {{"d", "1.0 m"}}, std::nullopt,
          "uniform_motion needs v (speed, m/s), t (time, s). Example: solve('uniform_motion', v='... m/s', t='... "
          "s')."},
-        {"uniform_motion", {{"d", 1.0, "m"}}, "t",
+        {"uniform_motion", {{"d", "1.0 m"}}, "t",
          "uniform_motion needs v (speed, m/s). Example: solve('uniform_motion', d='... m', v='... m/s')."},
         // The default fills g; the mass is still needed.
         {"weight", {}, std::nullopt,
          "weight needs m (mass, kg). Example: solve('weight', m='... kg', g='... m/s^2')."},
         // A default whose unit does not parse is skipped, so dT is needed.
-        {"heating", {{"T1", 300.0, "K"}}, std::nullopt,
+        {"heating", {{"T1", "300.0 K"}}, std::nullopt,
          "heating needs dT (temperature rise, K). Example: solve('heating', T1='... K', dT='... K')."},
     };
     for (const auto& c : cases) {
-        const RelationAnswer needs = answer(c.key, c.inputs, c.target);
+        const SolveResult needs = answer(c.key, c.inputs, c.target);
         EXPECT_EQ(needs.outcome, "NEEDS_INPUT");
         EXPECT_EQ(needs.message, c.message);
     }
     // The lhs is solved for when the other missing symbol has a default.
-    EXPECT_EQ(answer("weight", {{"m", 1.0, "kg"}}).solved_for, "W");
+    EXPECT_EQ(answer("weight", {{"m", "1.0 kg"}}).solved_for, "W");
 }
 
 TEST(RelationSolving, RootFinderFailuresAreWorded) {
     const struct {
         std::string key;
-        std::vector<GivenQuantity> inputs;
+        Inputs inputs;
         std::string outcome;
         std::string message;
     } cases[] = {
-        {"quadratic_root", {{"b", 2.1, "1"}, {"c", 1.1, "1"}}, "AMBIGUOUS",
+        {"quadratic_root", {{"b", "2.1 1"}, {"c", "1.1 1"}}, "AMBIGUOUS",
          "Quadratic root: these inputs allow 2 values of root (x): 1.1, 1. The formula alone cannot choose between "
          "them; use a capability or a condition that tells them apart."},
-        {"growth", {{"k", 1000.0, "1"}}, "OUT_OF_SCOPE",
+        {"growth", {{"k", "1000.0 1"}}, "OUT_OF_SCOPE",
          "Exponential growth: with these inputs, growth factor (y) comes out at about 1e434, larger than the "
          "largest number this program can represent (about 1e308)."},
-        {"inverted_growth", {{"k", 1000.0, "1"}}, "INVALID_INPUT",
+        {"inverted_growth", {{"k", "1000.0 1"}}, "INVALID_INPUT",
          "Inverted growth: with these inputs, growth factor (y) would come out at about -1e434, which is "
          "impossible: it must be greater than zero. These inputs cannot all hold at once: check each value and "
          "its unit."},
-        {"uniform_motion", {{"d", 5.0, "m"}, {"v", 0.0, "km/h"}}, "INVALID_INPUT",
+        {"uniform_motion", {{"d", "5.0 m"}, {"v", "0.0 km/h"}}, "INVALID_INPUT",
          "Uniform motion: speed (v) must be greater than zero, but it was given as 0 km/h. Check this input."},
-        {"positive_root", {{"b", -3.0, "1"}, {"c", 2.0, "1"}}, "INVALID_INPUT",
+        {"positive_root", {{"b", "-3.0 1"}, {"c", "2.0 1"}}, "INVALID_INPUT",
          "Quadratic root: with these inputs, root (x) would come out as -1, which is impossible: it must be greater "
          "than zero. These inputs cannot all hold at once: check each value and its unit."},
-        {"quadratic_root", {{"b", 6.0, "1"}, {"c", 13.0, "1"}}, "INVALID_INPUT",
+        {"quadratic_root", {{"b", "6.0 1"}, {"c", "13.0 1"}}, "INVALID_INPUT",
          "Quadratic root: with these inputs, no real value of root (x) satisfies the formula (it would need, for "
          "example, the square root or logarithm of a negative number, or a division by zero). These inputs cannot "
          "all hold at once: check each value and its unit."},
-        {"cancelling_log", {{"a", 1e16, "1"}, {"b", -1e16, "1"}}, "OUT_OF_SCOPE",
+        {"cancelling_log", {{"a", "1e16 1"}, {"b", "-1e16 1"}}, "OUT_OF_SCOPE",
          "Cancelling logarithm: with these inputs log ratio (z) cannot be computed reliably: nearly equal "
          "quantities cancel in the formula and no digit of the result survives in double precision. Check each "
          "value and its unit."},
     };
     for (const auto& c : cases) {
-        const RelationAnswer failed = answer(c.key, c.inputs);
+        const SolveResult failed = answer(c.key, c.inputs);
         EXPECT_EQ(failed.outcome, c.outcome) << c.key;
         EXPECT_EQ(failed.message, c.message);
         EXPECT_EQ(failed.solved_for, c.key == "uniform_motion" ? "t" : relation_named(c.key).lhs);
@@ -255,11 +265,11 @@ TEST(RelationSolving, FailureWithoutWordsGetsAShortText) {
 
 TEST(RelationSolving, ValuesWithFewCertainDigitsAreOutOfScope) {
     // gap = a - b of nearly equal lengths: the larger they are, the fewer digits survive.
-    const RelationAnswer about_1e_7 = answer("gap", {{"a", 1e8, "m"}, {"b", 1e8 - 1.0, "m"}});
+    const SolveResult about_1e_7 = answer("gap", {{"a", "1e8 m"}, {"b", 1e8 - 1.0}});
     EXPECT_EQ(about_1e_7.outcome, "SOLVED");
     EXPECT_EQ(about_1e_7.value, 1.0);
 
-    const RelationAnswer about_1e_4 = answer("gap", {{"a", 1e11, "m"}, {"b", 1e11 - 1.0, "m"}});
+    const SolveResult about_1e_4 = answer("gap", {{"a", "1e11 m"}, {"b", 1e11 - 1.0}});
     EXPECT_EQ(about_1e_4.outcome, "OUT_OF_SCOPE");
     EXPECT_EQ(about_1e_4.message,
               "Gap: with these inputs only about 3 significant digits of gap (z) are certain (nearly equal quantities "
@@ -272,12 +282,12 @@ TEST(RelationSolving, ValuesWithFewCertainDigitsAreOutOfScope) {
     const std::string unreliable =
         "Gap: with these inputs gap (z) cannot be computed reliably: nearly equal quantities cancel in the formula. "
         "Give the inputs with more significant digits, or check that they are not almost equal by mistake.";
-    EXPECT_EQ(answer("gap", {{"a", 1e13, "m"}, {"b", 1e13 - 1.0, "m"}}).message, unreliable);
+    EXPECT_EQ(answer("gap", {{"a", "1e13 m"}, {"b", 1e13 - 1.0}}).message, unreliable);
 
     // The same rules on chosen bounds.
     const RelationSpec& gap = relation_named("gap");
     const RelationSymbol& z = gap.symbols[0];
-    const RelationRequest request = read_inputs(gap, {{"a", 101.23456, "m"}, {"b", 100.0, "m"}});
+    const RelationRequest request = given(gap, {{"a", 101.23456}, {"b", 100.0}});
     const double x = 101.23456 - 100.0;
     const auto verified = [&](double err) { return verify_relation_value(gap, pack(), request, z, {x, err}); };
     EXPECT_EQ(verified(1e-7 * x).outcome, "SOLVED");
@@ -292,13 +302,13 @@ TEST(RelationSolving, ValuesWithFewCertainDigitsAreOutOfScope) {
 
 TEST(RelationSolving, ZeroValueIsSolvedOnlyWithAFiniteBound) {
     const RelationSpec& gap = relation_named("gap");
-    const RelationRequest request = read_inputs(gap, {{"a", 1e16, "m"}, {"b", 1e16 - 2.0, "m"}});
+    const RelationRequest request = given(gap, {{"a", 1e16}, {"b", 1e16 - 2.0}});
     // The value cannot be told from zero but its bound is known: zero is the answer.
-    const RelationAnswer zero = answer("gap", {{"a", 1e16, "m"}, {"b", 1e16 - 2.0, "m"}});
+    const SolveResult zero = answer("gap", {{"a", "1e16 m"}, {"b", 1e16 - 2.0}});
     EXPECT_EQ(zero.outcome, "SOLVED");
     EXPECT_EQ(zero.value, 0.0);
     // With an unknown bound nothing is known, not even that the value is near zero.
-    const RelationAnswer unknown = verify_relation_value(gap, pack(), request, gap.symbols[0], {0.0, INFINITY});
+    const SolveResult unknown = verify_relation_value(gap, pack(), request, gap.symbols[0], {0.0, INFINITY});
     EXPECT_EQ(unknown.outcome, "OUT_OF_SCOPE");
     EXPECT_EQ(unknown.solved_for, "z");
 }
@@ -306,8 +316,8 @@ TEST(RelationSolving, ZeroValueIsSolvedOnlyWithAFiniteBound) {
 TEST(RelationSolving, UncheckedValuesAreNotShown) {
     // The relation does not hold at the value: the engine's own check failed.
     const RelationSpec& motion = relation_named("uniform_motion");
-    const RelationRequest request = read_inputs(motion, {{"d", 6.0, "m"}, {"v", 3.0, "m/s"}});
-    const RelationAnswer wrong = verify_relation_value(motion, pack(), request, motion.symbols[2], {2.5, 0.0});
+    const RelationRequest request = given(motion, {{"d", 6.0}, {"v", 3.0}});
+    const SolveResult wrong = verify_relation_value(motion, pack(), request, motion.symbols[2], {2.5, 0.0});
     EXPECT_EQ(wrong.outcome, "INTERNAL_ERROR");
     EXPECT_EQ(wrong.message, "I computed a value but it did not pass the checks, so I am not showing it.");
     EXPECT_FALSE(wrong.value.has_value());
@@ -320,7 +330,7 @@ TEST(RelationSolving, UncheckedValuesAreNotShown) {
     EXPECT_EQ(wrong.quantities.size(), 2u);
 
     // A relation not marked dimensionally consistent never yields SOLVED.
-    const RelationAnswer loose = answer("loose_motion", {{"d", 6.0, "m"}, {"v", 3.0, "m/s"}});
+    const SolveResult loose = answer("loose_motion", {{"d", "6.0 m"}, {"v", "3.0 m/s"}});
     EXPECT_EQ(loose.outcome, "INTERNAL_ERROR");
     EXPECT_EQ(loose.message,
               "I computed a value but this relation is not known to have consistent units, so I am not showing it.");
@@ -329,7 +339,7 @@ TEST(RelationSolving, UncheckedValuesAreNotShown) {
     EXPECT_EQ(loose.si.size(), 2u);
 
     // A residual that cannot be evaluated at the value: no real value.
-    const RelationAnswer no_value = verify_relation_value(motion, pack(), request, motion.symbols[2], {NAN, 0.0});
+    const SolveResult no_value = verify_relation_value(motion, pack(), request, motion.symbols[2], {NAN, 0.0});
     EXPECT_EQ(no_value.outcome, "INVALID_INPUT");
     EXPECT_EQ(no_value.message,
               "Uniform motion: with these inputs, no real value of time (t) satisfies the formula (it would need, for "

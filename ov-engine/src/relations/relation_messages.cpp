@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "num/float_text.h"
+#include "engine/result_builders.h"
 #include "py/text_form.h"
 #include "relations/relation_symbols.h"
 
@@ -58,8 +59,8 @@ std::string symbol_list_text(const RelationSpec& relation, const ModelPack& pack
     std::vector<std::string> entries;
     for (const RelationSymbol& symbol : relation.symbols) {
         const std::string role = symbol.role == "plain" ? std::string() : "/" + symbol.role;
-        entries.push_back(symbol.name + " (" + underscores_as_spaces(symbol.kind) + role + ", " +
-                          relation_kind_unit(pack, symbol.kind) + ")");
+        entries.push_back(symbol.name + " (" + kind_display_name(symbol.kind) + role + ", " +
+                          unit_of_kind(pack, symbol.kind) + ")");
     }
     return joined(entries, ", ");
 }
@@ -71,12 +72,12 @@ std::string needs_input_message(const RelationSpec& relation, const ModelPack& p
         const RelationSymbol* symbol = find_relation_symbol(relation.symbols, name);
         const std::string kind = symbol ? symbol->kind : std::string();
         const std::string what = symbol && !symbol->desc.empty() ? symbol->desc : kind;
-        needed.push_back(name + " (" + what + ", " + relation_kind_unit(pack, kind) + ")");
+        needed.push_back(name + " (" + what + ", " + unit_of_kind(pack, kind) + ")");
     }
     std::vector<std::string> example;
     for (const RelationSymbol& symbol : relation.symbols) {
         if (symbol.name == computed) continue;
-        example.push_back(symbol.name + "='... " + relation_kind_unit(pack, symbol.kind) + "'");
+        example.push_back(symbol.name + "='... " + unit_of_kind(pack, symbol.kind) + "'");
     }
     return relation.key + " needs " + joined(needed, ", ") + ". Example: solve(" + str_repr(relation.key) + ", " +
            joined(example, ", ") + ").";

@@ -1,10 +1,8 @@
 #include "relations/relation_request.h"
 
-#include <algorithm>
-
 #include "lib/unicode_text.h"
 #include "num/float_text.h"
-#include "relations/relation_symbols.h"
+#include "units/unit.h"
 
 namespace ov {
 
@@ -14,21 +12,9 @@ void RelationRequest::give(const std::string& symbol, double si, std::string tex
     given_texts[symbol] = std::move(text);
 }
 
-UnitCheck give_quantity(RelationRequest& request, const std::string& symbol, const QuantityKind& kind, double number,
-                        const std::string& unit_text) {
-    const Expected<Unit, std::string> unit = parse_unit(unit_text);
-    if (!unit) return UnitCheck::Unreadable;
-    if (unit->dim != kind.dim) return UnitCheck::OtherDimension;
-    const double offset = kind.difference ? 0.0 : unit->offset;
-    const std::string text = format_significant(number, 6) + " " + unit_text;
-    request.give(symbol, number * unit->factor + offset, std::string(trim_white_space(text)));
-    return UnitCheck::Stored;
-}
-
-std::string other_dimension_message(const std::string& input_name, const QuantityKind& kind,
-                                    const std::string& unit_text) {
-    return input_name + " is a " + underscores_as_spaces(kind.name) + ": its unit must be like " + kind.unit +
-           ", not '" + unit_text + "'.";
+std::string given_quantity_text(double number, const std::string& unit) {
+    const std::string text = format_significant(number, 6) + " " + unit;
+    return std::string(trim_white_space(text));
 }
 
 void give_defaults(RelationRequest& request, const RelationSpec& relation, const std::optional<std::string>& target) {

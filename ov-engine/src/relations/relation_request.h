@@ -7,7 +7,6 @@
 #include "expr/formula_tree.h"
 #include "pack/model_pack.h"
 #include "relations/failure_message.h"
-#include "units/unit.h"
 
 namespace ov {
 
@@ -25,18 +24,8 @@ struct RelationRequest {
     void give(const std::string& symbol, double si, std::string text);
 };
 
-// The outcome of reading one input's unit against its kind.
-enum class UnitCheck { Stored, Unreadable, OtherDimension };
-
-// Converts number x unit to SI for a symbol of this kind (no offset for a difference kind)
-// and stores it with the text "{number} {unit}"; the unit text must name a unit of the
-// kind's dimension.
-UnitCheck give_quantity(RelationRequest& request, const std::string& symbol, const QuantityKind& kind, double number,
-                        const std::string& unit_text);
-
-// The message for a unit of another dimension than the kind's.
-std::string other_dimension_message(const std::string& input_name, const QuantityKind& kind,
-                                    const std::string& unit_text);
+// The text shown for a value read as number and unit: "3 m", or "3" without a unit.
+std::string given_quantity_text(double number, const std::string& unit);
 
 // Gives each symbol that has no value, is not the target and has a default its default,
 // in relation order; a default whose unit does not parse is left out.
