@@ -257,7 +257,7 @@ TEST(RelationSolving, FailureWithoutWordsGetsAShortText) {
     EXPECT_EQ(text({RelationFailure::Unreliable{"w"}}), "w cannot be computed reliably.");
     EXPECT_EQ(text({RelationFailure::NoRealValue{"w"}}), "no admissible real value for w.");
     EXPECT_EQ(text({RelationFailure::OutOfRange{400.0, "w"}}), "no admissible real value for w.");
-    // A known symbol of the relation: the short text quotes its sign class.
+    // A rejection that lists no value has no worded message either.
     EXPECT_EQ(failure_text(relation_named("positive_root"), pack(), {RelationFailure::RejectedBySign{"x", {}}}, {},
                            "x"),
               "no admissible real value for x.");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "num/float_text.h"
+#include "relations/join_texts.h"
 #include "relations/relation_symbols.h"
 #include "relations/sign_class.h"
 
@@ -57,13 +58,10 @@ struct MessageWriter {
                std::string(CANNOT_ALL_HOLD);
     }
     std::string operator()(const RelationFailure::Ambiguous& failure) const {
-        std::string roots;
-        for (double root : failure.roots) {
-            if (!roots.empty()) roots += ", ";
-            roots += value_with_unit(root, subject.unit);
-        }
+        std::vector<std::string> roots;
+        for (double root : failure.roots) roots.push_back(value_with_unit(root, subject.unit));
         return "these inputs allow " + std::to_string(failure.roots.size()) + " values of " + named(subject) + ": " +
-               roots +
+               join_texts(roots, ", ") +
                ". The formula alone cannot choose between them; use a capability or a condition that tells them "
                "apart.";
     }

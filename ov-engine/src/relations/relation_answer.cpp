@@ -7,6 +7,7 @@
 
 #include "engine/result_builders.h"
 #include "lib/fatal.h"
+#include "relations/join_texts.h"
 #include "relations/relation_messages.h"
 #include "relations/relation_residual.h"
 #include "relations/relation_symbols.h"
@@ -50,12 +51,9 @@ std::vector<std::string> missing_symbols(const RelationSpec& relation, const Rel
 
 // "the situation is: ..." with the relation's requirements, "_" shown as spaces like kinds.
 std::string situation_text(const std::vector<std::string>& requirements) {
-    std::string situation = "the situation is: ";
-    for (size_t i = 0; i < requirements.size(); ++i) {
-        if (i > 0) situation += ", ";
-        situation += kind_display_name(requirements[i]);
-    }
-    return situation;
+    std::vector<std::string> shown;
+    for (const std::string& requirement : requirements) shown.push_back(kind_display_name(requirement));
+    return "the situation is: " + join_texts(shown, ", ");
 }
 
 // The result with every field of a computed value; the outcome, message and value are the caller's.

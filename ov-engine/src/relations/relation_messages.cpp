@@ -4,27 +4,19 @@
 #include <cstdint>
 #include <limits>
 
-#include "num/float_text.h"
 #include "engine/result_builders.h"
+#include "num/float_text.h"
 #include "py/text_form.h"
+#include "relations/join_texts.h"
 #include "relations/relation_symbols.h"
 
 namespace ov {
 namespace {
 
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (!text.empty()) text += separator;
-        text += part;
-    }
-    return text;
-}
-
 std::string numbers_text(const std::vector<double>& numbers) {
     std::vector<std::string> texts;
     for (double x : numbers) texts.push_back(format_significant(x, 6));
-    return joined(texts, ", ");
+    return join_texts(texts, ", ");
 }
 
 // The text of a failure that the worded messages leave empty.
@@ -62,7 +54,7 @@ std::string symbol_list_text(const RelationSpec& relation, const ModelPack& pack
         entries.push_back(symbol.name + " (" + kind_display_name(symbol.kind) + role + ", " +
                           unit_of_kind(pack, symbol.kind) + ")");
     }
-    return joined(entries, ", ");
+    return join_texts(entries, ", ");
 }
 
 std::string needs_input_message(const RelationSpec& relation, const ModelPack& pack,
@@ -79,8 +71,8 @@ std::string needs_input_message(const RelationSpec& relation, const ModelPack& p
         if (symbol.name == computed) continue;
         example.push_back(symbol.name + "='... " + unit_of_kind(pack, symbol.kind) + "'");
     }
-    return relation.key + " needs " + joined(needed, ", ") + ". Example: solve(" + str_repr(relation.key) + ", " +
-           joined(example, ", ") + ").";
+    return relation.key + " needs " + join_texts(needed, ", ") + ". Example: solve(" + str_repr(relation.key) + ", " +
+           join_texts(example, ", ") + ").";
 }
 
 std::string failure_text(const RelationSpec& relation, const ModelPack& pack, const RelationFailure& failure,
