@@ -10,6 +10,7 @@
 
 #include "relation_fixture.h"
 #include "engine/solve.h"
+#include "figures/solve_json.h"
 #include "lib/input_value.h"
 #include "relations/relation_answer.h"
 #include "relations/relation_messages.h"
@@ -345,6 +346,18 @@ TEST(RelationSolving, UncheckedValuesAreNotShown) {
               "Uniform motion: with these inputs, no real value of time (t) satisfies the formula (it would need, for "
               "example, the square root or logarithm of a negative number, or a division by zero). These inputs "
               "cannot all hold at once: check each value and its unit.");
+}
+
+TEST(RelationSolving, JsonRequestsReachTheRelationRoad) {
+    EXPECT_EQ(solve_json(pack(), R"({"key": "weight", "inputs": {"mass": "2 kg"}, "target": "weight"})"),
+              R"({"outcome":"SOLVED","message":"","value":19.6133,"unit":"N","solved_for":"W",)"
+              R"("si":[["m",2.0],["g",9.80665]],"target":"W","phrase":"weight",)"
+              R"("assumptions":["rigid body","standard gravity","the situation is: near earth, still air"],)"
+              R"("name":"Weight","equation":"Weight equation"})");
+    EXPECT_EQ(solve_json(pack(), R"({"key": "quadratic_root", "inputs": {"b": 2.1, "c": "1.1"}})"),
+              R"({"outcome":"AMBIGUOUS","message":"Quadratic root: these inputs allow 2 values of root (x): 1.1, 1. )"
+              R"(The formula alone cannot choose between them; use a capability or a condition that tells them )"
+              R"(apart.","value":null,"unit":null,"solved_for":"x"})");
 }
 
 }  // namespace
