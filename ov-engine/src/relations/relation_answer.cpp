@@ -20,7 +20,6 @@ namespace {
 // A value known to fewer significant digits than this is not shown as solved.
 constexpr double LARGEST_RELATIVE_UNCERTAINTY = 1e-5;
 
-const char* const FAILED_CHECK_MESSAGE = "I computed a value but it did not pass the checks, so I am not showing it.";
 const char* const INCONSISTENT_UNITS_MESSAGE =
     "I computed a value but this relation is not known to have consistent units, so I am not showing it.";
 
