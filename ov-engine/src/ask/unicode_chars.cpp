@@ -1,0 +1,93 @@
+#include "ask/unicode_chars.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace ov {
+namespace {
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Steps over one character at `at`, answering it (U+FFFD for an invalid sequence).
+char32_t next_char(std::string_view text, size_t& at) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t position = static_cast<int32_t>(at);
+    UChar32 c;
+    U8_NEXT(bytes, position, static_cast<int32_t>(text.size()), c);
+    at = static_cast<size_t>(position);
+    return c < 0 ? REPLACEMENT_CHARACTER : static_cast<char32_t>(c);
+}
+
+}  // namespace
+
+bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+
+bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+bool is_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0xAA && u_isUAlphabetic(static_cast<UChar32>(c))); }
+
+bool is_upper_case_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && u_isupper(static_cast<UChar32>(c)));
+}
+
+bool is_number_character(char32_t c) {
+    const int8_t category = u_charType(static_cast<UChar32>(c));
+    return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER;
+}
+
+std::u32string decode_utf8(std::string_view text, size_t limit) {
+    std::u32string chars;
+    chars.reserve(std::min(text.size(), limit));
+    size_t at = 0;
+    while (at < text.size() && chars.size() < limit) chars.push_back(next_char(text, at));
+    return chars;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    uint8_t buffer[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(length));
+}
+
+std::string encode_utf8(std::u32string_view chars) {
+    std::string out;
+    out.reserve(chars.size());
+    for (const char32_t c : chars) append_utf8(out, c);
+    return out;
+}
+
+size_t count_chars(std::string_view text) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) next_char(text, at);
+    return count;
+}
+
+std::string truncate_chars(std::string_view text, size_t n) {
+    size_t at = 0;
+    for (size_t count = 0; count < n && at < text.size(); ++count) next_char(text, at);
+    return std::string(text.substr(0, at));
+}
+
+std::string to_lower(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        std::string lower(text);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return lower;
+    }
+    std::string lower;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(lower);
+    return lower;
+}
+
+}  // namespace ov
