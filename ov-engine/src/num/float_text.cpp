@@ -72,7 +72,7 @@ std::string float_repr(double x) {
     const int count = static_cast<int>(digits.size());
     if (exponent < -4 || exponent >= 16) {
         std::string mantissa = digits.substr(0, 1);
-        if (count > 1) mantissa += "." + digits.substr(1);
+        if (count > 1) mantissa.append(".").append(digits, 1);
         return sign + mantissa + exponent_text(exponent);
     }
     if (exponent < 0) return sign + "0." + std::string(-exponent - 1, '0') + digits;
