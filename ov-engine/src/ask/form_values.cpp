@@ -18,7 +18,7 @@ bool close_within_millionth(double x, double y) {
 // A text read as a list as written, else with brackets put around it.
 std::optional<JsonValue> text_as_list(const std::string& text) {
     if (std::optional<JsonValue> list = parse_number_list(text)) return list;
-    return parse_number_list("[" + text + "]");
+    return parse_number_list(in_brackets(text));
 }
 
 std::optional<double> si_number(const JsonValue& value) {

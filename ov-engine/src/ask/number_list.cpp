@@ -89,7 +89,14 @@ bool numbers_close(double a, double b) {
 
 std::optional<JsonValue> parse_number_list(std::string_view text) {
     std::string t(trim_white_space(text));
-    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = "[" + t.substr(1, t.size() - 2) + "]";
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = in_brackets(std::string_view(t).substr(1, t.size() - 2));
+    // Both readers need a whole bracketed list of numbers: no other ASCII character.
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
+    const bool foreign = std::any_of(t.begin(), t.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && !is_white_space(byte) && std::string_view("0123456789+-.eE,[]").find(c) == std::string_view::npos;
+    });
+    if (foreign) return std::nullopt;
     Expected<JsonValue, JsonError> json = parse_json(t);
     std::optional<JsonValue> list;
     if (json)
@@ -106,6 +113,15 @@ bool number_lists_equal(const JsonValue& a, const JsonValue& b) {
     for (size_t k = 0; k < a.items().size(); ++k)
         if (!number_lists_equal(a.items()[k], b.items()[k])) return false;
     return true;
+}
+
+std::string in_brackets(std::string_view inside) {
+    std::string text;
+    text.reserve(inside.size() + 2);
+    text += '[';
+    text += inside;
+    text += ']';
+    return text;
 }
 
 size_t list_depth(const JsonValue& list) {

@@ -1,6 +1,7 @@
 #include "ask/token.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,21 +20,34 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 // Typographic characters written the way the scanner expects them.
 std::u32string normalise_chars(std::string_view text) {
-    std::u32string working;
-    working.reserve(std::min<size_t>(text.size(), 4000));
-    for (const char32_t c : decode_utf8(text, MAX_CHARS)) {
+    std::u32string working = decode_utf8(text, MAX_CHARS);
+    const bool plain = std::all_of(working.begin(), working.end(), [](char32_t c) { return c < 0xA0; });
+    if (plain) return working;
+    std::u32string normalised;
+    normalised.reserve(working.size() + 8);
+    for (const char32_t c : working) {
         switch (c) {
-            case 0x00A0: working += U' '; break;
-            case 0x00B7: case 0x00D7: case 0x22C5: working += U'*'; break;
-            case 0x2013: case 0x2014: case 0x2212: working += U'-'; break;
-            case 0x2018: case 0x2019: working += U'\''; break;
-            case 0x201C: case 0x201D: working += U'"'; break;
-            case 0x2264: working += U"<="; break;
-            case 0x2265: working += U">="; break;
-            default: working += c;
+            case 0x00A0: normalised += U' '; break;
+            case 0x00B7: case 0x00D7: case 0x22C5: normalised += U'*'; break;
+            case 0x2013: case 0x2014: case 0x2212: normalised += U'-'; break;
+            case 0x2018: case 0x2019: normalised += U'\''; break;
+            case 0x201C: case 0x201D: normalised += U'"'; break;
+            case 0x2264: normalised += U"<="; break;
+            case 0x2265: normalised += U">="; break;
+            default: normalised += c;
         }
     }
-    return working;
+    return normalised;
+}
+
+// The value of a number token's text, which is always a plain decimal.
+double number_value(std::string_view text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc() && end == digits.data() + digits.size()) return value;
+    return parse_float_text(text).value_or(NOT_A_NUMBER);  // beyond the double range
 }
 
 bool continues_word(char32_t c) {
@@ -46,6 +60,7 @@ public:
 
     std::vector<Token> run() {
         std::vector<Token> tokens;
+        tokens.reserve(std::min(MAX_TOKENS, w_.size() / 2 + 1));
         size_t i = 0;
         while (tokens.size() < MAX_TOKENS) {
             while (i < w_.size() && is_white_space(w_[i])) ++i;
@@ -109,7 +124,7 @@ private:
             }
         }
         Token token = make(TokenKind::Number, i, end, i);
-        token.value = parse_float_text(token.text).value_or(NOT_A_NUMBER);
+        token.value = number_value(token.text);
         return token;
     }
 

@@ -26,7 +26,10 @@ char32_t next_char(std::string_view text, size_t& at) {
 
 }  // namespace
 
-bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+bool is_white_space(char32_t c) {
+    if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
 
 bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
@@ -45,11 +48,18 @@ std::u32string decode_utf8(std::string_view text, size_t limit) {
     std::u32string chars;
     chars.reserve(std::min(text.size(), limit));
     size_t at = 0;
-    while (at < text.size() && chars.size() < limit) chars.push_back(next_char(text, at));
+    while (at < text.size() && chars.size() < limit) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        chars.push_back(byte < 0x80 ? (++at, byte) : next_char(text, at));
+    }
     return chars;
 }
 
 void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        return;
+    }
     uint8_t buffer[U8_MAX_LENGTH];
     int32_t length = 0;
     U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
