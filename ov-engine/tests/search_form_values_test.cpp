@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ask/form_values.h"
-#include "ask/input_value.h"
+#include "lib/input_value.h"
 #include "ask/lead_in.h"
 #include "ask/number_list.h"
 

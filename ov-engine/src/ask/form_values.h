@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ask/input_value.h"
+#include "lib/input_value.h"
 #include "ask/token.h"
 #include "lib/json_value.h"
 

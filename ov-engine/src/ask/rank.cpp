@@ -24,10 +24,6 @@ float term_weight(const SearchIndex& index, const std::string& word) {
     return weight == index.idf.end() ? 0.0f : weight->second;
 }
 
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The Levenshtein distance of two sequences of at most 40 characters when it is at
 // most `limit`, else limit + 1; a row above the limit ends the computation early.
 template <class Char>

@@ -63,9 +63,9 @@ public:
         tokens.reserve(std::min(MAX_TOKENS, w_.size() / 2 + 1));
         size_t i = 0;
         while (tokens.size() < MAX_TOKENS) {
-            while (i < w_.size() && is_white_space(w_[i])) ++i;
+            while (i < w_.size() && is_space_char(w_[i])) ++i;
             if (i == w_.size()) break;
-            const bool space_before = i == 0 || is_white_space(w_[i - 1]);
+            const bool space_before = i == 0 || is_space_char(w_[i - 1]);
             tokens.push_back(next_token(i));
             tokens.back().space_before = space_before;
         }
@@ -104,7 +104,7 @@ private:
         if (!digits_follow) return false;
         if (i == 0) return true;
         const char32_t before = w_[i - 1];
-        return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
+        return is_space_char(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
     }
 
     Token number(size_t& i) {

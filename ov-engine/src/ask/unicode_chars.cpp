@@ -1,8 +1,6 @@
 #include "ask/unicode_chars.h"
 
-#include <unicode/locid.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -26,14 +24,16 @@ char32_t next_char(std::string_view text, size_t& at) {
 
 }  // namespace
 
-bool is_white_space(char32_t c) {
+bool is_space_char(char32_t c) {
     if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-    return u_isUWhiteSpace(static_cast<UChar32>(c));
+    return is_white_space(c);
 }
 
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
-bool is_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0xAA && u_isUAlphabetic(static_cast<UChar32>(c))); }
+bool is_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0xAA && is_alphabetic(c)); }
 
 bool is_upper_case_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && u_isupper(static_cast<UChar32>(c)));
@@ -73,11 +73,7 @@ std::string encode_utf8(std::u32string_view chars) {
     return out;
 }
 
-size_t count_chars(std::string_view text) {
-    size_t count = 0;
-    for (size_t at = 0; at < text.size(); ++count) next_char(text, at);
-    return count;
-}
+size_t count_chars(std::string_view text) { return is_ascii(text) ? text.size() : character_count(text); }
 
 std::string truncate_chars(std::string_view text, size_t n) {
     size_t at = 0;
@@ -86,17 +82,10 @@ std::string truncate_chars(std::string_view text, size_t n) {
 }
 
 std::string to_lower(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string lower(text);
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return lower;
-    }
-    std::string lower;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(lower);
+    if (!is_ascii(text)) return lower_case(text);
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
 
