@@ -25,24 +25,30 @@ float term_weight(const SearchIndex& index, const std::string& word) {
 }
 
 // The Levenshtein distance of two sequences of at most 40 characters when it is at
-// most `limit`, else limit + 1; a row above the limit ends the computation early.
+// most `limit`, else limit + 1. Only the band of cells within `limit` of the diagonal
+// can hold such a distance, and a row above the limit ends the computation early.
 template <class Char>
 size_t bounded_distance(std::basic_string_view<Char> a, std::basic_string_view<Char> b, size_t limit) {
-    std::array<size_t, MAX_EDIT_CHARS + 1> previous;
-    std::array<size_t, MAX_EDIT_CHARS + 1> current;
-    for (size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+    const size_t too_far = limit + 1;
+    std::array<size_t, MAX_EDIT_CHARS + 2> previous;
+    std::array<size_t, MAX_EDIT_CHARS + 2> current;
+    for (size_t j = 0; j <= b.size(); ++j) previous[j] = std::min(j, too_far);
+    previous[b.size() + 1] = too_far;
     for (size_t i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        size_t row_best = current[0];
-        for (size_t j = 1; j <= b.size(); ++j) {
+        const size_t low = i > limit ? i - limit : 1;
+        const size_t high = std::min(b.size(), i + limit);
+        current[low - 1] = low == 1 ? std::min(i, too_far) : too_far;
+        size_t row_best = current[low - 1];
+        for (size_t j = low; j <= high; ++j) {
             const size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution, too_far});
             row_best = std::min(row_best, current[j]);
         }
-        if (row_best > limit) return limit + 1;
+        current[high + 1] = too_far;
+        if (row_best > limit) return too_far;
         std::swap(previous, current);
     }
-    return std::min(previous[b.size()], limit + 1);
+    return previous[b.size()];
 }
 
 // The distance between the first 40 characters of two words, when it is at most `limit`.
