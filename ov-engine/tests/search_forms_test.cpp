@@ -166,6 +166,13 @@ TEST(SearchForms, ShapesOfValues) {
     }
 }
 
+TEST(SearchForms, ExponentsAreNoValues) {
+    // A value token after an exponent is no value: the 2 of m^2 does not repeat the 2 read for x.
+    EXPECT_EQ(describe_slots(read_pattern(R"({"q": "area 3 m^2 and 2 m", "outcome": "SOLVED", "key": "k",
+        "inputs": {"A": "3 m^2", "x": 2}})")),
+              (std::vector<std::string>{"A at 1 text m^2", "x at 6 integer"}));
+}
+
 TEST(SearchForms, EntriesThatAreNotSolved) {
     const FormPattern invalid = read_pattern(
         R"({"q": "What is the lift at -5 m/s?", "outcome": "INVALID_INPUT", "key": "aero_lift", "inputs": {"V": -5}})");
@@ -268,10 +275,6 @@ TEST(SearchForms, ReadUnitAfterNumber) {
     const std::optional<UnitRun> celsius = read_unit_after_number(tokenize("20 °C"), 0);
     ASSERT_TRUE(celsius);
     EXPECT_EQ(celsius->unit.offset, 273.15);
-    // A value token after an exponent is no value: the 2 of m^2 does not repeat the 2 read for x.
-    EXPECT_EQ(describe_slots(read_pattern(R"({"q": "area 3 m^2 and 2 m", "outcome": "SOLVED", "key": "k",
-        "inputs": {"A": "3 m^2", "x": 2}})")),
-              (std::vector<std::string>{"A at 1 text m^2", "x at 6 integer"}));
 }
 
 TEST(SearchForms, CaseSensitiveWords) {

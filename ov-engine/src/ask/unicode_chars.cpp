@@ -22,6 +22,17 @@ char32_t next_char(std::string_view text, size_t& at) {
     return c < 0 ? REPLACEMENT_CHARACTER : static_cast<char32_t>(c);
 }
 
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        return;
+    }
+    uint8_t buffer[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(length));
+}
+
 }  // namespace
 
 bool is_space_char(char32_t c) {
@@ -53,17 +64,6 @@ std::u32string decode_utf8(std::string_view text, size_t limit) {
         chars.push_back(byte < 0x80 ? (++at, byte) : next_char(text, at));
     }
     return chars;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-        return;
-    }
-    uint8_t buffer[U8_MAX_LENGTH];
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
-    out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(length));
 }
 
 std::string encode_utf8(std::u32string_view chars) {

@@ -17,7 +17,7 @@ bool is_space_char(char32_t c);
 bool is_ascii(std::string_view text);
 // An ASCII letter, or an Alphabetic character from U+00AA on.
 bool is_letter(char32_t c);
-// An upper-case letter: A to Z, or an Unicode upper-case letter from U+00C0 on.
+// An upper-case letter: A to Z, or a Unicode upper-case letter from U+00C0 on.
 bool is_upper_case_letter(char32_t c);
 // A character of the number categories Nd, Nl or No.
 bool is_number_character(char32_t c);
@@ -25,7 +25,6 @@ bool is_number_character(char32_t c);
 // The first `limit` characters of a UTF-8 text, decoded.
 std::u32string decode_utf8(std::string_view text, size_t limit = std::u32string::npos);
 std::string encode_utf8(std::u32string_view chars);
-void append_utf8(std::string& out, char32_t c);
 
 // The number of characters.
 size_t count_chars(std::string_view text);
