@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,17 @@ TEST(SearchQuery, HitJsonAndSnippets) {
     EXPECT_EQ(motion[0].snippet, source.substr(0, 160) + "\u2026");
     EXPECT_EQ(search_capabilities(model(), "kinetic", 1)[0].snippet, "The kinetic energy of {in:m} moving at {in:v}.");
     EXPECT_EQ(search_capabilities(model(), "heating", 1)[0].snippet, "q = h dT");
+}
+
+TEST(SearchQuery, ThreadsShareTheIndex) {
+    const ModelPack threaded = search_model();  // a model no other test has indexed yet
+    const std::string expected = query_capabilities(model(), "kinetic energy", 10);
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (std::string& result : results)
+        threads.emplace_back([&threaded, &result] { result = query_capabilities(threaded, "kinetic energy", 10); });
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& result : results) EXPECT_EQ(result, expected);
 }
 
 TEST(SearchQuery, ScoresFollowTheSinglePrecisionTotal) {

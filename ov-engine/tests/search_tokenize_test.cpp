@@ -72,6 +72,7 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"it’s “so”", "W:it's S:\" W:_so S:_\""},
         {"a\u00a0b", "W:a W:b"},
         {"ΔT ρ", "W:ΔT W:ρ"},
+        {"a\xff" "b", "W:a S:_\uFFFD W:_b"},  // a malformed byte reads as U+FFFD
     };
     for (const Case& c : cases) EXPECT_EQ(describe(tokenize(c.text)), c.tokens) << c.text;
 }
