@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/token.h"
+#include "ask/unicode_chars.h"
 #include "ask/words.h"
 
 namespace ov {
@@ -117,6 +118,13 @@ TEST(SearchTokenize, Limits) {
     for (int i = 0; i < 450; ++i) many += "w ";
     EXPECT_EQ(tokenize(many).size(), 400u);
 
+}
+
+TEST(SearchTokenize, AsciiShortcutsAgreeWithTheUnicodeData) {
+    for (char32_t c = 0; c < 0x100; ++c) EXPECT_EQ(is_space_char(c), is_white_space(c)) << static_cast<int>(c);
+    EXPECT_EQ(to_lower("AbC"), "abc");
+    EXPECT_EQ(to_lower("ÀB"), "àb");
+    EXPECT_EQ(count_chars("aé≤"), 3u);
 }
 
 TEST(SearchWords, NormalizeWord) {
