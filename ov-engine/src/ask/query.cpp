@@ -43,12 +43,8 @@ std::vector<TermGroup> query_groups(const SearchIndex& index, const std::vector<
         if (is_stop_word(word) && !being_typed) continue;
         groups.push_back(expand_term(index.vocabulary, normalize_word(word), being_typed));
         if (word.find('-') == std::string::npos) continue;
-        for (size_t start = 0; start <= word.size();) {
-            const size_t hyphen = std::min(word.find('-', start), word.size());
-            const std::string_view part = std::string_view(word).substr(start, hyphen - start);
+        for (const std::string_view part : hyphen_parts(word))
             if (part.size() >= 2) groups.push_back(expand_term(index.vocabulary, normalize_word(part), false));
-            start = hyphen + 1;
-        }
     }
     return groups;
 }

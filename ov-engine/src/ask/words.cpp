@@ -56,6 +56,16 @@ std::string normalize_word(std::string_view word) {
     return std::string(word);
 }
 
+std::vector<std::string_view> hyphen_parts(std::string_view word) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= word.size();) {
+        const size_t hyphen = std::min(word.find('-', start), word.size());
+        parts.push_back(word.substr(start, hyphen - start));
+        start = hyphen + 1;
+    }
+    return parts;
+}
+
 std::vector<std::string> content_words(std::string_view text) {
     std::vector<std::string> words;
     for (const Token& token : tokenize(text)) {
@@ -64,12 +74,8 @@ std::vector<std::string> content_words(std::string_view text) {
         std::string normal = normalize_word(word);
         if (!is_stop_word(word) && !is_stop_word(normal)) words.push_back(std::move(normal));
         if (word.find('-') == std::string::npos) continue;
-        for (size_t start = 0; start <= word.size();) {
-            const size_t hyphen = std::min(word.find('-', start), word.size());
-            const std::string_view part = std::string_view(word).substr(start, hyphen - start);
+        for (const std::string_view part : hyphen_parts(word))
             if (!part.empty() && !is_stop_word(part)) words.push_back(normalize_word(part));
-            start = hyphen + 1;
-        }
     }
     return words;
 }
