@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <unordered_set>
 
@@ -51,6 +52,22 @@ size_t bounded_distance(std::basic_string_view<Char> a, std::basic_string_view<C
     return previous[b.size()];
 }
 
+// The characters of an ASCII text as bits (folded onto 64). Each character of one word
+// that the other lacks needs an edit of its own, so the bits give a lower bound of the
+// distance that spares most words the computation.
+uint64_t char_bits(std::string_view ascii) {
+    uint64_t bits = 0;
+    for (const char c : ascii) bits |= uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+    return bits;
+}
+
+bool surely_farther(std::string_view a, std::string_view b, size_t limit) {
+    const uint64_t bits_a = char_bits(a);
+    const uint64_t bits_b = char_bits(b);
+    return static_cast<size_t>(std::popcount(bits_a & ~bits_b)) > limit ||
+           static_cast<size_t>(std::popcount(bits_b & ~bits_a)) > limit;
+}
+
 // The distance between the first 40 characters of two words, when it is at most `limit`.
 std::optional<size_t> close_spelling(std::string_view word, std::string_view other, size_t limit) {
     size_t distance = limit + 1;
@@ -58,6 +75,7 @@ std::optional<size_t> close_spelling(std::string_view word, std::string_view oth
         const std::string_view a = word.substr(0, MAX_EDIT_CHARS);
         const std::string_view b = other.substr(0, MAX_EDIT_CHARS);
         if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return std::nullopt;
+        if (surely_farther(a, b, limit)) return std::nullopt;
         distance = bounded_distance(a, b, limit);
     } else {
         const std::u32string a = decode_utf8(word, MAX_EDIT_CHARS);
