@@ -1,0 +1,61 @@
+#include "py/iteration.h"
+#include "py/limits.h"
+#include "py/str_method_parts.h"
+#include "py/unicode_chars.h"
+#include "py/utf8_index.h"
+
+namespace ov {
+namespace {
+
+// Padding is refused before it is allocated when the result would pass the str size limit,
+// so a huge width fails instead of exhausting memory.
+Expected<std::size_t, PyErr> padding(const std::string& text, std::int64_t width, std::size_t fill_bytes) {
+    const std::size_t n = character_count(text);
+    if (width <= 0 || static_cast<std::uint64_t>(width) <= n) return std::size_t{0};
+    const std::uint64_t p = static_cast<std::uint64_t>(width) - n;
+    if (text.size() > MAX_STR_BYTES || p > (MAX_STR_BYTES - text.size()) / fill_bytes)
+        return fail(PyErrKind::Unsupported, "a str beyond " + std::to_string(MAX_STR_BYTES) + " bytes");
+    return static_cast<std::size_t>(p);
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t k = 0; k < times; ++k) out += piece;
+    return out;
+}
+
+}  // namespace
+
+PyResult str_zfill(const std::string& text, StrArgs args) {
+    if (args.empty()) return fail(PyErrKind::Type, "zfill");
+    Expected<std::int64_t, PyErr> width = value_to_i64(args[0]);
+    if (!width) return fail(width.error());
+    Expected<std::size_t, PyErr> p = padding(text, *width, 1);
+    if (!p) return fail(p.error());
+    if (*p == 0) return new_str_value(text);
+    const std::size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return new_str_value(text.substr(0, sign) + std::string(*p, '0') + text.substr(sign));
+}
+
+PyResult str_justify(const std::string& text, std::string_view name, StrArgs args) {
+    if (args.empty()) return fail(PyErrKind::Type, "width");
+    Expected<std::int64_t, PyErr> width = value_to_i64(args[0]);
+    if (!width) return fail(width.error());
+    std::string_view fill = " ";
+    if (args.size() > 1) {
+        Expected<std::string_view, PyErr> given = str_argument(args[1]);
+        if (!given) return fail(given.error());
+        if (!given->empty()) fill = given->substr(0, char_spans(given->substr(0, 4)).front().end);
+    }
+    Expected<std::size_t, PyErr> p = padding(text, *width, fill.size());
+    if (!p) return fail(p.error());
+    if (*p == 0) return new_str_value(text);
+
+    std::size_t left = 0;
+    if (name == "rjust") left = *p;
+    if (name == "center") left = *p / 2 + (*p & static_cast<std::uint64_t>(*width) & 1);
+    return new_str_value(repeated(fill, left) + text + repeated(fill, *p - left));
+}
+
+}  // namespace ov
