@@ -2,7 +2,7 @@
 #include <unicode/unistr.h>
 
 #include "py/str_method_parts.h"
-#include "py/unicode_chars.h"
+#include "py/utf8_chars.h"
 
 namespace ov {
 namespace {

@@ -1,7 +1,7 @@
 #include "py/iteration.h"
 #include "py/limits.h"
 #include "py/str_method_parts.h"
-#include "py/unicode_chars.h"
+#include "py/utf8_chars.h"
 #include "py/utf8_index.h"
 
 namespace ov {
@@ -10,7 +10,7 @@ namespace {
 // Padding is refused before it is allocated when the result would pass the str size limit,
 // so a huge width fails instead of exhausting memory.
 Expected<std::size_t, PyErr> padding(const std::string& text, std::int64_t width, std::size_t fill_bytes) {
-    const std::size_t n = character_count(text);
+    const std::size_t n = utf8_length(text);
     if (width <= 0 || static_cast<std::uint64_t>(width) <= n) return std::size_t{0};
     const std::uint64_t p = static_cast<std::uint64_t>(width) - n;
     if (text.size() > MAX_STR_BYTES || p > (MAX_STR_BYTES - text.size()) / fill_bytes)

@@ -1,7 +1,7 @@
 #include "py/iteration.h"
 #include "py/str_method_parts.h"
 #include "py/substring_search.h"
-#include "py/unicode_chars.h"
+#include "py/utf8_chars.h"
 
 namespace ov {
 namespace {
@@ -11,7 +11,7 @@ std::vector<PyValue> split_white_space(const std::string& text) {
     std::size_t piece_start = 0;
     bool in_piece = false;
     for (const CharSpan& c : char_spans(text)) {
-        const bool space = is_white_space(c.code_point);
+        const bool space = is_str_white_space(c.code_point);
         if (in_piece && space) pieces.push_back(new_str_value(text.substr(piece_start, c.start - piece_start)));
         if (!in_piece && !space) piece_start = c.start;
         in_piece = !space;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "py/str_method_parts.h"
-#include "py/unicode_chars.h"
+#include "py/utf8_chars.h"
 
 namespace ov {
 
@@ -14,7 +14,7 @@ PyResult str_strip(const std::string& text, std::string_view name, StrArgs args)
         for (const CharSpan& c : char_spans(*given)) chars.push_back(c.code_point);
     }
     auto strips = [&](const CharSpan& c) {
-        if (white_space) return is_white_space(c.code_point);
+        if (white_space) return is_str_white_space(c.code_point);
         return std::find(chars.begin(), chars.end(), c.code_point) != chars.end();
     };
 

@@ -17,7 +17,7 @@ inline std::size_t characters_before(std::string_view text, std::size_t byte_off
     return count;
 }
 
-inline std::size_t character_count(std::string_view text) { return characters_before(text, text.size()); }
+inline std::size_t utf8_length(std::string_view text) { return characters_before(text, text.size()); }
 
 // The byte offset of character `index`; the text's size when the index is at or past the end.
 inline std::size_t byte_offset_of(std::string_view text, std::size_t index) {

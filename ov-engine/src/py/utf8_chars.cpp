@@ -1,4 +1,4 @@
-#include "py/unicode_chars.h"
+#include "py/utf8_chars.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -19,6 +19,6 @@ std::vector<CharSpan> char_spans(std::string_view text) {
     return spans;
 }
 
-bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
+bool is_str_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
 
 }  // namespace ov

@@ -17,6 +17,6 @@ struct CharSpan {
 std::vector<CharSpan> char_spans(std::string_view text);
 
 // Whether the character is in the Unicode White_Space set.
-bool is_white_space(char32_t c);
+bool is_str_white_space(char32_t c);
 
 }  // namespace ov
