@@ -1,0 +1,10 @@
+#include "lib/embedded_pack.h"
+
+extern "C" const char MODEL_PACK_JSON[];
+extern "C" const unsigned long MODEL_PACK_JSON_size;
+
+namespace aero {
+
+std::string_view embedded_model_pack() { return {MODEL_PACK_JSON, MODEL_PACK_JSON_size}; }
+
+}  // namespace aero

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/expected.h"
+#include "lib/json_value.h"
+
+namespace aero {
+
+// The text of one source named in the manifest, or nothing when it cannot be read.
+using SourceReader = std::function<std::optional<std::string>(const std::string& name)>;
+
+// Builds the one model pack document from the manifest and the partial packs it lists,
+// in the manifest's order. Kinds and labels may repeat across sources only with identical
+// entries, procedure keys never; list term groups are concatenated and object groups merged.
+// A failure names the source and the entry at fault.
+ov::Expected<ov::JsonValue, std::string> assemble_pack(std::string_view manifest_text,
+                                                       const SourceReader& read_source);
+
+}  // namespace aero

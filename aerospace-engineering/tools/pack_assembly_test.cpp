@@ -1,0 +1,113 @@
+#include "pack_assembly.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ov::JsonValue;
+
+const std::string MANIFEST =
+    R"({"model": "m", "distribution": "d", "version": "1.0.3", "sources": ["a.json", "b.json"]})";
+
+aero::SourceReader reader_of(std::map<std::string, std::string> files)
+{
+    return [files = std::move(files)](const std::string& name) -> std::optional<std::string> {
+        auto found = files.find(name);
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+JsonValue parsed(const std::string& text) { return ov::parse_json(text).value(); }
+
+TEST(PackAssembly, MergesSourcesIntoOneDocumentInOrder)
+{
+    const std::string a = R"({
+        "kinds": {"length": {"dim": ["0","1","0","0","0","0","0","0"], "unit": "m"}},
+        "procedures": [{"key": "aero_one"}],
+        "labels": {"altitude": ["length", "plain"]},
+        "terms": {"sign": ["decelerat"], "kind_tags": {"speed": "motion"}},
+        "forms": [{"q": "one", "outcome": "NEEDS_INPUT"}]})";
+    const std::string b = R"({
+        "forms": [{"q": "two", "outcome": "INVALID_INPUT"}],
+        "kinds": {"length": {"dim": ["0","1","0","0","0","0","0","0"], "unit": "m"}},
+        "procedures": [{"key": "aero_two"}],
+        "labels": {"altitude": ["length", "plain"], "thrust": ["force", "plain"]},
+        "terms": {"sign": ["falls"], "kind_tags": {"speed": "motion", "force": "load"}}})";
+
+    auto pack = aero::assemble_pack(MANIFEST, reader_of({{"a.json", a}, {"b.json", b}}));
+    ASSERT_TRUE(pack) << pack.error();
+
+    const JsonValue expected = parsed(R"({
+        "kinds": {"length": {"dim": ["0","1","0","0","0","0","0","0"], "unit": "m"}},
+        "relations": [],
+        "procedures": [{"key": "aero_one"}, {"key": "aero_two"}],
+        "labels": {"altitude": ["length", "plain"], "thrust": ["force", "plain"]},
+        "model": "m", "distribution": "d", "version": "1.0.3",
+        "terms": {"context": [], "implied": [], "kind_tags": {"speed": "motion", "force": "load"},
+                  "refine": [], "role_default_tags": [], "sign": ["decelerat", "falls"], "unsupported": []},
+        "forms": [{"q": "one", "outcome": "NEEDS_INPUT"}, {"q": "two", "outcome": "INVALID_INPUT"}],
+        "skipped": []})");
+    EXPECT_EQ(ov::write_json(*pack), ov::write_json(expected));
+}
+
+struct FailureCase {
+    const char* what;
+    std::string manifest;
+    std::map<std::string, std::string> files;
+    std::string message;
+};
+
+TEST(PackAssembly, FailsWithAMessageNamingTheFault)
+{
+    const std::string ok = "{}";
+    const std::vector<FailureCase> cases = {
+        {"missing source", MANIFEST, {{"a.json", ok}},
+         "b.json: missing source (listed in manifest.json but not readable)"},
+        {"malformed source", MANIFEST, {{"a.json", ok}, {"b.json", "{\"kinds\": {"}}, "b.json: "},
+        {"source not an object", MANIFEST, {{"a.json", "[]"}, {"b.json", ok}},
+         "a.json: a source must be a JSON object"},
+        {"conflicting kind", MANIFEST,
+         {{"a.json", R"({"kinds": {"speed": {"unit": "m/s"}}})"}, {"b.json", R"({"kinds": {"speed": {"unit": "kt"}}})"}},
+         "b.json: conflicting kind 'speed' (differs from an earlier source)"},
+        {"conflicting label", MANIFEST,
+         {{"a.json", R"({"labels": {"thrust": ["force", "plain"]}})"},
+          {"b.json", R"({"labels": {"thrust": ["force", "initial"]}})"}},
+         "b.json: conflicting label 'thrust' (differs from an earlier source)"},
+        {"conflicting kind tag", MANIFEST,
+         {{"a.json", R"({"terms": {"kind_tags": {"speed": "motion"}}})"},
+          {"b.json", R"({"terms": {"kind_tags": {"speed": "flow"}}})"}},
+         "b.json: conflicting term kind_tags 'speed' (differs from an earlier source)"},
+        {"duplicate procedure", MANIFEST,
+         {{"a.json", R"({"procedures": [{"key": "aero_x"}]})"}, {"b.json", R"({"procedures": [{"key": "aero_x"}]})"}},
+         "b.json: duplicate procedure 'aero_x'"},
+        {"procedure without key", MANIFEST, {{"a.json", R"({"procedures": [{"name": "x"}]})"}, {"b.json", ok}},
+         "a.json: a procedure without a text \"key\""},
+        {"unknown key", MANIFEST, {{"a.json", R"({"procedure": []})"}, {"b.json", ok}},
+         "a.json: unknown key 'procedure'"},
+        {"unknown term group", MANIFEST, {{"a.json", R"({"terms": {"signs": []}})"}, {"b.json", ok}},
+         "a.json: unknown term group 'signs'"},
+        {"list group of the wrong type", MANIFEST, {{"a.json", R"({"terms": {"sign": "falls"}})"}, {"b.json", ok}},
+         "a.json: term group 'sign' must be an array"},
+        {"forms of the wrong type", MANIFEST, {{"a.json", R"({"forms": {}})"}, {"b.json", ok}},
+         "a.json: \"forms\" must be an array"},
+        {"manifest without version", R"({"model": "m", "distribution": "d", "sources": []})", {},
+         "manifest.json: the manifest needs a text 'version'"},
+        {"source outside the folder", R"({"model": "m", "distribution": "d", "version": "1", "sources": ["../x.json"]})",
+         {}, "manifest.json: every manifest source must be a plain .json file name"},
+        {"source listed twice",
+         R"({"model": "m", "distribution": "d", "version": "1", "sources": ["a.json", "a.json"]})", {},
+         "manifest.json: source 'a.json' is listed twice"},
+    };
+    for (const FailureCase& c : cases) {
+        auto pack = aero::assemble_pack(c.manifest, reader_of(c.files));
+        ASSERT_FALSE(pack) << c.what;
+        EXPECT_TRUE(pack.error().starts_with(c.message)) << c.what << ": " << pack.error();
+    }
+}
+
+}  // namespace
