@@ -238,25 +238,5 @@ TEST_F(MatchMethods, BadKeysAndNames) {
     EXPECT_TRUE(fails_with(call("expand"), PyErrKind::Unsupported, "Match.expand"));
 }
 
-TEST(PatternMethods, ArgumentChecksThenTheOperation) {
-    const PyValue p = compile("(,)");
-    auto call = [&](const std::string& name, std::vector<PyValue> args) { return pattern_method(p, name, args); };
-    EXPECT_TRUE(fails_with(call("match", {}), PyErrKind::Type, "match()"));
-    EXPECT_TRUE(fails_with(call("search", {}), PyErrKind::Type, "search()"));
-    EXPECT_TRUE(fails_with(call("split", {}), PyErrKind::Type, "split()"));
-    EXPECT_TRUE(fails_with(call("sub", {s("x")}), PyErrKind::Type, "sub()"));
-    EXPECT_TRUE(fails_with(call("search", {i(1)}), PyErrKind::Type, "a str is required"));
-    EXPECT_TRUE(fails_with(call("sub", {s("x"), i(1)}), PyErrKind::Type, "a str is required"));
-    EXPECT_TRUE(fails_with(call("search", {s("a,"), f(1.0)}), PyErrKind::Type, "an integer is required"));
-    EXPECT_TRUE(fails_with(call("split", {s("a,"), big("99999999999999999999")}), PyErrKind::Unsupported,
-                           "an integer beyond 64 bits"));
-    EXPECT_TRUE(fails_with(call("findall", {s("a")}), PyErrKind::Unsupported, "re.findall"));
-    EXPECT_TRUE(fails_with(call("fullmatch", {s("a")}), PyErrKind::Unsupported, "re.fullmatch"));
-    EXPECT_EQ(shown(call("search", {s("a,b"), b(true)})), span_repr(1, 2, ","));
-    EXPECT_EQ(shown(call("match", {s("a,b")})), NONE);
-    EXPECT_EQ(shown(call("split", {s("a,b,c"), i(1)})), "['a', ',', 'b,c']");
-    EXPECT_EQ(shown(call("sub", {s(";"), s("a,b")})), "'a;b'");
-}
-
 }  // namespace
 }  // namespace ov

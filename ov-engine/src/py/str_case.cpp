@@ -2,7 +2,7 @@
 #include <unicode/unistr.h>
 
 #include "py/str_method_parts.h"
-#include "py/utf8_chars.h"
+#include "py/char_spans.h"
 
 namespace ov {
 namespace {

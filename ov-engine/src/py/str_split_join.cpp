@@ -1,7 +1,7 @@
 #include "py/iteration.h"
 #include "py/str_method_parts.h"
 #include "py/substring_search.h"
-#include "py/utf8_chars.h"
+#include "py/char_spans.h"
 
 namespace ov {
 namespace {

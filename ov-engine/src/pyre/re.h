@@ -32,7 +32,4 @@ PyResult match_method(const PyValue& match, std::string_view name, std::span<con
 // One group by number or name: its text, or None when it did not take part.
 PyResult match_group(const PyValue& match, const PyValue& key);
 
-// match, search, split and sub called on a re.Pattern value, with their argument checks.
-PyResult pattern_method(const PyValue& pattern, std::string_view name, std::span<const PyValue> args);
-
 }  // namespace ov

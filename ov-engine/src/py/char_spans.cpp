@@ -1,4 +1,4 @@
-#include "py/utf8_chars.h"
+#include "py/char_spans.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
