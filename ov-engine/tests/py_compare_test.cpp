@@ -25,6 +25,12 @@ PyValue mpf(double x) {
     return new_mpf_value(n);
 }
 
+PyValue expr_nan() {
+    Expr e;
+    e.kind = ExprKind::NaN;
+    return new_expr_value(e);
+}
+
 std::string outcome(const Expected<bool, PyErr>& r) {
     if (r) return *r ? "true" : "false";
     return "error " + r.error().message;
@@ -101,10 +107,11 @@ TEST(Equality, FollowsTheRuntimeRules) {
         {frac(1, 2), mpf(0.5), true},
         {new_expr_value(expr_number(2)), i(2), true},
         {new_expr_value(expr_symbol("x")), new_expr_value(expr_symbol("x")), true},
-        {new_expr_value(Expr{ExprKind::NaN, 0, nullptr, nullptr}), new_expr_value(Expr{ExprKind::NaN, 0, nullptr, nullptr}), true},
+        {expr_nan(), expr_nan(), true},
         {pow2(70), s("a"), false},
     };
-    for (const auto& [a, b, equal] : cases) EXPECT_EQ(values_equal(a, b), equal) << repr_value(a) << " == " << repr_value(b);
+    for (const auto& [a, b, equal] : cases)
+        EXPECT_EQ(values_equal(a, b), equal) << repr_value(a) << " == " << repr_value(b);
 }
 
 TEST(Identity, SmallIntsAndSharedBoxes) {

@@ -94,7 +94,8 @@ TEST(Power, Errors) {
     };
     for (const auto& [base, exponent, kind, message] : cases) {
         const PyResult r = binary_pow(base, exponent);
-        EXPECT_TRUE(fails_with(r, kind, message)) << repr_value(base) << " ** " << repr_value(exponent) << ": " << shown(r);
+        EXPECT_TRUE(fails_with(r, kind, message))
+            << repr_value(base) << " ** " << repr_value(exponent) << ": " << shown(r);
     }
 }
 

@@ -30,6 +30,14 @@ TEST(PyValue, ClonesShareTheBoxAndDropsRelease) {
     EXPECT_EQ(a.text(), "text");
 }
 
+TEST(PyValue, AssigningAnItemOfTheValueItselfIsSafe) {
+    PyValue v = list({list({s("inner")})});
+    v = v.box_as<ListBox>().items[0];
+    EXPECT_EQ(repr_value(v), "['inner']");
+    v = std::move(v.box_as<ListBox>().items[0]);
+    EXPECT_EQ(repr_value(v), "'inner'");
+}
+
 TEST(PyValue, ListsAreSharedByReference) {
     PyValue a = list({i(1)});
     PyValue alias = a;
@@ -94,6 +102,17 @@ TEST(Iteration, CollectsItemsKeysAndCharacters) {
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().kind, PyErrKind::Type);
     EXPECT_EQ(none.error().message, "object is not iterable");
+}
+
+TEST(Iteration, AVeryLongTextIsRefusedBeforeItsCharactersAreBoxed) {
+    const Expected<std::vector<PyValue>, PyErr> items = iterate_value(s(std::string(5000000, 'a')));
+    ASSERT_FALSE(items);
+    EXPECT_EQ(items.error().kind, PyErrKind::Unsupported);
+    EXPECT_EQ(items.error().message, "a list beyond 4194304 items");
+    // Multi-byte characters count once each: more bytes than the cap, fewer characters.
+    std::string accents;
+    for (int k = 0; k < 2200000; ++k) accents += "é";
+    EXPECT_EQ(iterate_value(s(accents))->size(), 2200000u);
 }
 
 TEST(Iteration, AListLoopSeesItemsAppendedDuringTheLoop) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/native_dispatch.h"
 #include "expr/formula_tree.h"
 #include "lib/json_value.h"
 #include "units/dimension.h"
@@ -137,6 +138,7 @@ struct ModelPack {
     std::unordered_map<std::string, LabelEntry> labels;  // by phrase
     JsonValue terms;                                     // kept raw; null when absent
     std::vector<JsonValue> forms;                        // the documented questions, kept raw
+    NativeDispatch native;                               // empty after loading; set once by the model's initialiser
 };
 
 }  // namespace ov

@@ -67,24 +67,12 @@ PyValue complex_pair(Op op, Complex x, Complex y) {
     switch (op) {
         case Op::Add: return PyValue::from_complex(x.re + y.re, x.im + y.im);
         case Op::Sub: return PyValue::from_complex(x.re - y.re, x.im - y.im);
-        case Op::Mul: return PyValue::from_complex(x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re);
+        case Op::Mul: {
+            const Complex product = complex_product(x, y);
+            return PyValue::from_complex(product.re, product.im);
+        }
     }
     return PyValue();
-}
-
-bool is_real_kind(const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); }
-
-bool fraction_with_float(const PyValue& a, const PyValue& b) {
-    return (a.is(PyTag::Fraction) && b.is(PyTag::Float)) || (a.is(PyTag::Float) && b.is(PyTag::Fraction));
-}
-
-// Both operands as doubles, left first.
-Expected<std::pair<double, double>, PyErr> float_pair(const PyValue& a, const PyValue& b) {
-    const Expected<double, PyErr> x = value_to_float(a);
-    if (!x) return fail(x.error());
-    const Expected<double, PyErr> y = value_to_float(b);
-    if (!y) return fail(y.error());
-    return std::pair{*x, *y};
 }
 
 PyResult binary_op(Op op, const PyValue& a, const PyValue& b);
@@ -111,32 +99,22 @@ std::optional<PyResult> number_rows(Op op, const PyValue& a, const PyValue& b) {
             return new_fraction_value(apply(op, *x, *y));
         }
     }
-    if (fraction_with_float(a, b)) {
-        const auto xy = float_pair(a, b);
+    if (is_fraction_with_float(a, b)) {
+        const auto xy = floats_of(a, b);
         if (!xy) return PyResult(fail(xy.error()));
         return binary_op(op, PyValue::from_float(xy->first), PyValue::from_float(xy->second));
     }
     if (is_real_kind(a) && is_real_kind(b)) {
-        const auto xy = float_pair(a, b);
+        const auto xy = floats_of(a, b);
         if (!xy) return PyResult(fail(xy.error()));
         return PyValue::from_float(apply(op, xy->first, xy->second));
     }
     return std::nullopt;
 }
 
-// Refuses a value-driven size before anything is allocated: `count` units of `unit_size`
-// against the cap of the kind (bytes for a str, items for a list or tuple).
-std::optional<Unexpected<PyErr>> check_size(PyTag kind, std::size_t unit_size, std::size_t count) {
-    const bool is_str = kind == PyTag::Str;
-    const std::size_t cap = is_str ? MAX_STR_BYTES : MAX_SEQUENCE_ITEMS;
-    if (unit_size == 0 || count <= cap / unit_size) return std::nullopt;
-    return fail(PyErrKind::Unsupported, std::string("a ") + type_name(kind) + " beyond " + std::to_string(cap) +
-                                            (is_str ? " bytes" : " items"));
-}
-
 PyResult concatenate(const PyValue& a, const PyValue& b) {
     if (a.is(PyTag::Str) && b.is(PyTag::Str)) {
-        if (auto err = check_size(PyTag::Str, 1, a.text().size() + b.text().size())) return *err;
+        if (auto err = size_error(PyTag::Str, 1, a.text().size() + b.text().size())) return fail(std::move(*err));
         return new_str_value(a.text() + b.text());
     }
     std::vector<PyValue> items;
@@ -145,7 +123,8 @@ PyResult concatenate(const PyValue& a, const PyValue& b) {
         ListBox& right = b.box_as<ListBox>();
         const ReadMark left_mark(left.guard);
         const ReadMark right_mark(right.guard);
-        if (auto err = check_size(PyTag::List, 1, left.items.size() + right.items.size())) return *err;
+        if (auto err = size_error(PyTag::List, 1, left.items.size() + right.items.size()))
+            return fail(std::move(*err));
         items.reserve(left.items.size() + right.items.size());
         items.insert(items.end(), left.items.begin(), left.items.end());
         items.insert(items.end(), right.items.begin(), right.items.end());
@@ -154,7 +133,7 @@ PyResult concatenate(const PyValue& a, const PyValue& b) {
     if (a.is(PyTag::Tuple) && b.is(PyTag::Tuple)) {
         const std::vector<PyValue>& left = a.box_as<TupleBox>().items;
         const std::vector<PyValue>& right = b.box_as<TupleBox>().items;
-        if (auto err = check_size(PyTag::Tuple, 1, left.size() + right.size())) return *err;
+        if (auto err = size_error(PyTag::Tuple, 1, left.size() + right.size())) return fail(std::move(*err));
         items.reserve(left.size() + right.size());
         items.insert(items.end(), left.begin(), left.end());
         items.insert(items.end(), right.begin(), right.end());
@@ -196,7 +175,8 @@ std::optional<PyResult> set_difference(const PyValue& a, const PyValue& b) {
 
 PyResult repeat_str(const std::string& text, std::int64_t n) {
     if (n <= 0 || text.empty()) return new_str_value("");
-    if (auto err = check_size(PyTag::Str, text.size(), static_cast<std::uint64_t>(n))) return *err;
+    if (auto err = size_error(PyTag::Str, text.size(), static_cast<std::uint64_t>(n)))
+        return fail(std::move(*err));
     std::string out;
     out.reserve(text.size() * static_cast<std::size_t>(n));
     for (std::int64_t i = 0; i < n; ++i) out += text;
@@ -207,7 +187,8 @@ PyResult repeat_list(const PyValue& list_value, std::int64_t n) {
     ListBox& list = list_value.box_as<ListBox>();
     const ReadMark mark(list.guard);
     if (n <= 0 || list.items.empty()) return new_list_value({});
-    if (auto err = check_size(PyTag::List, list.items.size(), static_cast<std::uint64_t>(n))) return *err;
+    if (auto err = size_error(PyTag::List, list.items.size(), static_cast<std::uint64_t>(n)))
+        return fail(std::move(*err));
     std::vector<PyValue> items;
     items.reserve(list.items.size() * static_cast<std::size_t>(n));
     for (std::int64_t i = 0; i < n; ++i) items.insert(items.end(), list.items.begin(), list.items.end());
@@ -284,8 +265,8 @@ PyResult binary_div(const PyValue& a, const PyValue& b) {
             return new_fraction_value(*x / *y);
         }
     }
-    if (fraction_with_float(a, b)) {
-        const auto xy = float_pair(a, b);
+    if (is_fraction_with_float(a, b)) {
+        const auto xy = floats_of(a, b);
         if (!xy) return fail(xy.error());
         return binary_div(PyValue::from_float(xy->first), PyValue::from_float(xy->second));
     }

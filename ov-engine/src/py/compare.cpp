@@ -18,11 +18,9 @@ Unexpected<PyErr> nesting_error() {
 bool is_float_like(const PyValue& v) { return v.is(PyTag::Float) || v.is(PyTag::Mpf); }
 
 Expected<Order, PyErr> compare_as_floats(const PyValue& a, const PyValue& b) {
-    const Expected<double, PyErr> x = value_to_float(a);
-    if (!x) return fail(x.error());
-    const Expected<double, PyErr> y = value_to_float(b);
-    if (!y) return fail(y.error());
-    const Order order = order_of(*x, *y);
+    const Expected<std::pair<double, double>, PyErr> xy = floats_of(a, b);
+    if (!xy) return fail(xy.error());
+    const Order order = order_of(xy->first, xy->second);
     if (order == Order::Unordered) return fail(PyErrKind::Unsupported, "nan");
     return order;
 }
@@ -108,8 +106,7 @@ bool equal_mixed(const PyValue& a, const PyValue& b, unsigned depth) {
         const std::optional<Complex> y = value_to_complex(b);
         if (x && y) return x->re == y->re && x->im == y->im;
     }
-    const auto exact = [](const PyValue& v) { return v.is(PyTag::BigInt) || v.is(PyTag::Fraction); };
-    if (exact(a) || exact(b)) {
+    if (is_exact_kind(a) || is_exact_kind(b)) {
         const Expected<Order, PyErr> order = compare_exact(a, b);
         return order && *order == Order::Equal;
     }
@@ -138,7 +135,8 @@ bool equal_at(const PyValue& a, const PyValue& b, unsigned depth) {
             }
             break;
         case PyTag::Tuple:
-            if (b.is(PyTag::Tuple)) return items_equal(a.box_as<TupleBox>().items, b.box_as<TupleBox>().items, depth + 1);
+            if (b.is(PyTag::Tuple))
+                return items_equal(a.box_as<TupleBox>().items, b.box_as<TupleBox>().items, depth + 1);
             break;
         case PyTag::Set:
             if (b.is(PyTag::Set)) {
@@ -181,8 +179,7 @@ Expected<Order, PyErr> compare_at(const PyValue& a, const PyValue& b, unsigned d
         return order;
     }
     if (a.is(PyTag::Expr) || b.is(PyTag::Expr)) return compare_as_floats(a, b);
-    const auto exact = [](const PyValue& v) { return v.is(PyTag::BigInt) || v.is(PyTag::Fraction); };
-    if (exact(a) || exact(b)) {
+    if (is_exact_kind(a) || is_exact_kind(b)) {
         Expected<Order, PyErr> order = compare_exact(a, b);
         if (order && *order == Order::Unordered) return fail(PyErrKind::Unsupported, "nan");
         return order;
@@ -210,11 +207,9 @@ std::optional<Expected<bool, PyErr>> set_order(const PyValue& a, const PyValue& 
 }
 
 Expected<bool, PyErr> float_order(const PyValue& a, const PyValue& b, bool or_equal) {
-    const Expected<double, PyErr> x = value_to_float(a);
-    if (!x) return fail(x.error());
-    const Expected<double, PyErr> y = value_to_float(b);
-    if (!y) return fail(y.error());
-    return or_equal ? *x <= *y : *x < *y;
+    const Expected<std::pair<double, double>, PyErr> xy = floats_of(a, b);
+    if (!xy) return fail(xy.error());
+    return or_equal ? xy->first <= xy->second : xy->first < xy->second;
 }
 
 }  // namespace
@@ -234,8 +229,7 @@ Expected<bool, PyErr> less_than(const PyValue& a, const PyValue& b) {
 Expected<bool, PyErr> less_equal(const PyValue& a, const PyValue& b) {
     if (std::optional<PyErr> err = work_step()) return fail(std::move(*err));
     if (auto sets = set_order(a, b, false, "<=")) return std::move(*sets);
-    const auto real = [](const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); };
-    if (real(a) && real(b) && (is_float_like(a) || is_float_like(b)) && !a.is(PyTag::BigInt) &&
+    if (is_real_kind(a) && is_real_kind(b) && (is_float_like(a) || is_float_like(b)) && !a.is(PyTag::BigInt) &&
         !b.is(PyTag::BigInt))
         return float_order(a, b, true);
     Expected<Order, PyErr> order = compare_values(a, b);

@@ -2,6 +2,9 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
+
+#include "py/limits.h"
 #include "py/numeric.h"
 #include "pympf/mpf.h"
 #include "sym/sym.h"
@@ -16,7 +19,13 @@ std::size_t utf8_sequence_length(unsigned char lead) {
     return 1;
 }
 
-std::vector<PyValue> characters(const std::string& text) {
+Expected<std::vector<PyValue>, PyErr> characters(const std::string& text) {
+    // One box per character: a long text is refused before the boxes are made.
+    if (text.size() > MAX_SEQUENCE_ITEMS) {
+        const auto is_lead_byte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+        const auto count = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_lead_byte));
+        if (std::optional<PyErr> err = size_error(PyTag::List, 1, count)) return fail(std::move(*err));
+    }
     std::vector<PyValue> out;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(text[i]));

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "py/error.h"
 
 namespace ov {
 
@@ -11,6 +14,10 @@ inline constexpr std::uint64_t MAX_INT_BITS = std::uint64_t{1} << 22;
 // Sizes past which a value-driven str or sequence is refused instead of exhausting memory.
 inline constexpr std::size_t MAX_STR_BYTES = std::size_t{1} << 26;
 inline constexpr std::size_t MAX_SEQUENCE_ITEMS = std::size_t{1} << 22;
+
+// The Unsupported error for `count` units of `unit_size` past the cap of the kind (bytes
+// for a str, items for a list or tuple); checked before anything is allocated.
+std::optional<PyErr> size_error(PyTag kind, std::size_t unit_size, std::size_t count);
 
 // Container nesting past which text forms abbreviate and comparisons give up; keeps the
 // recursion far from the end of the stack, also for containers that hold themselves.

@@ -109,6 +109,14 @@ Expected<std::int64_t, PyErr> bigint_to_i64(const mpz_class& n) {
     return static_cast<std::int64_t>(n.get_si());
 }
 
+Expected<std::pair<double, double>, PyErr> floats_of(const PyValue& a, const PyValue& b) {
+    const Expected<double, PyErr> x = value_to_float(a);
+    if (!x) return fail(x.error());
+    const Expected<double, PyErr> y = value_to_float(b);
+    if (!y) return fail(y.error());
+    return std::pair{*x, *y};
+}
+
 bool exact_result_too_large(const mpq_class& x, const mpq_class& y) {
     const auto size = [](const mpq_class& q) { return std::max(bit_length(q.get_num()), bit_length(q.get_den())); };
     return size(x) + size(y) > MAX_INT_BITS;

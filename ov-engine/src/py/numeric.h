@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "py/error.h"
 #include "py/value.h"
@@ -35,9 +36,24 @@ Expected<std::int64_t, PyErr> bigint_to_i64(const mpz_class& n);
 bool exact_result_too_large(const mpq_class& x, const mpq_class& y);
 Unexpected<PyErr> integer_too_large();
 
-// bool, int, big int or float.
-bool is_plain_number(const PyValue& v);
+// Both operands as doubles through value_to_float, the left first; the first error.
+Expected<std::pair<double, double>, PyErr> floats_of(const PyValue& a, const PyValue& b);
+
+inline Complex complex_product(Complex x, Complex y) {
+    return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re};
+}
+
 // bool or int.
 inline bool is_small_int(const PyValue& v) { return v.is(PyTag::Bool) || v.is(PyTag::Int); }
+// bool, int, big int or float.
+bool is_plain_number(const PyValue& v);
+// The real kinds of the operators: the plain numbers and mpf.
+inline bool is_real_kind(const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); }
+// Big int or Fraction: the kinds compared exactly.
+inline bool is_exact_kind(const PyValue& v) { return v.is(PyTag::BigInt) || v.is(PyTag::Fraction); }
+// One operand a Fraction and the other a float.
+inline bool is_fraction_with_float(const PyValue& a, const PyValue& b) {
+    return (a.is(PyTag::Fraction) && b.is(PyTag::Float)) || (a.is(PyTag::Float) && b.is(PyTag::Fraction));
+}
 
 }  // namespace ov

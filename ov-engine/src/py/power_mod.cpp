@@ -18,8 +18,6 @@ constexpr std::int64_t MAX_EXACT_EXPONENT = 100000;
 constexpr std::int64_t MAX_COMPLEX_INTEGER_EXPONENT = 100;
 constexpr std::int64_t MAX_INT_EXPONENT = 4294967295;
 
-bool is_real_kind(const PyValue& v) { return is_plain_number(v) || v.is(PyTag::Mpf); }
-
 // True when |x| ** n would pass the bit bound; (b - 1) * n is computed without overflow.
 bool power_too_large(const mpz_class& x, std::uint64_t n) {
     const unsigned long bits = bit_length(x);
@@ -28,20 +26,16 @@ bool power_too_large(const mpz_class& x, std::uint64_t n) {
 }
 
 PyResult float_pow_of(const PyValue& base, const PyValue& exponent) {
-    const Expected<double, PyErr> x = value_to_float(base);
-    if (!x) return fail(x.error());
-    const Expected<double, PyErr> y = value_to_float(exponent);
-    if (!y) return fail(y.error());
-    return float_pow(*x, *y);
+    const Expected<std::pair<double, double>, PyErr> xy = floats_of(base, exponent);
+    if (!xy) return fail(xy.error());
+    return float_pow(xy->first, xy->second);
 }
-
-Complex times(Complex x, Complex y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
 
 Complex integer_power(Complex z, std::int64_t n) {
     Complex r{1.0, 0.0};
     Complex p = z;
     for (std::int64_t mask = 1; mask > 0 && mask <= n; mask <<= 1) {
-        if (n & mask) r = times(r, p);
+        if (n & mask) r = complex_product(r, p);
         p = Complex{p.re * p.re - p.im * p.im, 2.0 * p.re * p.im};
     }
     return r;
@@ -264,14 +258,10 @@ PyResult binary_mod(const PyValue& a, const PyValue& b) {
             return new_fraction_value(floor_remainder(*x, *y));
         }
     }
-    const bool fraction_with_float =
-        (a.is(PyTag::Fraction) && b.is(PyTag::Float)) || (a.is(PyTag::Float) && b.is(PyTag::Fraction));
-    if (fraction_with_float || (is_real_kind(a) && is_real_kind(b))) {
-        const Expected<double, PyErr> x = value_to_float(a);
-        if (!x) return fail(x.error());
-        const Expected<double, PyErr> y = value_to_float(b);
-        if (!y) return fail(y.error());
-        const Expected<std::pair<double, double>, PyErr> qr = float_divmod(*x, *y);
+    if (is_fraction_with_float(a, b) || (is_real_kind(a) && is_real_kind(b))) {
+        const Expected<std::pair<double, double>, PyErr> xy = floats_of(a, b);
+        if (!xy) return fail(xy.error());
+        const Expected<std::pair<double, double>, PyErr> qr = float_divmod(xy->first, xy->second);
         if (!qr) return fail(qr.error());
         return PyValue::from_float(qr->second);
     }

@@ -42,7 +42,7 @@ PyValue PyValue::adopt(PyTag tag, PyBox* box) {
     return v;
 }
 
-PyValue::PyValue(const PyValue& other) noexcept : tag_(other.tag_), c_(other.c_) {
+PyValue::PyValue(const PyValue& other) : tag_(other.tag_), c_(other.c_) {
     if (is_boxed()) box_->retain();
 }
 
@@ -50,22 +50,21 @@ PyValue::PyValue(PyValue&& other) noexcept : tag_(other.tag_), c_(other.c_) {
     other.tag_ = PyTag::None;
 }
 
-PyValue& PyValue::operator=(const PyValue& other) noexcept {
-    if (this != &other) {
-        if (other.is_boxed()) other.box_->retain();
-        drop();
-        tag_ = other.tag_;
-        c_ = other.c_;
-    }
-    return *this;
+// Both assignments take hold of the new payload before dropping the old one: the value
+// assigned may live inside the container that the old payload keeps alive.
+PyValue& PyValue::operator=(const PyValue& other) {
+    PyValue copy(other);
+    return *this = std::move(copy);
 }
 
 PyValue& PyValue::operator=(PyValue&& other) noexcept {
     if (this != &other) {
-        drop();
-        tag_ = other.tag_;
-        c_ = other.c_;
+        const PyTag tag = other.tag_;
+        const Complex payload = other.c_;
         other.tag_ = PyTag::None;
+        drop();
+        tag_ = tag;
+        c_ = payload;
     }
     return *this;
 }

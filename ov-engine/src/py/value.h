@@ -113,9 +113,10 @@ public:
     // Takes over a freshly made box (use count one).
     static PyValue adopt(PyTag tag, PyBox* box);
 
-    PyValue(const PyValue& other) noexcept;
+    // Copying can meet an exhausted use count, a fatal stop, so it is not noexcept.
+    PyValue(const PyValue& other);
     PyValue(PyValue&& other) noexcept;
-    PyValue& operator=(const PyValue& other) noexcept;
+    PyValue& operator=(const PyValue& other);
     PyValue& operator=(PyValue&& other) noexcept;
     ~PyValue() { drop(); }
 

@@ -1,5 +1,6 @@
 #include "pympf/mpf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -76,8 +77,7 @@ std::optional<MpfNumber> value_to_mpf(const PyValue& v) {
 double mpf_to_f64(const MpfNumber& x) {
     const mpfr_srcptr n = x.get();
     if (mpfr_nan_p(n)) return std::numeric_limits<double>::quiet_NaN();
-    if (mpfr_inf_p(n)) return mpfr_sgn(n) < 0 ? -std::numeric_limits<double>::infinity()
-                                               : std::numeric_limits<double>::infinity();
+    if (mpfr_inf_p(n)) return std::copysign(std::numeric_limits<double>::infinity(), mpfr_sgn(n));
     if (mpfr_zero_p(n)) return 0.0;
     // Round to 53 bits first, then scale: a subnormal result is rounded again by the
     // scaling, as the mantissa-word algorithm does.
@@ -86,9 +86,8 @@ double mpf_to_f64(const MpfNumber& x) {
     mpz_class mantissa;
     const mpfr_exp_t exponent = mpfr_get_z_2exp(mantissa.get_mpz_t(), kept.get());
     const double c = mantissa.get_d();  // 53 bits: exact
-    if (exponent > 2100) return c < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    if (exponent < -2200) return c < 0 ? -0.0 : 0.0;
-    return std::scalbn(c, static_cast<int>(exponent));
+    // Past these bounds the result is an infinity or a zero anyway; they keep the int cast exact.
+    return std::scalbn(c, static_cast<int>(std::clamp<mpfr_exp_t>(exponent, -2200, 2100)));
 }
 
 std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lib/json_value.h"
+
+namespace ov {
+
+// The outcome codes of the engine's answers.
+inline constexpr std::string_view SOLVED = "SOLVED";
+inline constexpr std::string_view INVALID_INPUT = "INVALID_INPUT";
+inline constexpr std::string_view NEEDS_INPUT = "NEEDS_INPUT";
+inline constexpr std::string_view OUT_OF_SCOPE = "OUT_OF_SCOPE";
+inline constexpr std::string_view INTERNAL_ERROR = "INTERNAL_ERROR";
+inline constexpr std::string_view UNRECOGNIZED_FORMAT = "UNRECOGNIZED_FORMAT";
+
+// One computed output: its name as the procedure gave it, its value exactly as returned,
+// and the unit of the declared output of that name (empty when none is declared).
+struct AnswerValue {
+    std::string name;
+    JsonValue value;
+    std::string unit;
+
+    friend bool operator==(const AnswerValue&, const AnswerValue&) = default;
+};
+
+// One input as in-process readers see it: numbers with their SI value and an empty text,
+// texts with NaN and their text.
+struct QuantityRecord {
+    std::string symbol;
+    std::string unit;
+    double value = 0.0;
+    std::string text;
+};
+
+// The answer of solve. The fields up to `equation` are those of the answer JSON, in its order.
+struct SolveResult {
+    std::string outcome;
+    std::string message;  // empty for SOLVED
+    std::optional<double> value;
+    std::optional<std::string> unit;
+    std::optional<std::string> solved_for;
+    std::vector<std::pair<std::string, double>> si;  // inputs read as numbers, in SI, in given order
+    std::vector<AnswerValue> values;
+    std::optional<std::string> target;
+    std::string phrase;
+    std::vector<std::string> assumptions;
+    std::string name;
+    std::string equation;
+    std::vector<QuantityRecord> quantities;
+};
+
+// A deep copy: a result owns every text and list it holds.
+inline SolveResult clone_solve_result(const SolveResult& result) { return result; }
+
+}  // namespace ov

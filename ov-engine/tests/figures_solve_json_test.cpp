@@ -1,0 +1,150 @@
+// solve_json: request texts in, answer texts out byte for byte, and the thread's last-solve cache.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <thread>
+
+#include "engine_test_pack.h"
+#include "figures/figure_cache_key.h"
+#include "figures/last_solve_cache.h"
+#include "figures/solve_json.h"
+#include "py/work_budget.h"
+
+namespace ov {
+namespace {
+
+using testing::TestDispatcher;
+
+constexpr const char* K_REQUEST = R"({"key":"k","inputs":{"a":"3 m","b":2}})";
+constexpr const char* K_SI = R"("si":[["a",3.0],["b",2.0]])";
+constexpr const char* K_FACTS =
+    R"("target":"A","phrase":"the chord length","assumptions":["flat plate","steady flow"],"name":"Test area","equation":"A = a*b"})";
+constexpr const char* IT_TAKES =
+    "It takes: a (span), b (count), rule (rule), n (panels), t (temperature), dt (rise), m (mass), p (point).";
+
+class SolveJson : public ::testing::Test {
+protected:
+    SolveJson() : pack_(testing::load_test_pack()) {
+        pack_.native = dispatcher_.slot();
+        last_solve_cache().clear();
+    }
+
+    std::string answer(std::string_view request) { return solve_json(pack_, request); }
+    static std::string refusal(const std::string& message) {
+        return R"({"outcome":"INVALID_INPUT","message":")" + message + R"(","value":null,"unit":null})";
+    }
+
+    ModelPack pack_;
+    TestDispatcher dispatcher_;
+};
+
+TEST_F(SolveJson, UnreadableRequestGetsOutcomeAndMessageOnly) {
+    for (const char* request : {"hello", R"({"key":"k"} x)", ""}) {
+        const std::string text = answer(request);
+        const Expected<JsonValue, JsonError> parsed = parse_json(text);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        ASSERT_EQ(parsed->members().size(), 2u) << text;
+        EXPECT_EQ(parsed->members()[0], (JsonMember{"outcome", JsonValue::string("UNRECOGNIZED_FORMAT")}));
+        EXPECT_TRUE(parsed->members()[1].second.as_string().starts_with("not a JSON request: ")) << text;
+    }
+    EXPECT_TRUE(answer("hello").ends_with(R"( at line 1 column 1"})")) << answer("hello");
+}
+
+TEST_F(SolveJson, SolvedAnswerHasEveryMemberInOrder) {
+    dispatcher_.answer = NativeOk{{{"L", JsonValue::number_text("1.50")}, {"A", JsonValue::number_text("6e0")}}, 0.0};
+    EXPECT_EQ(answer(K_REQUEST),
+              std::string(R"({"outcome":"SOLVED","message":"","value":6.0,"unit":"m^2","solved_for":"A",)") + K_SI +
+                  R"(,"values":[["L",1.50,"m"],["A",6e0,"m^2"]],)" + K_FACTS);
+}
+
+TEST_F(SolveJson, InputsAsObjectOrAsListOfPairsAnswerAlike) {
+    const std::string as_object = answer(R"({"key":"k","inputs":{"a":"3 m","b":2},"target":"L"})");
+    EXPECT_EQ(answer(R"({"key":"k","inputs":[["a","3 m"],["b",2]],"target":"L"})"), as_object);
+    EXPECT_NE(answer(R"({"inputs":[["b",2],["a","3 m"]],"key":"k"})").find(R"("si":[["b",2.0],["a",3.0]])"),
+              std::string::npos);
+}
+
+TEST_F(SolveJson, RefusedRequests) {
+    const struct {
+        const char* request;
+        std::string expected;
+    } cases[] = {
+        {R"({"key":"q"})", refusal("unknown capability 'q'")},
+        {"[1,2]", refusal("unknown capability ''")},
+        {R"({"key":7,"inputs":{"a":"3 m"}})", refusal("unknown capability ''")},
+        {R"({"key":"k","inputs":{"a":"3 kg","b":2}})", refusal("a is a length: its unit must be like m, not 'kg'.")},
+        {R"({"key":"k","inputs":{"a":"3 m","b":"3 4"}})", refusal("b='3 4' is not a number.")},
+        {R"({"key":"k","inputs":[["a"],["b",2]]})",
+         refusal("cannot read a=None: give a number and a unit of length (e.g. '3 m').")},
+        {R"({"key":"k","inputs":[5]})", refusal(std::string("'' is not an input of k. ") + IT_TAKES)},
+        {R"({"key":"k","inputs":{"b":2}})",
+         R"({"outcome":"NEEDS_INPUT","message":"k needs a (span). Example: solve('k', a='3 m', b=2).","value":null,"unit":null})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(answer(c.request), c.expected) << c.request;
+    EXPECT_EQ(dispatcher_.calls, 0);
+}
+
+TEST_F(SolveJson, ProcedureReasonIsWrappedWithItsName) {
+    dispatcher_.answer = NativeInvalid{"a must be a positive number"};
+    EXPECT_EQ(answer(K_REQUEST),
+              std::string(R"({"outcome":"INVALID_INPUT","message":"Test area: a must be a positive number.",)") +
+                  R"("value":null,"unit":null,"solved_for":"A",)" + K_SI + "}");
+}
+
+TEST_F(SolveJson, ResidualOfOneInABillionIsTheLastThatIsShown) {
+    const std::string refused =
+        std::string(R"({"outcome":"INTERNAL_ERROR","message":"I computed a value but it did not pass the checks, )") +
+        R"(so I am not showing it.","value":null,"unit":"m^2","solved_for":"A",)" + K_SI + "," + K_FACTS;
+    const std::string solved =
+        std::string(R"({"outcome":"SOLVED","message":"","value":6.0,"unit":"m^2","solved_for":"A",)") + K_SI +
+        R"(,"values":[["A",6.0,"m^2"]],)" + K_FACTS;
+    for (const auto& [residual, expected] : std::vector<std::pair<double, std::string>>{
+             {1e-9, solved}, {1.1e-9, refused}, {std::numeric_limits<double>::quiet_NaN(), refused}}) {
+        dispatcher_.answer = NativeOk{{{"A", JsonValue::number(6.0)}}, residual};
+        EXPECT_EQ(answer(K_REQUEST), expected) << residual;
+    }
+}
+
+TEST_F(SolveJson, NonFiniteNumbersAreWrittenAsNull) {
+    dispatcher_.answer = NativeOk{{{"A", JsonValue::string("inf")}}, 0.0};
+    EXPECT_EQ(answer(R"({"key":"k","inputs":{"a":"3 m","b":"inf/1"}})"),
+              std::string(R"({"outcome":"SOLVED","message":"","value":null,"unit":"m^2","solved_for":"A",)") +
+                  R"("si":[["a",3.0],["b",null]],"values":[["A","inf","m^2"]],)" + K_FACTS);
+}
+
+TEST_F(SolveJson, CacheKeyCopiesTheThreeMembers) {
+    EXPECT_EQ(figure_cache_key(*parse_json(R"({"target":"L","inputs":{"a":"3 m","b":2.50},"key":"k","x":1})")),
+              R"(["k",{"a":"3 m","b":2.50},"L"])");
+    EXPECT_EQ(figure_cache_key(*parse_json("[1]")), "[null,null,null]");
+}
+
+TEST_F(SolveJson, SolvedAnswerFillsTheCacheAndOtherOutcomesEmptyIt) {
+    pack_.native = [this](std::string_view key, const TypedInputs& inputs) {
+        for (int i = 0; i < 5; ++i) (void)work_step();
+        return dispatcher_.slot()(key, inputs);
+    };
+    answer(K_REQUEST);
+    const LastSolve* entry = last_solve_cache().entry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->result.outcome, "SOLVED");
+    EXPECT_EQ(entry->result.value, 6.0);
+    EXPECT_EQ(entry->cache_key, R"(["k",{"a":"3 m","b":2},null])");
+    EXPECT_EQ(entry->work_steps, 5u);
+
+    answer("not json");  // an unreadable request leaves the entry alone
+    ASSERT_NE(last_solve_cache().entry(), nullptr);
+    EXPECT_EQ(last_solve_cache().entry()->cache_key, R"(["k",{"a":"3 m","b":2},null])");
+
+    std::thread other([this] {
+        answer(R"({"key":"q"})");  // another thread has its own cache
+        EXPECT_EQ(last_solve_cache().entry(), nullptr);
+    });
+    other.join();
+    EXPECT_NE(last_solve_cache().entry(), nullptr);
+
+    answer(R"({"key":"q"})");
+    EXPECT_EQ(last_solve_cache().entry(), nullptr);
+}
+
+}  // namespace
+}  // namespace ov
