@@ -12,10 +12,10 @@ namespace {
 Expected<std::size_t, PyErr> padding(const std::string& text, std::int64_t width, std::size_t fill_bytes) {
     const std::size_t n = utf8_length(text);
     if (width <= 0 || static_cast<std::uint64_t>(width) <= n) return std::size_t{0};
-    const std::uint64_t p = static_cast<std::uint64_t>(width) - n;
-    if (text.size() > MAX_STR_BYTES || p > (MAX_STR_BYTES - text.size()) / fill_bytes)
-        return fail(PyErrKind::Unsupported, "a str beyond " + std::to_string(MAX_STR_BYTES) + " bytes");
-    return static_cast<std::size_t>(p);
+    const std::size_t p = static_cast<std::size_t>(width) - n;
+    if (std::optional<PyErr> err = size_error(PyTag::Str, fill_bytes, p)) return fail(std::move(*err));
+    if (std::optional<PyErr> err = size_error(PyTag::Str, 1, text.size() + p * fill_bytes)) return fail(std::move(*err));
+    return p;
 }
 
 std::string repeated(std::string_view piece, std::size_t times) {
