@@ -15,7 +15,6 @@ namespace ov {
 namespace {
 
 constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;  // 2^53
-constexpr std::string_view MINUS_SIGN = "\u2212";
 
 std::string prefix(const InputSpec& spec) { return spec.symbol + ": "; }
 
@@ -73,21 +72,16 @@ CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& value) {
 // A text in integer form: one optional sign, a digit, then digits, "_" and "," standing
 // only between thousands. Gives the text ready for read_int64_text.
 std::optional<std::string> integer_form(std::string_view text) {
-    text = trim_white_space(text);
-    std::string plain;
-    if (text.starts_with(MINUS_SIGN)) {
-        plain = "-";
-        text.remove_prefix(MINUS_SIGN.size());
-    } else if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        plain = std::string(1, text.front());
-        text.remove_prefix(1);
-    }
-    if (text.empty() || !is_ascii_digit(text.front())) return std::nullopt;
-    for (char c : text) {
+    const std::string signed_text = with_ascii_minus(trim_white_space(text));
+    std::string_view digits = signed_text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (digits.empty() || !is_ascii_digit(digits.front())) return std::nullopt;
+    for (char c : digits) {
         if (!is_ascii_digit(c) && c != '_' && c != ',') return std::nullopt;
     }
-    const std::optional<std::string> grouped = remove_thousands_separators(text);
+    const std::optional<std::string> grouped = remove_thousands_separators(digits);
     if (!grouped) return std::nullopt;
+    std::string plain = signed_text.substr(0, signed_text.size() - digits.size());
     for (char c : *grouped) {
         if (c != '_') plain += c;
     }

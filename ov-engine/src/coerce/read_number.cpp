@@ -11,21 +11,6 @@
 namespace ov {
 namespace {
 
-constexpr std::string_view MINUS_SIGN = "\u2212";
-
-std::string with_ascii_minus(std::string_view text) {
-    std::string plain;
-    for (size_t at = 0; at < text.size();) {
-        if (text.substr(at, MINUS_SIGN.size()) == MINUS_SIGN) {
-            plain += '-';
-            at += MINUS_SIGN.size();
-        } else {
-            plain += text[at++];
-        }
-    }
-    return plain;
-}
-
 std::optional<double> read_number_text(std::string_view text) {
     const std::optional<std::string> plain = remove_thousands_separators(with_ascii_minus(text));
     if (!plain) return std::nullopt;

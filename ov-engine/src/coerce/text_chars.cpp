@@ -30,6 +30,20 @@ bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 size_t character_count(std::string_view text) { return text_characters(text).size(); }
 
+std::string with_ascii_minus(std::string_view text) {
+    constexpr std::string_view MINUS_SIGN = "\u2212";
+    std::string plain;
+    for (size_t at = 0; at < text.size();) {
+        if (text.substr(at, MINUS_SIGN.size()) == MINUS_SIGN) {
+            plain += '-';
+            at += MINUS_SIGN.size();
+        } else {
+            plain += text[at++];
+        }
+    }
+    return plain;
+}
+
 std::string lower_case(std::string_view text) {
     std::string lower;
     icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))

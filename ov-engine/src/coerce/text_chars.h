@@ -24,6 +24,9 @@ bool is_ascii_digit(char32_t c);
 // The number of characters (Unicode scalar values), not bytes.
 size_t character_count(std::string_view text);
 
+// The text with every "−" (U+2212 MINUS SIGN) written as "-".
+std::string with_ascii_minus(std::string_view text);
+
 // The full Unicode lower-case mapping, as Python's str.lower() gives it.
 std::string lower_case(std::string_view text);
 

@@ -10,10 +10,8 @@
 namespace ov {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 size_t skip_digits(std::string_view text, size_t at) {
-    while (at < text.size() && is_digit(text[at])) ++at;
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
     return at;
 }
 
@@ -23,7 +21,7 @@ size_t leading_number_length(std::string_view text) {
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
     const size_t digits_end = skip_digits(text, at);
     if (digits_end == at) {
-        if (at + 1 >= text.size() || text[at] != '.' || !is_digit(text[at + 1])) return 0;
+        if (at + 1 >= text.size() || text[at] != '.' || !is_ascii_digit(text[at + 1])) return 0;
         at = skip_digits(text, at + 1);
     } else {
         at = digits_end;
