@@ -4,8 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "py/builtins.h"
 #include "py/compare.h"
 #include "py/iteration.h"
+#include "py/method_args.h"
 #include "py/text_form.h"
 
 namespace ov {
@@ -38,11 +40,7 @@ void replace_items(SetBox& set, Items items) {
     set.items = std::move(items);
 }
 
-Unexpected<PyErr> missing_argument(std::string_view name) {
-    return fail(PyErrKind::Type, std::string(name) + "() missing an argument");
-}
-
-PyResult add_or_remove(SetBox& set, std::string_view name, std::span<const PyValue> args) {
+PyResult add_or_remove(SetBox& set, std::string_view name, MethodArgs args) {
     if (args.empty()) return missing_argument(name);
     const PyValue& x = args[0];
     const Items items = snapshot(set);
@@ -106,12 +104,11 @@ PyResult with_iterables(SetBox& set, std::string_view name, Items p, const std::
         return PyValue();
     }
     const bool takes_one = name == "symmetric_difference" || name == "issubset" || name == "issuperset" || name == "isdisjoint";
-    if (!takes_one) return fail(PyErrKind::Unsupported, "method set." + std::string(name));
+    if (!takes_one) return unknown_method("method set.", name);
     if (others.empty()) return missing_argument(name);
     const Items& t = others[0];
     if (name == "symmetric_difference") {
-        Items distinct_t;
-        append_distinct(distinct_t, t);
+        const Items distinct_t = dedup_values(t);
         Items result = difference_of(p, {distinct_t});
         for (const PyValue& x : distinct_t)
             if (!holds(p, x)) result.push_back(x);
@@ -124,7 +121,7 @@ PyResult with_iterables(SetBox& set, std::string_view name, Items p, const std::
 
 }  // namespace
 
-PyResult set_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args) {
+PyResult set_method(const PyValue& receiver, std::string_view name, MethodArgs args) {
     SetBox& set = receiver.box_as<SetBox>();
     if (name == "add" || name == "discard" || name == "remove") return add_or_remove(set, name, args);
     std::vector<Items> others;

@@ -2,13 +2,13 @@
 #include <unicode/unistr.h>
 
 #include "py/str_method_parts.h"
-#include "py/char_spans.h"
+#include "coerce/text_chars.h"
 
 namespace ov {
 namespace {
 
-// Full default case mappings (one character may become several), independent of any
-// locale's tailoring.
+// The full default upper-case mapping (one character may become several), independent of
+// any locale's tailoring.
 std::string upper_text(std::string_view text) {
     std::string out;
     icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
@@ -17,26 +17,18 @@ std::string upper_text(std::string_view text) {
     return out;
 }
 
-std::string lower_text(std::string_view text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(out);
-    return out;
-}
-
 // One word: its first character upper-cased, the rest lower-cased.
 std::string title_word(std::string_view word) {
     if (word.empty()) return "";
-    const std::size_t first_end = char_spans(word.substr(0, 4)).front().end;
-    return upper_text(word.substr(0, first_end)) + lower_text(word.substr(first_end));
+    const std::size_t first_length = text_characters(word.substr(0, 4)).front().bytes.size();
+    return upper_text(word.substr(0, first_length)) + lower_case(word.substr(first_length));
 }
 
 }  // namespace
 
 PyResult str_upper(const std::string& text) { return new_str_value(upper_text(text)); }
 
-PyResult str_lower(const std::string& text) { return new_str_value(lower_text(text)); }
+PyResult str_lower(const std::string& text) { return new_str_value(lower_case(text)); }
 
 PyResult str_title(const std::string& text) {
     // Words are cut at spaces only; every space survives.

@@ -9,7 +9,7 @@ namespace ov {
 namespace {
 
 // The character position where the search starts; n + 1 when it lies beyond the end.
-Expected<std::size_t, PyErr> start_position(StrArgs args, std::size_t n) {
+Expected<std::size_t, PyErr> start_position(MethodArgs args, std::size_t n) {
     if (args.size() < 2 || args[1].is(PyTag::None)) return std::size_t{0};
     Expected<std::int64_t, PyErr> start = value_to_i64(args[1]);
     if (!start) return fail(start.error());
@@ -34,7 +34,7 @@ std::size_t first_in(std::string_view part, std::string_view sub) {
 
 }  // namespace
 
-PyResult str_find(const std::string& text, std::string_view name, StrArgs args) {
+PyResult str_find(const std::string& text, std::string_view name, MethodArgs args) {
     if (args.empty()) return fail(PyErrKind::Type, "missing argument");
     Expected<std::string_view, PyErr> sub = str_argument(args[0]);
     if (!sub) return fail(sub.error());

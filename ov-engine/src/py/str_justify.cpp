@@ -1,8 +1,9 @@
 #include "py/iteration.h"
 #include "py/limits.h"
 #include "py/str_method_parts.h"
-#include "py/char_spans.h"
+#include "coerce/text_chars.h"
 #include "py/utf8_index.h"
+#include "pyfmt/padding.h"
 
 namespace ov {
 namespace {
@@ -18,16 +19,9 @@ Expected<std::size_t, PyErr> padding(const std::string& text, std::int64_t width
     return p;
 }
 
-std::string repeated(std::string_view piece, std::size_t times) {
-    std::string out;
-    out.reserve(piece.size() * times);
-    for (std::size_t k = 0; k < times; ++k) out += piece;
-    return out;
-}
-
 }  // namespace
 
-PyResult str_zfill(const std::string& text, StrArgs args) {
+PyResult str_zfill(const std::string& text, MethodArgs args) {
     if (args.empty()) return fail(PyErrKind::Type, "zfill");
     Expected<std::int64_t, PyErr> width = value_to_i64(args[0]);
     if (!width) return fail(width.error());
@@ -38,7 +32,7 @@ PyResult str_zfill(const std::string& text, StrArgs args) {
     return new_str_value(text.substr(0, sign) + std::string(*p, '0') + text.substr(sign));
 }
 
-PyResult str_justify(const std::string& text, std::string_view name, StrArgs args) {
+PyResult str_justify(const std::string& text, std::string_view name, MethodArgs args) {
     if (args.empty()) return fail(PyErrKind::Type, "width");
     Expected<std::int64_t, PyErr> width = value_to_i64(args[0]);
     if (!width) return fail(width.error());
@@ -46,7 +40,7 @@ PyResult str_justify(const std::string& text, std::string_view name, StrArgs arg
     if (args.size() > 1) {
         Expected<std::string_view, PyErr> given = str_argument(args[1]);
         if (!given) return fail(given.error());
-        if (!given->empty()) fill = given->substr(0, char_spans(given->substr(0, 4)).front().end);
+        if (!given->empty()) fill = text_characters(given->substr(0, 4)).front().bytes;
     }
     Expected<std::size_t, PyErr> p = padding(text, *width, fill.size());
     if (!p) return fail(p.error());
@@ -55,7 +49,7 @@ PyResult str_justify(const std::string& text, std::string_view name, StrArgs arg
     std::size_t left = 0;
     if (name == "rjust") left = *p;
     if (name == "center") left = *p / 2 + (*p & static_cast<std::uint64_t>(*width) & 1);
-    return new_str_value(repeated(fill, left) + text + repeated(fill, *p - left));
+    return new_str_value(fill_run(left, fill) + text + fill_run(*p - left, fill));
 }
 
 }  // namespace ov

@@ -9,7 +9,7 @@ Expected<std::string_view, PyErr> str_argument(const PyValue& arg) {
     return std::string_view(arg.text());
 }
 
-PyResult str_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args) {
+PyResult str_method(const PyValue& receiver, std::string_view name, MethodArgs args) {
     const std::string& text = receiver.text();
     if (name == "find" || name == "index" || name == "count") return str_find(text, name, args);
     if (name == "split") return str_split(text, args);
@@ -20,7 +20,7 @@ PyResult str_method(const PyValue& receiver, std::string_view name, std::span<co
     if (name == "title") return str_title(text);
     if (name == "zfill") return str_zfill(text, args);
     if (name == "ljust" || name == "rjust" || name == "center") return str_justify(text, name, args);
-    return fail(PyErrKind::Unsupported, "str." + std::string(name));
+    return unknown_method("str.", name);
 }
 
 }  // namespace ov

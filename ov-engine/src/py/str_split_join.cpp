@@ -1,7 +1,7 @@
 #include "py/iteration.h"
 #include "py/str_method_parts.h"
 #include "py/substring_search.h"
-#include "py/char_spans.h"
+#include "coerce/text_chars.h"
 
 namespace ov {
 namespace {
@@ -10,10 +10,11 @@ std::vector<PyValue> split_white_space(const std::string& text) {
     std::vector<PyValue> pieces;
     std::size_t piece_start = 0;
     bool in_piece = false;
-    for (const CharSpan& c : char_spans(text)) {
-        const bool space = is_str_white_space(c.code_point);
-        if (in_piece && space) pieces.push_back(new_str_value(text.substr(piece_start, c.start - piece_start)));
-        if (!in_piece && !space) piece_start = c.start;
+    for (const TextChar& c : text_characters(text)) {
+        const bool space = is_white_space(c.code);
+        const auto at = static_cast<std::size_t>(c.bytes.data() - text.data());
+        if (in_piece && space) pieces.push_back(new_str_value(text.substr(piece_start, at - piece_start)));
+        if (!in_piece && !space) piece_start = at;
         in_piece = !space;
     }
     if (in_piece) pieces.push_back(new_str_value(text.substr(piece_start)));
@@ -22,7 +23,7 @@ std::vector<PyValue> split_white_space(const std::string& text) {
 
 std::vector<PyValue> split_characters(const std::string& text) {
     std::vector<PyValue> pieces{new_str_value("")};
-    for (const CharSpan& c : char_spans(text)) pieces.push_back(new_str_value(text.substr(c.start, c.end - c.start)));
+    for (const TextChar& c : text_characters(text)) pieces.push_back(new_str_value(std::string(c.bytes)));
     pieces.push_back(new_str_value(""));
     return pieces;
 }
@@ -41,14 +42,14 @@ std::vector<PyValue> split_at(const std::string& text, std::string_view sep) {
 
 }  // namespace
 
-PyResult str_split(const std::string& text, StrArgs args) {
+PyResult str_split(const std::string& text, MethodArgs args) {
     if (args.empty()) return new_list_value(split_white_space(text));
     Expected<std::string_view, PyErr> sep = str_argument(args[0]);
     if (!sep) return fail(sep.error());
     return new_list_value(sep->empty() ? split_characters(text) : split_at(text, *sep));
 }
 
-PyResult str_join(const std::string& text, StrArgs args) {
+PyResult str_join(const std::string& text, MethodArgs args) {
     if (args.empty()) return fail(PyErrKind::Type, "join");
     Expected<std::vector<PyValue>, PyErr> items = iterate_value(args[0]);
     if (!items) return fail(items.error());

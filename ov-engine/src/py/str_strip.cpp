@@ -1,24 +1,24 @@
 #include <algorithm>
 
 #include "py/str_method_parts.h"
-#include "py/char_spans.h"
+#include "coerce/text_chars.h"
 
 namespace ov {
 
-PyResult str_strip(const std::string& text, std::string_view name, StrArgs args) {
+PyResult str_strip(const std::string& text, std::string_view name, MethodArgs args) {
     std::vector<char32_t> chars;
     const bool white_space = args.empty();
     if (!white_space) {
         Expected<std::string_view, PyErr> given = str_argument(args[0]);
         if (!given) return fail(given.error());
-        for (const CharSpan& c : char_spans(*given)) chars.push_back(c.code_point);
+        for (const TextChar& c : text_characters(*given)) chars.push_back(c.code);
     }
-    auto strips = [&](const CharSpan& c) {
-        if (white_space) return is_str_white_space(c.code_point);
-        return std::find(chars.begin(), chars.end(), c.code_point) != chars.end();
+    auto strips = [&](const TextChar& c) {
+        if (white_space) return is_white_space(c.code);
+        return std::find(chars.begin(), chars.end(), c.code) != chars.end();
     };
 
-    const std::vector<CharSpan> spans = char_spans(text);
+    const std::vector<TextChar> spans = text_characters(text);
     std::size_t first = 0;
     std::size_t last = spans.size();
     if (name != "rstrip")
@@ -26,7 +26,9 @@ PyResult str_strip(const std::string& text, std::string_view name, StrArgs args)
     if (name != "lstrip")
         while (last > first && strips(spans[last - 1])) --last;
     if (first == last) return new_str_value("");
-    return new_str_value(text.substr(spans[first].start, spans[last - 1].end - spans[first].start));
+    const char* begin = spans[first].bytes.data();
+    const char* end = spans[last - 1].bytes.data() + spans[last - 1].bytes.size();
+    return new_str_value(std::string(begin, end));
 }
 
 }  // namespace ov

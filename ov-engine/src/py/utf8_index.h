@@ -17,6 +17,7 @@ inline std::size_t characters_before(std::string_view text, std::size_t byte_off
     return count;
 }
 
+// The number of characters, counted without decoding or allocating.
 inline std::size_t utf8_length(std::string_view text) { return characters_before(text, text.size()); }
 
 // The byte offset of character `index`; the text's size when the index is at or past the end.

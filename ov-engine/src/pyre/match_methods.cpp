@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "py/method_args.h"
 #include "py/utf8_index.h"
 #include "pyre/re.h"
 
@@ -27,7 +28,7 @@ std::int64_t character_index(const MatchBox& m, std::size_t byte_offset) {
     return static_cast<std::int64_t>(characters_before(m.subject_text(), byte_offset));
 }
 
-PyResult position_method(const MatchBox& m, std::string_view name, std::span<const PyValue> args) {
+PyResult position_method(const MatchBox& m, std::string_view name, MethodArgs args) {
     std::size_t group = 0;
     if (!args.empty()) {
         const std::optional<std::size_t> number = group_number(m, args[0]);
@@ -42,7 +43,7 @@ PyResult position_method(const MatchBox& m, std::string_view name, std::span<con
     return new_tuple_value({PyValue::from_int(start), PyValue::from_int(end)});
 }
 
-PyResult groups_method(const MatchBox& m, std::span<const PyValue> args) {
+PyResult groups_method(const MatchBox& m, MethodArgs args) {
     const PyValue missing = args.empty() ? PyValue() : args[0];
     std::vector<PyValue> groups;
     for (std::size_t g = 1; g < m.spans.size(); ++g)
@@ -50,7 +51,7 @@ PyResult groups_method(const MatchBox& m, std::span<const PyValue> args) {
     return new_tuple_value(std::move(groups));
 }
 
-PyResult group_method(const PyValue& match, std::span<const PyValue> args) {
+PyResult group_method(const PyValue& match, MethodArgs args) {
     if (args.empty()) return group_value(match_box(match).subject_text(), match_box(match).spans[0]);
     if (args.size() == 1) return match_group(match, args[0]);
     std::vector<PyValue> groups;
@@ -76,11 +77,11 @@ PyResult match_group(const PyValue& match, const PyValue& key) {
     return group_value(m.subject_text(), m.spans[*number]);
 }
 
-PyResult match_method(const PyValue& match, std::string_view name, std::span<const PyValue> args) {
+PyResult match_method(const PyValue& match, std::string_view name, MethodArgs args) {
     if (name == "group") return group_method(match, args);
     if (name == "groups") return groups_method(match_box(match), args);
     if (name == "start" || name == "end" || name == "span") return position_method(match_box(match), name, args);
-    return fail(PyErrKind::Unsupported, "Match." + std::string(name));
+    return unknown_method("Match.", name);
 }
 
 }  // namespace ov

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "py/error.h"
+#include "py/method_args.h"
 #include "py/value.h"
 #include "pyre/compiled_pattern.h"
 #include "pyre/regex_search.h"
@@ -28,7 +28,7 @@ PyValue make_match(const PyValue& pattern, const PyValue& subject, GroupSpans sp
 // The text of a group as a new str value, or None when it did not take part.
 PyValue group_value(const std::string& subject, const GroupSpan& span);
 // group, groups, start, end and span of a re.Match value.
-PyResult match_method(const PyValue& match, std::string_view name, std::span<const PyValue> args);
+PyResult match_method(const PyValue& match, std::string_view name, MethodArgs args);
 // One group by number or name: its text, or None when it did not take part.
 PyResult match_group(const PyValue& match, const PyValue& key);
 
