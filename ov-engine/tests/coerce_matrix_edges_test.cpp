@@ -89,9 +89,7 @@ TEST(CoerceMatrix, TextsAndArrays) {
     for (std::size_t k = 0; k < cases.size(); ++k) EXPECT_EQ(matrix(cases[k].value), cases[k].expected) << "case " << k;
 }
 
-TEST(CoerceMatrix, EntriesAreReadBeforeTheShape) {
-    EXPECT_EQ(matrix(std::string("1 2; x")), "m: 'x' is not a number");
-}
+TEST(CoerceMatrix, EntriesAreReadBeforeTheShape) { EXPECT_EQ(matrix(std::string("1 2; x")), "m: 'x' is not a number"); }
 
 TEST(CoerceEdges, TextsAndArrays) {
     struct Case {
@@ -127,7 +125,8 @@ TEST(CoerceEdges, CountBoundsComeLast) {
     InputSpec spec = spec_of("edges", "g");
     spec.min_length = 2;
     EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B"))), "g: needs at least 2 entries, got 1");
-    EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B 1, C"))), "g: cannot read the edge 'C'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B 1, C"))),
+              "g: cannot read the edge 'C'; write 'A-B 4' or 'A B 4'");
     spec.min_length.reset();
     spec.max_length = 1;
     EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B, B-C"))), "g: allows at most 1 entries, got 2");

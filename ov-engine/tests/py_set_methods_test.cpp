@@ -64,7 +64,11 @@ TEST(SetMethods, NewSetsAndTests) {
         {{i(1), i(2)}, "intersection", {}, "{1, 2}", "{1, 2}"},
         {{i(1), i(2), i(3)}, "difference", {list({i(1)}), list({i(3)})}, "{2}", "{1, 2, 3}"},
         {{i(1), i(2)}, "symmetric_difference", {list({i(2), i(3), i(3)})}, "{1, 3}", "{1, 2}"},
-        {{i(1)}, "symmetric_difference", {}, error(PyErrKind::Type, "symmetric_difference() missing an argument"), "{1}"},
+        {{i(1)},
+         "symmetric_difference",
+         {},
+         error(PyErrKind::Type, "symmetric_difference() missing an argument"),
+         "{1}"},
         {{}, "issubset", {list({})}, "True", "set()"},
         {{i(1)}, "issubset", {list({i(1), i(2)}), list({i(5)})}, "True", "{1}"},
         {{i(1), i(3)}, "issubset", {list({i(1), i(2)})}, "False", "{1, 3}"},
@@ -78,7 +82,11 @@ TEST(SetMethods, NewSetsAndTests) {
         {{i(1)}, "isdisjoint", {}, error(PyErrKind::Type, "isdisjoint() missing an argument"), "{1}"},
         {{i(1)}, "sort", {}, error(PyErrKind::Unsupported, "method set.sort"), "{1}"},
         {{i(1)}, "sort", {i(5)}, NOT_ITERABLE, "{1}"},
-        {{i(1)}, "symmetric_difference_update", {list({})}, error(PyErrKind::Unsupported, "method set.symmetric_difference_update"), "{1}"},
+        {{i(1)},
+         "symmetric_difference_update",
+         {list({})},
+         error(PyErrKind::Unsupported, "method set.symmetric_difference_update"),
+         "{1}"},
     });
 }
 

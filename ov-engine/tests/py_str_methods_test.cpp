@@ -53,7 +53,10 @@ TEST(StrMethods, SearchCountsCharacters) {
         {"abc", "count", {}, error(PyErrKind::Type, "missing argument")},
         {"abc", "find", {i(1)}, TYPE_STR_REQUIRED},
         {"abc", "find", {s("a"), f(1.0)}, error(PyErrKind::Type, "an integer is required")},
-        {"abc", "find", {s("a"), big("99999999999999999999")}, error(PyErrKind::Unsupported, "an integer beyond 64 bits")},
+        {"abc",
+         "find",
+         {s("a"), big("99999999999999999999")},
+         error(PyErrKind::Unsupported, "an integer beyond 64 bits")},
     });
 }
 
@@ -124,7 +127,8 @@ TEST(StrMethods, Justification) {
 }
 
 TEST(StrMethods, HugeWidthsFailInsteadOfAllocating) {
-    const std::string too_big = error(PyErrKind::Unsupported, "a str beyond " + std::to_string(MAX_STR_BYTES) + " bytes");
+    const std::string too_big =
+        error(PyErrKind::Unsupported, "a str beyond " + std::to_string(MAX_STR_BYTES) + " bytes");
     const std::int64_t huge = std::int64_t{1} << 62;
     for (const char* method : {"zfill", "ljust", "rjust", "center"}) {
         EXPECT_EQ(shown(str_method(s("ab"), method, std::vector<PyValue>{i(huge)})), too_big) << method;
@@ -133,7 +137,8 @@ TEST(StrMethods, HugeWidthsFailInsteadOfAllocating) {
     // The limit counts bytes: a multi-byte fill reaches it with fewer characters.
     const auto width = static_cast<std::int64_t>(MAX_STR_BYTES / 2 + 2);
     EXPECT_EQ(shown(str_method(s("ab"), "ljust", std::vector<PyValue>{i(width), s("é")})), too_big);
-    const PyResult at_limit = str_method(s("ab"), "rjust", std::vector<PyValue>{i(static_cast<std::int64_t>(MAX_STR_BYTES))});
+    const PyResult at_limit =
+        str_method(s("ab"), "rjust", std::vector<PyValue>{i(static_cast<std::int64_t>(MAX_STR_BYTES))});
     ASSERT_TRUE(at_limit);
     EXPECT_EQ(at_limit->text().size(), MAX_STR_BYTES);
 }

@@ -19,7 +19,8 @@ PyValue compile(const std::string& pattern) {
 }
 
 // The repr of re_match's result: a match shows its span and text, else None or the error.
-std::string matched(const std::string& pattern, const std::string& mode, const std::string& subject, std::int64_t pos = 0) {
+std::string matched(const std::string& pattern, const std::string& mode, const std::string& subject,
+                    std::int64_t pos = 0) {
     return shown(re_match(compile(pattern), mode, s(subject), pos));
 }
 
@@ -128,7 +129,8 @@ TEST(RegexMatch, ModesAndPositions) {
         {"x", "match", "ééx", 2, span_repr(2, 3, "x")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(matched(c.pattern, c.mode, c.subject, c.pos), c.expected) << c.pattern << " " << c.mode << " " << c.subject;
+        EXPECT_EQ(matched(c.pattern, c.mode, c.subject, c.pos), c.expected)
+            << c.pattern << " " << c.mode << " " << c.subject;
 }
 
 TEST(RegexMatch, MultiByteCharacterBeforeTheMatchCountsOnce) {
@@ -169,7 +171,8 @@ TEST(RegexSub, TemplatesExpandGroups) {
         {"b", "é", "abc", "'aéc'"},
         {"z", "\\q", "abc", "'abc'"},
     };
-    for (const Case& c : cases) EXPECT_EQ(sub(c.pattern, s(c.repl), c.subject), c.expected) << c.pattern << " " << c.repl;
+    for (const Case& c : cases)
+        EXPECT_EQ(sub(c.pattern, s(c.repl), c.subject), c.expected) << c.pattern << " " << c.repl;
 }
 
 TEST(RegexSub, TemplateErrors) {
@@ -198,7 +201,8 @@ TEST(RegexSub, FunctionsAndOtherReplacements) {
         return s("<" + text->text() + ">");
     });
     EXPECT_EQ(sub("(\\w)\\d", upper_group, "a1 b2"), "'<a> <b>'");
-    const PyValue failing = new_function_value([](std::span<const PyValue>) -> PyResult { return fail(PyErrKind::Value, "no"); });
+    const PyValue failing =
+        new_function_value([](std::span<const PyValue>) -> PyResult { return fail(PyErrKind::Value, "no"); });
     EXPECT_TRUE(fails_with(re_sub(compile("b"), failing, s("abc")), PyErrKind::Value, "no"));
     EXPECT_TRUE(fails_with(re_sub(compile("b"), i(3), s("abc")), PyErrKind::Type, "repl must be a str or a function"));
     // With no match the replacement is never looked at.

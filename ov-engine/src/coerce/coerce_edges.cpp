@@ -38,8 +38,8 @@ std::optional<std::vector<Parts>> item_parts(const InputValue& value) {
 Expected<InputEdge, std::string> read_edge(const Parts& parts, const std::string& symbol) {
     if (parts.size() != 2 && parts.size() != 3)
         return Unexpected{symbol + ": each edge is (u, v) or (u, v, weight); got " + parts_repr(parts)};
-    InputEdge edge{std::string(trim_white_space(input_text(parts[0]))), std::string(trim_white_space(input_text(parts[1]))),
-                   std::nullopt};
+    InputEdge edge{std::string(trim_white_space(input_text(parts[0]))),
+                   std::string(trim_white_space(input_text(parts[1]))), std::nullopt};
     if (edge.from.empty() || edge.to.empty())
         return Unexpected{symbol + ": an edge needs two node names; got " + parts_repr(parts)};
     if (parts.size() == 3) {
@@ -52,9 +52,11 @@ Expected<InputEdge, std::string> read_edge(const Parts& parts, const std::string
 
 std::optional<std::string> count_error(const InputSpec& spec, std::size_t count) {
     if (spec.min_length && count < *spec.min_length)
-        return spec.symbol + ": needs at least " + std::to_string(*spec.min_length) + " entries, got " + std::to_string(count);
+        return spec.symbol + ": needs at least " + std::to_string(*spec.min_length) + " entries, got " +
+               std::to_string(count);
     if (spec.max_length && count > *spec.max_length)
-        return spec.symbol + ": allows at most " + std::to_string(*spec.max_length) + " entries, got " + std::to_string(count);
+        return spec.symbol + ": allows at most " + std::to_string(*spec.max_length) + " entries, got " +
+               std::to_string(count);
     return std::nullopt;
 }
 
@@ -83,7 +85,8 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
     }
     std::size_t weighted = 0;
     for (const InputEdge& edge : edges) weighted += edge.weight ? 1 : 0;
-    if (weighted != 0 && weighted != edges.size()) return coerce_failure(spec.symbol + ": give a weight for every edge or for none");
+    if (weighted != 0 && weighted != edges.size())
+        return coerce_failure(spec.symbol + ": give a weight for every edge or for none");
     if (std::optional<std::string> error = count_error(spec, edges.size())) return coerce_failure(std::move(*error));
     return TypedInput(std::move(edges));
 }

@@ -49,8 +49,10 @@ std::vector<std::string> bracketed_rows(std::string_view text) {
 std::vector<std::string> semicolon_rows(std::string_view text) {
     std::vector<std::string> rows(1);
     for (char c : text) {
-        if (c == ';') rows.emplace_back();
-        else rows.back() += c;
+        if (c == ';')
+            rows.emplace_back();
+        else
+            rows.back() += c;
     }
     return rows;
 }
@@ -101,7 +103,8 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value) {
             numbers.push_back(*number);
         }
     }
-    if (!is_rectangular(matrix)) return coerce_failure(spec.symbol + ": expected a rectangular matrix (rows of equal length)");
+    if (!is_rectangular(matrix))
+        return coerce_failure(spec.symbol + ": expected a rectangular matrix (rows of equal length)");
     return TypedInput(std::move(matrix));
 }
 

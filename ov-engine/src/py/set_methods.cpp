@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "py/builtins.h"
-#include "py/compare.h"
+#include "py/container_ops.h"
 #include "py/iteration.h"
 #include "py/method_args.h"
 #include "py/text_form.h"
@@ -15,14 +15,7 @@ namespace {
 
 using Items = std::vector<PyValue>;
 
-// The position of the first item equal to x (the stored item on the left), if any.
-std::optional<std::size_t> position_of(const Items& items, const PyValue& x) {
-    for (std::size_t k = 0; k < items.size(); ++k)
-        if (values_equal(items[k], x)) return k;
-    return std::nullopt;
-}
-
-bool holds(const Items& items, const PyValue& x) { return position_of(items, x).has_value(); }
+bool holds(const Items& items, const PyValue& x) { return find_equal(items, x).has_value(); }
 
 // Appends every item of `more` that `items` does not hold yet.
 void append_distinct(Items& items, const Items& more) {
@@ -35,16 +28,25 @@ Items snapshot(SetBox& set) {
     return set.items;
 }
 
+// The old items leave with `items`, released after the writer mark is given up.
 void replace_items(SetBox& set, Items items) {
     const WriteMark mark(set.guard);
-    set.items = std::move(items);
+    set.items.swap(items);
+}
+
+// The item at `at`, taken out of the set; the caller releases it after the writer mark.
+PyValue take_item(SetBox& set, std::size_t at) {
+    const WriteMark mark(set.guard);
+    PyValue item = std::move(set.items[at]);
+    set.items.erase(set.items.begin() + static_cast<std::ptrdiff_t>(at));
+    return item;
 }
 
 PyResult add_or_remove(SetBox& set, std::string_view name, MethodArgs args) {
     if (args.empty()) return missing_argument(name);
     const PyValue& x = args[0];
     const Items items = snapshot(set);
-    const std::optional<std::size_t> at = position_of(items, x);
+    const std::optional<std::size_t> at = find_equal(items, x);
     if (name == "add") {
         if (!at) {
             const WriteMark mark(set.guard);
@@ -56,8 +58,7 @@ PyResult add_or_remove(SetBox& set, std::string_view name, MethodArgs args) {
         if (name == "remove") return fail(PyErrKind::Key, repr_value(x));
         return PyValue();
     }
-    const WriteMark mark(set.guard);
-    set.items.erase(set.items.begin() + static_cast<std::ptrdiff_t>(*at));
+    take_item(set, *at);
     return PyValue();
 }
 
@@ -80,13 +81,10 @@ Items difference_of(const Items& items, const std::vector<Items>& others) {
 PyResult with_iterables(SetBox& set, std::string_view name, Items p, const std::vector<Items>& others) {
     if (name == "pop") {
         if (p.empty()) return fail(PyErrKind::Key, "'pop from an empty set'");
-        const WriteMark mark(set.guard);
-        PyValue first = std::move(set.items.front());
-        set.items.erase(set.items.begin());
-        return first;
+        return take_item(set, 0);
     }
     if (name == "clear") {
-        replace_items(set, {});
+        clear_items(set.items, set.guard);
         return PyValue();
     }
     if (name == "copy") return new_set_value(std::move(p));
@@ -103,7 +101,8 @@ PyResult with_iterables(SetBox& set, std::string_view name, Items p, const std::
         replace_items(set, name == "intersection_update" ? intersection_of(p, others) : difference_of(p, others));
         return PyValue();
     }
-    const bool takes_one = name == "symmetric_difference" || name == "issubset" || name == "issuperset" || name == "isdisjoint";
+    const bool takes_one =
+        name == "symmetric_difference" || name == "issubset" || name == "issuperset" || name == "isdisjoint";
     if (!takes_one) return unknown_method("method set.", name);
     if (others.empty()) return missing_argument(name);
     const Items& t = others[0];
@@ -114,8 +113,10 @@ PyResult with_iterables(SetBox& set, std::string_view name, Items p, const std::
             if (!holds(p, x)) result.push_back(x);
         return new_set_value(std::move(result));
     }
-    if (name == "issubset") return PyValue::from_bool(std::all_of(p.begin(), p.end(), [&](const PyValue& x) { return holds(t, x); }));
-    if (name == "issuperset") return PyValue::from_bool(std::all_of(t.begin(), t.end(), [&](const PyValue& x) { return holds(p, x); }));
+    if (name == "issubset")
+        return PyValue::from_bool(std::all_of(p.begin(), p.end(), [&](const PyValue& x) { return holds(t, x); }));
+    if (name == "issuperset")
+        return PyValue::from_bool(std::all_of(t.begin(), t.end(), [&](const PyValue& x) { return holds(p, x); }));
     return PyValue::from_bool(std::none_of(p.begin(), p.end(), [&](const PyValue& x) { return holds(t, x); }));
 }
 

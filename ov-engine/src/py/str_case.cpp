@@ -1,8 +1,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "py/str_method_parts.h"
 #include "coerce/text_chars.h"
+#include "py/str_method_parts.h"
 
 namespace ov {
 namespace {

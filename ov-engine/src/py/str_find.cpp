@@ -43,11 +43,13 @@ PyResult str_find(const std::string& text, std::string_view name, MethodArgs arg
     if (!start) return fail(start.error());
 
     const bool beyond_end = *start == n + 1;
-    const std::string_view part = beyond_end ? std::string_view() : std::string_view(text).substr(byte_offset_of(text, *start));
+    const std::string_view part =
+        beyond_end ? std::string_view() : std::string_view(text).substr(byte_offset_of(text, *start));
     if (name == "count") return PyValue::from_int(beyond_end ? 0 : count_in(part, *sub));
 
     const std::size_t at = beyond_end ? std::string_view::npos : first_in(part, *sub);
-    if (at != std::string_view::npos) return PyValue::from_int(static_cast<std::int64_t>(*start + characters_before(part, at)));
+    if (at != std::string_view::npos)
+        return PyValue::from_int(static_cast<std::int64_t>(*start + characters_before(part, at)));
     if (name == "index") return fail(PyErrKind::Value, "substring not found");
     return PyValue::from_int(-1);
 }

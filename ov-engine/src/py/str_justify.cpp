@@ -1,7 +1,7 @@
+#include "coerce/text_chars.h"
 #include "py/iteration.h"
 #include "py/limits.h"
 #include "py/str_method_parts.h"
-#include "coerce/text_chars.h"
 #include "py/utf8_index.h"
 #include "pyfmt/padding.h"
 
@@ -15,7 +15,8 @@ Expected<std::size_t, PyErr> padding(const std::string& text, std::int64_t width
     if (width <= 0 || static_cast<std::uint64_t>(width) <= n) return std::size_t{0};
     const std::size_t p = static_cast<std::size_t>(width) - n;
     if (std::optional<PyErr> err = size_error(PyTag::Str, fill_bytes, p)) return fail(std::move(*err));
-    if (std::optional<PyErr> err = size_error(PyTag::Str, 1, text.size() + p * fill_bytes)) return fail(std::move(*err));
+    if (std::optional<PyErr> err = size_error(PyTag::Str, 1, text.size() + p * fill_bytes))
+        return fail(std::move(*err));
     return p;
 }
 

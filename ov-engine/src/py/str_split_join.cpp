@@ -1,7 +1,7 @@
+#include "coerce/text_chars.h"
 #include "py/iteration.h"
 #include "py/str_method_parts.h"
 #include "py/substring_search.h"
-#include "coerce/text_chars.h"
 
 namespace ov {
 namespace {

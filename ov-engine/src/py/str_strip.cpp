@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "py/str_method_parts.h"
 #include "coerce/text_chars.h"
+#include "py/str_method_parts.h"
 
 namespace ov {
 

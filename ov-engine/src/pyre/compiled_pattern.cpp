@@ -103,7 +103,8 @@ PyResult re_compile(const std::string& pattern, std::uint32_t flags) {
 }
 
 const CompiledPattern& compiled_pattern(const PyValue& pattern) {
-    const auto* compiled = pattern.is(PyTag::Pattern) ? dynamic_cast<const CompiledPattern*>(&pattern.box_as<PatternBox>()) : nullptr;
+    const auto* compiled =
+        pattern.is(PyTag::Pattern) ? dynamic_cast<const CompiledPattern*>(&pattern.box_as<PatternBox>()) : nullptr;
     if (compiled == nullptr) fatal_stop("a pattern value holds a compiled pattern");
     return *compiled;
 }

@@ -19,7 +19,9 @@ PyResult re_match(const PyValue& pattern, std::string_view mode, const PyValue& 
     const pcre2_code* code = nullptr;
     std::uint32_t options = 0;
     if (offset == 0) {
-        code = full ? compiled.fullmatch_regex.get() : mode == "match" ? compiled.match_regex.get() : compiled.search_regex.get();
+        code = full              ? compiled.fullmatch_regex.get()
+               : mode == "match" ? compiled.match_regex.get()
+                                 : compiled.search_regex.get();
     } else {
         code = full ? compiled.fullmatch_from_regex.get() : compiled.search_regex.get();
         // A match or full match counts only when it starts at the position itself.

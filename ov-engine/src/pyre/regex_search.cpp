@@ -7,7 +7,10 @@
 namespace ov {
 
 RegexSearcher::RegexSearcher(const pcre2_code* code, std::size_t group_count, std::string_view subject)
-    : code_(code), group_count_(group_count), subject_(subject), data_(pcre2_match_data_create_from_pattern(code, nullptr)) {
+    : code_(code),
+      group_count_(group_count),
+      subject_(subject),
+      data_(pcre2_match_data_create_from_pattern(code, nullptr)) {
     if (data_ == nullptr) fatal_stop("the engine has memory for its match data");
 }
 
@@ -47,4 +50,3 @@ Expected<std::vector<GroupSpans>, PyErr> re_captures_all(const CompiledPattern& 
 }
 
 }  // namespace ov
-

@@ -96,8 +96,10 @@ private:
                 if (!copy_escape(false)) return false;
                 continue;
             }
-            if (c == '[') out_ += "\\[";
-            else out_ += c;
+            if (c == '[')
+                out_ += "\\[";
+            else
+                out_ += c;
             ++i_;
         }
         return true;
