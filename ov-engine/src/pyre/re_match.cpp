@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "py/utf8_index.h"
 #include "pyre/re.h"
 
