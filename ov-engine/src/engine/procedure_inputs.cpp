@@ -3,8 +3,8 @@
 #include "coerce/coerce_input.h"
 #include "coerce/input_text.h"
 #include "engine/find_procedure.h"
+#include "engine/kind_quantity.h"
 #include "engine/read_quantity.h"
-#include "units/unit.h"
 
 namespace ov {
 namespace {
@@ -21,25 +21,13 @@ SolveResult not_an_input(const ProcedureSpec& procedure, const std::string& name
                                "'" + name + "' is not an input of " + procedure.key + ". It takes: " + declared + ".");
 }
 
-NumberRead read_in_kind(const QuantityKind& kind, const std::string& name, const InputValue& value) {
-    const std::optional<Quantity> quantity = read_quantity(value, kind.unit);
-    if (!quantity) return Unexpected{quantity_read_error(value, kind.name, kind.unit, name)};
-    const Expected<Unit, std::string> unit = parse_unit(quantity->unit);
-    if (!unit) return Unexpected{quantity_read_error(value, kind.name, kind.unit, name)};
-    if (unit->dim != kind.dim) {
-        return Unexpected{result_with_outcome(INVALID_INPUT, name + " is a " + kind_display_name(kind.name) +
-                                                                 ": its unit must be like " + kind.unit + ", not '" +
-                                                                 quantity->unit + "'.")};
-    }
-    const double offset = kind.difference ? 0.0 : unit->offset;
-    return quantity->number * unit->factor + offset;
-}
-
 NumberRead read_declared_number(const ModelPack& pack, const InputSpec& input, const std::string& name,
                                 const InputValue& value) {
     if (input.kind != "number") {
         if (const auto kind = pack.kinds.find(input.kind); kind != pack.kinds.end()) {
-            return read_in_kind(kind->second, name, value);
+            Expected<KindQuantity, SolveResult> quantity = read_kind_quantity(kind->second, name, value);
+            if (!quantity) return Unexpected{std::move(quantity.error())};
+            return quantity->si;
         }
     }
     if (const std::optional<double> number = read_plain_number(value)) return *number;

@@ -101,7 +101,7 @@ SolveResult solved_result(const ProcedureSpec& procedure, std::vector<AnswerValu
         result.values = std::move(values);
     } else {
         result.outcome = INTERNAL_ERROR;
-        result.message = "I computed a value but it did not pass the checks, so I am not showing it.";
+        result.message = FAILED_CHECK_MESSAGE;
     }
     result.unit = primary != nullptr ? unit_of_kind(pack, primary->kind) : std::string();
     result.solved_for = procedure.primary;

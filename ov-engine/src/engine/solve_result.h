@@ -18,6 +18,10 @@ inline constexpr std::string_view OUT_OF_SCOPE = "OUT_OF_SCOPE";
 inline constexpr std::string_view INTERNAL_ERROR = "INTERNAL_ERROR";
 inline constexpr std::string_view UNRECOGNIZED_FORMAT = "UNRECOGNIZED_FORMAT";
 
+// The INTERNAL_ERROR message of a computed value that failed its checks.
+inline constexpr const char* FAILED_CHECK_MESSAGE =
+    "I computed a value but it did not pass the checks, so I am not showing it.";
+
 // One computed output: its name as the procedure gave it, its value exactly as returned,
 // and the unit of the declared output of that name (empty when none is declared).
 struct AnswerValue {
