@@ -224,11 +224,11 @@ TEST(CoerceInput, Vector) {
     EXPECT_EQ(outcome(r, from_json("[true]")), "r: expected a number, got True");
 }
 
-TEST(CoerceInput, UnknownTypesAndTheReadersStillToCome) {
+TEST(CoerceInput, UnknownTypesAndTheStructuredReaders) {
     EXPECT_EQ(outcome(spec_of("number"), int64_t{1}), "x: unknown input type 'number'");
     EXPECT_EQ(outcome(spec_of("Text"), std::string("a")), "x: unknown input type 'Text'");
-    EXPECT_EQ(outcome(spec_of("matrix", "A"), std::string("1 2")), "A: a matrix input is not supported by this build");
-    EXPECT_EQ(outcome(spec_of("edges", "g"), std::string("A-B 4")), "g: a edges input is not supported by this build");
+    EXPECT_EQ(outcome(spec_of("matrix", "A"), std::string("1 2; 3")), "A: expected a rectangular matrix (rows of equal length)");
+    EXPECT_EQ(outcome(spec_of("edges", "g"), std::string("A")), "g: cannot read the edge 'A'; write 'A-B 4' or 'A B 4'");
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 #include "py/function.h"
 #include "py/method_call.h"
-#include "py/regex_box.h"
+#include "py/item_access.h"
 #include "py_test_values.h"
+#include "pyre/re.h"
 #include "sym/sym.h"
 
 namespace ov {
@@ -19,7 +20,7 @@ PyResult call(const PyValue& receiver, std::string_view name, std::vector<PyValu
     return call_method(receiver, name, args);
 }
 
-PyValue pattern(const std::string& text) { return PyValue::adopt(PyTag::Pattern, new PatternBox(text)); }
+PyValue pattern(const std::string& text) { return *re_compile(text, 0); }
 
 Expr node(ExprKind kind, std::vector<Expr> children) {
     Expr e;
@@ -72,14 +73,27 @@ TEST(PatternMethods, ArgumentChecksComeFirst) {
     for (const auto& c : cases) EXPECT_TRUE(fails_with(call(p, c.method, c.args), c.kind, c.message)) << c.message;
 }
 
-// The regular-expression routes answer Unsupported, never a crash, while no module serves them.
-TEST(RegexRoutes, AnswerUnsupportedWithoutAModule) {
-    const PyValue p = pattern("a");
-    EXPECT_TRUE(fails_with(call(p, "search", {s("cat"), i(1)}), PyErrKind::Unsupported, "re.search"));
-    EXPECT_TRUE(fails_with(call(p, "split", {s("cat")}), PyErrKind::Unsupported, "re.split"));
-    EXPECT_TRUE(fails_with(call(p, "sub", {s("x"), s("cat")}), PyErrKind::Unsupported, "re.sub"));
-    const PyValue m = PyValue::adopt(PyTag::Match, new MatchBox(p, "cat", {GroupSpan{{1, 2}}}));
-    EXPECT_TRUE(fails_with(call(m, "group"), PyErrKind::Unsupported, "Match.group"));
+// Pattern and match methods and match subscription reach the regular-expression module.
+TEST(RegexRoutes, ReachTheRegularExpressionModule) {
+    const PyValue p = pattern("(?P<x>a)(b)?");
+    EXPECT_EQ(shown(call(p, "search", {s("cat"), i(1)})), "<re.Match object; span=(1, 2), match='a'>");
+    EXPECT_EQ(shown(call(p, "match", {s("cat")})), "None");
+    EXPECT_EQ(shown(call(p, "split", {s("cat")})), "['c', 'a', None, 't']");
+    EXPECT_EQ(shown(call(p, "sub", {s("[\\1]"), s("cat")})), "'c[a]t'");
+    const PyValue m = *call(p, "search", {s("éab")});
+    EXPECT_EQ(shown(call(m, "span", {i(2)})), "(2, 3)");
+    EXPECT_EQ(shown(call(m, "groups")), "('a', 'b')");
+    EXPECT_TRUE(fails_with(call(m, "expand"), PyErrKind::Unsupported, "Match.expand"));
+    EXPECT_EQ(shown(get_item(m, s("x"))), "'a'");
+    EXPECT_TRUE(fails_with(get_item(m, i(3)), PyErrKind::Index));
+}
+
+// String and set methods join the lookup by receiver kind.
+TEST(MethodLookup, StrAndSetMethods) {
+    EXPECT_EQ(shown(call(s("héllo"), "find", {s("l")})), "2");
+    const PyValue numbers = set({i(1)});
+    EXPECT_EQ(shown(call(numbers, "add", {i(2)})), "None");
+    EXPECT_EQ(repr_value(numbers), "{1, 2}");
 }
 
 TEST(ExprMethods, HasSearchesOperandsAtAnyDepth) {

@@ -110,7 +110,7 @@ TEST(Repr, MatchSpansCountCharacters) {
     const std::size_t start = subject.find("ok");
     const PyValue pattern = PyValue::adopt(PyTag::Pattern, new PatternBox("ok"));
     const PyValue match = PyValue::adopt(
-        PyTag::Match, new MatchBox(pattern, subject, {std::pair<std::size_t, std::size_t>{start, start + 2}}));
+        PyTag::Match, new MatchBox(pattern, new_str_value(subject), {std::pair<std::size_t, std::size_t>{start, start + 2}}));
     EXPECT_EQ(repr_value(match), "<re.Match object; span=(4, 6), match='ok'>");
 }
 

@@ -5,8 +5,8 @@
 #include "py/container_ops.h"
 #include "py/function.h"
 #include "py/iteration.h"
-#include "py/regex_routes.h"
 #include "py/text_form.h"
+#include "pyre/re.h"
 
 namespace ov {
 namespace {
@@ -56,7 +56,7 @@ PyResult get_item(const PyValue& obj, const PyValue& index) {
         }
         case PyTag::Tuple: return sequence_item(obj.box_as<TupleBox>().items, index);
         case PyTag::Dict: return dict_item(obj.box_as<DictBox>(), index);
-        case PyTag::Match: return route_match_group(obj, index);
+        case PyTag::Match: return match_group(obj, index);
         default: return fail(PyErrKind::Type, "object is not subscriptable");
     }
 }

@@ -1,28 +1,24 @@
 #include "py/method_call.h"
 
 #include "py/kind_methods.h"
-#include "py/regex_routes.h"
+#include "py/set_methods.h"
+#include "py/str_methods.h"
+#include "pyre/re.h"
 
 namespace ov {
 namespace {
-
-// String and set methods are not offered yet: every name is unknown.
-PyResult str_method_absent(const PyValue&, std::string_view name, MethodArgs) { return unknown_method("str.", name); }
-PyResult set_method_absent(const PyValue&, std::string_view name, MethodArgs) {
-    return unknown_method("method set.", name);
-}
 
 PyResult no_methods(const PyValue&, std::string_view name, MethodArgs) { return unknown_method("method .", name); }
 
 KindMethods methods_of(PyTag kind) {
     switch (kind) {
-        case PyTag::Str: return str_method_absent;
+        case PyTag::Str: return str_method;
         case PyTag::List: return list_method;
         case PyTag::Tuple: return tuple_method;
         case PyTag::Dict: return dict_method;
-        case PyTag::Set: return set_method_absent;
+        case PyTag::Set: return set_method;
         case PyTag::Pattern: return pattern_method;
-        case PyTag::Match: return route_match_method;
+        case PyTag::Match: return match_method;
         case PyTag::Expr: return expr_method;
         case PyTag::Poly: return poly_method;
         case PyTag::None:

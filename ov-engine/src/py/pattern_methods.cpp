@@ -3,7 +3,7 @@
 #include <string>
 
 #include "py/iteration.h"
-#include "py/regex_routes.h"
+#include "pyre/re.h"
 
 namespace ov {
 namespace {
@@ -27,7 +27,7 @@ PyResult match_or_search(const PyValue& pattern, std::string_view mode, MethodAr
     if (!s) return fail(s.error());
     const Expected<std::int64_t, PyErr> pos = integer_or_zero(args, 1);
     if (!pos) return fail(pos.error());
-    return route_re_match(pattern, mode, **s, *pos);
+    return re_match(pattern, mode, **s, *pos);
 }
 
 PyResult split(const PyValue& pattern, MethodArgs args) {
@@ -35,14 +35,14 @@ PyResult split(const PyValue& pattern, MethodArgs args) {
     if (!s) return fail(s.error());
     const Expected<std::int64_t, PyErr> maxsplit = integer_or_zero(args, 1);
     if (!maxsplit) return fail(maxsplit.error());
-    return route_re_split(pattern, (*s)->text(), *maxsplit);
+    return re_split(pattern, (*s)->text(), *maxsplit);
 }
 
 PyResult sub(const PyValue& pattern, MethodArgs args) {
     if (args.size() < 2) return fail(PyErrKind::Type, "sub()");
     const Expected<const PyValue*, PyErr> s = subject_arg(args, 1, "sub");
     if (!s) return fail(s.error());
-    return route_re_sub(pattern, args[0], **s);
+    return re_sub(pattern, args[0], **s);
 }
 
 }  // namespace

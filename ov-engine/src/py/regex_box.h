@@ -20,12 +20,14 @@ struct PatternBox : PyBox {
 // Byte offsets of one group in the subject; empty when the group did not take part.
 using GroupSpan = std::optional<std::pair<std::size_t, std::size_t>>;
 
-// A match: the span of every group (group 0 first) over the subject text.
+// A match: the span of every group (group 0 first) over the subject, a str value that the
+// match shares rather than copies.
 struct MatchBox : PyBox {
-    MatchBox(PyValue pattern_value, std::string subject_text, std::vector<GroupSpan> group_spans)
-        : pattern(std::move(pattern_value)), subject(std::move(subject_text)), spans(std::move(group_spans)) {}
+    MatchBox(PyValue pattern_value, PyValue subject_str, std::vector<GroupSpan> group_spans)
+        : pattern(std::move(pattern_value)), subject(std::move(subject_str)), spans(std::move(group_spans)) {}
+    const std::string& subject_text() const { return subject.text(); }
     const PyValue pattern;
-    const std::string subject;
+    const PyValue subject;
     const std::vector<GroupSpan> spans;
 };
 

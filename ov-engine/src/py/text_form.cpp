@@ -7,6 +7,7 @@
 #include "py/limits.h"
 #include "py/nearest_double.h"
 #include "py/regex_box.h"
+#include "py/utf8_index.h"
 #include "pympf/mpf.h"
 #include "sym/sym.h"
 
@@ -14,13 +15,6 @@ namespace ov {
 namespace {
 
 constexpr std::size_t MAX_INT_DIGITS = 4300;
-
-std::size_t characters_before(const std::string& text, std::size_t byte_offset) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < byte_offset && i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 std::string complex_repr(Complex c) {
     std::string im = complex_part_repr(c.im);
@@ -37,9 +31,10 @@ std::string complex_repr(Complex c) {
 
 std::string match_repr(const MatchBox& m) {
     const auto [start, end] = m.spans.at(0).value();
-    return "<re.Match object; span=(" + std::to_string(characters_before(m.subject, start)) + ", " +
-           std::to_string(characters_before(m.subject, end)) +
-           "), match=" + str_repr(std::string_view(m.subject).substr(start, end - start)) + ">";
+    const std::string& subject = m.subject_text();
+    return "<re.Match object; span=(" + std::to_string(characters_before(subject, start)) + ", " +
+           std::to_string(characters_before(subject, end)) +
+           "), match=" + str_repr(std::string_view(subject).substr(start, end - start)) + ">";
 }
 
 std::string big_int_repr(const mpz_class& n) {

@@ -1,0 +1,115 @@
+#include "pyre/sub_template.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "pyre/re_error.h"
+
+namespace ov {
+namespace {
+
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A group name that reads as a decimal number: an optional "+", then digits that fit.
+std::optional<std::size_t> decimal_group(std::string_view name) {
+    if (!name.empty() && name.front() == '+') name.remove_prefix(1);
+    if (name.empty()) return std::nullopt;
+    for (char c : name)
+        if (!is_digit(c)) return std::nullopt;
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return number;
+}
+
+Expected<std::size_t, PyErr> checked_group(std::size_t number, const CompiledPattern& pattern) {
+    if (number > pattern.group_count) return re_error("invalid group reference " + std::to_string(number));
+    return number;
+}
+
+Expected<std::size_t, PyErr> group_by_name(std::string_view name, const CompiledPattern& pattern) {
+    if (const std::optional<std::size_t> number = decimal_group(name)) return checked_group(*number, pattern);
+    for (const auto& [group_name, number] : pattern.group_names)
+        if (group_name == name) return number;
+    return re_error("unknown group name '" + std::string(name) + "'");
+}
+
+char control_character(char letter) {
+    switch (letter) {
+        case 'a': return '\a';
+        case 'f': return '\f';
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        case 'v': return '\v';
+        default: return 0;
+    }
+}
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+Expected<SubTemplate, PyErr> SubTemplate::parse(std::string_view text, const CompiledPattern& pattern) {
+    SubTemplate result;
+    std::string literal;
+    auto add_group = [&](std::size_t number) {
+        if (!literal.empty()) result.pieces_.emplace_back(std::move(literal));
+        literal.clear();
+        result.pieces_.emplace_back(number);
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 == text.size()) {
+            literal += c;
+            ++i;
+            continue;
+        }
+        const char next = text[i + 1];
+        if (is_digit(next)) {
+            std::size_t number = static_cast<std::size_t>(next - '0');
+            i += 2;
+            if (i < text.size() && is_digit(text[i])) number = number * 10 + static_cast<std::size_t>(text[i++] - '0');
+            Expected<std::size_t, PyErr> group = checked_group(number, pattern);
+            if (!group) return fail(group.error());
+            add_group(*group);
+        } else if (next == 'g') {
+            const std::size_t close = text.find('>', i);
+            if (close == std::string_view::npos) return re_error("missing >");
+            const std::size_t name_start = std::min(i + 3, close);
+            Expected<std::size_t, PyErr> group = group_by_name(text.substr(name_start, close - name_start), pattern);
+            if (!group) return fail(group.error());
+            add_group(*group);
+            i = close + 1;
+        } else if (next == '\\') {
+            literal += '\\';
+            i += 2;
+        } else if (const char control = control_character(next); control != 0) {
+            literal += control;
+            i += 2;
+        } else if (is_ascii_letter(next)) {
+            return re_error(std::string("bad escape \\") + next);
+        } else {
+            literal += '\\';
+            ++i;
+        }
+    }
+    if (!literal.empty()) result.pieces_.emplace_back(std::move(literal));
+    return result;
+}
+
+void SubTemplate::expand(const std::string& subject, const GroupSpans& spans, std::string& out) const {
+    for (const Piece& piece : pieces_) {
+        if (const auto* literal = std::get_if<std::string>(&piece)) {
+            out += *literal;
+            continue;
+        }
+        const GroupSpan& span = spans[std::get<std::size_t>(piece)];
+        if (span) out.append(subject, span->first, span->second - span->first);
+    }
+}
+
+}  // namespace ov
