@@ -2,14 +2,14 @@
 
 #include <span>
 
-#include "procedures/support/atmosphere_constants.h"
 #include "procedures/isentropic.h"
 #include "procedures/rule_checks.h"
-#include "procedures/support/standard_atmosphere.h"
+#include "procedures/support/atmosphere_constants.h"
 #include "procedures/support/checks.h"
 #include "procedures/support/find_root.h"
 #include "procedures/support/module_constants.h"
 #include "procedures/support/rounding.h"
+#include "procedures/support/standard_atmosphere.h"
 #include "procedures/support/try.h"
 #include "py/arithmetic.h"
 #include "py/compare.h"
