@@ -13,8 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "figures/solve_json.h"
+#include "lib/capability_table.h"
 #include "lib/fatal.h"
 #include "lib/json_value.h"
+#include "lib/model_entry.h"
 #include "pack/load_pack.h"
 #include "units/unit.h"
 
@@ -337,6 +340,7 @@ std::vector<std::string> lint_procedures(const JsonValue& pack)
 struct ExampleCall {
     std::string key;
     std::vector<std::string> names;
+    std::vector<std::string> values;  // as written: a quoted text, a list or a number
 };
 
 std::optional<ExampleCall> read_example_call(std::string_view text)
@@ -346,7 +350,7 @@ std::optional<ExampleCall> read_example_call(std::string_view text)
     text = text.substr(HEAD.size(), text.size() - HEAD.size() - 1);
     const size_t key_end = text.find('\'');
     if (key_end == std::string_view::npos) return std::nullopt;
-    ExampleCall call{std::string(text.substr(0, key_end)), {}};
+    ExampleCall call{std::string(text.substr(0, key_end)), {}, {}};
     // Split the arguments at the commas outside quotes and brackets.
     std::vector<std::string> parts;
     int depth = 0;
@@ -369,6 +373,7 @@ std::optional<ExampleCall> read_example_call(std::string_view text)
         std::string_view name = part.substr(1, equals - 1);
         if (!is_identifier(name) || !is_example_value(part.substr(equals + 1))) return std::nullopt;
         call.names.emplace_back(name);
+        call.values.emplace_back(part.substr(equals + 1));
     }
     return call;
 }
@@ -611,6 +616,59 @@ TEST(EmbeddedPack, LabelsAndTermsAreWellFormed)
 {
     const auto problems = lint_labels_and_terms(embedded_pack());
     EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// The request of a structured example: quoted texts become JSON strings, lists and numbers
+// are JSON as written.
+std::optional<JsonValue> example_request(const ExampleCall& call)
+{
+    JsonValue inputs = JsonValue::object();
+    for (size_t i = 0; i < call.names.size(); ++i) {
+        std::string_view text = call.values[i];
+        if (text.front() == '\'') {
+            inputs.add_member(call.names[i], JsonValue::string(std::string(text.substr(1, text.size() - 2))));
+            continue;
+        }
+        auto value = ov::parse_json(text);
+        if (!value) return std::nullopt;
+        inputs.add_member(call.names[i], std::move(*value));
+    }
+    return JsonValue::object({{"key", JsonValue::string(call.key)}, {"inputs", std::move(inputs)}});
+}
+
+// Every worked example through the JSON entry: a built capability solves it, one still to
+// be built declines (an internal error), and nothing stops.
+TEST(EmbeddedPack, EveryStructuredExampleSolvesOrDeclines)
+{
+    const ov::ModelPack& pack = aero::domain_model();
+    for (const ov::ProcedureSpec& procedure : pack.procedures) {
+        auto call = read_example_call(procedure.structured_example);
+        ASSERT_TRUE(call) << procedure.key;
+        auto request = example_request(*call);
+        ASSERT_TRUE(request) << procedure.structured_example;
+        const std::string answer = ov::solve_json(pack, ov::write_json(*request));
+        const bool built = aero::find_capability(procedure.key)->compute != nullptr;
+        const std::string outcome = built ? "SOLVED" : "INTERNAL_ERROR";
+        EXPECT_TRUE(answer.starts_with("{\"outcome\":\"" + outcome + "\"")) << procedure.key << ": " << answer;
+    }
+}
+
+// The documented questions that a built capability solves: the question's inputs and those
+// of each of its checks.
+TEST(EmbeddedPack, DocumentedSolvedQuestionsOfBuiltCapabilitiesSolve)
+{
+    const ov::ModelPack& pack = aero::domain_model();
+    for (const JsonValue& form : pack.forms) {
+        const JsonValue* key = form.find("key");
+        if (key == nullptr || aero::find_capability(key->as_string())->compute == nullptr) continue;
+        std::vector<const JsonValue*> holders{&form};
+        for (const JsonValue& check : form.find("checks")->items()) holders.push_back(&check);
+        for (const JsonValue* holder : holders) {
+            const JsonValue request = JsonValue::object({{"key", *key}, {"inputs", *holder->find("inputs")}});
+            const std::string answer = ov::solve_json(pack, ov::write_json(request));
+            EXPECT_TRUE(answer.starts_with("{\"outcome\":\"SOLVED\"")) << holder->find("q")->as_string() << ": " << answer;
+        }
+    }
 }
 
 // A lenient reader would take these as defaults without a word; the lint must not.

@@ -1,0 +1,36 @@
+// One solve of each built capability through the JSON entry, self-check included: the cost
+// a user pays per Compute (closed-form capabilities should stay well under 50 us).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "figures/solve_json.h"
+#include "lib/model_entry.h"
+
+namespace {
+
+void solve_request(benchmark::State& state, const std::string& request) {
+    const ov::ModelPack& pack = aero::domain_model();
+    const std::string first = ov::solve_json(pack, request);
+    if (first.find("\"SOLVED\"") == std::string::npos) state.SkipWithError(first.c_str());
+    for (auto _ : state) benchmark::DoNotOptimize(ov::solve_json(pack, request));
+}
+
+void BM_neutral_point(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_neutral_point","inputs":{"h_ac":0.25,"a_w":5,"a_t":5,"St_S":0.2,)"
+                         R"("lt_c":4,"deps":0.5,"h_cg":0.3}})");
+}
+BENCHMARK(BM_neutral_point);
+
+void BM_actuator_disk_hover(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_actuator_disk_hover","inputs":{"T":"6.28319 N","D":"2 m","rho":"1 kg/m^3"}})");
+}
+BENCHMARK(BM_actuator_disk_hover);
+
+void BM_actuator_disk_forward(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_actuator_disk_forward","inputs":{"T":"25.1327 N","V":"3 m/s","D":"2 m",)"
+                         R"("rho":"1 kg/m^3"}})");
+}
+BENCHMARK(BM_actuator_disk_forward);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "py/error.h"
+#include "py/value.h"
+
+namespace aero {
+
+// None when cond is truthy, else the Value error with the text str(message).
+ov::PyResult require(const ov::PyValue& cond, const ov::PyValue& message);
+
+// None when every item of values is a finite number greater than zero; at the first item
+// that is not, the Value error "{label} must be a positive number".
+ov::PyResult require_positive(const ov::PyValue& label, const ov::PyValue& values);
+
+// The range condition of the procedures: a number with lower <= v <= upper, the upper
+// bound compared only when the lower one holds. NaN fails.
+ov::Expected<bool, ov::PyErr> in_range(const ov::PyValue& v, const ov::PyValue& lower, const ov::PyValue& upper);
+
+}  // namespace aero

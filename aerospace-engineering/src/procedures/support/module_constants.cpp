@@ -1,0 +1,23 @@
+#include "procedures/support/module_constants.h"
+
+namespace aero {
+namespace {
+
+// One per-thread cell per constant, filled on the thread's first read.
+template <double VALUE>
+ov::PyValue read_constant() {
+    thread_local const ov::PyValue cell = ov::PyValue::from_float(VALUE);
+    return cell;
+}
+
+}  // namespace
+
+ov::PyValue G0() { return read_constant<9.80665>(); }
+ov::PyValue R_AIR() { return read_constant<287.05307204706463>(); }
+ov::PyValue FT() { return read_constant<0.3048>(); }
+ov::PyValue KT() { return read_constant<0.5144444444444445>(); }
+ov::PyValue LBF() { return read_constant<4.4482216152605>(); }
+ov::PyValue DEG() { return read_constant<0.017453292519943295>(); }
+ov::PyValue GAMMA_AIR() { return read_constant<1.4>(); }
+
+}  // namespace aero

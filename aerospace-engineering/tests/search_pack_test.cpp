@@ -1,0 +1,71 @@
+// The capability search over the model pack embedded in this library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ask/form_values.h"
+#include "ask/lead_in.h"
+#include "ask/match_form.h"
+#include "ask/query.h"
+#include "ask/search_index.h"
+#include "lib/embedded_pack.h"
+#include "pack/load_pack.h"
+
+namespace {
+
+const ov::ModelPack& model() {
+    static const ov::ModelPack pack = ov::load_pack(aero::embedded_model_pack()).value();
+    return pack;
+}
+
+TEST(SearchPack, OneProcedureDocumentPerCapabilitySharedFromTheCache) {
+    const std::shared_ptr<const ov::SearchIndex> index = ov::search_index(model());
+    EXPECT_EQ(ov::search_index(model()).get(), index.get());
+    ASSERT_EQ(index->docs.size(), 80u);
+    for (const ov::IndexDoc& doc : index->docs) EXPECT_EQ(doc.kind, "procedure") << doc.key;
+    EXPECT_EQ(index->idf.at("aero"), std::log(2.0f));
+}
+
+TEST(SearchPack, RanksTheCapabilityNamedByTheQuery) {
+    const std::vector<ov::SearchHit> hits = ov::search_capabilities(model(), "aero absolute ceiling jet", 20);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().key, "aero_absolute_ceiling_jet");
+    EXPECT_LE(ov::search_capabilities(model(), "energy", 1).size(), 1u);
+}
+
+// Each documented question with a key, asked as written, is recognised as its own
+// capability's question and reads back the inputs it documents.
+TEST(SearchPack, EveryDocumentedQuestionMatchesItsCapability) {
+    const std::shared_ptr<const ov::SearchIndex> index = ov::search_index(model());
+    size_t checked = 0;
+    for (const ov::JsonValue& form : model().forms) {
+        const ov::JsonValue* key = form.find("key");
+        const ov::JsonValue* inputs = form.find("inputs");
+        if (key == nullptr || !key->is_string() || inputs == nullptr) continue;
+        const std::string& question = form.find("q")->as_string();
+        const std::vector<ov::Token> tokens = ov::tokenize(question);
+        const auto [start, end] = ov::trim_lead_in(tokens);
+        const std::span<const ov::Token> asked(tokens.data() + start, end - start);
+
+        std::vector<std::pair<const ov::FormPattern*, std::vector<ov::FormValue>>> matches;
+        for (const ov::FormPattern& pattern : index->forms)
+            if (std::optional<std::vector<ov::FormValue>> values = ov::match_form(pattern, asked))
+                matches.emplace_back(&pattern, std::move(*values));
+        ASSERT_FALSE(matches.empty()) << question;
+        for (const auto& match : matches) EXPECT_EQ(match.first->key, key->as_string()) << question;
+        const std::vector<ov::FormValue>& values = matches.front().second;
+        ASSERT_EQ(values.size(), inputs->members().size()) << question;
+        for (const ov::FormValue& value : values) {
+            const ov::JsonValue read = ov::form_value_to_json(value.value);
+            EXPECT_TRUE(ov::form_values_equal(read, *inputs->find(value.name), false))
+                << question << ": " << value.name << " = " << ov::write_json(read);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+}  // namespace

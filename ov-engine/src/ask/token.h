@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+enum class TokenKind : uint8_t { Word = 0, Number = 1, Group = 2, Symbol = 3 };
+
+// One token of a question, a query or a model text.
+struct Token {
+    std::string lower;  // lower-cased text; a number tuple keeps its text as it is
+    std::string text;   // as written after character normalisation (a tuple: rewritten)
+    double value;       // the number of a Number token; NaN for every other kind
+    bool space_before;  // first token, or white space stands directly before it
+    TokenKind kind;
+};
+
+// The tokens of at most the first 2000 characters of a text, at most 400 of them.
+std::vector<Token> tokenize(std::string_view text);
+
+}  // namespace ov
