@@ -16,6 +16,31 @@ void solve_request(benchmark::State& state, const std::string& request) {
     for (auto _ : state) benchmark::DoNotOptimize(ov::solve_json(pack, request));
 }
 
+void BM_pressure_altitude(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_pressure_altitude","inputs":{"p":"500 hPa"}})");
+}
+BENCHMARK(BM_pressure_altitude);
+
+void BM_isa_properties(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_isa_properties","inputs":{"h":"35000 ft"}})");
+}
+BENCHMARK(BM_isa_properties);
+
+void BM_geopotential_altitude(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_geopotential_altitude","inputs":{"h":"20 km"}})");
+}
+BENCHMARK(BM_geopotential_altitude);
+
+void BM_flight_condition(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_flight_condition","inputs":{"V":"230 m/s","h":"11 km","L":"4 m"}})");
+}
+BENCHMARK(BM_flight_condition);
+
+void BM_density_altitude(benchmark::State& state) {
+    solve_request(state, R"({"key":"aero_density_altitude","inputs":{"hp":"5000 ft","T":"30 °C"}})");
+}
+BENCHMARK(BM_density_altitude);
+
 void BM_neutral_point(benchmark::State& state) {
     solve_request(state, R"({"key":"aero_neutral_point","inputs":{"h_ac":0.25,"a_w":5,"a_t":5,"St_S":0.2,)"
                          R"("lt_c":4,"deps":0.5,"h_cg":0.3}})");

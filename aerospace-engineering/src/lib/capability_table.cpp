@@ -6,6 +6,7 @@
 
 #include "procedures/propellers_and_rotors.h"
 #include "procedures/stability.h"
+#include "procedures/standard_atmosphere.h"
 #include "procedures/support/module_constants.h"
 #include "py/arithmetic.h"
 
@@ -34,11 +35,11 @@ ov::PyResult default_two_pi() {
 std::vector<Capability> make_table() {
     return {
         // Standard atmosphere
-        capability_pending("aero_density_altitude", {{"hp"}, {"T"}}),
-        capability_pending("aero_flight_condition", {{"V"}, {"h"}, {"L", default_none}}),
-        capability_pending("aero_geopotential_altitude", {{"h"}}),
-        capability_pending("aero_isa_properties", {{"h"}}),
-        capability_pending("aero_pressure_altitude", {{"p"}}),
+        capability<&compute_density_altitude>("aero_density_altitude", {{"hp"}, {"T"}}),
+        capability<&compute_flight_condition>("aero_flight_condition", {{"V"}, {"h"}, {"L", default_none}}),
+        capability<&compute_geopotential_altitude>("aero_geopotential_altitude", {{"h"}}),
+        capability<&compute_isa_properties>("aero_isa_properties", {{"h"}}),
+        capability<&compute_pressure_altitude>("aero_pressure_altitude", {{"p"}}),
         // Airspeeds
         capability_pending("aero_calibrated_airspeed", {{"V"}, {"hp"}, {"T", default_none}}),
         capability_pending("aero_mach_from_pitot", {{"p"}, {"pt"}, {"gamma", default_gamma}}),

@@ -1,16 +1,8 @@
 #include "procedures/support/module_constants.h"
 
+#include "procedures/support/constant_cell.h"
+
 namespace aero {
-namespace {
-
-// One per-thread cell per constant, filled on the thread's first read.
-template <double VALUE>
-ov::PyValue read_constant() {
-    thread_local const ov::PyValue cell = ov::PyValue::from_float(VALUE);
-    return cell;
-}
-
-}  // namespace
 
 ov::PyValue G0() { return read_constant<9.80665>(); }
 ov::PyValue R_AIR() { return read_constant<287.05307204706463>(); }
