@@ -4,10 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "procedures/airspeeds.h"
+#include "procedures/critical_mach.h"
 #include "procedures/propellers_and_rotors.h"
 #include "procedures/stability.h"
 #include "procedures/standard_atmosphere.h"
 #include "procedures/support/module_constants.h"
+#include "procedures/thin_airfoil.h"
 #include "py/arithmetic.h"
 
 namespace aero {
@@ -41,14 +44,14 @@ std::vector<Capability> make_table() {
         capability<&compute_isa_properties>("aero_isa_properties", {{"h"}}),
         capability<&compute_pressure_altitude>("aero_pressure_altitude", {{"p"}}),
         // Airspeeds
-        capability_pending("aero_calibrated_airspeed", {{"V"}, {"hp"}, {"T", default_none}}),
-        capability_pending("aero_mach_from_pitot", {{"p"}, {"pt"}, {"gamma", default_gamma}}),
-        capability_pending("aero_total_temperature", {{"V"}, {"T"}}),
-        capability_pending("aero_true_airspeed_from_calibrated", {{"CAS"}, {"hp"}, {"T", default_none}}),
+        capability<&compute_calibrated_airspeed>("aero_calibrated_airspeed", {{"V"}, {"hp"}, {"T", default_none}}),
+        capability<&compute_mach_from_pitot>("aero_mach_from_pitot", {{"p"}, {"pt"}, {"gamma", default_gamma}}),
+        capability<&compute_total_temperature>("aero_total_temperature", {{"V"}, {"T"}}),
+        capability<&compute_true_airspeed_from_calibrated>("aero_true_airspeed_from_calibrated", {{"CAS"}, {"hp"}, {"T", default_none}}),
         // Aerodynamics
-        capability_pending("aero_critical_mach", {{"Cp0"}, {"rule"}}),
-        capability_pending("aero_elliptic_wing_lifting_line", {{"AR"}, {"alpha"}, {"a0", default_two_pi}}),
-        capability_pending("aero_naca4_thin_airfoil", {{"m"}, {"p"}, {"alpha"}}),
+        capability<&compute_critical_mach>("aero_critical_mach", {{"Cp0"}, {"rule"}}),
+        capability<&compute_elliptic_wing_lifting_line>("aero_elliptic_wing_lifting_line", {{"AR"}, {"alpha"}, {"a0", default_two_pi}}),
+        capability<&compute_naca4_thin_airfoil>("aero_naca4_thin_airfoil", {{"m"}, {"p"}, {"alpha"}}),
         // Stability
         capability<&compute_neutral_point>("aero_neutral_point", {{"h_ac"}, {"a_w"}, {"a_t"}, {"St_S"}, {"lt_c"}, {"deps"}, {"h_cg"}, {"eta_t", default_one}}),
         // Propellers and rotors
