@@ -17,9 +17,7 @@ using testing::expect_invalid;
 using testing::expect_solved;
 using testing::residual_of;
 
-std::string request(const std::string& key, const std::string& inputs) {
-    return R"({"key":")" + key + R"(","inputs":{)" + inputs + "}}";
-}
+std::string request(const std::string& key, const std::string& inputs) { return testing::solve_request(key, inputs); }
 
 const std::string TAS_NAME = "True airspeed from calibrated airspeed";
 const std::string CAS_NAME = "Calibrated airspeed from true airspeed";

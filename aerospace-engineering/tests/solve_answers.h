@@ -13,6 +13,11 @@
 
 namespace aero::testing {
 
+// A solve request for the capability with the given members of its "inputs" object.
+inline std::string solve_request(const std::string& key, const std::string& inputs) {
+    return R"({"key":")" + key + R"(","inputs":{)" + inputs + "}}";
+}
+
 inline ov::JsonValue solve_answer(std::string_view request) {
     const std::string text = ov::solve_json(domain_model(), request);
     auto parsed = ov::parse_json(text);

@@ -151,9 +151,7 @@ struct SolvedCase {
     std::vector<std::pair<std::string, std::string>> values;
 };
 
-std::string request(const char* key, const std::string& inputs) {
-    return std::string(R"({"key":")") + key + R"(","inputs":{)" + inputs + "}}";
-}
+std::string request(const std::string& key, const std::string& inputs) { return testing::solve_request(key, inputs); }
 
 TEST(StandardAtmosphereCapabilities, WorkedExamples) {
     const SolvedCase cases[] = {
