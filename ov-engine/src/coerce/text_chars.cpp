@@ -7,19 +7,43 @@
 
 namespace ov {
 
-std::vector<TextChar> text_characters(std::string_view text) {
+namespace {
+
+// Calls `visit(code, bytes)` for each character in order until it returns false.
+template <class Visit>
+void for_each_character(std::string_view text, Visit visit) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const int32_t length = static_cast<int32_t>(text.size());
-    std::vector<TextChar> characters;
-    characters.reserve(text.size());
     for (int32_t at = 0; at < length;) {
         const int32_t start = at;
         UChar32 c;
         U8_NEXT(bytes, at, length, c);
         if (c < 0) c = 0xFFFD;
-        characters.push_back({static_cast<char32_t>(c), text.substr(start, at - start)});
+        if (!visit(static_cast<char32_t>(c), text.substr(start, at - start))) return;
     }
+}
+
+}  // namespace
+
+std::vector<TextChar> text_characters(std::string_view text) {
+    std::vector<TextChar> characters;
+    characters.reserve(text.size());
+    for_each_character(text, [&](char32_t code, std::string_view bytes) {
+        characters.push_back({code, bytes});
+        return true;
+    });
     return characters;
+}
+
+std::string_view character_at(std::string_view text, size_t index) {
+    std::string_view found;
+    size_t seen = 0;
+    for_each_character(text, [&](char32_t, std::string_view bytes) {
+        if (seen++ < index) return true;
+        found = bytes;
+        return false;
+    });
+    return found;
 }
 
 bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
@@ -28,7 +52,14 @@ bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>
 
 bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-size_t character_count(std::string_view text) { return text_characters(text).size(); }
+size_t character_count(std::string_view text) {
+    size_t count = 0;
+    for_each_character(text, [&](char32_t, std::string_view) {
+        ++count;
+        return true;
+    });
+    return count;
+}
 
 std::string with_ascii_minus(std::string_view text) {
     constexpr std::string_view MINUS_SIGN = "\u2212";

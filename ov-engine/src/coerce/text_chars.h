@@ -21,8 +21,11 @@ bool is_white_space(char32_t c);
 bool is_alphabetic(char32_t c);
 bool is_ascii_digit(char32_t c);
 
-// The number of characters (Unicode scalar values), not bytes.
+// The number of characters (Unicode scalar values), not bytes; counted without allocating.
 size_t character_count(std::string_view text);
+
+// The bytes of the character at `index`; empty when the text has no such character.
+std::string_view character_at(std::string_view text, size_t index);
 
 // The text with every "−" (U+2212 MINUS SIGN) written as "-".
 std::string with_ascii_minus(std::string_view text);

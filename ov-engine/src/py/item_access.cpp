@@ -12,10 +12,9 @@ namespace ov {
 namespace {
 
 PyResult str_item(const std::string& text, const PyValue& index) {
-    const std::vector<TextChar> chars = text_characters(text);
-    const Expected<std::size_t, PyErr> position = resolve_index(index, chars.size());
+    const Expected<std::size_t, PyErr> position = resolve_index(index, character_count(text));
     if (!position) return fail(position.error());
-    return new_str_value(std::string(chars[*position].bytes));
+    return new_str_value(std::string(character_at(text, *position)));
 }
 
 PyResult sequence_item(const std::vector<PyValue>& items, const PyValue& index) {
