@@ -3,7 +3,6 @@
 #include <span>
 
 #include "procedures/isentropic.h"
-#include "procedures/rule_checks.h"
 #include "procedures/support/atmosphere_constants.h"
 #include "procedures/support/checks.h"
 #include "procedures/support/find_root.h"
@@ -11,6 +10,7 @@
 #include "procedures/support/rounding.h"
 #include "procedures/support/standard_atmosphere.h"
 #include "procedures/support/try.h"
+#include "procedures/support/unpack.h"
 #include "py/arithmetic.h"
 #include "py/compare.h"
 #include "py/function.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "procedures/isentropic.h"
-#include "procedures/rule_checks.h"
+#include "procedures/support/checks.h"
 #include "procedures/support/find_root.h"
 #include "procedures/support/module_constants.h"
 #include "procedures/support/rounding.h"

@@ -1,6 +1,6 @@
 #include "procedures/isentropic.h"
 
-#include "procedures/rule_checks.h"
+#include "procedures/support/checks.h"
 #include "procedures/support/module_constants.h"
 #include "procedures/support/try.h"
 #include "py/arithmetic.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "procedures/isentropic.h"
 #include "procedures/support/atmosphere_constants.h"
 #include "procedures/support/checks.h"
 #include "procedures/support/module_constants.h"
@@ -20,20 +21,6 @@ ov::PyResult require_positive_one(const char* label, const ov::PyValue& v) {
     return require_positive(str(label), ov::new_tuple_value({v}));
 }
 
-// require(lower <= v <= upper, message).
-ov::PyResult require_range(const ov::PyValue& v, const ov::PyValue& lower, const ov::PyValue& upper,
-                           const char* message) {
-    AERO_TRY(inside, in_range(v, lower, upper));
-    return require(ov::PyValue::from_bool(inside), str(message));
-}
-
-// sqrt((gamma R) T): the speed of sound at temperature T.
-ov::PyResult speed_of_sound(const ov::PyValue& T) {
-    AERO_TRY(gamma_r, ov::binary_mul(GAMMA_AIR(), R_AIR()));
-    AERO_TRY(radicand, ov::binary_mul(gamma_r, T));
-    return ov::math_call("sqrt", radicand);
-}
-
 ov::PyValue result_dict(std::vector<std::pair<const char*, ov::PyValue>> entries) {
     std::vector<ov::PyPair> pairs;
     pairs.reserve(entries.size());
@@ -45,7 +32,7 @@ ov::PyValue result_dict(std::vector<std::pair<const char*, ov::PyValue>> entries
 
 ov::PyResult compute_pressure_altitude(ov::PyValue p) {
     AERO_CHECK(require_positive_one("the static pressure", p));
-    AERO_CHECK(require_range(p, ISA_P_TOP(), ISA_P_BOTTOM(),
+    AERO_CHECK(require_in_range(p, ISA_P_TOP(), ISA_P_BOTTOM(),
                              "the pressure must lie within the standard atmosphere from -1 km to 47 km"));
     AERO_TRY(H, geopotential_from_pressure(p));
     AERO_TRY(h, geometric_from_geopotential(H));
@@ -80,7 +67,7 @@ ov::PyResult compute_isa_properties(ov::PyValue h) {
 }
 
 ov::PyResult compute_geopotential_altitude(ov::PyValue h) {
-    AERO_CHECK(require_range(h, num(0.0), num(1000000.0), "the altitude must lie between 0 and 1000 km"));
+    AERO_CHECK(require_in_range(h, num(0.0), num(1000000.0), "the altitude must lie between 0 and 1000 km"));
     AERO_TRY(radius, ov::binary_add(R0_GEOPOTENTIAL(), h));
     AERO_TRY(ratio, ov::binary_div(R0_GEOPOTENTIAL(), radius));
     AERO_TRY(product, ov::binary_mul(R0_GEOPOTENTIAL(), h));
@@ -128,13 +115,13 @@ ov::PyResult compute_flight_condition(ov::PyValue V, ov::PyValue h, ov::PyValue 
 
 ov::PyResult compute_density_altitude(ov::PyValue hp, ov::PyValue T) {
     AERO_CHECK(require_positive_one("the outside air temperature", T));
-    AERO_CHECK(require_range(T, num(150.0), num(350.0), "the outside air temperature must lie between 150 K and 350 K"));
+    AERO_CHECK(require_in_range(T, num(150.0), num(350.0), "the outside air temperature must lie between 150 K and 350 K"));
     AERO_TRY(state, isa_at_altitude(hp));
     AERO_TRY(Tpr, ov::iterate_value(state));
     const ov::PyValue& p = Tpr[1];
     AERO_TRY(rt, ov::binary_mul(R_AIR(), T));
     AERO_TRY(rho, ov::binary_div(p, rt));
-    AERO_CHECK(require_range(rho, ISA_RHO_TOP(), ISA_RHO_BOTTOM(),
+    AERO_CHECK(require_in_range(rho, ISA_RHO_TOP(), ISA_RHO_BOTTOM(),
                              "the density lies outside the standard atmosphere from -1 km to 47 km"));
     AERO_TRY(H, geopotential_from_density(rho));
     AERO_TRY(h, geometric_from_geopotential(H));

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "procedures/rule_checks.h"
+#include "procedures/support/checks.h"
 #include "procedures/support/module_constants.h"
 #include "procedures/support/rounding.h"
 #include "procedures/support/try.h"

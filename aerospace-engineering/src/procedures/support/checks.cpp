@@ -49,4 +49,15 @@ ov::Expected<bool, ov::PyErr> in_range(const ov::PyValue& v, const ov::PyValue& 
     return ov::less_equal(v, upper);
 }
 
+ov::PyResult require_that(bool cond, const char* message) {
+    return require(ov::PyValue::from_bool(cond), ov::new_str_value(message));
+}
+
+ov::PyResult require_in_range(const ov::PyValue& v, const ov::PyValue& lower, const ov::PyValue& upper,
+                              const char* message) {
+    auto inside = in_range(v, lower, upper);
+    if (!inside) return ov::fail(std::move(inside.error()));
+    return require_that(*inside, message);
+}
+
 }  // namespace aero

@@ -16,4 +16,11 @@ ov::PyResult require_positive(const ov::PyValue& label, const ov::PyValue& value
 // bound compared only when the lower one holds. NaN fails.
 ov::Expected<bool, ov::PyErr> in_range(const ov::PyValue& v, const ov::PyValue& lower, const ov::PyValue& upper);
 
+// require of a condition already decided in C++: None when cond holds, else the Value error.
+ov::PyResult require_that(bool cond, const char* message);
+
+// require(lower <= v <= upper, message), with the range condition of in_range.
+ov::PyResult require_in_range(const ov::PyValue& v, const ov::PyValue& lower, const ov::PyValue& upper,
+                              const char* message);
+
 }  // namespace aero
