@@ -185,7 +185,7 @@ TEST(FormatValue, IntegersUnderFloatPresentations) {
         {i(-5), "+.1f", "-5.0"},
         {i(1234567), ",.1f", "1,234,567.0"},
         {b(true), ".1f", "1.0"},
-        {i(5), "3000000", "5"},  // a width past the bound makes the spec invalid
+        {i(5), "3000000", "5"},  // a width past the bound makes the format invalid
     });
 }
 
@@ -292,7 +292,7 @@ TEST(FormatValue, UnboundedPrecisionsAreRefused) {
         {i(5), ".100000000f", refused},
         {f(1.5), ".99999999999999999999999f", "1.500000"},  // no machine-word precision: the default
         {f(1.5), ".100000000x", "1.5"},                // the precision is not used
-        {f(1.5), "9999999999.2f", "1.500000"},         // the width invalidates the spec; read leniently
+        {f(1.5), "9999999999.2f", "1.500000"},         // the width invalidates the format; read leniently
     });
     const Expected<std::string, PyErr> widest = format_value(f(1e308), ".65535f");
     ASSERT_TRUE(widest);
