@@ -3,28 +3,36 @@
 namespace ov {
 namespace {
 
-void write_string(std::string& out, const std::string& text) {
+bool needs_escape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+void write_escape(std::string& out, char c) {
     static constexpr char HEX[] = "0123456789abcdef";
-    out.push_back('"');
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out.push_back(HEX[(c >> 4) & 0xf]);
-                    out.push_back(HEX[c & 0xf]);
-                } else {
-                    out.push_back(c);
-                }
-        }
+    switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            out += "\\u00";
+            out.push_back(HEX[(c >> 4) & 0xf]);
+            out.push_back(HEX[c & 0xf]);
     }
+}
+
+// The text between escapes goes over in one piece: most texts have no escape at all.
+void write_string(std::string& out, std::string_view text) {
+    out.push_back('"');
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (!needs_escape(text[at])) continue;
+        out.append(text, start, at - start);
+        write_escape(out, text[at]);
+        start = at + 1;
+    }
+    out.append(text, start);
     out.push_back('"');
 }
 
