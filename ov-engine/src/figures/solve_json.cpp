@@ -21,7 +21,7 @@ std::string solve_json(const ModelPack& pack, std::string_view request_text) {
     SolveResult result = solve(pack, solve_request->key, solve_request->inputs, solve_request->target);
     const uint64_t steps_used = WORK_STEPS - steps_before;
 
-    std::string answer = write_json(answer_json(result));
+    std::string answer = answer_text(result);
     LastSolveCache& cache = last_solve_cache();
     if (result.outcome == Outcome::Solved) {
         cache.store({std::move(result), figure_cache_key(*request), steps_used});
