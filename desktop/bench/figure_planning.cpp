@@ -27,8 +27,11 @@ void plan_worked_example(benchmark::State& state, const std::string& key) {
     for (auto _ : state) benchmark::DoNotOptimize(ov::figures_json(pack, request));
 }
 
-// One benchmark a capability of the catalog, in catalog order.
-const bool REGISTERED = [] {
+}  // namespace
+
+// One benchmark a capability of the catalog, in catalog order. The catalog is read once main
+// runs: while statics are still being set up, it rests on those of other files.
+int main(int argc, char** argv) {
     for (const desktop::IndexModel& model : desktop::catalog()) {
         for (const desktop::IndexTopic& topic : model.topics) {
             for (const desktop::CatalogRow& row : topic.caps) {
@@ -37,7 +40,9 @@ const bool REGISTERED = [] {
             }
         }
     }
-    return true;
-}();
-
-}  // namespace
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
