@@ -9,7 +9,6 @@
 
 #include "figures/plane_figure.h"
 #include "figures/plane_scale.h"
-#include "figures/svg_text.h"
 
 namespace ov {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "coerce/coerce_input.h"
 #include "figures/plane_parts.h"
-#include "num/float_text.h"
 
 namespace ov {
 namespace {
@@ -17,12 +16,6 @@ bool is_point_table(const TypedInput& value) {
 }
 
 }  // namespace
-
-std::pair<double, double> plane_pixel(const PlaneScale& scale, double x, double y) {
-    return {axis_pixel(scale.x, x), axis_pixel(scale.y, y)};
-}
-
-std::string plane_number(double x) { return format_significant(x, 4); }
 
 std::optional<FigureDraft> plane_figure(const FigureContext& context) {
     PlaneInputs inputs;

@@ -2,13 +2,13 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "coerce/typed_input.h"
 #include "figures/figure_context.h"
 #include "figures/plane_scale.h"
 #include "figures/svg_document.h"
+#include "num/float_text.h"
 
 namespace ov {
 
@@ -33,15 +33,13 @@ struct PlaneVector {
 struct PlaneInputs {
     std::vector<TypedEntry> typed;  // in the order entered
     std::vector<PlaneVector> vectors;  // the two-entry vector inputs
-    const TypedEntry* points = nullptr;  // the first table of 3 to 400 rows of two entries
+    const TypedEntry* points = nullptr;  // in `typed`: the first table of 3 to 400 rows of two entries
 };
 
 std::optional<FigureDraft> points_figure(const FigureContext& context, const PlaneInputs& inputs);
 std::optional<FigureDraft> vectors_figure(const FigureContext& context, const PlaneInputs& inputs);
 
-// The pixel of a value pair.
-std::pair<double, double> plane_pixel(const PlaneScale& scale, double x, double y);
 // A number of a figure text, with 4 significant digits.
-std::string plane_number(double x);
+inline std::string plane_number(double x) { return format_significant(x, 4); }
 
 }  // namespace ov

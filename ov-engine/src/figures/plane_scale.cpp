@@ -62,4 +62,8 @@ std::optional<PlaneScale> equal_scale(const std::vector<std::pair<double, double
                       {y_range.first, y_range.second, PLOT_BOTTOM, PLOT_TOP, false}};
 }
 
+std::pair<double, double> plane_pixel(const PlaneScale& scale, double x, double y) {
+    return {axis_pixel(scale.x, x), axis_pixel(scale.y, y)};
+}
+
 }  // namespace ov

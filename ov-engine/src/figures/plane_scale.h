@@ -18,4 +18,7 @@ struct PlaneScale {
 // none when there is nothing to show or the values are too far apart to map onto pixels.
 std::optional<PlaneScale> equal_scale(const std::vector<std::pair<double, double>>& shown);
 
+// The pixel of a value pair.
+std::pair<double, double> plane_pixel(const PlaneScale& scale, double x, double y);
+
 }  // namespace ov
