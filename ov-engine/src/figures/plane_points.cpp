@@ -16,7 +16,7 @@ constexpr double SMALLEST_COEFFICIENT = 1e-300;
 
 using PlanePoint = std::pair<double, double>;
 
-// The points told apart by a text each: its groups in order of first appearance.
+// A text for each point: points of one text share a colour.
 struct Colouring {
     std::string name;
     std::vector<std::string> texts;  // one per point
