@@ -48,6 +48,7 @@ inline std::string pack_text() {
     return cat(R"({"kinds": {)", mechanics_kinds(), R"(},
       "labels": {"distance": ["length", "plain"], "how far": ["length", "plain"], "speed": ["speed", "plain"],
                  "final speed": ["speed", "final"], "initial speed": ["speed", "initial"],
+                 "starting speed": ["speed", "initial"], "velocity": ["speed", "plain"],
                  "time": ["time", "plain"], "acceleration": ["acceleration", "plain"],
                  "weight": ["force", "plain"], "mass": ["mass", "plain"], "gravity": ["acceleration", "gravity"]},
       "terms": {

@@ -69,11 +69,15 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
         // "speed" names a speed in any role: the final and the initial speed tie in accelerated motion.
         {"What is the speed of a car that covers 100 m in 5 s?",
          {R"(uniform_motion -> v {"d":"100 m","t":"5 s"} needs [] doubts [])"}, {}},
+        // Among two speeds, the asked word "final" picks the one it describes.
+        {"What is the final velocity of a cart that starts from rest and accelerates at 2 m/s^2 for 5 s?",
+         {R"(accelerated_motion -> v {"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"} needs [] doubts [])"}, {}},
         // "from rest" gives the initial speed; the exponent after "^" belongs to the unit.
         {"What is the final speed of a cart that starts from rest and accelerates at 2 m/s^2 for 5 s?",
          {R"(accelerated_motion -> v {"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"} needs [] doubts [])"}, {}},
-        // Two speeds are told apart by the words before them; without words neither is placed.
-        {"What is the acceleration of a car whose initial speed is 10 m/s and final speed 30 m/s after 4 s?",
+        // Two speeds are told apart by the words before them, here a label's ("starting speed");
+        // without words neither is placed.
+        {"What is the acceleration of a car whose starting speed is 10 m/s and final speed 30 m/s after 4 s?",
          {R"(accelerated_motion -> a {"v":"30 m/s","u":"10 m/s","t":"4 s"} needs [] doubts [])",
           "weight -> g {} needs ['W', 'm'] doubts ['" + near_earth + "']"},
          {}},
@@ -93,15 +97,18 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
         {"How far does a car travel in 10 s at 20 m/s when it brakes?",
          {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts [])"}, {}},
         {"How far does a car travel in 10 s at 20 m/s before the brake at its peak?",
-         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts ['the wording 'brake' is not read by this reader', 'the wording 'peak' is not read by this reader'])"},
+         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts ['the wording 'brake' is not read )"
+          R"(by this reader', 'the wording 'peak' is not read by this reader'])"},
          {"the wording 'brake' is not read by this reader", "the wording 'peak' is not read by this reader"}},
         {"How far does a car travel in 10 s at 20 m/s as its speed changes?",
-         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts ['the wording sets which state a stated quantity belongs to'])"},
+         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] )"
+          R"(doubts ['the wording sets which state a stated quantity belongs to'])"},
          {"the wording sets which state a stated quantity belongs to"}},
         {"How far does a car travel in [1, 2, 3] s at 20 m/s?",
          {R"(uniform_motion -> d {"v":"20 m/s"} needs ['t'] doubts ['a list of values'])"}, {"a list of values"}},
         // Situations: a required one not stated, a default that the situation overrides, an excluded one.
-        {"What is the weight of a 10 kg mass?", {"weight -> W {\"m\":\"10 kg\"} needs [] doubts ['" + near_earth + "']"}, {}},
+        {"What is the weight of a 10 kg mass?",
+         {"weight -> W {\"m\":\"10 kg\"} needs [] doubts ['" + near_earth + "']"}, {}},
         {"What is the weight of a 10 kg object at sea level?", {R"(weight -> W {"m":"10 kg"} needs [] doubts [])"}, {}},
         {"What is the weight of a 10 kg mass on the moon?",
          {"weight -> W {\"m\":\"10 kg\"} needs ['g'] doubts ['" + near_earth + "']"}, {}},
@@ -110,7 +117,8 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
         {"How far does a cart travel in 10 s at 20 m/s with an acceleration of 2 m/s^2?", {}, {}},
         // An asked word the target does not describe.
         {"What is the total ground distance travelled in 10 s at 20 m/s?",
-         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts ['the asked 'ground' is not part of distance travelled'])"},
+         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] )"
+          R"(doubts ['the asked 'ground' is not part of distance travelled'])"},
          {}},
         {"What is the mass weight on average?", {}, {"the wording 'on average' is not read by this reader", not_named}},
     };
@@ -164,12 +172,14 @@ TEST_F(AskRelations, RelationQuestionIsSolvedForItsTarget) {
     EXPECT_EQ(text_at(answer, {"capability"}), "uniform_motion");
     EXPECT_EQ(text_at(answer, {"kind"}), "formula");
     EXPECT_EQ(text_at(answer, {"message"}), "Uniform motion.");
-    EXPECT_EQ(text_at(answer, {"request"}), R"({"key":"uniform_motion","inputs":{"v":"20 m/s","t":"10 s"},"target":"d"})");
+    EXPECT_EQ(text_at(answer, {"request"}),
+              R"({"key":"uniform_motion","inputs":{"v":"20 m/s","t":"10 s"},"target":"d"})");
     EXPECT_EQ(text_at(answer, {"answer", "solved_for"}), "d");
     EXPECT_EQ(text_at(answer, {"answer", "value"}), "200.0");
     EXPECT_EQ(text_at(answer, {"answer", "unit"}), "m");
 
-    const JsonValue from_rest = ask("What is the final speed of a cart that starts from rest and accelerates at 2 m/s^2 for 5 s?");
+    const JsonValue from_rest =
+        ask("What is the final speed of a cart that starts from rest and accelerates at 2 m/s^2 for 5 s?");
     EXPECT_EQ(text_at(from_rest, {"outcome"}), "SOLVED");
     EXPECT_EQ(text_at(from_rest, {"request", "target"}), "v");
     EXPECT_EQ(text_at(from_rest, {"answer", "value"}), "10.0");
@@ -178,7 +188,8 @@ TEST_F(AskRelations, RelationQuestionIsSolvedForItsTarget) {
 // A complete relation reading sets the procedures aside, even one that scores far higher;
 // an incomplete one leaves them in the choice.
 TEST_F(AskRelations, CompleteRelationReadingComesFirst) {
-    const JsonValue relation = ask("A car runs at a speed of 20 m/s for a travel time of 10 s. What is the distance travelled?");
+    const JsonValue relation =
+        ask("A car runs at a speed of 20 m/s for a travel time of 10 s. What is the distance travelled?");
     EXPECT_EQ(text_at(relation, {"outcome"}), "SOLVED");
     EXPECT_EQ(text_at(relation, {"capability"}), "uniform_motion");
     EXPECT_EQ(text_at(relation, {"alternatives"}), "(absent)");
@@ -194,7 +205,8 @@ TEST_F(AskRelations, CompleteRelationReadingComesFirst) {
 // Wording the relations reader does not follow leaves procedure readings in doubt as well;
 // its other notes stay its own.
 TEST_F(AskRelations, ProcedureReadingsShareTheUnreadWording) {
-    const JsonValue answer = ask("A car runs at a speed of 20 m/s for a travel time of 10 s as it decelerates. What is the ground run?");
+    const JsonValue answer =
+        ask("A car runs at a speed of 20 m/s for a travel time of 10 s as it decelerates. What is the ground run?");
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_ground_run");
     const std::string message = text_at(answer, {"message"});

@@ -16,7 +16,8 @@ const NamedInputs TRIP{{"v", InputValue(std::string("20 m/s"))}, {"t", InputValu
 
 std::string rows_text(const std::vector<OutputRow>& rows) {
     std::string text;
-    for (const OutputRow& row : rows) text += row.name + "|" + row.unit + "|" + row.meaning + "|" + write_json(row.value) + ";";
+    for (const OutputRow& row : rows)
+        text += row.name + "|" + row.unit + "|" + row.meaning + "|" + write_json(row.value) + ";";
     return text;
 }
 
@@ -53,8 +54,8 @@ TEST(FiguresOfRelations, SymbolsFormTheInputTable) {
 
 // The planner sweeps a relation's entered numbers like a procedure's, solving for the target.
 TEST(FiguresOfRelations, EnteredNumbersAreSwept) {
-    const std::vector<Figure> figures = plan_figures(
-        pack(), {"uniform_motion", TRIP, std::string("d"), std::nullopt, std::nullopt}, std::nullopt, [] { return uint64_t{0}; });
+    const FigurePlanRequest request{"uniform_motion", TRIP, std::string("d"), std::nullopt, std::nullopt};
+    const std::vector<Figure> figures = plan_figures(pack(), request, std::nullopt, [] { return uint64_t{0}; });
     ASSERT_GE(figures.size(), 2u);
     EXPECT_EQ(figures[0].slug, "uniform-motion-live-1");
     EXPECT_EQ(figures[0].title, "Distance travelled as speed varies");

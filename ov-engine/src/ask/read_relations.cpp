@@ -95,7 +95,8 @@ void place_implied_values(const RelationTerms& terms, const RelationQuestion& qu
 bool is_needed(const RelationSymbol& input, const RelationQuestion& question) {
     if (!input.default_value) return true;
     const std::vector<std::string>& unless = input.default_value->unless;
-    return std::any_of(unless.begin(), unless.end(), [&](const std::string& tag) { return question.situation.contains(tag); });
+    return std::any_of(unless.begin(), unless.end(),
+                       [&](const std::string& tag) { return question.situation.contains(tag); });
 }
 
 // The first asked word that says nothing of the target: the question asks for more than
