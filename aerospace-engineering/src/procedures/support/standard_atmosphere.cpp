@@ -132,7 +132,7 @@ ov::PyResult isa_layer_eval(const ov::PyValue& H) {
 
 ov::PyResult isa_at_altitude(const ov::PyValue& h) {
     AERO_TRY(inside, in_range(h, ISA_H_BOTTOM(), ISA_H_TOP()));
-    AERO_CHECK(require(ov::PyValue::from_bool(inside), ov::new_str_value(ALTITUDE_MESSAGE)));
+    AERO_CHECK(require_that(inside, ALTITUDE_MESSAGE));
     AERO_TRY(H, geopotential_from_geometric(h));
     AERO_TRY(state, isa_layer_eval(H));
     AERO_TRY(Tp, unpack(state));
