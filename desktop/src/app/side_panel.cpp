@@ -63,7 +63,7 @@ void show_results(App& app, const std::vector<SearchRow>& rows, const Palette& p
 }
 
 void show_model_browser(App& app, const Palette& palette) {
-    const std::optional<std::pair<std::string, std::string>> reveal = std::exchange(app.current_key, std::nullopt);
+    const std::optional<CapabilityRef> reveal = std::exchange(app.current_key, std::nullopt);
     const CapPage* page = std::get_if<CapPage>(&app.page);
     const IndexModel* entry = catalog_entry(aero::MODEL_ENTRY.id);
     if (!entry) return;
