@@ -133,7 +133,10 @@ std::string title_from_key(std::string_view key) {
 
 void show_capability_page(App& app, CapPage& page, float width, const Palette& palette) {
     const FontSet& fonts = app.fonts;
-    const std::optional<std::string> focus_input = std::exchange(app.focus_input, std::nullopt);
+    // A window's first frame has no settled layout yet, and focusing a field then scrolls the page
+    // away from its top: a focus request made before the first frame (--ask) waits one frame.
+    const std::optional<std::string> focus_input =
+        ImGui::IsWindowAppearing() ? std::nullopt : std::exchange(app.focus_input, std::nullopt);
     const std::optional<CapabilityRef> picked_reading = show_question_readings(app, page, width, palette);
     draw_page_card(palette, width, [&](float inner) { show_description(page, inner, palette, fonts); });
     FormRequests requests;
