@@ -1,6 +1,5 @@
 #include "symparse/parser.h"
 
-#include <array>
 #include <initializer_list>
 #include <numeric>
 
