@@ -4,6 +4,7 @@
 #include "figures/answer_rows.h"
 #include "figures/choice_bars.h"
 #include "figures/figure_context.h"
+#include "figures/plane_figure.h"
 #include "figures/svg_text.h"
 #include "figures/sweep_candidates.h"
 #include "figures/sweep_figure.h"
@@ -70,7 +71,8 @@ std::vector<Figure> FigureSequence::run(std::vector<SweepCandidate> candidates) 
         candidates.clear();
     }
     if (!context_.primary_refs.empty()) add(choice_bars_figure(budget_, context_));
-    std::vector<std::optional<FigureDraft>> shapes{series_figure(context_), dict_bars_figure(context_, 2)};
+    std::vector<std::optional<FigureDraft>> shapes{plane_figure(context_), series_figure(context_),
+                                                   dict_bars_figure(context_, 2)};
     size_t passed = 0;
     for (const std::optional<FigureDraft>& draft : shapes) {
         if (draft && passed < ANSWER_SHAPE_FIGURES) {
