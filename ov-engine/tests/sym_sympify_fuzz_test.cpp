@@ -29,6 +29,18 @@ const std::vector<std::string> SEEDS{
     "(((9**64)**64)**64)**(1/2)",          "sqrt(((3**64)**64)*2)", "2**(1/4294967295)", "x\n# note",
 };
 
+// Texts at the reader's limits: the deepest nesting and the longest chains 300 characters allow.
+std::vector<std::string> limit_texts() {
+    const auto times = [](const std::string& piece, int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += piece;
+        return out;
+    };
+    return {times("(", 149) + "x" + times(")", 149), times("-", 299) + "x", times("2**", 99) + "2",
+            times("sqrt(", 49) + "2" + times(")", 49), times("sin(", 59) + "x" + times(")", 59),
+            times("x^", 149) + "x", times("9", 300), std::string(300, ' ')};
+}
+
 const char* const PIECES[] = {"x",    "y",    "t",     "e",   "pi",   "2",   "64",   "65",   "0",    "1e400",
                               "^",    "**",   "*",     "/",   "+",    "-",   "(",    ")",    "[",    "}",
                               "sin(", "sqrt(", "ln",   "²",   "³",    "π",   "θ",    "−",    "·",    ",",
@@ -106,6 +118,7 @@ TEST(SympifyFuzz, EveryTextIsReadOrRefusedWithinItsWork) {
     mp_set_memory_functions(GmpWork::allocate, GmpWork::reallocate, GmpWork::release);
 
     for (const std::string& seed : SEEDS) expect_read_or_refused(seed);
+    for (const std::string& text : limit_texts()) expect_read_or_refused(text);
     std::mt19937 random(20261213);
     for (int round = 0; round < 12000; ++round)
         expect_read_or_refused(round % 4 == 0 ? random_text(random) : mutated(SEEDS[random() % SEEDS.size()], random));
