@@ -111,6 +111,9 @@ void expect_read_or_refused(const std::string& text) {
 }
 
 TEST(SympifyFuzz, EveryTextIsReadOrRefusedWithinItsWork) {
+    // Tables built once per process (the compiled patterns, the small primes) are not the
+    // work of any one text: the seeds build them before the count starts.
+    for (const std::string& seed : SEEDS) sympy_call("S", {s(seed)});
     void* (*saved_allocate)(std::size_t);
     void* (*saved_reallocate)(void*, std::size_t, std::size_t);
     void (*saved_release)(void*, std::size_t);

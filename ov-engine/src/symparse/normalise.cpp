@@ -5,7 +5,6 @@
 #include "lib/fatal.h"
 #include "lib/unicode_text.h"
 #include "pyre/re.h"
-#include "sym/canonical.h"
 #include "symparse/sympify_names.h"
 
 namespace ov {
