@@ -76,5 +76,31 @@ TEST(SymEvaluate, FloatConversion) {
     EXPECT_EQ(expr_to_f64(pow(x, 3) + x, at_two), 10.0);
 }
 
+// The evaluator behind N and sign keeps infinities as values and names why it failed.
+TEST(SymEvaluate, NumericValueAndItsFailures) {
+    const auto value = [](const Expr& e) { return expr_numeric_value(e, no_symbol_values); };
+    EXPECT_EQ(*value(raw_function(Log, num(0))), -HUGE_VAL);
+    EXPECT_EQ(*value(pow(pi(), 1000) + 1), HUGE_VAL);
+    EXPECT_EQ(*value(num(1, 3)), 1.0 / 3);
+    EXPECT_EQ(*value(raw_node(ExprKind::Pow, {pi(), expr_number(mpq_class("-99999999999"))})), 0.0);
+    const std::vector<std::pair<Expr, NumericFailure>> failures{
+        {raw_node(ExprKind::Pow, {num(0), num(-1)}), NumericFailure::DivisionByZero},
+        {raw_node(ExprKind::Pow, {num(0), num(-1, 3)}), NumericFailure::DivisionByZero},
+        {raw_function(Csc, num(0)), NumericFailure::DivisionByZero},
+        {raw_function(Asin, num(2)), NumericFailure::Domain},
+        {raw_function(Log, num(-1)), NumericFailure::Domain},
+        {raw_node(ExprKind::Pow, {num(-1), num(1, 2)}), NumericFailure::Domain},
+        {raw_node(ExprKind::Pow, {num(-8), num(1, 3)}), NumericFailure::Domain},
+        {x + 1, NumericFailure::Undefined},
+        {zoo(), NumericFailure::Undefined},
+        {nan(), NumericFailure::Undefined},
+    };
+    for (const auto& [e, why] : failures) {
+        const Expected<double, NumericFailure> v = value(e);
+        ASSERT_FALSE(v) << text(e);
+        EXPECT_EQ(v.error(), why) << text(e);
+    }
+}
+
 }  // namespace
 }  // namespace ov

@@ -1,8 +1,11 @@
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "py/nearest_double.h"
 #include "sym/canonical.h"
+#include "sym/sym.h"
 
 namespace ov {
 namespace {
@@ -61,6 +64,48 @@ Value function_value(FuncKind kind, double a) {
     return std::nullopt;
 }
 
+// The second evaluator's function values: the same formulas, failing only where the
+// function has no real value or divides by zero.
+Expected<double, NumericFailure> numeric_function_value(FuncKind kind, double a) {
+    switch (kind) {
+        case FuncKind::Csc:
+        case FuncKind::Cot:
+            if (std::sin(a) == 0.0) return Unexpected{NumericFailure::DivisionByZero};
+            break;
+        case FuncKind::Asin:
+        case FuncKind::Acos:
+            if (std::abs(a) > 1.0) return Unexpected{NumericFailure::Domain};
+            break;
+        case FuncKind::Log:
+            if (a < 0) return Unexpected{NumericFailure::Domain};
+            if (a == 0) return -std::numeric_limits<double>::infinity();
+            break;
+        default: break;
+    }
+    return *function_value(kind, a);
+}
+
+Expected<double, NumericFailure> numeric_power(const Expr& e, const SymbolLookup& lookup) {
+    const Expected<double, NumericFailure> b = expr_numeric_value(pow_base(e), lookup);
+    if (!b) return b;
+    const Expr& x = pow_exponent(e);
+    if (x.kind == ExprKind::Number && is_integer(x.number)) {
+        const mpz_class& n = x.number.get_num();
+        const long clamped = mpz_fits_sint_p(n.get_mpz_t()) ? n.get_si() : (n < 0 ? INT_MIN : INT_MAX);
+        if (*b == 0 && clamped < 0) return Unexpected{NumericFailure::DivisionByZero};
+        return integer_power(*b, clamped);
+    }
+    if (is_number(x, mpq_class(1, 2))) {
+        if (*b < 0) return Unexpected{NumericFailure::Domain};
+        return std::sqrt(*b);
+    }
+    const Expected<double, NumericFailure> v = expr_numeric_value(x, lookup);
+    if (!v) return v;
+    if (*b == 0 && *v < 0) return Unexpected{NumericFailure::DivisionByZero};
+    if (*b < 0 && std::isfinite(*v) && *v != std::trunc(*v)) return Unexpected{NumericFailure::Domain};
+    return std::pow(*b, *v);
+}
+
 Value unchecked_value(const Expr& e, const SymbolLookup& lookup, bool& checked) {
     switch (e.kind) {
         case ExprKind::Number: return nearest_double(e.number);
@@ -90,6 +135,40 @@ Value unchecked_value(const Expr& e, const SymbolLookup& lookup, bool& checked) 
 }
 
 }  // namespace
+
+Expected<double, NumericFailure> expr_numeric_value(const Expr& e, const SymbolLookup& lookup) {
+    switch (e.kind) {
+        case ExprKind::Number: return nearest_double(e.number);
+        case ExprKind::Pi: return std::numbers::pi;
+        case ExprKind::E: return std::numbers::e;
+        case ExprKind::Symbol: {
+            const Value v = lookup(*e.name);
+            if (!v) return Unexpected{NumericFailure::Undefined};
+            return *v;
+        }
+        case ExprKind::Add:
+        case ExprKind::Mul: {
+            const bool add = e.kind == ExprKind::Add;
+            const std::vector<Expr>& operands = *e.children;
+            Expected<double, NumericFailure> acc = expr_numeric_value(operands[0], lookup);
+            for (std::size_t k = 1; acc && k < operands.size(); ++k) {
+                const Expected<double, NumericFailure> x = expr_numeric_value(operands[k], lookup);
+                if (!x) return x;
+                acc = add ? *acc + *x : *acc * *x;
+            }
+            return acc;
+        }
+        case ExprKind::Pow: return numeric_power(e, lookup);
+        case ExprKind::Function: {
+            const Expected<double, NumericFailure> a = expr_numeric_value(function_argument(e), lookup);
+            if (!a) return a;
+            return numeric_function_value(func_kind(e), *a);
+        }
+        case ExprKind::ComplexInfinity:
+        case ExprKind::NaN: return Unexpected{NumericFailure::Undefined};
+    }
+    return Unexpected{NumericFailure::Undefined};
+}
 
 std::optional<double> expr_to_f64(const Expr& e, const SymbolLookup& lookup) {
     bool checked = true;

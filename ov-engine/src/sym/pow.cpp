@@ -9,9 +9,6 @@ namespace {
 // memory and time than any answer is worth, and the exponent can be as large as 2**63.
 constexpr unsigned long MAX_EXACT_POWER_BITS = 1UL << 20;
 
-// The divisors tried when pulling perfect powers out of an integer.
-constexpr unsigned long TRIAL_DIVISOR_LIMIT = 100000;
-
 bool fits_long(const mpz_class& z) { return mpz_fits_slong_p(z.get_mpz_t()) != 0; }
 
 std::size_t bit_length(const mpz_class& z) { return mpz_sizeinbase(z.get_mpz_t(), 2); }
@@ -44,27 +41,6 @@ bool is_even_integer(const Expr& e) {
 }
 
 }  // namespace
-
-std::pair<mpz_class, mpz_class> extract_perfect_power(mpz_class n, std::uint32_t q) {
-    mpz_class a = 1;
-    for (unsigned long t = 2; t < TRIAL_DIVISOR_LIMIT && mpz_class(t) * t <= n; ++t) {
-        // t**q > n once q*floor(log2 t) reaches n's bit length: no divisor from here on can
-        // divide, and computing t**q for a large q would be wasted work.
-        const unsigned long floor_log2 = mpz_sizeinbase(mpz_class(t).get_mpz_t(), 2) - 1;
-        if (static_cast<unsigned long>(q) * floor_log2 >= bit_length(n)) break;
-        const mpz_class t_q = power_of(mpz_class(t), q);
-        while (mpz_divisible_p(n.get_mpz_t(), t_q.get_mpz_t())) {
-            mpz_divexact(n.get_mpz_t(), n.get_mpz_t(), t_q.get_mpz_t());
-            a *= t;
-        }
-    }
-    mpz_class root;
-    if (mpz_root(root.get_mpz_t(), n.get_mpz_t(), q) != 0) {
-        a *= root;
-        n = 1;
-    }
-    return {a, n};
-}
 
 std::optional<Expr> exact_rational_pow(const mpq_class& b, const mpq_class& e) {
     const mpz_class& p = e.get_num();

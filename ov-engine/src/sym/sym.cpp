@@ -66,10 +66,6 @@ Expected<SubsPairs, PyErr> subs_pairs_from_args(const std::vector<PyPair>& pairs
     return out;
 }
 
-PyResult sympy_call(std::string_view name, const std::vector<PyValue>&) {
-    return unsupported_operand(std::string(name));
-}
-
 PyErr eval_needs_point_error() { return PyErr{PyErrKind::Type, "eval() needs a point"}; }
 
 }  // namespace ov

@@ -1,7 +1,7 @@
 #pragma once
 
 // The symbolic algebra behind the runtime's interface: building, substituting and
-// expanding expressions, polynomial operations and the sympy module's functions.
+// expanding expressions, polynomial operations and numeric evaluation.
 
 #include <string>
 #include <string_view>
@@ -22,10 +22,15 @@ Expected<SubsPairs, PyErr> subs_pairs_from_args(const std::vector<PyPair>& pairs
 Expr expr_subs(const Expr& e, const SubsPairs& pairs);
 Expr expr_expand(const Expr& e);
 Expr expr_diff(const Expr& e, const std::string& variable);
-PyResult sympy_call(std::string_view name, const std::vector<PyValue>& args);
 Poly poly_monic(const Poly& p);
 Poly poly_diff(const Poly& p);
 PyErr eval_needs_point_error();
 Expr expand_product(const Expr& a, const Expr& b);
+
+// Why the second evaluator found no number: a division by zero, a symbol without a value
+// (or an undefined node), or an argument outside the function's real domain.
+enum class NumericFailure { DivisionByZero, Undefined, Domain };
+// The numerical value with infinities and NaNs kept as values (log(0) is -inf); for N and sign.
+Expected<double, NumericFailure> expr_numeric_value(const Expr& e, const SymbolLookup& lookup);
 
 }  // namespace ov

@@ -1,9 +1,7 @@
 #pragma once
 
 // Symbolic expressions and polynomials as the runtime sees them: the one header of the
-// symbolic layer the runtime includes. Expressions are canonical trees (sym/canonical.h);
-// the sympify parser and the sympy module's functions are not built yet and answer a
-// Type error.
+// symbolic layer the runtime includes. Expressions are canonical trees (sym/canonical.h).
 
 #include <gmpxx.h>
 
@@ -67,6 +65,8 @@ Poly poly_neg(const Poly& p);
 // Not handled (empty) unless an operand is an Expr or a Poly.
 std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
 using SymbolLookup = std::function<std::optional<double>(const std::string&)>;
+// The lookup every numeric path of the system passes: no symbol has a value.
+inline std::optional<double> no_symbol_values(const std::string&) { return std::nullopt; }
 std::optional<double> expr_to_f64(const Expr& e, const SymbolLookup& lookup);
 std::vector<std::string> expr_free_symbols(const Expr& e);
 PyValue new_expr_value(Expr e);
@@ -75,5 +75,9 @@ PyValue new_poly_value(Poly p);
 // The methods of Expr and Poly values, picked by name as `call_method` does for every kind.
 PyResult expr_method(const PyValue& expr, std::string_view name, MethodArgs args);
 PyResult poly_method(const PyValue& poly, std::string_view name, MethodArgs args);
+
+// The sympy-like functions by name (S, N, sin ... tanh, Abs, sqrt, diff, Poly, sign, prod);
+// S reads expression text. An unknown name is the Unsupported error "sympy.{name}".
+PyResult sympy_call(std::string_view name, const std::vector<PyValue>& args);
 
 }  // namespace ov
