@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "coerce/coerce_input.h"
+#include "figures/boolean_text.h"
 #include "figures/svg_text.h"
 
 namespace ov {
@@ -80,7 +81,8 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
         }
         groups.plain.push_back(std::move(base));
     } else if (info.type == "text") {
-        if (text) add_text_numbers(groups, std::move(base), *text);
+        // The truth values and variables of a boolean text are no numbers to vary.
+        if (text && !parse_assignments(*text) && !scan_formula(*text)) add_text_numbers(groups, std::move(base), *text);
     } else if ((info.type == "vector" || info.type == "matrix") && info.spec) {
         const CoerceResult coerced = coerce_input(*info.spec, value);
         if (!coerced) return;
