@@ -20,9 +20,9 @@ constexpr const char* FIGURE_KINDS_PACK = R"pack({
     {"key": "logic_rows", "name": "Row number", "method": "v = 1.5 row", "primary": "v", "native": true,
      "inputs": [{"symbol": "s", "kind": "number", "meaning": "truth values", "type": "text"}],
      "outputs": [{"symbol": "v", "kind": "number", "meaning": "the weighted row (of the table)"}]},
-    {"key": "logic_formula", "name": "Formula holds", "method": "f and g", "primary": "holds", "native": true,
+    {"key": "logic_formula", "name": "Formula holds", "method": "f", "primary": "holds", "native": true,
      "inputs": [{"symbol": "f", "kind": "number", "meaning": "formula", "type": "text"},
-                {"symbol": "g", "kind": "number", "meaning": "side formula", "type": "text", "required": false}],
+                {"symbol": "g", "kind": "number", "meaning": "a formula it ignores", "type": "text", "required": false}],
      "outputs": [{"symbol": "holds", "kind": "number", "meaning": "Whether it holds"},
                  {"symbol": "witness", "kind": "number", "meaning": "a satisfying assignment"}]},
     {"key": "genes", "name": "Dominance score", "method": "score", "primary": "score", "native": true,
@@ -155,10 +155,8 @@ NativeOutcome logic_rows(const TypedInputs& inputs) {
 
 NativeOutcome logic_formula(const TypedInputs& inputs) {
     const std::string* f = input_of<std::string>(inputs, "f");
-    const std::string* g = input_of<std::string>(inputs, "g");
     const std::optional<bool> holds = f != nullptr ? TruthReader(*f).read() : std::nullopt;
-    const std::optional<bool> side = g != nullptr ? TruthReader(*g).read() : std::optional(true);
-    if (!holds || !side) return NativeInvalid{"the formulas do not read"};
+    if (!holds) return NativeInvalid{"f does not read"};
     JsonValue witness = JsonValue::object({{"a", JsonValue::boolean(true)}, {"b", JsonValue::number(0.0)}});
     return NativeOk{{{"holds", JsonValue::boolean(*holds)}, {"witness", std::move(witness)}}, 0.0};
 }
