@@ -82,7 +82,7 @@ TEST_F(TruthTableTest, SingleLiveFormulaIsItsOwnColumn) {
     std::vector<std::string> cells;
     for (size_t at = draft->body.find("<rect class=\"ovp-b"); at != std::string::npos;
          at = draft->body.find("<rect class=\"ovp-b", at + 1)) {
-        cells.push_back(draft->body.substr(at + 12, draft->body.find('"', at + 12) - at - 12));
+        cells.push_back(draft->body.substr(at + 13, draft->body.find('"', at + 13) - at - 13));
     }
     EXPECT_EQ(cells, (std::vector<std::string>{"ovp-b4", "ovp-b4", "ovp-b4", "ovp-b"}));
     EXPECT_FALSE(contains(draft->body, ">holds</text>"));
