@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "figure_kinds_pack.h"
+#include "figure_kinds_fixture.h"
 #include "figures/network_figure.h"
+#include "figures/sweep_candidates.h"
 
 namespace ov {
 namespace {
@@ -113,6 +115,20 @@ TEST(NetworkFigure, LabelsUnderTheNodesAndRings) {
     EXPECT_FALSE(contains(whole_path->description, "Filled"));
     const std::optional<FigureDraft> all_ringed = network_figure(graph({{"edges", std::string("A-B, B-C")}, {"start", std::string("A, B, C")}}));
     EXPECT_FALSE(contains(all_ringed->description, "Ringed"));
+}
+
+using NetworkCandidates = testing::FigureKindsTest;
+
+TEST_F(NetworkCandidates, NumbersNamingNodesAreNotVaried) {
+    const auto varied = [this](NamedInputs entered) {
+        const FigureContext c = context("network", std::move(entered));
+        std::vector<std::string> inputs;
+        for (const SweepCandidate& candidate : sweep_candidates(c, budget(100))) inputs.push_back(candidate.input);
+        return inputs;
+    };
+    EXPECT_TRUE(varied({{"edges", std::string("1-2, 2-3")}, {"hops", 2.0}}).empty());
+    EXPECT_EQ(varied({{"edges", std::string("1-2, 2-3")}, {"hops", 2.5}}), std::vector<std::string>{"hops"});
+    EXPECT_EQ(varied({{"edges", std::string("A-B")}, {"hops", int64_t{2}}}), std::vector<std::string>{"hops"});
 }
 
 }  // namespace

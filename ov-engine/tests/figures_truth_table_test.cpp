@@ -4,6 +4,7 @@
 
 #include "figure_kinds_fixture.h"
 #include "figures/truth_table_drawing.h"
+#include "figures/sweep_candidates.h"
 #include "figures/truth_table_figure.h"
 
 namespace ov {
@@ -110,6 +111,15 @@ TEST_F(TruthTableTest, AnAssignmentListWithoutBudgetTriesNoFormula) {
     FigureBudget b = budget(6);
     EXPECT_FALSE(truth_table_figure(b, c));
     EXPECT_EQ(calls_, 0);
+}
+
+TEST_F(TruthTableTest, BooleanTextsHoldNoNumbersToVary) {
+    const auto varied = [this](const std::string& word) {
+        return sweep_candidates(context("prefix", {{"word", word}}), budget(100)).size();
+    };
+    EXPECT_EQ(varied("x1 | y_2"), 0u);
+    EXPECT_EQ(varied("a=1, b=0"), 0u);
+    EXPECT_EQ(varied("orbit 12"), 1u);
 }
 
 }  // namespace
