@@ -7,6 +7,8 @@
 #include "figures/truth_table_figure.h"
 #include "figures/truth_table_kinds.h"
 #include "num/float_text.h"
+#include "lib/ascii_text.h"
+#include "relations/join_texts.h"
 
 namespace ov {
 namespace {
@@ -15,18 +17,8 @@ constexpr size_t LARGEST_TABLE = 4;
 constexpr size_t MAX_NAMES_SHOWN = 40;
 constexpr size_t MAX_LIST_SHOWN = 40;
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-
 bool written_true(std::string_view value) {
-    const std::string word = lowered(value);
+    const std::string word = ascii_lowered(value);
     return word == "true" || word == "1" || word == "t";
 }
 
@@ -40,11 +32,11 @@ std::string rewritten_value(std::string_view written, int bit) {
     } else {
         word = bit == 1 ? "true" : "false";
     }
-    if (std::all_of(written.begin(), written.end(), is_upper)) {
-        for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+    if (std::all_of(written.begin(), written.end(), is_ascii_upper)) {
+        for (char& c : word) c = ascii_upper(c);
         return word;
     }
-    return is_upper(written.front()) ? capitalize_first(word) : word;
+    return is_ascii_upper(written.front()) ? capitalize_first(word) : word;
 }
 
 std::string list_for_row(std::string_view text, const std::vector<Assignment>& assignments, uint64_t row) {
@@ -57,12 +49,6 @@ std::string list_for_row(std::string_view text, const std::vector<Assignment>& a
         copied = a.value_end;
     }
     return out.append(text.substr(copied));
-}
-
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
-    return out;
 }
 
 }  // namespace
@@ -97,9 +83,9 @@ std::optional<FigureDraft> assignment_table(FigureBudget& budget, const FigureCo
     FigureDraft draft;
     draft.body = map ? draw_karnaugh_map(names, column.values, entered, context.answer_text)
                      : draw_truth_table(names, {column}, entered, context.answer_text);
-    draft.title = "Truth table: " + answer.name + " for every value of " + cut_text(joined(names), MAX_NAMES_SHOWN);
+    draft.title = "Truth table: " + answer.name + " for every value of " + cut_text(join_texts(names, ", "), MAX_NAMES_SHOWN);
     draft.description = capitalize_first(strip_parenthetical(answer.label)) + " for each of the " + std::to_string(rows) +
-                        " assignments of 0 and 1 to " + joined(names) + (map ? " (cells ordered as a Karnaugh map)" : "") +
+                        " assignments of 0 and 1 to " + join_texts(names, ", ") + (map ? " (cells ordered as a Karnaugh map)" : "") +
                         ", each computed with that assignment as " + input + " and your other inputs as entered; " +
                         std::to_string(nonzero) + " of " + std::to_string(rows) + " give a nonzero value. " +
                         (map ? "Ringed cell" : "Ringed row") + ": your " + input + " (" + cut_text(text, MAX_LIST_SHOWN) +

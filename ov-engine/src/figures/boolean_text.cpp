@@ -4,6 +4,7 @@
 #include <array>
 
 #include "lib/unicode_text.h"
+#include "lib/ascii_text.h"
 
 namespace ov {
 namespace {
@@ -17,20 +18,11 @@ constexpr std::array<std::string_view, 9> OPERATOR_WORDS{"or",  "and",  "not",  
                                                          "nor", "nand", "xnor", "implies"};
 constexpr std::u32string_view OPERATOR_SIGNS = U"!&^|~\u00AC\u2192\u2194\u21D2\u21D4\u2227\u2228\u2295";
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool starts_name(char c) { return is_ascii_letter(c) || c == '_'; }
 bool continues_name(char c) { return starts_name(c) || is_digit(c); }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 bool is_separator(char c) { return is_space(c) || c == ',' || c == ';'; }
-
-std::string ascii_lower(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
-}
 
 template <size_t N>
 bool is_one_of(const std::array<std::string_view, N>& words, std::string_view word) {
@@ -60,7 +52,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
         at = skip_while(text, at + 1, is_space);
         const size_t value_start = at;
         at = skip_while(text, at, [](char c) { return is_ascii_letter(c) || is_digit(c); });
-        if (at == value_start || !is_one_of(TRUTH_WORDS, ascii_lower(text.substr(value_start, at - value_start)))) {
+        if (at == value_start || !is_one_of(TRUTH_WORDS, ascii_lowered(text.substr(value_start, at - value_start)))) {
             return std::nullopt;
         }
         const bool repeated = std::any_of(list.begin(), list.end(), [&](const Assignment& a) { return a.name == name; });
@@ -81,7 +73,7 @@ std::optional<FormulaScan> scan_formula(std::string_view text) {
         if (starts_name(c)) {
             at = skip_while(text, at, continues_name);
             const std::string_view word = text.substr(start, at - start);
-            const std::string lowered = ascii_lower(word);
+            const std::string lowered = ascii_lowered(word);
             if (is_one_of(OPERATOR_WORDS, lowered)) {
                 ++operators;
             } else if (lowered != "true" && lowered != "false") {

@@ -7,6 +7,7 @@
 #include "figures/truth_table_drawing.h"
 #include "figures/truth_table_figure.h"
 #include "figures/truth_table_kinds.h"
+#include "relations/join_texts.h"
 
 namespace ov {
 namespace {
@@ -68,20 +69,14 @@ std::optional<Ring> ringed_assignment(const std::vector<OutputRow>& rows, const 
     return std::nullopt;
 }
 
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-    std::string out;
-    for (size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? std::string(separator) : "") + texts[i];
-    return out;
-}
-
 std::string described(const std::vector<std::string>& variables, const std::vector<std::string>& inputs,
                       const std::vector<TruthColumn>& columns, const TruthAnswer& answer, const std::optional<Ring>& ring) {
     const size_t n = variables.size();
     const uint64_t rows = uint64_t{1} << n;
     const std::string count = std::to_string(rows);
-    std::string text = "Every assignment of true (1) and false (0) to " + joined(variables, ", ") + " (" + count + " " +
+    std::string text = "Every assignment of true (1) and false (0) to " + join_texts(variables, ", ") + " (" + count + " " +
                        (n <= LARGEST_TABLE ? "rows" : "cells, ordered as a Karnaugh map") +
-                       "), each computed with the variables of " + joined(inputs, " and ") + " replaced by those values. ";
+                       "), each computed with the variables of " + join_texts(inputs, " and ") + " replaced by those values. ";
     std::vector<std::string> formula_columns;
     for (const TruthColumn& column : columns) {
         if (column.name != answer.name) formula_columns.push_back(column.name);
@@ -93,7 +88,7 @@ std::string described(const std::vector<std::string>& variables, const std::vect
                 " of " + count + " rows make it true.";
     } else {
         if (n <= LARGEST_TABLE && !formula_columns.empty()) {
-            text += "Columns " + joined(formula_columns, ", ") + ": each formula's value in that row; ";
+            text += "Columns " + join_texts(formula_columns, ", ") + ": each formula's value in that row; ";
         }
         text += "column " + answer.name + " (" + lower_first_letter(answer.label) +
                 "): the answer for that row's values alone; " + std::to_string(truths) + " of " + count + " rows give true.";
@@ -101,7 +96,7 @@ std::string described(const std::vector<std::string>& variables, const std::vect
     if (ring) {
         std::vector<std::string> bits;
         for (size_t i = 0; i < n; ++i) bits.push_back(variables[i] + " = " + std::to_string(ring->bits[i]));
-        text += " Ringed: " + ring->label + " (" + joined(bits, ", ") + ").";
+        text += " Ringed: " + ring->label + " (" + join_texts(bits, ", ") + ").";
     }
     return text;
 }
@@ -175,8 +170,8 @@ std::optional<FigureDraft> formula_table(FigureBudget& budget, const FigureConte
     FigureDraft draft;
     draft.body = n <= LARGEST_TABLE ? draw_truth_table(variables, columns, ringed, context.answer_text)
                                     : draw_karnaugh_map(variables, columns.back().values, ringed, context.answer_text);
-    draft.title = "Truth table of " + cut_text(joined(inputs, " and "), MAX_TITLE_PART) + " over " +
-                  cut_text(joined(variables, ", "), MAX_TITLE_PART);
+    draft.title = "Truth table of " + cut_text(join_texts(inputs, " and "), MAX_TITLE_PART) + " over " +
+                  cut_text(join_texts(variables, ", "), MAX_TITLE_PART);
     draft.description = described(variables, inputs, columns, answer, ring);
     return draft;
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/budgeted_answer.h"
 #include "figures/input_variants.h"
 #include "figures/label_text.h"
 #include "figures/painters.h"
 #include "figures/svg_text.h"
 #include "lib/unicode_text.h"
 #include "num/float_text.h"
+#include "lib/ascii_text.h"
 
 namespace ov {
 namespace {
@@ -18,9 +20,6 @@ constexpr size_t MAX_GENOTYPE_LETTERS = 16;
 constexpr size_t GRID_SOLVES = 8;
 constexpr size_t MIN_GRID_VALUES = 4;
 
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::optional<std::vector<std::string>> genotype_pairs(std::string_view text) {
     if (text.size() < MIN_GENOTYPE_LETTERS || text.size() > MAX_GENOTYPE_LETTERS || text.size() % 2 != 0) return std::nullopt;
@@ -54,12 +53,6 @@ struct GenotypeAnswer {
     std::string label;
 };
 
-std::optional<double> solved_number(FigureBudget& budget, const NamedInputs& inputs, const OutputRef& ref) {
-    const std::optional<SolveResult> solved = budgeted_solve(budget, inputs);
-    if (!solved) return std::nullopt;
-    return answer_number(output_rows(*budget.engine, budget.key, *solved), ref);
-}
-
 std::string own_text(const GenotypeAnswer& answer) { return answer.own ? format_significant(*answer.own, 4) : ""; }
 
 std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureContext& context, const GenotypeAnswer& answer,
@@ -75,7 +68,7 @@ std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureConte
                 values.push_back(answer.own);
             } else {
                 values.push_back(
-                    solved_number(budget, inputs_with_text(context.entered, last.input, with_gene(last, gene, genotype)), answer.ref));
+                    budgeted_number(budget, inputs_with_text(context.entered, last.input, with_gene(last, gene, genotype)), answer.ref));
             }
             categories.push_back(genotype);
         }
@@ -106,7 +99,7 @@ std::optional<FigureDraft> genotype_grid(FigureBudget& budget, const FigureConte
             } else {
                 const NamedInputs inputs = inputs_with_text(inputs_with_text(context.entered, a.input, with_gene(a, 0, rows[i])),
                                                             b.input, with_gene(b, 0, columns[j]));
-                v = solved_number(budget, inputs, answer.ref);
+                v = budgeted_number(budget, inputs, answer.ref);
             }
             if (v) grid[i][j] = *v;
             finite += v && std::isfinite(*v) ? 1 : 0;

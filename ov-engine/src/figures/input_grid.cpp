@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/budgeted_answer.h"
 #include "figures/chart_axes.h"
 #include "figures/input_variants.h"
 #include "figures/label_text.h"
@@ -82,11 +83,10 @@ std::optional<FigureDraft> input_grid_figure(FigureBudget& budget, const FigureC
     std::vector<GridCell> cells;
     for (size_t j = 0; j < pb.size(); ++j) {
         for (size_t i = 0; i < pa.size(); ++i) {
-            const std::optional<SolveResult> solved =
-                budgeted_solve(budget, inputs_with_value(inputs_with_value(context.entered, a, pa[i]), b, pb[j]));
-            if (!solved) continue;
-            const std::optional<std::string> label =
-                output_value_label(output_rows(*budget.engine, budget.key, *solved), a.shade_output);
+            const std::optional<std::vector<OutputRow>> rows =
+                budgeted_rows(budget, inputs_with_value(inputs_with_value(context.entered, a, pa[i]), b, pb[j]));
+            if (!rows) continue;
+            const std::optional<std::string> label = output_value_label(*rows, a.shade_output);
             if (!label) continue;
             auto found = std::find(labels.begin(), labels.end(), *label);
             if (found == labels.end()) {

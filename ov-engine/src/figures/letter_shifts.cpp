@@ -1,6 +1,7 @@
 #include "figures/letter_shifts.h"
 
 #include "figures/painters.h"
+#include "lib/ascii_text.h"
 
 namespace ov {
 namespace {
@@ -10,8 +11,7 @@ constexpr size_t MAX_LETTERS = 400;
 constexpr size_t MAX_BARS = 40;
 constexpr int ALPHABET = 26;
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-int alphabet_position(char c) { return c >= 'a' ? c - 'a' : c - 'A'; }
+int alphabet_position(char c) { return ascii_lower(c) - 'a'; }
 
 std::string ascii_letters(std::string_view text) {
     std::string letters;

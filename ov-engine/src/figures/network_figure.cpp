@@ -11,6 +11,7 @@
 #include "figures/svg_text.h"
 #include "lib/unicode_text.h"
 #include "num/float_text.h"
+#include "relations/join_texts.h"
 
 namespace ov {
 namespace {
@@ -217,12 +218,6 @@ void mark_input_nodes(const FigureContext& context, const std::vector<std::strin
     }
 }
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
-    return out;
-}
-
 std::string drawn_graph(const FigureContext& context, const EdgeList& list, const std::vector<std::string>& nodes,
                         const std::vector<Pixel>& at, const NodeMarks& marks) {
     const auto position = [&](const std::string& node) { return at[static_cast<size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())]; };
@@ -279,8 +274,8 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
                                    : "The computed " + list->label + " as a graph";
     draft.description = "The " + edge_count + " edges as given" + (weighted ? " (weights written on them)" : "") + ", drawn " +
                         (coordinates ? "at the given coordinates" : "with the nodes on a circle") + ".";
-    if (!marks.filled.empty()) draft.description += " Filled: nodes named by the answer (" + joined(marks.filled) + ").";
-    if (!marks.ringed.empty()) draft.description += " Ringed: nodes named in the inputs (" + joined(marks.ringed) + ").";
+    if (!marks.filled.empty()) draft.description += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
+    if (!marks.ringed.empty()) draft.description += " Ringed: nodes named in the inputs (" + join_texts(marks.ringed, ", ") + ").";
     if (!marks.labels.empty()) draft.description += " Under each node: its " + marks.label_row + ".";
     return draft;
 }

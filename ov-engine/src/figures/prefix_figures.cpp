@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/budgeted_answer.h"
 #include "figures/input_variants.h"
 #include "figures/label_text.h"
 #include "figures/painters.h"
@@ -30,12 +31,6 @@ bool is_prefix_character(char32_t c) { return c == U' ' || (c < 0x80 ? is_letter
 
 std::string prefix(std::string_view text, size_t characters) { return truncate_chars(text, characters); }
 
-std::optional<double> solved_number(FigureBudget& budget, const NamedInputs& inputs, const OutputRef& ref) {
-    const std::optional<SolveResult> solved = budgeted_solve(budget, inputs);
-    if (!solved) return std::nullopt;
-    return answer_number(output_rows(*budget.engine, budget.key, *solved), ref);
-}
-
 std::optional<FigureDraft> prefix_plot(FigureBudget& budget, const FigureContext& context, const OutputRef& ref,
                                        const std::string& y_label, const TextSource& source) {
     const auto& [name, text] = source;
@@ -44,7 +39,7 @@ std::optional<FigureDraft> prefix_plot(FigureBudget& budget, const FigureContext
     std::vector<ChartPoint> points;
     std::vector<double> values;
     for (const size_t m : lengths) {
-        const std::optional<double> v = m < n ? solved_number(budget, inputs_with_text(context.entered, name, prefix(text, m)), ref)
+        const std::optional<double> v = m < n ? budgeted_number(budget, inputs_with_text(context.entered, name, prefix(text, m)), ref)
                                               : answer_number(context.rows, ref);
         if (!v) {
             points.emplace_back();
@@ -93,7 +88,7 @@ std::optional<FigureDraft> prefix_grid(FigureBudget& budget, const FigureContext
             const NamedInputs inputs = inputs_with_text(inputs_with_text(context.entered, first.first, prefix(first.second, a[i])),
                                                         second.first, prefix(second.second, b[j]));
             const std::optional<double> v =
-                a[i] == p && b[j] == q ? answer_number(context.rows, ref) : solved_number(budget, inputs, ref);
+                a[i] == p && b[j] == q ? answer_number(context.rows, ref) : budgeted_number(budget, inputs, ref);
             if (!v) continue;
             grid[i][j] = *v;
             ++finite;

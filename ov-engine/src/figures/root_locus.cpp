@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/budgeted_answer.h"
 #include "figures/chart_axes.h"
 #include "figures/equal_scaling.h"
 #include "figures/input_variants.h"
@@ -58,11 +59,11 @@ std::vector<std::vector<ComplexPoint>> traced_samples(FigureBudget& budget, cons
     std::vector<LocusSample> kept;
     for (const size_t i : bisection_order(samples.size())) {
         if (!can_start(budget)) break;
-        const std::optional<SolveResult> solved = budgeted_solve(budget, inputs_with_value(context.entered, candidate, samples[i]));
-        if (!solved) continue;
-        const std::vector<OutputRow> rows = output_rows(*budget.engine, budget.key, *solved);
+        const std::optional<std::vector<OutputRow>> rows =
+            budgeted_rows(budget, inputs_with_value(context.entered, candidate, samples[i]));
+        if (!rows) continue;
         LocusSample sample{samples[i], {}};
-        for (const std::string& name : outputs) sample.values.push_back(complex_of(rows, name));
+        for (const std::string& name : outputs) sample.values.push_back(complex_of(*rows, name));
         kept.push_back(std::move(sample));
     }
     std::stable_sort(kept.begin(), kept.end(), [](const LocusSample& a, const LocusSample& b) { return a.x < b.x; });

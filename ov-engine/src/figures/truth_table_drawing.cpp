@@ -6,6 +6,7 @@
 #include "figures/chart_axes.h"
 #include "figures/svg_text.h"
 #include "num/float_text.h"
+#include "relations/join_texts.h"
 
 namespace ov {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 uint64_t gray_code(uint64_t i) { return i ^ (i >> 1); }
 
 std::string cell_class(double v) { return v == 0 ? "ovp-b4" : "ovp-b"; }
-
-std::string joined(const std::vector<std::string>& texts, size_t from, size_t to) {
-    std::string out;
-    for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + texts[i];
-    return out;
-}
 
 std::string rect(std::string_view css, double x, double y, double width, double height) {
     return R"(<rect class=")" + std::string(css) + R"(" x=")" + fixed1(x) + R"(" y=")" + fixed1(y) + R"(" width=")" +
@@ -95,8 +90,8 @@ std::string draw_karnaugh_map(const std::vector<std::string>& variables, const s
     std::string out;
     draw_title(out, heading);
     out += R"(<text class="ovp-l" x=")" + fixed1(x0 + static_cast<double>(column_count) * c / 2) +
-           R"(" y="48" text-anchor="middle">)" + xml_escape(joined(variables, p, n)) + R"(</text><text class="ovp-l" x=")" +
-           fixed1(x0 - 40) + R"(" y=")" + fixed1(68) + R"(" text-anchor="end">)" + xml_escape(joined(variables, 0, p)) +
+           R"(" y="48" text-anchor="middle">)" + xml_escape(join_texts({variables.begin() + p, variables.end()}, " ")) + R"(</text><text class="ovp-l" x=")" +
+           fixed1(x0 - 40) + R"(" y=")" + fixed1(68) + R"(" text-anchor="end">)" + xml_escape(join_texts({variables.begin(), variables.begin() + p}, " ")) +
            "</text>";
     for (uint64_t j = 0; j < column_count; ++j) {
         out += R"(<text class="ovp-lt" x=")" + fixed1(x0 + (static_cast<double>(j) + 0.5) * c) +

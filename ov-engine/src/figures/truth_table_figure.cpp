@@ -1,6 +1,7 @@
 #include "figures/truth_table_figure.h"
 
 #include "figures/answer_rows.h"
+#include "figures/budgeted_answer.h"
 #include "figures/sweep_samples.h"
 #include "figures/truth_table_kinds.h"
 
@@ -24,9 +25,8 @@ std::vector<std::pair<std::string, std::string>> text_inputs(const FigureContext
 }
 
 std::optional<double> solved_value(FigureBudget& budget, const NamedInputs& inputs, const std::string& answer) {
-    const std::optional<SolveResult> solved = budgeted_solve(budget, inputs);
-    if (!solved) return std::nullopt;
-    return answer_value(output_rows(*budget.engine, budget.key, *solved), answer);
+    const std::optional<std::vector<OutputRow>> rows = budgeted_rows(budget, inputs);
+    return rows ? answer_value(*rows, answer) : std::nullopt;
 }
 
 std::optional<FigureDraft> truth_table_figure(FigureBudget& budget, const FigureContext& context) {
