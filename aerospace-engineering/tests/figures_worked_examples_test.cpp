@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/figures_json.h"
+#include "figures/solve_json.h"
 #include "model/model_entry.h"
 
 namespace aero {
@@ -15,8 +17,19 @@ constexpr const char* CRITICAL_MACH =
     R"({"key":"aero_critical_mach","inputs":{"Cp0":"-0.43","rule":"prandtl-glauert"},"target":null})";
 constexpr const char* LAMBERT =
     R"({"key":"aero_lambert_problem","inputs":{"r1":"7000, 0, 0","r2":"0, 7000, 0","tof":"1457.1291594215038 s"},"target":null})";
+constexpr const char* MULTISTAGE =
+    R"({"key":"aero_multistage_delta_v","inputs":{"Isp":"300, 300","m0":"2718.2818284590453, 500",)"
+    R"("mf":"1000, 183.93972058572118"},"target":null})";
+constexpr const char* IDENTICAL_STAGES =
+    R"({"key":"aero_identical_stages_payload","inputs":{"n":"1","dv":"4078.4710789429123 m/s","Isp":"300 s",)"
+    R"("eps":"0.1"},"target":null})";
+constexpr const char* OPTIMAL_STAGING =
+    R"({"key":"aero_optimal_staging","inputs":{"Isp":"300, 300","eps":"0.1, 0.1","dv":"8156.942157885825 m/s",)"
+    R"("m_pl":"1000 kg"},"target":null})";
 
+// As the Compute button asks: the solve first, whose answer the figures reuse.
 std::string planned(const char* request) {
+    ov::solve_json(MODEL_ENTRY.model(), request);
     return ov::figures_json(MODEL_ENTRY.model(), request, [] { return uint64_t{0}; });
 }
 
@@ -28,6 +41,12 @@ std::vector<ov::JsonValue> figures_of(const char* request) {
 std::string member(const ov::JsonValue& figure, const char* name) { return figure.find(name)->as_string(); }
 
 bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+size_t count(const std::string& text, std::string_view part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
 
 TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
     const std::vector<ov::JsonValue> figures = figures_of(CRITICAL_MACH);
@@ -61,8 +80,89 @@ TEST(FiguresWorkedExamples, LambertShowsBothVelocitiesAsBarSeries) {
     for (const ov::JsonValue& figure : figures) EXPECT_FALSE(has(member(figure, "title"), "plane"));
 }
 
+// Each figure's title and description: its caption without the tail that lists the inputs.
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+Texts texts_of(const std::vector<ov::JsonValue>& figures, std::string_view tail) {
+    Texts texts;
+    for (const ov::JsonValue& figure : figures) {
+        std::string caption = member(figure, "caption");
+        EXPECT_TRUE(caption.ends_with(tail)) << caption;
+        if (caption.ends_with(tail)) caption.resize(caption.size() - tail.size());
+        texts.emplace_back(member(figure, "title"), caption);
+    }
+    return texts;
+}
+
+// Each worked example's figures in order, by title and description.
+TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
+    const struct {
+        const char* request;
+        std::string_view tail;
+        Texts texts;
+    } cases[] = {
+        // A sweep of the first ignition mass, the vectors in the plane, then each stage's delta-v.
+        {MULTISTAGE,
+         " Your inputs: Isp = 300, 300, m0 = 2718.2818284590453, 500, mf = 1000, 183.93972058572118.",
+         {{"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
+           "Total delta-v as m0[1] runs from 1087 to 4757, every other input as you entered it (37 solutions). "
+           "Marked: your m0[1] = 2718 gives dv = 5884."},
+          {"The vectors in the plane",
+           "Each vector drawn from the origin: Isp = (300, 300), m0 = (2718, 500), mf = (1000, 183.9), "
+           "dv_stages = (2942, 2942) (answers drawn bold)."},
+          {"The computed Delta-v of each stage in m/s",
+           "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."}}},
+        // The whole number of stages, then the delta-v up to where a stage can no longer lift
+        // anything: the samples beyond are gaps, left out of the range.
+        {IDENTICAL_STAGES,
+         " Your inputs: n = 1, dv = 4078.4710789429123 m/s, Isp = 300 s, eps = 0.1.",
+         {{"Overall payload fraction m_payload/m0 as number of stages (1 to 6) varies",
+           "Overall payload fraction m_payload/m0 as n runs from 1 to 5, every other input as you entered it "
+           "(5 solutions). Marked: your n = 1 gives payload_fraction = 0.1667."},
+          {"Overall payload fraction m_payload/m0 as total delta-v varies",
+           "Overall payload fraction m_payload/m0 as dv runs from 1020 to 6700 m/s, every other input as you "
+           "entered it (27 solutions). Marked: your dv = 4078 m/s gives payload_fraction = 0.1667."}}},
+        {OPTIMAL_STAGING,
+         " Your inputs: Isp = 300, 300, eps = 0.1, 0.1, dv = 8156.942157885825 m/s, m_pl = 1000 kg.",
+         {{"Minimum lift-off mass as required total delta-v varies",
+           "Minimum lift-off mass as dv runs from 2039 to 1.336e+04 m/s, every other input as you entered it "
+           "(38 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04."},
+          {"The vectors in the plane",
+           "Each vector drawn from the origin: Isp = (300, 300), eps = (0.1, 0.1), R = (4, 4), "
+           "stage_mass = (3e+04, 5000) (answers drawn bold)."},
+          {"The computed optimal mass ratio of each stage",
+           "Every entry of R as computed for your inputs (2 entries: 4, 4)."}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;
+}
+
+TEST(FiguresWorkedExamples, StageVectorsAreDrawnFromOneOriginTheAnswersInColour) {
+    const std::vector<ov::JsonValue> multistage = figures_of(MULTISTAGE);
+    ASSERT_EQ(multistage.size(), 3u);
+    EXPECT_EQ(member(multistage[1], "slug"), "aero-multistage-delta-v-live-2");
+    const std::string plane = member(multistage[1], "svg");
+    EXPECT_EQ(count(plane, R"(<line class="ovp-c4" x1="199.1" y1="261.9")"), 3u);  // the inputs
+    EXPECT_TRUE(has(plane, R"(<line class="ovp-c" x1="199.1" y1="261.9" x2="400.9" y2="60.1"/>)"));
+    EXPECT_TRUE(has(plane, ">dv_stages (2942, 2942)</text>"));
+
+    const std::vector<ov::JsonValue> optimal = figures_of(OPTIMAL_STAGING);
+    ASSERT_EQ(optimal.size(), 3u);
+    // The answers' colours go by place among the drawn vectors: R is third, stage_mass fourth.
+    EXPECT_TRUE(has(member(optimal[1], "svg"), R"(<circle class="ovp-d3" )"));
+    EXPECT_TRUE(has(member(optimal[1], "svg"), R"(<circle class="ovp-d" )"));
+}
+
+TEST(FiguresWorkedExamples, TheStageCountIsSweptWithDotsTheDeltaVWithALine) {
+    const std::vector<ov::JsonValue> figures = figures_of(IDENTICAL_STAGES);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(count(member(figures[0], "svg"), R"(<circle class="ovp-d" )"), 5u);
+    EXPECT_FALSE(has(member(figures[1], "svg"), R"(<circle class="ovp-d" )"));
+}
+
 TEST(FiguresWorkedExamples, SameRequestSameBytes) {
-    for (const char* request : {CRITICAL_MACH, LAMBERT}) EXPECT_EQ(planned(request), planned(request)) << request;
+    for (const char* request : {CRITICAL_MACH, LAMBERT, MULTISTAGE, IDENTICAL_STAGES, OPTIMAL_STAGING}) {
+        EXPECT_EQ(planned(request), planned(request)) << request;
+    }
 }
 
 }  // namespace

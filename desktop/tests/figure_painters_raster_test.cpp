@@ -5,6 +5,7 @@
 
 #include "compute/rasterize_svg.h"
 #include "figures/painters.h"
+#include "figures/plane_figure.h"
 #include "figures/svg_document.h"
 
 namespace desktop {
@@ -46,6 +47,35 @@ TEST(FigurePaintersRaster, EveryPainterIsDrawn) {
     for (const std::string& body : {ov::line_chart(line), bars, cells}) {
         const auto raster = rasterize_svg(document(body), false, 1.0f);
         ASSERT_TRUE(raster) << body;
+        EXPECT_GT(opaque_pixels(*raster), 5000u);
+    }
+}
+
+ov::InputInfo declared(const std::string& symbol, const std::string& type) {
+    ov::InputSpec spec;
+    spec.symbol = symbol;
+    spec.kind = "number";
+    spec.type = type;
+    return {std::nullopt, std::nullopt, spec, symbol, "", type, "", {}};
+}
+
+// Points with their clip path, colours, squares, a star and the dashed line; then vectors.
+TEST(FigurePaintersRaster, PlanePlotsAreDrawn) {
+    ov::FigureContext points;
+    points.answer_text = HOSTILE;
+    points.inputs = {declared("X", "matrix"), declared("S", "matrix"), declared("w", "vector"), declared("b", "number"),
+                     declared("q", "vector")};
+    points.entered = {{"X", std::string("0 0; 2 0; 0 2; 1.5 1.5")}, {"S", std::string("0.5 0.5; 3 3")},
+                      {"w", std::string("1, 1")}, {"b", std::string("-1")}, {"q", std::string("1, 0.2")}};
+    points.rows = {{HOSTILE, "", "", *ov::parse_json(R"(["x", "y", "x", "z"])")}};
+    ov::FigureContext vectors;
+    vectors.answer_text = HOSTILE;
+    vectors.rows = {{HOSTILE, "N", "", *ov::parse_json("[3, -4]")}, {"F2", "N", "", *ov::parse_json("[1, 2]")}};
+    for (const ov::FigureContext& context : {points, vectors}) {
+        const std::optional<ov::FigureDraft> draft = ov::plane_figure(context);
+        ASSERT_TRUE(draft);
+        const auto raster = rasterize_svg(document(draft->body), false, 1.0f);
+        ASSERT_TRUE(raster) << draft->body;
         EXPECT_GT(opaque_pixels(*raster), 5000u);
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "pack/load_pack.h"
 
@@ -85,13 +86,16 @@ inline constexpr const char* ASK_TEST_PACK = R"pack({
   "version": "1"
 })pack";
 
-inline ModelPack load_ask_test_pack() {
-    Expected<ModelPack, std::string> pack = load_pack(ASK_TEST_PACK);
+// A fixture model, or an empty one and a test failure when its text does not load.
+inline ModelPack load_fixture_pack(std::string_view text) {
+    Expected<ModelPack, std::string> pack = load_pack(text);
     if (!pack) {
         ADD_FAILURE() << pack.error();
         return {};
     }
     return std::move(*pack);
 }
+
+inline ModelPack load_ask_test_pack() { return load_fixture_pack(ASK_TEST_PACK); }
 
 }  // namespace ov::testing

@@ -94,6 +94,9 @@ TEST(NetworkFigure, CoordinatesFromAMatrixInput) {
     EXPECT_TRUE(contains(draft->body, R"(cx="199.1" cy="261.9")")) << draft->body;
     EXPECT_TRUE(contains(draft->body, R"(cx="400.9" cy="261.9")"));
     EXPECT_TRUE(contains(draft->body, R"(cx="199.1" cy="60.1")"));
+    // Coordinates too far apart to map onto pixels leave the nodes on the circle.
+    const std::optional<FigureDraft> far = network_figure(graph({placed[0], {"coords", std::string("0 0; 1e308 0; -1e308 0")}}));
+    EXPECT_TRUE(contains(far->description, "on a circle"));
     for (const char* edges : {R"([["0","1"],["1","a"]])", R"([["0","1"],["1","-1"]])", R"([["0","1"],["1","3"]])"}) {
         const std::optional<FigureDraft> circle = network_figure(graph({{"edges", json(edges)}, placed[1]}));
         ASSERT_TRUE(circle) << edges;

@@ -35,6 +35,8 @@ TEST(RootLocus, MarkersAloneWithoutACandidate) {
 
     context.rows = {{"z", "", "", JsonValue::object({{"re", JsonValue::string("x")}, {"im", JsonValue::number(1.0)}})}};
     EXPECT_EQ(root_locus_figure(budget, context, {})->description, "Your inputs give .");
+    context.rows = {complex_row("z", 1e308, 0), complex_row("w", -1e308, 0)};
+    EXPECT_FALSE(root_locus_figure(budget, context, {}));  // no pixel can show both
     context.rows = {{"z", "", "", JsonValue::number(1.0)}};
     EXPECT_FALSE(root_locus_figure(budget, context, {}));
 }

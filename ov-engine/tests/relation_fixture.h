@@ -105,20 +105,22 @@ inline std::string cancelling_log() {
                     R"(, "dimensions_consistent": true)");
 }
 
-// W = m g with a default for g that states its assumption.
-inline std::string weight() {
+// W = m g with a default for g that states its assumption and holds unless one of the
+// `unless` tags is stated; `situation` gives the relation's "requires" and "excludes".
+inline std::string weight(const std::string& unless = "[]",
+                          const std::string& situation = R"("requires": ["near_earth", "still_air"])") {
     return relation("weight", "Weight", "W",
-                    R"({"W": {"kind": "force", "sign": "positive", "desc": "weight"},
+                    cat(R"({"W": {"kind": "force", "sign": "positive", "desc": "weight"},
                         "m": {"kind": "mass", "sign": "positive", "desc": "mass"},
                         "g": {"kind": "acceleration", "role": "gravity", "sign": "positive",
                               "desc": "gravitational acceleration",
-                              "default": {"value": 9.80665, "unit": "m/s^2", "assumption": "standard gravity"}}})",
+                              "default": {"value": 9.80665, "unit": "m/s^2", "assumption": "standard gravity",
+                                          "unless": )", unless, "}}}"),
                     R"(["W", "m", "g"])",
                     cat(R"({"W": [)", form(mul(var("m"), var("g"))), R"(], "m": [)", form(div(var("W"), var("g"))),
                         R"(], "g": [)", form(div(var("W"), var("m"))), "]}"),
                     list(var("W"), neg(mul(var("m"), var("g")))),
-                    R"(, "dimensions_consistent": true, "requires": ["near_earth", "still_air"],
-                        "assumptions": ["rigid body"])");
+                    cat(R"(, "dimensions_consistent": true, )", situation, R"(, "assumptions": ["rigid body"])"));
 }
 
 // T2 = T1 + dT: two temperatures told apart by role, and a temperature difference whose
@@ -168,14 +170,18 @@ inline std::string undefined_kind() {
                     R"(, "dimensions_consistent": true)");
 }
 
-inline std::string pack_text() {
-    return cat(R"({"kinds": {
-        "length": {"dim": ["0", "1"], "unit": "m"},
+// The kinds of motion and weight, as members of a "kinds" object.
+inline std::string mechanics_kinds() {
+    return R"("length": {"dim": ["0", "1"], "unit": "m"},
         "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
         "time": {"dim": ["0", "0", "1"], "unit": "s"},
         "mass": {"dim": ["1"], "unit": "kg"},
         "acceleration": {"dim": ["0", "1", "-2"], "unit": "m/s^2"},
-        "force": {"dim": ["1", "1", "-2"], "unit": "N"},
+        "force": {"dim": ["1", "1", "-2"], "unit": "N"})";
+}
+
+inline std::string pack_text() {
+    return cat(R"({"kinds": {)", mechanics_kinds(), R"(,
         "temperature": {"dim": ["0", "0", "0", "0", "1"], "unit": "K"},
         "temperature_difference": {"dim": ["0", "0", "0", "0", "1"], "unit": "K", "difference": true},
         "ratio": {"dim": [], "unit": "1"}},

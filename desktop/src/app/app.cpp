@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include "app/about_window.h"
+#include "app/ask_cards.h"
+#include "app/card.h"
 #include "app/capability_page.h"
 #include "app/home_page.h"
 #include "app/imgui_colour.h"
@@ -91,6 +93,12 @@ void show_central_panel(App& app, const Palette& palette) {
     }
     const ColumnGeometry column = centred_column_geometry(ImGui::GetContentRegionAvail().x);
     ImGui::Indent(column.left_margin);
+    std::optional<CapabilityRef> closest;
+    if (app.ask_results) {
+        draw_page_card(palette, column.width, [&](float inner) {
+            closest = show_ask_results(app.ask_text, *app.ask_results, inner, palette, app.fonts);
+        });
+    }
     if (CapPage* page = capability_page(app)) {
         show_capability_page(app, *page, column.width, palette);
     } else {
@@ -101,6 +109,10 @@ void show_central_panel(App& app, const Palette& palette) {
         }
     }
     ImGui::Unindent(column.left_margin);
+    if (closest) {
+        app.ask_results.reset();
+        open_capability(app, closest->first, closest->second, true);
+    }
 }
 
 // The side panel: 330 points wide at first, resizable by its right edge between 250 and 560.
@@ -169,7 +181,8 @@ void open_capability(App& app, std::string_view model_id, std::string_view key, 
     page.cap_data = cap_data;
     page.figures_dark = app.dark;
     app.page = std::move(page);
-    app.current_key = std::pair{std::string(model_id), std::string(key)};
+    app.current_key = CapabilityRef{std::string(model_id), std::string(key)};
+    app.routed_key.reset();
     app.scroll_to_top = true;
     if (compute) start_compute(app);
 }

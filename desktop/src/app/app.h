@@ -16,6 +16,7 @@
 #include "data/cap_form.h"
 #include "data/caps_file.h"
 #include "model/model_entry.h"
+#include "search/question_route.h"
 
 // The application state: the one object the UI thread owns. Workers reach it only through the
 // results channel; each frame drains the channel, then draws the top bar, the page and the About
@@ -42,6 +43,9 @@ struct OverviewPage {
 };
 using Page = std::variant<HomePage, OverviewPage, CapPage>;
 
+// A capability of a model: (model id, capability key).
+using CapabilityRef = std::pair<std::string, std::string>;
+
 struct App {
     App(FontSet fonts, bool dark, RepaintHandle repaint, std::pair<WorkerSender, Receiver<WorkerMsg>> channel);
 
@@ -51,9 +55,12 @@ struct App {
     std::string search_text;
     std::size_t search_selection = 0;  // the highlighted search result
     std::string ask_text;
+    std::optional<QuestionRoute> route;      // the last question that chose a capability
+    std::optional<AskResults> ask_results;   // the last question that chose none
     std::optional<std::string> focus_input;  // the form input that takes keyboard focus next frame
-    // A one-shot request to reveal this (model id, capability key) in the topic browser.
-    std::optional<std::pair<std::string, std::string>> current_key;
+    std::optional<CapabilityRef> routed_key;  // the page that routing opened
+    // A one-shot request to reveal this capability in the topic browser.
+    std::optional<CapabilityRef> current_key;
     std::uint64_t generation = 0;
     bool dark = false;
     bool focus_search = false;  // Ctrl+K: the search box takes the keyboard focus

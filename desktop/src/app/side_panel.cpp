@@ -63,7 +63,7 @@ void show_results(App& app, const std::vector<SearchRow>& rows, const Palette& p
 }
 
 void show_model_browser(App& app, const Palette& palette) {
-    const std::optional<std::pair<std::string, std::string>> reveal = std::exchange(app.current_key, std::nullopt);
+    const std::optional<CapabilityRef> reveal = std::exchange(app.current_key, std::nullopt);
     const CapPage* page = std::get_if<CapPage>(&app.page);
     const IndexModel* entry = catalog_entry(aero::MODEL_ENTRY.id);
     if (!entry) return;
@@ -110,7 +110,8 @@ void show_side_panel(App& app, const Palette& palette) {
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
     const bool changed = ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_text);
     ImGui::PopStyleVar();
-    const bool focused = ImGui::IsItemActive();
+    // The field lets go of the focus in the very frame of Escape or Enter: it still had it then.
+    const bool focused = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
     const bool left_with_enter = ImGui::IsItemDeactivated() && key_pressed(ImGuiKey_Enter);
     if (changed) app.search_selection = 0;
     const std::vector<SearchRow> rows = search_rows(app.search_text, SIDE_PANEL_RESULTS);

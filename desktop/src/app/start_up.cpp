@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "app/asking.h"
 #include "app/command_line.h"
 #include "app/fonts.h"
 #include "app/identity.h"
@@ -55,6 +56,7 @@ std::unique_ptr<WindowClient> create_app(const LaunchOptions& options, const Rep
     start_worker_thread(warm_up);
     if (options.ask) {
         app->ask_text = *options.ask;
+        submit_question(*app);
     } else if (options.open) {
         open_from_command_line(*app, *options.open);
     }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "app/asking.h"
 #include "app/imgui_colour.h"
 #include "app/layout_rules.h"
 #include "app/theme.h"
@@ -25,7 +26,10 @@ void show_brand(App& app, const Palette& palette) {
     ImGui::PopStyleColor(2);
     ImGui::PopFont();
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
-    if (clicked) app.page = HomePage{};
+    if (clicked) {
+        app.page = HomePage{};
+        app.route.reset();
+    }
 }
 
 bool has_text(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
@@ -35,11 +39,14 @@ void show_ask_box(App& app) {
     ImGui::SetNextItemWidth(width);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
     ImGui::InputTextWithHint("##ask", ASK_HINT, &app.ask_text);
+    const bool left_with_enter = ImGui::IsItemDeactivated() && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
+                                                                ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter)));
     ImGui::PopStyleVar();
     ImGui::SameLine();
     ImGui::BeginDisabled(!has_text(app.ask_text));
-    ImGui::Button("Ask");
+    const bool ask_clicked = ImGui::Button("Ask");
     ImGui::EndDisabled();
+    if (ask_clicked || left_with_enter) submit_question(app);
 }
 
 // Switching the look re-rasterises the figures on the page when they were drawn for the other

@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "app/identity.h"
-#include "ask/ask_question.h"
 #include "compute/worker_thread.h"
 #include "data/display_tables.h"
 #include "lib/fatal.h"
 #include "model/model_entry.h"
+#include "search/question_route.h"
 #include "selftest/formula_check.h"
 #include "selftest/hidden_gui_context.h"
 #include "selftest/model_run.h"
@@ -57,36 +57,27 @@ unsigned thread_count() {
     return available == 0 ? THREADS_WHEN_UNKNOWN : std::min(available, MAX_THREADS);
 }
 
-// The text of a member, empty when it is missing or no text.
-std::string_view member_text(const ov::JsonValue& object, std::string_view key) {
-    const ov::JsonValue* value = object.find(key);
-    return value != nullptr && value->is_string() ? std::string_view(value->as_string()) : std::string_view();
+// Whether the route names the capability among the other readings it offers (at most six).
+bool among_alternatives(const QuestionRoute& route, std::string_view key) {
+    return std::any_of(route.alternatives.begin(), route.alternatives.end(), [&](const SearchRow& row) {
+        return row.model_id == aero::MODEL_ENTRY.id && row.key == key;
+    });
 }
 
-// Whether the engine names the capability among the first six others it offers.
-bool among_alternatives(const ov::JsonValue& answer, std::string_view key) {
-    const ov::JsonValue* alternatives = answer.find("alternatives");
-    if (alternatives == nullptr || !alternatives->is_array()) return false;
-    const std::vector<ov::JsonValue>& items = alternatives->items();
-    return std::any_of(items.begin(), items.begin() + std::min<std::size_t>(items.size(), 6),
-                       [&](const ov::JsonValue& item) { return member_text(item, "capability") == key; });
-}
-
-// Every documented example question asked through the engine's question pipeline: read as
-// its own capability when the pipeline chooses that capability. (The desktop's question
-// routing is not built yet; this asks the engine directly.)
+// Every documented example question routed as the ask box routes it: read as its own
+// capability when the route chooses that capability.
 AskCheck ask_check() {
     AskCheck ask;
     for (const auto& [key, cap] : caps_of(0).caps) {
         if (cap.question.empty()) continue;
         ++ask.example_questions;
-        const ov::JsonValue answer = ov::ask_question(aero::domain_model(), cap.question);
-        const std::string_view chosen = member_text(answer, "capability");
-        if (chosen.empty()) continue;
-        if (chosen == key) {
+        const RoutedQuestion routed = route_question(cap.question);
+        const QuestionRoute* route = std::get_if<QuestionRoute>(&routed);
+        if (!route) continue;
+        if (route->row.model_id == aero::MODEL_ENTRY.id && route->row.key == key) {
             ++ask.read_as_own_capability;
             ++ask.own_in_top6;
-        } else if (among_alternatives(answer, key)) {
+        } else if (among_alternatives(*route, key)) {
             ++ask.own_in_top6;
         }
     }

@@ -10,6 +10,7 @@
 #include "ask/documented_questions.h"
 #include "ask/lead_in.h"
 #include "ask/read_procedure.h"
+#include "ask/read_relations.h"
 #include "ask/reader_words.h"
 #include "ask/reading_trace.h"
 #include "ask/search_index.h"
@@ -42,10 +43,11 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
     return std::nullopt;
 }
 
-// Procedure readings of the candidates above the floor, at most 12 examined.
-std::vector<Reading> read_candidates(const ModelPack& model, const SearchIndex& index,
-                                     const std::vector<Candidate>& candidates, std::span<const Token> tokens) {
-    std::vector<Reading> readings;
+// Procedure readings of the candidates above the floor, at most 12 examined, appended to
+// `readings`. Wording the relations reader noted as unread leaves each of them in doubt too.
+void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
+                     std::span<const Token> tokens, const std::vector<std::string>& notes,
+                     std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
     for (size_t k = 0; k < std::min(candidates.size(), MOST_CANDIDATES); ++k) {
         const Candidate& candidate = candidates[k];
@@ -54,9 +56,23 @@ std::vector<Reading> read_candidates(const ModelPack& model, const SearchIndex& 
         if (procedure == nullptr) continue;
         Reading reading = read_procedure(model, index, *procedure, tokens);
         reading.score = candidate.total + reading.bonus;
+        for (const std::string& note : notes)
+            if (note.starts_with("the wording")) reading.doubts.push_back(note);
         readings.push_back(std::move(reading));
     }
-    return readings;
+}
+
+bool is_relation_reading(const ModelPack& model, const Reading& reading) {
+    return find_relation(model.relations, reading.capability) != nullptr;
+}
+
+// A relation that reads the question completely answers it: the procedures step aside.
+void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readings) {
+    const bool relation_complete = std::any_of(readings.begin(), readings.end(), [&](const Reading& reading) {
+        return reading.complete() && is_relation_reading(model, reading);
+    });
+    if (relation_complete)
+        std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
 void sort_readings(std::vector<Reading>& readings) {
@@ -99,13 +115,16 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(outcome_text(Outcome::UnrecognizedFormat), "No capability of this model matches these words. Search the "
                                                    "capabilities or use one of the documented examples.");
 
-    // Relation documents are ranked but not read here, so no reader leaves notes.
-    const std::vector<std::string> notes;
-    std::vector<Reading> readings = read_candidates(model, *index, candidates, tokens);
+    RelationReadings relation_readings;
+    if (!model.relations.empty()) relation_readings = read_relations(model, *index, tokens, candidates);
+    std::vector<Reading> readings = std::move(relation_readings.readings);
+    const std::vector<std::string>& notes = relation_readings.notes;
+    read_candidates(model, *index, candidates, tokens, notes, readings);
     sort_readings(readings);
     if (const std::optional<std::string> word = meaning_changing_word(tokens))
         for (Reading& reading : readings)
             reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+    keep_relation_readings(model, readings);
     trace_readings(readings);
     return choose_reading(model, *index, readings, candidates, notes);
 }

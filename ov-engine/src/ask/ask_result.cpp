@@ -33,8 +33,7 @@ std::string incomplete_reasons(const Reading& reading) {
 }  // namespace
 
 CapabilityTitle capability_title(const ModelPack& model, std::string_view key) {
-    for (const RelationSpec& relation : model.relations)
-        if (relation.key == key) return {relation.name, "formula"};
+    if (const RelationSpec* relation = find_relation(model.relations, key)) return {relation->name, "formula"};
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, key)) return {procedure->name, "procedure"};
     return {};
 }

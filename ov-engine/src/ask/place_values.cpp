@@ -83,11 +83,6 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
     return token.value;
 }
 
-bool occurs_in(const std::vector<std::string>& words, const std::vector<std::string>& pieces) {
-    if (words.empty() || words.size() > pieces.size()) return false;
-    return std::search(pieces.begin(), pieces.end(), words.begin(), words.end()) != pieces.end();
-}
-
 }  // namespace
 
 float distinctive_threshold(const SearchIndex& index) {
@@ -173,7 +168,7 @@ void place_choices(ReaderState& state) {
     for (const InputSpec* input : unplaced_inputs(state, is_choice_type)) {
         std::vector<const std::string*> written;
         for (const std::string& choice : input->choices)
-            if (occurs_in(choice_words(choice), pieces)) written.push_back(&choice);
+            if (phrase_occurs(choice, pieces)) written.push_back(&choice);
         if (written.size() == 1) state.placed.insert_or_assign(input->symbol, InputValue(*written.front()));
         if (written.size() >= 2) state.reading.doubts.push_back("several values of " + input->symbol + " are written");
     }

@@ -12,6 +12,7 @@
 #include "ask/match_form.h"
 #include "ask/number_list.h"
 #include "ask/unit_run.h"
+#include "engine/find_procedure.h"
 #include "lib/unicode_text.h"
 
 namespace ov {
@@ -76,13 +77,8 @@ bool skipped_as_exponent(const std::vector<Token>& tokens, size_t k) { return k 
 // The relation whose key the entry names, with the model's kinds of its symbols.
 class RelationContext {
 public:
-    RelationContext(const ModelPack& model, const std::string& key) : model_(model) {
-        for (const RelationSpec& relation : model.relations)
-            if (relation.key == key) {
-                relation_ = &relation;
-                break;
-            }
-    }
+    RelationContext(const ModelPack& model, const std::string& key)
+        : model_(model), relation_(find_relation(model.relations, key)) {}
 
     bool active() const { return relation_ != nullptr; }
 

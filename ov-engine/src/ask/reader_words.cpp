@@ -181,6 +181,15 @@ std::vector<std::string> choice_words(std::string_view text) {
     return word_pieces(tokenize(spaced));
 }
 
+bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words) {
+    if (phrase.empty() || phrase.size() > words.size()) return false;
+    return std::search(words.begin(), words.end(), phrase.begin(), phrase.end()) != words.end();
+}
+
+bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words) {
+    return words_occur(choice_words(phrase), words);
+}
+
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
 }  // namespace ov

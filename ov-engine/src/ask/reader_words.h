@@ -60,6 +60,11 @@ float context_match_score(const std::vector<ContextWord>& context, const WordSet
 // The words of a choice text: "prandtl-glauert" gives prandtl, glauert.
 std::vector<std::string> choice_words(std::string_view text);
 
+// Whether the words of a phrase (a choice, a label, a wording hint) stand together, in
+// order, among `words`; a phrase without words never does.
+bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
+bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words);
+
 // The words of a text as a set.
 WordSet word_set(const std::vector<std::string>& words);
 

@@ -17,6 +17,10 @@ const ProcedureSpec* find_procedure(const std::vector<ProcedureSpec>& procedures
     return find_by(procedures, key, &ProcedureSpec::key);
 }
 
+const RelationSpec* find_relation(const std::vector<RelationSpec>& relations, std::string_view key) {
+    return find_by(relations, key, &RelationSpec::key);
+}
+
 const InputSpec* declared_input(const ProcedureSpec& procedure, std::string_view symbol) {
     return find_by(procedure.inputs, symbol, &InputSpec::symbol);
 }

@@ -26,11 +26,8 @@ std::vector<OutputRow> relation_rows(const ModelPack& pack, std::string_view key
     if (!result.value) return {};
     const std::string name = result.solved_for.value_or(std::string());
     std::string meaning;
-    for (const RelationSpec& relation : pack.relations) {
-        if (relation.key != key) continue;
-        if (const RelationSymbol* symbol = find_relation_symbol(relation.symbols, name)) meaning = symbol->desc;
-        break;
-    }
+    if (const RelationSpec* relation = find_relation(pack.relations, key))
+        if (const RelationSymbol* symbol = find_relation_symbol(relation->symbols, name)) meaning = symbol->desc;
     return {{name, result.unit.value_or(std::string()), meaning, JsonValue::number(*result.value)}};
 }
 

@@ -101,18 +101,16 @@ std::vector<InputInfo> input_table(const ModelPack& pack, std::string_view key) 
         }
         return table;
     }
-    for (const RelationSpec& relation : pack.relations) {
-        if (relation.key != key) continue;
-        for (const RelationSymbol& symbol : relation.symbols) {
-            InputInfo info;
-            if (symbol.sign == "nonnegative" || symbol.sign == "positive") info.min = 0.0;
-            info.symbol = symbol.name;
-            info.meaning = symbol.desc;
-            info.type = "number";
-            info.unit = kind_unit(pack, symbol.kind);
-            table.push_back(std::move(info));
-        }
-        break;
+    const RelationSpec* relation = find_relation(pack.relations, key);
+    if (relation == nullptr) return table;
+    for (const RelationSymbol& symbol : relation->symbols) {
+        InputInfo info;
+        if (symbol.sign == "nonnegative" || symbol.sign == "positive") info.min = 0.0;
+        info.symbol = symbol.name;
+        info.meaning = symbol.desc;
+        info.type = "number";
+        info.unit = kind_unit(pack, symbol.kind);
+        table.push_back(std::move(info));
     }
     return table;
 }

@@ -7,7 +7,7 @@
 
 #include "coerce/coerce_input.h"
 #include "figures/chart_axes.h"
-#include "figures/equal_scaling.h"
+#include "figures/plane_scale.h"
 #include "figures/svg_text.h"
 #include "lib/unicode_text.h"
 #include "num/float_text.h"
@@ -113,19 +113,13 @@ std::optional<std::vector<Pixel>> node_coordinates(const FigureContext& context,
     return found;
 }
 
-std::vector<Pixel> placed_at_coordinates(const std::vector<Pixel>& points) {
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (const auto& [x, y] : points) {
-        xs.push_back(x);
-        ys.push_back(y);
-    }
-    const auto [x_range, y_range] = equal_scale_ranges(xs, ys);
+// The nodes at their coordinates with one unit as long across as up; none when they cannot be
+// mapped onto pixels.
+std::optional<std::vector<Pixel>> placed_at_coordinates(const std::vector<Pixel>& points) {
+    const std::optional<PlaneScale> scale = equal_scale(points);
+    if (!scale) return std::nullopt;
     std::vector<Pixel> pixels;
-    for (const auto& [x, y] : points) {
-        pixels.emplace_back(PLOT_LEFT + PLOT_WIDTH * (x - x_range.first) / (x_range.second - x_range.first),
-                            PLOT_BOTTOM - PLOT_HEIGHT * (y - y_range.first) / (y_range.second - y_range.first));
-    }
+    for (const auto& [x, y] : points) pixels.push_back(plane_pixel(*scale, x, y));
     return pixels;
 }
 
@@ -260,7 +254,8 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
     const std::vector<std::string> nodes = node_names(list->edges);
     if (nodes.size() > MAX_NODES) return std::nullopt;
     const std::optional<std::vector<Pixel>> coordinates = node_coordinates(context, nodes);
-    const std::vector<Pixel> at = coordinates ? placed_at_coordinates(*coordinates) : placed_on_circle(nodes.size());
+    const std::optional<std::vector<Pixel>> placed = coordinates ? placed_at_coordinates(*coordinates) : std::nullopt;
+    const std::vector<Pixel> at = placed ? *placed : placed_on_circle(nodes.size());
     NodeMarks marks;
     mark_answer_nodes(context, nodes, marks);
     mark_input_nodes(context, nodes, list->label, marks);
@@ -273,7 +268,7 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
                                          edge_count + " edges)"
                                    : "The computed " + list->label + " as a graph";
     draft.description = "The " + edge_count + " edges as given" + (weighted ? " (weights written on them)" : "") + ", drawn " +
-                        (coordinates ? "at the given coordinates" : "with the nodes on a circle") + ".";
+                        (placed ? "at the given coordinates" : "with the nodes on a circle") + ".";
     if (!marks.filled.empty()) draft.description += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
     if (!marks.ringed.empty()) draft.description += " Ringed: nodes named in the inputs (" + join_texts(marks.ringed, ", ") + ").";
     if (!marks.labels.empty()) draft.description += " Under each node: its " + marks.label_row + ".";

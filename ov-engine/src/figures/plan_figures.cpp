@@ -9,6 +9,7 @@
 #include "figures/letter_shifts.h"
 #include "figures/matrix_cells.h"
 #include "figures/network_figure.h"
+#include "figures/plane_figure.h"
 #include "figures/prefix_figures.h"
 #include "figures/root_locus.h"
 #include "figures/svg_text.h"
@@ -86,9 +87,13 @@ std::vector<Figure> FigureSequence::run(std::vector<SweepCandidate> candidates) 
     if (!context_.primary_refs.empty()) add(choice_bars_figure(budget_, context_));
     add(truth_table_figure(budget_, context_));
     for (const FigureDraft& draft : genotype_figure(budget_, context_)) add(draft);
-    std::vector<std::optional<FigureDraft>> shapes{network_figure(context_), root_locus_figure(budget_, context_, candidates),
-                                                   series_figure(context_), matrix_cells_figure(context_),
-                                                   dict_bars_figure(context_, 2), letter_shift_figure(context_)};
+    std::vector<std::optional<FigureDraft>> shapes{network_figure(context_),
+                                                   plane_figure(context_),
+                                                   root_locus_figure(budget_, context_, candidates),
+                                                   series_figure(context_),
+                                                   matrix_cells_figure(context_),
+                                                   dict_bars_figure(context_, 2),
+                                                   letter_shift_figure(context_)};
     size_t passed = 0;
     for (const std::optional<FigureDraft>& draft : shapes) {
         if (draft && passed < ANSWER_SHAPE_FIGURES) {

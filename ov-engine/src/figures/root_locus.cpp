@@ -5,8 +5,8 @@
 
 #include "figures/budgeted_answer.h"
 #include "figures/chart_axes.h"
-#include "figures/equal_scaling.h"
 #include "figures/input_variants.h"
+#include "figures/plane_scale.h"
 #include "figures/svg_text.h"
 #include "figures/sweep_samples.h"
 #include "num/float_text.h"
@@ -97,27 +97,15 @@ std::optional<FigureDraft> root_locus_figure(FigureBudget& budget, const FigureC
     const std::vector<std::vector<ComplexPoint>> traces =
         candidate != nullptr ? traced_samples(budget, context, *candidate, outputs) : std::vector<std::vector<ComplexPoint>>{};
 
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (const auto& trace : traces) {
-        for (const auto& [re, im] : trace) {
-            xs.push_back(re);
-            ys.push_back(im);
-        }
-    }
-    for (const OwnValue& z : own) {
-        xs.push_back(z.re);
-        ys.push_back(z.im);
-    }
-    xs.push_back(0);
-    ys.push_back(0);
-    if (unit_circle) {
-        xs.insert(xs.end(), {-1, 1});
-        ys.insert(ys.end(), {-1, 1});
-    }
-    const auto [x_range, y_range] = equal_scale_ranges(xs, ys);
-    const Axis x_axis{x_range.first, x_range.second, PLOT_LEFT, PLOT_RIGHT, false};
-    const Axis y_axis{y_range.first, y_range.second, PLOT_BOTTOM, PLOT_TOP, false};
+    std::vector<std::pair<double, double>> shown;
+    for (const auto& trace : traces) shown.insert(shown.end(), trace.begin(), trace.end());
+    for (const OwnValue& z : own) shown.emplace_back(z.re, z.im);
+    shown.emplace_back(0, 0);
+    if (unit_circle) shown.insert(shown.end(), {{-1, -1}, {1, 1}});
+    const std::optional<PlaneScale> scale = equal_scale(shown);
+    if (!scale) return std::nullopt;
+    const Axis& x_axis = scale->x;
+    const Axis& y_axis = scale->y;
 
     FigureDraft draft;
     std::string& out = draft.body;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "app/fonts.h"
+#include "app/palette.h"
+
+// The two cards of asking in words: the question that chose no capability with its closest
+// capabilities, and the readings of a question on the page it opened. Each returns the
+// capability the user clicked, for the page to open once it is drawn.
+namespace desktop {
+
+std::optional<CapabilityRef> show_ask_results(const std::string& ask_text, const AskResults& results, float width,
+                                              const Palette& palette, const FontSet& fonts);
+
+// `is_chosen`: the page is the route's own capability, not another reading the user picked.
+std::optional<CapabilityRef> show_readings(const CapPage& page, const QuestionRoute& route, bool is_chosen,
+                                           const std::string& ask_text, float width, const Palette& palette,
+                                           const FontSet& fonts);
+
+}  // namespace desktop
