@@ -171,7 +171,8 @@ double upper_letters(const std::string* text) {
 }
 
 NativeOutcome genes(const TypedInputs& inputs) {
-    const double score = upper_letters(input_of<std::string>(inputs, "p1")) + 2 * upper_letters(input_of<std::string>(inputs, "p2"));
+    const double score =
+        upper_letters(input_of<std::string>(inputs, "p1")) + 2 * upper_letters(input_of<std::string>(inputs, "p2"));
     return NativeOk{{{"score", JsonValue::number(score)}}, 0.0};
 }
 
@@ -231,19 +232,23 @@ NativeOutcome cipher(const TypedInputs& inputs) {
 double letter_sum(const std::string* text) {
     double sum = 0;
     if (text != nullptr) {
-        for (const char c : *text) sum += std::isalpha(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 1 : 0;
+        for (const char c : *text)
+            sum +=
+                std::isalpha(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 1 : 0;
     }
     return sum;
 }
 
 NativeOutcome prefix(const TypedInputs& inputs) {
-    const double sum = 10 * letter_sum(input_of<std::string>(inputs, "word")) + letter_sum(input_of<std::string>(inputs, "other"));
+    const double sum =
+        10 * letter_sum(input_of<std::string>(inputs, "word")) + letter_sum(input_of<std::string>(inputs, "other"));
     return NativeOk{{{"sum", JsonValue::number(sum)}}, 0.0};
 }
 
 NativeOutcome regime(const TypedInputs& inputs) {
     const double level = number_of(inputs, "x") * number_of(inputs, "y");
-    return NativeOk{{{"level", JsonValue::number(level)}, {"regime", JsonValue::string(level < 50 ? "calm" : "rough")}}, 0.0};
+    return NativeOk{{{"level", JsonValue::number(level)}, {"regime", JsonValue::string(level < 50 ? "calm" : "rough")}},
+                    0.0};
 }
 
 NativeOutcome dispatch(std::string_view key, const TypedInputs& inputs) {

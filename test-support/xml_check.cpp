@@ -9,8 +9,8 @@ namespace ov::test {
 namespace {
 
 bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == ':' || c == '.';
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -100,7 +100,8 @@ private:
             }
             if (at_ == before) return "attributes run together in <" + tag_name + ">";
             const std::string attribute = name();
-            if (attribute.empty() || !attributes.insert(attribute).second) return "a bad or repeated attribute in <" + tag_name + ">";
+            if (attribute.empty() || !attributes.insert(attribute).second)
+                return "a bad or repeated attribute in <" + tag_name + ">";
             if (at_ + 1 >= text_.size() || text_[at_] != '=' || (text_[at_ + 1] != '"' && text_[at_ + 1] != '\'')) {
                 return "an unquoted attribute " + attribute;
             }

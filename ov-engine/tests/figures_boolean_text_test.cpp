@@ -39,11 +39,13 @@ TEST(BooleanText, FormulasAcceptedWithVariablesInByteOrder) {
         std::vector<std::string> variables;
         size_t occurrences;
     } cases[] = {
-        {"a & b", {"a", "b"}, 2},        {"b | a | b", {"a", "b"}, 3},   {"not a", {"a"}, 1},
-        {"A and a", {"A", "a"}, 2},      {"a -> b", {"a", "b"}, 2},      {"a => b", {"a", "b"}, 2},
-        {"a <-> b", {"a", "b"}, 2},      {"a <=> b", {"a", "b"}, 2},     {"a \u2295 b", {"a", "b"}, 2},
-        {"\u00ac a \u2227 b", {"a", "b"}, 2}, {"1 & a", {"a"}, 1},      {"x1 | y_2", {"x1", "y_2"}, 2},
-        {"((a & b", {"a", "b"}, 2},      {"a\u3000^\u00a0TRUE", {"a"}, 1},
+        {"a & b", {"a", "b"}, 2},      {"b | a | b", {"a", "b"}, 3},
+        {"not a", {"a"}, 1},           {"A and a", {"A", "a"}, 2},
+        {"a -> b", {"a", "b"}, 2},     {"a => b", {"a", "b"}, 2},
+        {"a <-> b", {"a", "b"}, 2},    {"a <=> b", {"a", "b"}, 2},
+        {"a \u2295 b", {"a", "b"}, 2}, {"\u00ac a \u2227 b", {"a", "b"}, 2},
+        {"1 & a", {"a"}, 1},           {"x1 | y_2", {"x1", "y_2"}, 2},
+        {"((a & b", {"a", "b"}, 2},    {"a\u3000^\u00a0TRUE", {"a"}, 1},
     };
     for (const auto& c : cases) {
         const std::optional<FormulaScan> scan = scan_formula(c.text);
@@ -54,8 +56,9 @@ TEST(BooleanText, FormulasAcceptedWithVariablesInByteOrder) {
 }
 
 TEST(BooleanText, FormulasRefused) {
-    for (const std::string text : {"a", "true & false", "a - b", "a <= b", "a = b", "a > b", "10 & a", "2 & a", "a & 1.5",
-                                   "a + b", "a * b", "a & [b]", "\u00e9 & a", "a & b & c & d & e & f & g", "\xff & a"}) {
+    for (const std::string text :
+         {"a", "true & false", "a - b", "a <= b", "a = b", "a > b", "10 & a", "2 & a", "a & 1.5", "a + b", "a * b",
+          "a & [b]", "\u00e9 & a", "a & b & c & d & e & f & g", "\xff & a"}) {
         EXPECT_FALSE(scan_formula(text)) << text;
     }
     EXPECT_FALSE(scan_formula("a & " + std::string(397, 'b')));
@@ -65,7 +68,8 @@ TEST(BooleanText, TruthValuesWrittenOverTheOccurrences) {
     const std::string text = "a & !b | a";
     const FormulaScan scan = scan_formula(text).value();
     EXPECT_EQ(substitute_values(text, scan.occurrences, scan.variables, {1, 0}, {"1", "0"}), "1 & !0 | 1");
-    EXPECT_EQ(substitute_values(text, scan.occurrences, scan.variables, {0, 1}, {"true", "false"}), "false & !true | false");
+    EXPECT_EQ(substitute_values(text, scan.occurrences, scan.variables, {0, 1}, {"true", "false"}),
+              "false & !true | false");
     EXPECT_EQ(assigned_bit(scan.variables, {1, 1}, "c"), 0);
 
     const std::vector<std::pair<std::string, std::string>> texts{

@@ -30,7 +30,8 @@ TEST(RootLocus, MarkersAloneWithoutACandidate) {
     for (int i = 0; i < 5; ++i) context.rows.push_back(complex_row("w" + std::to_string(i), i, -i));
     context.rows.push_back({"radius", "", "", JsonValue::number(3.0)});
     const std::optional<FigureDraft> five = root_locus_figure(budget, context, {});
-    EXPECT_EQ(five->description, "Your inputs give z = 1 + 2i, w0 = 0, w1 = 1 - 1i, w2 = 2 - 2i. Dashed: the unit circle.");
+    EXPECT_EQ(five->description,
+              "Your inputs give z = 1 + 2i, w0 = 0, w1 = 1 - 1i, w2 = 2 - 2i. Dashed: the unit circle.");
     EXPECT_TRUE(contains(five->body, R"(<circle class="ovp-c4" stroke-dasharray="5 4")"));
 
     context.rows = {{"z", "", "", JsonValue::object({{"re", JsonValue::string("x")}, {"im", JsonValue::number(1.0)}})}};

@@ -30,7 +30,8 @@ FigureContext matrix_answer(std::string name, std::string_view value) {
 }
 
 TEST(MatrixCells, TitleAndWhichAnswersQualify) {
-    const std::optional<FigureDraft> draft = matrix_cells_figure(matrix_answer("m", "[[1,2,3,4],[5,6,7,8],[9,10,11,12]]"));
+    const std::optional<FigureDraft> draft =
+        matrix_cells_figure(matrix_answer("m", "[[1,2,3,4],[5,6,7,8],[9,10,11,12]]"));
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->title, "The computed m (3 x 4)");
     EXPECT_EQ(draft->description, "Each cell is one entry of m for your inputs (row by row; shade by size and sign).");
@@ -62,10 +63,12 @@ TEST(LetterShifts, HowFarEachLetterMoved) {
         shifts.push_back(text.substr(text.find('>') + 1));
     }
     EXPECT_EQ(shifts, (std::vector<std::string>{"1", "25"}));
-    const std::optional<FigureDraft> long_text = letter_shift_figure(cipher(std::string(45, 'a'), std::string(45, 'c')));
-    EXPECT_EQ(long_text->description,
-              "For each letter of text and the same position of out: how many places along the alphabet (A to Z, wrapping "
-              "round) it moved (first 40 letters).");
+    const std::optional<FigureDraft> long_text =
+        letter_shift_figure(cipher(std::string(45, 'a'), std::string(45, 'c')));
+    EXPECT_EQ(
+        long_text->description,
+        "For each letter of text and the same position of out: how many places along the alphabet (A to Z, wrapping "
+        "round) it moved (first 40 letters).");
     EXPECT_FALSE(letter_shift_figure(cipher("Hello", "Khoo")));
     EXPECT_FALSE(letter_shift_figure(cipher("H", "K")));
 }
@@ -104,9 +107,10 @@ TEST_F(PrefixTest, GridOfTwoTextsPrefixes) {
     ASSERT_TRUE(draft);
     EXPECT_EQ(calls_, 5 * 6 - 1);
     EXPECT_EQ(draft->title, "The letter sum for the prefixes of word and other");
-    EXPECT_EQ(draft->description,
-              "Each cell: the letter sum for the first letters of word (row, its last letters shown) and of other (column); "
-              "the bottom-right cell is your full input.");
+    EXPECT_EQ(
+        draft->description,
+        "Each cell: the letter sum for the first letters of word (row, its last letters shown) and of other (column); "
+        "the bottom-right cell is your full input.");
     FigureBudget eight = budget(8);
     EXPECT_FALSE(prefix_figure(eight, c));
 }

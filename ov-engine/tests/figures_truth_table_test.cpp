@@ -22,9 +22,10 @@ TEST_F(TruthTableTest, AssignmentListRingsTheEnteredRowWithoutSolvingIt) {
     EXPECT_EQ(calls_, 3);
     EXPECT_EQ(texts_, (std::vector<std::string>{"s=p=0, q=0", "s=p=0, q=1", "s=p=1, q=1"}));
     EXPECT_EQ(draft->title, "Truth table: v for every value of p, q");
-    EXPECT_EQ(draft->description,
-              "The weighted row for each of the 4 assignments of 0 and 1 to p, q, each computed with that assignment as s "
-              "and your other inputs as entered; 3 of 4 give a nonzero value. Ringed row: your s (p=1, q=0) gives v = 3.");
+    EXPECT_EQ(
+        draft->description,
+        "The weighted row for each of the 4 assignments of 0 and 1 to p, q, each computed with that assignment as s "
+        "and your other inputs as entered; 3 of 4 give a nonzero value. Ringed row: your s (p=1, q=0) gives v = 3.");
     // Row 2 (p = 1, q = 0) is ringed: rows of h = 24 start below the header at y0 + h = 148.
     EXPECT_TRUE(contains(draft->body, R"(<rect class="ovp-k" x="150.0" y="196.0" width="220.0" height="24.0"/>)"));
     EXPECT_TRUE(contains(draft->body, R"(<rect class="ovp-b4" x="299.0" y="149.0")"));  // row 0 answers 0
@@ -55,7 +56,8 @@ TEST_F(TruthTableTest, FiveNamesMakeAKarnaughMapInGrayOrder) {
         const size_t start = draft->body.find('>', at) + 1;
         labels.push_back(draft->body.substr(start, draft->body.find('<', start) - start));
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"000", "001", "011", "010", "110", "111", "101", "100", "00", "01", "11", "10"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"000", "001", "011", "010", "110", "111", "101", "100", "00", "01",
+                                                "11", "10"}));
     EXPECT_TRUE(contains(draft->description, "to a, b, c, d, e (cells ordered as a Karnaugh map), each"));
     EXPECT_TRUE(contains(draft->description, "Ringed cell: your s (a=0 b=1 c=0 d=1 e=1) gives v = 16.5."));
     EXPECT_TRUE(contains(draft->body, R"(<rect class="ovp-k")"));
@@ -74,10 +76,11 @@ TEST_F(TruthTableTest, SingleLiveFormulaIsItsOwnColumn) {
     const std::optional<FigureDraft> draft = truth_table_figure(b, c);
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->title, "Truth table of f over a, b");
-    EXPECT_EQ(draft->description,
-              "Every assignment of true (1) and false (0) to a, b (4 rows), each computed with the variables of f replaced "
-              "by those values. Column f: the formula's value in that row; 1 of 4 rows make it true. Ringed: witness "
-              "(a = 1, b = 0).");
+    EXPECT_EQ(
+        draft->description,
+        "Every assignment of true (1) and false (0) to a, b (4 rows), each computed with the variables of f replaced "
+        "by those values. Column f: the formula's value in that row; 1 of 4 rows make it true. Ringed: witness "
+        "(a = 1, b = 0).");
     // The probe, the liveness test and one solve per row; cells 0, 0, 0, 1.
     EXPECT_EQ(calls_, 6);
     std::vector<std::string> cells;
@@ -95,9 +98,10 @@ TEST_F(TruthTableTest, FormulaThatLeavesTheAnswerAloneGetsNoColumn) {
     const std::optional<FigureDraft> draft = truth_table_figure(b, c);
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->title, "Truth table of f and g over a, b, c");
-    EXPECT_TRUE(contains(draft->description,
-                         "Columns f: each formula's value in that row; column holds (whether it holds): the answer for that "
-                         "row's values alone; 2 of 8 rows give true. Ringed: witness (a = 1, b = 0, c = 0)."))
+    EXPECT_TRUE(
+        contains(draft->description,
+                 "Columns f: each formula's value in that row; column holds (whether it holds): the answer for that "
+                 "row's values alone; 2 of 8 rows give true. Ringed: witness (a = 1, b = 0, c = 0)."))
         << draft->description;
     EXPECT_TRUE(contains(draft->body, ">f</text>"));
     EXPECT_FALSE(contains(draft->body, ">g</text>"));

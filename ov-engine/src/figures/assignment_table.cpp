@@ -45,7 +45,8 @@ std::string list_for_row(std::string_view text, const std::vector<Assignment>& a
     for (size_t i = 0; i < assignments.size(); ++i) {
         const Assignment& a = assignments[i];
         out.append(text.substr(copied, a.value_start - copied));
-        out += rewritten_value(text.substr(a.value_start, a.value_end - a.value_start), row_bit(row, i, assignments.size()));
+        out += rewritten_value(text.substr(a.value_start, a.value_end - a.value_start),
+                               row_bit(row, i, assignments.size()));
         copied = a.value_end;
     }
     return out.append(text.substr(copied));
@@ -63,16 +64,18 @@ std::optional<FigureDraft> assignment_table(FigureBudget& budget, const FigureCo
     uint64_t entered = 0;
     for (const Assignment& a : assignments) {
         names.push_back(a.name);
-        entered = 2 * entered + (written_true(std::string_view(text).substr(a.value_start, a.value_end - a.value_start)) ? 1 : 0);
+        entered = 2 * entered +
+                  (written_true(std::string_view(text).substr(a.value_start, a.value_end - a.value_start)) ? 1 : 0);
     }
     TruthColumn column{answer.name, {}};
     size_t present = 0;
     size_t nonzero = 0;
     for (uint64_t r = 0; r < rows; ++r) {
         const std::optional<double> value =
-            r == entered ? answer_value(context.rows, answer.name)
-                         : solved_value(budget, inputs_with_text(context.entered, input, list_for_row(text, assignments, r)),
-                                        answer.name);
+            r == entered
+                ? answer_value(context.rows, answer.name)
+                : solved_value(budget, inputs_with_text(context.entered, input, list_for_row(text, assignments, r)),
+                               answer.name);
         present += value ? 1 : 0;
         nonzero += value && *value != 0 ? 1 : 0;
         column.values.push_back(value);
@@ -83,13 +86,15 @@ std::optional<FigureDraft> assignment_table(FigureBudget& budget, const FigureCo
     FigureDraft draft;
     draft.body = map ? draw_karnaugh_map(names, column.values, entered, context.answer_text)
                      : draw_truth_table(names, {column}, entered, context.answer_text);
-    draft.title = "Truth table: " + answer.name + " for every value of " + cut_text(join_texts(names, ", "), MAX_NAMES_SHOWN);
-    draft.description = capitalize_first(strip_parenthetical(answer.label)) + " for each of the " + std::to_string(rows) +
-                        " assignments of 0 and 1 to " + join_texts(names, ", ") + (map ? " (cells ordered as a Karnaugh map)" : "") +
-                        ", each computed with that assignment as " + input + " and your other inputs as entered; " +
-                        std::to_string(nonzero) + " of " + std::to_string(rows) + " give a nonzero value. " +
-                        (map ? "Ringed cell" : "Ringed row") + ": your " + input + " (" + cut_text(text, MAX_LIST_SHOWN) +
-                        ") gives " + answer.name + " = " + (own ? format_significant(*own, 4) : "") + ".";
+    draft.title =
+        "Truth table: " + answer.name + " for every value of " + cut_text(join_texts(names, ", "), MAX_NAMES_SHOWN);
+    draft.description = capitalize_first(strip_parenthetical(answer.label)) + " for each of the " +
+                        std::to_string(rows) + " assignments of 0 and 1 to " + join_texts(names, ", ") +
+                        (map ? " (cells ordered as a Karnaugh map)" : "") + ", each computed with that assignment as " +
+                        input + " and your other inputs as entered; " + std::to_string(nonzero) + " of " +
+                        std::to_string(rows) + " give a nonzero value. " + (map ? "Ringed cell" : "Ringed row") +
+                        ": your " + input + " (" + cut_text(text, MAX_LIST_SHOWN) + ") gives " + answer.name + " = " +
+                        (own ? format_significant(*own, 4) : "") + ".";
     return draft;
 }
 

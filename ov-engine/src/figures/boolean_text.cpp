@@ -55,7 +55,8 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
         if (at == value_start || !is_one_of(TRUTH_WORDS, ascii_lowered(text.substr(value_start, at - value_start)))) {
             return std::nullopt;
         }
-        const bool repeated = std::any_of(list.begin(), list.end(), [&](const Assignment& a) { return a.name == name; });
+        const bool repeated =
+            std::any_of(list.begin(), list.end(), [&](const Assignment& a) { return a.name == name; });
         if (repeated || list.size() == MAX_ASSIGNMENTS) return std::nullopt;
         list.push_back({std::move(name), value_start, at});
         if (at < text.size() && !is_separator(text[at]) && !starts_name(text[at])) return std::nullopt;
@@ -116,7 +117,8 @@ std::vector<FormulaInput> formula_inputs(const std::vector<std::pair<std::string
     std::vector<FormulaInput> formulas;
     for (const auto& [input, text] : text_inputs) {
         if (formulas.size() == limit) break;
-        if (std::optional<FormulaScan> scan = scan_formula(text)) formulas.push_back({input, text, std::move(scan->occurrences)});
+        if (std::optional<FormulaScan> scan = scan_formula(text))
+            formulas.push_back({input, text, std::move(scan->occurrences)});
     }
     return formulas;
 }

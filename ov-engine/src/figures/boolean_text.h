@@ -28,7 +28,7 @@ struct FormulaOccurrence {
 };
 
 struct FormulaScan {
-    std::vector<std::string> variables;  // distinct names, ascending by bytes; 1 to 6 of them
+    std::vector<std::string> variables;          // distinct names, ascending by bytes; 1 to 6 of them
     std::vector<FormulaOccurrence> occurrences;  // in text order, repeats included
 };
 

@@ -70,19 +70,22 @@ std::optional<Ring> ringed_assignment(const std::vector<OutputRow>& rows, const 
 }
 
 std::string described(const std::vector<std::string>& variables, const std::vector<std::string>& inputs,
-                      const std::vector<TruthColumn>& columns, const TruthAnswer& answer, const std::optional<Ring>& ring) {
+                      const std::vector<TruthColumn>& columns, const TruthAnswer& answer,
+                      const std::optional<Ring>& ring) {
     const size_t n = variables.size();
     const uint64_t rows = uint64_t{1} << n;
     const std::string count = std::to_string(rows);
-    std::string text = "Every assignment of true (1) and false (0) to " + join_texts(variables, ", ") + " (" + count + " " +
-                       (n <= LARGEST_TABLE ? "rows" : "cells, ordered as a Karnaugh map") +
-                       "), each computed with the variables of " + join_texts(inputs, " and ") + " replaced by those values. ";
+    std::string text = "Every assignment of true (1) and false (0) to " + join_texts(variables, ", ") + " (" + count +
+                       " " + (n <= LARGEST_TABLE ? "rows" : "cells, ordered as a Karnaugh map") +
+                       "), each computed with the variables of " + join_texts(inputs, " and ") +
+                       " replaced by those values. ";
     std::vector<std::string> formula_columns;
     for (const TruthColumn& column : columns) {
         if (column.name != answer.name) formula_columns.push_back(column.name);
     }
     const TruthColumn& last = columns.back();
-    const auto truths = std::count_if(last.values.begin(), last.values.end(), [](const auto& v) { return v && *v != 0; });
+    const auto truths =
+        std::count_if(last.values.begin(), last.values.end(), [](const auto& v) { return v && *v != 0; });
     if (formula_columns.size() == 1 && last.name != answer.name) {
         text += "Column " + formula_columns.front() + ": the formula's value in that row; " + std::to_string(truths) +
                 " of " + count + " rows make it true.";
@@ -91,7 +94,8 @@ std::string described(const std::vector<std::string>& variables, const std::vect
             text += "Columns " + join_texts(formula_columns, ", ") + ": each formula's value in that row; ";
         }
         text += "column " + answer.name + " (" + lower_first_letter(answer.label) +
-                "): the answer for that row's values alone; " + std::to_string(truths) + " of " + count + " rows give true.";
+                "): the answer for that row's values alone; " + std::to_string(truths) + " of " + count +
+                " rows give true.";
     }
     if (ring) {
         std::vector<std::string> bits;
@@ -122,7 +126,8 @@ std::optional<FigureDraft> formula_table(FigureBudget& budget, const FigureConte
     if (evaluations_left(budget) < rows + 1) return std::nullopt;
 
     TruthTexts truth = DIGITS;
-    std::optional<double> all_true = solved_value(budget, with_formula_texts(context.entered, formulas, truth.first), answer.name);
+    std::optional<double> all_true =
+        solved_value(budget, with_formula_texts(context.entered, formulas, truth.first), answer.name);
     if (!all_true) {
         truth = WORDS;
         all_true = solved_value(budget, with_formula_texts(context.entered, formulas, truth.first), answer.name);
@@ -134,15 +139,18 @@ std::optional<FigureDraft> formula_table(FigureBudget& budget, const FigureConte
     for (const FormulaInput& formula : formulas) {
         const uint64_t left = evaluations_left(budget);
         if ((left > 0 ? left - 1 : 0) < (live.size() + 2) * rows) continue;
-        const std::optional<double> v = solved_value(budget, inputs_with_text(base, formula.input, truth.second), answer.name);
+        const std::optional<double> v =
+            solved_value(budget, inputs_with_text(base, formula.input, truth.second), answer.name);
         if (v && *v != *all_true) live.push_back(&formula);
     }
     std::vector<TruthColumn> columns;
     for (const FormulaInput* formula : live) {
         TruthColumn column{formula->input, {}};
         for (uint64_t r = 0; r < rows; ++r) {
-            const std::string text = substitute_values(formula->text, formula->occurrences, variables, bits_of_row(r, n), truth);
-            const std::optional<double> v = solved_value(budget, inputs_with_text(base, formula->input, text), answer.name);
+            const std::string text =
+                substitute_values(formula->text, formula->occurrences, variables, bits_of_row(r, n), truth);
+            const std::optional<double> v =
+                solved_value(budget, inputs_with_text(base, formula->input, text), answer.name);
             column.values.push_back(v ? std::optional<double>(*v == *all_true ? 1.0 : 0.0) : std::nullopt);
         }
         columns.push_back(std::move(column));
@@ -152,15 +160,17 @@ std::optional<FigureDraft> formula_table(FigureBudget& budget, const FigureConte
         for (uint64_t r = 0; r < rows; ++r) {
             NamedInputs inputs = context.entered;
             for (const FormulaInput& formula : formulas) {
-                inputs = inputs_with_text(inputs, formula.input,
-                                          substitute_values(formula.text, formula.occurrences, variables, bits_of_row(r, n), truth));
+                inputs = inputs_with_text(
+                    inputs, formula.input,
+                    substitute_values(formula.text, formula.occurrences, variables, bits_of_row(r, n), truth));
             }
             column.values.push_back(solved_value(budget, inputs, answer.name));
         }
         columns.push_back(std::move(column));
     }
     const bool drawable = std::any_of(columns.begin(), columns.end(), [](const TruthColumn& column) {
-        return std::count_if(column.values.begin(), column.values.end(), [](const auto& v) { return v.has_value(); }) >= 2;
+        return std::count_if(column.values.begin(), column.values.end(), [](const auto& v) { return v.has_value(); }) >=
+               2;
     });
     if (!drawable) return std::nullopt;
     const std::optional<Ring> ring = ringed_assignment(context.rows, variables);

@@ -20,9 +20,9 @@ constexpr size_t MAX_GENOTYPE_LETTERS = 16;
 constexpr size_t GRID_SOLVES = 8;
 constexpr size_t MIN_GRID_VALUES = 4;
 
-
 std::optional<std::vector<std::string>> genotype_pairs(std::string_view text) {
-    if (text.size() < MIN_GENOTYPE_LETTERS || text.size() > MAX_GENOTYPE_LETTERS || text.size() % 2 != 0) return std::nullopt;
+    if (text.size() < MIN_GENOTYPE_LETTERS || text.size() > MAX_GENOTYPE_LETTERS || text.size() % 2 != 0)
+        return std::nullopt;
     std::vector<std::string> pairs;
     for (size_t i = 0; i < text.size(); i += 2) {
         const char x = text[i];
@@ -55,8 +55,8 @@ struct GenotypeAnswer {
 
 std::string own_text(const GenotypeAnswer& answer) { return answer.own ? format_significant(*answer.own, 4) : ""; }
 
-std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureContext& context, const GenotypeAnswer& answer,
-                                         const GenotypeInput& last) {
+std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureContext& context,
+                                         const GenotypeAnswer& answer, const GenotypeInput& last) {
     if (evaluations_left(budget) < 2 * last.pairs.size()) return std::nullopt;
     std::vector<std::string> categories;
     std::vector<std::optional<double>> values;
@@ -67,25 +67,28 @@ std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureConte
                 highlighted.push_back(values.size());
                 values.push_back(answer.own);
             } else {
-                values.push_back(
-                    budgeted_number(budget, inputs_with_text(context.entered, last.input, with_gene(last, gene, genotype)), answer.ref));
+                values.push_back(budgeted_number(
+                    budget, inputs_with_text(context.entered, last.input, with_gene(last, gene, genotype)),
+                    answer.ref));
             }
             categories.push_back(genotype);
         }
     }
-    if (std::count_if(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }) <= 1) return std::nullopt;
+    if (std::count_if(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }) <= 1)
+        return std::nullopt;
     FigureDraft draft;
     draft.body = bar_chart(categories, {{"", values}}, highlighted, "Genotype of one gene of " + last.input,
                            answer.full_label, context.answer_text);
     draft.title = cut_text(capitalize_first(answer.label), 50) + " for each genotype of each gene of " + last.input;
-    draft.description = "Each bar: " + lower_first_letter(answer.label) + " with one gene of " + last.input +
-                        " changed to the genotype under it, every other gene and input as you entered them. Highlighted: your " +
-                        last.input + " = " + last.text + ", which gives " + entry_name(answer.ref) + " = " + own_text(answer) + ".";
+    draft.description =
+        "Each bar: " + lower_first_letter(answer.label) + " with one gene of " + last.input +
+        " changed to the genotype under it, every other gene and input as you entered them. Highlighted: your " +
+        last.input + " = " + last.text + ", which gives " + entry_name(answer.ref) + " = " + own_text(answer) + ".";
     return draft;
 }
 
-std::optional<FigureDraft> genotype_grid(FigureBudget& budget, const FigureContext& context, const GenotypeAnswer& answer,
-                                         const GenotypeInput& a, const GenotypeInput& b) {
+std::optional<FigureDraft> genotype_grid(FigureBudget& budget, const FigureContext& context,
+                                         const GenotypeAnswer& answer, const GenotypeInput& a, const GenotypeInput& b) {
     if (evaluations_left(budget) < GRID_SOLVES) return std::nullopt;
     const std::array<std::string, 3> rows = gene_genotypes(a.pairs.front());
     const std::array<std::string, 3> columns = gene_genotypes(b.pairs.front());
@@ -97,8 +100,9 @@ std::optional<FigureDraft> genotype_grid(FigureBudget& budget, const FigureConte
             if (rows[i] == a.pairs.front() && columns[j] == b.pairs.front()) {
                 v = answer.own;
             } else {
-                const NamedInputs inputs = inputs_with_text(inputs_with_text(context.entered, a.input, with_gene(a, 0, rows[i])),
-                                                            b.input, with_gene(b, 0, columns[j]));
+                const NamedInputs inputs =
+                    inputs_with_text(inputs_with_text(context.entered, a.input, with_gene(a, 0, rows[i])), b.input,
+                                     with_gene(b, 0, columns[j]));
                 v = budgeted_number(budget, inputs, answer.ref);
             }
             if (v) grid[i][j] = *v;
@@ -116,11 +120,10 @@ std::optional<FigureDraft> genotype_grid(FigureBudget& budget, const FigureConte
     draft.body = heat_cells(grid, row_labels, column_labels, context.answer_text);
     draft.title = cut_text(capitalize_first(answer.label), 40) + " for every genotype of the first gene of " + a.input +
                   " and " + b.input;
-    draft.description = "Each cell: " + lower_first_letter(answer.label) + " with the first gene of " + a.input +
-                        " (row) and of " + b.input +
-                        " (column) as labelled, every other gene and input as you entered them (your " + a.input + " = " +
-                        a.text + ", " + b.input + " = " + b.text + "; " + entry_name(answer.ref) + " = " + own_text(answer) +
-                        ").";
+    draft.description =
+        "Each cell: " + lower_first_letter(answer.label) + " with the first gene of " + a.input + " (row) and of " +
+        b.input + " (column) as labelled, every other gene and input as you entered them (your " + a.input + " = " +
+        a.text + ", " + b.input + " = " + b.text + "; " + entry_name(answer.ref) + " = " + own_text(answer) + ").";
     return draft;
 }
 
@@ -160,7 +163,8 @@ std::vector<FigureDraft> genotype_figure(FigureBudget& budget, const FigureConte
     const std::string full_label = axis_label(context.rows, ref);
     const GenotypeAnswer answer{ref, answer_number(context.rows, ref), full_label, strip_parenthetical(full_label)};
     std::vector<FigureDraft> drafts;
-    if (std::optional<FigureDraft> bars = genotype_bars(budget, context, answer, genotypes.back())) drafts.push_back(std::move(*bars));
+    if (std::optional<FigureDraft> bars = genotype_bars(budget, context, answer, genotypes.back()))
+        drafts.push_back(std::move(*bars));
     if (std::optional<FigureDraft> grid = genotype_grid(budget, context, answer, genotypes[0], genotypes[1])) {
         drafts.push_back(std::move(*grid));
     }

@@ -59,8 +59,8 @@ std::string cell_rect(const GridCell& cell, const std::vector<double>& pa, const
     const double top = std::max(axis_pixel(y, top_value), PLOT_TOP);
     const double bottom = std::min(axis_pixel(y, bottom_value), PLOT_BOTTOM);
     if (!(right - left > 0) || !(bottom - top > 0)) return {};
-    return R"(<rect class=")" + std::string(bar_class(cell.label)) + R"(" x=")" + fixed1(left) + R"(" y=")" + fixed1(top) +
-           R"(" width=")" + fixed1(right - left) + R"(" height=")" + fixed1(bottom - top) + R"("/>)";
+    return R"(<rect class=")" + std::string(bar_class(cell.label)) + R"(" x=")" + fixed1(left) + R"(" y=")" +
+           fixed1(top) + R"(" width=")" + fixed1(right - left) + R"(" height=")" + fixed1(bottom - top) + R"("/>)";
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ std::optional<size_t> input_grid_side(uint64_t left) {
     return std::min(j, MAX_SIDE);
 }
 
-std::optional<FigureDraft> input_grid_figure(FigureBudget& budget, const FigureContext& context, const SweepCandidate& a,
-                                             const SweepCandidate& b) {
+std::optional<FigureDraft> input_grid_figure(FigureBudget& budget, const FigureContext& context,
+                                             const SweepCandidate& a, const SweepCandidate& b) {
     if (!a.shade_output) return std::nullopt;
     const std::optional<size_t> n = input_grid_side(evaluations_left(budget));
     if (!n) return std::nullopt;
@@ -105,17 +105,18 @@ std::optional<FigureDraft> input_grid_figure(FigureBudget& budget, const FigureC
     draw_axes(draft.body, x, y, candidate_axis_label(a), candidate_axis_label(b), context.answer_text);
     const std::string ring_x = fixed1(axis_pixel(x, a.value));
     const std::string ring_y = fixed1(axis_pixel(y, b.value));
-    draft.body += R"(<circle class="ovp-k" cx=")" + ring_x + R"(" cy=")" + ring_y + R"(" r="8"/><circle class="ovp-m" cx=")" +
-                  ring_x + R"(" cy=")" + ring_y + R"(" r="4"/>)";
+    draft.body += R"(<circle class="ovp-k" cx=")" + ring_x + R"(" cy=")" + ring_y +
+                  R"(" r="8"/><circle class="ovp-m" cx=")" + ring_x + R"(" cy=")" + ring_y + R"(" r="4"/>)";
     std::vector<LegendEntry> legend;
     for (size_t k = 0; k < labels.size(); ++k) legend.push_back({labels[k], bar_class(k)});
     draw_legend(draft.body, legend);
     const std::string label = capitalize_first(output_label(context.rows, *a.shade_output));
     draft.title = cut_text(label, 50) + " over " + candidate_phrase(a) + " and " + candidate_phrase(b);
-    draft.description = label + " for " + std::to_string(cells.size()) + " " + std::to_string(pa.size()) + " x " +
-                        std::to_string(pb.size()) + " combinations of " + candidate_phrase(a) + " and " + candidate_phrase(b) +
-                        " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
-                        output_value_label(context.rows, a.shade_output).value_or("") + ". Blank cells admit no answer.";
+    draft.description =
+        label + " for " + std::to_string(cells.size()) + " " + std::to_string(pa.size()) + " x " +
+        std::to_string(pb.size()) + " combinations of " + candidate_phrase(a) + " and " + candidate_phrase(b) +
+        " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
+        output_value_label(context.rows, a.shade_output).value_or("") + ". Blank cells admit no answer.";
     return draft;
 }
 

@@ -31,7 +31,8 @@ FigureDraft shift_bars(const FigureContext& context, const std::string& input, c
         shifts.push_back(static_cast<double>(shift));
     }
     FigureDraft draft;
-    draft.body = bar_chart(labels, {{"", shifts}}, {}, "Letter (in, out)", "Shift in the alphabet", context.answer_text);
+    draft.body =
+        bar_chart(labels, {{"", shifts}}, {}, "Letter (in, out)", "Shift in the alphabet", context.answer_text);
     draft.title = "How far each letter of " + input + " moves";
     draft.description = "For each letter of " + input + " and the same position of " + output +
                         ": how many places along the alphabet (A to Z, wrapping round) it moved" +

@@ -26,8 +26,8 @@ std::optional<FigureDraft> matrix_cells_figure(const FigureContext& context) {
         draft.body = heat_cells(*matrix, counted_labels(rows), counted_labels(columns), context.answer_text);
         draft.title = computed_title(cut_text(row.meaning.empty() ? row.name : row.meaning, 60)) + " (" +
                       std::to_string(rows) + " x " + std::to_string(columns) + ")";
-        draft.description = "Each cell is one entry of " + row.name +
-                            " for your inputs (row by row; shade by size and sign).";
+        draft.description =
+            "Each cell is one entry of " + row.name + " for your inputs (row by row; shade by size and sign).";
         return draft;
     }
     return std::nullopt;

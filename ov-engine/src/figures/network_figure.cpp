@@ -86,7 +86,8 @@ std::vector<std::string> node_names(const std::vector<InputEdge>& edges) {
 
 std::optional<uint64_t> row_index(std::string_view name) {
     if (name.starts_with('+')) name.remove_prefix(1);
-    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     uint64_t index = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
     if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
@@ -94,7 +95,8 @@ std::optional<uint64_t> row_index(std::string_view name) {
 }
 
 // Each node's (x, y) from the last matrix input of two columns that every node name indexes.
-std::optional<std::vector<Pixel>> node_coordinates(const FigureContext& context, const std::vector<std::string>& nodes) {
+std::optional<std::vector<Pixel>> node_coordinates(const FigureContext& context,
+                                                   const std::vector<std::string>& nodes) {
     std::optional<std::vector<Pixel>> found;
     for (const auto& [name, value] : context.entered) {
         const InputInfo* info = declared_as(context, name, "matrix");
@@ -167,8 +169,10 @@ void mark_answer_nodes(const FigureContext& context, const std::vector<std::stri
         std::vector<std::optional<std::string>> texts;
         for (const JsonValue& item : items) texts.push_back(naming_text(item));
         const auto is_node = [&](const std::optional<std::string>& text) { return text && contains(nodes, *text); };
-        const bool all_numbers = std::all_of(items.begin(), items.end(), [](const JsonValue& v) { return finite_number(v).has_value(); });
-        if (items.size() == nodes.size() && all_numbers && marks.labels.empty() && !std::all_of(texts.begin(), texts.end(), is_node)) {
+        const bool all_numbers =
+            std::all_of(items.begin(), items.end(), [](const JsonValue& v) { return finite_number(v).has_value(); });
+        if (items.size() == nodes.size() && all_numbers && marks.labels.empty() &&
+            !std::all_of(texts.begin(), texts.end(), is_node)) {
             marks.label_row = row.name;
             for (const JsonValue& item : items) marks.labels.push_back(format_significant(*finite_number(item), 3));
         } else if (std::all_of(texts.begin(), texts.end(), is_node) && items.size() < nodes.size()) {
@@ -205,7 +209,8 @@ void mark_input_nodes(const FigureContext& context, const std::vector<std::strin
         if (info == nullptr) continue;
         const std::vector<std::string> pieces = input_pieces(*info, value);
         if (pieces.empty() || pieces.size() >= nodes.size()) continue;
-        if (!std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); })) continue;
+        if (!std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
+            continue;
         for (const std::string& piece : pieces) {
             if (!contains(marks.ringed, piece)) marks.ringed.push_back(piece);
         }
@@ -214,14 +219,16 @@ void mark_input_nodes(const FigureContext& context, const std::vector<std::strin
 
 std::string drawn_graph(const FigureContext& context, const EdgeList& list, const std::vector<std::string>& nodes,
                         const std::vector<Pixel>& at, const NodeMarks& marks) {
-    const auto position = [&](const std::string& node) { return at[static_cast<size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())]; };
+    const auto position = [&](const std::string& node) {
+        return at[static_cast<size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
+    };
     std::string out;
     draw_title(out, context.answer_text);
     for (const InputEdge& edge : list.edges) {
         const auto [x1, y1] = position(edge.from);
         const auto [x2, y2] = position(edge.to);
-        out += R"(<line class="ovp-k" x1=")" + fixed1(x1) + R"(" y1=")" + fixed1(y1) + R"(" x2=")" + fixed1(x2) + R"(" y2=")" +
-               fixed1(y2) + R"("/>)";
+        out += R"(<line class="ovp-k" x1=")" + fixed1(x1) + R"(" y1=")" + fixed1(y1) + R"(" x2=")" + fixed1(x2) +
+               R"(" y2=")" + fixed1(y2) + R"("/>)";
         if (list.edges.size() <= MAX_WEIGHT_TEXTS && edge.weight) {
             out += R"(<text class="ovp-vt" x=")" + fixed1((x1 + x2) / 2 + 4) + R"(" y=")" + fixed1((y1 + y2) / 2 - 4) +
                    R"(" text-anchor="middle">)" + xml_escape(format_significant(*edge.weight, 4)) + "</text>";
@@ -231,15 +238,16 @@ std::string drawn_graph(const FigureContext& context, const EdgeList& list, cons
     for (size_t i = 0; i < nodes.size(); ++i) {
         const auto [x, y] = at[i];
         if (contains(marks.ringed, nodes[i])) {
-            out += R"(<circle class="ovp-k" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r=")" + fixed1(r + 5) + R"("/>)";
+            out += R"(<circle class="ovp-k" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r=")" + fixed1(r + 5) +
+                   R"("/>)";
         }
         out += R"(<circle class=")" + std::string(contains(marks.filled, nodes[i]) ? "ovp-d" : "ovp-d4") + R"(" cx=")" +
                fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r=")" + plain_number(r) + R"("/><text class="ovp-bt" x=")" +
-               fixed1(x) + R"(" y=")" + fixed1(y + 4.5) + R"(" text-anchor="middle">)" + xml_escape(cut_text(nodes[i], 4)) +
-               "</text>";
+               fixed1(x) + R"(" y=")" + fixed1(y + 4.5) + R"(" text-anchor="middle">)" +
+               xml_escape(cut_text(nodes[i], 4)) + "</text>";
         if (!marks.labels.empty()) {
-            out += R"(<text class="ovp-vt" x=")" + fixed1(x) + R"(" y=")" + fixed1(y + r + 15) + R"(" text-anchor="middle">)" +
-                   xml_escape(marks.labels[i]) + "</text>";
+            out += R"(<text class="ovp-vt" x=")" + fixed1(x) + R"(" y=")" + fixed1(y + r + 15) +
+                   R"(" text-anchor="middle">)" + xml_escape(marks.labels[i]) + "</text>";
         }
     }
     return out;
@@ -261,16 +269,19 @@ std::optional<FigureDraft> network_figure(const FigureContext& context) {
     mark_input_nodes(context, nodes, list->label, marks);
 
     const std::string edge_count = std::to_string(list->edges.size());
-    const bool weighted = std::any_of(list->edges.begin(), list->edges.end(), [](const InputEdge& e) { return e.weight.has_value(); });
+    const bool weighted =
+        std::any_of(list->edges.begin(), list->edges.end(), [](const InputEdge& e) { return e.weight.has_value(); });
     FigureDraft draft;
     draft.body = drawn_graph(context, *list, nodes, at, marks);
-    draft.title = list->from_input ? "The network of " + list->label + " (" + std::to_string(nodes.size()) + " nodes, " +
-                                         edge_count + " edges)"
+    draft.title = list->from_input ? "The network of " + list->label + " (" + std::to_string(nodes.size()) +
+                                         " nodes, " + edge_count + " edges)"
                                    : "The computed " + list->label + " as a graph";
-    draft.description = "The " + edge_count + " edges as given" + (weighted ? " (weights written on them)" : "") + ", drawn " +
-                        (placed ? "at the given coordinates" : "with the nodes on a circle") + ".";
-    if (!marks.filled.empty()) draft.description += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
-    if (!marks.ringed.empty()) draft.description += " Ringed: nodes named in the inputs (" + join_texts(marks.ringed, ", ") + ").";
+    draft.description = "The " + edge_count + " edges as given" + (weighted ? " (weights written on them)" : "") +
+                        ", drawn " + (placed ? "at the given coordinates" : "with the nodes on a circle") + ".";
+    if (!marks.filled.empty())
+        draft.description += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
+    if (!marks.ringed.empty())
+        draft.description += " Ringed: nodes named in the inputs (" + join_texts(marks.ringed, ", ") + ").";
     if (!marks.labels.empty()) draft.description += " Under each node: its " + marks.label_row + ".";
     return draft;
 }

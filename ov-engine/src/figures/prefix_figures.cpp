@@ -35,12 +35,14 @@ std::optional<FigureDraft> prefix_plot(FigureBudget& budget, const FigureContext
                                        const std::string& y_label, const TextSource& source) {
     const auto& [name, text] = source;
     const size_t n = character_count(text);
-    const std::vector<size_t> lengths = spread_lengths(n, std::min<uint64_t>(evaluations_left(budget), MAX_PLOT_POINTS));
+    const std::vector<size_t> lengths =
+        spread_lengths(n, std::min<uint64_t>(evaluations_left(budget), MAX_PLOT_POINTS));
     std::vector<ChartPoint> points;
     std::vector<double> values;
     for (const size_t m : lengths) {
-        const std::optional<double> v = m < n ? budgeted_number(budget, inputs_with_text(context.entered, name, prefix(text, m)), ref)
-                                              : answer_number(context.rows, ref);
+        const std::optional<double> v =
+            m < n ? budgeted_number(budget, inputs_with_text(context.entered, name, prefix(text, m)), ref)
+                  : answer_number(context.rows, ref);
         if (!v) {
             points.emplace_back();
             continue;
@@ -68,7 +70,8 @@ std::optional<FigureDraft> prefix_plot(FigureBudget& budget, const FigureContext
     draft.body = line_chart(chart);
     draft.title = cut_text(bare, 50) + " for growing prefixes of " + name;
     draft.description = capitalize_first(bare) + " for the first 1, 2, ... letters of " + name +
-                        "; the last point is your full input (" + entry_name(ref) + " = " + format_significant(*own, 4) + ").";
+                        "; the last point is your full input (" + entry_name(ref) + " = " +
+                        format_significant(*own, 4) + ").";
     return draft;
 }
 
@@ -85,8 +88,9 @@ std::optional<FigureDraft> prefix_grid(FigureBudget& budget, const FigureContext
     size_t finite = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         for (size_t j = 0; j < b.size(); ++j) {
-            const NamedInputs inputs = inputs_with_text(inputs_with_text(context.entered, first.first, prefix(first.second, a[i])),
-                                                        second.first, prefix(second.second, b[j]));
+            const NamedInputs inputs =
+                inputs_with_text(inputs_with_text(context.entered, first.first, prefix(first.second, a[i])),
+                                 second.first, prefix(second.second, b[j]));
             const std::optional<double> v =
                 a[i] == p && b[j] == q ? answer_number(context.rows, ref) : budgeted_number(budget, inputs, ref);
             if (!v) continue;

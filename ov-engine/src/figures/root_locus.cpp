@@ -54,7 +54,8 @@ bool shows_unit_circle(const std::vector<OutputRow>& rows) {
 }
 
 std::vector<std::vector<ComplexPoint>> traced_samples(FigureBudget& budget, const FigureContext& context,
-                                                      const SweepCandidate& candidate, const std::vector<std::string>& outputs) {
+                                                      const SweepCandidate& candidate,
+                                                      const std::vector<std::string>& outputs) {
     const std::vector<double> samples = sweep_samples(candidate, locus_sample_count(evaluations_left(budget)));
     std::vector<LocusSample> kept;
     for (const size_t i : bisection_order(samples.size())) {
@@ -90,12 +91,14 @@ std::optional<FigureDraft> root_locus_figure(FigureBudget& budget, const FigureC
     if (outputs.empty()) return std::nullopt;
     std::vector<OwnValue> own;
     for (const std::string& name : outputs) {
-        if (const std::optional<ComplexPoint> z = complex_of(context.rows, name)) own.push_back({name, z->first, z->second});
+        if (const std::optional<ComplexPoint> z = complex_of(context.rows, name))
+            own.push_back({name, z->first, z->second});
     }
     const bool unit_circle = shows_unit_circle(context.rows);
     const SweepCandidate* candidate = candidates.empty() ? nullptr : &candidates.front();
-    const std::vector<std::vector<ComplexPoint>> traces =
-        candidate != nullptr ? traced_samples(budget, context, *candidate, outputs) : std::vector<std::vector<ComplexPoint>>{};
+    const std::vector<std::vector<ComplexPoint>> traces = candidate != nullptr
+                                                              ? traced_samples(budget, context, *candidate, outputs)
+                                                              : std::vector<std::vector<ComplexPoint>>{};
 
     std::vector<std::pair<double, double>> shown;
     for (const auto& trace : traces) shown.insert(shown.end(), trace.begin(), trace.end());
@@ -110,7 +113,8 @@ std::optional<FigureDraft> root_locus_figure(FigureBudget& budget, const FigureC
     FigureDraft draft;
     std::string& out = draft.body;
     draw_axes(out, x_axis, y_axis, "Real part", "Imaginary part", context.answer_text);
-    out += R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
+    out +=
+        R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
     if (unit_circle) {
         const double radius = std::abs(axis_pixel(x_axis, 1) - axis_pixel(x_axis, 0));
         out += R"(<circle class="ovp-c4" stroke-dasharray="5 4" cx=")" + fixed1(axis_pixel(x_axis, 0)) + R"(" cy=")" +
@@ -127,8 +131,9 @@ std::optional<FigureDraft> root_locus_figure(FigureBudget& budget, const FigureC
         const double px = axis_pixel(x_axis, own[k].re);
         const double py = axis_pixel(y_axis, own[k].im);
         const std::string phrase = own[k].name + " = " + complex_text(own[k].re, own[k].im);
-        out += R"(<circle class="ovp-m" cx=")" + fixed1(px) + R"(" cy=")" + fixed1(py) + R"(" r="6"/><text class="ovp-mt" x=")" +
-               fixed1(px + 9) + R"(" y=")" + fixed1(py - 8 + 16 * static_cast<double>(k)) + R"(">)" + xml_escape(phrase) + "</text>";
+        out += R"(<circle class="ovp-m" cx=")" + fixed1(px) + R"(" cy=")" + fixed1(py) +
+               R"(" r="6"/><text class="ovp-mt" x=")" + fixed1(px + 9) + R"(" y=")" +
+               fixed1(py - 8 + 16 * static_cast<double>(k)) + R"(">)" + xml_escape(phrase) + "</text>";
         phrases += (k > 0 ? ", " : "") + phrase;
     }
     draft.title = candidate != nullptr ? "The roots in the complex plane as " + candidate_phrase(*candidate) + " varies"
@@ -137,7 +142,8 @@ std::optional<FigureDraft> root_locus_figure(FigureBudget& budget, const FigureC
     if (candidate != nullptr) {
         const auto [lo, hi] = sweep_range(*candidate);
         draft.description += " The lines trace each root as " + candidate_phrase(*candidate) + " runs from " +
-                             format_significant(lo, 4) + " to " + format_significant(hi, 4) + " (the other inputs as entered).";
+                             format_significant(lo, 4) + " to " + format_significant(hi, 4) +
+                             " (the other inputs as entered).";
     }
     if (unit_circle) draft.description += " Dashed: the unit circle.";
     return draft;

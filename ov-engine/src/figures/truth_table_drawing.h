@@ -28,7 +28,8 @@ std::string draw_truth_table(const std::vector<std::string>& variables, const st
                              RingedRow ring, std::string_view heading);
 // The values of 5 or 6 variables as a Karnaugh map: rows and columns in Gray-code order, so that
 // neighbouring cells differ in one variable.
-std::string draw_karnaugh_map(const std::vector<std::string>& variables, const std::vector<std::optional<double>>& values,
-                              RingedRow ring, std::string_view heading);
+std::string draw_karnaugh_map(const std::vector<std::string>& variables,
+                              const std::vector<std::optional<double>>& values, RingedRow ring,
+                              std::string_view heading);
 
 }  // namespace ov
