@@ -159,28 +159,32 @@ TEST(ResultDifference, ComparesOutputValues) {
         PyValue a;
         PyValue b;
         double expected;
+        std::uint64_t steps;  // of the work budget
     } cases[] = {
-        {f(0.0), f(-0.0), 0.0},
-        {f(1.0), f(1.25), 0.2},
-        {list({f(1.0), f(2.0)}), tuple({f(1.0), f(2.0)}), 0.0},
-        {list({}), tuple({}), 0.0},
-        {list({f(1.0)}), list({f(1.0), f(1.0)}), INF},
-        {list({f(1.0)}), f(1.0), INF},
-        {list({list({f(1.0)}), f(2.0)}), list({list({f(1.25)}), f(2.0)}), 0.2},
-        {s("weak"), s("weak"), 0.0},
-        {s("weak"), s("strong"), INF},
-        {PyValue::from_bool(true), PyValue::from_bool(false), INF},
-        {PyValue(), PyValue(), INF},
-        {f(NaN), f(NaN), INF},
-        {f(NaN), f(1.0), INF},
-        {f(0.0), f(NaN), INF},
-        {list({f(NaN), f(1.0)}), list({f(1.0), f(1.0)}), INF},
-        {ov::PyValue::from_int(3), f(3.0), 0.0},
+        {f(0.0), f(-0.0), 0.0, 1},
+        {f(1.0), f(1.25), 0.2, 4},
+        {f(-2.0), f(2.0), 2.0, 4},
+        {list({f(1.0), f(2.0)}), tuple({f(1.0), f(2.0)}), 0.0, 5},
+        {list({}), tuple({}), 0.0, 1},
+        {list({f(1.0)}), list({f(1.0), f(1.0)}), INF, 0},
+        {list({f(1.0)}), f(1.0), INF, 0},
+        {list({list({f(1.0)}), f(2.0)}), list({list({f(1.25)}), f(2.0)}), 0.2, 10},
+        {s("weak"), s("weak"), 0.0, 0},
+        {s("weak"), s("strong"), INF, 0},
+        {PyValue::from_bool(true), PyValue::from_bool(false), INF, 0},
+        {PyValue(), PyValue(), INF, 0},
+        {f(NaN), f(NaN), INF, 3},
+        {f(NaN), f(1.0), INF, 3},
+        {f(0.0), f(NaN), INF, 3},
+        {list({f(NaN), f(1.0)}), list({f(1.0), f(1.0)}), INF, 7},
+        {ov::PyValue::from_int(3), f(3.0), 0.0, 1},
     };
     for (const auto& c : cases) {
+        const std::uint64_t steps_before = ov::WORK_STEPS;
         const PyResult d = result_difference(c.a, c.b);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->as_float(), c.expected) << ov::write_json(ov::JsonValue::number(c.expected));
+        EXPECT_EQ(ov::WORK_STEPS - steps_before, c.steps) << ov::write_json(ov::JsonValue::number(c.expected));
     }
     // Differences that come out NaN, which the running maximum then ignores.
     EXPECT_TRUE(std::isnan(result_difference(f(INF), f(INF))->as_float()));

@@ -71,6 +71,8 @@ TEST(RoundTwelveDigits, MatchesTheGeneralRoadOnEdgeValues) {
         // Halfway between two 12-digit neighbours, each exactly a float.
         const auto halfway = static_cast<double>(twelve_digits(random) * 10 + 5);
         for (const double scale : {0.1, 1.0, 10.0, 100.0, 1000.0}) values.push_back(halfway * scale);
+        // Near halfway: the product lands within an ulp or so of the decimal tie.
+        for (const double scale : {1e-25, 1e-12, 1e-7, 1e-3, 1e5, 1e11, 1e22}) values.push_back(halfway * scale);
     }
     expect_same_as_general_road(values);
 }
@@ -81,6 +83,7 @@ TEST(RoundTwelveDigits, MatchesTheGeneralRoadOnRandomValues) {
     std::uniform_real_distribution<double> near_1e16(0.9e16, 1.1e16);
     std::uniform_real_distribution<double> near_1e_4(0.9e-4, 1.1e-4);
     std::uniform_real_distribution<double> ordinary(-1e6, 1e6);
+    std::uniform_real_distribution<double> decimal_exponent(-12.0, 34.0);
     std::vector<double> values;
     for (int i = 0; i < sample_count() / 30; ++i) {
         const double any = std::bit_cast<double>(random());
@@ -89,6 +92,7 @@ TEST(RoundTwelveDigits, MatchesTheGeneralRoadOnRandomValues) {
         values.push_back(near_1e16(random));
         values.push_back(near_1e_4(random));
         values.push_back(ordinary(random));
+        values.push_back(std::pow(10.0, decimal_exponent(random)));
     }
     expect_same_as_general_road(values);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "lib/json_value.h"
 
@@ -18,6 +19,28 @@ TEST(Json, RoundTripKeepsNumberTextAndMemberOrder) {
     EXPECT_EQ(value->find("z")->as_number_text(), "1.50");
     EXPECT_EQ(value->find("a")->items()[0].number_value(), 1e300);
     EXPECT_EQ(value->find("missing"), nullptr);
+}
+
+// Texts are searched for escapes a word of eight bytes at a time: escapes at either end of a
+// word, in a short tail, side by side, and bytes that only resemble one.
+TEST(Json, EscapesTextsAtEveryPlace) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* written;
+    } cases[] = {
+        {"", R"("")"},
+        {"plain text of twenty", R"("plain text of twenty")"},
+        {"\"2345678", R"("\"2345678")"},
+        {"1234567\"", R"("1234567\"")"},
+        {"12345678\\", R"("12345678\\")"},
+        {"1234567890123456\t", R"("1234567890123456\t")"},
+        {"\n\r\b\f\x01\x1f\"\\", R"("\n\r\b\f\u0001\u001f\"\\")"},
+        {"nul \0 inside"s, R"("nul \u0000 inside")"},
+        {"é ü \x7f ~ ! # < ]", "\"é ü \x7f ~ ! # < ]\""},
+        {"∂p/∂h = -ρ g at 11 km", "\"∂p/∂h = -ρ g at 11 km\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(write_json(JsonValue::string(c.text)), c.written) << c.written;
 }
 
 TEST(Json, KeepsRepeatedMembersInOrderAndFindsTheFirst) {

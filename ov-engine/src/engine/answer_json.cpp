@@ -1,12 +1,119 @@
 #include "engine/answer_json.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "lib/json_text_writer.h"
 
 namespace ov {
 namespace {
 
-void add_text_if_present(JsonValue& answer, const char* key, const std::string& text) {
-    if (!text.empty()) answer.add_member(key, JsonValue::string(text));
+// Builds the value of the tokens given, the tokens JsonTextWriter writes as text.
+class JsonTreeBuilder {
+public:
+    void begin_object() { open(JsonValue::object()); }
+    void end_object() { close(); }
+    void begin_array() { open(JsonValue::array()); }
+    void end_array() { close(); }
+    void key(std::string_view key) { key_ = key; }
+    void string(std::string_view text) { add(JsonValue::string(std::string(text))); }
+    void value(JsonValue value) { add(std::move(value)); }
+
+    JsonValue take() { return std::move(root_); }
+
+private:
+    struct OpenContainer {
+        JsonValue container;
+        std::string key;  // its key in the enclosing object
+    };
+
+    void open(JsonValue container) { open_.push_back({std::move(container), std::move(key_)}); }
+
+    void close() {
+        OpenContainer done = std::move(open_.back());
+        open_.pop_back();
+        key_ = std::move(done.key);
+        add(std::move(done.container));
+    }
+
+    void add(JsonValue value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return;
+        }
+        JsonValue& parent = open_.back().container;
+        if (parent.is_object())
+            parent.add_member(std::move(key_), std::move(value));
+        else
+            parent.push_back(std::move(value));
+    }
+
+    std::vector<OpenContainer> open_;
+    std::string key_;
+    JsonValue root_;
+};
+
+template <class Sink>
+void text_member(Sink& sink, std::string_view key, std::string_view text) {
+    sink.key(key);
+    sink.string(text);
+}
+
+template <class Sink>
+void text_member_if_present(Sink& sink, std::string_view key, std::string_view text) {
+    if (!text.empty()) text_member(sink, key, text);
+}
+
+// The answer's tokens, to a JsonTreeBuilder or a JsonTextWriter: one layout for both.
+template <class Sink>
+void emit_answer(const SolveResult& result, Sink& sink) {
+    sink.begin_object();
+    text_member(sink, "outcome", outcome_text(result.outcome));
+    text_member(sink, "message", result.message);
+    sink.key("value");
+    sink.value(result.value ? JsonValue::number(*result.value) : JsonValue());
+    if (result.unit) {
+        text_member(sink, "unit", *result.unit);
+    } else {
+        sink.key("unit");
+        sink.value(JsonValue());
+    }
+    if (result.solved_for) text_member(sink, "solved_for", *result.solved_for);
+    if (!result.si.empty()) {
+        sink.key("si");
+        sink.begin_array();
+        for (const auto& [symbol, value] : result.si) {
+            sink.begin_array();
+            sink.string(symbol);
+            sink.value(JsonValue::number(value));
+            sink.end_array();
+        }
+        sink.end_array();
+    }
+    if (!result.values.empty()) {
+        sink.key("values");
+        sink.begin_array();
+        for (const AnswerValue& value : result.values) {
+            sink.begin_array();
+            sink.string(value.name);
+            sink.value(value.value);
+            sink.string(value.unit);
+            sink.end_array();
+        }
+        sink.end_array();
+    }
+    if (result.target) text_member(sink, "target", *result.target);
+    text_member_if_present(sink, "phrase", result.phrase);
+    if (!result.assumptions.empty()) {
+        sink.key("assumptions");
+        sink.begin_array();
+        for (const std::string& assumption : result.assumptions) sink.string(assumption);
+        sink.end_array();
+    }
+    text_member_if_present(sink, "name", result.name);
+    text_member_if_present(sink, "equation", result.equation);
+    sink.end_object();
 }
 
 }  // namespace
@@ -25,36 +132,16 @@ std::string_view outcome_text(Outcome outcome) {
 }
 
 JsonValue answer_json(const SolveResult& result) {
-    JsonValue answer = JsonValue::object();
-    answer.add_member("outcome", JsonValue::string(std::string(outcome_text(result.outcome))));
-    answer.add_member("message", JsonValue::string(result.message));
-    answer.add_member("value", result.value ? JsonValue::number(*result.value) : JsonValue());
-    answer.add_member("unit", result.unit ? JsonValue::string(*result.unit) : JsonValue());
-    if (result.solved_for) answer.add_member("solved_for", JsonValue::string(*result.solved_for));
-    if (!result.si.empty()) {
-        JsonValue si = JsonValue::array();
-        for (const auto& [symbol, value] : result.si) {
-            si.push_back(JsonValue::array({JsonValue::string(symbol), JsonValue::number(value)}));
-        }
-        answer.add_member("si", std::move(si));
-    }
-    if (!result.values.empty()) {
-        JsonValue values = JsonValue::array();
-        for (const AnswerValue& value : result.values) {
-            values.push_back(JsonValue::array({JsonValue::string(value.name), value.value, JsonValue::string(value.unit)}));
-        }
-        answer.add_member("values", std::move(values));
-    }
-    if (result.target) answer.add_member("target", JsonValue::string(*result.target));
-    add_text_if_present(answer, "phrase", result.phrase);
-    if (!result.assumptions.empty()) {
-        JsonValue assumptions = JsonValue::array();
-        for (const std::string& assumption : result.assumptions) assumptions.push_back(JsonValue::string(assumption));
-        answer.add_member("assumptions", std::move(assumptions));
-    }
-    add_text_if_present(answer, "name", result.name);
-    add_text_if_present(answer, "equation", result.equation);
-    return answer;
+    JsonTreeBuilder tree;
+    emit_answer(result, tree);
+    return tree.take();
+}
+
+std::string answer_text(const SolveResult& result) {
+    std::string text;
+    JsonTextWriter writer(text);
+    emit_answer(result, writer);
+    return text;
 }
 
 JsonValue unreadable_request_answer(std::string_view reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/solve_result.h"
@@ -13,6 +14,9 @@ std::string_view outcome_text(Outcome outcome);
 // The answer JSON of a result: its fields in the result's order, the optional ones only
 // when present.
 JsonValue answer_json(const SolveResult& result);
+
+// The text of the answer JSON, write_json(answer_json(result)), written without building it.
+std::string answer_text(const SolveResult& result);
 
 // The answer to a request text that is not JSON: its outcome and the reason, nothing else.
 JsonValue unreadable_request_answer(std::string_view reason);

@@ -1,5 +1,7 @@
 #include "figures/solve_json.h"
 
+#include <utility>
+
 #include "engine/answer_json.h"
 #include "engine/solve.h"
 #include "engine/solve_request.h"
@@ -19,13 +21,14 @@ std::string solve_json(const ModelPack& pack, std::string_view request_text) {
     SolveResult result = solve(pack, solve_request->key, solve_request->inputs, solve_request->target);
     const uint64_t steps_used = WORK_STEPS - steps_before;
 
+    std::string answer = answer_text(result);
     LastSolveCache& cache = last_solve_cache();
     if (result.outcome == Outcome::Solved) {
-        cache.store({clone_solve_result(result), figure_cache_key(*request), steps_used});
+        cache.store({std::move(result), figure_cache_key(*request), steps_used});
     } else {
         cache.clear();
     }
-    return write_json(answer_json(result));
+    return answer;
 }
 
 }  // namespace ov

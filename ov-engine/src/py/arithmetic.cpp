@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "py/compare.h"
 #include "py/limits.h"
@@ -25,6 +26,21 @@ const char* op_text(Op op) {
         case Op::Mul: return "*";
     }
     return "";
+}
+
+// The operands of the commonest arithmetic, a float with a float or a small int, as
+// doubles: their only rule is the real row, so they go there ahead of the others.
+std::optional<std::pair<double, double>> float_operands(const PyValue& a, const PyValue& b) {
+    const auto as_double = [](const PyValue& v) -> std::optional<double> {
+        if (v.is(PyTag::Float)) return v.as_float();
+        if (is_small_int(v)) return static_cast<double>(v.as_int());
+        return std::nullopt;
+    };
+    if (!a.is(PyTag::Float) && !b.is(PyTag::Float)) return std::nullopt;
+    const std::optional<double> x = as_double(a);
+    const std::optional<double> y = as_double(b);
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
 }
 
 std::optional<PyResult> operand_hooks(const PyValue& a, const PyValue& b, const char* text) {
@@ -207,6 +223,7 @@ std::optional<PyResult> repetition(const PyValue& a, const PyValue& b) {
 PyResult binary_op(Op op, const PyValue& a, const PyValue& b) {
     const char* text = op_text(op);
     if (std::optional<PyErr> err = work_step()) return fail(std::move(*err));
+    if (const auto xy = float_operands(a, b)) return PyValue::from_float(apply(op, xy->first, xy->second));
     if (std::optional<PyResult> r = operand_hooks(a, b, text)) return std::move(*r);
     if (op == Op::Sub)
         if (std::optional<PyResult> r = set_difference(a, b)) return std::move(*r);
@@ -250,6 +267,10 @@ PyResult complex_div(Complex x, Complex y) {
 
 PyResult binary_div(const PyValue& a, const PyValue& b) {
     if (std::optional<PyErr> err = work_step()) return fail(std::move(*err));
+    if (const auto xy = float_operands(a, b)) {
+        if (xy->second == 0.0) return fail(PyErrKind::ZeroDivision);
+        return PyValue::from_float(xy->first / xy->second);
+    }
     if (std::optional<PyResult> r = operand_hooks(a, b, "/")) return std::move(*r);
     if (a.is(PyTag::Complex) || b.is(PyTag::Complex)) {
         const std::optional<Complex> x = value_to_complex(a);

@@ -1,6 +1,7 @@
 #include "procedures/harness/result_difference.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "py/iteration.h"
 #include "py/limits.h"
 #include "py/numeric.h"
+#include "py/work_budget.h"
 
 namespace aero {
 namespace {
@@ -61,7 +63,30 @@ ov::Expected<std::optional<ov::PyValue>, ov::PyErr> comparable_float(const ov::P
     return ov::fail(std::move(x.error()));
 }
 
+// Spends `count` steps of the work budget, stopping at the first that finds it exhausted.
+std::optional<ov::PyErr> work_steps(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+        if (std::optional<ov::PyErr> err = ov::work_step()) return err;
+    }
+    return std::nullopt;
+}
+
+// number_difference of two floats on a short road, with its result and its steps: the
+// subtraction; for a nonzero difference also the larger magnitude, its sign test and the
+// division.
+ov::PyResult float_difference(double x, double y) {
+    if (std::optional<ov::PyErr> err = work_steps(1)) return ov::fail(std::move(*err));
+    const double d = std::fabs(x - y);
+    if (d == 0.0) return zero();
+    if (std::optional<ov::PyErr> err = work_steps(2)) return ov::fail(std::move(*err));
+    const double m = std::fabs(x) < std::fabs(y) ? std::fabs(y) : std::fabs(x);
+    if (!(0.0 < m)) return infinite();
+    if (std::optional<ov::PyErr> err = work_steps(1)) return ov::fail(std::move(*err));
+    return ov::PyValue::from_float(d / m);
+}
+
 ov::PyResult number_difference(const ov::PyValue& a, const ov::PyValue& b) {
+    if (a.is(ov::PyTag::Float) && b.is(ov::PyTag::Float)) return float_difference(a.as_float(), b.as_float());
     auto x = comparable_float(a);
     if (!x) return ov::fail(std::move(x.error()));
     if (!*x) return infinite();

@@ -1,16 +1,16 @@
 #include "procedures/harness/run_checked.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/value_bridge.h"
 #include "procedures/harness/debug_lines.h"
 #include "procedures/harness/result_difference.h"
-#include "py/builtins.h"
-#include "py/item_access.h"
-#include "py/iteration.h"
+#include "py/compare.h"
+#include "py/container_ops.h"
 #include "py/limits.h"
 #include "py/method_call.h"
 #include "py/numeric.h"
@@ -37,54 +37,48 @@ bool holds_non_finite(const ov::PyValue& v, unsigned depth = 0) {
     return false;
 }
 
-// The inputs of the second run: a dict of fresh values, one per entry of the input map.
-ov::PyValue inputs_dict(const ov::TypedInputs& inputs) {
-    std::vector<ov::PyPair> pairs;
-    pairs.reserve(inputs.size());
-    for (const auto& [name, typed] : inputs) pairs.emplace_back(ov::new_str_value(name), ov::value_from_input(typed));
-    return ov::new_dict_value(std::move(pairs));
-}
-
-// The second run: parameters read from the dict (required by subscript, optional by "get"
-// with the default, evaluated first), then the compute function.
-ov::PyResult second_run(const Capability& capability, const ov::PyValue& inputs) {
+// The second run: the compute function on fresh values of the input map, each parameter
+// read as a subscript of the inputs' dict would be (an optional one by "get" with its
+// default, which is made first).
+ov::PyResult second_run(const Capability& capability, const ov::TypedInputs& inputs) {
     std::vector<ov::PyValue> args;
     args.reserve(capability.params.size());
     for (const Param& param : capability.params) {
-        const ov::PyValue name = ov::new_str_value(std::string(param.name));
-        ov::PyResult value = [&]() -> ov::PyResult {
-            if (param.required()) return ov::get_item(inputs, name);
-            ov::PyResult fallback = param.fallback();
-            if (!fallback) return fallback;
-            const std::array<ov::PyValue, 2> get_args{name, std::move(*fallback)};
-            return ov::call_method(inputs, "get", get_args);
-        }();
-        if (!value) return value;
-        args.push_back(std::move(*value));
+        ov::PyResult fallback = param.required() ? ov::PyResult(ov::PyValue()) : param.fallback();
+        if (!fallback) return fallback;
+        const auto given = inputs.find(std::string(param.name));
+        if (given != inputs.end()) {
+            args.push_back(ov::value_from_input(given->second));
+        } else if (param.required()) {
+            return ov::fail(ov::PyErrKind::Key, ov::str_repr(param.name));
+        } else {
+            args.push_back(std::move(*fallback));
+        }
     }
     return capability.compute(args);
 }
 
-// The largest difference over the second result's keys; +inf for a key the first lacks.
+// max(worst, d) as the builtin takes it: d only when worst < d.
+ov::PyResult larger_of(ov::PyValue worst, ov::PyValue d) {
+    const ov::Expected<bool, ov::PyErr> larger = ov::less_than(worst, d);
+    if (!larger) return ov::fail(larger.error());
+    return *larger ? std::move(d) : std::move(worst);
+}
+
+// The largest difference over the second result's entries; +inf for a key the first lacks.
 ov::PyResult compare_results(const ov::PyValue& first, const ov::PyValue& second) {
+    // Anything but a dict fails the check as its items() call does.
+    if (!second.is(ov::PyTag::Dict)) return ov::call_method(second, "items", {});
+    ov::DictBox& earlier_entries = first.box_as<ov::DictBox>();
+    ov::DictBox& entries = second.box_as<ov::DictBox>();
+    const ov::ReadMark reading(entries.guard);
     ov::PyValue worst = ov::PyValue::from_float(0.0);
-    ov::PyResult items = ov::call_method(second, "items", {});
-    if (!items) return items;
-    auto it = ov::value_iter(*items);
-    if (!it) return ov::fail(std::move(it.error()));
-    while (std::optional<ov::PyValue> item = ov::value_iter_next(*it)) {
-        auto pair = ov::iterate_value(*item);
-        if (!pair) return ov::fail(std::move(pair.error()));
-        const ov::PyValue& key = (*pair)[0];
-        auto known = ov::contains(first, key);
-        if (!known) return ov::fail(std::move(known.error()));
-        if (!*known) return ov::PyValue::from_float(infinity());
-        ov::PyResult earlier = ov::get_item(first, key);
-        if (!earlier) return earlier;
-        ov::PyResult d = result_difference(*earlier, (*pair)[1]);
+    for (const auto& [key, value] : entries.pairs) {
+        const std::optional<std::size_t> earlier = ov::dict_find(earlier_entries, key);
+        if (!earlier) return ov::PyValue::from_float(infinity());
+        ov::PyResult d = result_difference(earlier_entries.pairs[*earlier].second, value);
         if (!d) return d;
-        const std::array<ov::PyValue, 2> both{std::move(worst), std::move(*d)};
-        ov::PyResult larger = ov::builtin_min_max(both, true);
+        ov::PyResult larger = larger_of(std::move(worst), std::move(*d));
         if (!larger) return larger;
         worst = std::move(*larger);
     }
@@ -94,7 +88,7 @@ ov::PyResult compare_results(const ov::PyValue& first, const ov::PyValue& second
 // The check value: the comparison, or +inf when the second run fails for any reason but
 // the work limit and other unsupported operations, which fail the check itself.
 ov::PyResult check_value(const Capability& capability, const ov::PyValue& first, const ov::TypedInputs& inputs) {
-    ov::PyResult second = second_run(capability, inputs_dict(inputs));
+    ov::PyResult second = second_run(capability, inputs);
     if (!second) {
         if (second.error().kind == ov::PyErrKind::Unsupported) return second;
         return ov::PyValue::from_float(infinity());

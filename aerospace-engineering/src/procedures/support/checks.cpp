@@ -49,8 +49,10 @@ ov::Expected<bool, ov::PyErr> in_range(const ov::PyValue& v, const ov::PyValue& 
     return ov::less_equal(v, upper);
 }
 
+// The message's value is made only for a failed check: nearly every check passes.
 ov::PyResult require_that(bool cond, const char* message) {
-    return require(ov::PyValue::from_bool(cond), ov::new_str_value(message));
+    if (cond) return ov::PyValue();
+    return require(ov::PyValue::from_bool(false), ov::new_str_value(message));
 }
 
 ov::PyResult require_in_range(const ov::PyValue& v, const ov::PyValue& lower, const ov::PyValue& upper,

@@ -29,14 +29,14 @@ ov::Expected<std::vector<ov::PyValue>, ov::PyErr> unpack(const ov::PyValue& tupl
 // The row of the forward model for H > 0: the first base at or above H, less one; row 4
 // above the last base.
 ov::PyResult layer_above_sea_level(const ov::PyValue& H, const ov::PyValue& heights) {
-    AERO_TRY(rows, ov::builtin_enumerate(heights));
-    for (const ov::PyValue& row : rows.box_as<ov::ListBox>().items) {
-        AERO_TRY(pair, unpack(row));
-        AERO_TRY(at_or_below, ov::less_equal(H, pair[1]));
-        if (at_or_below) return ov::binary_sub(pair[0], int_value(1));
+    ov::ListBox& bases = heights.box_as<ov::ListBox>();
+    const ov::ReadMark reading(bases.guard);
+    const auto rows = static_cast<std::int64_t>(bases.items.size());
+    for (std::int64_t row = 0; row < rows; ++row) {
+        AERO_TRY(at_or_below, ov::less_equal(H, bases.items[static_cast<std::size_t>(row)]));
+        if (at_or_below) return ov::binary_sub(int_value(row), int_value(1));
     }
-    AERO_TRY(count, ov::builtin_len(heights));
-    return ov::binary_sub(count, int_value(1));
+    return ov::binary_sub(int_value(rows), int_value(1));
 }
 
 // The row of an inverse: the last row whose lower bound the value lies below, walking up
@@ -132,7 +132,7 @@ ov::PyResult isa_layer_eval(const ov::PyValue& H) {
 
 ov::PyResult isa_at_altitude(const ov::PyValue& h) {
     AERO_TRY(inside, in_range(h, ISA_H_BOTTOM(), ISA_H_TOP()));
-    AERO_CHECK(require(ov::PyValue::from_bool(inside), ov::new_str_value(ALTITUDE_MESSAGE)));
+    AERO_CHECK(require_that(inside, ALTITUDE_MESSAGE));
     AERO_TRY(H, geopotential_from_geometric(h));
     AERO_TRY(state, isa_layer_eval(H));
     AERO_TRY(Tp, unpack(state));
