@@ -11,6 +11,8 @@ TEST(SvgText, EscapingAndShortening) {
     EXPECT_EQ(xml_escape(R"(a&b <c> "d" 'e' &amp;)"), "a&amp;b &lt;c&gt; &quot;d&quot; 'e' &amp;amp;");
     // XML cannot hold C0 controls other than tab, line feed and carriage return.
     EXPECT_EQ(xml_escape(std::string("a\x01\tb\x1f\nc\x7f", 9)), "a\tb\nc\x7f");
+    // Bytes that are no UTF-8 become U+FFFD; characters of every script stay.
+    EXPECT_EQ(xml_escape("a\xff\xc3 \u05e9\u202e\uFFFD"), "a\uFFFD\uFFFD \u05e9\u202e\uFFFD");
     const std::string label63(63, 'x');
     EXPECT_EQ(cut_text(label63, 62), std::string(59, 'x') + "...");
     EXPECT_EQ(cut_text(std::string(62, 'x'), 62), std::string(62, 'x'));

@@ -4,10 +4,18 @@
 #include "figures/answer_rows.h"
 #include "figures/choice_bars.h"
 #include "figures/figure_context.h"
+#include "figures/genotype_figure.h"
+#include "figures/input_grid.h"
+#include "figures/letter_shifts.h"
+#include "figures/matrix_cells.h"
+#include "figures/network_figure.h"
 #include "figures/plane_figure.h"
+#include "figures/prefix_figures.h"
+#include "figures/root_locus.h"
 #include "figures/svg_text.h"
 #include "figures/sweep_candidates.h"
 #include "figures/sweep_figure.h"
+#include "figures/truth_table_figure.h"
 
 namespace ov {
 namespace {
@@ -50,6 +58,12 @@ private:
     std::vector<Figure> figures_;
 };
 
+// Two candidates of plain numbers, the first naming the label that shades a grid.
+bool grid_pair(const std::vector<SweepCandidate>& candidates) {
+    const auto plain = [](const SweepCandidate& c) { return !c.entry && !c.text; };
+    return candidates.size() >= 2 && candidates[0].shade_output && plain(candidates[0]) && plain(candidates[1]);
+}
+
 bool FigureSequence::later_sweep(const std::vector<SweepCandidate>& candidates, size_t index) {
     const uint64_t r = left();
     const uint64_t n = std::max(std::min<uint64_t>(r, 9), r * 6 / 10);
@@ -71,8 +85,15 @@ std::vector<Figure> FigureSequence::run(std::vector<SweepCandidate> candidates) 
         candidates.clear();
     }
     if (!context_.primary_refs.empty()) add(choice_bars_figure(budget_, context_));
-    std::vector<std::optional<FigureDraft>> shapes{plane_figure(context_), series_figure(context_),
-                                                   dict_bars_figure(context_, 2)};
+    add(truth_table_figure(budget_, context_));
+    for (const FigureDraft& draft : genotype_figure(budget_, context_)) add(draft);
+    std::vector<std::optional<FigureDraft>> shapes{network_figure(context_),
+                                                   plane_figure(context_),
+                                                   root_locus_figure(budget_, context_, candidates),
+                                                   series_figure(context_),
+                                                   matrix_cells_figure(context_),
+                                                   dict_bars_figure(context_, 2),
+                                                   letter_shift_figure(context_)};
     size_t passed = 0;
     for (const std::optional<FigureDraft>& draft : shapes) {
         if (draft && passed < ANSWER_SHAPE_FIGURES) {
@@ -80,11 +101,13 @@ std::vector<Figure> FigureSequence::run(std::vector<SweepCandidate> candidates) 
             ++passed;
         }
     }
+    if (grid_pair(candidates)) add(input_grid_figure(budget_, context_, candidates[0], candidates[1]));
     const size_t s = first_drawn ? 1 : 0;
     if (candidates.size() > s && figures_.size() < 3 && !later_sweep(candidates, s) && candidates.size() > s + 1 &&
         figures_.size() < 3) {
         later_sweep(candidates, s + 1);
     }
+    if (figures_.size() < 2 && !context_.primary_refs.empty()) add(prefix_figure(budget_, context_));
     if (figures_.size() < 2) {
         add(answer_bars_figure(context_, 2));
         if (figures_.empty()) add(dict_bars_figure(context_, 1));

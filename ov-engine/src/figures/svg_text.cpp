@@ -7,7 +7,7 @@
 namespace ov {
 namespace {
 
-// The C0 controls that XML 1.0 forbids; every other byte of valid UTF-8 is allowed.
+// The C0 controls that XML 1.0 forbids; every other character is allowed.
 bool forbidden_in_xml(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 std::string chars_text(double x, std::chars_format format, int precision) {
@@ -22,7 +22,20 @@ std::string chars_text(double x, std::chars_format format, int precision) {
 std::string xml_escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // A malformed sequence would make the whole document unreadable: it becomes U+FFFD.
+            const size_t start = at;
+            const char32_t code = next_char(text, at);
+            if (code == REPLACEMENT_CHARACTER) {
+                append_utf8(out, REPLACEMENT_CHARACTER);
+            } else {
+                out.append(text.substr(start, at - start));
+            }
+            continue;
+        }
+        ++at;
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;

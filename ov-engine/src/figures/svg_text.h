@@ -7,7 +7,8 @@ namespace ov {
 
 // The text made safe inside SVG elements and attribute values: & < > and the double quote
 // become entities, and characters that XML 1.0 cannot hold (controls other than tab, line
-// feed and carriage return) are dropped, so the rasteriser always gets well-formed XML.
+// feed and carriage return) are dropped and bytes that are no UTF-8 become U+FFFD, so the
+// rasteriser always gets well-formed XML.
 std::string xml_escape(std::string_view text);
 
 // At most n characters: a longer text keeps its first n - 3 followed by "...". n >= 4.

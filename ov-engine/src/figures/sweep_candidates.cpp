@@ -1,8 +1,11 @@
 #include "figures/sweep_candidates.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "coerce/coerce_input.h"
+#include "figures/boolean_text.h"
 #include "figures/svg_text.h"
 
 namespace ov {
@@ -17,6 +20,7 @@ constexpr size_t VECTOR_CANDIDATES = 6;
 constexpr size_t MATRIX_CELLS_BELOW = 401;
 constexpr size_t MATRIX_CANDIDATES = 4;
 constexpr double LARGEST_WHOLE = 1e15;
+constexpr size_t MAX_GRAPH_EDGES = 200;
 
 struct CandidateGroups {
     std::vector<SweepCandidate> plain;     // numbers and whole numbers
@@ -80,7 +84,8 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
         }
         groups.plain.push_back(std::move(base));
     } else if (info.type == "text") {
-        if (text) add_text_numbers(groups, std::move(base), *text);
+        // The truth values and variables of a boolean text are no numbers to vary.
+        if (text && !parse_assignments(*text) && !scan_formula(*text)) add_text_numbers(groups, std::move(base), *text);
     } else if ((info.type == "vector" || info.type == "matrix") && info.spec) {
         const CoerceResult coerced = coerce_input(*info.spec, value);
         if (!coerced) return;
@@ -114,7 +119,38 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
     }
 }
 
+// The node names of the first edges of every edges input, each once, in order.
+std::vector<std::string> graph_node_names(const FigureContext& context) {
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const auto& [input, value] : context.entered) {
+        const InputInfo* info = find_input(context.inputs, input);
+        if (info == nullptr || info->type != "edges" || !info->spec) continue;
+        const CoerceResult coerced = coerce_input(*info->spec, value);
+        const auto* edges = coerced ? std::get_if<std::vector<InputEdge>>(&*coerced) : nullptr;
+        if (edges == nullptr) continue;
+        for (size_t i = 0; i < std::min(edges->size(), MAX_GRAPH_EDGES); ++i) {
+            add((*edges)[i].from);
+            add((*edges)[i].to);
+        }
+    }
+    return names;
+}
+
 }  // namespace
+
+bool keep_candidate(const std::vector<std::string>& node_names, const std::vector<InputInfo>& inputs,
+                    const SweepCandidate& candidate) {
+    const InputInfo* info = find_input(inputs, candidate.input);
+    if (info == nullptr || (info->type != "number" && info->type != "vector")) return true;
+    const double v = candidate.value;
+    if (!std::isfinite(v) || std::trunc(v) != v) return true;
+    char digits[400];
+    const std::string text(digits, std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, 0).ptr);
+    return std::find(node_names.begin(), node_names.end(), text) == node_names.end();
+}
 
 std::vector<SweepCandidate> sweep_candidates(const FigureContext& context, const FigureBudget& budget) {
     CandidateGroups groups;
@@ -128,6 +164,11 @@ std::vector<SweepCandidate> sweep_candidates(const FigureContext& context, const
     }
     if (candidates.empty()) candidates = std::move(groups.matrix);
     if (candidates.size() > MAX_CANDIDATES) candidates.resize(MAX_CANDIDATES);
+    // A number that names a node of the graph picks the node; varying it means nothing.
+    const std::vector<std::string> nodes = graph_node_names(context);
+    if (!nodes.empty()) {
+        std::erase_if(candidates, [&](const SweepCandidate& c) { return !keep_candidate(nodes, context.inputs, c); });
+    }
     const size_t affordable = std::max<uint64_t>(1, evaluations_left(budget) / 10);
     if (candidates.size() > affordable) candidates.resize(affordable);
     return candidates;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "figures/figure_budget.h"
@@ -12,6 +13,10 @@ namespace ov {
 // first, then numbers inside texts and vector entries, matrix entries only when nothing
 // else is found; cut to what the budget can probe.
 std::vector<SweepCandidate> sweep_candidates(const FigureContext& context, const FigureBudget& budget);
+
+// False for a whole number of a "number" or "vector" input that names a node of the graph.
+bool keep_candidate(const std::vector<std::string>& node_names, const std::vector<InputInfo>& inputs,
+                    const SweepCandidate& candidate);
 
 // Moves each candidate a little to see whether and how the answer reacts; drops those whose
 // answer never moves and ranks the rest, the strongest effect first.
