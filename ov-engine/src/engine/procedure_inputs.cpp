@@ -18,8 +18,9 @@ SolveResult not_an_input(const ProcedureSpec& procedure, const std::string& name
         if (!declared.empty()) declared += ", ";
         declared += input.symbol + " (" + input.meaning + ")";
     }
-    return result_with_outcome(Outcome::InvalidInput,
-                               "'" + message_excerpt(name) + "' is not an input of " + procedure.key + ". It takes: " + declared + ".");
+    std::string message = "'";
+    message += message_excerpt(name) + "' is not an input of " + procedure.key + ". It takes: " + declared + ".";
+    return result_with_outcome(Outcome::InvalidInput, message);
 }
 
 NumberRead read_declared_number(const ModelPack& pack, const InputSpec& input, const std::string& name,

@@ -78,7 +78,8 @@ std::string product_text(const Expr& e) {
     const mpz_class magnitude = abs(c.get_num());
     if (magnitude != 1 || numerator_factors.empty()) numerator.push_back(magnitude.get_str());
     for (const Expr& f : numerator_factors) numerator.push_back(factor_text(f));
-    const std::string head = (c < 0 ? "-" : "") + joined(numerator);
+    std::string head = c < 0 ? "-" : "";
+    head += joined(numerator);
     if (denominator.empty()) return head;
     if (denominator.size() == 1) return head + "/" + denominator[0];
     return head + "/(" + joined(denominator) + ")";
