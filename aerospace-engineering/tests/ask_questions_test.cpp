@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,37 +25,36 @@ std::string text_of(const ov::JsonValue& answer, std::string_view key) {
     return value != nullptr && value->is_string() ? value->as_string() : std::string();
 }
 
-// Whether the question matches two or more documented questions: when they name different
-// capabilities or read different values, the pipeline answers AMBIGUOUS by rule.
-bool matches_several_documented_questions(const std::string& question) {
+// Whether the question matches documented questions of different entries (capabilities, or
+// an unsolved documented question worded like a solved one): the pipeline answers AMBIGUOUS by
+// rule. Questions of one capability worded alike must read their values alike, so they never
+// excuse an AMBIGUOUS answer.
+bool matches_documented_questions_of_different_entries(const std::string& question) {
     const std::shared_ptr<const ov::SearchIndex> index = ov::search_index(domain_model());
     const std::vector<ov::Token> tokens = ov::tokenize(question);
     const auto [start, end] = ov::trim_lead_in(tokens);
     const std::span<const ov::Token> trimmed(tokens.data() + start, end - start);
-    return std::count_if(index->forms.begin(), index->forms.end(), [&](const ov::FormPattern& pattern) {
-               return ov::match_form(pattern, trimmed).has_value();
-           }) >= 2;
+    std::set<std::string> entries;
+    for (const ov::FormPattern& pattern : index->forms)
+        if (ov::match_form(pattern, trimmed)) entries.insert(pattern.key.empty() ? "!" + pattern.outcome : pattern.key);
+    return entries.size() >= 2;
 }
 
 // Every documented question of the pack gets its documented outcome, and a solved one its own
-// capability. Two kinds of difference are explained and counted apart: a question worded
-// like several documented questions that disagree (AMBIGUOUS by rule, mostly a documented
-// invalid question worded like a solved one), and a capability the model does not compute yet
-// (INTERNAL_ERROR from the engine). Every other difference is listed.
+// capability; the only excuse is a question worded like documented questions of different
+// entries (AMBIGUOUS by rule, mostly a documented invalid question worded like a solved one).
+// Every other difference is listed.
 TEST(AskQuestions, EveryDocumentedQuestionGivesItsDocumentedOutcome) {
     std::vector<std::string> differing;
-    size_t ambiguous_by_rule = 0, not_computed = 0, agreeing = 0;
+    size_t ambiguous_by_rule = 0, agreeing = 0;
     for (const ov::JsonValue& form : domain_model().forms) {
         const std::string question = text_of(form, "q");
         const ov::JsonValue answer = ask(question);
         const std::string outcome = text_of(answer, "outcome");
-        const std::string key = text_of(form, "key");
-        if (outcome == text_of(form, "outcome") && text_of(answer, "capability") == key) {
+        if (outcome == text_of(form, "outcome") && text_of(answer, "capability") == text_of(form, "key")) {
             ++agreeing;
-        } else if (outcome == "AMBIGUOUS" && matches_several_documented_questions(question)) {
+        } else if (outcome == "AMBIGUOUS" && matches_documented_questions_of_different_entries(question)) {
             ++ambiguous_by_rule;
-        } else if (!key.empty() && outcome == "INTERNAL_ERROR" && text_of(answer, "capability") == key) {
-            ++not_computed;
         } else {
             differing.push_back(question + " -> " + ov::write_json(answer));
         }
@@ -63,7 +63,7 @@ TEST(AskQuestions, EveryDocumentedQuestionGivesItsDocumentedOutcome) {
     for (const std::string& line : differing) listed += line + "\n";
     EXPECT_TRUE(differing.empty()) << differing.size() << " differ:\n" << listed;
     std::cout << "documented questions: " << agreeing << " agree, " << ambiguous_by_rule
-              << " worded like disagreeing documented questions, " << not_computed << " of capabilities not computed yet\n";
+              << " worded like documented questions of other entries\n";
 }
 
 // A documented question with a key is solved with the inputs it states and its asked output.
