@@ -196,13 +196,10 @@ TEST(DisplayDocuments, ExamplesAndTemplatesNameTheCapabilitysOwnValues)
             EXPECT_EQ(pair.items().at(1).as_string(), "") << symbol;
         }
     }
-    const std::set<std::string> without_templates{"aero_drag_polar_optimum", "aero_max_climb_angle_jet",
-                                                  "aero_mach_from_pitot", "aero_actuator_disk_forward"};
     const JsonValue& explain = *caps_document().find("explain");
-    EXPECT_EQ(explain.members().size(), 80u - without_templates.size());
+    EXPECT_EQ(explain.members().size(), 80u);
     for (const auto& [key, templates] : explain.members()) {
         SCOPED_TRACE(key);
-        EXPECT_FALSE(without_templates.contains(key));
         const ov::ProcedureSpec* procedure = procedure_of(key);
         ASSERT_NE(procedure, nullptr);
         const std::set<std::string> names = value_names(*procedure);
@@ -259,22 +256,18 @@ JsonValue explanation_outputs(const JsonValue& answer)
     return outputs;
 }
 
-// The form prefilled with the worked example computes: a built capability solves it and its
-// explanation fills, one still to be built declines through the not-handled road.
-TEST(DisplayDocuments, EveryWorkedExampleSolvesAndExplainsOrDeclines)
+// The form prefilled with the worked example computes: every capability solves it and one of
+// its explanation templates fills.
+TEST(DisplayDocuments, EveryWorkedExampleSolvesAndExplains)
 {
     const JsonValue& explain = *caps_document().find("explain");
     for (const auto& [key, data] : caps_document().find("caps")->members()) {
         SCOPED_TRACE(key);
         const ExampleRequest request = example_request(key, data);
         const JsonValue answer = testing::solve_answer(request.text);
-        if (find_capability(key)->compute == nullptr) {
-            EXPECT_EQ(testing::outcome_of(answer), "INTERNAL_ERROR") << request.text;
-            continue;
-        }
         ASSERT_EQ(testing::outcome_of(answer), "SOLVED") << request.text << ": " << testing::message_of(answer);
         const JsonValue* templates = explain.find(key);
-        if (templates == nullptr) continue;
+        ASSERT_NE(templates, nullptr);
         const JsonValue filling = JsonValue::object(
             {{"inputs", request.explanation_inputs}, {"outputs", explanation_outputs(answer)}});
         bool filled = false;

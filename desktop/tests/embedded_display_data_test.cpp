@@ -32,7 +32,7 @@ TEST(EmbeddedDisplayDataTest, DocumentsReadStrictly) {
     EXPECT_EQ(caps->display, "Aerospace Engineering");
     EXPECT_EQ(caps->version, "1.0.3");
     EXPECT_EQ(caps->caps.size(), 80u);
-    EXPECT_EQ(caps->explain.size(), 76u);
+    EXPECT_EQ(caps->explain.size(), 80u);
     EXPECT_EQ(caps_of(0).caps.size(), 80u);
 
     ASSERT_EQ(catalog().size(), 1u);
@@ -102,7 +102,8 @@ TEST(EmbeddedDisplayDataTest, LookupsAreExactAndFollowTheCatalog) {
     EXPECT_NE(find_cap_data(caps_of(0), "aero_critical_mach"), nullptr);
     EXPECT_EQ(find_cap_data(caps_of(0), "AERO_CRITICAL_MACH"), nullptr);
     EXPECT_EQ(find_cap_data(caps_of(0), "other_model_key"), nullptr);
-    EXPECT_EQ(find_cap_explain(caps_of(0), "aero_mach_from_pitot"), nullptr);
+    EXPECT_NE(find_cap_explain(caps_of(0), "aero_mach_from_pitot"), nullptr);
+    EXPECT_EQ(find_cap_explain(caps_of(0), "AERO_MACH_FROM_PITOT"), nullptr);
     const auto listing = catalog_listing("aerospace_engineering", "aero_critical_mach");
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->title, "Critical Mach number of an airfoil");

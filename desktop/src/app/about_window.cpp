@@ -24,12 +24,12 @@ void show_about(const Palette& palette, const FontSet& fonts) {
     const std::string title = window_title();
     styled_text(fonts.bold(24.0f), palette.accent, title);
     ImGui::TextUnformatted((std::string("Version ") + APP_VERSION).c_str());
-    ImGui::TextWrapped("%s", about_catalog_line().c_str());
+    text_wrapped_at_spaces(about_catalog_line());
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
-    ImGui::TextWrapped("Everything is computed on this computer. The app makes no network connection.");
+    text_wrapped_at_spaces("Everything is computed on this computer. The app makes no network connection.");
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
     ImGui::PushFont(fonts.sans(FontSet::SMALL));
-    ImGui::TextWrapped(
+    text_wrapped_at_spaces(
         "Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear the search");
     ImGui::PopFont();
 }

@@ -45,14 +45,14 @@ void show_description(const CapPage& page, float width, const Palette& palette, 
     }
     if (!cap.purpose.empty()) {
         vertical_space(4.0f);
-        ImGui::TextWrapped("%s", cap.purpose.c_str());
+        text_wrapped_at_spaces(cap.purpose);
     }
     if (!cap.conditions.empty()) show_conditions(cap, palette, fonts);
 }
 
 void show_explanation(const std::string& text, const Palette& palette, const FontSet& fonts) {
     styled_text(fonts.bold(17.0f), palette.text, "What this means");
-    ImGui::TextWrapped("%s", text.c_str());
+    text_wrapped_at_spaces(text);
 }
 
 void show_figure(const ShownFigure& shown, float width, const Palette& palette, const FontSet& fonts) {

@@ -1,13 +1,26 @@
 #include "app/card.h"
 
+#include <imgui_internal.h>  // the wrap position the enclosing frame pushed
+
+#include "app/line_breaks.h"
 #include "app/text_case.h"
 
 namespace desktop {
 
+void text_wrapped_at_spaces(std::string_view text) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float wrap_position = window->DC.TextWrapPos < 0.0f ? 0.0f : window->DC.TextWrapPos;
+    const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_position);
+    const std::string lines = broken_at_spaces(text, width, [](std::string_view piece) {
+        return ImGui::CalcTextSize(piece.data(), piece.data() + piece.size()).x;
+    });
+    ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
+}
+
 void styled_text(ImFont* font, Rgb colour, std::string_view text) {
     ImGui::PushFont(font);
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(colour));
-    ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+    text_wrapped_at_spaces(text);
     ImGui::PopStyleColor();
     ImGui::PopFont();
 }
@@ -18,7 +31,7 @@ void section_heading(const FontSet& fonts, Rgb colour, std::string_view text) {
 
 bool link_text(std::string_view text, Rgb accent) {
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(accent));
-    ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+    text_wrapped_at_spaces(text);
     ImGui::PopStyleColor();
     if (!ImGui::IsItemHovered()) return false;
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);

@@ -61,6 +61,10 @@ void draw_page_card(const Palette& palette, float width, Body&& body) {
     ImGui::Dummy(ImVec2(0.0f, CARD_SPACE_AFTER - ImGui::GetStyle().ItemSpacing.y));
 }
 
+// Text wrapped at the frame's wrap position, or else at the window's edge, breaking only at
+// spaces so that no number or unit splits across lines.
+void text_wrapped_at_spaces(std::string_view text);
+
 // Wrapped text in a font and colour of its own.
 void styled_text(ImFont* font, Rgb colour, std::string_view text);
 
