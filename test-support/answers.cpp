@@ -12,11 +12,6 @@ const JsonValue* values_of(const JsonValue& answer) {
     return values != nullptr && values->is_array() ? values : nullptr;
 }
 
-std::string text_member(const JsonValue& answer, std::string_view name) {
-    const JsonValue* member = answer.find(name);
-    return member != nullptr && member->is_string() ? member->as_string() : std::string();
-}
-
 }  // namespace
 
 JsonValue solve_answer(const ModelPack& pack, std::string_view request) {
@@ -26,8 +21,8 @@ JsonValue solve_answer(const ModelPack& pack, std::string_view request) {
     return parsed ? std::move(*parsed) : JsonValue();
 }
 
-std::string outcome_of(const JsonValue& answer) { return text_member(answer, "outcome"); }
-std::string message_of(const JsonValue& answer) { return text_member(answer, "message"); }
+std::string outcome_of(const JsonValue& answer) { return answer.string_member("outcome"); }
+std::string message_of(const JsonValue& answer) { return answer.string_member("message"); }
 
 std::string value_text(const JsonValue& answer, std::string_view name) {
     const JsonValue* values = values_of(answer);

@@ -17,11 +17,6 @@ struct RawRow {
     std::string unit;
 };
 
-std::string string_member(const ov::JsonValue& answer, std::string_view key) {
-    const ov::JsonValue* member = answer.find(key);
-    return member && member->is_string() ? member->as_string() : std::string();
-}
-
 std::vector<RawRow> raw_rows(const ov::JsonValue& answer, const CapForm& form) {
     std::vector<RawRow> rows;
     const ov::JsonValue* values = answer.find("values");
@@ -40,7 +35,7 @@ std::vector<RawRow> raw_rows(const ov::JsonValue& answer, const CapForm& form) {
     if (!value || value->is_null()) return rows;
     const ov::JsonValue* target = answer.find("target");
     const std::string name = target && target->is_string() ? target->as_string() : form.target.value_or("value");
-    rows.push_back({name, *value, string_member(answer, "unit")});
+    rows.push_back({name, *value, answer.string_member("unit")});
     return rows;
 }
 
@@ -69,8 +64,8 @@ std::string full_text(const ov::JsonValue& value) {
 }
 
 std::string method_line(const ov::JsonValue& answer) {
-    const std::string name = string_member(answer, "name");
-    const std::string equation = string_member(answer, "equation");
+    const std::string name = answer.string_member("name");
+    const std::string equation = answer.string_member("equation");
     return equation.empty() || equation == name ? name : name + ": " + equation;
 }
 
@@ -109,7 +104,7 @@ ComputeResult read_answer(std::string_view answer_text, const CapForm& form, con
     ComputeResult result;
     const ov::JsonValue* outcome = answer.find("outcome");
     result.outcome = outcome && outcome->is_string() ? outcome->as_string() : "INTERNAL_ERROR";
-    result.message = string_member(answer, "message");
+    result.message = answer.string_member("message");
     result.solved = result.outcome == "SOLVED";
     if (!result.solved) return result;
 

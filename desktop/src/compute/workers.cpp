@@ -10,11 +10,6 @@
 namespace desktop {
 namespace {
 
-std::string string_member(const ov::JsonValue& figure, std::string_view key) {
-    const ov::JsonValue* member = figure.find(key);
-    return member && member->is_string() ? member->as_string() : std::string();
-}
-
 ComputeResult stopped_unexpectedly() {
     ComputeResult result;
     result.outcome = "INTERNAL_ERROR";
@@ -34,10 +29,10 @@ std::vector<RenderedFigure> rendered_figures(std::string_view answer, bool dark,
     if (!parsed || !parsed->is_array()) return figures;
     for (const ov::JsonValue& item : parsed->items()) {
         RenderedFigure& figure = figures.emplace_back();
-        figure.slug = string_member(item, "slug");
-        figure.title = string_member(item, "title");
-        figure.caption = string_member(item, "caption");
-        figure.svg = string_member(item, "svg");
+        figure.slug = item.string_member("slug");
+        figure.title = item.string_member("title");
+        figure.caption = item.string_member("caption");
+        figure.svg = item.string_member("svg");
         figure.raster = rasterize_svg(figure.svg, dark, scale);
     }
     return figures;

@@ -24,11 +24,6 @@ const ov::JsonValue* member_of_kind(const ov::JsonValue& object, std::string_vie
     return member && member->kind() == kind ? member : nullptr;
 }
 
-std::string text_member(const ov::JsonValue& object, std::string_view key) {
-    const ov::JsonValue* member = member_of_kind(object, key, ov::JsonValue::Kind::String);
-    return member ? member->as_string() : std::string();
-}
-
 const std::vector<ov::JsonValue>& array_member(const ov::JsonValue& object, std::string_view key) {
     static const std::vector<ov::JsonValue> none;
     const ov::JsonValue* member = member_of_kind(object, key, ov::JsonValue::Kind::Array);
@@ -43,7 +38,7 @@ std::vector<SearchRow> alternative_rows(const ov::JsonValue& answer) {
     for (const ov::JsonValue& alternative : array_member(answer, "alternatives")) {
         const ov::JsonValue* key = member_of_kind(alternative, "capability", ov::JsonValue::Kind::String);
         if (!key) continue;
-        rows.push_back(make_search_row(aero::MODEL_ENTRY.id, key->as_string(), text_member(alternative, "name"), {}, 0.0f));
+        rows.push_back(make_search_row(aero::MODEL_ENTRY.id, key->as_string(), alternative.string_member("name"), {}, 0.0f));
     }
     return rows;
 }
@@ -75,7 +70,7 @@ std::vector<RoutedInput> read_inputs(const ov::JsonValue& answer) {
 QuestionRoute chosen_route(std::string_view question, const std::string& key, const ov::JsonValue& answer,
                            const CapabilitySearch& search) {
     QuestionRoute route;
-    route.row = make_search_row(aero::MODEL_ENTRY.id, key, text_member(answer, "name"), {},
+    route.row = make_search_row(aero::MODEL_ENTRY.id, key, answer.string_member("name"), {},
                                 chosen_score(question, key, search));
     route.inputs = read_inputs(answer);
     if (const ov::JsonValue* request = member_of_kind(answer, "request", ov::JsonValue::Kind::Object)) {
@@ -92,8 +87,8 @@ QuestionRoute chosen_route(std::string_view question, const std::string& key, co
     }
     if (route.alternatives.size() > MOST_ROWS) route.alternatives.resize(MOST_ROWS);
     const ov::JsonValue* solved = answer.find("answer");
-    route.answered = text_member(answer, "outcome") != "AMBIGUOUS" && solved && !solved->is_null();
-    route.message = text_member(answer, "message");
+    route.answered = answer.string_member("outcome") != "AMBIGUOUS" && solved && !solved->is_null();
+    route.message = answer.string_member("message");
     for (const ov::JsonValue& need : array_member(answer, "needs")) {
         if (need.is_string()) route.needs.push_back(need.as_string());
     }
@@ -104,7 +99,7 @@ AskResults unread(std::string_view question, const ov::JsonValue& answer, const 
     AskResults results;
     results.rows = alternative_rows(answer);
     const ov::JsonValue* message = member_of_kind(answer, "message", ov::JsonValue::Kind::String);
-    const bool ambiguous = text_member(answer, "outcome") == "AMBIGUOUS" && message;
+    const bool ambiguous = answer.string_member("outcome") == "AMBIGUOUS" && message;
     results.message = ambiguous ? message->as_string() : std::string(NOT_READ);
     if (results.rows.empty()) results.rows = search_rows(question, MOST_ROWS, search);
     if (results.rows.size() > MOST_ROWS) results.rows.resize(MOST_ROWS);

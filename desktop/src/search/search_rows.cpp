@@ -45,11 +45,6 @@ float score_of(const ov::JsonValue& hit) {
     return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
 }
 
-std::string text_member(const ov::JsonValue& hit, std::string_view name) {
-    const ov::JsonValue* member = hit.find(name);
-    return member && member->is_string() ? member->as_string() : std::string();
-}
-
 }  // namespace
 
 SearchRow make_search_row(std::string_view model_id, const std::string& key, const std::string& name,
@@ -72,8 +67,8 @@ std::vector<SearchRow> rows_of_answer(std::string_view answer, std::size_t limit
     for (const ov::JsonValue& hit : parsed->items()) {
         const ov::JsonValue* key = hit.find("key");
         if (!key || !key->is_string()) continue;
-        rows.push_back(make_search_row(aero::MODEL_ENTRY.id, key->as_string(), text_member(hit, "name"),
-                                       text_member(hit, "topic"), score_of(hit)));
+        rows.push_back(make_search_row(aero::MODEL_ENTRY.id, key->as_string(), hit.string_member("name"),
+                                       hit.string_member("topic"), score_of(hit)));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SearchRow& a, const SearchRow& b) {
         if (a.score != b.score) return a.score > b.score;

@@ -35,11 +35,6 @@ struct AcceptedSlot {
 using AcceptedSlots = std::map<std::string, AcceptedSlot>;
 using NameSet = std::set<std::string>;
 
-std::string string_member(const JsonValue& object, std::string_view key) {
-    const JsonValue* member = object.find(key);
-    return member != nullptr && member->is_string() ? member->as_string() : std::string();
-}
-
 // Digits with an optional minus sign that fit a signed or an unsigned 64-bit integer.
 bool is_integer_literal(const JsonValue& number) {
     std::string_view digits = number.as_number_text();
@@ -332,10 +327,10 @@ std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& m
     FormPattern pattern;
     pattern.tokens = trimmed_tokens(question->as_string());
     pattern.unit_flags.assign(pattern.tokens.size(), 0);
-    pattern.outcome = string_member(entry, "outcome");
+    pattern.outcome = entry.string_member("outcome");
     if (pattern.outcome != "SOLVED") return pattern;
 
-    pattern.key = string_member(entry, "key");
+    pattern.key = entry.string_member("key");
     const JsonValue* inputs = entry.find("inputs");
     if (pattern.key.empty() || inputs == nullptr || !inputs->is_object()) return std::nullopt;
 

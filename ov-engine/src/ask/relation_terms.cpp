@@ -11,7 +11,7 @@ std::vector<SituationPhrase> read_context(const JsonValue& terms) {
     std::vector<SituationPhrase> context;
     for (const JsonValue& entry : array_items(terms, "context")) {
         if (entry.is_object())
-            context.push_back({read_string_field(entry, "phrase"), read_string_field(entry, "tag")});
+            context.push_back({entry.string_member("phrase"), entry.string_member("tag")});
     }
     return context;
 }
@@ -30,9 +30,9 @@ std::vector<ImpliedValue> read_implied(const JsonValue& terms) {
         if (!entry.is_object()) continue;
         const JsonValue* role = entry.find("role");
         const JsonValue* value = entry.find("value");
-        implied.push_back({read_string_field(entry, "kind"), read_string_field(entry, "phrase"),
+        implied.push_back({entry.string_member("kind"), entry.string_member("phrase"),
                            role != nullptr ? text_or_empty(*role) : std::string("plain"),
-                           read_string_field(entry, "unit"),
+                           entry.string_member("unit"),
                            value != nullptr && value->is_number() ? value->number_value() : 0.0});
     }
     return implied;

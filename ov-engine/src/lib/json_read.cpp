@@ -20,9 +20,19 @@ static_assert(MAX_JSON_NESTING == 512, "DOCUMENT_TOO_DEEP names the limit");
 constexpr unsigned READ_FLAGS =
     rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
 
+// Numbers arrive as text (RawNumber) under the flags above, so the reader's numeric events
+// never run; both handlers below take them from here.
+struct NumbersAsText {
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+};
+
 // Builds a JsonValue from the reader's events. Containers under construction wait on a stack
 // with the member name that the next value of an object will take.
-class JsonBuilder {
+class JsonBuilder : public NumbersAsText {
 public:
     // With `numbers`, the number tokens of the text read are placeholders for these texts.
     explicit JsonBuilder(const std::vector<std::string>* numbers = nullptr) : numbers_(numbers) {}
@@ -46,13 +56,6 @@ public:
     bool EndObject(rapidjson::SizeType) { return close(); }
     bool StartArray() { return open(JsonValue::array()); }
     bool EndArray(rapidjson::SizeType) { return close(); }
-
-    // Numbers arrive as text (RawNumber) under the flags used below; these never run.
-    bool Int(int) { return false; }
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
 
     bool too_deep() const { return too_deep_; }
     JsonValue take_root() { return std::move(*root_); }
@@ -99,7 +102,7 @@ private:
 using InputStream = rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream>;
 
 // Records the reader's events in order, each with the offset at which it ended.
-class JsonEventRecorder {
+class JsonEventRecorder : public NumbersAsText {
 public:
     JsonEventRecorder(const InputStream& input, size_t max_depth) : input_(input), max_depth_(max_depth) {}
 
@@ -118,12 +121,6 @@ public:
     bool EndObject(rapidjson::SizeType) { return close(JsonEvent::Kind::EndObject); }
     bool StartArray() { return open(JsonEvent::Kind::StartArray); }
     bool EndArray(rapidjson::SizeType) { return close(JsonEvent::Kind::EndArray); }
-
-    bool Int(int) { return false; }
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
 
     bool too_deep() const { return too_deep_; }
     std::vector<JsonEvent> take_events() { return std::move(events_); }
@@ -232,10 +229,6 @@ std::optional<JsonError> run_reader(std::string_view text, InputStream& input, H
     }
     return std::nullopt;
 }
-
-}  // namespace
-
-namespace {
 
 // Builds the value of `read`, a text of the same length as `text` whose errors are placed in it.
 Expected<JsonValue, JsonError> build_value(std::string_view text, std::string_view read, JsonBuilder& builder) {

@@ -96,6 +96,11 @@ const JsonValue* JsonValue::find(std::string_view key) const {
     return nullptr;
 }
 
+std::string JsonValue::string_member(std::string_view key) const {
+    const JsonValue* member = find(key);
+    return member != nullptr && member->is_string() ? member->as_string() : std::string();
+}
+
 std::string JsonError::text() const {
     return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
 }

@@ -55,6 +55,9 @@ public:
     // The value of the first member with this key, or nullptr (also for a non-object).
     const JsonValue* find(std::string_view key) const;
 
+    // The text of the member with this key; empty when it is missing or not a string.
+    std::string string_member(std::string_view key) const;
+
     void push_back(JsonValue item) { items().push_back(std::move(item)); }
     void add_member(std::string key, JsonValue value) { members().emplace_back(std::move(key), std::move(value)); }
 

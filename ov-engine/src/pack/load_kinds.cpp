@@ -30,7 +30,7 @@ Expected<KindMap, std::string> load_kinds(const JsonValue& document) {
         const std::optional<Dimension> dim = read_dimension(entry);
         if (!dim) return Unexpected{"bad dimension of " + name};
         loaded.insert_or_assign(
-            name, QuantityKind{name, read_string_field(entry, "unit"), *dim, read_flag(entry, "difference", false)});
+            name, QuantityKind{name, entry.string_member("unit"), *dim, read_flag(entry, "difference", false)});
     }
     return loaded;
 }

@@ -30,9 +30,9 @@ Expected<ModelPack, std::string> load_pack(std::string_view json) {
     if (auto error = take_or_error(load_relations(document), pack.relations)) return pack_failure(*error);
     if (auto error = take_or_error(load_procedures(document), pack.procedures)) return pack_failure(*error);
     pack.labels = load_labels(document);
-    pack.model = read_string_field(document, "model");
-    pack.distribution = read_string_field(document, "distribution");
-    pack.version = read_string_field(document, "version");
+    pack.model = document.string_member("model");
+    pack.distribution = document.string_member("distribution");
+    pack.version = document.string_member("version");
     // The question-reading vocabulary and the documented questions are read elsewhere; kept raw.
     if (const JsonValue* terms = document.find("terms")) pack.terms = *terms;
     pack.forms = array_items(document, "forms");

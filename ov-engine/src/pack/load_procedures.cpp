@@ -5,11 +5,11 @@ namespace ov {
 namespace {
 
 InputSpec read_input(const JsonValue& element) {
-    return InputSpec{read_string_field(element, "symbol"),
-                     read_string_field(element, "kind"),
-                     read_string_field(element, "meaning"),
+    return InputSpec{element.string_member("symbol"),
+                     element.string_member("kind"),
+                     element.string_member("meaning"),
                      read_flag(element, "required", true),
-                     read_string_field(element, "type"),
+                     element.string_member("type"),
                      read_string_list(element, "choices"),
                      read_bound(element, "min"),
                      read_bound(element, "max"),
@@ -24,17 +24,17 @@ Expected<OutputSpec, std::string> read_output(const JsonValue& element) {
         if (!tree) return pack_failure(std::move(tree).error());
         output.expr = std::move(*tree);
     }
-    output.symbol = read_string_field(element, "symbol");
-    output.kind = read_string_field(element, "kind");
-    output.meaning = read_string_field(element, "meaning");
+    output.symbol = element.string_member("symbol");
+    output.kind = element.string_member("kind");
+    output.meaning = element.string_member("meaning");
     return output;
 }
 
 Expected<ConditionSpec, std::string> read_condition(const JsonValue& element) {
     ConditionSpec condition;
-    condition.text = read_string_field(element, "text");
+    condition.text = element.string_member("text");
     if (auto error = take_or_error(read_formula(element, "diff"), condition.diff)) return pack_failure(*error);
-    condition.op = read_string_field(element, "op");
+    condition.op = element.string_member("op");
     return condition;
 }
 
@@ -53,14 +53,14 @@ Expected<ProcedureSpec, std::string> read_procedure(const JsonValue& element) {
         return pack_failure(*error);
     }
     if (auto error = read_each(element, "equations", procedure.equations, read_equation)) return pack_failure(*error);
-    procedure.key = read_string_field(element, "key");
-    procedure.name = read_string_field(element, "name");
-    procedure.method = read_string_field(element, "method");
-    procedure.primary = read_string_field(element, "primary");
+    procedure.key = element.string_member("key");
+    procedure.name = element.string_member("name");
+    procedure.method = element.string_member("method");
+    procedure.primary = element.string_member("primary");
     procedure.assumptions = read_string_list(element, "assumptions");
-    procedure.structured_example = read_string_field(element, "structured_example");
+    procedure.structured_example = element.string_member("structured_example");
     procedure.native = read_flag(element, "native", false);
-    procedure.topic = read_string_field(element, "topic");
+    procedure.topic = element.string_member("topic");
     procedure.keywords = read_string_list(element, "keywords");
     procedure.templates = read_string_list(element, "templates");
     procedure.questions = read_string_list(element, "questions");

@@ -37,7 +37,7 @@ Expected<std::optional<SymbolDefault>, std::string> read_symbol_default(const Js
     if (entry == nullptr || !entry->is_object()) return std::optional<SymbolDefault>();
     SymbolDefault read;
     if (auto error = take_or_error(read_default_value(*entry, relation_key), read.value)) return pack_failure(*error);
-    read.unit = read_string_field(*entry, "unit");
+    read.unit = entry->string_member("unit");
     if (const JsonValue* assumption = entry->find("assumption"); assumption != nullptr && assumption->is_string()) {
         read.assumption = assumption->as_string();
     }
@@ -58,10 +58,10 @@ Expected<std::vector<RelationSymbol>, std::string> read_symbols(const JsonValue&
         const JsonValue* symbol = symbols->find(name);
         if (symbol == nullptr) return pack_failure("no entry found for key");
         RelationSymbol read{name,
-                            read_string_field(*symbol, "kind"),
-                            text_or(read_string_field(*symbol, "role"), "plain"),
-                            text_or(read_string_field(*symbol, "sign"), "any"),
-                            read_string_field(*symbol, "desc"),
+                            symbol->string_member("kind"),
+                            text_or(symbol->string_member("role"), "plain"),
+                            text_or(symbol->string_member("sign"), "any"),
+                            symbol->string_member("desc"),
                             std::nullopt};
         if (auto error = take_or_error(read_symbol_default(*symbol, relation_key), read.default_value)) {
             return pack_failure(*error);
@@ -108,12 +108,12 @@ Expected<FormsBySymbol, std::string> read_forms(const JsonValue& relation) {
 
 Expected<RelationSpec, std::string> read_relation(const JsonValue& element) {
     RelationSpec relation;
-    relation.key = read_string_field(element, "key");
+    relation.key = element.string_member("key");
     if (auto error = take_or_error(read_symbols(element, relation.key), relation.symbols)) return pack_failure(*error);
     if (auto error = take_or_error(read_forms(element), relation.forms)) return pack_failure(*error);
-    relation.name = read_string_field(element, "name");
-    relation.equation = read_string_field(element, "equation");
-    relation.lhs = read_string_field(element, "lhs");
+    relation.name = element.string_member("name");
+    relation.equation = element.string_member("equation");
+    relation.lhs = element.string_member("lhs");
     relation.assumptions = read_string_list(element, "assumptions");
     relation.requirements = read_string_list(element, "requires");
     relation.excludes = read_string_list(element, "excludes");
@@ -124,7 +124,7 @@ Expected<RelationSpec, std::string> read_relation(const JsonValue& element) {
     if (auto error = take_or_error(read_formula_list(element.find("residual_bounded")), relation.residual_bounded)) {
         return pack_failure(*error);
     }
-    relation.family = read_string_field(element, "family");
+    relation.family = element.string_member("family");
     relation.examples = read_string_list(element, "examples");
     return relation;
 }

@@ -30,11 +30,6 @@ const std::vector<JsonValue>& array_items(const JsonValue& object, std::string_v
     return value != nullptr && value->is_array() ? value->items() : NO_ITEMS;
 }
 
-std::string read_string_field(const JsonValue& object, std::string_view key) {
-    const JsonValue* value = object.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
-
 std::vector<std::string> read_string_list(const JsonValue& object, std::string_view key) {
     std::vector<std::string> texts;
     const JsonValue* value = object.find(key);
