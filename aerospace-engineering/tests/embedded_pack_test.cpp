@@ -702,7 +702,7 @@ const std::map<std::string, std::string>& refused_checks()
         {"Thrust coefficient: gamma = 2.02, eps = 1.6875, pc = 1 MPa, pa = 0 Pa", gamma},
         // A bottom stage of eps 0.21 cannot share 9 km/s with the better stages above it.
         {"Optimal staging: Isp = [300, 350, 450], eps = [0.210, 0.1, 0.12], dv = 9 km/s, m_pl = 5000 kg",
-         "the delta-v is not reachable with these stages"},
+         "the delta-v is too small for every stage to take a share of it: fewer stages would do"},
     };
     return refused;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,61 @@ TEST(LambertProblem, AgreesWithPublishedSolutions) {
     expect_printed(v[0], "4.207569");
     expect_printed(v[1], "0.914724");
     EXPECT_EQ(testing::value_text(vallado, "dtheta_deg"), "319.999998848");
+    // The long way round through 357.5 degrees in 400000 s, where the time equation is met
+    // only to about 1.5e-9 of the time: v1 = (0.111134298182, 10.5107839591, 0) km/s from an
+    // independent solution in extended precision, within 1e-9 of the speed.
+    const ov::JsonValue long_way =
+        solve_answer(lambert("7000, 0, 0", "6993.337551073005, -305.33571155735336, 0", "400000 s"));
+    const std::vector<double> v_long = output_list(long_way, "v1");
+    ASSERT_EQ(v_long.size(), 3u);
+    const double reference[] = {0.111134298182, 10.5107839591, 0.0};
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(v_long[k], reference[k], 1e-9 * 10.5107839591) << k;
+}
+
+// The time of the minimum-energy transfer between radii n1 and n2 at the angle theta (rad)
+// the way theta goes: Lagrange's equation with a = s/2 (Vallado, eq. 7-9 and 7-13).
+double minimum_energy_time(double n1, double n2, double theta) {
+    constexpr double MU = 398600.4418;
+    const double chord = std::sqrt(n1 * n1 + n2 * n2 - 2 * n1 * n2 * std::cos(theta));
+    const double s = (n1 + n2 + chord) / 2;
+    const double a = s / 2;
+    double beta = 2 * std::asin(std::sqrt((s - chord) / s));
+    if (theta > std::numbers::pi) beta = -beta;
+    return std::sqrt(a * a * a / MU) * (std::numbers::pi - (beta - std::sin(beta)));
+}
+
+std::string exact(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+// Transfer angles from 1 to 359 degrees, the long ones prograde the long way round, with
+// times of flight from the minimum-energy time to 100 times it: every such transfer is a
+// plain ellipse, so none may be refused as too short to resolve (nor fail otherwise); only
+// the angles outside the window are refused, with their own message.
+TEST(LambertProblem, EveryEllipseFromTheMinimumEnergyTimeUpIsResolved) {
+    const std::string window =
+        "the transfer angle must be between 2 and 358 degrees and not within 2 degrees of 180 (the transfer plane is "
+        "undefined)";
+    const double degrees[] = {1,   2.5, 10,  45,  90,  135, 177,   179,    183, 225,
+                              270, 315, 350, 355, 356, 357, 357.5, 357.75, 358, 359};
+    std::vector<double> multiples;
+    for (int step = 0; step <= 20; ++step) multiples.push_back(std::pow(10.0, step / 10.0));
+    for (const double n2 : {7000.0, 12000.0}) {
+        for (const double deg : degrees) {
+            const double theta = deg * std::numbers::pi / 180;
+            const std::string r2 = exact(n2 * std::cos(theta)) + ", " + exact(n2 * std::sin(theta)) + ", 0";
+            const double t_min = minimum_energy_time(7000.0, n2, theta);
+            for (const double k : multiples) {
+                const ov::JsonValue answer = solve_answer(lambert("7000, 0, 0", r2, exact(k * t_min) + " s"));
+                SCOPED_TRACE(r2 + " in " + exact(k * t_min) + " s");
+                if (testing::outcome_of(answer) == "SOLVED") continue;
+                const std::string reason = testing::message_of(answer);
+                EXPECT_TRUE(reason.ends_with(": " + window + ".")) << reason;
+            }
+        }
+    }
 }
 
 }  // namespace

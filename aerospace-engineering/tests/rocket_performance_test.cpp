@@ -3,6 +3,8 @@
 // calls, and the identities that tie the capabilities together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +158,53 @@ TEST(OptimalStaging, IdenticalStagesReproduceTheClosedForm) {
         EXPECT_EQ(value_text(optimal, "R"), ratios + "]");
         EXPECT_EQ(value_text(optimal, "m0"), value_text(identical, "gross_per_payload"));
         EXPECT_EQ(value_text(optimal, "payload_fraction"), value_text(identical, "payload_fraction"));
+    }
+}
+
+// Unlike stages over delta-v from a tenth of the most they can give (no payload, each stage
+// empty at burnout) up to that most: the answers run from "too small for every stage" through
+// solved to "not reachable", never back, so no delta-v below a solved one is refused as out
+// of reach and none above one as too small.
+TEST(OptimalStaging, RefusalsKeepToEitherEndOfTheDeltaVRange) {
+    constexpr double G0 = 9.80665;
+    const std::string too_small =
+        "the delta-v is too small for every stage to take a share of it: fewer stages would do";
+    const std::string unreachable = "the delta-v is not reachable with these stages";
+    const std::vector<std::pair<std::vector<double>, std::vector<double>>> stage_sets{
+        {{300, 450}, {0.1, 0.1}},        {{290, 340}, {0.06, 0.1}},          {{450, 300}, {0.08, 0.15}},
+        {{300, 350, 450}, {0.21, 0.1, 0.12}}, {{300, 350, 450}, {0.08, 0.1, 0.12}}, {{250, 320, 420}, {0.15, 0.05, 0.1}},
+    };
+    constexpr int STEPS = 36;
+    for (const auto& [isps, epss] : stage_sets) {
+        std::string isp_text;
+        std::string eps_text;
+        double dv_max = 0.0;
+        for (std::size_t k = 0; k < isps.size(); ++k) {
+            isp_text += (k > 0 ? ", " : "") + std::to_string(isps[k]);
+            eps_text += (k > 0 ? ", " : "") + std::to_string(epss[k]);
+            dv_max += isps[k] * G0 * std::log(1.0 / epss[k]);
+        }
+        int phase = 0;  // 0 too small, 1 solved, 2 not reachable
+        int solved = 0;
+        for (int step = 0; step <= STEPS; ++step) {
+            const double dv = dv_max * (0.1 + 0.9 * step / STEPS);
+            const ov::JsonValue answer = answer_to("aero_optimal_staging", R"("Isp":")" + isp_text + R"(","eps":")" +
+                                                                               eps_text + R"(","dv":)" +
+                                                                               std::to_string(dv) + R"(,"m_pl":1000)");
+            SCOPED_TRACE(isp_text + " / " + eps_text + " / dv " + std::to_string(dv));
+            int at = 1;
+            if (outcome_of(answer) != "SOLVED") {
+                ASSERT_EQ(outcome_of(answer), "INVALID_INPUT");
+                const std::string reason = message_of(answer);
+                const bool small = reason.find(too_small) != std::string::npos;
+                ASSERT_TRUE(small || reason.find(unreachable) != std::string::npos) << reason;
+                at = small ? 0 : 2;
+            }
+            EXPECT_GE(at, phase);
+            phase = std::max(phase, at);
+            solved += at == 1;
+        }
+        EXPECT_GT(solved, STEPS / 4) << isp_text;  // the sweep is not one refusal
     }
 }
 

@@ -18,13 +18,24 @@ using namespace formula;
 namespace {
 
 const char* const NO_SOLUTION = "no zero-revolution solution found";
+const char* const TOO_SHORT = "the time of flight is too short to resolve a transfer between these positions";
 
-// The largest miss of the time equation, as a fraction of the asked time of flight, that a
-// solution may keep. The bisection ends on neighbouring doubles of z, where any transfer
-// slower than about 100 km/s meets its time to a few parts in 1e12; for times far too short
-// for the positions the digits of y run out and the miss grows without bound, to velocities
-// that no longer depend on the time. 1e-9 is also the self-check's bound on a result.
-constexpr double TIME_EQUATION_TOLERANCE = 1e-9;
+// The largest error of the velocities, as a fraction of their largest component, that a
+// solution may keep; also the self-check's bound on a result. Where the time equation meets
+// the asked time to this fraction the velocities are taken as found.
+constexpr double RESOLUTION = 1e-9;
+
+// The positions, their lengths, the geometry constant A and sqrt(mu) of one transfer: all a
+// solve of the time equation needs besides the time of flight.
+struct TransferGeometry {
+    ov::PyValue r1, r2, n1, n2, A, s_mu;
+};
+
+// The conic found for one time of flight: the velocities at both ends and the miss of the
+// time equation as a fraction of that time.
+struct Transfer {
+    ov::PyValue v1, v2, relative_miss;
+};
 
 // [item_value(x) for x in iterable], built with the sequence bound of every list.
 template <class ItemValue>
@@ -133,6 +144,62 @@ ov::PyResult time_equation_root(const ov::PyValue& F) {
     return find_root(F, z_lo, z_hi, ov::PyValue::from_int(400));
 }
 
+// The largest magnitude among the components of both velocities: max(abs(x) for x in v1 + v2).
+ov::PyResult largest_component(const ov::PyValue& v1, const ov::PyValue& v2) {
+    AERO_TRY(both, ov::binary_add(v1, v2));
+    AERO_TRY(magnitudes, list_of(both, [](const ov::PyValue& x) { return evaluate(abs(x)); }));
+    const std::array<ov::PyValue, 1> of{magnitudes};
+    return ov::builtin_min_max(of, true);
+}
+
+// The zero-revolution conic from r1 to r2 in tof: the root of the time equation, then the
+// Lagrange coefficients carry r1 and r2 into the two velocities.
+ov::Expected<Transfer, ov::PyErr> transfer_in_time(const TransferGeometry& geometry, const ov::PyValue& tof) {
+    const auto& [r1, r2, n1, n2, A, s_mu] = geometry;
+    const ov::PyValue y_of = function_of_one([n1, n2, A](const ov::PyValue& z) { return lambert_y(n1, n2, A, z); });
+    const ov::PyValue F = function_of_one(
+        [y_of, s_mu, tof, A](const ov::PyValue& z) { return lambert_tof_residual(y_of, s_mu, tof, A, z); });
+    AERO_TRY(z, time_equation_root(F));
+    AERO_TRY(y, ov::call_value(y_of, z));
+    AERO_CHECK(require(0 < y, NO_SOLUTION));
+    AERO_TRY(miss, ov::call_value(F, z));
+    AERO_LET(relative_miss, abs(miss) / (s_mu * tof));
+
+    AERO_LET(f, 1 - y / n1);
+    AERO_LET(g, A * sqrt(y / MU_EARTH_KM()));
+    AERO_LET(g_dot, 1 - y / n2);
+    AERO_TRY(v1, pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((b - f * a) / g); }));
+    AERO_TRY(v2, pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((g_dot * b - a) / g); }));
+    return Transfer{std::move(v1), std::move(v2), std::move(relative_miss)};
+}
+
+// The time equation is met only to the rounding of its terms, which near the last ellipse or
+// for very short times can exceed RESOLUTION of the time of flight. The miss then matters by
+// how much the velocities depend on the time: they are resolved when moving the time by the
+// miss moves them by at most RESOLUTION, judged from a second solve at a time changed by a
+// fraction delta far above the miss. Long transfers the long way round, nearly parabolic,
+// hardly depend on the time and keep their answer; times far too short for the positions,
+// whose velocities scale with 1/tof, are refused.
+ov::PyResult require_time_resolved(const TransferGeometry& geometry, const ov::PyValue& tof, const Transfer& found) {
+    const ov::PyValue& miss = found.relative_miss;
+    AERO_LET(met, miss <= RESOLUTION);
+    if (met) return ov::PyValue();
+    AERO_LET(far_above_miss, miss * 1000.0);
+    const std::array<ov::PyValue, 2> candidates{num(1e-06), far_above_miss};
+    AERO_TRY(delta, ov::builtin_min_max(candidates, true));
+    AERO_LET(moved_tof, tof * (1.0 + delta));
+    ov::Expected<Transfer, ov::PyErr> moved = transfer_in_time(geometry, moved_tof);
+    if (!moved) {
+        if (moved.error().kind == ov::PyErrKind::Unsupported) return ov::fail(std::move(moved.error()));
+        return require_that(false, TOO_SHORT);
+    }
+    AERO_TRY(shift1, pairwise(found.v1, moved->v1, [](const ov::PyValue& a, const ov::PyValue& b) { return evaluate(b - a); }));
+    AERO_TRY(shift2, pairwise(found.v2, moved->v2, [](const ov::PyValue& a, const ov::PyValue& b) { return evaluate(b - a); }));
+    AERO_TRY(shift, largest_component(shift1, shift2));
+    AERO_TRY(size, largest_component(found.v1, found.v2));
+    return require(miss * shift / delta <= RESOLUTION * size, TOO_SHORT);
+}
+
 }  // namespace
 
 ov::Expected<Stumpff, ov::PyErr> stumpff(const ov::PyValue& z) {
@@ -171,6 +238,9 @@ ov::PyResult compute_lambert_problem(ov::PyValue r1, ov::PyValue r2, ov::PyValue
     AERO_TRY(n1, magnitude(r1));
     AERO_TRY(n2, magnitude(r2));
     AERO_CHECK(require(0 < n1 && 0 < n2, "the positions must not be at the centre of the Earth"));
+    // Past the float range the angle's cosine and every length after it are meaningless.
+    AERO_LET(lengths_in_range, isfinite(n1 * n2));
+    if (!ov::is_truthy(lengths_in_range)) return ov::fail(ov::PyErrKind::Overflow);
     AERO_TRY(theta, transfer_angle(r1, r2, n1, n2, direction));
     AERO_CHECK(require(radians(term(2)) <= theta && theta <= radians(term(358)) && radians(term(2)) <= abs(theta - PI),
                        "the transfer angle must be between 2 and 358 degrees and not within 2 degrees of 180 (the "
@@ -178,24 +248,12 @@ ov::PyResult compute_lambert_problem(ov::PyValue r1, ov::PyValue r2, ov::PyValue
 
     AERO_LET(A, sin(theta) * sqrt(n1 * n2 / (1 - cos(theta))));
     AERO_LET(s_mu, sqrt(MU_EARTH_KM()));
-    const ov::PyValue y_of = function_of_one([n1, n2, A](const ov::PyValue& z) { return lambert_y(n1, n2, A, z); });
-    const ov::PyValue F = function_of_one(
-        [y_of, s_mu, tof, A](const ov::PyValue& z) { return lambert_tof_residual(y_of, s_mu, tof, A, z); });
-    AERO_TRY(z, time_equation_root(F));
-    AERO_TRY(y, ov::call_value(y_of, z));
-    AERO_CHECK(require(0 < y, NO_SOLUTION));
-    AERO_TRY(miss, ov::call_value(F, z));
-    AERO_CHECK(require(abs(miss) <= TIME_EQUATION_TOLERANCE * (s_mu * tof),
-                       "the time of flight is too short to resolve a transfer between these positions"));
+    const TransferGeometry geometry{r1, r2, n1, n2, A, s_mu};
+    AERO_TRY(transfer, transfer_in_time(geometry, tof));
+    AERO_CHECK(require_time_resolved(geometry, tof, transfer));
 
-    // The Lagrange coefficients carry r1 and r2 into the two velocities.
-    AERO_LET(f, 1 - y / n1);
-    AERO_LET(g, A * sqrt(y / MU_EARTH_KM()));
-    AERO_LET(g_dot, 1 - y / n2);
-    AERO_TRY(v1, pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((b - f * a) / g); }));
-    AERO_TRY(v2, pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((g_dot * b - a) / g); }));
-    AERO_TRY(v1_clean, zero_tiny_components(v1));
-    AERO_TRY(v2_clean, zero_tiny_components(v2));
+    AERO_TRY(v1_clean, zero_tiny_components(transfer.v1));
+    AERO_TRY(v2_clean, zero_tiny_components(transfer.v2));
     AERO_LET(dtheta_deg, theta / DEG());
     return rounded_outputs({{"v1", v1_clean}, {"v2", v2_clean}, {"dtheta_deg", dtheta_deg}});
 }

@@ -21,6 +21,8 @@ using namespace formula;
 namespace {
 
 constexpr const char* UNREACHABLE = "the delta-v is not reachable with these stages";
+constexpr const char* TOO_SMALL_FOR_ALL_STAGES =
+    "the delta-v is too small for every stage to take a share of it: fewer stages would do";
 
 // The bracket's upper end doubles while the stages fall short of dv. Below 0.999 of the
 // most the stages can give, a few doublings suffice; the cap only bounds the loop.
@@ -77,9 +79,10 @@ ov::Expected<std::array<ov::PyValue, 2>, ov::PyErr> multiplier_bracket(const ov:
     AERO_TRY(largest, ov::builtin_min_max(lists, true));
     AERO_LET(lo, largest * (num(1.0) + 1e-15));
     // With unlike stages and a small dv the others may already give more than dv while the
-    // most constraining stage carries nothing: no optimum shares dv between all stages.
+    // most constraining stage carries nothing: the optimum would give that stage a mass ratio
+    // below 1, so dv is too small for all the stages, not out of their reach.
     AERO_TRY(at_lo, ov::call_value(delta_v, lo));
-    AERO_CHECK(require(at_lo <= dv, UNREACHABLE));
+    AERO_CHECK(require(at_lo <= dv, TOO_SMALL_FOR_ALL_STAGES));
     AERO_LET(hi, lo * 2.0);
     for (int doublings = 0;; ++doublings) {
         AERO_TRY(at_hi, ov::call_value(delta_v, hi));

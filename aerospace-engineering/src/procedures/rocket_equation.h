@@ -9,6 +9,11 @@ namespace aero {
 // capability: None, or the Value error "the specific impulse must lie between 1 s and 10000 s".
 ov::PyResult check_isp(const ov::PyValue& Isp);
 
+// The mass ratio exp(exponent) of the rocket equation. An exponential past the float range is
+// a ratio beyond any bound a capability sets, so its overflow is that capability's own
+// refusal: the Value error `too_large`.
+ov::PyResult mass_ratio(const ov::PyValue& exponent, const char* too_large);
+
 // The ideal velocity change dv = Isp g0 ln(m0/mf).
 ov::PyResult compute_rocket_delta_v(ov::PyValue Isp, ov::PyValue m0, ov::PyValue mf);
 

@@ -80,8 +80,10 @@ ov::PyResult compute_time_to_climb(ov::PyValue RC0, ov::PyValue Hc, ov::PyValue 
     AERO_CHECK(require_positive("the sea-level rate of climb and the absolute ceiling", RC0, Hc));
     AERO_TRY(ordered, numbers_and(0 <= h1 && h1 < h2 && h2 < Hc, h1, h2));
     AERO_CHECK(require_that(ordered, "the altitudes must satisfy 0 <= h1 < h2 < absolute ceiling"));
-    // The integral of dh / RC for RC = RC0 (1 - h/Hc).
-    AERO_LET(t, Hc / RC0 * log((Hc - h1) / (Hc - h2)));
+    // The integral of dh / RC for RC = RC0 (1 - h/Hc), (Hc/RC0) ln((Hc - h1)/(Hc - h2)). The
+    // quotient is 1 + (h2 - h1)/(Hc - h2): for a climb small beside the ceiling its log
+    // keeps its digits only as log1p of the small part.
+    AERO_LET(t, Hc / RC0 * log1p((h2 - h1) / (Hc - h2)));
     AERO_LET(t_min, t / 60.0);
     return rounded_outputs({{"t", t}, {"t_min", t_min}});
 }

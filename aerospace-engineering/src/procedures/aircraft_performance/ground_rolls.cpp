@@ -2,6 +2,7 @@
 
 #include "procedures/aircraft_performance/shared_checks.h"
 #include "procedures/support/notation.h"
+#include "py/iteration.h"
 
 namespace aero {
 using namespace formula;
@@ -71,10 +72,15 @@ ov::PyResult compute_landing_ground_roll(ov::PyValue W, ov::PyValue S, ov::PyVal
     AERO_CHECK(require_positive("the touchdown speed", VTD));
     AERO_TRY(reverse_thrust_fits, numbers_and(0 <= Tr, Tr));
     AERO_CHECK(require_that(reverse_thrust_fits, "the reverse thrust must not be negative"));
-    // Drag alone does not count as deceleration: without braking or reverse thrust A is 0.
+    AERO_LET(finite_reverse_thrust, isfinite(Tr));
+    AERO_CHECK(require_that(ov::is_truthy(finite_reverse_thrust), "the reverse thrust must be a finite number"));
+    // Drag alone never brings the aircraft to rest (-dV/dt = B V^2 takes forever): without
+    // braking or reverse thrust A is 0.
     AERO_LET(A, G0() * (Tr / W + mu));
-    AERO_CHECK(require(0 < A && 0 < A + B * VTD * VTD,
-                       "the aircraft would not decelerate (no braking, reverse thrust or drag)"));
+    AERO_CHECK(require(0 < A, "the aircraft would not come to a stop without braking or reverse thrust"));
+    // A + B VTD^2 is (g/W)(Tr + mu (W - L) + D) at touchdown, positive whenever L <= W.
+    AERO_CHECK(require(0 < A + B * VTD * VTD,
+                       "the aircraft would not decelerate (the lift at touchdown exceeds the weight)"));
     AERO_LET(x, B * VTD * VTD / A);
     AERO_TRY(s, landing_distance(A, B, x, VTD));
     AERO_TRY(t, landing_time(A, B, x, VTD));
