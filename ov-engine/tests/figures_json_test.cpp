@@ -63,6 +63,16 @@ TEST_F(FiguresJson, RequestMembersAreReadLoosely) {
     }
 }
 
+// Read as the solve entry reads numbers: past the double range a member is a number still,
+// one that "budget" and "ms" ignore, and the request draws as without them.
+TEST_F(FiguresJson, MembersBeyondTheDoubleRangeAreIgnored) {
+    solve_json(pack_, K_REQUEST);
+    const std::string plain = figures(K_REQUEST);
+    ASSERT_NE(plain, "[]");
+    EXPECT_EQ(figures(R"({"key":"k","inputs":{"a":"3 m","b":2},"ms":1e999})"), plain);
+    EXPECT_EQ(figures(R"({"key":"k","inputs":{"a":"3 m","b":2},"budget":1e999})"), plain);
+}
+
 TEST_F(FiguresJson, NothingToDrawGivesAnEmptyList) {
     EXPECT_EQ(figures("not json"), "[]");
     EXPECT_EQ(figures(R"({"key":"q"})"), "[]");

@@ -60,7 +60,9 @@ Expected<FigurePlanRequest, std::string> read_figure_request(const JsonValue& re
 }
 
 std::string figures_json(const ModelPack& engine, std::string_view request_text, const MonotonicClock& clock) {
-    const Expected<JsonValue, JsonError> request = parse_json(request_text);
+    // Numbers are read as the solve entry reads them: one beyond the double range is a number,
+    // which a member such as "ms" then ignores, not a text that is no JSON.
+    const Expected<JsonValue, JsonError> request = parse_json(request_text, NumberRange::Any);
     if (!request) return "[]";
     const Expected<FigurePlanRequest, std::string> plan_request = read_figure_request(*request);
     if (!plan_request) return "[]";
