@@ -80,7 +80,7 @@ TEST(MultistageDeltaV, BadVectorTextsAreInvalidInput) {
         {"1, , 2", "Isp: an entry is missing in '1, , 2'."},
         {"300, 300, 300, 300, 300, 300, 300, 300, 300", "Isp: allows at most 8 entries, got 9."},
         {"300, x", "Isp: 'x' is not a number."},
-        {"[]", "Isp: needs at least 1 entries, got 0."},
+        {"[]", "Isp: needs at least 1 entry, got 0."},
     };
     for (const auto& [isp, message] : isp_and_message) {
         const ov::JsonValue answer = answer_to("aero_multistage_delta_v", R"("Isp":")" + isp + R"(","m0":"1000, 400","mf":"500, 100")");

@@ -209,6 +209,11 @@ TEST(CoerceInput, TextCountsCharactersNotBytes) {
     name.min_length = 2;
     EXPECT_EQ(outcome(name, std::string("Å")), "s: needs at least 2 entries, got 1");
     EXPECT_EQ(outcome(name, int64_t{5}), "s: expected text, got 5");
+    // One bound of one names its noun in the singular.
+    name.min_length = 1;
+    EXPECT_EQ(outcome(name, std::string("")), "s: needs at least 1 entry, got 0");
+    name.max_length = 1;
+    EXPECT_EQ(outcome(name, std::string("ÅÅ")), "s: allows at most 1 entry, got 2");
 }
 
 TEST(CoerceInput, Vector) {

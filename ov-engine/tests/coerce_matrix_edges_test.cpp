@@ -129,7 +129,7 @@ TEST(CoerceEdges, CountBoundsComeLast) {
               "g: cannot read the edge 'C'; write 'A-B 4' or 'A B 4'");
     spec.min_length.reset();
     spec.max_length = 1;
-    EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B, B-C"))), "g: allows at most 1 entries, got 2");
+    EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B, B-C"))), "g: allows at most 1 entry, got 2");
     EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B 1, B-C"))), "g: give a weight for every edge or for none");
     EXPECT_EQ(shown(coerce_edges(spec, std::string("A-B"))), "A-B");
 }

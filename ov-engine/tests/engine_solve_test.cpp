@@ -132,6 +132,9 @@ TEST_F(Solve, CoercionFailuresAreWordedWithAPeriod) {
         {"k", {{"rule", std::string("foo")}}, "rule: one of prandtl-glauert, karman-tsien; got 'foo'."},
         {"k", {{"p", int64_t{5}}}, "p: expected a vector, got 5."},
         {"f", {{"v", std::string("1 2")}}, "v: a vector input is not supported by this build."},
+        // The article follows the word it stands before.
+        {"f", {{"i", std::string("2")}}, "i: an integer input is not supported by this build."},
+        {"f", {{"theta", std::string("3 m")}}, "theta is an angle: its unit must be like rad, not 'm'."},
         {"c", {{"n", 2.5}}, "Count: n must be a whole number."},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,7 @@ inline constexpr const char* TEST_PACK = R"pack({
     "length": {"dim": ["0", "1"], "unit": "m"},
     "area": {"dim": ["0", "2"], "unit": "m^2"},
     "mass": {"dim": ["1"], "unit": "kg"},
+    "angle": {"dim": ["0", "0", "0", "0", "0", "0", "0", "1"], "unit": "rad"},
     "thermodynamic_temperature": {"dim": ["0", "0", "0", "0", "1"], "unit": "K"},
     "temperature_difference": {"dim": ["0", "0", "0", "0", "1"], "unit": "K", "difference": true}
   },
@@ -45,7 +46,9 @@ inline constexpr const char* TEST_PACK = R"pack({
      "structured_example": "solve('f', x=1, y=2)",
      "inputs": [{"symbol": "x", "kind": "number", "meaning": "first"},
                 {"symbol": "y", "kind": "number", "meaning": "second"},
-                {"symbol": "v", "kind": "number", "meaning": "vector", "type": "vector", "required": false}],
+                {"symbol": "v", "kind": "number", "meaning": "vector", "type": "vector", "required": false},
+                {"symbol": "i", "kind": "number", "meaning": "index", "type": "integer", "required": false},
+                {"symbol": "theta", "kind": "angle", "meaning": "slope", "required": false}],
      "outputs": [{"symbol": "z", "kind": "area", "meaning": "the product",
                   "expr": {"*": [{"s": "x"}, {"s": "y"}]}}],
      "conditions": [{"text": "x > 0", "diff": {"s": "x"}, "op": ">"}],

@@ -4,6 +4,7 @@
 
 #include "coerce/coerce_matrix.h"
 #include "coerce/edge_text_parts.h"
+#include "coerce/entry_count.h"
 #include "coerce/input_text.h"
 #include "coerce/read_number.h"
 #include "coerce/structured_items.h"
@@ -50,16 +51,6 @@ Expected<InputEdge, std::string> read_edge(const Parts& parts, const std::string
     return edge;
 }
 
-std::optional<std::string> count_error(const InputSpec& spec, std::size_t count) {
-    if (spec.min_length && count < *spec.min_length)
-        return spec.symbol + ": needs at least " + std::to_string(*spec.min_length) + " entries, got " +
-               std::to_string(count);
-    if (spec.max_length && count > *spec.max_length)
-        return spec.symbol + ": allows at most " + std::to_string(*spec.max_length) + " entries, got " +
-               std::to_string(count);
-    return std::nullopt;
-}
-
 }  // namespace
 
 CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
@@ -87,7 +78,7 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
     for (const InputEdge& edge : edges) weighted += edge.weight ? 1 : 0;
     if (weighted != 0 && weighted != edges.size())
         return coerce_failure(spec.symbol + ": give a weight for every edge or for none");
-    if (std::optional<std::string> error = count_error(spec, edges.size())) return coerce_failure(std::move(*error));
+    if (std::optional<std::string> error = entry_count_error(spec, edges.size())) return coerce_failure(std::move(*error));
     return TypedInput(std::move(edges));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "coerce/coerce_matrix.h"
+#include "coerce/entry_count.h"
 #include "coerce/input_text.h"
 #include "coerce/read_number.h"
 #include "coerce/thousands_separators.h"
@@ -17,24 +18,11 @@ constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;  // 2^53
 
 std::string prefix(const InputSpec& spec) { return spec.symbol + ": "; }
 
-// The two count checks shared by texts (characters) and vectors (entries).
-std::optional<std::string> length_error(const InputSpec& spec, size_t count) {
-    if (spec.min_length && count < *spec.min_length) {
-        return prefix(spec) + "needs at least " + std::to_string(*spec.min_length) + " entries, got " +
-               std::to_string(count);
-    }
-    if (spec.max_length && count > *spec.max_length) {
-        return prefix(spec) + "allows at most " + std::to_string(*spec.max_length) + " entries, got " +
-               std::to_string(count);
-    }
-    return std::nullopt;
-}
-
 std::string lowered_key(const InputValue& value) { return lower_case(trim_white_space(input_text(value))); }
 
 CoerceResult coerce_text(const InputSpec& spec, const InputValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
-        if (std::optional<std::string> error = length_error(spec, character_count(*text))) {
+        if (std::optional<std::string> error = entry_count_error(spec, character_count(*text))) {
             return coerce_failure(std::move(*error));
         }
         return TypedInput{*text};
@@ -144,7 +132,7 @@ CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value) {
         if (!number) return coerce_failure(std::move(number.error()));
         numbers.push_back(*number);
     }
-    if (std::optional<std::string> error = length_error(spec, numbers.size())) return coerce_failure(std::move(*error));
+    if (std::optional<std::string> error = entry_count_error(spec, numbers.size())) return coerce_failure(std::move(*error));
     return TypedInput{std::move(numbers)};
 }
 

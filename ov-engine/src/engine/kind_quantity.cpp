@@ -4,6 +4,7 @@
 
 #include "engine/read_quantity.h"
 #include "engine/result_builders.h"
+#include "lib/english_words.h"
 #include "units/unit.h"
 
 namespace ov {
@@ -15,7 +16,7 @@ Expected<KindQuantity, SolveResult> read_kind_quantity(const QuantityKind& kind,
     const Expected<Unit, std::string> unit = parse_unit(quantity->unit);
     if (!unit) return Unexpected{quantity_read_error(value, kind.name, kind.unit, name)};
     if (unit->dim != kind.dim) {
-        return Unexpected{result_with_outcome(Outcome::InvalidInput, name + " is a " + kind_display_name(kind.name) +
+        return Unexpected{result_with_outcome(Outcome::InvalidInput, name + " is " + with_article(kind_display_name(kind.name)) +
                                                                  ": its unit must be like " + kind.unit + ", not '" +
                                                                  quantity->unit + "'.")};
     }
