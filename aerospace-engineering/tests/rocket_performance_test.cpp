@@ -171,8 +171,12 @@ TEST(OptimalStaging, RefusalsKeepToEitherEndOfTheDeltaVRange) {
         "the delta-v is too small for every stage to take a share of it: fewer stages would do";
     const std::string unreachable = "the delta-v is not reachable with these stages";
     const std::vector<std::pair<std::vector<double>, std::vector<double>>> stage_sets{
-        {{300, 450}, {0.1, 0.1}},        {{290, 340}, {0.06, 0.1}},          {{450, 300}, {0.08, 0.15}},
-        {{300, 350, 450}, {0.21, 0.1, 0.12}}, {{300, 350, 450}, {0.08, 0.1, 0.12}}, {{250, 320, 420}, {0.15, 0.05, 0.1}},
+        {{300, 450}, {0.1, 0.1}},
+        {{290, 340}, {0.06, 0.1}},
+        {{450, 300}, {0.08, 0.15}},
+        {{300, 350, 450}, {0.21, 0.1, 0.12}},
+        {{300, 350, 450}, {0.08, 0.1, 0.12}},
+        {{250, 320, 420}, {0.15, 0.05, 0.1}},
     };
     constexpr int STEPS = 36;
     for (const auto& [isps, epss] : stage_sets) {

@@ -26,7 +26,8 @@ ov::PyResult compute_identical_stages_payload(ov::PyValue n, ov::PyValue dv, ov:
     AERO_CHECK(check_stage_count(n));
     AERO_CHECK(require_in_range(eps, 0.01, 0.5, "the structural coefficient must lie between 0.01 and 0.5"));
 
-    constexpr const char* UNREACHABLE = "the velocity change is not reachable with this structural coefficient (eps R >= 1)";
+    constexpr const char* UNREACHABLE =
+        "the velocity change is not reachable with this structural coefficient (eps R >= 1)";
     AERO_LET(exponent, dv / (n * Isp * G0()));
     AERO_TRY(R, mass_ratio(exponent, UNREACHABLE));
     AERO_CHECK(require(eps * R < num(1.0) - 1e-06, UNREACHABLE));

@@ -193,8 +193,9 @@ ov::PyResult require_time_resolved(const TransferGeometry& geometry, const ov::P
         if (moved.error().kind == ov::PyErrKind::Unsupported) return ov::fail(std::move(moved.error()));
         return require_that(false, TOO_SHORT);
     }
-    AERO_TRY(shift1, pairwise(found.v1, moved->v1, [](const ov::PyValue& a, const ov::PyValue& b) { return evaluate(b - a); }));
-    AERO_TRY(shift2, pairwise(found.v2, moved->v2, [](const ov::PyValue& a, const ov::PyValue& b) { return evaluate(b - a); }));
+    const auto difference = [](const ov::PyValue& a, const ov::PyValue& b) { return evaluate(b - a); };
+    AERO_TRY(shift1, pairwise(found.v1, moved->v1, difference));
+    AERO_TRY(shift2, pairwise(found.v2, moved->v2, difference));
     AERO_TRY(shift, largest_component(shift1, shift2));
     AERO_TRY(size, largest_component(found.v1, found.v2));
     return require(miss * shift / delta <= RESOLUTION * size, TOO_SHORT);

@@ -78,7 +78,9 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
     for (const InputEdge& edge : edges) weighted += edge.weight ? 1 : 0;
     if (weighted != 0 && weighted != edges.size())
         return coerce_failure(spec.symbol + ": give a weight for every edge or for none");
-    if (std::optional<std::string> error = entry_count_error(spec, edges.size())) return coerce_failure(std::move(*error));
+    if (std::optional<std::string> error = entry_count_error(spec, edges.size())) {
+        return coerce_failure(std::move(*error));
+    }
     return TypedInput(std::move(edges));
 }
 

@@ -132,7 +132,9 @@ CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value) {
         if (!number) return coerce_failure(std::move(number.error()));
         numbers.push_back(*number);
     }
-    if (std::optional<std::string> error = entry_count_error(spec, numbers.size())) return coerce_failure(std::move(*error));
+    if (std::optional<std::string> error = entry_count_error(spec, numbers.size())) {
+        return coerce_failure(std::move(*error));
+    }
     return TypedInput{std::move(numbers)};
 }
 

@@ -40,13 +40,14 @@ NumberRead read_declared_number(const ModelPack& pack, const InputSpec& input, c
 std::optional<SolveResult> read_coerced(const ProcedureSpec& procedure, const InputSpec& input,
                                         const std::string& name, const InputValue& value, ProcedureInputs& read) {
     if (input.type != "choice" && !procedure.native) {
-        return result_with_outcome(Outcome::InvalidInput, name + ": " + with_article(input.type) + " input is not supported by this build.");
+        return result_with_outcome(Outcome::InvalidInput,
+                                   name + ": " + with_article(input.type) + " input is not supported by this build.");
     }
     CoerceResult typed = coerce_input(input, value);
     if (!typed) {
         if (!typed.error().message) {
-            return result_with_outcome(Outcome::InvalidInput, name + ": expected " + with_article(input.type) + ", got " +
-                                                          input_repr(value) + ".");
+            return result_with_outcome(Outcome::InvalidInput,
+                                       name + ": expected " + with_article(input.type) + ", got " + input_repr(value) + ".");
         }
         return result_with_outcome(Outcome::InvalidInput, *typed.error().message + ".");
     }
