@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/card.h"
+#include "app/field_label.h"
 #include "app/layout_rules.h"
 
 namespace desktop {
@@ -57,7 +58,7 @@ void show_field_labels(const FormField& field, const Palette& palette, const Fon
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::SameLine();
-    styled_text(fonts.sans(FontSet::SMALL), palette.muted, field.required ? field.meaning : field.meaning + " (optional)");
+    styled_text(fonts.sans(FontSet::SMALL), palette.muted, field_label_text(field.meaning, field.required));
 }
 
 void show_field_input(FormField& field, std::size_t row, float width, const std::optional<std::string>& focus_input,

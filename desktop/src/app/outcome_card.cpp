@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/card.h"
+#include "app/readable_message.h"
 #include "app/result_text.h"
 
 namespace desktop {
@@ -79,7 +80,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 void show_outcome(const ComputeResult& result, float width, const Palette& palette, const FontSet& fonts) {
     styled_text(fonts.bold(17.0f), result.solved ? palette.positive : palette.negative, outcome_heading(result.outcome));
     if (!result.solved) {
-        text_wrapped_at_spaces(result.message);
+        text_wrapped_at_spaces(readable_message(result.message));
         return;
     }
     const FrameStyle value_frame{palette.inset, std::nullopt, 8.0f, {12.0f, 8.0f}};

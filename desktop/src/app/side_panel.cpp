@@ -71,8 +71,7 @@ void show_model_browser(App& app, const Palette& palette) {
     for (const IndexTopic& topic : entry->topics) count += topic.caps.size();
 
     if (ImGui::Selectable(("Overview \u00b7 " + std::to_string(count) + " capabilities").c_str(), false)) {
-        app.page = OverviewPage{aero::MODEL_ENTRY.id};
-        app.scroll_to_top = true;
+        open_overview(app, aero::MODEL_ENTRY.id);
     }
     const std::string* clicked = nullptr;
     ImGui::PushFont(app.fonts.sans(BROWSER_TEXT_SIZE));
