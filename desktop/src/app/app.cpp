@@ -143,7 +143,7 @@ App::App(FontSet fonts_in, bool dark_in, RepaintHandle repaint_in, std::pair<Wor
       fonts(std::move(fonts_in)),
       repaint(std::move(repaint_in)) {}
 
-void update_frame(App& app) {
+bool update_frame(App& app) {
     drain_results(app);
     const Palette& palette = palette_of(app.dark);
     handle_global_keys(app);
@@ -163,6 +163,8 @@ void update_frame(App& app) {
     end_panel();
 
     show_about_window(app.about_open, palette, app.fonts);
+    const CapPage* page = capability_page(app);
+    return page && page->busy;
 }
 
 void open_capability(App& app, std::string_view model_id, std::string_view key, bool compute) {

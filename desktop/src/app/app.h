@@ -71,8 +71,9 @@ struct App {
     RepaintHandle repaint;
 };
 
-// One frame: drain the channel, keys, top bar, central page, About window.
-void update_frame(App& app);
+// One frame: drain the channel, keys, top bar, central page, About window. True while a
+// computation runs, whose spinner turns.
+bool update_frame(App& app);
 
 // Opens `key` of the model as the page (nothing for another model or an unknown key) and, with
 // `compute`, starts computing its worked example. The card of a question that chose no

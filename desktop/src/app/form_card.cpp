@@ -4,6 +4,8 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "app/card.h"
 #include "app/field_label.h"
@@ -104,6 +106,28 @@ void show_target_selector(CapForm& form, float width) {
     }
 }
 
+// Three arcs turning about a centre, the height of a standard widget: drawn only while a
+// computation runs, whose frames keep coming for it.
+void show_spinner(Rgb colour) {
+    constexpr float PI = std::numbers::pi_v<float>;
+    constexpr int ARCS = 3;
+    constexpr float ARC_SWEEP = 1.2f;  // radians
+    constexpr float TURNS_PER_SECOND = 0.8f;
+    const float size = ImGui::GetFrameHeight();
+    const float button_height = 30.0f;
+    const ImVec2 top_left = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(size, button_height));
+    const ImVec2 centre(top_left.x + size / 2.0f, top_left.y + button_height / 2.0f);
+    const float radius = size / 2.0f - 2.0f;
+    const float turn = static_cast<float>(std::fmod(ImGui::GetTime() * TURNS_PER_SECOND, 1.0)) * 2.0f * PI;
+    ImDrawList* draw_list = ImGui::GetWindowDrawList();
+    for (int i = 0; i < ARCS; ++i) {
+        const float start = turn + static_cast<float>(i) * 2.0f * PI / ARCS;
+        draw_list->PathArcTo(centre, radius, start, start + ARC_SWEEP, 12);
+        draw_list->PathStroke(to_imu32(colour), 0, 2.5f);
+    }
+}
+
 void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormRequests& requests) {
     ImGui::PushFont(fonts.bold(FontSet::BODY));
     ImGui::PushStyleColor(ImGuiCol_Button, COMPUTE_FILL);
@@ -120,7 +144,7 @@ void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormR
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
     if (busy) {
         ImGui::SameLine();
-        ImGui::TextUnformatted("Computing\u2026");
+        show_spinner(palette.accent);
     }
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
