@@ -67,6 +67,14 @@ TEST(FormTexts, FormsOfAngleInputsArePrefilledInDegrees) {
     EXPECT_EQ(alpha->example_unit, "deg");
 }
 
+// Written with "_" for the no-break spaces that hold each assignment together.
+std::string spaces_shown(std::string text) {
+    for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0", at)) {
+        text.replace(at, 2, "_");
+    }
+    return text;
+}
+
 TEST(FormTexts, ExampleCallsReadAsTheFormWouldFillThem) {
     struct Case {
         const char* message;
@@ -74,16 +82,16 @@ TEST(FormTexts, ExampleCallsReadAsTheFormWouldFillThem) {
     };
     const Case cases[] = {
         {"aero_isa_properties needs h (geometric altitude). Example: solve('aero_isa_properties', h='0 m').",
-         "aero_isa_properties needs h (geometric altitude). Example: h = 0 m."},
+         "aero_isa_properties needs h (geometric altitude). Example: h_=_0_m."},
         {"k needs W. Example: solve('k', W='100000 N', S='30 m^2', CD0=0.02, rule='prandtl-glauert').",
-         "k needs W. Example: W = 100000 N, S = 30 m^2, CD0 = 0.02, rule = prandtl-glauert."},
-        {"k needs r. Example: solve('k', r=[7000, 0, 0], s='it\\'s').", "k needs r. Example: r = [7000, 0, 0], s = it's."},
+         "k needs W. Example: W_=_100000_N, S_=_30_m^2, CD0_=_0.02, rule_=_prandtl-glauert."},
+        {"k needs r. Example: solve('k', r=[7000, 0, 0], s='it\\'s').", "k needs r. Example: r_=_[7000,_0,_0], s_=_it's."},
         // Not a call this rule reads: shown unchanged.
         {"Example: solve('k').", "Example: solve('k')."},
         {"Example: solve('k', h='0 m'", "Example: solve('k', h='0 m'"},
         {"Wing area must be a positive number.", "Wing area must be a positive number."},
     };
-    for (const Case& c : cases) EXPECT_EQ(readable_message(c.message), c.shown) << c.message;
+    for (const Case& c : cases) EXPECT_EQ(spaces_shown(readable_message(c.message)), c.shown) << c.message;
 }
 
 }  // namespace

@@ -7,6 +7,20 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view CALL_START = "Example: solve(";
+// Keeps "h = 0 m" on one line where the message wraps.
+constexpr const char* NO_BREAK_SPACE = "\u00a0";
+
+std::string unbroken(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ') {
+            out += NO_BREAK_SPACE;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
 
 // Reads the call's arguments from `text` at `at`: a quoted text, or a bare value up to the next
 // comma or closing parenthesis outside brackets. Moves `at` past it.
@@ -55,7 +69,7 @@ std::optional<std::pair<std::vector<std::string>, std::size_t>> read_call(std::s
         at = equals + 1;
         const std::optional<std::string> value = read_argument(text, at);
         if (!value) return std::nullopt;
-        assignments.push_back(std::string(name) + " = " + *value);
+        assignments.push_back(std::string(name) + NO_BREAK_SPACE + "=" + NO_BREAK_SPACE + unbroken(*value));
     }
     if (at >= text.size() || text[at] != ')' || assignments.empty()) return std::nullopt;
     return std::pair{std::move(assignments), at + 1};
