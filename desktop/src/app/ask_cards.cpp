@@ -25,7 +25,9 @@ bool close_button(float width, const Palette& palette) {
     ImGui::SetCursorScreenPos(ImVec2(start.x + width - button_width, start.y - 4.0f));
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.muted));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
     const bool clicked = ImGui::Button("\u00d7##close-card");
+    ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Close");
     ImGui::SetCursorScreenPos(start);

@@ -17,12 +17,11 @@ struct CardChoice {
     bool close = false;                 // the card's close button
 };
 
-CardChoice show_ask_results(const std::string& ask_text, const AskResults& results, float width,
-                                              const Palette& palette, const FontSet& fonts);
+CardChoice show_ask_results(const std::string& ask_text, const AskResults& results, float width, const Palette& palette,
+                            const FontSet& fonts);
 
 // `is_chosen`: the page is the route's own capability, not another reading the user picked.
-CardChoice show_readings(const CapPage& page, const QuestionRoute& route, bool is_chosen,
-                                           const std::string& ask_text, float width, const Palette& palette,
-                                           const FontSet& fonts);
+CardChoice show_readings(const CapPage& page, const QuestionRoute& route, bool is_chosen, const std::string& ask_text,
+                         float width, const Palette& palette, const FontSet& fonts);
 
 }  // namespace desktop

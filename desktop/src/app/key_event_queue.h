@@ -24,8 +24,9 @@ struct KeyEvent {
 // Keyboard events kept from their arrival until the frames that hand them to the toolkit. The
 // toolkit reads key state once per frame, so a key pressed and released between two frames
 // would never be seen down: here each frame takes the events up to the first one that would
-// change a key a second time, and that event and the rest wait for the next frame. Every press
-// is then seen in exactly one frame, with the modifiers held at that moment, and typed
+// change a key a second time, or change a modifier after another key went down, and that event
+// and the rest wait for the next frame. Every press is then seen in exactly one frame, with the
+// modifiers held at that moment (Ctrl+K stays Ctrl+K when Control is let go first), and typed
 // characters stay in order with the keys around them.
 class KeyEventQueue {
 public:
