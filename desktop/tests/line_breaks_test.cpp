@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/line_breaks.h"
 
@@ -28,6 +29,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A number is never split at its decimal point, where a break after "." would fall.
         BreakCase{"angle of 13.4482 and", 12.0f, "angle of\n13.4482 and"},
+        // A value row: the value moves to the next line whole, never "63." and "7323".
+        BreakCase{"wing_loading_kg_m2 = 63.7323 kg/m^2", 24.0f, "wing_loading_kg_m2 =\n63.7323 kg/m^2"},
+        // A browser title wraps between words, never inside one.
+        BreakCase{"Speeds for minimum drag, minimum power and best range", 45.0f,
+                  "Speeds for minimum drag, minimum power and\nbest range"},
+        BreakCase{"Lambert's problem (orbit through two positions in a given time)", 40.0f,
+                  "Lambert's problem (orbit through two\npositions in a given time)"},
         BreakCase{"a rate of 22.2762 m/s at that speed", 14.0f, "a rate of\n22.2762 m/s at\nthat speed"},
         BreakCase{"fits on one line", 40.0f, "fits on one line"},
         BreakCase{"exactly ten", 11.0f, "exactly ten"},
@@ -42,6 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"\xc2\xb0\xc2\xb0\xc2\xb0", 3.0f, "\xc2\xb0\n\xc2\xb0\n\xc2\xb0"},
         // With no room at all every character still gets a line of its own.
         BreakCase{"ab", 0.0f, "a\nb"}));
+
+// Runs of several fonts: the name and " = " are narrow, the value twice as wide per byte.
+TEST(LineRanges, PiecesOfDifferentWidthsBreakOnlyAtSpaces) {
+    const std::string text = "M2 = 0.577350269 x";  // the value is bytes 5 to 16
+    const RangeWidth measure = [](std::size_t begin, std::size_t end) {
+        float width = 0.0f;
+        for (std::size_t at = begin; at < end; ++at) width += at >= 5 && at < 16 ? 2.0f : 1.0f;
+        return width;
+    };
+    EXPECT_EQ(line_ranges(text, 40.0f, measure), (std::vector<LineRange>{{0, 18}}));
+    EXPECT_EQ(line_ranges(text, 26.0f, measure), (std::vector<LineRange>{{0, 4}, {5, 18}}));
+    EXPECT_EQ(line_ranges(text, 22.0f, measure), (std::vector<LineRange>{{0, 4}, {5, 16}, {17, 18}}));
+    // Every paragraph gives a line, an empty one too.
+    EXPECT_EQ(line_ranges("a\n\nb", 10.0f, measure), (std::vector<LineRange>{{0, 1}, {2, 2}, {3, 4}}));
+}
 
 }  // namespace
 }  // namespace desktop

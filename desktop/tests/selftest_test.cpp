@@ -2,12 +2,17 @@
 // are capped where printed, and an empty catalog or display document cannot pass.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lib/fatal.h"
 #include "selftest/model_run.h"
 #include "selftest/selftest_report.h"
+#include "selftest/thread_budget.h"
 
 namespace desktop {
 namespace {
@@ -45,7 +50,7 @@ CapabilityRun fake_run(const std::string& key) {
 
 TEST(SelfTestModel, RecordsEveryKindOfOutcome) {
     const ModelReport report =
-        test_model(model_of({"ok", "plain", "crash", "invalid", "missing", "drawn"}), fake_run, false);
+        test_model(model_of({"ok", "plain", "crash", "invalid", "missing", "drawn"}), fake_run, false, 1);
     EXPECT_EQ(report.capabilities, 6u);
     EXPECT_EQ(report.solved, 3u);
     EXPECT_EQ(report.explained, 2u);
@@ -59,22 +64,55 @@ TEST(SelfTestModel, RecordsEveryKindOfOutcome) {
     EXPECT_FALSE(report.slowest.empty());
 }
 
+// The threads share out capabilities, not models: with one model several threads compute, and
+// the report reads as if one thread had computed everything in catalog order.
+TEST(SelfTestModel, ThreadsShareTheCapabilitiesOfOneModel) {
+    const IndexModel model = model_of({"ok", "invalid", "crash", "plain", "missing", "drawn", "figured", "ok2"});
+    std::mutex lock;
+    std::set<std::thread::id> workers;
+    const CapabilityRunner slow_run = [&](const std::string& key) {
+        {
+            std::lock_guard guard(lock);
+            workers.insert(std::this_thread::get_id());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return fake_run(key);
+    };
+    const ModelReport shared = test_model(model, slow_run, false, 4);
+    const ModelReport alone = test_model(model, fake_run, false, 1);
+    EXPECT_GT(workers.size(), 1u);
+    EXPECT_EQ(shared.capabilities, alone.capabilities);
+    EXPECT_EQ(shared.solved, alone.solved);
+    EXPECT_EQ(shared.not_answered, alone.not_answered);
+    EXPECT_EQ(shared.crashed, alone.crashed);
+    EXPECT_EQ(shared.figures_not_drawn, alone.figures_not_drawn);
+    EXPECT_EQ(shared.figures, alone.figures);
+}
+
+TEST(SelfTestModel, OneThreadPerUsableProcessorAtMostEight) {
+    EXPECT_EQ(selftest_thread_count(16u), 8u);
+    EXPECT_EQ(selftest_thread_count(8u), 8u);
+    EXPECT_EQ(selftest_thread_count(1u), 1u);
+    EXPECT_EQ(selftest_thread_count(0u), 2u);
+    EXPECT_EQ(selftest_thread_count(std::nullopt), 2u);
+}
+
 TEST(SelfTestReport, VerdictNeedsEveryCapabilitySolvedAndCounted) {
-    const ModelReport all_solved = test_model(model_of({"ok", "figured"}), fake_run, false);
+    const ModelReport all_solved = test_model(model_of({"ok", "figured"}), fake_run, false, 1);
     const MathCheck no_failures;
     EXPECT_TRUE(passes(all_solved, no_failures, {2, 2}));
     // Solving everything without drawing a single figure fails, and so does a figure not drawn.
-    EXPECT_FALSE(passes(test_model(model_of({"ok", "plain"}), fake_run, false), no_failures, {2, 2}));
-    EXPECT_FALSE(passes(test_model(model_of({"ok", "drawn"}), fake_run, false), no_failures, {2, 2}));
+    EXPECT_FALSE(passes(test_model(model_of({"ok", "plain"}), fake_run, false, 1), no_failures, {2, 2}));
+    EXPECT_FALSE(passes(test_model(model_of({"ok", "drawn"}), fake_run, false, 1), no_failures, {2, 2}));
     // An empty catalog, a catalog of other counts and a missing display document all fail.
-    EXPECT_FALSE(passes(test_model(model_of({}), fake_run, false), no_failures, {0, 0}));
+    EXPECT_FALSE(passes(test_model(model_of({}), fake_run, false, 1), no_failures, {0, 0}));
     EXPECT_FALSE(passes(all_solved, no_failures, {3, 2}));
     EXPECT_FALSE(passes(all_solved, no_failures, {2, 0}));
     MathCheck one_failure;
     one_failure.failures.push_back("demo_model/ok: not a node: 5");
     EXPECT_FALSE(passes(all_solved, one_failure, {2, 2}));
-    EXPECT_FALSE(passes(test_model(model_of({"ok", "crash"}), fake_run, false), no_failures, {2, 2}));
-    EXPECT_FALSE(passes(test_model(model_of({"ok", "invalid"}), fake_run, false), no_failures, {2, 2}));
+    EXPECT_FALSE(passes(test_model(model_of({"ok", "crash"}), fake_run, false, 1), no_failures, {2, 2}));
+    EXPECT_FALSE(passes(test_model(model_of({"ok", "invalid"}), fake_run, false, 1), no_failures, {2, 2}));
 }
 
 TEST(SelfTestReport, PrintedLines) {

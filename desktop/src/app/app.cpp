@@ -93,10 +93,10 @@ void show_central_panel(App& app, const Palette& palette) {
     }
     const ColumnGeometry column = centred_column_geometry(ImGui::GetContentRegionAvail().x);
     ImGui::Indent(column.left_margin);
-    std::optional<CapabilityRef> closest;
+    CardChoice not_read;
     if (app.ask_results) {
         draw_page_card(palette, column.width, [&](float inner) {
-            closest = show_ask_results(app.ask_text, *app.ask_results, inner, palette, app.fonts);
+            not_read = show_ask_results(app.ask_text, *app.ask_results, inner, palette, app.fonts);
         });
     }
     if (CapPage* page = capability_page(app)) {
@@ -109,10 +109,8 @@ void show_central_panel(App& app, const Palette& palette) {
         }
     }
     ImGui::Unindent(column.left_margin);
-    if (closest) {
-        app.ask_results.reset();
-        open_capability(app, closest->first, closest->second, true);
-    }
+    if (not_read.close) app.ask_results.reset();
+    if (not_read.open) open_capability(app, not_read.open->first, not_read.open->second, true);
 }
 
 // The side panel: 330 points wide at first, resizable by its right edge between 250 and 560.
@@ -145,7 +143,7 @@ App::App(FontSet fonts_in, bool dark_in, RepaintHandle repaint_in, std::pair<Wor
       fonts(std::move(fonts_in)),
       repaint(std::move(repaint_in)) {}
 
-void update_frame(App& app) {
+bool update_frame(App& app) {
     drain_results(app);
     const Palette& palette = palette_of(app.dark);
     handle_global_keys(app);
@@ -165,6 +163,8 @@ void update_frame(App& app) {
     end_panel();
 
     show_about_window(app.about_open, palette, app.fonts);
+    const CapPage* page = capability_page(app);
+    return page && page->busy;
 }
 
 void open_capability(App& app, std::string_view model_id, std::string_view key, bool compute) {
@@ -181,10 +181,29 @@ void open_capability(App& app, std::string_view model_id, std::string_view key, 
     page.cap_data = cap_data;
     page.figures_dark = app.dark;
     app.page = std::move(page);
+    app.ask_results.reset();
     app.current_key = CapabilityRef{std::string(model_id), std::string(key)};
     app.routed_key.reset();
     app.scroll_to_top = true;
     if (compute) start_compute(app);
+}
+
+void go_home(App& app) {
+    app.page = HomePage{};
+    dismiss_question(app);
+    app.scroll_to_top = true;
+}
+
+void open_overview(App& app, std::string_view model_id) {
+    app.page = OverviewPage{model_id};
+    app.ask_results.reset();
+    app.scroll_to_top = true;
+}
+
+void dismiss_question(App& app) {
+    app.route.reset();
+    app.routed_key.reset();
+    app.ask_results.reset();
 }
 
 void start_compute(App& app) {

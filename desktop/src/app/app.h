@@ -71,12 +71,23 @@ struct App {
     RepaintHandle repaint;
 };
 
-// One frame: drain the channel, keys, top bar, central page, About window.
-void update_frame(App& app);
+// One frame: drain the channel, keys, top bar, central page, About window. True while a
+// computation runs, whose spinner turns.
+bool update_frame(App& app);
 
 // Opens `key` of the model as the page (nothing for another model or an unknown key) and, with
-// `compute`, starts computing its worked example.
+// `compute`, starts computing its worked example. The card of a question that chose no
+// capability goes, and the readings card shows only on a page that routing opened.
 void open_capability(App& app, std::string_view model_id, std::string_view key, bool compute);
+
+// The home page, at its top, without the cards of the last question.
+void go_home(App& app);
+
+// The overview of a model, at its top, without the card of a question that chose no capability.
+void open_overview(App& app, std::string_view model_id);
+
+// Closes the cards of the last question: its readings and the question that chose nothing.
+void dismiss_question(App& app);
 
 // Starts a computation of the open capability page on a worker thread; nothing on other pages.
 void start_compute(App& app);

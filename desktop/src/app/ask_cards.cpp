@@ -1,6 +1,10 @@
 #include "app/ask_cards.h"
 
+#include <imgui.h>
+
 #include "app/card.h"
+#include "app/imgui_colour.h"
+#include "app/readable_message.h"
 #include "app/wrapping_row.h"
 #include "lib/unicode_text.h"
 
@@ -10,6 +14,24 @@ namespace {
 void show_question(const std::string& ask_text, const Palette& palette, const FontSet& fonts) {
     styled_text(fonts.family("math-it", FontSet::BODY), palette.muted,
                 "Your question: " + std::string(ov::trim_white_space(ask_text)));
+}
+
+constexpr float CLOSE_BUTTON_ROOM = 30.0f;
+
+// A frameless "×" at the top right of the card's body; the cursor stays where it was.
+bool close_button(float width, const Palette& palette) {
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float button_width = ImGui::CalcTextSize("\u00d7").x + 2.0f * ImGui::GetStyle().FramePadding.x;
+    ImGui::SetCursorScreenPos(ImVec2(start.x + width - button_width, start.y - 4.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.muted));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    const bool clicked = ImGui::Button("\u00d7##close-card");
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(2);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Close");
+    ImGui::SetCursorScreenPos(start);
+    return clicked;
 }
 
 CapabilityRef reference_of(const SearchRow& row) { return {std::string(row.model_id), row.key}; }
@@ -58,28 +80,32 @@ std::optional<CapabilityRef> show_other_readings(const CapPage& page, const Ques
 
 }  // namespace
 
-std::optional<CapabilityRef> show_ask_results(const std::string& ask_text, const AskResults& results, float width,
-                                              const Palette& palette, const FontSet& fonts) {
+CardChoice show_ask_results(const std::string& ask_text, const AskResults& results, float width, const Palette& palette,
+                            const FontSet& fonts) {
+    CardChoice choice;
+    choice.close = close_button(width, palette);
     styled_text(fonts.bold(FontSet::BODY), palette.text, "Not read");
     show_question(ask_text, palette, fonts);
-    styled_text(fonts.sans(FontSet::BODY), palette.negative, results.message);
-    if (results.rows.empty()) return std::nullopt;
-    return show_closest(results.rows, width, palette, fonts);
+    styled_text(fonts.sans(FontSet::BODY), palette.negative, readable_message(results.message));
+    if (!results.rows.empty()) choice.open = show_closest(results.rows, width, palette, fonts);
+    return choice;
 }
 
-std::optional<CapabilityRef> show_readings(const CapPage& page, const QuestionRoute& route, bool is_chosen,
-                                           const std::string& ask_text, float width, const Palette& palette,
-                                           const FontSet& fonts) {
-    show_reading_heading(page, is_chosen, width, palette, fonts);
+CardChoice show_readings(const CapPage& page, const QuestionRoute& route, bool is_chosen, const std::string& ask_text,
+                         float width, const Palette& palette, const FontSet& fonts) {
+    CardChoice choice;
+    choice.close = close_button(width, palette);
+    show_reading_heading(page, is_chosen, width - CLOSE_BUTTON_ROOM, palette, fonts);
     show_question(ask_text, palette, fonts);
     if (is_chosen && !route.answered && !route.message.empty()) {
-        styled_text(fonts.sans(FontSet::BODY), palette.negative, route.message);
+        styled_text(fonts.sans(FontSet::BODY), palette.negative, readable_message(route.message));
     }
     if (is_chosen && !route.inputs.empty()) {
         styled_text(fonts.sans(FontSet::BODY), palette.muted,
                     "Read from the question: " + read_inputs_text(route.inputs) + ".");
     }
-    return show_other_readings(page, route, width, palette, fonts);
+    choice.open = show_other_readings(page, route, width, palette, fonts);
+    return choice;
 }
 
 }  // namespace desktop

@@ -98,21 +98,20 @@ bool same_capability(const SearchRow& row, const CapPage& page) {
     return row.model_id == page.model->id && row.key == page.key;
 }
 
-// The readings card of the question that opened this page, when it did; returns the reading
-// the user picked instead.
-std::optional<CapabilityRef> show_question_readings(const App& app, const CapPage& page, float width,
-                                                    const Palette& palette) {
-    if (!app.route || app.routed_key != CapabilityRef{std::string(page.model->id), page.key}) return std::nullopt;
+// The readings card of the question that opened this page, when it did; tells the reading the
+// user picked instead, or that the card was closed.
+CardChoice show_question_readings(const App& app, const CapPage& page, float width, const Palette& palette) {
+    if (!app.route || app.routed_key != CapabilityRef{std::string(page.model->id), page.key}) return {};
     const QuestionRoute& route = *app.route;
     const bool is_chosen = same_capability(route.row, page);
     const bool is_alternative = std::any_of(route.alternatives.begin(), route.alternatives.end(),
                                             [&](const SearchRow& row) { return same_capability(row, page); });
-    if (!is_chosen && !is_alternative) return std::nullopt;
-    std::optional<CapabilityRef> picked;
+    if (!is_chosen && !is_alternative) return {};
+    CardChoice choice;
     draw_page_card(palette, width, [&](float inner) {
-        picked = show_readings(page, route, is_chosen, app.ask_text, inner, palette, app.fonts);
+        choice = show_readings(page, route, is_chosen, app.ask_text, inner, palette, app.fonts);
     });
-    return picked;
+    return choice;
 }
 
 void reset_to_example(CapForm& form) {
@@ -137,7 +136,7 @@ void show_capability_page(App& app, CapPage& page, float width, const Palette& p
     // away from its top: a focus request made before the first frame (--ask) waits one frame.
     const std::optional<std::string> focus_input =
         ImGui::IsWindowAppearing() ? std::nullopt : std::exchange(app.focus_input, std::nullopt);
-    const std::optional<CapabilityRef> picked_reading = show_question_readings(app, page, width, palette);
+    const CardChoice readings = show_question_readings(app, page, width, palette);
     draw_page_card(palette, width, [&](float inner) { show_description(page, inner, palette, fonts); });
     FormRequests requests;
     draw_page_card(palette, width, [&](float inner) {
@@ -154,8 +153,9 @@ void show_capability_page(App& app, CapPage& page, float width, const Palette& p
 
     if (requests.reset) reset_to_example(page.form);
     if (requests.compute || requests.reset) start_compute(app);
+    if (readings.close) dismiss_question(app);
     // Last: opening another reading replaces this page.
-    if (picked_reading) open_routed_capability(app, picked_reading->first, picked_reading->second);
+    if (readings.open) open_routed_capability(app, readings.open->first, readings.open->second);
 }
 
 }  // namespace desktop

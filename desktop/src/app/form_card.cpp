@@ -4,8 +4,11 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "app/card.h"
+#include "app/field_label.h"
 #include "app/layout_rules.h"
 
 namespace desktop {
@@ -13,6 +16,7 @@ namespace {
 
 constexpr float UNIT_BOX_ROOM = 96.0f;
 constexpr float UNIT_BOX_WIDTH = 84.0f;
+constexpr float ACTION_BUTTON_HEIGHT = 30.0f;
 const ImVec4 COMPUTE_FILL{224 / 255.0f, 48 / 255.0f, 111 / 255.0f, 1.0f};
 
 bool has_unit_box(const FormField& field) { return !field.default_unit.empty() && field.default_unit != "1"; }
@@ -57,7 +61,7 @@ void show_field_labels(const FormField& field, const Palette& palette, const Fon
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::SameLine();
-    styled_text(fonts.sans(FontSet::SMALL), palette.muted, field.required ? field.meaning : field.meaning + " (optional)");
+    styled_text(fonts.sans(FontSet::SMALL), palette.muted, field_label_text(field.meaning, field.required));
 }
 
 void show_field_input(FormField& field, std::size_t row, float width, const std::optional<std::string>& focus_input,
@@ -103,23 +107,44 @@ void show_target_selector(CapForm& form, float width) {
     }
 }
 
+// Three arcs turning about a centre, the height of a standard widget, centred on the action
+// row: drawn only while a computation runs, whose frames keep coming for it.
+void show_spinner(Rgb colour) {
+    constexpr float PI = std::numbers::pi_v<float>;
+    constexpr int ARCS = 3;
+    constexpr float ARC_SWEEP = 1.2f;  // radians
+    constexpr float TURNS_PER_SECOND = 0.8f;
+    const float size = ImGui::GetFrameHeight();
+    const ImVec2 top_left = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(size, ACTION_BUTTON_HEIGHT));
+    const ImVec2 centre(top_left.x + size / 2.0f, top_left.y + ACTION_BUTTON_HEIGHT / 2.0f);
+    const float radius = size / 2.0f - 2.0f;
+    const float turn = static_cast<float>(std::fmod(ImGui::GetTime() * TURNS_PER_SECOND, 1.0)) * 2.0f * PI;
+    ImDrawList* draw_list = ImGui::GetWindowDrawList();
+    for (int i = 0; i < ARCS; ++i) {
+        const float start = turn + static_cast<float>(i) * 2.0f * PI / ARCS;
+        draw_list->PathArcTo(centre, radius, start, start + ARC_SWEEP, 12);
+        draw_list->PathStroke(to_imu32(colour), 0, 2.5f);
+    }
+}
+
 void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormRequests& requests) {
     ImGui::PushFont(fonts.bold(FontSet::BODY));
     ImGui::PushStyleColor(ImGuiCol_Button, COMPUTE_FILL);
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, COMPUTE_FILL);
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
     ImGui::BeginDisabled(busy);
-    if (ImGui::Button("Compute", ImVec2(110.0f, 30.0f))) requests.compute = true;
+    if (ImGui::Button("Compute", ImVec2(110.0f, ACTION_BUTTON_HEIGHT))) requests.compute = true;
     ImGui::EndDisabled();
     ImGui::PopStyleColor(3);
     ImGui::PopFont();
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
     ImGui::SameLine();
-    if (ImGui::Button("Reset", ImVec2(80.0f, 30.0f))) requests.reset = true;
+    if (ImGui::Button("Reset", ImVec2(80.0f, ACTION_BUTTON_HEIGHT))) requests.reset = true;
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
     if (busy) {
         ImGui::SameLine();
-        ImGui::TextUnformatted("Computing\u2026");
+        show_spinner(palette.accent);
     }
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();

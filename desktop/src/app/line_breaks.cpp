@@ -1,70 +1,76 @@
 #include "app/line_breaks.h"
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The longest run of whole characters from the start of `word` that fits, at least one.
-std::size_t fitting_characters(std::string_view word, float width, const TextWidth& measure) {
-    std::size_t fitting = 0;
-    for (std::size_t end = 1; end <= word.size(); ++end) {
-        if (end < word.size() && is_continuation_byte(word[end])) continue;
-        if (fitting > 0 && measure(word.substr(0, end)) > width) break;
-        fitting = end;
+// The end of the longest run of whole characters from `begin` that fits, at least one.
+std::size_t fitting_end(std::string_view text, std::size_t begin, std::size_t end, float width, const RangeWidth& measure) {
+    std::size_t fitting = begin;
+    for (std::size_t at = begin + 1; at <= end; ++at) {
+        if (at < end && is_continuation_byte(text[at])) continue;
+        if (fitting > begin && measure(begin, at) > width) break;
+        fitting = at;
     }
     return fitting;
 }
 
-// One paragraph (no line feed) broken into lines, each appended to `out` with its line feed;
-// nothing for a paragraph of spaces alone.
-void break_paragraph(std::string_view paragraph, float width, const TextWidth& measure, std::string& out) {
-    std::size_t line_start = std::string_view::npos;  // npos: the current line is still empty
-    std::size_t line_end = 0;
-    std::size_t position = 0;
-    const auto end_line = [&] {
-        out.append(paragraph.substr(line_start, line_end - line_start));
-        out.push_back('\n');
-        line_start = std::string_view::npos;
-    };
-    while (position < paragraph.size()) {
-        const std::size_t word_start = paragraph.find_first_not_of(' ', position);
-        if (word_start == std::string_view::npos) break;
-        const std::size_t word_end = std::min(paragraph.find(' ', word_start), paragraph.size());
+// The lines of the paragraph [begin, end) (no line feed inside), appended to `lines`; none for a
+// paragraph of spaces alone.
+void break_paragraph(std::string_view text, std::size_t begin, std::size_t end, float width, const RangeWidth& measure,
+                     std::vector<LineRange>& lines) {
+    bool line_open = false;
+    LineRange line{0, 0};
+    std::size_t position = begin;
+    while (position < end) {
+        const std::size_t word_begin = text.find_first_not_of(' ', position);
+        if (word_begin == std::string_view::npos || word_begin >= end) break;
+        const std::size_t word_end = std::min(text.find(' ', word_begin), end);
         position = word_end;
-        if (line_start != std::string_view::npos) {
-            if (measure(paragraph.substr(line_start, word_end - line_start)) <= width) {
-                line_end = word_end;
+        if (line_open) {
+            if (measure(line.begin, word_end) <= width) {
+                line.end = word_end;
                 continue;
             }
-            end_line();
+            lines.push_back(line);
         }
-        std::size_t start = word_start;
-        while (measure(paragraph.substr(start, word_end - start)) > width) {
-            const std::size_t cut = start + fitting_characters(paragraph.substr(start, word_end - start), width, measure);
+        std::size_t start = word_begin;
+        while (measure(start, word_end) > width) {
+            const std::size_t cut = fitting_end(text, start, word_end, width, measure);
             if (cut == word_end) break;  // one last character wider than a line: it opens the line
-            out.append(paragraph.substr(start, cut - start));
-            out.push_back('\n');
+            lines.push_back({start, cut});
             start = cut;
         }
-        line_start = start;
-        line_end = word_end;
+        line = {start, word_end};
+        line_open = true;
     }
-    if (line_start != std::string_view::npos) end_line();
+    if (line_open) lines.push_back(line);
 }
 
 }  // namespace
 
+std::vector<LineRange> line_ranges(std::string_view text, float width, const RangeWidth& measure) {
+    std::vector<LineRange> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t feed = std::min(text.find('\n', start), text.size());
+        const std::size_t before = lines.size();
+        break_paragraph(text, start, feed, width, measure, lines);
+        if (lines.size() == before) lines.push_back({start, start});
+        if (feed == text.size()) break;
+        start = feed + 1;
+    }
+    return lines;
+}
+
 std::string broken_at_spaces(std::string_view text, float width, const TextWidth& measure) {
     std::string out;
-    for (std::size_t start = 0;;) {
-        const std::size_t feed = text.find('\n', start);
-        const std::string_view paragraph = text.substr(start, feed == std::string_view::npos ? feed : feed - start);
-        const std::size_t before = out.size();
-        break_paragraph(paragraph, width, measure, out);
-        if (out.size() == before) out.push_back('\n');
-        if (feed == std::string_view::npos) break;
-        start = feed + 1;
+    for (const LineRange& line :
+         line_ranges(text, width, [&](std::size_t begin, std::size_t end) { return measure(text.substr(begin, end - begin)); })) {
+        out.append(text.substr(line.begin, line.end - line.begin));
+        out.push_back('\n');
     }
     out.pop_back();  // the last line ends the text, not a line
     return out;

@@ -3,8 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/card.h"
+#include "app/line_breaks.h"
+#include "app/readable_message.h"
 #include "app/result_text.h"
 
 namespace desktop {
@@ -17,38 +21,83 @@ void show_copy_button(const ValueRow& row) {
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
 }
 
-// One run of the value line, placed so that the runs of different sizes share a baseline.
-void text_run(ImFont* font, Rgb colour, std::string_view text, float line_top, float baseline) {
-    ImGui::SetCursorPosY(line_top + baseline - font->Ascent);
+// A piece of the value line in a font and colour of its own.
+struct ValueRun {
+    ImFont* font;
+    Rgb colour;
+    std::string text;
+};
+
+float run_width(ImFont* font, std::string_view text) {
     ImGui::PushFont(font);
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(colour));
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopStyleColor();
+    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
     ImGui::PopFont();
-    ImGui::SameLine(0.0f, 0.0f);
+    return width;
 }
 
-// name = value unit, on one line, with the Copy button at the right end.
+// The width of the bytes [begin, end) of the runs laid end to end, each part in its run's font.
+float runs_width(const std::vector<ValueRun>& runs, std::size_t begin, std::size_t end) {
+    float width = 0.0f;
+    std::size_t run_start = 0;
+    for (const ValueRun& run : runs) {
+        const std::size_t run_end = run_start + run.text.size();
+        const std::size_t from = std::max(begin, run_start);
+        const std::size_t to = std::min(end, run_end);
+        if (from < to) width += run_width(run.font, std::string_view(run.text).substr(from - run_start, to - from));
+        run_start = run_end;
+    }
+    return width;
+}
+
+// One line of the runs, the bytes [begin, end), the runs of different sizes sharing a baseline.
+void draw_runs_line(const std::vector<ValueRun>& runs, LineRange line, float baseline) {
+    const float top = ImGui::GetCursorPosY();
+    std::size_t run_start = 0;
+    for (const ValueRun& run : runs) {
+        const std::size_t run_end = run_start + run.text.size();
+        const std::size_t from = std::max(line.begin, run_start);
+        const std::size_t to = std::min(line.end, run_end);
+        if (from < to) {
+            const std::string_view piece = std::string_view(run.text).substr(from - run_start, to - from);
+            ImGui::SetCursorPosY(top + baseline - run.font->Ascent);
+            ImGui::PushFont(run.font);
+            ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(run.colour));
+            ImGui::TextUnformatted(piece.data(), piece.data() + piece.size());
+            ImGui::PopStyleColor();
+            ImGui::PopFont();
+            ImGui::SameLine(0.0f, 0.0f);
+        }
+        run_start = run_end;
+    }
+    ImGui::NewLine();
+}
+
+// name = value unit, broken only at spaces so the value never splits, with the Copy button at
+// the right end.
 void show_value_line(const ValueRow& row, const Palette& palette, const FontSet& fonts, float width) {
     const float line_start = ImGui::GetCursorPosX();
+    std::vector<ValueRun> runs{{fonts.mono(17.0f), palette.accent, row.name},
+                               {fonts.mono(17.0f), palette.muted, " = "},
+                               {fonts.bold(19.0f), palette.text, shown_value_text(row.display_text)}};
+    if (!row.unit.empty()) runs.push_back({fonts.sans(16.0f), palette.text, " " + row.unit});
+    std::string composed;
+    float baseline = 0.0f;
+    for (const ValueRun& run : runs) {
+        composed += run.text;
+        baseline = std::max(baseline, run.font->Ascent);
+    }
+    const std::vector<LineRange> lines = line_ranges(composed, width - COPY_BUTTON_ROOM, [&](std::size_t begin, std::size_t end) {
+        return runs_width(runs, begin, end);
+    });
     ImGui::BeginGroup();
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - COPY_BUTTON_ROOM);
-    ImFont* name_font = fonts.mono(17.0f);
-    ImFont* value_font = fonts.bold(19.0f);
-    ImFont* unit_font = fonts.sans(16.0f);
-    const float top = ImGui::GetCursorPosY();
-    const float baseline = std::max({name_font->Ascent, value_font->Ascent, unit_font->Ascent});
-    text_run(name_font, palette.accent, row.name, top, baseline);
-    text_run(name_font, palette.muted, " = ", top, baseline);
-    text_run(value_font, palette.text, shown_value_text(row.display_text), top, baseline);
-    if (!row.unit.empty()) text_run(unit_font, palette.text, " " + row.unit, top, baseline);
-    ImGui::NewLine();
+    ImGui::PushTextWrapPos(-1.0f);  // the lines are already broken
+    for (const LineRange& line : lines) draw_runs_line(runs, line, baseline);
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
     if (ImGui::IsItemHovered()) {
         ImGui::BeginTooltip();
         ImGui::PushTextWrapPos(480.0f);
-        ImGui::TextUnformatted(row.full_text.c_str());
+        text_wrapped_at_spaces(row.full_text);
         ImGui::PopTextWrapPos();
         ImGui::EndTooltip();
     }
@@ -79,7 +128,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 void show_outcome(const ComputeResult& result, float width, const Palette& palette, const FontSet& fonts) {
     styled_text(fonts.bold(17.0f), result.solved ? palette.positive : palette.negative, outcome_heading(result.outcome));
     if (!result.solved) {
-        text_wrapped_at_spaces(result.message);
+        text_wrapped_at_spaces(readable_message(result.message));
         return;
     }
     const FrameStyle value_frame{palette.inset, std::nullopt, 8.0f, {12.0f, 8.0f}};

@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include "app/card.h"
+#include "app/line_breaks.h"
 #include "data/display_tables.h"
 #include "search/search_rows.h"
 
@@ -71,8 +72,7 @@ void show_model_browser(App& app, const Palette& palette) {
     for (const IndexTopic& topic : entry->topics) count += topic.caps.size();
 
     if (ImGui::Selectable(("Overview \u00b7 " + std::to_string(count) + " capabilities").c_str(), false)) {
-        app.page = OverviewPage{aero::MODEL_ENTRY.id};
-        app.scroll_to_top = true;
+        open_overview(app, aero::MODEL_ENTRY.id);
     }
     const std::string* clicked = nullptr;
     ImGui::PushFont(app.fonts.sans(BROWSER_TEXT_SIZE));
@@ -88,7 +88,11 @@ void show_model_browser(App& app, const Palette& palette) {
         if (!open) continue;
         for (const CatalogRow& row : topic.caps) {
             const bool current = page && page->key == row.key;
-            if (ImGui::Selectable((row.title + "##" + row.key).c_str(), current)) clicked = &row.key;
+            // Long titles wrap at spaces, as the search results do, so none is cut.
+            const std::string lines = broken_at_spaces(row.title, ImGui::GetContentRegionAvail().x, [](std::string_view piece) {
+                return ImGui::CalcTextSize(piece.data(), piece.data() + piece.size()).x;
+            });
+            if (ImGui::Selectable((lines + "###" + row.key).c_str(), current)) clicked = &row.key;
             if (current && reveal) ImGui::SetScrollHereY(0.5f);
         }
     }

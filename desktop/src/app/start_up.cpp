@@ -22,7 +22,7 @@ namespace {
 class AppWindow final : public WindowClient {
 public:
     explicit AppWindow(std::unique_ptr<App> app) : app_(std::move(app)) {}
-    void update_frame() override { desktop::update_frame(*app_); }
+    bool update_frame() override { return desktop::update_frame(*app_); }
 
 private:
     std::unique_ptr<App> app_;

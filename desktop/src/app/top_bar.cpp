@@ -26,10 +26,7 @@ void show_brand(App& app, const Palette& palette) {
     ImGui::PopStyleColor(2);
     ImGui::PopFont();
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
-    if (clicked) {
-        app.page = HomePage{};
-        app.route.reset();
-    }
+    if (clicked) go_home(app);
 }
 
 bool has_text(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "app/key_event_queue.h"
+
 namespace desktop {
 
 struct RepaintHandle::State {
@@ -25,6 +27,30 @@ namespace {
 
 // A newly opened popup or a changed layout settles within a few frames.
 constexpr int FRAMES_UNTIL_STABLE = 3;
+// While something moves, frames come at about 30 a second.
+constexpr double ANIMATION_FRAME_SECONDS = 1.0 / 30.0;
+
+KeyEventQueue& key_queue_of(GLFWwindow* window) { return *static_cast<KeyEventQueue*>(glfwGetWindowUserPointer(window)); }
+
+void queue_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    const bool modifier = key >= GLFW_KEY_LEFT_SHIFT && key <= GLFW_KEY_RIGHT_SUPER;
+    key_queue_of(window).push({KeyEvent::Kind::Key, key, scancode, static_cast<KeyEvent::Action>(action), mods, 0, modifier});
+}
+
+void queue_character(GLFWwindow* window, unsigned codepoint) {
+    key_queue_of(window).push({KeyEvent::Kind::Character, 0, 0, KeyEvent::Action::Press, 0, codepoint});
+}
+
+// Hands the toolkit this frame's share of the queued keyboard events.
+void feed_key_events(GLFWwindow* window) {
+    for (const KeyEvent& event : key_queue_of(window).take_frame_batch()) {
+        if (event.kind == KeyEvent::Kind::Character) {
+            ImGui_ImplGlfw_CharCallback(window, event.codepoint);
+        } else {
+            ImGui_ImplGlfw_KeyCallback(window, event.key, event.scancode, static_cast<int>(event.action), event.mods);
+        }
+    }
+}
 
 std::string last_glfw_error() {
     const char* description = nullptr;
@@ -60,11 +86,13 @@ GLFWwindow* open_window(const WindowOptions& options) {
     return window;
 }
 
-void draw_frame(GLFWwindow* window, WindowClient& client) {
+// Draws one frame; true while something on it moves.
+bool draw_frame(GLFWwindow* window, WindowClient& client) {
+    feed_key_events(window);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
-    client.update_frame();
+    const bool moving = client.update_frame();
     ImGui::Render();
     int width = 0;
     int height = 0;
@@ -74,18 +102,24 @@ void draw_frame(GLFWwindow* window, WindowClient& client) {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
+    return moving;
 }
 
 void run_frames(GLFWwindow* window, WindowClient& client) {
     int frames_left = FRAMES_UNTIL_STABLE;
+    bool moving = false;
     while (!glfwWindowShouldClose(window)) {
-        if (frames_left > 0) {
+        if (frames_left > 0 || !key_queue_of(window).empty()) {
             glfwPollEvents();
         } else {
-            glfwWaitEvents();
-            frames_left = FRAMES_UNTIL_STABLE;
+            if (moving) {
+                glfwWaitEventsTimeout(ANIMATION_FRAME_SECONDS);
+            } else {
+                glfwWaitEvents();
+            }
+            frames_left = moving ? 1 : FRAMES_UNTIL_STABLE;  // a moving page draws again soon anyway
         }
-        draw_frame(window, client);
+        moving = draw_frame(window, client);
         --frames_left;
     }
 }
@@ -109,6 +143,10 @@ std::optional<std::string> run_window_shell(const WindowOptions& options, const 
     io.LogFilename = nullptr;
     io.ConfigInputTextCursorBlink = false;  // a blinking cursor would keep an idle window drawing
     ImGui_ImplGlfw_InitForOpenGL(window, true);
+    KeyEventQueue key_queue;
+    glfwSetWindowUserPointer(window, &key_queue);
+    glfwSetKeyCallback(window, queue_key);  // in place of the toolkit's, which the queue feeds
+    glfwSetCharCallback(window, queue_character);
     ImGui_ImplOpenGL3_Init("#version 330");
     {
         std::unique_ptr<WindowClient> client = create(RepaintHandle(repaint_state));

@@ -8,7 +8,9 @@
 #include <string>
 
 // The window and its event loop: GLFW with an OpenGL 3 context and Dear ImGui on top. The loop
-// draws only while something changes and otherwise sleeps until an event or a repaint request.
+// draws only while something changes or moves and otherwise sleeps until an event or a repaint
+// request. Keyboard events reach the toolkit through a queue, so that a key tapped between two
+// frames is still seen pressed.
 namespace desktop {
 
 struct WindowOptions {
@@ -36,7 +38,9 @@ private:
 class WindowClient {
 public:
     virtual ~WindowClient() = default;
-    virtual void update_frame() = 0;
+    // True while something drawn moves (a spinner): the next frame then follows shortly even
+    // without an event. An idle window draws nothing.
+    virtual bool update_frame() = 0;
 };
 
 using ClientFactory = std::function<std::unique_ptr<WindowClient>(const RepaintHandle&)>;

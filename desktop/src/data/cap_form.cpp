@@ -1,8 +1,10 @@
 #include "data/cap_form.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/display_tables.h"
+#include "data/example_units.h"
 #include "data/registry.h"
 
 namespace desktop {
@@ -17,18 +19,20 @@ const Spec* find_by_key(const std::vector<Spec>& specs, std::string_view key) {
     return found == specs.end() ? nullptr : &*found;
 }
 
-// A row prefilled from the worked example, when it names the input.
-FormField example_row(std::string symbol, std::string_view kind, const CapData* data) {
+// A row prefilled from the worked example, when it names the input, in the unit its label names.
+FormField example_row(std::string symbol, std::string_view kind, std::string meaning, const CapData* data) {
     FormField field;
     field.default_unit = default_unit(kind);
     field.unit = field.default_unit;
     if (data) {
         if (const auto example = data->example.find(symbol); example != data->example.end()) {
-            field.value = example->second.value;
-            if (!example->second.unit.empty()) field.unit = example->second.unit;
+            std::tie(field.value, field.unit) =
+                example_in_label_unit(example->second.value, example->second.unit, field.default_unit, meaning);
+            if (field.unit.empty()) field.unit = field.default_unit;
         }
     }
     field.symbol = std::move(symbol);
+    field.meaning = std::move(meaning);
     field.example_value = field.value;
     field.example_unit = field.unit;
     return field;
@@ -41,8 +45,8 @@ std::string spaced(std::string text) {
 
 void fill_relation_rows(CapForm& form, const ov::RelationSpec& relation, const CapData* data) {
     for (const ov::RelationSymbol& symbol : relation.symbols) {
-        FormField field = example_row(symbol.name, symbol.kind, data);
-        field.meaning = symbol.desc.empty() ? spaced(symbol.kind) : symbol.desc;
+        FormField field =
+            example_row(symbol.name, symbol.kind, symbol.desc.empty() ? spaced(symbol.kind) : symbol.desc, data);
         field.input_type = "number";
         field.required = !symbol.default_value;
         form.fields.push_back(std::move(field));
@@ -57,8 +61,7 @@ void fill_relation_rows(CapForm& form, const ov::RelationSpec& relation, const C
 
 void fill_procedure_rows(CapForm& form, const ov::ProcedureSpec& procedure, const CapData* data) {
     for (const ov::InputSpec& input : procedure.inputs) {
-        FormField field = example_row(input.symbol, input.kind, data);
-        field.meaning = input.meaning;
+        FormField field = example_row(input.symbol, input.kind, input.meaning, data);
         field.input_type = input.type.empty() ? "number" : input.type;
         field.choices = input.choices;
         field.required = input.required;

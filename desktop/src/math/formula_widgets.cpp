@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/card.h"
 #include "app/equation_text.h"
 #include "app/imgui_colour.h"
 #include "math/formula_lines.h"
@@ -27,11 +28,15 @@ MathBox layout_at(const MathContext& context, const JsonValue& tree, float size,
 // The lines of an equation wider than the limit: its pieces packed, each line shrunk if still
 // too wide.
 std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& tree, float limit) {
-    const std::vector<JsonValue> pieces = equation_pieces(tree);
+    const std::vector<EquationPiece> pieces = equation_pieces(tree);
     std::vector<float> widths;
-    for (const JsonValue& piece : pieces) widths.push_back(layout_at(context, piece, EQUATION_SIZE, true).width);
+    std::vector<float> gaps;
+    for (const EquationPiece& piece : pieces) {
+        widths.push_back(layout_at(context, piece.tree, EQUATION_SIZE, true).width);
+        gaps.push_back(piece_gap(piece));
+    }
     std::vector<MathBox> lines;
-    for (const std::vector<std::size_t>& indices : pack_pieces(widths, limit)) {
+    for (const std::vector<std::size_t>& indices : pack_pieces(widths, gaps, limit)) {
         const JsonValue row = line_row(pieces, indices);
         MathBox line = layout_at(context, row, EQUATION_SIZE, true);
         if (line.width > limit) line = layout_at(context, row, equation_line_size(line.width, limit), true);
@@ -77,7 +82,7 @@ void condition_widget(Rgb text_colour, Rgb bullet_colour, const JsonValue* tree,
     };
     if (tree == nullptr) {
         bullet();
-        ImGui::TextWrapped("%s", condition.c_str());
+        text_wrapped_at_spaces(condition);
         return;
     }
     const ImU32 colour = to_imu32(text_colour);

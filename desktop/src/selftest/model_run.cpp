@@ -1,5 +1,7 @@
 #include "selftest/model_run.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <new>
@@ -7,10 +9,12 @@
 #include <tuple>
 
 #include "compute/compute_request.h"
+#include "compute/worker_thread.h"
 #include "compute/workers.h"
 #include "data/cap_form.h"
 #include "lib/fatal.h"
 #include "model/model_entry.h"
+#include "selftest/stack_threads.h"
 
 namespace desktop {
 namespace {
@@ -51,6 +55,11 @@ std::optional<CapabilityRun> guarded_run(const CapabilityRunner& run, const std:
     return std::nullopt;
 }
 
+struct CapabilityOutcome {
+    std::optional<CapabilityRun> run;  // none: the run stopped
+    double ms = 0.0;
+};
+
 }  // namespace
 
 CapabilityRun compute_worked_example(const std::string& key) {
@@ -64,25 +73,40 @@ CapabilityRun compute_worked_example(const std::string& key) {
     return run;
 }
 
-ModelReport test_model(const IndexModel& entry, const CapabilityRunner& run, bool verbose) {
-    ModelReport report;
+ModelReport test_model(const IndexModel& entry, const CapabilityRunner& run, bool verbose, unsigned threads) {
     const Clock::time_point model_start = Clock::now();
+    std::vector<std::string> keys;
     for (const IndexTopic& topic : entry.topics) {
-        for (const CatalogRow& row : topic.caps) {
-            ++report.capabilities;
-            const std::string label = entry.id + "/" + row.key;
+        for (const CatalogRow& row : topic.caps) keys.push_back(row.key);
+    }
+    // The threads take the next capability from one shared index; each writes only its own
+    // slots, and the report is assembled in catalog order once all have finished.
+    std::vector<CapabilityOutcome> outcomes(keys.size());
+    std::atomic<std::size_t> next{0};
+    const auto take_capabilities = [&] {
+        for (std::size_t i = next.fetch_add(1); i < keys.size(); i = next.fetch_add(1)) {
+            const std::string label = entry.id + "/" + keys[i];
             const Clock::time_point start = Clock::now();
-            const std::optional<CapabilityRun> outcome = guarded_run(run, row.key, label, verbose);
-            const double elapsed = milliseconds_since(start);
-            if (elapsed > report.slowest_ms) {
-                report.slowest_ms = elapsed;
-                report.slowest = label;
-            }
-            if (outcome) {
-                record(report, label, *outcome);
-            } else {
-                report.crashed.push_back(label);
-            }
+            outcomes[i].run = guarded_run(run, keys[i], label, verbose);
+            outcomes[i].ms = milliseconds_since(start);
+        }
+    };
+    if (!run_scoped_threads(std::max(threads, 1u), WORKER_STACK_SIZE, take_capabilities)) {
+        ov::fatal_stop("a self-test thread starts");
+    }
+
+    ModelReport report;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ++report.capabilities;
+        const std::string label = entry.id + "/" + keys[i];
+        if (outcomes[i].ms > report.slowest_ms) {
+            report.slowest_ms = outcomes[i].ms;
+            report.slowest = label;
+        }
+        if (outcomes[i].run) {
+            record(report, label, *outcomes[i].run);
+        } else {
+            report.crashed.push_back(label);
         }
     }
     report.ms = milliseconds_since(model_start);

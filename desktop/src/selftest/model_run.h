@@ -9,8 +9,8 @@
 #include "data/catalog.h"
 #include "selftest/selftest_report.h"
 
-// One model's part of the self-test: every capability its catalog entry lists, computed in
-// catalog order and recorded in a report.
+// One model's part of the self-test: every capability its catalog entry lists, computed by a
+// pool of threads and recorded in a report in catalog order.
 namespace desktop {
 
 struct CapabilityRun {
@@ -25,6 +25,8 @@ using CapabilityRunner = std::function<CapabilityRun(const std::string& key)>;
 // The worked example computed exactly as the Compute button would, with figures at scale 1.0.
 CapabilityRun compute_worked_example(const std::string& key);
 
-ModelReport test_model(const IndexModel& entry, const CapabilityRunner& run, bool verbose);
+// Runs every capability of `entry` on `threads` threads (at least one), each taking the next
+// capability not yet taken; stops the program when a thread cannot be started.
+ModelReport test_model(const IndexModel& entry, const CapabilityRunner& run, bool verbose, unsigned threads);
 
 }  // namespace desktop

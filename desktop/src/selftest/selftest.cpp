@@ -1,16 +1,11 @@
 #include "selftest/selftest.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <mutex>
-#include <thread>
-#include <utility>
 
 #include "app/identity.h"
-#include "compute/worker_thread.h"
 #include "data/display_tables.h"
 #include "lib/fatal.h"
 #include "model/model_entry.h"
@@ -19,42 +14,17 @@
 #include "selftest/hidden_gui_context.h"
 #include "selftest/model_run.h"
 #include "selftest/selftest_report.h"
-#include "selftest/stack_threads.h"
+#include "selftest/thread_budget.h"
 
 namespace desktop {
 namespace {
 
-constexpr unsigned MAX_THREADS = 8;
-constexpr unsigned THREADS_WHEN_UNKNOWN = 2;
 constexpr std::size_t MODEL_COUNT = 1;
 
 using Clock = std::chrono::steady_clock;
 
 double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct SharedRun {
-    std::atomic<std::size_t> next_model{0};
-    bool verbose = false;
-    std::mutex reports_lock;
-    std::vector<std::pair<std::size_t, ModelReport>> reports;
-};
-
-void selftest_worker(SharedRun& shared) {
-    for (std::size_t index = shared.next_model.fetch_add(1); index < MODEL_COUNT; index = shared.next_model.fetch_add(1)) {
-        const std::string_view model_id = aero::MODEL_ENTRY.id;
-        if (shared.verbose) std::cerr << "start " << model_id << '\n';
-        const IndexModel* entry = catalog_entry(model_id);
-        ModelReport report = entry ? test_model(*entry, compute_worked_example, shared.verbose) : ModelReport{};
-        std::lock_guard lock(shared.reports_lock);
-        shared.reports.emplace_back(index, std::move(report));
-    }
-}
-
-unsigned thread_count() {
-    const unsigned available = std::thread::hardware_concurrency();
-    return available == 0 ? THREADS_WHEN_UNKNOWN : std::min(available, MAX_THREADS);
 }
 
 // Whether the route names the capability among the other readings it offers (at most six).
@@ -103,22 +73,14 @@ std::size_t catalog_capabilities(std::string_view model_id) {
 int run_selftest() {
     const Clock::time_point start = Clock::now();
     std::cout << window_title() << " 1.2.0 self-test: " << MODEL_COUNT << " models\n" << std::flush;
-    SharedRun shared;
-    shared.verbose = std::getenv("ORVENA_SELFTEST_VERBOSE") != nullptr;
-    const unsigned threads = thread_count();
-    if (!run_scoped_threads(threads, WORKER_STACK_SIZE, [&] { selftest_worker(shared); })) {
-        ov::fatal_stop("a self-test thread starts");
-    }
-    std::sort(shared.reports.begin(), shared.reports.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-
-    std::vector<ModelReport> reports;
-    std::cout << table_header();
-    for (auto& [index, report] : shared.reports) {
-        std::cout << table_row(std::string(aero::MODEL_ENTRY.id), report);
-        reports.push_back(std::move(report));
-    }
-    const ModelReport totals = total_of(reports);
+    const bool verbose = std::getenv("ORVENA_SELFTEST_VERBOSE") != nullptr;
+    const unsigned threads = selftest_thread_count(usable_processors());
+    const std::string_view model_id = aero::MODEL_ENTRY.id;
+    if (verbose) std::cerr << "start " << model_id << '\n';
+    const IndexModel* entry = catalog_entry(model_id);
+    const ModelReport report = entry ? test_model(*entry, compute_worked_example, verbose, threads) : ModelReport{};
+    std::cout << table_header() << table_row(std::string(model_id), report);
+    const ModelReport totals = total_of({report});
     std::cout << problem_lines(totals) << std::flush;
     try {
         std::cout << ask_line(ask_check()) << std::flush;
