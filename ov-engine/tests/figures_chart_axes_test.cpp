@@ -61,15 +61,16 @@ TEST(DrawAxes, WithoutXAxisOnlyRowsOfTheGrid) {
     EXPECT_TRUE(out.ends_with(R"(<text class="ovp-mt" x="96" y="20">T</text>)"));
 }
 
+// Each entry takes its text's width in the legend face and 22 more for the swatch and gaps.
 TEST(DrawLegend, LastFourNamedEntries) {
     std::string out;
     draw_legend(out, {{"a", "ovp-b"}, {"b", "ovp-b2"}, {"c", "ovp-b3"}, {"", "ovp-b4"}, {"d", "ovp-b"}, {"e", "ovp-b2"}});
     EXPECT_EQ(out.find(">a<"), std::string::npos);
     EXPECT_EQ(out,
-              R"(<rect class="ovp-b2" x="475.0" y="28" width="12" height="10"/><text class="ovp-lt" x="491.0" y="37">e</text>)"
-              R"(<rect class="ovp-b" x="446.0" y="28" width="12" height="10"/><text class="ovp-lt" x="462.0" y="37">d</text>)"
-              R"(<rect class="ovp-b3" x="417.0" y="28" width="12" height="10"/><text class="ovp-lt" x="433.0" y="37">c</text>)"
-              R"(<rect class="ovp-b2" x="388.0" y="28" width="12" height="10"/><text class="ovp-lt" x="404.0" y="37">b</text>)");
+              R"(<rect class="ovp-b2" x="474.0" y="28" width="12" height="10"/><text class="ovp-lt" x="490.0" y="37">e</text>)"
+              R"(<rect class="ovp-b" x="443.8" y="28" width="12" height="10"/><text class="ovp-lt" x="459.8" y="37">d</text>)"
+              R"(<rect class="ovp-b3" x="414.6" y="28" width="12" height="10"/><text class="ovp-lt" x="430.6" y="37">c</text>)"
+              R"(<rect class="ovp-b2" x="384.4" y="28" width="12" height="10"/><text class="ovp-lt" x="400.4" y="37">b</text>)");
 }
 
 }  // namespace
