@@ -148,6 +148,26 @@ TEST(FiguresWorkedExamples, StageVectorsAreNoPointsOfAPlane) {
     }
 }
 
+// An altitude entered as 0 would be swept over ±1 m, where the density reads 1.225 throughout:
+// the sweep widens to the first power of ten at which it has plainly changed. An angle typed
+// in rad whose meaning names degrees is swept in degrees.
+TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
+    const struct {
+        const char* request;
+        std::string_view caption_start;
+    } cases[] = {
+        {R"({"key":"aero_isa_properties","inputs":{"h":"0 m"},"target":null})",
+         "Density as h runs from 0 to 1e+04 m, every other input as you entered it (41 solutions)."},
+        {R"({"key":"aero_naca4_thin_airfoil","inputs":{"m":"0","p":"0.4","alpha":"0.1 rad"},"target":null})",
+         "Section lift coefficient as alpha runs from 1.432 to 10.03 deg,"},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const ov::JsonValue& figure : figures_of(c.request)) found |= member(figure, "caption").starts_with(c.caption_start);
+        EXPECT_TRUE(found) << c.request;
+    }
+}
+
 TEST(FiguresWorkedExamples, TheStageCountIsSweptWithDotsTheDeltaVWithALine) {
     const std::vector<ov::JsonValue> figures = figures_of(IDENTICAL_STAGES);
     ASSERT_EQ(figures.size(), 2u);
