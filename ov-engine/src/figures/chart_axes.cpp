@@ -7,7 +7,7 @@
 #include "figures/svg_document.h"
 #include "figures/svg_text.h"
 #include "figures/text_measure.h"
-#include "num/float_text.h"
+#include "figures/tick_texts.h"
 
 namespace ov {
 namespace {
@@ -16,17 +16,12 @@ constexpr size_t MAX_LINEAR_TICKS = 12;
 constexpr size_t MAX_LEGEND_ENTRIES = 4;
 // A sign change whose pixel jump exceeds 0.6 of the frame height is taken for a pole.
 constexpr double POLE_JUMP_PIXELS = 0.6 * PLOT_HEIGHT;
-// Tick labels get the fewest digits that tell neighbours apart, from 4 up to what a double holds.
-constexpr unsigned TICK_DIGITS = 4;
-constexpr unsigned MOST_TICK_DIGITS = 15;
 // The least room between two x tick labels, and between any text and the document's edge.
 constexpr double TICK_LABEL_GAP = 8;
 constexpr double EDGE_MARGIN = 2;
 constexpr double X_LABEL_CENTRE = 300;
 constexpr double Y_LABEL_CENTRE = 161;
 constexpr double TICK_LABEL_RIGHT = 90;
-constexpr double DOCUMENT_WIDTH = FIGURE_WIDTH;
-constexpr double DOCUMENT_HEIGHT = FIGURE_HEIGHT;
 
 int saturating_int(double x) {
     if (std::isnan(x)) return 0;
@@ -71,56 +66,6 @@ std::vector<double> log_ticks(const Axis& axis) {
     return ticks;
 }
 
-// Tick texts of a linear axis, and the power of ten taken out of all of them (0 for none).
-struct TickTexts {
-    std::vector<std::string> labels;
-    int exponent = 0;
-};
-
-std::vector<std::string> texts_with_digits(const std::vector<double>& values, unsigned digits) {
-    std::vector<std::string> texts;
-    for (const double v : values) texts.push_back(format_significant(v, digits));
-    return texts;
-}
-
-bool neighbours_differ(const std::vector<std::string>& texts) {
-    return std::adjacent_find(texts.begin(), texts.end()) == texts.end();
-}
-
-bool any_exponent_form(const std::vector<std::string>& texts) {
-    return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find('e') != std::string::npos; });
-}
-
-std::vector<std::string> distinct_texts(const std::vector<double>& values) {
-    for (unsigned digits = TICK_DIGITS; digits < MOST_TICK_DIGITS; ++digits) {
-        std::vector<std::string> texts = texts_with_digits(values, digits);
-        if (neighbours_differ(texts)) return texts;
-    }
-    return texts_with_digits(values, MOST_TICK_DIGITS);
-}
-
-// Labels in exponent form ("2e+07 2.2e+07") run together: the power of ten of the largest
-// tick is taken out once, so the ticks read 2, 2.2, 2.4 and the axis label says "× 10⁷".
-TickTexts tick_texts(const Axis& axis, const std::vector<double>& ticks) {
-    if (axis.log) return {texts_with_digits(ticks, TICK_DIGITS), 0};
-    std::vector<std::string> plain = distinct_texts(ticks);
-    double largest = 0;
-    for (const double t : ticks) largest = std::max(largest, std::abs(t));
-    if (!any_exponent_form(plain) || !(largest > 0) || !std::isfinite(largest)) return {std::move(plain), 0};
-    const int exponent = static_cast<int>(std::floor(std::log10(largest)));
-    const double scale = std::pow(10.0, exponent);
-    std::vector<double> scaled;
-    for (const double t : ticks) scaled.push_back(t / scale);
-    return {distinct_texts(scaled), exponent};
-}
-
-std::string superscript(int number) {
-    static constexpr std::string_view DIGITS[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string out = number < 0 ? "⁻" : "";
-    for (const char c : std::to_string(std::abs(number))) out += DIGITS[c - '0'];
-    return out;
-}
-
 // A label too long for its room is cut before its closing " (…)", which names the unit.
 std::string fitted_label(std::string_view label, double room) {
     if (text_width(label, AXIS_LABEL_STYLE) <= room) return std::string(label);
@@ -135,7 +80,7 @@ std::string fitted_label(std::string_view label, double room) {
 
 // The axis label cut to the room it has, with the power of ten of its ticks after it.
 std::string axis_label_text(std::string_view label, int exponent, double room) {
-    const std::string power = exponent == 0 ? "" : " × 10" + superscript(exponent);
+    const std::string power = power_of_ten_text(exponent);
     return fitted_label(label, room - text_width(power, AXIS_LABEL_STYLE)) + power;
 }
 
@@ -144,7 +89,7 @@ std::vector<double> x_label_centres(const std::vector<double>& pixels, const std
     std::vector<double> centres;
     for (size_t i = 0; i < pixels.size(); ++i) {
         const double half = widths[i] / 2;
-        centres.push_back(std::clamp(pixels[i], EDGE_MARGIN + half, DOCUMENT_WIDTH - EDGE_MARGIN - half));
+        centres.push_back(std::clamp(pixels[i], EDGE_MARGIN + half, FIGURE_WIDTH - EDGE_MARGIN - half));
     }
     return centres;
 }
@@ -181,7 +126,7 @@ void draw_x_ticks(std::string& out, const Axis& axis, const std::vector<double>&
 }
 
 std::string fitted_title(std::string_view title) {
-    const double room = DOCUMENT_WIDTH - PLOT_LEFT - EDGE_MARGIN;
+    const double room = FIGURE_WIDTH - PLOT_LEFT - EDGE_MARGIN;
     if (text_width(title, TITLE_STYLE) <= room) return std::string(title);
     // An answer text of two values keeps the first whole rather than both cut.
     const size_t second = title.find(";  ");
@@ -252,12 +197,12 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
     }
     out += R"(<rect class="ovp-f" x="96" y="44" width="408" height="234"/>)";
     if (!x_label.empty()) {
-        const double room = 2 * (std::min(X_LABEL_CENTRE, DOCUMENT_WIDTH - X_LABEL_CENTRE) - EDGE_MARGIN);
+        const double room = 2 * (std::min(X_LABEL_CENTRE, FIGURE_WIDTH - X_LABEL_CENTRE) - EDGE_MARGIN);
         out += R"(<text class="ovp-l" x="300.0" y="326" text-anchor="middle">)" +
                xml_escape(axis_label_text(x_label, x_exponent, room)) + "</text>";
     }
     if (!y_label.empty()) {
-        const double room = 2 * (std::min(Y_LABEL_CENTRE, DOCUMENT_HEIGHT - Y_LABEL_CENTRE) - EDGE_MARGIN);
+        const double room = 2 * (std::min(Y_LABEL_CENTRE, FIGURE_HEIGHT - Y_LABEL_CENTRE) - EDGE_MARGIN);
         out += R"svg(<text class="ovp-l" transform="translate(16,161.0) rotate(-90)" text-anchor="middle">)svg" +
                xml_escape(axis_label_text(y_label, y_exponent, room)) + "</text>";
     }
