@@ -9,3 +9,7 @@ find_package(GTest REQUIRED)
 if(ORVENA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+
+# The DejaVu faces: the desktop embeds them, the figures measure their texts with their widths.
+set(DEJAVU_DIR /usr/share/fonts/truetype/dejavu)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -58,7 +58,8 @@ TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
               "Critical Mach number as Cp0 runs from -0.7525 to -0.1075, every other input as you entered it "
               "(41 solutions). Marked: your Cp0 = -0.43 gives M_cr = 0.7371." + tail);
     const std::string sweep = member(figures[0], "svg");
-    EXPECT_TRUE(has(sweep, ">Incompressible minimum pressure coefficient (nega...</text>"));
+    // Cut to the frame's width before the closing parenthesis, which is kept.
+    EXPECT_TRUE(has(sweep, ">Incompressible minimum pressure co... (negative)</text>")) << sweep;
     EXPECT_TRUE(has(sweep, ">Critical Mach number</text>"));
     EXPECT_TRUE(has(sweep, R"(text-anchor="middle">M_cr = 0.7371 at Cp0 = -0.43</text>)")) << sweep;
 
@@ -101,17 +102,17 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
         std::string_view tail;
         Texts texts;
     } cases[] = {
-        // A sweep of the first ignition mass, the vectors in the plane, then each stage's delta-v.
+        // A sweep of the first ignition mass, each stage's delta-v, then the second ignition mass.
         {MULTISTAGE,
          " Your inputs: Isp = 300, 300, m0 = 2718.2818284590453, 500, mf = 1000, 183.93972058572118.",
          {{"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
            "Total delta-v as m0[1] runs from 1087 to 4757, every other input as you entered it (37 solutions). "
            "Marked: your m0[1] = 2718 gives dv = 5884."},
-          {"The vectors in the plane",
-           "Each vector drawn from the origin: Isp = (300, 300), m0 = (2718, 500), mf = (1000, 183.9), "
-           "dv_stages = (2942, 2942) (answers drawn bold)."},
           {"The computed Delta-v of each stage in m/s",
-           "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."}}},
+           "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."},
+          {"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
+           "Total delta-v as m0[2] runs from 205.4 to 875, every other input as you entered it (26 solutions). "
+           "Marked: your m0[2] = 500 gives dv = 5884."}}},
         // The whole number of stages, then the delta-v up to where a stage can no longer lift
         // anything: the samples beyond are gaps, left out of the range.
         {IDENTICAL_STAGES,
@@ -127,29 +128,44 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
          {{"Minimum lift-off mass as required total delta-v varies",
            "Minimum lift-off mass as dv runs from 2039 to 1.336e+04 m/s, every other input as you entered it "
            "(38 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04."},
-          {"The vectors in the plane",
-           "Each vector drawn from the origin: Isp = (300, 300), eps = (0.1, 0.1), R = (4, 4), "
-           "stage_mass = (3e+04, 5000) (answers drawn bold)."},
           {"The computed optimal mass ratio of each stage",
-           "Every entry of R as computed for your inputs (2 entries: 4, 4)."}}},
+           "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
+          {"Minimum lift-off mass as specific impulse of each stage in seconds, bott... varies",
+           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (29 solutions). "
+           "Marked: your Isp[1] = 300 gives m0 = 3.6e+04."}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;
 }
 
-TEST(FiguresWorkedExamples, StageVectorsAreDrawnFromOneOriginTheAnswersInColour) {
-    const std::vector<ov::JsonValue> multistage = figures_of(MULTISTAGE);
-    ASSERT_EQ(multistage.size(), 3u);
-    EXPECT_EQ(member(multistage[1], "slug"), "aero-multistage-delta-v-live-2");
-    const std::string plane = member(multistage[1], "svg");
-    EXPECT_EQ(count(plane, R"(<line class="ovp-c4" x1="199.1" y1="261.9")"), 3u);  // the inputs
-    EXPECT_TRUE(has(plane, R"(<line class="ovp-c" x1="199.1" y1="261.9" x2="400.9" y2="60.1"/>)"));
-    EXPECT_TRUE(has(plane, ">dv_stages (2942, 2942)</text>"));
+// Specific impulses, masses and delta-v's per stage are numbers of different quantities, no
+// coordinates: they share no plane.
+TEST(FiguresWorkedExamples, StageVectorsAreNoPointsOfAPlane) {
+    for (const char* request : {MULTISTAGE, OPTIMAL_STAGING}) {
+        for (const ov::JsonValue& figure : figures_of(request)) {
+            EXPECT_FALSE(has(member(figure, "title"), "plane")) << request;
+            EXPECT_FALSE(has(member(figure, "svg"), ">First entry<")) << request;
+        }
+    }
+}
 
-    const std::vector<ov::JsonValue> optimal = figures_of(OPTIMAL_STAGING);
-    ASSERT_EQ(optimal.size(), 3u);
-    // The answers' colours go by place among the drawn vectors: R is third, stage_mass fourth.
-    EXPECT_TRUE(has(member(optimal[1], "svg"), R"(<circle class="ovp-d3" )"));
-    EXPECT_TRUE(has(member(optimal[1], "svg"), R"(<circle class="ovp-d" )"));
+// An altitude entered as 0 would be swept over ±1 m, where the density reads 1.225 throughout:
+// the sweep widens to the first power of ten at which it has plainly changed. An angle typed
+// in rad whose meaning names degrees is swept in degrees.
+TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
+    const struct {
+        const char* request;
+        std::string_view caption_start;
+    } cases[] = {
+        {R"({"key":"aero_isa_properties","inputs":{"h":"0 m"},"target":null})",
+         "Density as h runs from 0 to 1e+04 m, every other input as you entered it (41 solutions)."},
+        {R"({"key":"aero_naca4_thin_airfoil","inputs":{"m":"0","p":"0.4","alpha":"0.1 rad"},"target":null})",
+         "Section lift coefficient as alpha runs from 1.432 to 10.03 deg,"},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const ov::JsonValue& figure : figures_of(c.request)) found |= member(figure, "caption").starts_with(c.caption_start);
+        EXPECT_TRUE(found) << c.request;
+    }
 }
 
 TEST(FiguresWorkedExamples, TheStageCountIsSweptWithDotsTheDeltaVWithALine) {

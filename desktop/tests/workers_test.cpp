@@ -27,7 +27,7 @@ WorkerMsg receive(Receiver<WorkerMsg>& receiver) {
 const ov::ModelPack& stopping_model() { ov::fatal_stop("an invariant broke"); }
 
 const std::string FIGURE_SVG =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="34"><rect width="52" height="34" fill="#85828f"/></svg>)";
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="34"><rect width="52" height="34" fill="#76737f"/></svg>)";
 
 TEST(WorkersTest, ComputesOnAWorkerThreadAndReportsOverTheChannel) {
     auto [sender, receiver] = make_channel<WorkerMsg>();

@@ -131,6 +131,14 @@ TEST(AnswerBars, LargestUnitGroupSideBySide) {
     EXPECT_FALSE(answer_bars_figure(context, 2));
     ASSERT_TRUE(answer_bars_figure(context, 1));
     EXPECT_EQ(answer_bars_figure(context, 1)->title, "The computed A");  // "a" as an axis label
+
+    // Plain numbers are no one kind (a Mach number, an angle in degrees, a ratio): never side by side.
+    context.rows = {row("M2", "", 0.9243), row("beta_deg", "", 64.67), row("p2_p1", "1", 3.646)};
+    EXPECT_FALSE(answer_bars_figure(context, 2));
+    // Bars all of one height compare nothing.
+    context.rows = {row("H", "m", 0), row("dH", "m", 0)};
+    EXPECT_FALSE(answer_bars_figure(context, 2));
+    EXPECT_FALSE(answer_bars_figure(context, 1));
 }
 
 TEST(ComputedTitle, TheOrComputed) {

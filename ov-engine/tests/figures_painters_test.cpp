@@ -74,7 +74,7 @@ TEST(LineChart, BandsAndCurveLegend) {
                                 R"(<rect class="ovp-s2" x="104" y="261.0" width="12" height="10"/><text class="ovp-lt" x="120" y="270.0">B</text>)"))
         << out;
     EXPECT_TRUE(has(out, R"(<path class="ovp-c2")"));
-    EXPECT_TRUE(has(out, R"(<rect class="ovp-b2" x="454.0" y="28")"));
+    EXPECT_TRUE(has(out, R"(<rect class="ovp-b2" x="452.2" y="28")"));
     EXPECT_TRUE(has(out, R"(<clipPath id="CLIPID">)"));
 }
 
@@ -106,7 +106,8 @@ TEST(BarChart, HighlightStridesAndValueTexts) {
         values.values.push_back(i + 1.0);
     }
     const std::string many = bar_chart(thirty, {values}, {}, "", "", "");
-    EXPECT_EQ(count_of(many, R"(class="ovp-t" x=")") - count_of(many, "text-anchor=\"end\""), 10u);  // every third
+    // Labels of six characters need five slots of 13.6 each to keep their gap: every fifth.
+    EXPECT_EQ(count_of(many, R"(class="ovp-t" x=")") - count_of(many, "text-anchor=\"end\""), 6u);
     EXPECT_TRUE(has(many, ">cat...<"));
     EXPECT_FALSE(has(many, "ovp-bt"));
 

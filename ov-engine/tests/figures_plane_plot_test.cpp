@@ -79,22 +79,26 @@ TEST(PlanePlot, InputAndAnswerVectorsFromTheOrigin) {
 }
 
 TEST(PlanePlot, VectorModeNeedsTwoDrawableVectorsOneOfThemAnAnswer) {
-    EXPECT_FALSE(Plane().input("a", "vector", "1, 2").input("b", "vector", "3, 4").figure());
+    EXPECT_FALSE(Plane().input("a", "vector", "1, 2", "m").input("b", "vector", "3, 4", "m").figure());
     EXPECT_FALSE(Plane().input("a", "vector", "1, 2", "m").answer("F", "[3, 4]", "N").figure());  // units differ
-    EXPECT_FALSE(Plane().input("a", "vector", "1, 2").answer("z", "[0, 0]").figure());
-    EXPECT_FALSE(Plane().input("a", "vector", "1, 2, 3").answer("v", "[3, 4]").figure());
-    EXPECT_FALSE(Plane().input("a", "vector", "1, 2").answer("v", "[3, 4, 5]").figure());
-    EXPECT_FALSE(Plane().input("a", "vector", "1, x").answer("v", "[3, 4]").figure());  // does not read
+    EXPECT_FALSE(Plane().input("a", "vector", "1, 2", "m").answer("z", "[0, 0]", "m").figure());
+    EXPECT_FALSE(Plane().input("a", "vector", "1, 2, 3", "m").answer("v", "[3, 4]", "m").figure());
+    EXPECT_FALSE(Plane().input("a", "vector", "1, 2", "m").answer("v", "[3, 4, 5]", "m").figure());
+    EXPECT_FALSE(Plane().input("a", "vector", "1, x", "m").answer("v", "[3, 4]", "m").figure());  // does not read
+    // Plain numbers per stage (specific impulses, delta-v's given as numbers) are no coordinates.
+    EXPECT_FALSE(Plane().input("Isp", "vector", "300, 300").answer("dv", "[2942, 2942]").figure());
+    EXPECT_FALSE(Plane().input("Isp", "vector", "300, 300").answer("R", "[4, 4]", "1").figure());
 
-    const auto with_zero = Plane().input("a", "vector", "1, 2").answer("z", "[0, 0]").answer("v", "[3, 4]").figure();
+    const auto with_zero =
+        Plane().input("a", "vector", "1, 2", "m").answer("z", "[0, 0]", "m").answer("v", "[3, 4]", "m").figure();
     ASSERT_TRUE(with_zero);
     EXPECT_TRUE(with_zero->description.ends_with("(answers drawn bold). Zero (not drawn): z.")) << with_zero->description;
 }
 
 TEST(PlanePlot, AtMostFiveVectorsInputsFirst) {
     Plane plane;
-    for (const char* name : {"a", "b", "c", "d", "e", "f"}) plane.input(name, "vector", "1, 2");
-    const auto figure = plane.answer("v", "[3, 4]").figure();
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) plane.input(name, "vector", "1, 2", "m");
+    const auto figure = plane.answer("v", "[3, 4]", "m").figure();
     ASSERT_TRUE(figure);
     EXPECT_EQ(count(figure->body, R"(<line class="ovp-c4")"), 5u);
     EXPECT_FALSE(has(figure->body, ">v (3, 4)<"));
@@ -103,7 +107,7 @@ TEST(PlanePlot, AtMostFiveVectorsInputsFirst) {
 
 TEST(PlanePlot, AnswerVectorsCycleThreeColours) {
     Plane plane;
-    for (const char* name : {"p", "q", "r", "s"}) plane.answer(name, "[1, 2]");
+    for (const char* name : {"p", "q", "r", "s"}) plane.answer(name, "[1, 2]", "m/s");
     const auto figure = plane.figure();
     ASSERT_TRUE(figure);
     std::vector<std::string> classes;
@@ -117,7 +121,7 @@ TEST(PlanePlot, AnswerVectorsCycleThreeColours) {
 }
 
 TEST(PlanePlot, NamesAreEscaped) {
-    const auto figure = Plane().answer("a<b", "[1, 2]").answer("c&d", "[2, 1]").figure();
+    const auto figure = Plane().answer("a<b", "[1, 2]", "m").answer("c&d", "[2, 1]", "m").figure();
     ASSERT_TRUE(figure);
     EXPECT_TRUE(has(figure->body, ">a&lt;b (1, 2)</text>"));
     EXPECT_TRUE(has(figure->body, ">c&amp;d (2, 1)</text>"));

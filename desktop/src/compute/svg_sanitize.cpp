@@ -26,8 +26,9 @@ struct DarkSwap {
     std::string_view figure;
     std::string_view dark;
 };
-constexpr std::array<DarkSwap, 3> DARK_SWAPS{{
-    {"#85828f", "#b4b1bf"},
+constexpr std::array<DarkSwap, 4> DARK_SWAPS{{
+    {"#76737f", "#b4b1bf"},
+    {"#12845b", "#18a874"},
     {"#7f7c8a", "#b9b6c4"},
     {"#8a8794", "#a19eac"},
 }};

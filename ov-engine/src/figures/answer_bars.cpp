@@ -15,12 +15,18 @@ namespace {
 constexpr size_t MAX_ANSWER_BARS = 12;
 constexpr size_t MAX_DICT_BARS = 30;
 
-// The numeric rows of the largest group of one unit; of equal groups, the one met first.
+bool dimensionless(const OutputRow& row) { return row.unit.empty() || row.unit == "1"; }
+
+// The numeric rows of the largest group of one unit; of equal groups, the one met first. Plain
+// numbers share no unit that makes them one kind (a Mach number beside an angle in degrees
+// beside a pressure ratio), so each stands alone.
 std::vector<const OutputRow*> largest_unit_group(const std::vector<OutputRow>& rows) {
     std::vector<std::vector<const OutputRow*>> groups;
     for (const OutputRow& row : rows) {
         if (!finite_number(row.value)) continue;
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.front()->unit == row.unit; });
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+            return !dimensionless(row) && g.front()->unit == row.unit;
+        });
         if (group == groups.end()) {
             groups.push_back({&row});
         } else {
@@ -49,6 +55,12 @@ std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size
     std::vector<const OutputRow*> group = largest_unit_group(context.rows);
     if (group.empty() || group.size() < least) return std::nullopt;
     const size_t m = group.size();
+    // Bars all of one height compare nothing.
+    const double first = *finite_number(group.front()->value);
+    const bool all_equal = std::all_of(group.begin(), group.end(), [&](const OutputRow* row) {
+        return *finite_number(row->value) == first;
+    });
+    if (m >= 2 && all_equal) return std::nullopt;
     if (group.size() > MAX_ANSWER_BARS) group.resize(MAX_ANSWER_BARS);
     const std::string& unit = group.front()->unit;
     const std::string y_label = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";

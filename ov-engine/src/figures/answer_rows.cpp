@@ -7,6 +7,7 @@
 #include "engine/find_procedure.h"
 #include "figures/label_text.h"
 #include "figures/svg_text.h"
+#include "figures/unit_hints.h"
 #include "num/float_text.h"
 #include "relations/relation_symbols.h"
 
@@ -41,7 +42,7 @@ std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, 
     std::vector<OutputRow> rows;
     for (const AnswerValue& value : result.values) {
         const OutputSpec* declared = declared_output(*procedure, value.name);
-        rows.push_back({value.name, value.unit, declared != nullptr ? declared->meaning : std::string(), value.value});
+        rows.push_back({value.name, value.unit, declared != nullptr ? without_unit_hints(declared->meaning) : std::string(), value.value});
     }
     return rows;
 }

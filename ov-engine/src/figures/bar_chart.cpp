@@ -3,6 +3,7 @@
 
 #include "figures/painters.h"
 #include "figures/svg_text.h"
+#include "figures/text_measure.h"
 #include "figures/value_range.h"
 #include "num/float_text.h"
 
@@ -11,6 +12,20 @@ namespace {
 
 constexpr size_t LABELLED_CATEGORIES = 14;
 constexpr size_t MAX_VALUE_TEXTS = 16;
+// The least room between two category labels.
+constexpr double CATEGORY_GAP = 8;
+
+std::string value_text(double v) { return format_significant(v, 4); }
+
+// Value texts are written over the bars only when each fits the width its bar has.
+bool value_texts_fit(const std::vector<BarSeries>& series, double room) {
+    for (const BarSeries& one : series) {
+        for (const std::optional<double>& v : one.values) {
+            if (v && std::isfinite(*v) && text_width(value_text(*v), BAR_TEXT_STYLE) > room) return false;
+        }
+    }
+    return true;
+}
 
 // The y axis of the bars: logarithmic over a wide positive range, else linear through zero.
 Axis bar_axis(double min, double max) {
@@ -46,9 +61,18 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     const double slot = PLOT_WIDTH / static_cast<double>(n);
     const double bar_width = std::min(0.78 * slot / static_cast<double>(k), 60.0);
     const double baseline = axis.log ? PLOT_BOTTOM : axis_pixel(axis, 0);
-    const size_t stride = std::max<size_t>(1, (n + LABELLED_CATEGORIES - 1) / LABELLED_CATEGORIES);
     const size_t label_length = n <= 8 ? 12 : 6;
-    const bool value_texts = n * k <= MAX_VALUE_TEXTS;
+    std::vector<std::string> labels;
+    double widest = 0;
+    for (const std::string& category : categories) {
+        labels.push_back(cut_text(category, label_length));
+        widest = std::max(widest, text_width(labels.back(), TICK_STYLE));
+    }
+    // Every stride-th category is labelled, so that the labels keep a gap between them.
+    const size_t stride = std::max({size_t{1}, (n + LABELLED_CATEGORIES - 1) / LABELLED_CATEGORIES,
+                                    static_cast<size_t>(std::ceil((widest + CATEGORY_GAP) / slot))});
+    const double label_room = slot * static_cast<double>(stride) - CATEGORY_GAP;
+    const bool value_texts = n * k <= MAX_VALUE_TEXTS && value_texts_fit(series, slot / static_cast<double>(k));
     const bool highlighting = series.size() == 1 && !highlighted.empty();
     for (size_t i = 0; i < n; ++i) {
         const double centre = PLOT_LEFT + (static_cast<double>(i) + 0.5) * slot;
@@ -69,12 +93,12 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
             if (value_texts) {
                 const double text_y = std::max(!axis.log && v < 0 ? top + height + 13 : top - 4, 55.0);
                 out += R"(<text class="ovp-bt" x=")" + fixed1(x + bar_width / 2) + R"(" y=")" + fixed1(text_y) +
-                       R"(" text-anchor="middle">)" + xml_escape(format_significant(v, 4)) + "</text>";
+                       R"(" text-anchor="middle">)" + xml_escape(value_text(v)) + "</text>";
             }
         }
         if (i % stride == 0) {
             out += R"(<text class="ovp-t" x=")" + fixed1(centre) + R"(" y="298" text-anchor="middle">)" +
-                   xml_escape(cut_text(categories[i], label_length)) + "</text>";
+                   xml_escape(fit_text(labels[i], TICK_STYLE, label_room)) + "</text>";
         }
     }
     if (series.size() > 1) {

@@ -45,6 +45,7 @@ std::string polyline_path(const std::vector<ChartPoint>& points, const Axis& x_a
 // Grid lines with tick labels for each axis given, the frame, the axis labels and the title.
 void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::optional<Axis>& y_axis,
                std::string_view x_label, std::string_view y_label, std::string_view title);
+// The title, shortened to the document's width: an answer text of two values keeps its first.
 void draw_title(std::string& out, std::string_view title);
 // The last four named entries, right-aligned in the band above the frame.
 void draw_legend(std::string& out, const std::vector<LegendEntry>& entries);

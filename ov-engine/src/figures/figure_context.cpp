@@ -6,6 +6,7 @@
 #include "lib/unicode_text.h"
 #include "engine/find_procedure.h"
 #include "figures/svg_text.h"
+#include "figures/unit_hints.h"
 
 namespace ov {
 namespace {
@@ -93,7 +94,7 @@ std::vector<InputInfo> input_table(const ModelPack& pack, std::string_view key) 
             if (spec.max) info.max = spec.max->value;
             info.spec = spec;
             info.symbol = spec.symbol;
-            info.meaning = spec.meaning;
+            info.meaning = without_unit_hints(spec.meaning);
             info.type = spec.type.empty() ? "number" : spec.type;
             info.unit = kind_unit(pack, spec.kind);
             info.choices = info.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lib/unicode_text.h"
 #include "figures/painters.h"
 #include "figures/svg_text.h"
+#include "figures/text_measure.h"
 #include "figures/value_range.h"
 
 namespace ov {
@@ -135,7 +135,7 @@ void draw_marked_point(std::string& out, const LineChart& chart, const Axis& x_a
     const double x = axis_pixel(x_axis, chart.marked->first);
     const double y = axis_pixel(y_axis, chart.marked->second);
     const std::string text = cut_text(chart.marked_text, 40);
-    const double w = 9.0 * static_cast<double>(character_count(text));
+    const double w = text_width(text, TITLE_STYLE);
     std::string_view anchor = "middle";
     double text_x = std::clamp(300.0, PLOT_LEFT + w / 2, PLOT_RIGHT - w / 2);
     if (x + 10 + w <= PLOT_RIGHT) {

@@ -40,13 +40,16 @@ std::optional<FigureDraft> vectors_figure(const FigureContext& context, const Pl
     const std::vector<PlaneVector> answers = answer_vectors(context.rows);
     std::vector<PlaneVector> candidates = inputs.vectors;
     candidates.insert(candidates.end(), answers.begin(), answers.end());
-    // Vectors of another unit than the answer's first would share its axes in name only.
-    const std::optional<std::string> unit = answers.empty() ? std::nullopt : std::optional(answers.front().unit);
+    // Two entries are coordinates only of a quantity with a unit (a position, a velocity), and
+    // only vectors of the answer's unit share its axes; plain numbers side by side (specific
+    // impulses, masses per stage) are no points of a plane.
+    if (answers.empty() || answers.front().unit.empty() || answers.front().unit == "1") return std::nullopt;
+    const std::string unit = answers.front().unit;
     std::vector<PlaneVector> vectors;
     std::vector<std::string> zero;
     bool has_answer = false;
     for (PlaneVector& vector : candidates) {
-        if (unit && vector.unit != *unit) continue;
+        if (vector.unit != unit) continue;
         if (vector.x == 0 && vector.y == 0) {
             zero.push_back(vector.name);
             continue;

@@ -6,10 +6,12 @@
 
 namespace ov {
 
+// Small texts (tick labels, answer texts) keep at least 4.5:1 contrast on white; the dark
+// theme swaps their colours for lighter ones.
 const std::string_view FIGURE_STYLESHEET =
     ".ovp-g{stroke:#8a879455;stroke-width:1}"
     ".ovp-f{fill:none;stroke:#8a8794}"
-    ".ovp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+    ".ovp-t{fill:#76737f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
     ".ovp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
     ".ovp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
     ".ovp-c2,.ovp-c3,.ovp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
@@ -17,7 +19,7 @@ const std::string_view FIGURE_STYLESHEET =
     ".ovp-c3{stroke:#7a5cf0}"
     ".ovp-c4{stroke:#8a8794;stroke-width:1.8}"
     ".ovp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
-    ".ovp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+    ".ovp-mt{fill:#12845b;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
     ".ovp-d{fill:#e0306f}"
     ".ovp-d2{fill:#18a874}"
     ".ovp-d3{fill:#7a5cf0}"
@@ -33,7 +35,7 @@ const std::string_view FIGURE_STYLESHEET =
     ".ovp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
     ".ovp-lt{fill:#7f7c8a;font-size:13px}"
     ".ovp-k{fill:none;stroke:#8a8794;stroke-width:2}"
-    ".ovp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".ovp-vt{fill:#12845b;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
     ".ovp-hp{fill:#e0306f}"
     ".ovp-hn{fill:#7a5cf0}"
     ".ovp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";

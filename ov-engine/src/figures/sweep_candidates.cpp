@@ -7,6 +7,8 @@
 #include "coerce/coerce_input.h"
 #include "figures/boolean_text.h"
 #include "figures/svg_text.h"
+#include "figures/unit_hints.h"
+#include "units/unit.h"
 
 namespace ov {
 namespace {
@@ -36,6 +38,24 @@ SweepCandidate base_candidate(const InputInfo& info, const std::string& input) {
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A number in a unit its meaning does not name ("angle of attack (deg)" entered in rad) is
+// varied in the first unit the meaning names, so the axis reads as the label says.
+void vary_in_named_unit(SweepCandidate& candidate, std::string_view meaning) {
+    const std::vector<std::string> units = named_units(meaning);
+    if (units.empty() || candidate.unit.empty()) return;
+    if (std::find(units.begin(), units.end(), candidate.unit) != units.end()) return;
+    const std::string& named = units.front();
+    const Expected<Unit, std::string> from = parse_unit(candidate.unit);
+    const Expected<Unit, std::string> to = parse_unit(named);
+    if (!from || !to || from->dim != to->dim || from->offset != 0 || to->offset != 0) return;
+    const double scale = from->factor / to->factor;
+    candidate.value *= scale;
+    if (candidate.min) *candidate.min *= scale;
+    if (candidate.max) *candidate.max *= scale;
+    candidate.unit_text = named;
+    candidate.unit = named;
+}
 
 void add_text_numbers(CandidateGroups& groups, SweepCandidate base, const std::string& text) {
     if (text.size() > MAX_TEXT_BYTES) return;
@@ -81,6 +101,7 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
         } else {
             base.unit_text = number->second;
             base.unit = number->second.empty() ? info.unit : number->second;
+            if (info.spec) vary_in_named_unit(base, info.spec->meaning);
         }
         groups.plain.push_back(std::move(base));
     } else if (info.type == "text") {

@@ -9,6 +9,7 @@
 #include "figures/painters.h"
 #include "figures/svg_text.h"
 #include "figures/sweep_samples.h"
+#include "figures/zero_sweep_range.h"
 #include "num/float_text.h"
 
 namespace ov {
@@ -162,7 +163,8 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     if (candidate.walk) {
         study.walk(count);
     } else {
-        study.sample_pass(sweep_samples(candidate, count));
+        const std::optional<std::vector<double>> widened = widened_zero_samples(budget, context, candidate, count);
+        study.sample_pass(widened ? *widened : sweep_samples(candidate, count));
         if (const auto zoom = study.zoom_samples()) study.sample_pass(*zoom);
     }
     std::vector<const SweepPoint*> answered;

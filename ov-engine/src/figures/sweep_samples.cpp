@@ -130,7 +130,8 @@ std::string candidate_phrase(const SweepCandidate& candidate) {
 }
 
 std::string candidate_axis_label(const SweepCandidate& candidate) {
-    std::string label = cut_text(capitalize_first(candidate.label), 52);
+    // Uncut: the axis fits it to the frame's width by measure, keeping the unit after it.
+    std::string label = capitalize_first(candidate.label);
     if (!candidate.unit.empty() && candidate.unit != "1") label += " (" + candidate.unit + ")";
     return label;
 }
