@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "lib/english_words.h"
+
 namespace desktop {
 namespace {
 
@@ -18,7 +20,7 @@ bool is_text_kind(std::string_view kind) {
 }
 
 std::string unknown_node(std::string_view kind, std::size_t arguments) {
-    return "unknown node " + std::string(kind) + " with " + std::to_string(arguments) + " arguments";
+    return "unknown node " + std::string(kind) + " with " + ov::counted(arguments, "argument", "arguments");
 }
 
 std::string text_problem(std::string_view kind) { return std::string(kind) + ": text"; }

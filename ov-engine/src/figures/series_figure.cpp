@@ -5,6 +5,7 @@
 #include "figures/label_text.h"
 #include "figures/painters.h"
 #include "figures/svg_text.h"
+#include "lib/english_words.h"
 #include "num/float_text.h"
 
 namespace ov {
@@ -164,7 +165,7 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     draft.title = series.size() == 1 ? computed_title(strip_parenthetical(y_label)) : "The computed " + names;
     std::string shown;
     for (size_t i = 0; i < std::min(n, DESCRIBED_VALUES); ++i) shown += (i > 0 ? ", " : "") + significant(first.values[i]);
-    draft.description = "Every entry of " + names + " as computed for your inputs (" + std::to_string(n) + " entries" +
+    draft.description = "Every entry of " + names + " as computed for your inputs (" + counted(n, "entry", "entries") +
                         (series.size() > 1 ? ", " + first.row->name + " first" : "") + ": " + shown +
                         (n > DESCRIBED_VALUES ? ", ..." : "") + ").";
     return draft;
