@@ -51,7 +51,7 @@ PyResult expression_op(const PyValue& a, const PyValue& b, std::string_view op) 
     if (!x) return fail(x.error());
     Expected<Expr, PyErr> y = value_to_expr(b);
     if (!y) return fail(y.error());
-    return new_expr_value(combined(std::move(*x), std::move(*y), op));
+    return expr_result(combined(std::move(*x), std::move(*y), op));
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, std::s
     std::optional<Expr> x = expr_from_value(a);
     std::optional<Expr> y = expr_from_value(b);
     if (!x || !y) return PyResult(unsupported_operand(std::string(op)));
-    return new_expr_value(combined(std::move(*x), std::move(*y), op));
+    return expr_result(combined(std::move(*x), std::move(*y), op));
 }
 
 }  // namespace ov

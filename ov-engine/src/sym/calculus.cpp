@@ -5,9 +5,6 @@
 namespace ov {
 namespace {
 
-// Powers of sums above this stay unexpanded: the term count grows with the exponent.
-constexpr long MAX_EXPANDED_EXPONENT = 64;
-
 Expr fn(FuncKind kind, const Expr& u) { return make_function(kind, u); }
 Expr one_plus(Expr t) { return make_add({expr_number(1), std::move(t)}); }
 Expr one_minus(Expr t) { return make_add({expr_number(1), expr_neg(std::move(t))}); }
@@ -59,12 +56,6 @@ Expr power_derivative(const Expr& b, const Expr& e, const std::string& x) {
     return expr_mul2(make_pow(b, e), make_add({std::move(through_exponent), std::move(through_base)}));
 }
 
-const std::vector<Expr>& terms_of(const Expr& e, std::vector<Expr>& single) {
-    if (e.kind == ExprKind::Add) return *e.children;
-    single = {e};
-    return single;
-}
-
 Expr rebuilt(const Expr& e, const std::function<Expr(const Expr&)>& rewrite) {
     std::vector<Expr> children;
     for (const Expr& child : *e.children) children.push_back(rewrite(child));
@@ -100,41 +91,6 @@ Expr expr_diff(const Expr& e, const std::string& x) {
         case ExprKind::NaN: return expr_constant(ExprKind::NaN);
     }
     return expr_constant(ExprKind::NaN);
-}
-
-Expr expand_product(const Expr& a, const Expr& b) {
-    std::vector<Expr> a_single;
-    std::vector<Expr> b_single;
-    const std::vector<Expr>& a_terms = terms_of(a, a_single);
-    const std::vector<Expr>& b_terms = terms_of(b, b_single);
-    std::vector<Expr> products;
-    products.reserve(a_terms.size() * b_terms.size());
-    for (const Expr& ta : a_terms)
-        for (const Expr& tb : b_terms) products.push_back(expr_mul2(ta, tb));
-    return make_add(std::move(products));
-}
-
-Expr expr_expand(const Expr& e) {
-    switch (e.kind) {
-        case ExprKind::Add:
-        case ExprKind::Function: return rebuilt(e, expr_expand);
-        case ExprKind::Mul: {
-            Expr product = expr_number(1);
-            for (const Expr& f : *e.children) product = expand_product(product, expr_expand(f));
-            return product;
-        }
-        case ExprKind::Pow: {
-            Expr base = expr_expand(pow_base(e));
-            const Expr& n = pow_exponent(e);
-            if (base.kind != ExprKind::Add || n.kind != ExprKind::Number || !is_integer(n.number) || n.number < 1 ||
-                n.number > MAX_EXPANDED_EXPONENT)
-                return make_pow(std::move(base), n);
-            Expr power = expr_number(1);
-            for (long k = n.number.get_num().get_si(); k > 0; --k) power = expand_product(power, base);
-            return power;
-        }
-        default: return e;
-    }
 }
 
 Expr expr_subs(const Expr& e, const SubsPairs& pairs) {

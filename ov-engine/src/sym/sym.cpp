@@ -40,6 +40,12 @@ std::vector<std::string> expr_free_symbols(const Expr& e) {
 
 PyValue new_expr_value(Expr e) { return PyValue::adopt(PyTag::Expr, new ExprBox(std::move(e))); }
 
+PyResult expr_result(Expr e) {
+    if (e.height > MAX_EXPR_HEIGHT)
+        return fail(PyErrKind::Unsupported, "an expression nested deeper than " + std::to_string(MAX_EXPR_HEIGHT) + " levels");
+    return new_expr_value(std::move(e));
+}
+
 PyValue new_poly_value(Poly p) { return PyValue::adopt(PyTag::Poly, new PolyBox(std::move(p))); }
 
 Expected<Expr, PyErr> value_to_expr(const PyValue& v) {
