@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "figures/chart_axes.h"
 
@@ -59,6 +60,16 @@ TEST(DrawAxes, WithoutXAxisOnlyRowsOfTheGrid) {
     EXPECT_NE(out.find(R"(<rect class="ovp-f" x="96" y="44" width="408" height="234"/>)"), std::string::npos);
     EXPECT_NE(out.find(R"x(rotate(-90)" text-anchor="middle">Lift &amp; drag</text>)x"), std::string::npos);
     EXPECT_TRUE(out.ends_with(R"(<text class="ovp-mt" x="96" y="20">T</text>)"));
+}
+
+// Powers of ten below about 1e-308 come out as 0, which a logarithmic axis maps to no pixel.
+TEST(DrawAxes, TicksWithoutAFinitePixelAreLeftOut) {
+    for (const auto& [min, max] : {std::pair{1e-320, 1e-300}, std::pair{5e-324, 1.0}, std::pair{5e-324, 1e-310}}) {
+        std::string out;
+        draw_axes(out, Axis{min, max, 96, 504, true}, Axis{min, max, 278, 44, true}, "x", "y", "");
+        EXPECT_EQ(out.find("inf"), std::string::npos) << out;
+        EXPECT_EQ(out.find("nan"), std::string::npos) << out;
+    }
 }
 
 TEST(DrawLegend, LastFourNamedEntries) {

@@ -54,6 +54,7 @@ TEST(SymBoundedWork, ExpansionsPastTheirWorkAreValueErrors) {
         EXPECT_TRUE(fails_with(r, PyErrKind::Value, "the expansion is too large")) << text << ": " << shown(r);
     }
     EXPECT_EQ(shown(call(S("(x + 1)**64"), "expand", {})).substr(0, 21), "x**64 + 64*x**63 + 20");
+    EXPECT_TRUE(call(S("(x + y + 1)**32"), "expand", {}));
 }
 
 TEST(SymBoundedWork, ExpansionCountsAgainstTheThreadsWorkLimit) {

@@ -101,7 +101,10 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
                std::string_view x_label, std::string_view y_label, std::string_view title) {
     if (x_axis) {
         for (const double t : nice_ticks(*x_axis)) {
-            const std::string x = fixed1(axis_pixel(*x_axis, t));
+            // A tick without a finite pixel (a power of ten that underflowed to 0) is left out.
+            const double x_pixel = axis_pixel(*x_axis, t);
+            if (!std::isfinite(x_pixel)) continue;
+            const std::string x = fixed1(x_pixel);
             out += R"(<line class="ovp-g" x1=")" + x + R"(" y1="44" x2=")" + x + R"(" y2="278"/><text class="ovp-t" x=")" +
                    x + R"(" y="298" text-anchor="middle">)" + tick_label(t) + "</text>";
         }
@@ -109,6 +112,7 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
     if (y_axis) {
         for (const double t : nice_ticks(*y_axis)) {
             const double y = axis_pixel(*y_axis, t);
+            if (!std::isfinite(y)) continue;
             out += R"(<line class="ovp-g" x1="96" y1=")" + fixed1(y) + R"(" x2="504" y2=")" + fixed1(y) +
                    R"("/><text class="ovp-t" x="90" y=")" + fixed1(y + 5) + R"(" text-anchor="end">)" + tick_label(t) +
                    "</text>";
