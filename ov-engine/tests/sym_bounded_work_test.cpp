@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "py/arithmetic.h"
@@ -55,6 +56,25 @@ TEST(SymBoundedWork, ExpansionsPastTheirWorkAreValueErrors) {
     }
     EXPECT_EQ(shown(call(S("(x + 1)**64"), "expand", {})).substr(0, 21), "x**64 + 64*x**63 + 20");
     EXPECT_TRUE(call(S("(x + y + 1)**32"), "expand", {}));
+}
+
+// Products and powers of polynomials whose size would grow past memory or minutes of work.
+TEST(SymBoundedWork, PolynomialProductsPastTheirWorkAreValueErrors) {
+    const PyValue x = *sympy_call("Poly", {S("x"), s("x")});
+    const PyValue high = *binary_pow(x, i(512));
+    const PyValue wide = *sympy_call("Poly", {*binary_add(*binary_mul(*binary_pow(i(10), i(1'000'000)), S("x")), i(1)), s("x")});
+    const std::vector<std::pair<const char*, std::function<PyResult()>>> cases = {
+        {"(x**512)**512", [&] { return binary_pow(high, i(512)); }},
+        {"(10**1000000*x + 1)**512", [&] { return binary_pow(wide, i(512)); }},
+        {"(10**1000000*x + 1)*(10**1000000*x + 1)*...", [&] {
+             PyResult product = wide;
+             for (int k = 0; k < 8 && product; ++k) product = binary_mul(*product, *product);
+             return product;
+         }},
+    };
+    for (const auto& [name, run] : cases)
+        EXPECT_TRUE(fails_with(timed(name, run), PyErrKind::Value, "the polynomial product is too large")) << name;
+    EXPECT_TRUE(binary_mul(high, high));
 }
 
 TEST(SymBoundedWork, ExpansionCountsAgainstTheThreadsWorkLimit) {
