@@ -122,6 +122,10 @@ TEST(SymBoundedWork, ExactValuesAndNumbersBeyondDoubles) {
                            "an exact value of more than 4194304 bits"));
     EXPECT_EQ(shown(call(power, "eval", {i(10)})), "1" + std::string(512, '0'));
 
+    PyResult squared = S(ten_to(1'000'000));
+    for (int k = 0; k < 40 && squared; ++k) squared = binary_mul(*squared, *squared);
+    EXPECT_TRUE(fails_with(squared, PyErrKind::Unsupported, "an exact value of more than 4194304 bits"));
+
     const PyResult n = sympy_call("N", {S(ten_to(400))});
     ASSERT_TRUE(n && n->is(PyTag::Float)) << shown(n);
     EXPECT_TRUE(std::isnan(n->as_float()));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "py/compare.h"
-#include "py/limits.h"
 #include "py/numeric.h"
 
 namespace ov {
@@ -20,17 +19,13 @@ PyResult monic(const PyValue& self, MethodArgs) { return new_poly_value(poly_mon
 
 PyResult diff(const PyValue& self, MethodArgs) { return new_poly_value(poly_diff(value_poly(self))); }
 
-Unexpected<PyErr> exact_value_too_large() {
-    return fail(PyErrKind::Unsupported, "an exact value of more than " + std::to_string(MAX_INT_BITS) + " bits");
-}
-
 // Horner's rule in exact rationals; refused before an intermediate would pass the size bound.
 PyResult eval_exact(const Poly& p, const mpq_class& x) {
     mpq_class acc = 0;
     for (auto c = p.coefficients.rbegin(); c != p.coefficients.rend(); ++c) {
-        if (exact_result_too_large(acc, x)) return exact_value_too_large();
+        if (exact_result_too_large(acc, x)) return fail(exact_value_too_large());
         acc *= x;
-        if (exact_result_too_large(acc, *c)) return exact_value_too_large();
+        if (exact_result_too_large(acc, *c)) return fail(exact_value_too_large());
         acc += *c;
     }
     return new_expr_value(expr_number(std::move(acc)));

@@ -27,6 +27,8 @@ Expr expr_diff(const Expr& e, const std::string& variable);
 Poly poly_monic(const Poly& p);
 Poly poly_diff(const Poly& p);
 PyErr eval_needs_point_error();
+// The Unsupported error for an exact number past MAX_INT_BITS bits.
+PyErr exact_value_too_large();
 Expr expand_product(const Expr& a, const Expr& b);
 
 // The double of an exact number, or none when it lies beyond the range of doubles.
