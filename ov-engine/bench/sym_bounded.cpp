@@ -1,5 +1,5 @@
-// Symbolic work whose size must stay bounded: multiplying out a 64th power of a sum, one
-// expansion refused as too large, and powers of numbers too large to hold, which stay symbolic.
+// Symbolic work whose size must stay bounded: multiplying out powers of sums, one expansion
+// refused as too large, and powers of numbers too large to hold, which stay symbolic.
 #include <benchmark/benchmark.h>
 
 #include "sym/canonical.h"
@@ -9,12 +9,12 @@ namespace {
 
 using ov::Expr;
 
-void BM_Expand64thPowerOfThreeTerms(benchmark::State& state) {
+void BM_Expand40thPowerOfThreeTerms(benchmark::State& state) {
     const Expr sum = ov::make_add({ov::expr_symbol("x"), ov::expr_symbol("y"), ov::expr_number(1)});
-    const Expr power = ov::make_pow(sum, ov::expr_number(64));
+    const Expr power = ov::make_pow(sum, ov::expr_number(40));
     for (auto _ : state) benchmark::DoNotOptimize(ov::expr_expand(power));
 }
-BENCHMARK(BM_Expand64thPowerOfThreeTerms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Expand40thPowerOfThreeTerms)->Unit(benchmark::kMillisecond);
 
 void BM_Expand64thPowerOfTwoTerms(benchmark::State& state) {
     const Expr power = ov::make_pow(ov::make_add({ov::expr_symbol("x"), ov::expr_number(1)}), ov::expr_number(64));

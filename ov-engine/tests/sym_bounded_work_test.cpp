@@ -25,7 +25,7 @@ namespace {
 using namespace test;
 
 // Generous for a sanitizer build on a busy machine; the faults ran for minutes or ended the process.
-constexpr double CASE_SECONDS = 20.0;
+constexpr double CASE_SECONDS = 30.0;
 
 PyValue S(const std::string& text) { return *sympy_call("S", {s(text)}); }
 PyValue S(const PyValue& v) { return *sympy_call("S", {v}); }
@@ -55,7 +55,7 @@ TEST(SymBoundedWork, ExpansionsPastTheirWorkAreValueErrors) {
         EXPECT_TRUE(fails_with(r, PyErrKind::Value, "the expansion is too large")) << text << ": " << shown(r);
     }
     EXPECT_EQ(shown(call(S("(x + 1)**64"), "expand", {})).substr(0, 21), "x**64 + 64*x**63 + 20");
-    EXPECT_TRUE(call(S("(x + y + 1)**32"), "expand", {}));
+    EXPECT_TRUE(call(S("(x + y + 1)**40"), "expand", {}));
 }
 
 // Products and powers of polynomials whose size would grow past memory or minutes of work.
@@ -96,12 +96,12 @@ TEST(SymBoundedWork, DeepTreesEndWithAnError) {
         e = *nested;
         nested = sympy_call(levels % 2 ? "sin" : "cos", {e});
     }
-    EXPECT_TRUE(fails_with(nested, PyErrKind::Unsupported, "an expression nested deeper than 1000 levels"))
+    EXPECT_TRUE(fails_with(nested, PyErrKind::Unsupported, "an expression nested deeper than 250 levels"))
         << shown(nested);
     EXPECT_EQ(levels, static_cast<int>(MAX_EXPR_HEIGHT));
 
     PyValue tall = S("x");
-    for (int k = 0; k < 990; ++k) tall = *sympy_call("sin", {tall});
+    for (int k = 0; k < 240; ++k) tall = *sympy_call("sin", {tall});
     const std::vector<std::pair<const char*, std::function<PyResult()>>> operations = {
         {"repr", [&] { return PyResult(s(repr_value(tall))); }},
         {"diff", [&] { return sympy_call("diff", {tall, s("x")}); }},
@@ -110,9 +110,17 @@ TEST(SymBoundedWork, DeepTreesEndWithAnError) {
         {"expand", [&] { return call(tall, "expand", {}); }},
     };
     for (const auto& [name, run] : operations) EXPECT_TRUE(timed(name, run)) << name;
-    EXPECT_NEAR(sympy_call("N", {*call(tall, "subs", {s("x"), i(1)})})->as_float(), 0.0548663548, 1e-9);
+    EXPECT_NEAR(sympy_call("N", {*call(tall, "subs", {s("x"), i(1)})})->as_float(), 0.110491711, 1e-9);
+    double slope = 1.0;  // d/dx of sin applied 240 times, at x = 1: the product of the cosines
+    double inner = 1.0;
+    for (int k = 0; k < 240; ++k) {
+        slope *= std::cos(inner);
+        inner = std::sin(inner);
+    }
+    const PyValue derivative = *sympy_call("diff", {tall, s("x")});
+    EXPECT_NEAR(sympy_call("N", {*call(derivative, "subs", {s("x"), i(1)})})->as_float() / slope, 1.0, 1e-9);
     EXPECT_TRUE(fails_with(call(tall, "subs", {s("x"), tall}), PyErrKind::Unsupported,
-                           "an expression nested deeper than 1000 levels"));
+                           "an expression nested deeper than 250 levels"));
 }
 
 TEST(SymBoundedWork, ExactValuesAndNumbersBeyondDoubles) {

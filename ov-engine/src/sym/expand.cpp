@@ -8,8 +8,8 @@ namespace {
 // Powers of sums above this stay unexpanded: the term count grows with the exponent.
 constexpr long MAX_EXPANDED_EXPONENT = 64;
 // The products one expansion may form, a limb of coefficient beyond the first counting as
-// one more: a few hundred thousand, enough for (x + y + 1)**64, and about a second of work.
-constexpr std::uint64_t MAX_EXPANSION_UNITS = 300'000;
+// one more: enough for (x + y + 1)**40 or (x + y + z + 1)**20, and about a second of work.
+constexpr std::uint64_t MAX_EXPANSION_UNITS = 100'000;
 
 using Expansion = Expected<Expr, PyErr>;
 

@@ -41,7 +41,7 @@ struct Expr {
 
 // Expression values nest at most this deep: every tree operation recurses over the height,
 // and trees built by a loop in code could otherwise outgrow the stack.
-inline constexpr std::uint32_t MAX_EXPR_HEIGHT = 1000;
+inline constexpr std::uint32_t MAX_EXPR_HEIGHT = 250;
 
 // A polynomial in one generator: rational coefficients by power, trailing zeros removed;
 // `expr_coefficients` is present only when some coefficient is not rational.
