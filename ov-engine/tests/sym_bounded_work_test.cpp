@@ -98,7 +98,7 @@ TEST(SymBoundedWork, DeepTreesEndWithAnError) {
     }
     EXPECT_TRUE(fails_with(nested, PyErrKind::Unsupported, "an expression nested deeper than 250 levels"))
         << shown(nested);
-    EXPECT_EQ(levels, static_cast<int>(MAX_EXPR_HEIGHT));
+    EXPECT_EQ(levels, 250);
 
     PyValue tall = S("x");
     for (int k = 0; k < 240; ++k) tall = *sympy_call("sin", {tall});
