@@ -36,5 +36,23 @@ case "$error" in
 esac
 [ "$status" = 1 ] || { echo "FAIL: no display: status $status"; failures=$((failures + 1)); }
 
+# A display name is echoed with its control bytes escaped, never raw onto the terminal.
+error=$(env -u WAYLAND_DISPLAY DISPLAY=$'bad\x1b[2J\x07' "$app" 2>&1 >/dev/null)
+case "$error" in
+    *$'\x1b'* | *$'\x07'*) echo "FAIL: control bytes of DISPLAY echoed raw"; failures=$((failures + 1)) ;;
+    "ORVENA could not open its window: "*'bad\u{1b}[2J\u{7}'*) ;;
+    *) echo "FAIL: DISPLAY not shown escaped: $error"; failures=$((failures + 1)) ;;
+esac
+
+# Output that cannot be written is a failure: exit 1 with one line on standard error.
+for option in --version --help --selftest; do
+    error=$(env -u DISPLAY -u WAYLAND_DISPLAY -u ORVENA_SELFTEST_VERBOSE "$app" "$option" 2>&1 >/dev/full)
+    status=$?
+    if [ "$status" != 1 ] || [ "$error" != "ORVENA could not write its output" ]; then
+        echo "FAIL: $option > /dev/full: status $status and: $error"
+        failures=$((failures + 1))
+    fi
+done
+
 [ "$failures" = 0 ] && echo "command line: all cases pass"
 exit "$failures"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "figures/chart_axes.h"
 #include "figures/text_measure.h"
@@ -135,6 +136,16 @@ TEST(DrawAxes, LongTextsAreCutToTheFigureKeepingTheUnit) {
 }
 
 // Each entry takes its text's width in the legend face and 22 more for the swatch and gaps.
+// Powers of ten below about 1e-308 come out as 0, which a logarithmic axis maps to no pixel.
+TEST(DrawAxes, TicksWithoutAFinitePixelAreLeftOut) {
+    for (const auto& [min, max] : {std::pair{1e-320, 1e-300}, std::pair{5e-324, 1.0}, std::pair{5e-324, 1e-310}}) {
+        std::string out;
+        draw_axes(out, Axis{min, max, 96, 504, true}, Axis{min, max, 278, 44, true}, "x", "y", "");
+        EXPECT_EQ(out.find("inf"), std::string::npos) << out;
+        EXPECT_EQ(out.find("nan"), std::string::npos) << out;
+    }
+}
+
 TEST(DrawLegend, LastFourNamedEntries) {
     std::string out;
     draw_legend(out, {{"a", "ovp-b"}, {"b", "ovp-b2"}, {"c", "ovp-b3"}, {"", "ovp-b4"}, {"d", "ovp-b"}, {"e", "ovp-b2"}});

@@ -59,21 +59,27 @@ TEST(SymDiff, MatchesCentralDifferences) {
         expect_derivative_matches(e, positive);
 }
 
+Expr expanded(const Expr& e) {
+    const Expected<Expr, PyErr> result = expr_expand(e);
+    EXPECT_TRUE(result) << text(e);
+    return result ? *result : nan();
+}
+
 TEST(SymExpand, ProductsAndPowers) {
     expect_texts({
-        {expr_expand(pow(x + 1, 2)), "x**2 + 2*x + 1"},
-        {expr_expand(2 * (x + y)), "2*x + 2*y"},
-        {expr_expand(x * (x + y)), "x*y + x**2"},
-        {expr_expand((x + 1) * (x - num(1))), "x**2 - 1"},
-        {expr_expand(pow(x + 1, 65)), "(x + 1)**65"},
-        {expr_expand(pow(x + 1, -1)), "1/(x + 1)"},
-        {expr_expand(pow(x + 1, num(1, 2))), "sqrt(x + 1)"},
-        {expr_expand(pow(num(2), x + 1)), "2**(x + 1)"},
-        {expr_expand(f(Sin, pow(x + 1, 2))), "sin(x**2 + 2*x + 1)"},
+        {expanded(pow(x + 1, 2)), "x**2 + 2*x + 1"},
+        {expanded(2 * (x + y)), "2*x + 2*y"},
+        {expanded(x * (x + y)), "x*y + x**2"},
+        {expanded((x + 1) * (x - num(1))), "x**2 - 1"},
+        {expanded(pow(x + 1, 65)), "(x + 1)**65"},
+        {expanded(pow(x + 1, -1)), "1/(x + 1)"},
+        {expanded(pow(x + 1, num(1, 2))), "sqrt(x + 1)"},
+        {expanded(pow(num(2), x + 1)), "2**(x + 1)"},
+        {expanded(f(Sin, pow(x + 1, 2))), "sin(x**2 + 2*x + 1)"},
     });
-    const Expr expanded = expr_expand(pow(x + 1, 64));
-    EXPECT_EQ(expanded.children->size(), 65u);
-    EXPECT_DOUBLE_EQ(at(expanded, 0.5), std::pow(1.5, 64));
+    const Expr power = expanded(pow(x + 1, 64));
+    EXPECT_EQ(power.children->size(), 65u);
+    EXPECT_DOUBLE_EQ(at(power, 0.5), std::pow(1.5, 64));
 }
 
 TEST(SymSubs, AllPairsApplyAtOnce) {

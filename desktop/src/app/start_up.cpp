@@ -14,6 +14,7 @@
 #include "compute/worker_thread.h"
 #include "compute/workers.h"
 #include "data/embedded_assets.h"
+#include "lib/debug_text.h"
 #include "selftest/selftest.h"
 
 namespace desktop {
@@ -63,6 +64,14 @@ std::unique_ptr<WindowClient> create_app(const LaunchOptions& options, const Rep
     return std::make_unique<AppWindow>(std::move(app));
 }
 
+// Output that standard output did not take whole (a full disk, a closed pipe) fails the run.
+int after_output(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "ORVENA could not write its output\n";
+    return 1;
+}
+
 }  // namespace
 
 int run_main(const std::vector<std::string>& arguments) {
@@ -70,12 +79,12 @@ int run_main(const std::vector<std::string>& arguments) {
     switch (request.mode) {
         case LaunchMode::PrintVersion:
             std::cout << version_line() << '\n';
-            return 0;
+            return after_output(0);
         case LaunchMode::PrintUsage:
             std::cout << usage_line() << '\n';
-            return 0;
+            return after_output(0);
         case LaunchMode::SelfTest:
-            return run_selftest();
+            return after_output(run_selftest());
         case LaunchMode::OpenWindow:
             break;
     }
@@ -85,7 +94,8 @@ int run_main(const std::vector<std::string>& arguments) {
     const std::optional<std::string> error = run_window_shell(
         window, [&](const RepaintHandle& repaint) { return create_app(request.options, repaint); });
     if (error) {
-        std::cerr << "ORVENA could not open its window: " << *error << '\n';
+        // The error can quote the DISPLAY variable, which may hold any bytes.
+        std::cerr << "ORVENA could not open its window: " << ov::debug_escaped(*error) << '\n';
         return 1;
     }
     return 0;

@@ -107,6 +107,14 @@ size_t x_label_stride(const std::vector<double>& centres, const std::vector<doub
     return std::max<size_t>(centres.size(), 1);
 }
 
+// The ticks that have a finite pixel: a power of ten that underflowed to 0 has none on a
+// logarithmic axis, and is left out.
+std::vector<double> drawable_ticks(const Axis& axis) {
+    std::vector<double> ticks = nice_ticks(axis);
+    std::erase_if(ticks, [&](double tick) { return !std::isfinite(axis_pixel(axis, tick)); });
+    return ticks;
+}
+
 void draw_x_ticks(std::string& out, const Axis& axis, const std::vector<double>& ticks, const TickTexts& texts) {
     std::vector<double> pixels;
     std::vector<double> widths;
@@ -177,14 +185,14 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
                std::string_view x_label, std::string_view y_label, std::string_view title) {
     int x_exponent = 0;
     if (x_axis) {
-        const std::vector<double> ticks = nice_ticks(*x_axis);
+        const std::vector<double> ticks = drawable_ticks(*x_axis);
         const TickTexts texts = tick_texts(*x_axis, ticks);
         draw_x_ticks(out, *x_axis, ticks, texts);
         x_exponent = texts.exponent;
     }
     int y_exponent = 0;
     if (y_axis) {
-        const std::vector<double> ticks = nice_ticks(*y_axis);
+        const std::vector<double> ticks = drawable_ticks(*y_axis);
         const TickTexts texts = tick_texts(*y_axis, ticks);
         for (size_t i = 0; i < ticks.size(); ++i) {
             const double y = axis_pixel(*y_axis, ticks[i]);

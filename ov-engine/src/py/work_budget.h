@@ -22,6 +22,14 @@ inline std::optional<PyErr> work_step() {
     return PyErr{PyErrKind::Unsupported, "work limit"};
 }
 
+// `count` steps at once, for an operation whose one call does that much work.
+inline std::optional<PyErr> work_steps(std::uint64_t count) {
+    if (__builtin_add_overflow(WORK_STEPS, count, &WORK_STEPS)) WORK_STEPS = std::numeric_limits<std::uint64_t>::max();
+    if (WORK_STEPS <= WORK_LIMIT) return std::nullopt;
+    WORK_EXCEEDED = true;
+    return PyErr{PyErrKind::Unsupported, "work limit"};
+}
+
 // Bounds the steps that follow to `allowance` more (saturating), for a bounded computation.
 void begin_work_allowance(std::uint64_t allowance);
 // Lifts the bound again; true when the computation ran out of its allowance.

@@ -37,7 +37,7 @@ Expected<SubsPairs, PyErr> substitutions(MethodArgs args) {
 PyResult subs(const PyValue& self, MethodArgs args) {
     const Expected<SubsPairs, PyErr> pairs = substitutions(args);
     if (!pairs) return fail(pairs.error());
-    return new_expr_value(expr_subs(value_expr(self), *pairs));
+    return expr_result(expr_subs(value_expr(self), *pairs));
 }
 
 PyResult diff(const PyValue& self, MethodArgs args) {
@@ -48,7 +48,11 @@ PyResult diff(const PyValue& self, MethodArgs args) {
 
 PyResult evalf(const PyValue& self, MethodArgs) { return sympy_call("N", {self}); }
 
-PyResult expand(const PyValue& self, MethodArgs) { return new_expr_value(expr_expand(value_expr(self))); }
+PyResult expand(const PyValue& self, MethodArgs) {
+    Expected<Expr, PyErr> expanded = expr_expand(value_expr(self));
+    if (!expanded) return fail(expanded.error());
+    return expr_result(std::move(*expanded));
+}
 
 constexpr NamedMethod EXPR_METHODS[] = {
     {"has", has}, {"subs", subs}, {"diff", diff}, {"evalf", evalf}, {"expand", expand},

@@ -2,6 +2,7 @@
 
 #include "py/compare.h"
 #include "sym/poly.h"
+#include "sym/poly_work.h"
 #include "sym/sym.h"
 
 namespace ov {
@@ -9,6 +10,8 @@ namespace {
 
 // Powers of polynomials above this stay expressions: the product grows with the exponent.
 constexpr long MAX_POLY_POWER = 512;
+
+Unexpected<PyErr> polynomial_too_large() { return fail(PyErrKind::Value, "the polynomial product is too large"); }
 
 std::optional<Poly> lift_to_poly(const PyValue& v, const SharedText& generator) {
     if (v.is(PyTag::Poly)) return value_poly(v);
@@ -35,7 +38,10 @@ PyResult poly_op(const Poly& p, const Poly& q, std::string_view op) {
     if (*p.generator != *q.generator)
         return fail(PyErrKind::Type,
                     "polynomials in different generators " + *p.generator + " and " + *q.generator + " do not combine");
-    if (op == "*") return new_poly_value(poly_mul(p, q.coefficients));
+    if (op == "*") {
+        if (!product_affordable(p.coefficients, q.coefficients)) return polynomial_too_large();
+        return new_poly_value(poly_mul(p, q.coefficients));
+    }
     return new_poly_value(poly_add(p, op == "-" ? poly_neg(q).coefficients : q.coefficients));
 }
 
@@ -51,7 +57,7 @@ PyResult expression_op(const PyValue& a, const PyValue& b, std::string_view op) 
     if (!x) return fail(x.error());
     Expected<Expr, PyErr> y = value_to_expr(b);
     if (!y) return fail(y.error());
-    return new_expr_value(combined(std::move(*x), std::move(*y), op));
+    return expr_result(combined(std::move(*x), std::move(*y), op));
 }
 
 }  // namespace
@@ -65,15 +71,18 @@ std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, std::s
             if (p && q) return poly_op(*p, *q, op);
         }
         if (op == "**" && a.is(PyTag::Poly))
-            if (const std::optional<long> n = small_power(b))
+            if (const std::optional<long> n = small_power(b)) {
+                if (!power_affordable(value_poly(a).coefficients, static_cast<std::uint64_t>(*n)))
+                    return PyResult(polynomial_too_large());
                 return new_poly_value(poly_pow(value_poly(a), static_cast<std::uint32_t>(*n)));
+            }
         return expression_op(a, b, op);
     }
     if (!a.is(PyTag::Expr) && !b.is(PyTag::Expr)) return std::nullopt;
     std::optional<Expr> x = expr_from_value(a);
     std::optional<Expr> y = expr_from_value(b);
     if (!x || !y) return PyResult(unsupported_operand(std::string(op)));
-    return new_expr_value(combined(std::move(*x), std::move(*y), op));
+    return expr_result(combined(std::move(*x), std::move(*y), op));
 }
 
 }  // namespace ov

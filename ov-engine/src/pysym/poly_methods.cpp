@@ -4,7 +4,6 @@
 #include <string>
 
 #include "py/compare.h"
-#include "py/nearest_double.h"
 #include "py/numeric.h"
 
 namespace ov {
@@ -24,9 +23,9 @@ PyResult diff(const PyValue& self, MethodArgs) { return new_poly_value(poly_diff
 PyResult eval_exact(const Poly& p, const mpq_class& x) {
     mpq_class acc = 0;
     for (auto c = p.coefficients.rbegin(); c != p.coefficients.rend(); ++c) {
-        if (exact_result_too_large(acc, x)) return integer_too_large();
+        if (exact_result_too_large(acc, x)) return fail(exact_value_too_large());
         acc *= x;
-        if (exact_result_too_large(acc, *c)) return integer_too_large();
+        if (exact_result_too_large(acc, *c)) return fail(exact_value_too_large());
         acc += *c;
     }
     return new_expr_value(expr_number(std::move(acc)));
@@ -34,7 +33,7 @@ PyResult eval_exact(const Poly& p, const mpq_class& x) {
 
 PyResult eval_float(const Poly& p, double x) {
     double acc = 0.0;
-    for (auto c = p.coefficients.rbegin(); c != p.coefficients.rend(); ++c) acc = acc * x + nearest_double(*c);
+    for (auto c = p.coefficients.rbegin(); c != p.coefficients.rend(); ++c) acc = acc * x + rational_double(*c).value_or(std::numeric_limits<double>::quiet_NaN());
     return PyValue::from_float(acc);
 }
 

@@ -45,7 +45,7 @@ PyResult numeric_value(const PyValue& x) {
 PyResult square_root(const PyValue& x) {
     Expected<Expr, PyErr> e = value_to_expr(x);
     if (!e) return fail(e.error());
-    return new_expr_value(expr_sqrt(std::move(*e)));
+    return expr_result(expr_sqrt(std::move(*e)));
 }
 
 PyResult sign(const PyValue& x) {
@@ -100,7 +100,7 @@ PyResult sympy_call(std::string_view name, const SympyArgs& args) {
     if (function) return function->fn(*first);
     Expected<Expr, PyErr> argument = value_to_expr(*first);
     if (!argument) return fail(argument.error());
-    return new_expr_value(make_function(*kind, std::move(*argument)));
+    return expr_result(make_function(*kind, std::move(*argument)));
 }
 
 }  // namespace ov

@@ -46,7 +46,7 @@ PyResult sympy_diff(const SympyArgs& args) {
         e = differentiated(std::move(*e), **variable, count);
         if (!e) return fail(e.error());
     }
-    return new_expr_value(std::move(*e));
+    return expr_result(std::move(*e));
 }
 
 }  // namespace ov

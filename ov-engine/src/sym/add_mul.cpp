@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "sym/canonical.h"
@@ -29,6 +30,37 @@ std::pair<Expr, Expr> base_and_exponent(const Expr& f) {
     if (f.kind == ExprKind::Function && func_kind(f) == FuncKind::Exp)
         return {expr_constant(ExprKind::E), function_argument(f)};
     return {f, expr_number(1)};
+}
+
+// A product with this many factors or more takes in a few more by merging, not by sorting anew.
+constexpr std::size_t MERGE_FACTOR_COUNT = 8;
+
+// Two trees of different heights differ: most comparisons between the factors of a long
+// product end there, without walking the trees.
+bool same_tree(const Expr& a, const Expr& b) { return a.height == b.height && expr_order(a, b) == 0; }
+
+// The product of a long canonical product and a few factors none of which shares a base
+// with it: the sorted factor lists merged, the coefficients multiplied. None when some
+// factor would combine with another, which the full construction handles.
+std::optional<Expr> merged_product(const Expr& product, const Expr& extra) {
+    auto [c, rest] = split_coeff(product);
+    auto [d, extra_rest] = split_coeff(extra);
+    if (rest.kind != ExprKind::Mul || rest.children->size() < MERGE_FACTOR_COUNT) return std::nullopt;
+    std::vector<Expr> single;
+    const std::vector<Expr>& added = extra_rest.kind == ExprKind::Mul ? *extra_rest.children : (single = {extra_rest});
+    for (const Expr& f : added) {
+        if (f.kind == ExprKind::Number || f.kind == ExprKind::NaN || f.kind == ExprKind::ComplexInfinity)
+            return std::nullopt;
+        const Expr base = base_and_exponent(f).first;
+        for (const Expr& g : *rest.children)
+            if (same_tree(base, base_and_exponent(g).first)) return std::nullopt;
+    }
+    std::vector<Expr> factors;
+    const mpq_class coefficient = c * d;
+    if (coefficient != 1) factors.push_back(expr_number(coefficient));
+    std::merge(rest.children->begin(), rest.children->end(), added.begin(), added.end(), std::back_inserter(factors),
+               expr_less);
+    return raw_node(ExprKind::Mul, std::move(factors));
 }
 
 Expr distribute(const mpq_class& c, const Expr& sum) {
@@ -99,6 +131,10 @@ Expr make_add(std::vector<Expr> operands) {
 }
 
 Expr make_mul(std::vector<Expr> operands) {
+    if (operands.size() == 2 && !is_number(operands[0], 0) && !is_number(operands[1], 0)) {
+        if (std::optional<Expr> merged = merged_product(operands[0], operands[1])) return std::move(*merged);
+        if (std::optional<Expr> merged = merged_product(operands[1], operands[0])) return std::move(*merged);
+    }
     std::vector<Expr> flat;
     flatten_into(flat, std::move(operands), ExprKind::Mul);
     if (any_of_kind(flat, ExprKind::NaN)) return expr_constant(ExprKind::NaN);

@@ -1,12 +1,11 @@
 #include "sym/sym.h"
 
+#include <unordered_map>
+
 #include "sym/canonical.h"
 
 namespace ov {
 namespace {
-
-// Powers of sums above this stay unexpanded: the term count grows with the exponent.
-constexpr long MAX_EXPANDED_EXPONENT = 64;
 
 Expr fn(FuncKind kind, const Expr& u) { return make_function(kind, u); }
 Expr one_plus(Expr t) { return make_add({expr_number(1), std::move(t)}); }
@@ -36,35 +35,6 @@ Expr outer_derivative(FuncKind kind, const Expr& u) {
     return expr_constant(ExprKind::NaN);
 }
 
-Expr product_derivative(const std::vector<Expr>& factors, const std::string& x) {
-    std::vector<Expr> terms;
-    for (std::size_t j = 0; j < factors.size(); ++j) {
-        Expr d = expr_diff(factors[j], x);
-        if (is_number(d, 0)) continue;
-        std::vector<Expr> product;
-        for (std::size_t i = 0; i < factors.size(); ++i)
-            if (i != j) product.push_back(factors[i]);
-        product.push_back(std::move(d));
-        terms.push_back(make_mul(std::move(product)));
-    }
-    return make_add(std::move(terms));
-}
-
-Expr power_derivative(const Expr& b, const Expr& e, const std::string& x) {
-    Expr db = expr_diff(b, x);
-    Expr de = expr_diff(e, x);
-    if (is_number(de, 0)) return make_mul({e, make_pow(b, make_add({e, expr_number(-1)})), std::move(db)});
-    Expr through_exponent = expr_mul2(std::move(de), fn(FuncKind::Log, b));
-    Expr through_base = expr_mul2(expr_mul2(e, std::move(db)), make_pow(b, expr_number(-1)));
-    return expr_mul2(make_pow(b, e), make_add({std::move(through_exponent), std::move(through_base)}));
-}
-
-const std::vector<Expr>& terms_of(const Expr& e, std::vector<Expr>& single) {
-    if (e.kind == ExprKind::Add) return *e.children;
-    single = {e};
-    return single;
-}
-
 Expr rebuilt(const Expr& e, const std::function<Expr(const Expr&)>& rewrite) {
     std::vector<Expr> children;
     for (const Expr& child : *e.children) children.push_back(rewrite(child));
@@ -76,66 +46,74 @@ Expr rebuilt(const Expr& e, const std::function<Expr(const Expr&)>& rewrite) {
     }
 }
 
+// Derivatives with respect to one symbol, each shared subtree differentiated once: a tree
+// built by code can hold the same subtree many times over.
+class Differentiator {
+public:
+    explicit Differentiator(const std::string& x) : x_(x) {}
+
+    Expr derivative(const Expr& e) {
+        if (!e.children) return leaf_derivative(e);
+        if (const auto known = memo_.find(e.children.get()); known != memo_.end()) return known->second;
+        Expr d = node_derivative(e);
+        memo_.emplace(e.children.get(), d);
+        return d;
+    }
+
+private:
+    Expr leaf_derivative(const Expr& e) const {
+        if (e.kind == ExprKind::Symbol) return expr_number(*e.name == x_ ? 1 : 0);
+        if (e.kind == ExprKind::ComplexInfinity || e.kind == ExprKind::NaN) return expr_constant(ExprKind::NaN);
+        return expr_number(0);
+    }
+
+    Expr node_derivative(const Expr& e) {
+        switch (e.kind) {
+            case ExprKind::Add: {
+                std::vector<Expr> terms;
+                for (const Expr& t : *e.children) terms.push_back(derivative(t));
+                return make_add(std::move(terms));
+            }
+            case ExprKind::Mul: return product_derivative(*e.children);
+            case ExprKind::Pow: return power_derivative(pow_base(e), pow_exponent(e));
+            default: {
+                Expr du = derivative(function_argument(e));
+                if (is_number(du, 0)) return du;
+                return expr_mul2(outer_derivative(func_kind(e), function_argument(e)), std::move(du));
+            }
+        }
+    }
+
+    Expr product_derivative(const std::vector<Expr>& factors) {
+        std::vector<Expr> terms;
+        for (std::size_t j = 0; j < factors.size(); ++j) {
+            Expr d = derivative(factors[j]);
+            if (is_number(d, 0)) continue;
+            std::vector<Expr> product;
+            for (std::size_t i = 0; i < factors.size(); ++i)
+                if (i != j) product.push_back(factors[i]);
+            product.push_back(std::move(d));
+            terms.push_back(make_mul(std::move(product)));
+        }
+        return make_add(std::move(terms));
+    }
+
+    Expr power_derivative(const Expr& b, const Expr& e) {
+        Expr db = derivative(b);
+        Expr de = derivative(e);
+        if (is_number(de, 0)) return make_mul({e, make_pow(b, make_add({e, expr_number(-1)})), std::move(db)});
+        Expr through_exponent = expr_mul2(std::move(de), fn(FuncKind::Log, b));
+        Expr through_base = expr_mul2(expr_mul2(e, std::move(db)), make_pow(b, expr_number(-1)));
+        return expr_mul2(make_pow(b, e), make_add({std::move(through_exponent), std::move(through_base)}));
+    }
+
+    const std::string& x_;
+    std::unordered_map<const void*, Expr> memo_;
+};
+
 }  // namespace
 
-Expr expr_diff(const Expr& e, const std::string& x) {
-    switch (e.kind) {
-        case ExprKind::Number:
-        case ExprKind::Pi:
-        case ExprKind::E: return expr_number(0);
-        case ExprKind::Symbol: return expr_number(*e.name == x ? 1 : 0);
-        case ExprKind::Add: {
-            std::vector<Expr> terms;
-            for (const Expr& t : *e.children) terms.push_back(expr_diff(t, x));
-            return make_add(std::move(terms));
-        }
-        case ExprKind::Mul: return product_derivative(*e.children, x);
-        case ExprKind::Pow: return power_derivative(pow_base(e), pow_exponent(e), x);
-        case ExprKind::Function: {
-            Expr du = expr_diff(function_argument(e), x);
-            if (is_number(du, 0)) return du;
-            return expr_mul2(outer_derivative(func_kind(e), function_argument(e)), std::move(du));
-        }
-        case ExprKind::ComplexInfinity:
-        case ExprKind::NaN: return expr_constant(ExprKind::NaN);
-    }
-    return expr_constant(ExprKind::NaN);
-}
-
-Expr expand_product(const Expr& a, const Expr& b) {
-    std::vector<Expr> a_single;
-    std::vector<Expr> b_single;
-    const std::vector<Expr>& a_terms = terms_of(a, a_single);
-    const std::vector<Expr>& b_terms = terms_of(b, b_single);
-    std::vector<Expr> products;
-    products.reserve(a_terms.size() * b_terms.size());
-    for (const Expr& ta : a_terms)
-        for (const Expr& tb : b_terms) products.push_back(expr_mul2(ta, tb));
-    return make_add(std::move(products));
-}
-
-Expr expr_expand(const Expr& e) {
-    switch (e.kind) {
-        case ExprKind::Add:
-        case ExprKind::Function: return rebuilt(e, expr_expand);
-        case ExprKind::Mul: {
-            Expr product = expr_number(1);
-            for (const Expr& f : *e.children) product = expand_product(product, expr_expand(f));
-            return product;
-        }
-        case ExprKind::Pow: {
-            Expr base = expr_expand(pow_base(e));
-            const Expr& n = pow_exponent(e);
-            if (base.kind != ExprKind::Add || n.kind != ExprKind::Number || !is_integer(n.number) || n.number < 1 ||
-                n.number > MAX_EXPANDED_EXPONENT)
-                return make_pow(std::move(base), n);
-            Expr power = expr_number(1);
-            for (long k = n.number.get_num().get_si(); k > 0; --k) power = expand_product(power, base);
-            return power;
-        }
-        default: return e;
-    }
-}
+Expr expr_diff(const Expr& e, const std::string& x) { return Differentiator(x).derivative(e); }
 
 Expr expr_subs(const Expr& e, const SubsPairs& pairs) {
     if (e.kind == ExprKind::Symbol) {

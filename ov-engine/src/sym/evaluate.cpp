@@ -108,7 +108,7 @@ Expected<double, NumericFailure> numeric_power(const Expr& e, const SymbolLookup
 
 Value unchecked_value(const Expr& e, const SymbolLookup& lookup, bool& checked) {
     switch (e.kind) {
-        case ExprKind::Number: return nearest_double(e.number);
+        case ExprKind::Number: return rational_double(e.number);
         case ExprKind::Pi: return std::numbers::pi;
         case ExprKind::E: return std::numbers::e;
         case ExprKind::Symbol: return lookup(*e.name);
@@ -136,9 +136,15 @@ Value unchecked_value(const Expr& e, const SymbolLookup& lookup, bool& checked) 
 
 }  // namespace
 
+std::optional<double> rational_double(const mpq_class& q) {
+    const double d = nearest_double(q);
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
 Expected<double, NumericFailure> expr_numeric_value(const Expr& e, const SymbolLookup& lookup) {
     switch (e.kind) {
-        case ExprKind::Number: return nearest_double(e.number);
+        case ExprKind::Number: return rational_double(e.number).value_or(std::numeric_limits<double>::quiet_NaN());
         case ExprKind::Pi: return std::numbers::pi;
         case ExprKind::E: return std::numbers::e;
         case ExprKind::Symbol: {

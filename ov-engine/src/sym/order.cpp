@@ -30,7 +30,14 @@ std::optional<FuncKind> func_kind_named(std::string_view name) {
 FuncKind func_kind(const Expr& e) { return func_kind_named(*e.name).value_or(FuncKind::Sin); }
 
 Expr raw_node(ExprKind kind, std::vector<Expr> children) {
-    return Expr{kind, {}, nullptr, std::make_shared<const std::vector<Expr>>(std::move(children))};
+    std::uint32_t height = 0;
+    std::uint64_t number_bits = 1;
+    for (const Expr& child : children) {
+        height = std::max(height, child.height);
+        number_bits = std::max(number_bits, child.number_bits);
+    }
+    return Expr{kind, {}, nullptr, std::make_shared<const std::vector<Expr>>(std::move(children)), height + 1,
+                number_bits};
 }
 
 Expr raw_function(FuncKind kind, Expr argument) {

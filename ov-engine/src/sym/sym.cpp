@@ -1,6 +1,9 @@
 #include "sym/sym.h"
 
+#include <algorithm>
+
 #include "py/compare.h"
+#include "py/limits.h"
 
 namespace ov {
 namespace {
@@ -20,6 +23,7 @@ void collect_symbols(const Expr& e, std::vector<std::string>& names) {
 Expr expr_number(mpq_class q) {
     Expr e;
     e.number = std::move(q);
+    e.number_bits = std::max(mpz_sizeinbase(e.number.get_num_mpz_t(), 2), mpz_sizeinbase(e.number.get_den_mpz_t(), 2));
     return e;
 }
 
@@ -39,6 +43,13 @@ std::vector<std::string> expr_free_symbols(const Expr& e) {
 }
 
 PyValue new_expr_value(Expr e) { return PyValue::adopt(PyTag::Expr, new ExprBox(std::move(e))); }
+
+PyResult expr_result(Expr e) {
+    if (e.height > MAX_EXPR_HEIGHT)
+        return fail(PyErrKind::Unsupported, "an expression nested deeper than " + std::to_string(MAX_EXPR_HEIGHT) + " levels");
+    if (e.number_bits > MAX_INT_BITS) return fail(exact_value_too_large());
+    return new_expr_value(std::move(e));
+}
 
 PyValue new_poly_value(Poly p) { return PyValue::adopt(PyTag::Poly, new PolyBox(std::move(p))); }
 
@@ -64,6 +75,10 @@ Expected<SubsPairs, PyErr> subs_pairs_from_args(const std::vector<PyPair>& pairs
         out.emplace_back(std::move(*name), std::move(*e));
     }
     return out;
+}
+
+PyErr exact_value_too_large() {
+    return PyErr{PyErrKind::Unsupported, "an exact value of more than " + std::to_string(MAX_INT_BITS) + " bits"};
 }
 
 PyErr eval_needs_point_error() { return PyErr{PyErrKind::Type, "eval() needs a point"}; }

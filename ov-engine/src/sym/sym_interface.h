@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,12 +28,20 @@ using SharedExprs = std::shared_ptr<const std::vector<Expr>>;
 
 // One node. Children are shared: Add and Mul hold their operands, Pow its base and
 // exponent, Function its one argument; `name` is a Symbol's name or a Function's kind.
+// `height` counts the nodes on the longest path down to a leaf (1 for a leaf); `number_bits`
+// is the size of the largest numerator or denominator in the tree.
 struct Expr {
     ExprKind kind = ExprKind::Number;
     mpq_class number;
     SharedText name;
     SharedExprs children;
+    std::uint32_t height = 1;
+    std::uint64_t number_bits = 1;
 };
+
+// Expression values nest at most this deep: every tree operation recurses over the height,
+// and trees built by a loop in code could otherwise outgrow the stack.
+inline constexpr std::uint32_t MAX_EXPR_HEIGHT = 250;
 
 // A polynomial in one generator: rational coefficients by power, trailing zeros removed;
 // `expr_coefficients` is present only when some coefficient is not rational.
@@ -70,6 +79,10 @@ inline std::optional<double> no_symbol_values(const std::string&) { return std::
 std::optional<double> expr_to_f64(const Expr& e, const SymbolLookup& lookup);
 std::vector<std::string> expr_free_symbols(const Expr& e);
 PyValue new_expr_value(Expr e);
+// The Expr value of an operation's result, or the Unsupported error for a tree taller than
+// MAX_EXPR_HEIGHT or holding a number of more than MAX_INT_BITS bits; every operation that can
+// deepen a tree or grow its numbers returns its result through here.
+PyResult expr_result(Expr e);
 PyValue new_poly_value(Poly p);
 
 // The methods of Expr and Poly values, picked by name as `call_method` does for every kind.
