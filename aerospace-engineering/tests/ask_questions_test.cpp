@@ -98,14 +98,32 @@ TEST(AskQuestions, SlashInTheAskingSentenceAddsADoubt) {
         << text_of(answer, "message");
 }
 
-TEST(AskQuestions, UnitVariantOutputsTieInTheAskedQuantity) {
-    const ov::JsonValue answer = ask("Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 13486.7 N, CD0 = 0.02, AR = 7");
-    EXPECT_EQ(text_of(answer, "capability"), "aero_absolute_ceiling_jet");
-    EXPECT_TRUE(answer.find("target")->is_null());
-    EXPECT_EQ(text_of(answer, "message"),
+// Outputs that repeat one quantity in other units are one asked quantity: the one in base
+// units, or the one whose unit the question names.
+TEST(AskQuestions, UnitVariantOutputsAreOneAskedQuantity) {
+    const ov::JsonValue missing = ask("Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 13486.7 N, CD0 = 0.02, AR = 7");
+    EXPECT_EQ(text_of(missing, "capability"), "aero_absolute_ceiling_jet");
+    EXPECT_EQ(text_of(missing, "target"), "h_abs");
+    EXPECT_EQ(text_of(missing, "message"),
               "This looks like Absolute ceiling of a jet aircraft, but the question could not be read completely (it "
-              "needs: e; the question does not name a result this capability gives). Check the inputs and solve it "
-              "from the form.");
+              "needs: e). Check the inputs and solve it from the form.");
+    const struct {
+        const char* question;
+        const char* target;
+    } cases[] = {
+        {"What is the absolute ceiling of a jet with W = 100 kN, S = 30 m^2, T0 = 40 kN, CD0 = 0.02, AR = 8, e = 0.8?",
+         "h_abs"},
+        {"What is the absolute ceiling in feet of a jet with W = 100 kN, S = 30 m^2, T0 = 40 kN, CD0 = 0.02, AR = 8, "
+         "e = 0.8?",
+         "h_abs_ft"},
+        {"The true airspeed is 100 m/s. The pressure altitude is 0 m. What is the calibrated airspeed?", "CAS"},
+        {"The true airspeed is 100 m/s. The pressure altitude is 0 m. What is the calibrated airspeed in knots?",
+         "CAS_kt"},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_of(answer, "target"), c.target) << c.question << " -> " << ov::write_json(answer);
+    }
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(AskRelations, ProcedureReadingsShareTheUnreadWording) {
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_ground_run");
     const std::string message = text_at(answer, {"message"});
-    EXPECT_NE(message.find("; the wording 'decelerat' is not read by this reader)."), std::string::npos) << message;
+    EXPECT_NE(message.find("the wording 'decelerat' is not read by this reader)."), std::string::npos) << message;
     EXPECT_EQ(message.find("the asked quantity is not named"), std::string::npos) << message;
 }
 

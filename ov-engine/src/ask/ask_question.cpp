@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ask/ask_result.h"
+#include "ask/asked_output.h"
 #include "ask/choose_reading.h"
 #include "ask/documented_questions.h"
 #include "ask/lead_in.h"
@@ -25,6 +26,7 @@ constexpr size_t LONGEST_QUESTION = 2000;
 constexpr size_t TOO_MANY_TOKENS = 400;
 constexpr size_t MOST_TERMS = 60;
 constexpr size_t MOST_CANDIDATES = 12;
+constexpr size_t MOST_LATER_CANDIDATES = 6;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
 constexpr std::string_view MEANING_CHANGING_WORDS[] = {
@@ -43,17 +45,25 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
     return std::nullopt;
 }
 
-// Procedure readings of the candidates above the floor, at most 12 examined, appended to
-// `readings`. Wording the relations reader noted as unread leaves each of them in doubt too.
+// Procedure readings of the candidates above the floor, at most 12 examined, and of at most
+// 6 further candidates whose outputs the question names, appended to `readings`. Wording
+// the relations reader noted as unread leaves each of them in doubt too.
 void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
                      std::span<const Token> tokens, const std::vector<std::string>& notes,
                      std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
-    for (size_t k = 0; k < std::min(candidates.size(), MOST_CANDIDATES); ++k) {
-        const Candidate& candidate = candidates[k];
-        if (candidate.total < floor) break;
+    size_t examined = 0, later = 0;
+    for (const Candidate& candidate : candidates) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, index.docs[candidate.doc].key);
-        if (procedure == nullptr) continue;
+        if (examined < MOST_CANDIDATES && candidate.total >= floor) {
+            ++examined;
+            if (procedure == nullptr) continue;
+        } else {
+            // Past the best-ranked: a capability whose result the question names by its words.
+            if (later == MOST_LATER_CANDIDATES) break;
+            if (procedure == nullptr || !read_asked_output(*procedure, tokens).symbol) continue;
+            ++later;
+        }
         Reading reading = read_procedure(model, index, *procedure, tokens);
         reading.score = candidate.total + reading.bonus;
         for (const std::string& note : notes)
@@ -73,6 +83,44 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
     });
     if (relation_complete)
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
+}
+
+// Every word a procedure is described by: its name, topic and keywords, and the meanings
+// and symbols of its inputs and outputs.
+WordSet procedure_words(const ProcedureSpec& procedure) {
+    WordSet words;
+    const auto add_text = [&](std::string_view text) {
+        for (std::string& word : content_words(text)) words.insert(std::move(word));
+    };
+    const auto add_symbol = [&](std::string_view symbol) {
+        words.insert(normalize_word(lower_case(symbol)));
+        for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
+    };
+    add_text(procedure.name);
+    add_text(procedure.topic);
+    for (const std::string& keyword : procedure.keywords) add_text(keyword);
+    for (const InputSpec& input : procedure.inputs) {
+        add_text(input.meaning);
+        add_symbol(input.symbol);
+    }
+    for (const OutputSpec& output : procedure.outputs) {
+        add_text(output.meaning);
+        add_symbol(output.symbol);
+    }
+    add_synonyms(words);
+    return words;
+}
+
+// A procedure that does not know the quantity the question asks for does not read it, so a
+// question about something this model does not compute is out of its scope.
+void drop_readings_of_other_quantities(const ModelPack& model, std::span<const Token> tokens,
+                                       std::vector<Reading>& readings) {
+    const std::optional<std::string> head = asked_head_word(tokens);
+    if (!head) return;
+    std::erase_if(readings, [&](const Reading& reading) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        return procedure != nullptr && !procedure_words(*procedure).contains(*head);
+    });
 }
 
 void sort_readings(std::vector<Reading>& readings) {
@@ -126,6 +174,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
             reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
     keep_relation_readings(model, readings);
     trace_readings(readings);
+    drop_readings_of_other_quantities(model, tokens, readings);
     return choose_reading(model, *index, readings, candidates, notes);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/reader_words.h"
+#include "ask/unit_variants.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 
@@ -23,6 +24,10 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
     "we",     "i",     "you",   "they",  "it",     "here",   "this",    "that",  "these", "those",
     "imagine", "assess", "tell", "say",  "on",     "at",     "after",   "when",  "two",   "three",
 };
+
+// "how long is the period": the adverb and the verb after "how" stand before the asked phrase.
+constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", "fast", "much", "many", "big", "heavy", "large"};
+constexpr std::array<std::string_view, 12> HOW_VERBS = {"is", "are", "was", "were", "does", "do", "did", "will", "can", "could", "would", "should"};
 
 bool ends_sentence(const Token& token) {
     return token.kind == TokenKind::Symbol &&
@@ -49,12 +54,21 @@ bool names_head_word(const OutputSpec& output, const std::string& head) {
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
 
+// The head words of the asked phrase as a procedure reads them: past "how long is" and the like.
+std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) {
+    std::vector<std::string> words = asked_phrase_words(tokens);
+    if (words.empty()) return words;
+    const auto [start, end] = intent_span(tokens);
+    if (!is_intent_word(tokens[start])) return words;
+    return phrase_words(tokens, asked_phrase_start(tokens, start), end).head;
+}
+
 std::vector<std::string> asked_words(std::span<const Token> tokens) {
     std::vector<std::string> words;
     const auto keep = [&](std::string word) {
         if (!is_generic_word(word)) words.push_back(std::move(word));
     };
-    for (const std::string& head : asked_phrase_words(tokens)) {
+    for (const std::string& head : asked_quantity_words(tokens)) {
         keep(normalize_word(head));
         if (head.find('-') == std::string::npos) continue;
         for (const std::string_view piece : hyphen_parts(head))
@@ -71,16 +85,89 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-std::optional<std::string> by_name(const ProcedureSpec& procedure, const std::string& head) {
-    if (procedure.outputs.empty() || last_head_word(procedure.name) != head) return std::nullopt;
-    for (const OutputSpec& output : procedure.outputs)
-        if (output.symbol == procedure.primary) return procedure.primary;
-    if (procedure.outputs.size() == 1) return procedure.outputs.front().symbol;
-    return std::nullopt;
+// Outputs the question fits equally: one of them when they are one quantity, else a tie.
+AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const OutputSpec*>& tied,
+                       std::span<const Token> tokens) {
+    if (tied.size() == 1) return {tied.front()->symbol, false};
+    if (std::optional<std::string> variant = choose_unit_variant(procedure, tied, tokens)) return {std::move(variant), false};
+    const bool primary_tied =
+        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    // A question that fits the main result as well as others asks for the main result.
+    if (primary_tied) return {procedure.primary, false};
+    return {std::nullopt, true};
 }
 
-std::optional<std::string> by_overlap(const ProcedureSpec& procedure, std::span<const Token> tokens) {
-    if (procedure.outputs.empty()) return std::nullopt;
+// A ratio written with "/" in a text ("T0/T", "A/A*"), in lower case without spaces.
+std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t start, size_t end) {
+    std::vector<std::string> ratios;
+    for (size_t k = start; k + 2 < end; ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k + 1].text != "/" || tokens[k + 2].kind != TokenKind::Word) continue;
+        std::string ratio = tokens[k].lower + "/" + tokens[k + 2].lower;
+        if (k + 3 < end && tokens[k + 3].text == "*" && !tokens[k + 3].space_before) ratio += "*";
+        ratios.push_back(std::move(ratio));
+    }
+    return ratios;
+}
+
+// The ratio an output is: the ratios its meaning writes, and its symbol read as one
+// ("T0_T" as t0/t, "A_Astar" as a/a*).
+std::vector<std::string> output_ratios(const OutputSpec& output) {
+    const std::vector<Token> meaning = tokenize(output.meaning);
+    std::vector<std::string> ratios = written_ratios(meaning, 0, meaning.size());
+    if (output.meaning.find("lift-to-drag") != std::string::npos) ratios.push_back("l/d");
+    const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+    if (pieces.size() == 2) {
+        std::string below = pieces[1];
+        if (below.size() > 4 && below.ends_with("star")) below.replace(below.size() - 4, 4, "*");
+        ratios.push_back(pieces[0] + "/" + below);
+    }
+    return ratios;
+}
+
+}  // namespace
+
+std::optional<std::string> asked_ratio(std::span<const Token> tokens) {
+    if (asked_phrase_words(tokens).empty()) return std::nullopt;
+    auto [start, end] = intent_span(tokens);
+    bool in_phrase = false;
+    for (size_t k = start + 1; k < end; ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        const std::string word = plain_word(tokens[k]);
+        if (in_phrase && is_phrase_stop_word(word)) {
+            end = k;
+            break;
+        }
+        in_phrase = in_phrase || !is_reader_filler_word(word);
+    }
+    const std::vector<std::string> ratios = written_ratios(tokens, start, end);
+    if (ratios.empty()) return std::nullopt;
+    return ratios.front();
+}
+
+namespace {
+
+// The outputs that are the asked ratio; a question asking a ratio no output is names a
+// quantity this capability does not give.
+AskedOutput by_ratio(const ProcedureSpec& procedure, const std::string& ratio, std::span<const Token> tokens) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) {
+        const std::vector<std::string> ratios = output_ratios(output);
+        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end()) outputs.push_back(&output);
+    }
+    if (outputs.empty()) return {std::nullopt, true};
+    return among_tied(procedure, outputs, tokens);
+}
+
+AskedOutput by_name(const ProcedureSpec& procedure, const std::string& head) {
+    if (procedure.outputs.empty() || last_head_word(procedure.name) != head) return {};
+    for (const OutputSpec& output : procedure.outputs)
+        if (output.symbol == procedure.primary) return {procedure.primary, false};
+    if (procedure.outputs.size() == 1) return {procedure.outputs.front().symbol, false};
+    return {std::nullopt, true};
+}
+
+AskedOutput by_overlap(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+    if (procedure.outputs.empty()) return {};
     const auto [start, end] = intent_span(tokens);
     WordSet question;
     for (size_t k = start; k < end; ++k) {
@@ -96,16 +183,20 @@ std::optional<std::string> by_overlap(const ProcedureSpec& procedure, std::span<
         overlaps.emplace_back(shared, &output);
     }
     std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (overlaps[0].first == 0) return std::nullopt;
-    if (overlaps.size() > 1 && overlaps[1].first >= overlaps[0].first) return std::nullopt;
-    return overlaps[0].second->symbol;
+    if (overlaps[0].first == 0) return {};
+    std::vector<const OutputSpec*> tied;
+    for (const auto& [shared, output] : overlaps)
+        if (shared == overlaps[0].first) tied.push_back(output);
+    return among_tied(procedure, tied, tokens);
 }
 
 }  // namespace
 
 bool is_intent_word(const Token& token) {
-    return token.kind == TokenKind::Word &&
-           std::find(INTENT_WORDS.begin(), INTENT_WORDS.end(), token.lower) != INTENT_WORDS.end();
+    if (token.kind != TokenKind::Word) return false;
+    // "what's" and "whats" ask as "what" does.
+    const std::string word = plain_word(token);
+    return word == "whats" || std::find(INTENT_WORDS.begin(), INTENT_WORDS.end(), word) != INTENT_WORDS.end();
 }
 
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
@@ -121,6 +212,16 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     return {start, end};
 }
 
+size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
+    size_t k = intent + 1;
+    if (tokens[intent].lower != "how" || k >= tokens.size() ||
+        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
+        return k;
+    ++k;
+    while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
+    return k;
+}
+
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     if (tokens.empty()) return {};
     const auto [start, end] = intent_span(tokens);
@@ -132,9 +233,10 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     return phrase_words(tokens, 0, end).head;
 }
 
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     const std::vector<std::string> words = asked_words(tokens);
     const std::optional<std::string> head = head_word(words);
+    if (const std::optional<std::string> ratio = asked_ratio(tokens)) return by_ratio(procedure, *ratio, tokens);
     if (!head) return by_overlap(procedure, tokens);
 
     std::vector<const OutputSpec*> candidates;
@@ -143,22 +245,27 @@ std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std
     if (candidates.empty())
         for (const OutputSpec& output : procedure.outputs) candidates.push_back(&output);
 
-    size_t best = 0, holders = 0;
-    const OutputSpec* chosen = nullptr;
+    size_t best = 0;
+    std::vector<const OutputSpec*> holders;
     for (const OutputSpec* output : candidates) {
         const WordSet output_words = output_word_set(*output);
         if (!output_words.contains(*head)) continue;
         const size_t score = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return output_words.contains(w); });
-        if (chosen == nullptr || score > best) {
+        if (holders.empty() || score > best) {
             best = score;
-            holders = 1;
-            chosen = output;
+            holders = {output};
         } else if (score == best) {
-            ++holders;
+            holders.push_back(output);
         }
     }
-    if (chosen != nullptr) return holders == 1 ? std::optional<std::string>(chosen->symbol) : std::nullopt;
+    if (!holders.empty()) return among_tied(procedure, holders, tokens);
     return by_name(procedure, *head);
+}
+
+std::optional<std::string> asked_head_word(std::span<const Token> tokens) { return head_word(asked_words(tokens)); }
+
+std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+    return read_asked_output(procedure, tokens).symbol;
 }
 
 }  // namespace ov

@@ -16,10 +16,32 @@ bool is_intent_word(const Token& token);
 // [start, end): from the last intent word ("what", "find" ...) to the end of its sentence.
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens);
 
+// Where the asked phrase begins after the intent word at `intent`: right after it, or after
+// "how long is", "how far can" and the like.
+size_t asked_phrase_start(std::span<const Token> tokens, size_t intent);
+
 // The head words of the phrase the question asks about; empty when nothing is asked.
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
 
+// The noun of the asked phrase (normalised): its only word, else its last of at least 2
+// characters; none when the question asks for nothing by name.
+std::optional<std::string> asked_head_word(std::span<const Token> tokens);
+
+// The ratio the asked phrase writes before its first phrase stop word ("T0/T", "A/A*"), in
+// lower case without spaces.
+std::optional<std::string> asked_ratio(std::span<const Token> tokens);
+
+// The output a question asks for: its symbol, or none, and then whether the question names a
+// quantity all the same (its words fit two outputs equally, or it writes a ratio that no output
+// is) or names none.
+struct AskedOutput {
+    std::optional<std::string> symbol;
+    bool named = false;
+};
+AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens);
+
 // The symbol of the output the question asks for, or none when it names none or ties two.
+// Outputs that repeat one quantity in other units count as one (see unit_variants.h).
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens);
 
 }  // namespace ov

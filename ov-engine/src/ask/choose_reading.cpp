@@ -102,7 +102,9 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
                                    "): choose one.");
         return result;
     }
-    if (top.capability != best->capability && top.score >= DOMINANCE * best->score) {
+    // A better reading that lacks inputs the question never gives does not outweigh one that
+    // reads every value; one held back by doubts or unread values does.
+    if (top.capability != best->capability && top.needs.empty() && top.score >= DOMINANCE * best->score) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");

@@ -9,11 +9,22 @@
 namespace ov {
 namespace {
 
-constexpr std::array<std::string_view, 29> READER_FILLER_WORDS = {
+// "total" is no filler: it tells a total delta-v from the delta-v of one stage.
+constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "a",     "is",     "an",     "be",    "are",    "was",      "the",       "its",    "new",     "were",
     "this",  "that",   "will",   "much",  "many",   "their",    "these",     "would",  "value",   "exact",
-    "total", "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
+    "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
+
+// Words a question writes for a word of the model, as (the model's word, the question's).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SYNONYMS = {{
+    {"maximum", "max"},
+    {"minimum", "min"},
+    {"altitude", "alt"},
+    {"temperature", "temp"},
+    {"speed", "velocity"},
+    {"velocity", "speed"},
+}};
 
 constexpr std::array<std::string_view, 55> PHRASE_STOP_WORDS = {
     "given", "with",   "when",   "if",     "where",  "using", "that",    "which",  "whose", "assuming", "for",
@@ -156,7 +167,18 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
     WordSet words = word_set(content_words(meaning));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
+    add_synonyms(words);
     return words;
+}
+
+void add_synonyms(WordSet& words) {
+    for (const auto& [model_word, written] : SYNONYMS)
+        if (words.contains(std::string(model_word))) words.emplace(written);
+}
+
+void add_words_in_full(WordSet& words) {
+    for (const auto& [model_word, written] : SYNONYMS)
+        if (words.contains(std::string(written))) words.emplace(model_word);
 }
 
 WordSet input_words(const InputSpec& input) { return symbol_and_meaning_words(input.symbol, input.meaning); }

@@ -54,6 +54,12 @@ std::vector<std::string> symbol_pieces(std::string_view symbol);
 WordSet input_words(const InputSpec& input);
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning);
 
+// Words of a capability (add_synonyms) or of a question (add_words_in_full) gain the other
+// ways of writing them, so "max" in a question meets "maximum" in a meaning and "velocity" meets
+// "speed". Input and output word sets come with their synonyms.
+void add_synonyms(WordSet& words);
+void add_words_in_full(WordSet& words);
+
 // The weighted context words found in `words`, each counted once, times their term weights.
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ask/asked_output.h"
+#include "ask/unit_variants.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 #include "engine/find_procedure.h"
@@ -23,6 +24,15 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "adding",   "add",      "subtract",  "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
+
+// A count written as a word ("a two stage rocket") says how many, not what is asked.
+constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
+    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+};
+
+bool is_number_word(std::string_view word) {
+    return std::find(NUMBER_WORDS.begin(), NUMBER_WORDS.end(), word) != NUMBER_WORDS.end();
+}
 
 bool is_operation_word(std::string_view word) {
     return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
@@ -69,7 +79,11 @@ public:
 
     void run() {
         Reading& reading = state_.reading;
-        reading.target = find_asked_output(procedure_, tokens_);
+        const AskedOutput asked = read_asked_output(procedure_, tokens_);
+        reading.target = asked.symbol;
+        // A question that gives every input and names no result asks for the main one.
+        if (!reading.target && !asked.named && reading.needs.empty() && declared_output(procedure_, procedure_.primary) != nullptr)
+            reading.target = procedure_.primary;
         if (!reading.target) doubt("the question does not name a result this capability gives");
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) unsaid_modifier();
@@ -83,13 +97,37 @@ public:
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
 
+    static std::vector<std::string> meaning_head(const OutputSpec& output) {
+        const std::vector<Token> meaning = tokenize(output.meaning);
+        return phrase_words(meaning, 0, meaning.size()).head;
+    }
+
+    // Whether a modifier of the asked output tells it from another output of this capability
+    // named by the same noun ("total delta-v" beside "delta-v of each stage"); a modifier that
+    // tells it from nothing need not be said.
+    bool tells_from_other_output(const std::string& noun, const std::string& modifier) const {
+        const std::string_view quantity = quantity_symbol(procedure_, target_output_->symbol);
+        for (const OutputSpec& output : procedure_.outputs) {
+            if (quantity_symbol(procedure_, output.symbol) == quantity) continue;
+            const std::vector<std::string> head = meaning_head(output);
+            if (head.empty() || normalize_word(head.back()) != noun) continue;
+            const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
+                const std::vector<std::string> pieces = hyphen_pieces(word);
+                return std::find(pieces.begin(), pieces.end(), modifier) != pieces.end();
+            });
+            if (!has_modifier) return true;
+        }
+        return false;
+    }
+
     void unsaid_modifier() {
-        const std::vector<Token> meaning = tokenize(target_output_->meaning);
-        const std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+        const std::vector<std::string> head = meaning_head(*target_output_);
         if (head.size() < 2) return;
+        const std::string noun = normalize_word(head.back());
         for (size_t k = 0; k + 1 < head.size(); ++k)
             for (const std::string& piece : hyphen_pieces(head[k]))
-                if (character_count(piece) >= SHORTEST_MODIFIER && !is_generic_word(piece) && !question_.contains(piece)) {
+                if (character_count(piece) >= SHORTEST_MODIFIER && !is_generic_word(piece) && !question_.contains(piece) &&
+                    tells_from_other_output(noun, piece)) {
                     doubt("the result is the '" + piece + "' one, which the question does not say");
                     return;
                 }
@@ -129,7 +167,9 @@ private:
                 std::string piece(part);
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
-                if (is_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD) continue;
+                if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
+                    is_number_word(word))
+                    continue;
                 if (document_has_word(*doc, word)) continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
@@ -151,6 +191,22 @@ private:
         return keys;
     }
 
+    // Whether every value read for this capability is an input of the sibling too; a value
+    // the sibling has no input for tells the two apart without a word.
+    bool sibling_takes_values(const ProcedureSpec& sibling) const {
+        return std::all_of(state_.reading.inputs.begin(), state_.reading.inputs.end(), [&](const auto& input) {
+            return std::any_of(sibling.inputs.begin(), sibling.inputs.end(),
+                               [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        });
+    }
+
+    // Whether the sibling gives what the question asks for; one that cannot answer it needs
+    // no word to be told apart.
+    bool sibling_gives_asked(const ProcedureSpec& sibling) const {
+        if (!state_.reading.target || asked_phrase_words(tokens_).empty()) return true;
+        return read_asked_output(sibling, tokens_).symbol.has_value();
+    }
+
     void sibling_check() {
         const std::vector<std::string> keys = sibling_keys();
         if (keys.size() < 2) return;
@@ -160,7 +216,8 @@ private:
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
-            if (sibling == nullptr || own.empty()) continue;
+            if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling) || !sibling_gives_asked(*sibling))
+                continue;
             const WordSet theirs = distinctive_words(sibling->name);
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
@@ -175,8 +232,8 @@ private:
 
     void asked_quantity() {
         const auto [start, end] = intent_span(tokens_);
-        const size_t skip = start < tokens_.size() && is_intent_word(tokens_[start]) ? 1 : 0;
-        if (!asked_phrase_words(tokens_).empty()) asked_phrase_ = phrase_words(tokens_, start + skip, end);
+        const size_t from = start < tokens_.size() && is_intent_word(tokens_[start]) ? asked_phrase_start(tokens_, start) : start;
+        if (!asked_phrase_words(tokens_).empty()) asked_phrase_ = phrase_words(tokens_, from, end);
         if (asked_phrase_.head.empty()) doubt("the question does not say which quantity it asks for");
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
@@ -191,6 +248,7 @@ private:
             add_content_words(target_words, output.meaning);
             target_words.insert(normalize_word(lower_case(output.symbol)));
         }
+        add_synonyms(target_words);
         const size_t m = shared_words(target_words, asked_);
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
         for (const InputSpec& input : procedure_.inputs)
@@ -206,14 +264,28 @@ private:
             words.merge(symbol_and_meaning_words(target_output_->symbol, target_output_->meaning));
             words.insert(normalize_word(lower_case(target_output_->symbol)));
         }
+        add_synonyms(words);
         return words;
+    }
+
+    bool distinctive(const std::string& word) const {
+        const auto weight = state_.index.idf.find(word);
+        return weight != state_.index.idf.end() && weight->second >= threshold_;
     }
 
     void asked_words_against_capability() {
         const WordSet capability = capability_words();
-        for (const std::string& head : asked_phrase_.head) {
+        // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
+        const std::optional<std::string> ratio = state_.reading.target ? asked_ratio(tokens_) : std::nullopt;
+        const std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
+        for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
+            const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
             if (is_generic_word(word)) continue;
+            // A common word before the asked noun ("air density") does not change what is asked.
+            const bool modifier = k + 1 < asked_phrase_.head.size();
+            if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
+            if (ratio && head == numerator) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt("the asked quantity is written as the symbol '" + word + "'");
             if (capability.contains(word)) continue;
@@ -236,11 +308,19 @@ private:
             add_content_words(full, output.meaning);
             full.insert(normalize_word(lower_case(output.symbol)));
         }
-        for (const InputSpec& input : procedure_.inputs) add_content_words(full, input.meaning);
+        for (const InputSpec& input : procedure_.inputs) {
+            add_content_words(full, input.meaning);
+            full.insert(normalize_word(lower_case(input.symbol)));
+        }
         for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
+        add_synonyms(full);
+        // Only a word that names something elsewhere in the model tells of another result;
+        // words the model does not weigh ("weighing", "two") and unit names do not.
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
-                if (is_stop_word(piece) || is_dataset_noun(piece)) continue;
+                if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
+                    !distinctive(piece))
+                    continue;
                 if (!full.contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
             }
