@@ -13,6 +13,7 @@
 #include "ask/read_procedure.h"
 #include "ask/read_relations.h"
 #include "ask/reader_words.h"
+#include "ask/reader_state.h"
 #include "ask/reading_trace.h"
 #include "ask/search_index.h"
 #include "lib/unicode_text.h"
@@ -85,32 +86,6 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
-// Every word a procedure is described by: its name, topic and keywords, and the meanings
-// and symbols of its inputs and outputs.
-WordSet procedure_words(const ProcedureSpec& procedure) {
-    WordSet words;
-    const auto add_text = [&](std::string_view text) {
-        for (std::string& word : content_words(text)) words.insert(std::move(word));
-    };
-    const auto add_symbol = [&](std::string_view symbol) {
-        words.insert(normalize_word(lower_case(symbol)));
-        for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
-    };
-    add_text(procedure.name);
-    add_text(procedure.topic);
-    for (const std::string& keyword : procedure.keywords) add_text(keyword);
-    for (const InputSpec& input : procedure.inputs) {
-        add_text(input.meaning);
-        add_symbol(input.symbol);
-    }
-    for (const OutputSpec& output : procedure.outputs) {
-        add_text(output.meaning);
-        add_symbol(output.symbol);
-    }
-    add_synonyms(words);
-    return words;
-}
-
 // A procedure that does not know the quantity the question asks for does not read it, so a
 // question about something this model does not compute is out of its scope.
 void drop_readings_of_other_quantities(const ModelPack& model, std::span<const Token> tokens,
@@ -121,6 +96,43 @@ void drop_readings_of_other_quantities(const ModelPack& model, std::span<const T
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         return procedure != nullptr && !procedure_words(*procedure).contains(*head);
     });
+}
+
+// A complete reading whose result carries a modifier the question does not say
+// ("stagnation-to-static pressure ratio") is in doubt when another capability reads every
+// value of the question and its result fits every asked word with no unsaid modifier
+// ("pressure ratio" of a normal shock).
+void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> tokens, std::vector<Reading>& readings) {
+    const WordSet question = question_word_set(tokens);
+    WordSet asked;
+    for (const std::string& word : asked_quantity_words(tokens)) {
+        std::string normal = normalize_word(word);
+        if (!is_generic_word(normal)) asked.insert(std::move(normal));
+    }
+    const auto asked_output = [&](const Reading& reading) -> const OutputSpec* {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+    };
+    const auto fits_plainly = [&](const OutputSpec& output) {
+        if (unsaid_modifier(output, question)) return false;
+        const WordSet words = symbol_and_meaning_words(output.symbol, output.meaning);
+        return std::all_of(asked.begin(), asked.end(), [&](const std::string& word) { return words.contains(word); });
+    };
+    std::vector<std::string> doubts(readings.size());
+    for (size_t b = 0; b < readings.size(); ++b) {
+        const OutputSpec* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;
+        if (output == nullptr) continue;
+        const std::optional<std::string> modifier = unsaid_modifier(*output, question);
+        if (!modifier) continue;
+        for (const Reading& other : readings)
+            if (const OutputSpec* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
+                                                                other.needs.empty() && other.unread == 0 && fits_plainly(*rival)) {
+                doubts[b] = "the result is the '" + *modifier + "' one, which the question does not say";
+                break;
+            }
+    }
+    for (size_t b = 0; b < readings.size(); ++b)
+        if (!doubts[b].empty()) readings[b].doubts.push_back(std::move(doubts[b]));
 }
 
 void sort_readings(std::vector<Reading>& readings) {
@@ -172,6 +184,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (const std::optional<std::string> word = meaning_changing_word(tokens))
         for (Reading& reading : readings)
             reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+    doubt_unsaid_modifiers(model, tokens, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, tokens, readings);

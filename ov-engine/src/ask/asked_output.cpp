@@ -54,14 +54,29 @@ bool names_head_word(const OutputSpec& output, const std::string& head) {
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
 
-// The head words of the asked phrase as a procedure reads them: past "how long is" and the like.
-std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) {
-    std::vector<std::string> words = asked_phrase_words(tokens);
-    if (words.empty()) return words;
+}  // namespace
+
+std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
+    if (tokens.empty()) return {0, 0};
     const auto [start, end] = intent_span(tokens);
-    if (!is_intent_word(tokens[start])) return words;
-    return phrase_words(tokens, asked_phrase_start(tokens, start), end).head;
+    if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
+    // Without an intent word, a closing clause of words asks: "M1 = 3, deflection 15°: downstream Mach?"
+    const size_t last = tokens.size() - 1;
+    if (tokens[last].text == "?") {
+        size_t k = last;
+        while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
+        if (k > 0 && k < last && (tokens[k - 1].text == ":" || tokens[k - 1].text == ",")) return {k, last};
+    }
+    if (asked_phrase_words(tokens).empty()) return {0, 0};
+    return {0, end};
 }
+
+std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) {
+    const auto [from, end] = asked_quantity_range(tokens);
+    return phrase_words(tokens, from, end).head;
+}
+
+namespace {
 
 std::vector<std::string> asked_words(std::span<const Token> tokens) {
     std::vector<std::string> words;
@@ -88,12 +103,12 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const OutputSpec*>& tied,
                        std::span<const Token> tokens) {
-    if (tied.size() == 1) return {tied.front()->symbol, false};
+    if (tied.size() == 1) return {in_asked_unit(procedure, tied.front()->symbol, tokens), false};
     if (std::optional<std::string> variant = choose_unit_variant(procedure, tied, tokens)) return {std::move(variant), false};
     const bool primary_tied =
         std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
-    if (primary_tied) return {procedure.primary, false};
+    if (primary_tied) return {in_asked_unit(procedure, procedure.primary, tokens), false};
     return {std::nullopt, true};
 }
 
@@ -260,6 +275,17 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const To
     }
     if (!holders.empty()) return among_tied(procedure, holders, tokens);
     return by_name(procedure, *head);
+}
+
+std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question) {
+    const std::vector<Token> meaning = tokenize(output.meaning);
+    const std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    for (size_t k = 0; k + 1 < head.size(); ++k)
+        for (const std::string_view part : hyphen_parts(head[k])) {
+            const std::string piece = normalize_word(part);
+            if (character_count(piece) >= 3 && !is_generic_word(piece) && !question.contains(piece)) return piece;
+        }
+    return std::nullopt;
 }
 
 std::optional<std::string> asked_head_word(std::span<const Token> tokens) { return head_word(asked_words(tokens)); }

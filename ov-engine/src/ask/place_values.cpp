@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ask/asked_output.h"
 #include "ask/assign_values.h"
 #include "ask/number_list.h"
 #include "lib/unicode_text.h"
@@ -266,6 +267,10 @@ void place_choices(ReaderState& state) {
 
 void finish_inputs(ReaderState& state) {
     const WordSet question = question_word_set(state.tokens);
+    // The words of the asked quantity ("lift curve slope") are not a value of an optional input.
+    WordSet asked;
+    for (const std::string& word : asked_quantity_words(state.tokens))
+        for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
     const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {
         if (const auto value = state.placed.find(input.symbol); value != state.placed.end()) {
@@ -275,7 +280,7 @@ void finish_inputs(ReaderState& state) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
             for (const std::string& word : content_words(input.meaning)) {
-                if (is_dataset_noun(word) || !question.contains(word)) continue;
+                if (is_dataset_noun(word) || !question.contains(word) || asked.contains(word)) continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;
                 state.reading.doubts.push_back("the question mentions '" + word + "' of the optional input " +

@@ -71,6 +71,10 @@ std::vector<std::string> choice_words(std::string_view text);
 bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
 bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words);
 
+// Every word a procedure is described by: its name, topic and keywords, the meanings and
+// symbols (whole and in "_" pieces) of its inputs and outputs, with their synonyms.
+WordSet procedure_words(const ProcedureSpec& procedure);
+
 // The words of a text as a set.
 WordSet word_set(const std::vector<std::string>& words);
 

@@ -95,6 +95,17 @@ std::optional<std::string> choose_unit_variant(const ProcedureSpec& procedure,
     return std::nullopt;
 }
 
+std::string in_asked_unit(const ProcedureSpec& procedure, const std::string& symbol, std::span<const Token> tokens) {
+    const std::string_view quantity = quantity_symbol(procedure, symbol);
+    const std::vector<std::string> texts = texts_after_in(tokens);
+    for (const OutputSpec& output : procedure.outputs) {
+        const UnitSuffix* unit = unit_suffix(procedure, output.symbol);
+        if (unit != nullptr && quantity_symbol(procedure, output.symbol) == quantity && asks_for_unit(*unit, texts))
+            return output.symbol;
+    }
+    return symbol;
+}
+
 bool is_unit_name(std::string_view word) {
     return std::any_of(UNIT_SUFFIXES.begin(), UNIT_SUFFIXES.end(), [&](const UnitSuffix& unit) {
         return std::find(unit.names.begin(), unit.names.end(), word) != unit.names.end();

@@ -23,6 +23,10 @@ std::optional<std::string> choose_unit_variant(const ProcedureSpec& procedure,
                                                const std::vector<const OutputSpec*>& outputs,
                                                std::span<const Token> tokens);
 
+// The output that repeats `symbol`'s quantity in the unit the question asks for ("in km"),
+// or `symbol` itself.
+std::string in_asked_unit(const ProcedureSpec& procedure, const std::string& symbol, std::span<const Token> tokens);
+
 // A word that names a unit when it follows "in" ("feet", "kts", "minutes").
 bool is_unit_name(std::string_view word);
 

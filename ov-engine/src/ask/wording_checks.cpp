@@ -16,7 +16,6 @@ constexpr float PRIMARY_BONUS = 1.5f;
 constexpr size_t MOST_SIBLINGS = 64;
 constexpr size_t SHORTEST_ASKED_WORD = 3;
 constexpr size_t SHORTEST_MENTIONED_WORD = 2;
-constexpr size_t SHORTEST_MODIFIER = 3;
 
 constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "divided",  "divide",   "ratio",     "times",       "plus",       "minus",    "multiplied", "multiply",
@@ -24,6 +23,31 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "adding",   "add",      "subtract",  "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
+
+// Acronyms a pilot writes for words of the model.
+struct Acronym {
+    std::string_view acronym;
+    std::array<std::string_view, 4> words;
+};
+constexpr std::array<Acronym, 6> ACRONYMS = {{
+    {"tas", {"true", "airspeed"}},
+    {"cas", {"calibrated", "airspeed"}},
+    {"eas", {"equivalent", "airspeed"}},
+    {"oat", {"outside", "air", "temperature"}},
+    {"isa", {"standard", "atmosphere"}},
+    {"tsfc", {"thrust", "specific", "fuel", "consumption"}},
+}};
+
+std::vector<std::string_view> acronym_words(std::string_view word) {
+    for (const Acronym& entry : ACRONYMS)
+        if (entry.acronym == word) {
+            std::vector<std::string_view> words;
+            for (const std::string_view w : entry.words)
+                if (!w.empty()) words.push_back(w);
+            return words;
+        }
+    return {};
+}
 
 // A count written as a word ("a two stage rocket") says how many, not what is asked.
 constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
@@ -81,12 +105,13 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, tokens_);
         reading.target = asked.symbol;
-        // A question that gives every input and names no result asks for the main one.
-        if (!reading.target && !asked.named && reading.needs.empty() && declared_output(procedure_, procedure_.primary) != nullptr)
+        // A question that gives every input and asks for nothing by name asks for the main result.
+        if (!reading.target && !asked.named && reading.needs.empty() && asked_quantity_words(tokens_).empty() &&
+            declared_output(procedure_, procedure_.primary) != nullptr)
             reading.target = procedure_.primary;
         if (!reading.target) doubt("the question does not name a result this capability gives");
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
-        if (target_output_ != nullptr) unsaid_modifier();
+        if (target_output_ != nullptr) check_unsaid_modifier();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -120,17 +145,12 @@ private:
         return false;
     }
 
-    void unsaid_modifier() {
+    void check_unsaid_modifier() {
         const std::vector<std::string> head = meaning_head(*target_output_);
         if (head.size() < 2) return;
-        const std::string noun = normalize_word(head.back());
-        for (size_t k = 0; k + 1 < head.size(); ++k)
-            for (const std::string& piece : hyphen_pieces(head[k]))
-                if (character_count(piece) >= SHORTEST_MODIFIER && !is_generic_word(piece) && !question_.contains(piece) &&
-                    tells_from_other_output(noun, piece)) {
-                    doubt("the result is the '" + piece + "' one, which the question does not say");
-                    return;
-                }
+        const std::optional<std::string> modifier = unsaid_modifier(*target_output_, question_);
+        if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
+            doubt("the result is the '" + *modifier + "' one, which the question does not say");
     }
 
     const IndexDoc* document() const {
@@ -147,13 +167,27 @@ private:
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
+        const WordSet own = procedure_words(procedure_);
+        const std::vector<bool> unit_tokens = unit_token_flags();
+        const auto known = [&](const std::string& word) {
+            if (document_has_word(*doc, word) || own.contains(word)) return true;
+            WordSet full{word};
+            add_words_in_full(full);
+            if (std::any_of(full.begin(), full.end(), [&](const std::string& w) { return document_has_word(*doc, w); }))
+                return true;
+            const std::vector<std::string_view> spelled = acronym_words(word);
+            return !spelled.empty() && std::all_of(spelled.begin(), spelled.end(), [&](std::string_view w) {
+                return document_has_word(*doc, std::string(w));
+            });
+        };
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
-        for (const Token& token : tokens_) {
-            if (token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+        for (size_t k = 0; k < tokens_.size(); ++k) {
+            const Token& token = tokens_[k];
+            if (token.kind != TokenKind::Word || unit_tokens[k] || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
-            if (state_.index.idf.contains(word) && !document_has_word(*doc, word)) return not_mentioned(word);
+            if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
         const auto [start, end] = intent_span(tokens_);
         for (size_t k = start; k < end; ++k) {
@@ -161,7 +195,7 @@ private:
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
-            if (token.kind != TokenKind::Word) continue;
+            if (token.kind != TokenKind::Word || unit_tokens[k]) continue;
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
                 std::string piece(part);
@@ -170,12 +204,26 @@ private:
                 if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
                     is_number_word(word))
                     continue;
-                if (document_has_word(*doc, word)) continue;
+                if (known(word)) continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
                 if (capitals || is_operation_word(word) || distinctive) return not_mentioned(word);
             }
         }
+    }
+
+    // The tokens that write the unit of a stated number ("14.7 psi", "120 kts"): a unit names
+    // no quantity the question asks about.
+    std::vector<bool> unit_token_flags() const {
+        std::vector<bool> flags(tokens_.size(), false);
+        for (size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Number) continue;
+            const std::optional<UnitRun> unit = read_unit_after_number(tokens_, k);
+            for (size_t j = k + 1; j <= k + (unit ? unit->count : 0) && j < tokens_.size(); ++j) flags[j] = true;
+            if (k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word && is_unit_name(tokens_[k + 1].lower))
+                flags[k + 1] = true;
+        }
+        return flags;
     }
 
     std::vector<std::string> sibling_keys() const {
@@ -204,7 +252,20 @@ private:
     // no word to be told apart.
     bool sibling_gives_asked(const ProcedureSpec& sibling) const {
         if (!state_.reading.target || asked_phrase_words(tokens_).empty()) return true;
-        return read_asked_output(sibling, tokens_).symbol.has_value();
+        const std::optional<std::string> symbol = read_asked_output(sibling, tokens_).symbol;
+        if (!symbol) return false;
+        // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
+        const OutputSpec* output = declared_output(sibling, *symbol);
+        if (output == nullptr) return true;
+        const WordSet words = symbol_and_meaning_words(output->symbol, output->meaning);
+        const auto [from, end] = asked_quantity_range(tokens_);
+        const PhraseWords phrase = phrase_words(tokens_, from, end);
+        for (const auto* part : {&phrase.head, &phrase.tail})
+            for (const std::string& word : *part) {
+                const std::string normal = normalize_word(word);
+                if (!is_generic_word(normal) && !words.contains(normal)) return false;
+            }
+        return true;
     }
 
     void sibling_check() {
@@ -231,9 +292,8 @@ private:
     }
 
     void asked_quantity() {
-        const auto [start, end] = intent_span(tokens_);
-        const size_t from = start < tokens_.size() && is_intent_word(tokens_[start]) ? asked_phrase_start(tokens_, start) : start;
-        if (!asked_phrase_words(tokens_).empty()) asked_phrase_ = phrase_words(tokens_, from, end);
+        const auto [from, end] = asked_quantity_range(tokens_);
+        asked_phrase_ = phrase_words(tokens_, from, end);
         if (asked_phrase_.head.empty()) doubt("the question does not say which quantity it asks for");
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
@@ -313,6 +373,7 @@ private:
             full.insert(normalize_word(lower_case(input.symbol)));
         }
         for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
+        full.merge(procedure_words(procedure_));
         add_synonyms(full);
         // Only a word that names something elsewhere in the model tells of another result;
         // words the model does not weigh ("weighing", "two") and unit names do not.
