@@ -6,6 +6,7 @@
 #include "ask/asked_output.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
+#include "ask/written_notation.h"
 #include "engine/find_procedure.h"
 
 namespace ov {
@@ -83,6 +84,9 @@ public:
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
 
+    // A word the reader took as a value ("sea level" as an altitude of 0).
+    bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
+
     void unsaid_modifier() {
         const std::vector<Token> meaning = tokenize(target_output_->meaning);
         const std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
@@ -112,14 +116,17 @@ private:
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
-        for (const Token& token : tokens_) {
-            if (token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+        const std::vector<bool> notation = written_notation(tokens_, procedure_);
+        for (size_t k = 0; k < tokens_.size(); ++k) {
+            const Token& token = tokens_[k];
+            if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
             if (state_.index.idf.contains(word) && !document_has_word(*doc, word)) return not_mentioned(word);
         }
         const auto [start, end] = intent_span(tokens_);
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
+            if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
@@ -129,7 +136,7 @@ private:
                 std::string piece(part);
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
-                if (is_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD) continue;
+                if (is_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD || implying(word)) continue;
                 if (document_has_word(*doc, word)) continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
@@ -181,7 +188,7 @@ private:
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
-                if (!is_generic_word(normal)) asked_.insert(std::move(normal));
+                if (!is_generic_word(normal) && !implying(normal)) asked_.insert(std::move(normal));
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
@@ -213,7 +220,7 @@ private:
         const WordSet capability = capability_words();
         for (const std::string& head : asked_phrase_.head) {
             const std::string word = normalize_word(head);
-            if (is_generic_word(word)) continue;
+            if (is_generic_word(word) || implying(word)) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt("the asked quantity is written as the symbol '" + word + "'");
             if (capability.contains(word)) continue;
@@ -240,7 +247,7 @@ private:
         for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
-                if (is_stop_word(piece) || is_dataset_noun(piece)) continue;
+                if (is_stop_word(piece) || is_dataset_noun(piece) || implying(piece)) continue;
                 if (!full.contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
             }
