@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <set>
 #include <string>
@@ -40,8 +41,19 @@ bool matches_documented_questions_of_different_entries(const std::string& questi
     return entries.size() >= 2;
 }
 
-// Every documented question of the pack gets its documented outcome, and a solved one its own
-// capability; the only excuse is a question worded like documented questions of different
+// The capability a documented question's answer names: a solved one's key, or for a question
+// that lacks an input, the procedure that lists it among its questions.
+std::string documented_capability(const ov::JsonValue& form) {
+    if (text_of(form, "outcome") != "NEEDS_INPUT") return text_of(form, "key");
+    const std::string question = text_of(form, "q");
+    for (const ov::ProcedureSpec& procedure : domain_model().procedures)
+        if (std::find(procedure.questions.begin(), procedure.questions.end(), question) != procedure.questions.end())
+            return procedure.key;
+    return {};
+}
+
+// Every documented question of the pack gets its documented outcome and names its capability;
+// the only excuse is a question worded like documented questions of different
 // entries (AMBIGUOUS by rule, mostly a documented invalid question worded like a solved one).
 // Every other difference is listed.
 TEST(AskQuestions, EveryDocumentedQuestionGivesItsDocumentedOutcome) {
@@ -51,7 +63,7 @@ TEST(AskQuestions, EveryDocumentedQuestionGivesItsDocumentedOutcome) {
         const std::string question = text_of(form, "q");
         const ov::JsonValue answer = ask(question);
         const std::string outcome = text_of(answer, "outcome");
-        if (outcome == text_of(form, "outcome") && text_of(answer, "capability") == text_of(form, "key")) {
+        if (outcome == text_of(form, "outcome") && text_of(answer, "capability") == documented_capability(form)) {
             ++agreeing;
         } else if (outcome == "AMBIGUOUS" && matches_documented_questions_of_different_entries(question)) {
             ++ambiguous_by_rule;
@@ -75,6 +87,48 @@ TEST(AskQuestions, DocumentedQuestionSolvesWithItsInputsAndTarget) {
     EXPECT_EQ(text_of(answer, "target"), "M");
     EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
     EXPECT_EQ(text_of(*answer.find("answer"), "solved_for"), "M");
+}
+
+// Typed with its first letter in lower case, every documented question is answered as written
+// (a first word that is a symbol, such as "NACA", keeps its case in both).
+TEST(AskQuestions, DocumentedQuestionsBegunInLowerCaseAnswerAlike) {
+    std::vector<std::string> differing;
+    for (const ov::JsonValue& form : domain_model().forms) {
+        const std::string question = text_of(form, "q");
+        std::string lowered = question;
+        if (lowered.size() > 1 && std::islower(static_cast<unsigned char>(lowered[1])))
+            lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
+        const ov::JsonValue as_written = ask(question);
+        const ov::JsonValue answer = ask(lowered);
+        if (text_of(answer, "outcome") != text_of(as_written, "outcome") ||
+            text_of(answer, "capability") != text_of(as_written, "capability"))
+            differing.push_back(lowered + " -> " + text_of(answer, "outcome") + " " + text_of(answer, "message"));
+    }
+    std::string listed;
+    for (const std::string& line : differing) listed += line + "\n";
+    EXPECT_TRUE(differing.empty()) << differing.size() << " differ:\n" << listed;
+}
+
+// Ordinary words of a documented question match in any case, symbols only as written.
+TEST(AskQuestions, DocumentedQuestionsMatchOrdinaryWordsInAnyCase) {
+    const ov::JsonValue lower = ask("mach number at altitude: V = 230 m/s, h = 11 km");
+    EXPECT_EQ(text_of(lower, "reading"), "form");
+    EXPECT_EQ(text_of(lower, "outcome"), "SOLVED");
+    EXPECT_EQ(ov::write_json(*lower.find("inputs")), R"({"V":"230 m/s","h":"11 km"})");
+    EXPECT_EQ(text_of(ask("Mach number at altitude: v = 230 m/s, h = 11 km"), "reading"), "reader");
+}
+
+// A documented question that lacks an input names its capability, the values it states and the
+// input it lacks, so the capability's form can open with them.
+TEST(AskQuestions, DocumentedIncompleteQuestionNamesItsCapabilityAndTheMissingInput) {
+    for (const char* question : {"Critical Mach: Cp0 = -0.43", "critical mach: Cp0 = -0.43"}) {
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_of(answer, "capability"), "aero_critical_mach") << question;
+        EXPECT_EQ(text_of(answer, "reading"), "form") << question;
+        EXPECT_EQ(text_of(answer, "outcome"), "NEEDS_INPUT") << question;
+        EXPECT_EQ(ov::write_json(*answer.find("needs")), R"(["rule"])") << question;
+        EXPECT_EQ(ov::write_json(*answer.find("inputs")), R"({"Cp0":-0.43})") << question;
+    }
 }
 
 // The same question without one of its values is read by the procedure reader, which names

@@ -105,12 +105,16 @@ TEST(SearchForms, CeilingQuestionsMatchOrNot) {
               R"(AR=7.0 CD0=0.02 S="30 m^2" T0="30 kN" W="100 kN" e=0.8)");
     EXPECT_EQ(read_values(pattern, "Please, what is the " + same + "?"), "none");  // the comma stops the lead-in
     EXPECT_EQ(read_values(pattern, "What is the " + same + "?"), read_values(pattern, same));
+    // Ordinary words match in any case; symbols ("w" for W above) do not.
+    EXPECT_EQ(read_values(pattern, "absolute CEILING: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
+              "none");
+    EXPECT_EQ(read_values(pattern, "absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
+              read_values(pattern, same));
     EXPECT_EQ(read_values(pattern,
                           "Absolute ceiling: W = 250 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.03, AR = 7.5, e = 0.8"),
               R"(AR=7.5 CD0=0.03 S="30 m^2" T0="30 kN" W="250 kN" e=0.8)");
     const char* refused[] = {
         "Absolute ceiling: W = 250 N, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
-        "absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: w = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8 now",
@@ -297,8 +301,10 @@ TEST(SearchForms, ReadUnitAfterNumber) {
 
 TEST(SearchForms, CaseSensitiveWords) {
     const std::pair<const char*, bool> cases[] = {
-        {"W", true}, {"T0", true}, {"CD0", true}, {"AR", true}, {"e", true}, {"Absolute", true},
-        {"The", false}, {"absolute", false}, {"5", false}, {"Élan", true}, {"ab", true}, {"abc", false},
+        {"W", true}, {"T0", true}, {"CD0", true}, {"AR", true}, {"e", true}, {"ISA", true}, {"NACA", true},
+        {"Absolute", false}, {"The", false}, {"absolute", false}, {"5", false}, {"Élan", false}, {"ÉLAN", true},
+        {"ab", true}, {"abc", false}, {"Isp", false}, {"hPa", true},
+        {"Prandtl-Meyer", false}, {"Lift-DRAG", true},
     };
     for (const auto& [text, sensitive] : cases) EXPECT_EQ(is_case_sensitive_word(tokenize(text).front()), sensitive) << text;
     EXPECT_EQ(strip_whitespace(" [1,\u00a0 2]\t"), "[1,2]");
