@@ -144,12 +144,17 @@ TEST(AskQuestions, QuestionWithAValueRemovedNeedsThatInput) {
 
 // A "/" in the asking sentence, here inside m/s, is a word the capability does not mention:
 // the question asks for more input even when every value is given.
-TEST(AskQuestions, SlashInTheAskingSentenceAddsADoubt) {
-    const ov::JsonValue answer = ask("What is the Mach number for V = 230 m/s at h = 11 km?");
-    EXPECT_EQ(text_of(answer, "outcome"), "NEEDS_INPUT");
-    EXPECT_NE(text_of(answer, "message").find("the question asks about '/', which this capability does not mention"),
+// The "/" of an operation in the asking sentence is a doubt; the "/" of a unit is not.
+TEST(AskQuestions, SlashInTheAskingSentenceAddsADoubtUnlessItIsAUnits) {
+    const ov::JsonValue operation = ask("What is the Mach number / 2 for V = 230 m/s at h = 11 km?");
+    EXPECT_EQ(text_of(operation, "outcome"), "NEEDS_INPUT");
+    EXPECT_NE(text_of(operation, "message").find("the question asks about '/', which this capability does not mention"),
               std::string::npos)
-        << text_of(answer, "message");
+        << text_of(operation, "message");
+    const ov::JsonValue unit = ask("What is the Mach number for V = 230 m/s at h = 11 km?");
+    EXPECT_EQ(text_of(unit, "outcome"), "SOLVED") << ov::write_json(unit);
+    EXPECT_EQ(text_of(unit, "capability"), "aero_flight_condition");
+    EXPECT_NEAR(unit.find("answer")->find("value")->number_value(), 0.7793, 1e-3);
 }
 
 // Outputs that repeat one quantity in other units are one asked quantity: the one in base

@@ -132,8 +132,10 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic power?", std::nullopt,
          "the asked 'power' is not a word of this capability", 0.0f},
         {"aero_stage_balance", "Stage masses [1, 2] and stage thrusts [3, 4]. What is the balance?", "R", "", 1.5f},
-        {"aero_kinetic_energy", "What is the kinetic energy of a 3 kg mass at 4 m/s?", "E",
+        // A "/" of an operation is a doubt; the "/" of a unit after a number is not.
+        {"aero_kinetic_energy", "What is the kinetic energy / 2 of a 3 kg mass at 4 m/s?", "E",
          "the question asks about '/', which this capability does not mention", 3.5f},
+        {"aero_kinetic_energy", "What is the kinetic energy, with a 3 kg mass at 4 m/s?", "E", "", 3.5f},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);

@@ -269,6 +269,24 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"5 (1, 2)", 0, "", 0},
         {"5 lb/(hp*h) x", 0, "lb/(hp*h)", 7},
         {"5", 0, "", 0},
+        // Units as people type them, spelled for the engine.
+        {"16 m2 wing", 0, "m^2", 1},
+        {"1.2 kg/m3", 0, "kg/m^3", 3},
+        {"174 sq ft", 0, "ft^2", 2},
+        {"16 square meters", 0, "m^2", 2},
+        {"3 cubic feet", 0, "ft^3", 2},
+        {"120 knots", 0, "kt", 1},
+        {"120 KTAS at", 0, "kt", 1},
+        {"35000 feet", 0, "ft", 1},
+        {"500 feet per minute", 0, "ft/min", 3},
+        {"90 minutes", 0, "min", 1},
+        {"2 hours", 0, "h", 1},
+        {"3000 nautical miles", 0, "nmi", 2},
+        {"60 degree bank", 0, "deg", 1},
+        {"59 degrees F", 0, "degF", 2},
+        {"2400 lbs", 0, "lb", 1},
+        {"5 sq", 0, "", 0},
+        {"5 in", 0, "", 0},
     };
     for (const Case& c : cases) {
         const std::vector<Token> tokens = tokenize(c.text);

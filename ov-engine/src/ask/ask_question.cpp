@@ -16,6 +16,7 @@
 #include "ask/reader_state.h"
 #include "ask/reading_trace.h"
 #include "ask/search_index.h"
+#include "ask/typed_numbers.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 #include "engine/find_procedure.h"
@@ -175,13 +176,15 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(outcome_text(Outcome::UnrecognizedFormat), "No capability of this model matches these words. Search the "
                                                    "capabilities or use one of the documented examples.");
 
+    // The readers take numbers as people type them; documented questions match as written.
+    const std::vector<Token> typed = join_typed_numbers(tokens);
     RelationReadings relation_readings;
-    if (!model.relations.empty()) relation_readings = read_relations(model, *index, tokens, candidates);
+    if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     const std::vector<std::string>& notes = relation_readings.notes;
-    read_candidates(model, *index, candidates, tokens, notes, readings);
+    read_candidates(model, *index, candidates, typed, notes, readings);
     sort_readings(readings);
-    if (const std::optional<std::string> word = meaning_changing_word(tokens))
+    if (const std::optional<std::string> word = meaning_changing_word(typed))
         for (Reading& reading : readings)
             reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
     doubt_unsaid_modifiers(model, tokens, readings);

@@ -65,8 +65,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     if (state.dimensioned(input)) {
-        if (!number.unit || number.unit->unit.dim != *state.kind_dimension(input)) return false;
-    } else if (!number.pure) {
+        if (!unit_for_input(state, number.unit, input)) return false;
+    } else if (!pure_for_input(number.unit, input)) {
         return false;
     }
     return input.type != "integer" || (is_whole(state.tokens[number.position].value) && !number.percent);
@@ -162,7 +162,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) return token.text + " " + read_unit_after_number(state.tokens, number.position)->text;
+    if (state.dimensioned(input)) return token.text + " " + unit_for_input(state, number.unit, input)->text;
     if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;

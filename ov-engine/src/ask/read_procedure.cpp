@@ -12,6 +12,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const P
     place_lists(state);
     place_numbers(state, stated_numbers(state));
     place_choices(state);
+    place_implied_values(state);
     finish_inputs(state);
     check_wording(state);
     return std::move(state.reading);

@@ -42,6 +42,7 @@ struct ReaderState {
     std::map<std::string, InputValue> placed;  // input symbol to its value
     std::vector<ListValue> lists;
     Reading reading;
+    WordSet implying_words;  // words read as a value ("sea", "level" of "at sea level")
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -53,6 +54,14 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
                           std::span<const Token> tokens);
 
 bool is_dimensionless(const Dimension& dimension);
+
+// The unit written after a number as it reads for a dimensioned input: its own, or the one
+// people mean there ("86 F" for a temperature); none when it does not fit the input's kind.
+std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
+                                      const InputSpec& input);
+// Whether a number with this unit may be a pure-number input's value: no unit, a dimensionless
+// one, or "g" after a load factor.
+bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);
@@ -70,6 +79,9 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state);
 void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
+// Values the words imply on an input still free: "at sea level" an altitude of 0 (or, without
+// an altitude, the ambient pressure of 1 atm), "in vacuum" an ambient pressure of 0.
+void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
 
 // The asked output, the checks of the question's words against the capability, the bonus.

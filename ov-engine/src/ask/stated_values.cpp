@@ -32,14 +32,14 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitRun> unit = read_unit_after_number(tokens, value);
             if (state.dimensioned(input)) {
-                if (unit && unit->unit.dim == *state.kind_dimension(input)) {
-                    flag(state, value + 1, unit->count);
-                    return InputValue(token.text + " " + unit->text);
+                if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input)) {
+                    flag(state, value + 1, meant->count);
+                    return InputValue(token.text + " " + meant->text);
                 }
                 doubt(" needs a unit of its kind");
                 return std::nullopt;
             }
-            if (unit && !is_dimensionless(unit->unit.dim)) {
+            if (!pure_for_input(unit, input)) {
                 doubt(" is a pure number, but a unit is written after it");
                 return std::nullopt;
             }
@@ -84,6 +84,18 @@ std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
 
+std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
+                                      const InputSpec& input) {
+    const Dimension* wanted = state.kind_dimension(input);
+    if (!unit || wanted == nullptr) return std::nullopt;
+    return unit_for_dimension(*unit, *wanted);
+}
+
+bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input) {
+    if (!unit || is_dimensionless(unit->unit.dim)) return true;
+    return reads_as_load_factor(*unit) && lower_case(input.meaning).find("load factor") != std::string::npos;
+}
+
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
 bool is_list_type(const std::string& type) { return type == "vector" || type == "matrix" || type == "edges"; }
 
@@ -99,7 +111,7 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
                           std::span<const Token> tokens) {
-    ReaderState state{model, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}};
+    ReaderState state{model, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}, {}};
     state.reading.capability = procedure.key;
     return state;
 }

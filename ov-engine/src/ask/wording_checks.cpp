@@ -7,6 +7,7 @@
 #include "ask/unit_variants.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
+#include "ask/written_notation.h"
 #include "engine/find_procedure.h"
 
 namespace ov {
@@ -122,6 +123,9 @@ public:
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
 
+    // A word the reader took as a value ("sea level" as an altitude of 0).
+    bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
+
     static std::vector<std::string> meaning_head(const OutputSpec& output) {
         const std::vector<Token> meaning = tokenize(output.meaning);
         return phrase_words(meaning, 0, meaning.size()).head;
@@ -183,15 +187,17 @@ private:
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
+        const std::vector<bool> notation = written_notation(tokens_, procedure_);
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
-            if (token.kind != TokenKind::Word || unit_tokens[k] || !acronym_like(token.text)) continue;
+            if (notation[k] || unit_tokens[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
             if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
         const auto [start, end] = intent_span(tokens_);
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
+            if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
@@ -202,7 +208,7 @@ private:
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
                 if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                    is_number_word(word))
+                    is_number_word(word) || implying(word))
                     continue;
                 if (known(word)) continue;
                 const auto weight = state_.index.idf.find(word);
@@ -298,7 +304,7 @@ private:
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
-                if (!is_generic_word(normal)) asked_.insert(std::move(normal));
+                if (!is_generic_word(normal) && !implying(normal)) asked_.insert(std::move(normal));
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
@@ -341,7 +347,7 @@ private:
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
-            if (is_generic_word(word)) continue;
+            if (is_generic_word(word) || implying(word)) continue;
             // A common word before the asked noun ("air density") does not change what is asked.
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
@@ -380,7 +386,7 @@ private:
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
                 if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
-                    !distinctive(piece))
+                    implying(piece) || !distinctive(piece))
                     continue;
                 if (!full.contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
