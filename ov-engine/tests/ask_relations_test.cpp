@@ -82,7 +82,7 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
           "weight -> g {} needs ['W', 'm'] doubts ['" + near_earth + "']"},
          {}},
         {"What is the acceleration of a car going from 10 m/s to 30 m/s in 4 s?",
-         {R"(accelerated_motion -> a {"t":"4 s"} needs ['v', 'u'] doubts [])",
+         {R"(accelerated_motion -> a {"v":"30 m/s","u":"10 m/s","t":"4 s"} needs [] doubts [])",
           "weight -> g {} needs ['W', 'm'] doubts ['" + near_earth + "']"},
          {}},
         // A number after "^" is an exponent, not a time: 10 is a pure number nothing takes.

@@ -87,15 +87,20 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
-// A procedure that does not know the quantity the question asks for does not read it, so a
-// question about something this model does not compute is out of its scope.
+// A procedure that knows no word of the quantity the question asks for does not read it, so
+// a question about something this model does not compute is out of its scope.
 void drop_readings_of_other_quantities(const ModelPack& model, std::span<const Token> tokens,
                                        std::vector<Reading>& readings) {
-    const std::optional<std::string> head = asked_head_word(tokens);
-    if (!head) return;
+    std::vector<std::string> asked;
+    for (const std::string& word : asked_quantity_words(tokens))
+        for (std::string& piece : content_words(word))
+            if (!is_generic_word(piece)) asked.push_back(std::move(piece));
+    if (asked.empty()) return;
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        return procedure != nullptr && !procedure_words(*procedure).contains(*head);
+        if (procedure == nullptr) return false;
+        const WordSet words = procedure_words(*procedure);
+        return std::none_of(asked.begin(), asked.end(), [&](const std::string& word) { return words.contains(word); });
     });
 }
 

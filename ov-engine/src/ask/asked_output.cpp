@@ -288,8 +288,6 @@ std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::
     return std::nullopt;
 }
 
-std::optional<std::string> asked_head_word(std::span<const Token> tokens) { return head_word(asked_words(tokens)); }
-
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     return read_asked_output(procedure, tokens).symbol;
 }

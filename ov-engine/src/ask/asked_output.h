@@ -30,9 +30,6 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens);
 std::vector<std::string> asked_quantity_words(std::span<const Token> tokens);
 
-// The noun of the asked phrase (normalised): its only word, else its last of at least 2
-// characters; none when the question asks for nothing by name.
-std::optional<std::string> asked_head_word(std::span<const Token> tokens);
 
 // The ratio the asked phrase writes before its first phrase stop word ("T0/T", "A/A*"), in
 // lower case without spaces.

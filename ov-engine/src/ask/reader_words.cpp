@@ -16,8 +16,25 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
+// Acronyms a question writes for words of the model.
+struct Acronym {
+    std::string_view acronym;
+    std::array<std::string_view, 4> words;
+};
+constexpr std::array<Acronym, 7> ACRONYMS = {{
+    {"tas", {"true", "airspeed"}},
+    {"cas", {"calibrated", "airspeed"}},
+    {"eas", {"equivalent", "airspeed"}},
+    {"oat", {"outside", "air", "temperature"}},
+    {"isa", {"standard", "atmosphere"}},
+    {"tsfc", {"thrust", "specific", "fuel", "consumption"}},
+    {"sfc", {"specific", "fuel", "consumption"}},
+}};
+
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SYNONYMS = {{
+    {"weight", "weighing"},
+    {"weight", "weigh"},
     {"maximum", "max"},
     {"minimum", "min"},
     {"altitude", "alt"},
@@ -51,6 +68,11 @@ constexpr size_t WORDS_AFTER_VALUE = 3;
 template <size_t N>
 bool listed(const std::array<std::string_view, N>& table, std::string_view word) {
     return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+// A ratio written "L/D" or "A/A*" as one word, "ld" or "aa", as a question's label may write it.
+std::string joined_ratio(std::string_view numerator, std::string_view denominator) {
+    return lower_case(numerator) + lower_case(denominator);
 }
 
 bool ends_clause(const Token& token) {
@@ -134,6 +156,23 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
 
 std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span) {
     std::vector<ContextWord> context;
+    // A ratio written as the value's label ("L/D 15", "A/A* = 4") names it as one word.
+    size_t label = std::min(position, tokens.size());
+    if (label > 0 && (tokens[label - 1].text == "=" || tokens[label - 1].text == ":")) --label;
+    if (label > 0 && tokens[label - 1].text == "*" && !tokens[label - 1].space_before) --label;
+    if (label >= 3 && tokens[label - 1].kind == TokenKind::Word && tokens[label - 2].text == "/" &&
+        tokens[label - 3].kind == TokenKind::Word)
+        context.push_back({joined_ratio(tokens[label - 3].text, tokens[label - 1].text), 1.0f});
+    // "from 500 kN down to 400 kN": the first value is the initial one, the second the final one.
+    if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word) {
+        const std::string& before = tokens[position - 1].lower;
+        if (before == "from") {
+            context.push_back({"initial", 1.0f});
+            context.push_back({normalize_word("starting"), 1.0f});
+        } else if (before == "to") {
+            context.push_back({"final", 1.0f});
+        }
+    }
     size_t read = 0;
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
@@ -166,6 +205,13 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
     WordSet words = word_set(content_words(meaning));
+    const std::vector<Token> tokens = tokenize(meaning);
+    for (size_t k = 0; k + 2 < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)
+            words.insert(joined_ratio(tokens[k].text, tokens[k + 2].text));
+    std::string whole = lower_case(symbol);
+    std::erase(whole, '_');
+    words.insert(whole);
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
     add_synonyms(words);
     return words;
@@ -174,6 +220,10 @@ WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meani
 void add_synonyms(WordSet& words) {
     for (const auto& [model_word, written] : SYNONYMS)
         if (words.contains(std::string(model_word))) words.emplace(written);
+    for (const Acronym& entry : ACRONYMS)
+        if (std::all_of(entry.words.begin(), entry.words.end(),
+                        [&](std::string_view w) { return w.empty() || words.contains(std::string(w)); }))
+            words.emplace(entry.acronym);
 }
 
 void add_words_in_full(WordSet& words) {

@@ -25,31 +25,6 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
 
-// Acronyms a pilot writes for words of the model.
-struct Acronym {
-    std::string_view acronym;
-    std::array<std::string_view, 4> words;
-};
-constexpr std::array<Acronym, 6> ACRONYMS = {{
-    {"tas", {"true", "airspeed"}},
-    {"cas", {"calibrated", "airspeed"}},
-    {"eas", {"equivalent", "airspeed"}},
-    {"oat", {"outside", "air", "temperature"}},
-    {"isa", {"standard", "atmosphere"}},
-    {"tsfc", {"thrust", "specific", "fuel", "consumption"}},
-}};
-
-std::vector<std::string_view> acronym_words(std::string_view word) {
-    for (const Acronym& entry : ACRONYMS)
-        if (entry.acronym == word) {
-            std::vector<std::string_view> words;
-            for (const std::string_view w : entry.words)
-                if (!w.empty()) words.push_back(w);
-            return words;
-        }
-    return {};
-}
-
 // A count written as a word ("a two stage rocket") says how many, not what is asked.
 constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
     "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
@@ -177,12 +152,7 @@ private:
             if (document_has_word(*doc, word) || own.contains(word)) return true;
             WordSet full{word};
             add_words_in_full(full);
-            if (std::any_of(full.begin(), full.end(), [&](const std::string& w) { return document_has_word(*doc, w); }))
-                return true;
-            const std::vector<std::string_view> spelled = acronym_words(word);
-            return !spelled.empty() && std::all_of(spelled.begin(), spelled.end(), [&](std::string_view w) {
-                return document_has_word(*doc, std::string(w));
-            });
+            return std::any_of(full.begin(), full.end(), [&](const std::string& w) { return document_has_word(*doc, w); });
         };
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
