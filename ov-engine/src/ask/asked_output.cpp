@@ -142,19 +142,12 @@ std::vector<std::string> output_ratios(const OutputSpec& output) {
 }  // namespace
 
 std::optional<std::string> asked_ratio(std::span<const Token> tokens) {
-    if (asked_phrase_words(tokens).empty()) return std::nullopt;
-    auto [start, end] = intent_span(tokens);
-    bool in_phrase = false;
-    for (size_t k = start + 1; k < end; ++k) {
-        if (tokens[k].kind != TokenKind::Word) continue;
-        const std::string word = plain_word(tokens[k]);
-        if (in_phrase && is_phrase_stop_word(word)) {
-            end = k;
-            break;
-        }
-        in_phrase = in_phrase || !is_reader_filler_word(word);
-    }
-    const std::vector<std::string> ratios = written_ratios(tokens, start, end);
+    const auto [from, end] = asked_quantity_range(tokens);
+    size_t stop = from;
+    while (stop < end && tokens[stop].kind != TokenKind::Number &&
+           !(stop > from && tokens[stop].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[stop]))))
+        ++stop;
+    const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
     if (ratios.empty()) return std::nullopt;
     return ratios.front();
 }

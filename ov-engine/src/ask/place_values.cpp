@@ -58,6 +58,7 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
 // is a word of the model that the input's words lack, the value is not that input's.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t p = number.position;
+    if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
     if (p == 0 || state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !is_generic_word(word) && state.index.idf.contains(word) && !input_words.contains(word);

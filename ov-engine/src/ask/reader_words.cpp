@@ -154,15 +154,19 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
     return phrase;
 }
 
-std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span) {
-    std::vector<ContextWord> context;
-    // A ratio written as the value's label ("L/D 15", "A/A* = 4") names it as one word.
+std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position) {
     size_t label = std::min(position, tokens.size());
     if (label > 0 && (tokens[label - 1].text == "=" || tokens[label - 1].text == ":")) --label;
     if (label > 0 && tokens[label - 1].text == "*" && !tokens[label - 1].space_before) --label;
     if (label >= 3 && tokens[label - 1].kind == TokenKind::Word && tokens[label - 2].text == "/" &&
         tokens[label - 3].kind == TokenKind::Word)
-        context.push_back({joined_ratio(tokens[label - 3].text, tokens[label - 1].text), 1.0f});
+        return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
+    return std::nullopt;
+}
+
+std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span) {
+    std::vector<ContextWord> context;
+    if (std::optional<std::string> ratio = ratio_label(tokens, position)) context.push_back({std::move(*ratio), 1.0f});
     // "from 500 kN down to 400 kN": the first value is the initial one, the second the final one.
     if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word) {
         const std::string& before = tokens[position - 1].lower;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct ContextWord {
     std::string word;
     float weight;
 };
+// The ratio written as a value's label, as one word: "ld" for "L/D 15", "aa" for "A/A* = 4".
+std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position);
+
 // Up to 6 words before the value and 3 after its `span` tokens, within its clause.
 std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span);
 

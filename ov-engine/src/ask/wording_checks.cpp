@@ -168,6 +168,7 @@ private:
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
+            if (token.kind == TokenKind::Symbol && token.text == "/" && written_symbol_ratio(k, own)) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
@@ -200,6 +201,12 @@ private:
                 flags[k + 1] = true;
         }
         return flags;
+    }
+
+    // A "/" between two words that join into a symbol of the capability ("L/D" for LD).
+    bool written_symbol_ratio(size_t k, const WordSet& own) const {
+        return k > 0 && k + 1 < tokens_.size() && tokens_[k - 1].kind == TokenKind::Word &&
+               tokens_[k + 1].kind == TokenKind::Word && own.contains(tokens_[k - 1].lower + tokens_[k + 1].lower);
     }
 
     std::vector<std::string> sibling_keys() const {
