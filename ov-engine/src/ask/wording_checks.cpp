@@ -81,8 +81,9 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, tokens_);
         reading.target = asked.symbol;
-        // A question that gives every input and asks for nothing by name asks for the main result.
-        if (!reading.target && !asked.named && reading.needs.empty() && asked_quantity_words(tokens_).empty() &&
+        // A question that gives every input and asks for nothing but the capability itself
+        // ("normal shock at Mach 2.5") asks for its main result.
+        if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
             declared_output(procedure_, procedure_.primary) != nullptr)
             reading.target = procedure_.primary;
         if (!reading.target) doubt("the question does not name a result this capability gives");
@@ -97,6 +98,15 @@ public:
 
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
+
+    // No asked word, or only words of the capability's name.
+    bool asks_for_capability() const {
+        const std::vector<std::string> name = content_words(procedure_.name);
+        for (const std::string& word : asked_quantity_words(tokens_))
+            for (const std::string& piece : content_words(word))
+                if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end()) return false;
+        return true;
+    }
 
     // A word the reader took as a value ("sea level" as an altitude of 0).
     bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
