@@ -89,16 +89,24 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
 
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
-void drop_readings_of_other_quantities(const ModelPack& model, std::span<const Token> tokens,
+void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, std::span<const Token> tokens,
                                        std::vector<Reading>& readings) {
     std::vector<std::string> asked;
     for (const std::string& word : asked_quantity_words(tokens))
         for (std::string& piece : content_words(word))
             if (!is_generic_word(piece)) asked.push_back(std::move(piece));
     if (asked.empty()) return;
+    // A word the model never uses ("exchange rate", "electric field") asks about another domain.
+    const bool foreign = std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
+        WordSet forms{word};
+        add_words_in_full(forms);
+        return character_count(word) >= 3 &&
+               std::none_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); });
+    });
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
+        if (foreign) return true;
         const WordSet words = procedure_words(*procedure);
         return std::none_of(asked.begin(), asked.end(), [&](const std::string& word) { return words.contains(word); });
     });
@@ -195,7 +203,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     doubt_unsaid_modifiers(model, tokens, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
-    drop_readings_of_other_quantities(model, tokens, readings);
+    drop_readings_of_other_quantities(model, *index, tokens, readings);
     return choose_reading(model, *index, readings, candidates, notes);
 }
 
