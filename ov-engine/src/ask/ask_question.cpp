@@ -87,6 +87,16 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
+// A word written without the hyphen of two words the model uses ("liftoff").
+bool joins_known_words(const SearchIndex& index, std::string_view word) {
+    for (size_t cut = 2; cut + 2 <= word.size(); ++cut) {
+        const std::string left(word.substr(0, cut)), right(word.substr(cut));
+        if ((index.idf.contains(left) || is_stop_word(left)) && (index.idf.contains(right) || is_stop_word(right)))
+            return true;
+    }
+    return false;
+}
+
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, std::span<const Token> tokens,
@@ -96,13 +106,23 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         for (std::string& piece : content_words(word))
             if (!is_generic_word(piece)) asked.push_back(std::move(piece));
     if (asked.empty()) return;
-    // A word the model never uses ("exchange rate", "electric field") asks about another domain.
-    const bool foreign = std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
-        WordSet forms{word};
-        add_words_in_full(forms);
-        return character_count(word) >= 3 &&
-               std::none_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); });
-    });
+    // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
+    // "electric field"), ask about another domain.
+    std::vector<bool> known;
+    for (const std::string& word : asked_quantity_words(tokens)) {
+        std::vector<std::string> pieces = content_words(word);
+        std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
+        if (pieces.empty()) continue;
+        known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+            WordSet forms{piece};
+            add_words_in_full(forms);
+            return character_count(piece) < 3 || std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+                       return index.idf.contains(form);
+                   }) || joins_known_words(index, piece);
+        }));
+    }
+    const auto first_known = std::find(known.begin(), known.end(), true);
+    const bool foreign = !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
