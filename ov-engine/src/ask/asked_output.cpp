@@ -109,6 +109,21 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const O
         std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
     if (primary_tied) return {in_asked_unit(procedure, procedure.primary, tokens), false};
+    // The words after the asked noun can settle it: "lift coefficient for minimum drag".
+    const auto [from, end] = asked_quantity_range(tokens);
+    const std::vector<std::string> tail = phrase_words(tokens, from, end).tail;
+    size_t best = 0;
+    std::vector<const OutputSpec*> fitting;
+    for (const OutputSpec* output : tied) {
+        const WordSet words = output_word_set(*output);
+        const size_t shared = std::count_if(tail.begin(), tail.end(), [&](const std::string& w) { return words.contains(normalize_word(w)); });
+        if (shared > best) fitting.clear();
+        if (shared >= best && shared > 0) {
+            best = shared;
+            fitting.push_back(output);
+        }
+    }
+    if (fitting.size() == 1) return {in_asked_unit(procedure, fitting.front()->symbol, tokens), false};
     return {std::nullopt, true};
 }
 

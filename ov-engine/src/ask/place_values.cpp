@@ -240,11 +240,18 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         outputs.push_back(&output);
         output_words.push_back(symbol_and_meaning_words(output.symbol, output.meaning));
     }
+    // The words of the asked quantity before a value ("the geopotential height at 80,000 ft")
+    // ask for the result; they do not describe the value.
+    WordSet asked;
+    for (const std::string& word : asked_quantity_words(state.tokens))
+        for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], words[k], state.index.idf);
+        std::vector<ContextWord> describing = contexts[v];
+        std::erase_if(describing, [&](const ContextWord& word) { return asked.contains(word.word); });
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], words[k], *outputs[o], output_words[o])) continue;
-            if (context_match_score(contexts[v], output_words[o], state.index.idf) > own) {
+            if (context_match_score(describing, output_words[o], state.index.idf) > own) {
                 state.reading.doubts.push_back("the words before " + state.tokens[numbers[v].position].text +
                                                " describe a result, not " + inputs[k]->symbol);
                 break;
@@ -281,7 +288,8 @@ void finish_inputs(ReaderState& state) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
             for (const std::string& word : content_words(input.meaning)) {
-                if (is_dataset_noun(word) || !question.contains(word) || asked.contains(word)) continue;
+                if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) || asked.contains(word))
+                    continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;
                 state.reading.doubts.push_back("the question mentions '" + word + "' of the optional input " +
