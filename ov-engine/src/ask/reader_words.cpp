@@ -32,7 +32,12 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> SYNONYMS = {{
+    {"aircraft", "airplane"},
+    {"aircraft", "aeroplane"},
+    {"aircraft", "plane"},
+    {"aircraft", "airliner"},
+    {"propeller", "prop"},
     {"weight", "weighing"},
     {"weight", "weigh"},
     {"maximum", "max"},
@@ -56,6 +61,9 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
     "those",  "above",  "below",  "entry",  "group",  "sample", "number",  "series",    "result",
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
+
+// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for".
+constexpr std::array<std::string_view, 8> HEAD_ENDING_VERBS = {"gives", "give", "yields", "makes", "needed", "need", "required", "requires"};
 
 constexpr std::array<std::string_view, 5> TAIL_OPENERS = {"of", "in", "for", "about", "around"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
@@ -135,7 +143,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
         } else {
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
-            if (is_phrase_stop_word(word)) break;
+            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word)) break;
             phrase.head.push_back(std::move(word));
         }
         if (phrase.head.size() == MAX_HEAD_WORDS) {

@@ -25,6 +25,13 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
 
+// What flies a question's numbers ("a 300 kg probe") is not what it asks about.
+constexpr std::array<std::string_view, 6> VEHICLE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone"};
+
+bool is_vehicle_word(std::string_view word) {
+    return std::find(VEHICLE_WORDS.begin(), VEHICLE_WORDS.end(), word) != VEHICLE_WORDS.end();
+}
+
 // A count written as a word ("a two stage rocket") says how many, not what is asked.
 constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
     "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
@@ -189,7 +196,7 @@ private:
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
                 if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                    is_number_word(word) || implying(word))
+                    is_number_word(word) || implying(word) || is_vehicle_word(word))
                     continue;
                 if (known(word)) continue;
                 const auto weight = state_.index.idf.find(word);
@@ -250,6 +257,7 @@ private:
         // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
         const OutputSpec* output = declared_output(sibling, *symbol);
         if (output == nullptr) return true;
+        if (unsaid_modifier(*output, question_)) return false;
         const WordSet words = symbol_and_meaning_words(output->symbol, output->meaning);
         const auto [from, end] = asked_quantity_range(tokens_);
         const PhraseWords phrase = phrase_words(tokens_, from, end);
@@ -304,8 +312,15 @@ private:
         add_synonyms(target_words);
         const size_t m = shared_words(target_words, asked_);
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
+        // The words after the asked noun ("Mach number for a Prandtl-Meyer angle") state the
+        // condition, so only the head words can name an input as the asked quantity.
+        WordSet asked_head;
+        for (const std::string& word : asked_phrase_.head) {
+            std::string normal = normalize_word(word);
+            if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
+        }
         for (const InputSpec& input : procedure_.inputs)
-            if (shared_words(input_words(input), asked_) > m) return doubt("the asked quantity is the input " + input.symbol);
+            if (shared_words(input_words(input), asked_head) > m) return doubt("the asked quantity is the input " + input.symbol);
     }
 
     WordSet capability_words() const {
@@ -326,6 +341,15 @@ private:
         return weight != state_.index.idf.end() && weight->second >= threshold_;
     }
 
+    // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter
+    // names too many things to tell.
+    bool names_target_symbol(const std::string& word) const {
+        if (target_output_ == nullptr || character_count(word) < 2) return false;
+        if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
+        const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
+        return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
+    }
+
     void asked_words_against_capability() {
         const WordSet capability = capability_words();
         // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
@@ -339,6 +363,7 @@ private:
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
             if (ratio && head == numerator) continue;
+            if (names_target_symbol(word)) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt("the asked quantity is written as the symbol '" + word + "'");
             if (capability.contains(word)) continue;
