@@ -67,6 +67,17 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
         while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
         if (k > 0 && k < last && (tokens[k - 1].text == ":" || tokens[k - 1].text == ",")) return {k, last};
     }
+    // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
+    // words, a phrase that does not label a number asks.
+    size_t colon = 0;
+    while (colon < end && tokens[colon].kind == TokenKind::Word) ++colon;
+    if (colon > 0 && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
+        size_t k = colon + 1;
+        while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
+        const bool labels_value = k < end && (tokens[k].kind == TokenKind::Number || tokens[k].text == "=" ||
+                                              tokens[k].kind == TokenKind::Group);
+        if (k >= colon + 2 && !labels_value) return {colon + 1, end};
+    }
     if (asked_phrase_words(tokens).empty()) return {0, 0};
     return {0, end};
 }
@@ -285,9 +296,21 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const To
     return by_name(procedure, *head);
 }
 
-std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question) {
+std::vector<std::string> meaning_head_words(const OutputSpec& output) {
     const std::vector<Token> meaning = tokenize(output.meaning);
-    const std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
+    for (size_t k = 0; k + 1 < meaning.size(); ++k)
+        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
+            meaning[k + 1].text == "/" && head.size() > 1) {
+            head.pop_back();
+            break;
+        }
+    return head;
+}
+
+std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question) {
+    const std::vector<std::string> head = meaning_head_words(output);
     for (size_t k = 0; k + 1 < head.size(); ++k)
         for (const std::string_view part : hyphen_parts(head[k])) {
             const std::string piece = normalize_word(part);

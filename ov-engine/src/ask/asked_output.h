@@ -35,6 +35,9 @@ std::vector<std::string> asked_quantity_words(std::span<const Token> tokens);
 // lower case without spaces.
 std::optional<std::string> asked_ratio(std::span<const Token> tokens);
 
+// The head words of an output's meaning ("stagnation-to-static pressure ratio").
+std::vector<std::string> meaning_head_words(const OutputSpec& output);
+
 // The first word before the noun of an output's meaning ("stagnation-to-static" of
 // "stagnation-to-static pressure ratio") whose pieces of 3 or more characters, generic words
 // aside, the question does not hold; none when the question says them all.

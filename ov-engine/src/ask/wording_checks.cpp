@@ -118,10 +118,6 @@ private:
     // A word the reader took as a value ("sea level" as an altitude of 0).
     bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
 
-    static std::vector<std::string> meaning_head(const OutputSpec& output) {
-        const std::vector<Token> meaning = tokenize(output.meaning);
-        return phrase_words(meaning, 0, meaning.size()).head;
-    }
 
     // Whether a modifier of the asked output tells it from another output of this capability
     // named by the same noun ("total delta-v" beside "delta-v of each stage"); a modifier that
@@ -130,7 +126,7 @@ private:
         const std::string_view quantity = quantity_symbol(procedure_, target_output_->symbol);
         for (const OutputSpec& output : procedure_.outputs) {
             if (quantity_symbol(procedure_, output.symbol) == quantity) continue;
-            const std::vector<std::string> head = meaning_head(output);
+            const std::vector<std::string> head = meaning_head_words(output);
             if (head.empty() || normalize_word(head.back()) != noun) continue;
             const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
                 const std::vector<std::string> pieces = hyphen_pieces(word);
@@ -142,8 +138,10 @@ private:
     }
 
     void check_unsaid_modifier() {
-        const std::vector<std::string> head = meaning_head(*target_output_);
+        const std::vector<std::string> head = meaning_head_words(*target_output_);
         if (head.size() < 2) return;
+        // The main result needs no modifier to be told from the others.
+        if (quantity_symbol(procedure_, target_output_->symbol) == quantity_symbol(procedure_, procedure_.primary)) return;
         const std::optional<std::string> modifier = unsaid_modifier(*target_output_, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt("the result is the '" + *modifier + "' one, which the question does not say");
