@@ -147,6 +147,11 @@ void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> token
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
     };
+    // A rival that itself names a word the question never says is no plainer reading.
+    const auto contradicted = [](const Reading& reading) {
+        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                           [](const std::string& doubt) { return doubt.starts_with("the question asks about '"); });
+    };
     const auto fits_plainly = [&](const OutputSpec& output) {
         if (unsaid_modifier(output, question)) return false;
         const WordSet words = symbol_and_meaning_words(output.symbol, output.meaning);
@@ -160,7 +165,8 @@ void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> token
         if (!modifier) continue;
         for (const Reading& other : readings)
             if (const OutputSpec* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
-                                                                other.needs.empty() && other.unread == 0 && fits_plainly(*rival)) {
+                                                                other.needs.empty() && other.unread == 0 && !contradicted(other) &&
+                                                                fits_plainly(*rival)) {
                 doubts[b] = "the result is the '" + *modifier + "' one, which the question does not say";
                 break;
             }

@@ -224,6 +224,9 @@ WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meani
     std::string whole = lower_case(symbol);
     std::erase(whole, '_');
     words.insert(whole);
+    // "M 2" labels the upstream Mach number M1 as "W 100 kN" labels W.
+    const size_t letters = whole.find_last_not_of("0123456789");
+    if (letters != std::string::npos && letters + 1 < whole.size()) words.insert(whole.substr(0, letters + 1));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
     add_synonyms(words);
     return words;
