@@ -137,6 +137,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
 // value of the question and its result fits every asked word with no unsaid modifier
 // ("pressure ratio" of a normal shock).
 void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> tokens, std::vector<Reading>& readings) {
+    if (asked_ratio(tokens)) return;  // a written ratio ("T0/T") names its result exactly
     const WordSet question = question_word_set(tokens);
     WordSet asked;
     for (const std::string& word : asked_quantity_words(tokens)) {

@@ -217,6 +217,13 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
     WordSet words = word_set(content_words(meaning));
+    // "lift-off" is also written "liftoff".
+    for (const std::string& word : content_words(meaning))
+        if (word.find('-') != std::string::npos) {
+            std::string joined = word;
+            std::erase(joined, '-');
+            words.insert(std::move(joined));
+        }
     const std::vector<Token> tokens = tokenize(meaning);
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)

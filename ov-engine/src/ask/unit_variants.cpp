@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "ask/asked_output.h"
 
@@ -64,7 +65,8 @@ std::vector<std::string> texts_after_in(std::span<const Token> tokens) {
 bool asks_for_unit(const UnitSuffix& unit, const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
         return std::any_of(unit.names.begin(), unit.names.end(), [&](std::string_view name) {
-            return !name.empty() && text.starts_with(name) && (text.size() == name.size() || text[name.size()] == ' ');
+            return !name.empty() && text.starts_with(name) &&
+                   (text.size() == name.size() || !std::isalnum(static_cast<unsigned char>(text[name.size()])));
         });
     });
 }

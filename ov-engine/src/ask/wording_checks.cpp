@@ -25,11 +25,13 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
 
-// What flies a question's numbers ("a 300 kg probe") is not what it asks about.
-constexpr std::array<std::string_view, 6> VEHICLE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone"};
+// What flies, and where and when ("a 300 kg probe", "a field at 3000 ft", "a 35 °C day"),
+// sets the scene of a question's numbers; it is not what the question asks about.
+constexpr std::array<std::string_view, 10> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle",
+                                                          "drone",     "fly",        "flying", "field", "day"};
 
-bool is_vehicle_word(std::string_view word) {
-    return std::find(VEHICLE_WORDS.begin(), VEHICLE_WORDS.end(), word) != VEHICLE_WORDS.end();
+bool is_scene_word(std::string_view word) {
+    return std::find(SCENE_WORDS.begin(), SCENE_WORDS.end(), word) != SCENE_WORDS.end();
 }
 
 // A count written as a word ("a two stage rocket") says how many, not what is asked.
@@ -194,7 +196,7 @@ private:
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
                 if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                    is_number_word(word) || implying(word) || is_vehicle_word(word))
+                    is_number_word(word) || implying(word) || is_scene_word(word))
                     continue;
                 if (known(word)) continue;
                 const auto weight = state_.index.idf.find(word);
@@ -396,7 +398,7 @@ private:
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
                 if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
-                    implying(piece) || !distinctive(piece))
+                    implying(piece) || is_scene_word(piece) || !distinctive(piece))
                     continue;
                 if (!full.contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
