@@ -32,7 +32,8 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> SYNONYMS = {{
+    {"range", "distance"},
     {"aircraft", "airplane"},
     {"aircraft", "aeroplane"},
     {"aircraft", "plane"},
@@ -289,21 +290,15 @@ WordSet procedure_words(const ProcedureSpec& procedure) {
     const auto add_text = [&](std::string_view text) {
         for (std::string& word : content_words(text)) words.insert(std::move(word));
     };
-    const auto add_symbol = [&](std::string_view symbol) {
+    const auto add_quantity = [&](std::string_view symbol, std::string_view meaning) {
         words.insert(normalize_word(lower_case(symbol)));
-        for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
+        words.merge(symbol_and_meaning_words(symbol, meaning));
     };
     add_text(procedure.name);
     add_text(procedure.topic);
     for (const std::string& keyword : procedure.keywords) add_text(keyword);
-    for (const InputSpec& input : procedure.inputs) {
-        add_text(input.meaning);
-        add_symbol(input.symbol);
-    }
-    for (const OutputSpec& output : procedure.outputs) {
-        add_text(output.meaning);
-        add_symbol(output.symbol);
-    }
+    for (const InputSpec& input : procedure.inputs) add_quantity(input.symbol, input.meaning);
+    for (const OutputSpec& output : procedure.outputs) add_quantity(output.symbol, output.meaning);
     add_synonyms(words);
     return words;
 }

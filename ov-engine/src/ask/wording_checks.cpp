@@ -190,6 +190,11 @@ private:
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
             if (token.kind != TokenKind::Word || unit_tokens[k]) continue;
+            // "CL max" written apart is the symbol CLmax.
+            if (k + 1 < end && tokens_[k + 1].kind == TokenKind::Word && own.contains(token.lower + tokens_[k + 1].lower)) {
+                ++k;
+                continue;
+            }
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
                 std::string piece(part);
@@ -303,6 +308,7 @@ private:
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
+        const bool by_ratio = asked_ratio(tokens_).has_value();
         WordSet target_words;
         for (const OutputSpec& output : procedure_.outputs) {
             if (output.symbol != *target) continue;
@@ -319,6 +325,7 @@ private:
             std::string normal = normalize_word(word);
             if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
         }
+        if (by_ratio) return;  // the written ratio named the target; its letters name no input
         for (const InputSpec& input : procedure_.inputs)
             if (shared_words(input_words(input), asked_head) > m) return doubt("the asked quantity is the input " + input.symbol);
     }
