@@ -80,6 +80,8 @@ TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
 
 TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     ProcedureSpec procedure;
+    procedure.inputs.resize(1);
+    procedure.inputs[0].symbol = "T0_T";
     procedure.outputs.resize(2);
     procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
@@ -87,9 +89,11 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
         // The flags of the tokens, one character each: 1 notation, 0 not.
         {"thrust at 250 kg/s and 120 KTAS", "000111001"},
         {"what is the L/D at 3/4", "0000100010"},
-        {"A/A* and T0/T", "01010000"},
+        {"A/A* and T0/T", "01010010"},
         {"the T/W of it", "000000"},
         {"L / D", "000"},
+        {"rate of turn in deg/s", "0000010"},
+        {"the W/S of a wing", "0000000"},
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<bool> notation = written_notation(tokenize(question), procedure);

@@ -69,6 +69,8 @@ bool is_list_type(const std::string& type);
 
 // Values written against an input's symbol ("W = 100 kN"), then the lists of the question.
 void read_named_values(ReaderState& state);
+// Values written after a ratio that is an input's symbol: "L/D 16", "St/S = 0.2".
+void read_ratio_values(ReaderState& state);
 void scan_lists(ReaderState& state);
 
 // The numbers not yet consumed, except exponents written after "^".
