@@ -175,7 +175,7 @@ void place_choices(ReaderState& state) {
 }
 
 void finish_inputs(ReaderState& state) {
-    const WordSet question = question_word_set(state.tokens);
+    const WordSet question = words_outside_units(state.tokens);
     const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {
         if (const auto value = state.placed.find(input.symbol); value != state.placed.end()) {

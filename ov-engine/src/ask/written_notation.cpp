@@ -17,10 +17,20 @@ bool is_symbol(const Token& token, std::string_view text) {
 
 bool touches(const Token& token) { return !token.space_before; }
 
+// "c*": a word with a touching "*" that ends no ratio.
+std::optional<std::string> starred_symbol(std::span<const Token> tokens, size_t star) {
+    if (star == 0 || !is_symbol(tokens[star], "*") || !touches(tokens[star]) || tokens[star - 1].kind != TokenKind::Word ||
+        (star >= 2 && is_symbol(tokens[star - 2], "/")))
+        return std::nullopt;
+    return tokens[star - 1].lower + "*";
+}
+
 void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) {
     const std::vector<Token> tokens = tokenize(text);
-    for (size_t k = 0; k < tokens.size(); ++k)
+    for (size_t k = 0; k < tokens.size(); ++k) {
         if (std::optional<WrittenRatio> ratio = written_ratio(tokens, k)) ratios.insert(std::move(ratio->text));
+        if (std::optional<std::string> starred = starred_symbol(tokens, k)) ratios.insert(std::move(*starred));
+    }
 }
 
 // The ratios written in the capability's name, keywords, documented questions and the meanings
@@ -35,11 +45,15 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
     return ratios;
 }
 
-bool names_a_symbol(const ProcedureSpec& procedure, std::string_view ratio) {
+std::string ratio_key(std::string_view text);
+
+// Whether the written ratio or starred symbol is one of the capability's symbols.
+bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
+    const std::string key = ratio_key(written);
     return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                       [&](const InputSpec& input) { return ratio_names_symbol(ratio, input.symbol); }) ||
+                       [&](const InputSpec& input) { return ratio_key(input.symbol) == key; }) ||
            std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                       [&](const OutputSpec& output) { return ratio_names_symbol(ratio, output.symbol); });
+                       [&](const OutputSpec& output) { return ratio_key(output.symbol) == key; });
 }
 
 // "deg/s" of "in deg/s": after "in", the words around the "/" make a unit.
@@ -47,7 +61,7 @@ bool unit_asked_for(std::span<const Token> tokens, size_t slash) {
     if (slash < 2 || slash + 1 >= tokens.size() || tokens[slash - 1].kind != TokenKind::Word ||
         tokens[slash - 2].lower != "in")
         return false;
-    return static_cast<bool>(parse_unit(tokens[slash - 1].text + "/" + tokens[slash + 1].text));
+    return static_cast<bool>(parse_unit(unit_spelling(tokens[slash - 1]) + "/" + unit_spelling(tokens[slash + 1])));
 }
 
 // The ratio with "/" and "_" left out and "*" read as "star", in lower case.
@@ -88,22 +102,21 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
 }
 
 std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {
-    std::vector<bool> notation(tokens.size(), false);
-    bool operators = false;
-    for (size_t p = 0; p < tokens.size(); ++p) {
-        operators = operators || is_symbol(tokens[p], "/") || is_symbol(tokens[p], "*");
-        if (tokens[p].kind != TokenKind::Number) continue;
-        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, p))
-            for (size_t k = p + 1; k <= p + unit->count; ++k) notation[k] = true;
-    }
+    std::vector<bool> notation = unit_tokens(tokens);
+    const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
+        return is_symbol(token, "/") || is_symbol(token, "*");
+    });
     if (!operators) return notation;
     const std::unordered_set<std::string> ratios = capability_ratios(procedure);
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (notation[k] || !(is_symbol(tokens[k], "/") || is_symbol(tokens[k], "*"))) continue;
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
+        const std::optional<std::string> starred = starred_symbol(tokens, k);
         if (ratio && (ratios.contains(ratio->text) || names_a_symbol(procedure, ratio->text))) {
             for (size_t m = k; m < ratio->end; ++m)
                 if (tokens[m].kind == TokenKind::Symbol) notation[m] = true;
+        } else if (starred && (ratios.contains(*starred) || names_a_symbol(procedure, *starred))) {
+            notation[k] = true;
         } else if (between_numbers(tokens, k) || (is_symbol(tokens[k], "/") && unit_asked_for(tokens, k))) {
             notation[k] = true;
         }
