@@ -41,6 +41,11 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"1 hour and 30 minutes", "90 minutes"},
         {"2 min 30 s burn", "150 s burn"},
         {"1.5e3 m", "1500 m"},
+        {"450 KTAS at", "450 kt true airspeed at"},
+        {"280 KCAS", "280 kt calibrated airspeed"},
+        {"240 m/s TAS", "240 m / s true airspeed"},
+        {"240 m TAS", "240 m TAS"},
+        {"the TAS is 240 m/s", "the TAS is 240 m / s"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Isp 300, 350, 450 s", "Isp 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},

@@ -82,7 +82,8 @@ void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
 // Values the words imply on an input still free: "at sea level" an altitude of 0 (or, without
-// an altitude, the ambient pressure of 1 atm), "in vacuum" an ambient pressure of 0.
+// an altitude, the ambient pressure of 1 atm), "in vacuum" an ambient pressure of 0; "standard
+// day" is read where an optional temperature is the standard one when left out.
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
 
