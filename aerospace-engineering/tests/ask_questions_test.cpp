@@ -145,7 +145,7 @@ TEST(AskQuestions, QuestionWithAValueRemovedNeedsThatInput) {
 // A "/" in the asking sentence, here inside m/s, is a word the capability does not mention:
 // the question asks for more input even when every value is given.
 // The "/" of an operation in the asking sentence is a doubt; the "/" of a unit is not.
-TEST(AskQuestions, SlashInTheAskingSentenceAddsADoubtUnlessItIsAUnits) {
+TEST(AskQuestions, SlashInTheAskingSentenceAddsADoubtUnlessItIsAUnitOrARatio) {
     const ov::JsonValue operation = ask("What is the Mach number / 2 for V = 230 m/s at h = 11 km?");
     EXPECT_EQ(text_of(operation, "outcome"), "NEEDS_INPUT");
     EXPECT_NE(text_of(operation, "message").find("the question asks about '/', which this capability does not mention"),
@@ -155,6 +155,25 @@ TEST(AskQuestions, SlashInTheAskingSentenceAddsADoubtUnlessItIsAUnits) {
     EXPECT_EQ(text_of(unit, "outcome"), "SOLVED") << ov::write_json(unit);
     EXPECT_EQ(text_of(unit, "capability"), "aero_flight_condition");
     EXPECT_NEAR(unit.find("answer")->find("value")->number_value(), 0.7793, 1e-3);
+}
+
+// Numbers and units as people type them reach the capability as the form would take them.
+TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jet range in km: V = 230 m/s, c = 0.6 lb/(lbf*h), L/D = 17, W0 = 700 kN, W1 = 560 kN", R"("LD":17.0)"},
+        {"jet endurance with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", R"("LD":16.0)"},
+        {"what is the orbit altitude for a period of 23 h 56 min", R"("T":"1436 min")"},
+        {"wing loading of a 2400 lb aircraft with 174 sq ft wing area", R"("W":"2400 lbf","S":"174 ft^2")"},
+        {"total temperature at 250 m/s with an outside air temperature of 86 F", R"("T":"86 degF")"},
+        {"vacuum thrust with mass flow 250 kg/s, exhaust velocity 2900 m/s, exit pressure 0.5 bar and exit area 1.2 m2",
+         R"("pa":"0 Pa")"},
+    };
+    for (const auto& [question, inputs] : cases) {
+        const ov::JsonValue answer = ask(question);
+        const ov::JsonValue* read = answer.find("inputs");
+        ASSERT_NE(read, nullptr) << question << " -> " << ov::write_json(answer);
+        EXPECT_NE(ov::write_json(*read).find(inputs), std::string::npos) << question << " -> " << ov::write_json(*read);
+    }
 }
 
 // Outputs that repeat one quantity in other units are one asked quantity: the one in base

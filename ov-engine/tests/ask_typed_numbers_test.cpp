@@ -41,6 +41,11 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"1 hour and 30 minutes", "90 minutes"},
         {"2 min 30 s burn", "150 s burn"},
         {"1.5e3 m", "1500 m"},
+        {"450 KTAS at", "450 kt true airspeed at"},
+        {"280 KCAS", "280 kt calibrated airspeed"},
+        {"240 m/s TAS", "240 m / s true airspeed"},
+        {"240 m TAS", "240 m TAS"},
+        {"the TAS is 240 m/s", "the TAS is 240 m / s"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Isp 300, 350, 450 s", "Isp 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},
@@ -80,16 +85,22 @@ TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
 
 TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     ProcedureSpec procedure;
+    procedure.inputs.resize(1);
+    procedure.inputs[0].symbol = "T0_T";
     procedure.outputs.resize(2);
     procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
+    procedure.outputs[1].symbol = "c_star";
     const std::pair<const char*, const char*> cases[] = {
         // The flags of the tokens, one character each: 1 notation, 0 not.
         {"thrust at 250 kg/s and 120 KTAS", "000111001"},
         {"what is the L/D at 3/4", "0000100010"},
-        {"A/A* and T0/T", "01010000"},
+        {"A/A* and T0/T", "01010010"},
         {"the T/W of it", "000000"},
         {"L / D", "000"},
+        {"rate of turn in deg/s", "0000010"},
+        {"the W/S of a wing", "0000000"},
+        {"c* of a propellant and x*", "01000000"},
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<bool> notation = written_notation(tokenize(question), procedure);

@@ -1,11 +1,14 @@
 #include "ask/reader_state.h"
 
 #include <algorithm>
+#include <array>
 
 #include "lib/unicode_text.h"
 
 namespace ov {
 namespace {
+
+constexpr std::array<std::string_view, 2> STANDARD_DAY = {"standard", "day"};
 
 // The inputs still free whose kind has the dimension of `unit` and whose meaning says `word`;
 // `all` holds every such input, placed or not.
@@ -49,10 +52,22 @@ void imply(ReaderState& state, const Matching& matching, const char* value,
     for (const std::string_view word : words) state.implying_words.emplace(word);
 }
 
+// "standard day": said of an optional temperature that is the standard one when left out.
+bool standard_temperature_by_default(const ReaderState& state, const std::vector<std::string>& pieces) {
+    const bool said = std::search(pieces.begin(), pieces.end(), STANDARD_DAY.begin(), STANDARD_DAY.end()) != pieces.end();
+    const Dimension temperature = parse_unit("K")->dim;
+    return said && std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+        const Dimension* dimension = state.kind_dimension(input);
+        return !input.required && !state.is_placed(input) && dimension != nullptr && *dimension == temperature &&
+               lower_case(input.meaning).find("standard") != std::string::npos;
+    });
+}
+
 }  // namespace
 
 void place_implied_values(ReaderState& state) {
     const std::vector<std::string> pieces = word_pieces(state.tokens);
+    if (standard_temperature_by_default(state, pieces)) state.implying_words.insert({"standard", "day"});
     const Matching ambient = inputs_like(state, "Pa", "ambient");
     if (std::find(pieces.begin(), pieces.end(), "vacuum") != pieces.end()) imply(state, ambient, "0 Pa", {"vacuum"});
     if (!says_sea_level(pieces)) return;

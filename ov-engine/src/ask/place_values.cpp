@@ -274,7 +274,7 @@ void place_choices(ReaderState& state) {
 }
 
 void finish_inputs(ReaderState& state) {
-    const WordSet question = question_word_set(state.tokens);
+    const WordSet question = words_outside_units(state.tokens);
     // The words of the asked quantity ("lift curve slope") are not a value of an optional input.
     WordSet asked;
     for (const std::string& word : asked_quantity_words(state.tokens))

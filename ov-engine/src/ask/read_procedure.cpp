@@ -8,6 +8,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const P
                        std::span<const Token> tokens) {
     ReaderState state = start_reading(model, index, procedure, tokens);
     read_named_values(state);
+    read_ratio_values(state);
     scan_lists(state);
     place_lists(state);
     place_numbers(state, stated_numbers(state));

@@ -69,6 +69,8 @@ bool is_list_type(const std::string& type);
 
 // Values written against an input's symbol ("W = 100 kN"), then the lists of the question.
 void read_named_values(ReaderState& state);
+// Values written after a ratio that is an input's symbol: "L/D 16", "St/S = 0.2".
+void read_ratio_values(ReaderState& state);
 void scan_lists(ReaderState& state);
 
 // The numbers not yet consumed, except exponents written after "^".
@@ -80,7 +82,8 @@ void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
 // Values the words imply on an input still free: "at sea level" an altitude of 0 (or, without
-// an altitude, the ambient pressure of 1 atm), "in vacuum" an ambient pressure of 0.
+// an altitude, the ambient pressure of 1 atm), "in vacuum" an ambient pressure of 0; "standard
+// day" is read where an optional temperature is the standard one when left out.
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
 
@@ -92,5 +95,7 @@ float distinctive_threshold(const SearchIndex& index);
 
 // Every word piece of the question, normalised.
 WordSet question_word_set(std::span<const Token> tokens);
+// The same, leaving out the words of units written after numbers (the "K" of "300 K").
+WordSet words_outside_units(std::span<const Token> tokens);
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,6 +159,49 @@ std::optional<Rewrite> compound_duration(std::span<const Token> tokens, size_t i
     return rewrite;
 }
 
+Token word_token(std::string_view text) {
+    return Token{std::string(text), std::string(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
+}
+
+// The kind of airspeed that a letter of "KTAS" or "TAS" names.
+std::optional<std::string_view> airspeed_kind(char letter) {
+    switch (letter) {
+        case 't': return "true";
+        case 'c': return "calibrated";
+        case 'e': return "equivalent";
+        case 'i': return "indicated";
+        default: return std::nullopt;
+    }
+}
+
+// "KTAS" after a number: knots, and the kind of airspeed in words ("kt true airspeed"); the
+// same for "TAS", "CAS", "EAS" and "IAS" after a speed ("240 m/s TAS"), so that the kind
+// reads as the words of the value.
+std::optional<Rewrite> airspeed_unit(std::span<const Token> tokens, size_t i) {
+    static const Dimension speed = parse_unit("m/s")->dim;
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
+    Rewrite rewrite{{tokens[i]}, i + 1};
+    std::string_view kind_word = tokens[i + 1].lower;
+    if (kind_word.size() == 4 && kind_word.front() == 'k' && kind_word.ends_with("as")) {
+        rewrite.tokens.push_back(word_token("kt"));
+        kind_word.remove_prefix(1);
+    } else {
+        const std::optional<UnitRun> unit = read_unit_after_number(tokens, i);
+        if (!unit || unit->unit.dim != speed || i + 1 + unit->count >= tokens.size()) return std::nullopt;
+        rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit->count);
+        rewrite.next = i + 1 + unit->count;
+        kind_word = tokens[rewrite.next].lower;
+    }
+    const std::optional<std::string_view> kind = kind_word.size() == 3 && kind_word.ends_with("as")
+                                                     ? airspeed_kind(kind_word.front())
+                                                     : std::nullopt;
+    if (!kind) return std::nullopt;
+    rewrite.tokens.push_back(word_token(*kind));
+    rewrite.tokens.push_back(word_token("airspeed"));
+    ++rewrite.next;
+    return rewrite;
+}
+
 }  // namespace
 
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens) {
@@ -170,6 +214,7 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens) {
             if (!rewrite) rewrite = space_grouped(tokens, i);
             if (!rewrite) rewrite = ratio(tokens, i);
             if (!rewrite) rewrite = compound_duration(tokens, i);
+            if (!rewrite) rewrite = airspeed_unit(tokens, i);
         }
         if (!rewrite) {
             joined.push_back(tokens[i++]);

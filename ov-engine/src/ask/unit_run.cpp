@@ -51,6 +51,14 @@ std::optional<Unit> unit_of(std::string_view text) {
 
 // A unit word as the engine spells it: a spelled-out name, a power written as a last digit
 // ("m2", "ft3"), else as written.
+std::string engine_spelling(const Token& token);
+
+}  // namespace
+
+std::string unit_spelling(const Token& word) { return engine_spelling(word); }
+
+namespace {
+
 std::string engine_spelling(const Token& token) {
     for (const auto& [written, spelled] : SPELLED_UNITS)
         if (token.lower == written) return std::string(spelled);
@@ -144,6 +152,16 @@ std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& w
             return UnitRun{std::string(meant), run.count, std::move(*unit)};
     }
     return std::nullopt;
+}
+
+std::vector<bool> unit_tokens(std::span<const Token> tokens) {
+    std::vector<bool> flags(tokens.size(), false);
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        if (tokens[p].kind != TokenKind::Number) continue;
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, p))
+            for (size_t k = p + 1; k <= p + unit->count; ++k) flags[k] = true;
+    }
+    return flags;
 }
 
 bool reads_as_load_factor(const UnitRun& run) { return run.text == "g"; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ask/token.h"
 #include "units/unit.h"
@@ -25,6 +26,12 @@ std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, siz
 // The run as people mean it where the quantity asks for `wanted`: itself when its dimension is
 // `wanted`, "F" and "C" as degrees for a temperature, "lb" as pound-force for a weight.
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted);
+
+// One flag per token: whether it belongs to a unit written after a number.
+std::vector<bool> unit_tokens(std::span<const Token> tokens);
+
+// A word of a unit as the engine spells it: "feet" gives "ft", "m2" gives "m^2".
+std::string unit_spelling(const Token& word);
 
 // "3 g": a load factor written in multiples of standard gravity.
 bool reads_as_load_factor(const UnitRun& run);

@@ -1,7 +1,10 @@
 #include "ask/written_notation.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
+
+#include "lib/ascii_text.h"
 
 #include "ask/unit_run.h"
 
@@ -14,34 +17,62 @@ bool is_symbol(const Token& token, std::string_view text) {
 
 bool touches(const Token& token) { return !token.space_before; }
 
-// "l/d" or "a/a*" for the "/" at `slash` between two touching words (or a number and a word),
-// with a touching "*" after; empty when the "/" stands otherwise.
-std::string ratio_at(std::span<const Token> tokens, size_t slash) {
-    if (slash == 0 || slash + 1 >= tokens.size() || !is_symbol(tokens[slash], "/")) return {};
-    const Token& left = tokens[slash - 1];
-    const Token& right = tokens[slash + 1];
-    if (left.kind == TokenKind::Symbol || left.kind == TokenKind::Group || right.kind != TokenKind::Word ||
-        !touches(tokens[slash]) || !touches(right))
-        return {};
-    std::string ratio = left.lower + "/" + right.lower;
-    if (slash + 2 < tokens.size() && is_symbol(tokens[slash + 2], "*") && touches(tokens[slash + 2])) ratio += "*";
-    return ratio;
+// "c*": a word with a touching "*" that ends no ratio.
+std::optional<std::string> starred_symbol(std::span<const Token> tokens, size_t star) {
+    if (star == 0 || !is_symbol(tokens[star], "*") || !touches(tokens[star]) || tokens[star - 1].kind != TokenKind::Word ||
+        (star >= 2 && is_symbol(tokens[star - 2], "/")))
+        return std::nullopt;
+    return tokens[star - 1].lower + "*";
 }
 
 void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) {
     const std::vector<Token> tokens = tokenize(text);
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (std::string ratio = ratio_at(tokens, k); !ratio.empty()) ratios.insert(std::move(ratio));
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (std::optional<WrittenRatio> ratio = written_ratio(tokens, k)) ratios.insert(std::move(ratio->text));
+        if (std::optional<std::string> starred = starred_symbol(tokens, k)) ratios.insert(std::move(*starred));
+    }
 }
 
-// The ratios written in the capability's name, keywords and the meanings of its inputs and outputs.
+// The ratios written in the capability's name, keywords, documented questions and the meanings
+// of its inputs and outputs.
 std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure) {
     std::unordered_set<std::string> ratios;
     add_ratios(ratios, procedure.name);
     for (const std::string& keyword : procedure.keywords) add_ratios(ratios, keyword);
+    for (const std::string& question : procedure.questions) add_ratios(ratios, question);
     for (const InputSpec& input : procedure.inputs) add_ratios(ratios, input.meaning);
     for (const OutputSpec& output : procedure.outputs) add_ratios(ratios, output.meaning);
     return ratios;
+}
+
+std::string ratio_key(std::string_view text);
+
+// Whether the written ratio or starred symbol is one of the capability's symbols.
+bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
+    const std::string key = ratio_key(written);
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                       [&](const InputSpec& input) { return ratio_key(input.symbol) == key; }) ||
+           std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                       [&](const OutputSpec& output) { return ratio_key(output.symbol) == key; });
+}
+
+// "deg/s" of "in deg/s": after "in", the words around the "/" make a unit.
+bool unit_asked_for(std::span<const Token> tokens, size_t slash) {
+    if (slash < 2 || slash + 1 >= tokens.size() || tokens[slash - 1].kind != TokenKind::Word ||
+        tokens[slash - 2].lower != "in")
+        return false;
+    return static_cast<bool>(parse_unit(unit_spelling(tokens[slash - 1]) + "/" + unit_spelling(tokens[slash + 1])));
+}
+
+// The ratio with "/" and "_" left out and "*" read as "star", in lower case.
+std::string ratio_key(std::string_view text) {
+    std::string key;
+    for (const char c : text) {
+        if (c == '/' || c == '_') continue;
+        if (c == '*') key += "star";
+        else key += ascii_lower(c);
+    }
+    return key;
 }
 
 bool between_numbers(std::span<const Token> tokens, size_t k) {
@@ -51,24 +82,43 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
 
 }  // namespace
 
-std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {
-    std::vector<bool> notation(tokens.size(), false);
-    bool operators = false;
-    for (size_t p = 0; p < tokens.size(); ++p) {
-        operators = operators || is_symbol(tokens[p], "/") || is_symbol(tokens[p], "*");
-        if (tokens[p].kind != TokenKind::Number) continue;
-        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, p))
-            for (size_t k = p + 1; k <= p + unit->count; ++k) notation[k] = true;
+std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash) {
+    if (slash == 0 || slash + 1 >= tokens.size() || !is_symbol(tokens[slash], "/")) return std::nullopt;
+    const Token& left = tokens[slash - 1];
+    const Token& right = tokens[slash + 1];
+    if (left.kind == TokenKind::Symbol || left.kind == TokenKind::Group || right.kind != TokenKind::Word ||
+        !touches(tokens[slash]) || !touches(right))
+        return std::nullopt;
+    WrittenRatio ratio{left.lower + "/" + right.lower, slash + 2};
+    if (ratio.end < tokens.size() && is_symbol(tokens[ratio.end], "*") && touches(tokens[ratio.end])) {
+        ratio.text += "*";
+        ++ratio.end;
     }
+    return ratio;
+}
+
+bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
+    return ratio.find('/') != std::string_view::npos && ratio_key(ratio) == ratio_key(symbol);
+}
+
+std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {
+    std::vector<bool> notation = unit_tokens(tokens);
+    const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
+        return is_symbol(token, "/") || is_symbol(token, "*");
+    });
     if (!operators) return notation;
     const std::unordered_set<std::string> ratios = capability_ratios(procedure);
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (notation[k] || !(is_symbol(tokens[k], "/") || is_symbol(tokens[k], "*"))) continue;
-        if (between_numbers(tokens, k)) {
+        const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
+        const std::optional<std::string> starred = starred_symbol(tokens, k);
+        if (ratio && (ratios.contains(ratio->text) || names_a_symbol(procedure, ratio->text))) {
+            for (size_t m = k; m < ratio->end; ++m)
+                if (tokens[m].kind == TokenKind::Symbol) notation[m] = true;
+        } else if (starred && (ratios.contains(*starred) || names_a_symbol(procedure, *starred))) {
             notation[k] = true;
-        } else if (const std::string ratio = ratio_at(tokens, k); !ratio.empty() && ratios.contains(ratio)) {
+        } else if (between_numbers(tokens, k) || (is_symbol(tokens[k], "/") && unit_asked_for(tokens, k))) {
             notation[k] = true;
-            if (ratio.ends_with('*')) notation[k + 2] = true;
         }
     }
     return notation;
