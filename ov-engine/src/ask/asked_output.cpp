@@ -6,6 +6,7 @@
 
 #include "ask/reader_words.h"
 #include "ask/unit_variants.h"
+#include "ask/written_notation.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 
@@ -139,15 +140,12 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const O
     return {std::nullopt, true};
 }
 
-// A ratio written with "/" in a text ("T0/T", "A/A*"), in lower case without spaces.
+// The ratios written with "/" in a range of tokens ("T0/T", "A/A*"), in lower case.
 std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t start, size_t end) {
     std::vector<std::string> ratios;
-    for (size_t k = start; k + 2 < end; ++k) {
-        if (tokens[k].kind != TokenKind::Word || tokens[k + 1].text != "/" || tokens[k + 2].kind != TokenKind::Word) continue;
-        std::string ratio = tokens[k].lower + "/" + tokens[k + 2].lower;
-        if (k + 3 < end && tokens[k + 3].text == "*" && !tokens[k + 3].space_before) ratio += "*";
-        ratios.push_back(std::move(ratio));
-    }
+    for (size_t k = start + 1; k < end; ++k)
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k); ratio && ratio->end <= end)
+            ratios.push_back(ratio->text);
     return ratios;
 }
 
