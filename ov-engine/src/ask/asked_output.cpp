@@ -63,12 +63,13 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
     // Without an intent word, a closing clause of words asks: "M1 = 3, deflection 15°: downstream Mach?"
+    // ("...: total delta-v" asks as well when nothing follows it.)
     const size_t last = tokens.size() - 1;
-    if (tokens[last].text == "?") {
-        size_t k = last;
-        while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
-        if (k > 0 && k < last && (tokens[k - 1].text == ":" || tokens[k - 1].text == ",")) return {k, last};
-    }
+    const bool asks = tokens[last].text == "?";
+    const size_t stop = asks ? last : tokens.size();
+    size_t k = stop;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
+    if (k > 0 && k < stop && (tokens[k - 1].text == ":" || (asks && tokens[k - 1].text == ","))) return {k, stop};
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
     size_t colon = 0;

@@ -142,8 +142,9 @@ private:
     void check_unsaid_modifier() {
         const std::vector<std::string> head = meaning_head_words(*target_output_);
         if (head.size() < 2) return;
-        // The main result needs no modifier to be told from the others.
+        // The main result needs no modifier to be told from the others, nor one a written ratio named.
         if (quantity_symbol(procedure_, target_output_->symbol) == quantity_symbol(procedure_, procedure_.primary)) return;
+        if (asked_ratio(tokens_)) return;
         const std::optional<std::string> modifier = unsaid_modifier(*target_output_, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt("the result is the '" + *modifier + "' one, which the question does not say");
