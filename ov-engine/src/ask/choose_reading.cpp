@@ -38,6 +38,11 @@ JsonValue out_of_scope(const ModelPack& model, const SearchIndex& index, const s
     return result;
 }
 
+bool asks_for_an_input(const Reading& reading) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                       [](const std::string& doubt) { return doubt.starts_with("the asked quantity is the input "); });
+}
+
 JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& readings) {
     const Reading& best = readings.front();
     std::vector<std::string> others;
@@ -102,9 +107,11 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
                                    "): choose one.");
         return result;
     }
-    // A better reading that lacks inputs the question never gives does not outweigh one that
-    // reads every value; one held back by doubts or unread values does.
-    if (top.capability != best->capability && top.needs.empty() && top.score >= DOMINANCE * best->score) {
+    // A better reading that lacks inputs the question never gives, or that finds the asked
+    // quantity among its inputs, does not outweigh one that reads every value; one held back
+    // by other doubts or unread values does.
+    if (top.capability != best->capability && top.needs.empty() && !asks_for_an_input(top) &&
+        top.score >= DOMINANCE * best->score) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");

@@ -32,7 +32,9 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> SYNONYMS = {{
+    {"stagnation", "total"},
+    {"initial", "takeoff"},
     {"range", "distance"},
     {"aircraft", "airplane"},
     {"aircraft", "aeroplane"},
@@ -65,6 +67,10 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 
 // Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for".
 constexpr std::array<std::string_view, 8> HEAD_ENDING_VERBS = {"gives", "give", "yields", "makes", "needed", "need", "required", "requires"};
+
+// Words that "to" joins into one modifier: "total to static", "lift to drag".
+constexpr std::array<std::string_view, 9> JOINED_BY_TO = {"stagnation", "static", "total", "lift", "drag",
+                                                           "exit", "throat", "thrust", "weight"};
 
 constexpr std::array<std::string_view, 5> TAIL_OPENERS = {"of", "in", "for", "about", "around"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
@@ -144,6 +150,10 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
         } else {
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
+            // "stagnation to static" joins two words as "stagnation-to-static" does.
+            if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && listed(JOINED_BY_TO, phrase.head.back()) &&
+                listed(JOINED_BY_TO, plain_word(tokens[q + 1])))
+                continue;
             if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word)) break;
             phrase.head.push_back(std::move(word));
         }
