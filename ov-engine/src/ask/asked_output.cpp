@@ -51,7 +51,9 @@ std::optional<std::string> last_head_word(std::string_view text) {
 
 bool names_head_word(const OutputSpec& output, const std::string& head) {
     const std::vector<std::string> meaning = meaning_head_words(output);
-    if (!meaning.empty() && normalize_word(meaning.back()) == head) return true;
+    WordSet heads{head};
+    add_words_in_full(heads);  // "temp" names a temperature
+    if (!meaning.empty() && heads.contains(normalize_word(meaning.back()))) return true;
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }

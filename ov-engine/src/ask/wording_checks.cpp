@@ -264,7 +264,11 @@ private:
         const OutputSpec* output = declared_output(sibling, *symbol);
         if (output == nullptr) return true;
         if (unsaid_modifier(*output, question_)) return false;
-        const WordSet words = symbol_and_meaning_words(output->symbol, output->meaning);
+        // The words of the asked output and of its repeats in other units ("period in minutes").
+        WordSet words;
+        for (const OutputSpec& other : sibling.outputs)
+            if (quantity_symbol(sibling, other.symbol) == quantity_symbol(sibling, output->symbol))
+                words.merge(symbol_and_meaning_words(other.symbol, other.meaning));
         const auto [from, end] = asked_quantity_range(tokens_);
         const PhraseWords phrase = phrase_words(tokens_, from, end);
         for (const auto* part : {&phrase.head, &phrase.tail})
