@@ -271,10 +271,13 @@ private:
                 words.merge(symbol_and_meaning_words(other.symbol, other.meaning));
         const auto [from, end] = asked_quantity_range(tokens_);
         const PhraseWords phrase = phrase_words(tokens_, from, end);
+        // A tail word may name the sibling itself ("the period of a circular orbit").
+        const std::vector<std::string> name = content_words(sibling.name);
         for (const auto* part : {&phrase.head, &phrase.tail})
             for (const std::string& word : *part) {
                 const std::string normal = normalize_word(word);
-                if (!is_generic_word(normal) && !words.contains(normal)) return false;
+                const bool names_sibling = part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
+                if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
             }
         return true;
     }
