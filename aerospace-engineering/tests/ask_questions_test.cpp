@@ -204,5 +204,42 @@ TEST(AskQuestions, UnitVariantOutputsAreOneAskedQuantity) {
     }
 }
 
+// Questions as pilots and students type them: the capability, the asked output and the
+// outcome; a question about a quantity no capability knows is out of scope.
+TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* capability;
+        const char* target;
+    } cases[] = {
+        {"delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg", "SOLVED",
+         "aero_rocket_delta_v", "dv"},
+        {"what is the air density at 35000 ft in the standard atmosphere?", "SOLVED", "aero_isa_properties", "rho"},
+        {"What is the speed of sound at 11 km?", "SOLVED", "aero_isa_properties", "a"},
+        {"what is T0/T at Mach 2?", "SOLVED", "aero_isentropic_flow", "T0_T"},
+        {"What is the area ratio A/A* at Mach 3?", "SOLVED", "aero_isentropic_flow", "A_Astar"},
+        {"normal shock at Mach 2.5", "SOLVED", "aero_normal_shock", "p2_p1"},
+        {"What is the load factor in a 60 degree bank at 100 m/s?", "SOLVED", "aero_level_turn_bank", "n"},
+        {"what's the escape velocity at 400 km?", "SOLVED", "aero_escape_speed", "v_esc"},
+        {"What's the max L/D for CD0 0.02, AR 8 and e 0.8?", "SOLVED", "aero_drag_polar_optimum", "LD_max"},
+        {"what is the temp at 5000 m in the standard atmosphere?", "SOLVED", "aero_isa_properties", "T"},
+        {"How long is the period of a circular orbit at 400 km?", "SOLVED", "aero_circular_orbit", "T"},
+        {"What is the total delta-v of a two stage rocket with Isp [300, 350], m0 [100000, 30000] and mf [40000, 10000]?",
+         "SOLVED", "aero_multistage_delta_v", "dv"},
+        {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
+        {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
+        {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
+        if (*c.capability == '\0') continue;
+        EXPECT_EQ(text_of(answer, "capability"), c.capability);
+        EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+}
+
 }  // namespace
 }  // namespace aero
