@@ -75,7 +75,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
     size_t colon = 0;
-    while (colon < end && tokens[colon].kind == TokenKind::Word) ++colon;
+    while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
     if (colon > 0 && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
         size_t k = colon + 1;
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;

@@ -32,7 +32,8 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> SYNONYMS = {{
+    {"dv", "delta-v"},
     {"stagnation", "total"},
     {"initial", "takeoff"},
     {"range", "distance"},
@@ -66,7 +67,8 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 };
 
 // Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for".
-constexpr std::array<std::string_view, 8> HEAD_ENDING_VERBS = {"gives", "give", "yields", "makes", "needed", "need", "required", "requires"};
+constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed",
+                                                                "need",  "required", "requires", "burned", "burnt"};
 
 // Words that "to" joins into one modifier: "total to static", "lift to drag".
 constexpr std::array<std::string_view, 9> JOINED_BY_TO = {"stagnation", "static", "total", "lift", "drag",
@@ -228,13 +230,6 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
     WordSet words = word_set(content_words(meaning));
-    // "lift-off" is also written "liftoff".
-    for (const std::string& word : content_words(meaning))
-        if (word.find('-') != std::string::npos) {
-            std::string joined = word;
-            std::erase(joined, '-');
-            words.insert(std::move(joined));
-        }
     const std::vector<Token> tokens = tokenize(meaning);
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)
@@ -251,6 +246,14 @@ WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meani
 }
 
 void add_synonyms(WordSet& words) {
+    // "bi-elliptic" is also written "bielliptic".
+    std::vector<std::string> joined;
+    for (const std::string& word : words)
+        if (word.find('-') != std::string::npos) {
+            joined.push_back(word);
+            std::erase(joined.back(), '-');
+        }
+    for (std::string& word : joined) words.insert(std::move(word));
     for (const auto& [model_word, written] : SYNONYMS)
         if (words.contains(std::string(model_word))) words.emplace(written);
     for (const Acronym& entry : ACRONYMS)

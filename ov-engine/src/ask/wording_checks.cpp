@@ -359,7 +359,11 @@ private:
     // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter
     // names too many things to tell.
     bool names_target_symbol(const std::string& word) const {
-        if (target_output_ == nullptr || character_count(word) < 2) return false;
+        if (target_output_ == nullptr) return false;
+        std::string whole = lower_case(target_output_->symbol);
+        std::erase(whole, '_');
+        if (word + "star" == whole) return true;  // "c*" for c_star
+        if (character_count(word) < 2) return false;
         if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
         const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
         return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
