@@ -55,6 +55,20 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const std
                      std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
     size_t examined = 0, later = 0;
+    // The asked words as the index holds them, to pass over at a glance the documents that hold none.
+    std::vector<std::string> asked;
+    for (const std::string& word : asked_quantity_words(tokens)) {
+        WordSet forms{normalize_word(word)};
+        add_words_in_full(forms);
+        for (const std::string& form : forms)
+            if (!is_generic_word(form)) asked.push_back(form);
+    }
+    const auto holds_asked_word = [&](const IndexDoc& doc) {
+        return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
+            return std::any_of(doc.fields.begin(), doc.fields.end(),
+                               [&](const IndexField& field) { return field.words.contains(word); });
+        });
+    };
     for (const Candidate& candidate : candidates) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, index.docs[candidate.doc].key);
         if (examined < MOST_CANDIDATES && candidate.total >= floor) {
@@ -63,7 +77,9 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const std
         } else {
             // Past the best-ranked: a capability whose result the question names by its words.
             if (later == MOST_LATER_CANDIDATES) break;
-            if (procedure == nullptr || !read_asked_output(*procedure, tokens).symbol) continue;
+            if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
+                !read_asked_output(*procedure, tokens).symbol)
+                continue;
             ++later;
         }
         Reading reading = read_procedure(model, index, *procedure, tokens);

@@ -84,7 +84,8 @@ class WordingChecks {
 public:
     explicit WordingChecks(ReaderState& state)
         : state_(state), procedure_(state.procedure), tokens_(state.tokens),
-          question_(question_word_set(state.tokens)), threshold_(distinctive_threshold(state.index)) {}
+          question_(question_word_set(state.tokens)), threshold_(distinctive_threshold(state.index)),
+          own_words_(procedure_words(state.procedure)) {}
 
     void run() {
         Reading& reading = state_.reading;
@@ -164,7 +165,7 @@ private:
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
-        const WordSet own = procedure_words(procedure_);
+        const WordSet& own = own_words_;
         const std::vector<bool> unit_tokens = unit_token_flags();
         const auto known = [&](const std::string& word) {
             if (document_has_word(*doc, word) || own.contains(word)) return true;
@@ -410,7 +411,7 @@ private:
             full.insert(normalize_word(lower_case(input.symbol)));
         }
         for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
-        full.merge(procedure_words(procedure_));
+        full.insert(own_words_.begin(), own_words_.end());
         add_synonyms(full);
         // Only a word that names something elsewhere in the model tells of another result;
         // words the model does not weigh ("weighing", "two") and unit names do not.
@@ -429,6 +430,7 @@ private:
     std::span<const Token> tokens_;
     const WordSet question_;
     const float threshold_;
+    const WordSet own_words_;
     const OutputSpec* target_output_ = nullptr;
     PhraseWords asked_phrase_;
     WordSet asked_;
