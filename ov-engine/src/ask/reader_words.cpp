@@ -229,8 +229,8 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 }
 
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
-    WordSet words = word_set(content_words(meaning));
     const std::vector<Token> tokens = tokenize(meaning);
+    WordSet words = word_set(content_words(std::span<const Token>(tokens)));
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)
             words.insert(joined_ratio(tokens[k].text, tokens[k + 2].text));
@@ -304,8 +304,9 @@ WordSet procedure_words(const ProcedureSpec& procedure) {
         for (std::string& word : content_words(text)) words.insert(std::move(word));
     };
     const auto add_quantity = [&](std::string_view symbol, std::string_view meaning) {
+        add_text(meaning);
         words.insert(normalize_word(lower_case(symbol)));
-        words.merge(symbol_and_meaning_words(symbol, meaning));
+        for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
     };
     add_text(procedure.name);
     add_text(procedure.topic);

@@ -292,14 +292,14 @@ private:
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
-            if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling) || !sibling_gives_asked(*sibling))
-                continue;
+            if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling)) continue;
             const WordSet theirs = distinctive_words(sibling->name);
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
             if (diff.empty()) continue;
             std::sort(diff.begin(), diff.end());
-            if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); })) {
+            if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }) &&
+                sibling_gives_asked(*sibling)) {
                 doubt("the question does not say '" + diff.front() + "', which tells this capability from " + sibling->name);
                 return;
             }
