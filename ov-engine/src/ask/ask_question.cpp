@@ -28,7 +28,7 @@ constexpr size_t LONGEST_QUESTION = 2000;
 constexpr size_t TOO_MANY_TOKENS = 400;
 constexpr size_t MOST_TERMS = 60;
 constexpr size_t MOST_CANDIDATES = 12;
-constexpr size_t MOST_LATER_CANDIDATES = 6;
+constexpr size_t MOST_LATER_CANDIDATES = 4;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
 constexpr std::string_view MEANING_CHANGING_WORDS[] = {
@@ -48,7 +48,7 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
 }
 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
-// 6 further candidates whose outputs the question names, appended to `readings`. Wording
+// 4 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
 void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
                      std::span<const Token> tokens, const std::vector<std::string>& notes,
@@ -103,6 +103,33 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
+// Whether a procedure is described by any of the words (or their forms in the model), looking
+// at its symbols, name and outputs before its inputs, and stopping at the first found.
+bool knows_any_word(const ProcedureSpec& procedure, const std::vector<std::string>& words) {
+    WordSet wanted(words.begin(), words.end());
+    add_words_in_full(wanted);
+    const auto in_text = [&](std::string_view text) {
+        for (std::string word : content_words(text)) {
+            if (wanted.contains(word)) return true;
+            std::erase(word, '-');
+            if (wanted.contains(word)) return true;
+        }
+        return false;
+    };
+    const auto in_symbol = [&](std::string_view symbol) {
+        if (wanted.contains(normalize_word(lower_case(symbol)))) return true;
+        const std::vector<std::string> pieces = symbol_pieces(symbol);
+        return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return wanted.contains(normalize_word(piece)); });
+    };
+    if (std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return in_symbol(o.symbol); }) ||
+        std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& i) { return in_symbol(i.symbol); }) ||
+        in_text(procedure.name) || in_text(procedure.topic) ||
+        std::any_of(procedure.keywords.begin(), procedure.keywords.end(), in_text))
+        return true;
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return in_text(o.meaning); }) ||
+           std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& i) { return in_text(i.meaning); });
+}
+
 // A word written without the hyphen of two words the model uses ("liftoff").
 bool joins_known_words(const SearchIndex& index, std::string_view word) {
     for (size_t cut = 2; cut + 2 <= word.size(); ++cut) {
@@ -143,8 +170,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
         if (foreign) return true;
-        const WordSet words = procedure_words(*procedure);
-        return std::none_of(asked.begin(), asked.end(), [&](const std::string& word) { return words.contains(word); });
+        return !knows_any_word(*procedure, asked);
     });
 }
 

@@ -84,8 +84,7 @@ class WordingChecks {
 public:
     explicit WordingChecks(ReaderState& state)
         : state_(state), procedure_(state.procedure), tokens_(state.tokens),
-          question_(question_word_set(state.tokens)), threshold_(distinctive_threshold(state.index)),
-          own_words_(procedure_words(state.procedure)) {}
+          question_(question_word_set(state.tokens)), threshold_(distinctive_threshold(state.index)) {}
 
     void run() {
         Reading& reading = state_.reading;
@@ -108,6 +107,11 @@ public:
 
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
+
+    const WordSet& own_words() {
+        if (!own_words_) own_words_ = procedure_words(procedure_);
+        return *own_words_;
+    }
 
     // No asked word, or only words of the capability's name.
     bool asks_for_capability() const {
@@ -165,10 +169,9 @@ private:
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
-        const WordSet& own = own_words_;
         const std::vector<bool> unit_tokens = unit_token_flags();
         const auto known = [&](const std::string& word) {
-            if (document_has_word(*doc, word) || own.contains(word)) return true;
+            if (document_has_word(*doc, word) || own_words().contains(word)) return true;
             WordSet full{word};
             add_words_in_full(full);
             return std::any_of(full.begin(), full.end(), [&](const std::string& w) { return document_has_word(*doc, w); });
@@ -187,13 +190,13 @@ private:
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
-            if (token.kind == TokenKind::Symbol && token.text == "/" && written_symbol_ratio(k, own)) continue;
+            if (token.kind == TokenKind::Symbol && token.text == "/" && written_symbol_ratio(k, own_words())) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
             if (token.kind != TokenKind::Word || unit_tokens[k]) continue;
             // "CL max" written apart is the symbol CLmax.
-            if (k + 1 < end && tokens_[k + 1].kind == TokenKind::Word && own.contains(token.lower + tokens_[k + 1].lower)) {
+            if (k + 1 < end && tokens_[k + 1].kind == TokenKind::Word && own_words().contains(token.lower + tokens_[k + 1].lower)) {
                 ++k;
                 continue;
             }
@@ -411,7 +414,7 @@ private:
             full.insert(normalize_word(lower_case(input.symbol)));
         }
         for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
-        full.insert(own_words_.begin(), own_words_.end());
+        full.insert(own_words().begin(), own_words().end());
         add_synonyms(full);
         // Only a word that names something elsewhere in the model tells of another result;
         // words the model does not weigh ("weighing", "two") and unit names do not.
@@ -430,7 +433,7 @@ private:
     std::span<const Token> tokens_;
     const WordSet question_;
     const float threshold_;
-    const WordSet own_words_;
+    std::optional<WordSet> own_words_;  // gathered when a check first needs them
     const OutputSpec* target_output_ = nullptr;
     PhraseWords asked_phrase_;
     WordSet asked_;
