@@ -195,11 +195,6 @@ private:
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
             if (token.kind != TokenKind::Word || unit_tokens[k]) continue;
-            // "CL max" written apart is the symbol CLmax.
-            if (k + 1 < end && tokens_[k + 1].kind == TokenKind::Word && own_words().contains(token.lower + tokens_[k + 1].lower)) {
-                ++k;
-                continue;
-            }
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
                 std::string piece(part);
@@ -208,10 +203,14 @@ private:
                 if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
                     is_number_word(word) || implying(word) || is_scene_word(word))
                     continue;
-                if (known(word)) continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if (capitals || is_operation_word(word) || distinctive) return not_mentioned(word);
+                if (!(capitals || is_operation_word(word) || distinctive) || known(word)) continue;
+                // "CL max" written apart is the symbol CLmax.
+                if (k + 1 < end && tokens_[k + 1].kind == TokenKind::Word &&
+                    own_words().contains(token.lower + tokens_[k + 1].lower))
+                    continue;
+                return not_mentioned(word);
             }
         }
     }
@@ -402,20 +401,6 @@ private:
     }
 
     void tail_words() {
-        if (asked_phrase_.tail.empty()) return;
-        WordSet full;
-        add_content_words(full, procedure_.name);
-        for (const OutputSpec& output : procedure_.outputs) {
-            add_content_words(full, output.meaning);
-            full.insert(normalize_word(lower_case(output.symbol)));
-        }
-        for (const InputSpec& input : procedure_.inputs) {
-            add_content_words(full, input.meaning);
-            full.insert(normalize_word(lower_case(input.symbol)));
-        }
-        for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
-        full.insert(own_words().begin(), own_words().end());
-        add_synonyms(full);
         // Only a word that names something elsewhere in the model tells of another result;
         // words the model does not weigh ("weighing", "two") and unit names do not.
         for (const std::string& word : asked_phrase_.tail)
@@ -423,10 +408,11 @@ private:
                 if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
                     implying(piece) || is_scene_word(piece) || !distinctive(piece))
                     continue;
-                if (!full.contains(piece))
+                if (!own_words().contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
             }
     }
+
 
     ReaderState& state_;
     const ProcedureSpec& procedure_;
