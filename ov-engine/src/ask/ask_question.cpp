@@ -28,7 +28,7 @@ constexpr size_t LONGEST_QUESTION = 2000;
 constexpr size_t TOO_MANY_TOKENS = 400;
 constexpr size_t MOST_TERMS = 60;
 constexpr size_t MOST_CANDIDATES = 12;
-constexpr size_t MOST_LATER_CANDIDATES = 4;
+constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
 constexpr std::string_view MEANING_CHANGING_WORDS[] = {
@@ -48,7 +48,7 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
 }
 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
-// 4 further candidates whose outputs the question names, appended to `readings`. Wording
+// 2 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
 void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
                      std::span<const Token> tokens, const std::vector<std::string>& notes,
