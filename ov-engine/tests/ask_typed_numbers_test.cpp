@@ -91,6 +91,7 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
     procedure.outputs[1].symbol = "c_star";
+    procedure.keywords.push_back("fL*/D");
     const std::pair<const char*, const char*> cases[] = {
         // The flags of the tokens, one character each: 1 notation, 0 not.
         {"thrust at 250 kg/s and 120 KTAS", "000111001"},
@@ -101,6 +102,7 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
         {"rate of turn in deg/s", "0000010"},
         {"the W/S of a wing", "0000000"},
         {"c* of a propellant and x*", "01000000"},
+        {"fL*/D at", "01100"},
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<bool> notation = written_notation(tokenize(question), procedure);

@@ -177,7 +177,7 @@ void read_ratio_values(ReaderState& state) {
         if (!read) continue;
         if (state.placed.contains(input->symbol)) state.reading.doubts.push_back(input->symbol + " is given twice");
         state.placed.insert_or_assign(input->symbol, std::move(*read));
-        flag(state, slash - 1, value - slash + 2);
+        flag(state, ratio->start, value - ratio->start + 1);
     }
 }
 

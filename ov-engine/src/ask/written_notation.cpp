@@ -84,12 +84,16 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
 
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash) {
     if (slash == 0 || slash + 1 >= tokens.size() || !is_symbol(tokens[slash], "/")) return std::nullopt;
-    const Token& left = tokens[slash - 1];
+    // The left side is a word or a number, or a starred word ("fL*/D").
+    const bool starred_left = slash >= 2 && is_symbol(tokens[slash - 1], "*") && touches(tokens[slash - 1]) &&
+                              tokens[slash - 2].kind == TokenKind::Word;
+    const Token& left = tokens[starred_left ? slash - 2 : slash - 1];
     const Token& right = tokens[slash + 1];
     if (left.kind == TokenKind::Symbol || left.kind == TokenKind::Group || right.kind != TokenKind::Word ||
         !touches(tokens[slash]) || !touches(right))
         return std::nullopt;
-    WrittenRatio ratio{left.lower + "/" + right.lower, slash + 2};
+    WrittenRatio ratio{left.lower + (starred_left ? "*/" : "/") + right.lower, starred_left ? slash - 2 : slash - 1,
+                       slash + 2};
     if (ratio.end < tokens.size() && is_symbol(tokens[ratio.end], "*") && touches(tokens[ratio.end])) {
         ratio.text += "*";
         ++ratio.end;
@@ -113,7 +117,7 @@ std::vector<bool> written_notation(std::span<const Token> tokens, const Procedur
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
         const std::optional<std::string> starred = starred_symbol(tokens, k);
         if (ratio && (ratios.contains(ratio->text) || names_a_symbol(procedure, ratio->text))) {
-            for (size_t m = k; m < ratio->end; ++m)
+            for (size_t m = ratio->start; m < ratio->end; ++m)
                 if (tokens[m].kind == TokenKind::Symbol) notation[m] = true;
         } else if (starred && (ratios.contains(*starred) || names_a_symbol(procedure, *starred))) {
             notation[k] = true;

@@ -11,10 +11,11 @@
 
 namespace ov {
 
-// A ratio written with touching tokens from the "/" at `slash` ("L/D", "A/A*"): its lower-case
-// text and the position after it; none when the "/" stands otherwise.
+// A ratio written with touching tokens around the "/" at `slash` ("L/D", "A/A*", "fL*/D"): its
+// lower-case text and where it starts and ends; none when the "/" stands otherwise.
 struct WrittenRatio {
     std::string text;
+    size_t start;  // the ratio's first token
     size_t end;
 };
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash);
