@@ -178,6 +178,12 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
     }
 }
 
+// A calibrated airspeed is never read as the true airspeed a capability takes.
+TEST(AskQuestions, AirspeedOfAnotherKindIsNotTheTrueAirspeed) {
+    const ov::JsonValue answer = ask("what is the calibrated airspeed for 250 KCAS at 10000 ft");
+    EXPECT_NE(text_of(answer, "outcome"), "SOLVED") << ov::write_json(answer);
+}
+
 // "Sea level" said of another input ("sea-level thrust") or as a datum ("above sea level") is no altitude.
 TEST(AskQuestions, SeaLevelOfAnotherQuantityIsNoAltitude) {
     for (const char* question : {"max rate of climb of a jet with W 80 kN, S 30 m2, sea-level thrust 20 kN, CD0 0.02, AR 8, e 0.8",

@@ -61,6 +61,16 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
     for (const auto& [question, joined] : cases) EXPECT_EQ(joined_text(question), joined) << question;
 }
 
+// A kind of airspeed written with the value binds it to inputs of that kind, or of no kind.
+TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
+    const std::vector<Token> tokens = join_typed_numbers(tokenize("250 KCAS at 3 km"));
+    ASSERT_EQ(airspeed_kind_at(tokens, 2), std::optional<std::string_view>("calibrated"));
+    EXPECT_FALSE(airspeed_kind_at(tokens, 3));
+    EXPECT_TRUE(takes_airspeed_kind("calibrated airspeed (m/s, kt)", "calibrated"));
+    EXPECT_FALSE(takes_airspeed_kind("true airspeed (m/s, kt)", "calibrated"));
+    EXPECT_TRUE(takes_airspeed_kind("flight (axial) speed", "calibrated"));
+}
+
 TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
     const Dimension temperature = parse_unit("K")->dim, force = parse_unit("N")->dim, mass = parse_unit("kg")->dim;
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "ask/assign_values.h"
 #include "ask/number_list.h"
+#include "ask/typed_numbers.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 
@@ -54,6 +55,10 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    // "250 KCAS" is a calibrated airspeed: never the value of a true airspeed.
+    if (const auto kind = airspeed_kind_at(state.tokens, number.position + number.span + 1);
+        kind && !takes_airspeed_kind(input.meaning, *kind))
+        return false;
     if (state.dimensioned(input)) {
         if (!unit_for_input(state, number.unit, input)) return false;
     } else if (!pure_for_input(number.unit, input)) {
