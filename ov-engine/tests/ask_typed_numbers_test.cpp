@@ -95,13 +95,13 @@ TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
 
 TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     ProcedureSpec procedure;
-    procedure.inputs.resize(1);
+    procedure.inputs.resize(2);
     procedure.inputs[0].symbol = "T0_T";
+    procedure.inputs[1].symbol = "fLD";
     procedure.outputs.resize(2);
     procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
     procedure.outputs[1].symbol = "c_star";
-    procedure.keywords.push_back("fL*/D");
     const std::pair<const char*, const char*> cases[] = {
         // The flags of the tokens, one character each: 1 notation, 0 not.
         {"thrust at 250 kg/s and 120 KTAS", "000111001"},
@@ -113,6 +113,7 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
         {"the W/S of a wing", "0000000"},
         {"c* of a propellant and x*", "01000000"},
         {"fL*/D at", "01100"},
+        {"gL*/D at", "00000"},
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<bool> notation = written_notation(tokenize(question), procedure);

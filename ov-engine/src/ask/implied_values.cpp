@@ -77,6 +77,28 @@ bool standard_temperature_by_default(const ReaderState& state, const std::vector
     });
 }
 
+// "climb from sea level to 3000 m": with a starting and a final altitude, "from sea level"
+// puts 0 on the starting one and "to sea level" on the final one.
+void place_end_at_sea_level(ReaderState& state, const Matching& altitude) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t k = 1; k + 2 < tokens.size(); ++k) {
+        if (tokens[k].lower != "sea" || tokens[k + 1].lower != "level") continue;
+        const std::string& before = tokens[k - 1].lower;
+        const std::vector<std::string_view> ends =
+            before == "from" ? std::vector<std::string_view>{"starting", "initial"}
+                             : before == "to" ? std::vector<std::string_view>{"final"} : std::vector<std::string_view>{};
+        std::vector<const InputSpec*> named;
+        for (const InputSpec* input : altitude.all) {
+            const std::string meaning = lower_case(input->meaning);
+            if (std::any_of(ends.begin(), ends.end(), [&](std::string_view end) { return meaning.find(end) != std::string::npos; }))
+                named.push_back(input);
+        }
+        if (named.size() != 1 || state.is_placed(*named.front())) continue;
+        state.placed.insert_or_assign(named.front()->symbol, InputValue(std::string("0 m")));
+        state.implying_words.insert({"sea", "level"});
+    }
+}
+
 }  // namespace
 
 void place_implied_values(ReaderState& state) {
@@ -85,6 +107,7 @@ void place_implied_values(ReaderState& state) {
     const Matching ambient = inputs_like(state, "Pa", "ambient");
     if (std::find(pieces.begin(), pieces.end(), "vacuum") != pieces.end()) imply(state, ambient, "0 Pa", {"vacuum"});
     const Matching altitude = inputs_like(state, "m", "altitude");
+    if (altitude.all.size() >= 2) return place_end_at_sea_level(state, altitude);
     const bool altitude_input = !altitude.all.empty();
     const Matching& sea_level = altitude_input ? altitude : ambient;
     if (!says_sea_level(state.tokens, other_input_words(state, sea_level))) return;

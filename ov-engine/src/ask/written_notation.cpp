@@ -45,15 +45,14 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
     return ratios;
 }
 
-std::string ratio_key(std::string_view text);
+std::string ratio_key(std::string_view text, std::string_view star);
 
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
-    const std::string key = ratio_key(written);
-    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                       [&](const InputSpec& input) { return ratio_key(input.symbol) == key; }) ||
+    const auto same = [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); };
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) { return same(input.symbol); }) ||
            std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                       [&](const OutputSpec& output) { return ratio_key(output.symbol) == key; });
+                       [&](const OutputSpec& output) { return same(output.symbol); });
 }
 
 // "deg/s" of "in deg/s": after "in", the words around the "/" make a unit.
@@ -64,12 +63,12 @@ bool unit_asked_for(std::span<const Token> tokens, size_t slash) {
     return static_cast<bool>(parse_unit(unit_spelling(tokens[slash - 1]) + "/" + unit_spelling(tokens[slash + 1])));
 }
 
-// The ratio with "/" and "_" left out and "*" read as "star", in lower case.
-std::string ratio_key(std::string_view text) {
+// The ratio with "/" and "_" left out and "*" read as `star`, in lower case.
+std::string ratio_key(std::string_view text, std::string_view star) {
     std::string key;
     for (const char c : text) {
         if (c == '/' || c == '_') continue;
-        if (c == '*') key += "star";
+        if (c == '*') key += star;
         else key += ascii_lower(c);
     }
     return key;
@@ -102,7 +101,9 @@ std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t 
 }
 
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
-    return ratio.find('/') != std::string_view::npos && ratio_key(ratio) == ratio_key(symbol);
+    // A star is written "star" in a symbol (c_star) or left out (fLD for fL*/D).
+    const std::string key = ratio_key(symbol, "star");
+    return ratio_key(ratio, "star") == key || ratio_key(ratio, "") == key;
 }
 
 std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {

@@ -20,7 +20,8 @@ struct WrittenRatio {
 };
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash);
 
-// Whether a written ratio is this symbol: "L/D" the symbol LD, "T0/T" the symbol T0_T.
+// Whether a written ratio or starred symbol is this symbol: "L/D" the symbol LD, "T0/T" the
+// symbol T0_T, "fL*/D" the symbol fLD, "c*" the symbol c_star.
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
 
 // One flag per token: whether it is notation rather than a word or an operation the question
