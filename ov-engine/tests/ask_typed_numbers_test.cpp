@@ -98,7 +98,8 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     procedure.inputs.resize(2);
     procedure.inputs[0].symbol = "T0_T";
     procedure.inputs[1].symbol = "fLD";
-    procedure.outputs.resize(2);
+    procedure.outputs.resize(3);
+    procedure.outputs[2].symbol = "CLmax";
     procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
     procedure.outputs[1].symbol = "c_star";
@@ -114,6 +115,7 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
         {"c* of a propellant and x*", "01000000"},
         {"fL*/D at", "01100"},
         {"gL*/D at", "00000"},
+        {"CL max 2.4 and CL 2", "110000"},
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<bool> notation = written_notation(tokenize(question), procedure);

@@ -106,8 +106,24 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
     return ratio_key(ratio, "star") == key || ratio_key(ratio, "") == key;
 }
 
+namespace {
+
+// "CL max": two words that together are a symbol of the capability (CLmax).
+void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
+    std::unordered_set<std::string> symbols;
+    for (const InputSpec& input : procedure.inputs) symbols.insert(ascii_lowered(input.symbol));
+    for (const OutputSpec& output : procedure.outputs) symbols.insert(ascii_lowered(output.symbol));
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
+        if (symbols.contains(tokens[k].lower + tokens[k + 1].lower)) notation[k] = notation[k + 1] = true;
+    }
+}
+
+}  // namespace
+
 std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {
     std::vector<bool> notation = unit_tokens(tokens);
+    flag_split_symbols(tokens, procedure, notation);
     const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
         return is_symbol(token, "/") || is_symbol(token, "*");
     });
