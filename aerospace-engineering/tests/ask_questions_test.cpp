@@ -170,6 +170,8 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
         {"max rate of climb of a jet at sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8",
          R"("h":"0 m")"},
         {"time to climb from sea level to 20,000 ft, max RC 3000 ft/min, absolute ceiling 40,000 ft", R"("h1":"0 m")"},
+        {"induced angle of attack of an elliptic wing, aspect ratio 7, alpha 6 deg, section slope 6.0 per rad",
+         R"("a0":6.0)"},
     };
     for (const auto& [question, inputs] : cases) {
         const ov::JsonValue answer = ask(question);
