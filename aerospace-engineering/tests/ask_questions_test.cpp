@@ -167,12 +167,35 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
         {"total temperature at 250 m/s with an outside air temperature of 86 F", R"("T":"86 degF")"},
         {"vacuum thrust with mass flow 250 kg/s, exhaust velocity 2900 m/s, exit pressure 0.5 bar and exit area 1.2 m2",
          R"("pa":"0 Pa")"},
+        {"max rate of climb of a jet at sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8",
+         R"("h":"0 m")"},
+        {"time to climb from sea level to 20,000 ft, max RC 3000 ft/min, absolute ceiling 40,000 ft", R"("h1":"0 m")"},
+        {"induced angle of attack of an elliptic wing, aspect ratio 7, alpha 6 deg, section slope 6.0 per rad",
+         R"("a0":6.0)"},
     };
     for (const auto& [question, inputs] : cases) {
         const ov::JsonValue answer = ask(question);
         const ov::JsonValue* read = answer.find("inputs");
         ASSERT_NE(read, nullptr) << question << " -> " << ov::write_json(answer);
         EXPECT_NE(ov::write_json(*read).find(inputs), std::string::npos) << question << " -> " << ov::write_json(*read);
+    }
+}
+
+// A calibrated airspeed is never read as the true airspeed a capability takes.
+TEST(AskQuestions, AirspeedOfAnotherKindIsNotTheTrueAirspeed) {
+    const ov::JsonValue answer = ask("what is the calibrated airspeed for 250 KCAS at 10000 ft");
+    EXPECT_NE(text_of(answer, "outcome"), "SOLVED") << ov::write_json(answer);
+}
+
+// "Sea level" said of another input ("sea-level thrust") or as a datum ("above sea level") is no altitude.
+TEST(AskQuestions, SeaLevelOfAnotherQuantityIsNoAltitude) {
+    for (const char* question : {"max rate of climb of a jet with W 80 kN, S 30 m2, sea-level thrust 20 kN, CD0 0.02, AR 8, e 0.8",
+                                 "max rate of climb of a jet 300 m above sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 "
+                                 "0.02, AR 8, e 0.8"}) {
+        const ov::JsonValue answer = ask(question);
+        const ov::JsonValue* read = answer.find("inputs");
+        ASSERT_NE(read, nullptr) << question;
+        EXPECT_EQ(ov::write_json(*read).find(R"("h":"0 m")"), std::string::npos) << question << " -> " << ov::write_json(*read);
     }
 }
 

@@ -61,6 +61,16 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
     for (const auto& [question, joined] : cases) EXPECT_EQ(joined_text(question), joined) << question;
 }
 
+// A kind of airspeed written with the value binds it to inputs of that kind, or of no kind.
+TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
+    const std::vector<Token> tokens = join_typed_numbers(tokenize("250 KCAS at 3 km"));
+    ASSERT_EQ(airspeed_kind_at(tokens, 2), std::optional<std::string_view>("calibrated"));
+    EXPECT_FALSE(airspeed_kind_at(tokens, 3));
+    EXPECT_TRUE(takes_airspeed_kind("calibrated airspeed (m/s, kt)", "calibrated"));
+    EXPECT_FALSE(takes_airspeed_kind("true airspeed (m/s, kt)", "calibrated"));
+    EXPECT_TRUE(takes_airspeed_kind("flight (axial) speed", "calibrated"));
+}
+
 TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
     const Dimension temperature = parse_unit("K")->dim, force = parse_unit("N")->dim, mass = parse_unit("kg")->dim;
     struct Case {
@@ -85,9 +95,11 @@ TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
 
 TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     ProcedureSpec procedure;
-    procedure.inputs.resize(1);
+    procedure.inputs.resize(2);
     procedure.inputs[0].symbol = "T0_T";
-    procedure.outputs.resize(2);
+    procedure.inputs[1].symbol = "fLD";
+    procedure.outputs.resize(3);
+    procedure.outputs[2].symbol = "CLmax";
     procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
     procedure.outputs[1].symbol = "c_star";
@@ -101,6 +113,9 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
         {"rate of turn in deg/s", "0000010"},
         {"the W/S of a wing", "0000000"},
         {"c* of a propellant and x*", "01000000"},
+        {"fL*/D at", "01100"},
+        {"gL*/D at", "00000"},
+        {"CL max 2.4 and CL 2", "110000"},
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<bool> notation = written_notation(tokenize(question), procedure);

@@ -285,6 +285,9 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"60 degree bank", 0, "deg", 1},
         {"59 degrees F", 0, "degF", 2},
         {"2400 lbs", 0, "lb", 1},
+        {"5.7 /rad", 0, "1/rad", 2},
+        {"5.7 per radian", 0, "1/rad", 2},
+        {"3/4", 0, "", 0},
         {"5 sq", 0, "", 0},
         {"5 in", 0, "", 0},
     };

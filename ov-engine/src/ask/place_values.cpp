@@ -7,6 +7,7 @@
 #include "ask/asked_output.h"
 #include "ask/assign_values.h"
 #include "ask/number_list.h"
+#include "ask/typed_numbers.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 
@@ -65,6 +66,10 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    // "250 KCAS" is a calibrated airspeed: never the value of a true airspeed.
+    if (const auto kind = airspeed_kind_at(state.tokens, number.position + number.span + 1);
+        kind && !takes_airspeed_kind(input.meaning, *kind))
+        return false;
     if (state.dimensioned(input)) {
         if (!unit_for_input(state, number.unit, input)) return false;
     } else if (!pure_for_input(number.unit, input)) {

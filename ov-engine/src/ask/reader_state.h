@@ -60,7 +60,7 @@ bool is_dimensionless(const Dimension& dimension);
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input);
 // Whether a number with this unit may be a pure-number input's value: no unit, a dimensionless
-// one, or "g" after a load factor.
+// one, radians or per radian (the number is the same), or "g" after a load factor.
 bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.

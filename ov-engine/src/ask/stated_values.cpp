@@ -102,6 +102,9 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 
 bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input) {
     if (!unit || is_dimensionless(unit->unit.dim)) return true;
+    // A pure number "per radian" (a lift-curve slope) may be written with its radians: "6 /rad".
+    static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
+    if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
     return reads_as_load_factor(*unit) && lower_case(input.meaning).find("load factor") != std::string::npos;
 }
 
@@ -177,7 +180,7 @@ void read_ratio_values(ReaderState& state) {
         if (!read) continue;
         if (state.placed.contains(input->symbol)) state.reading.doubts.push_back(input->symbol + " is given twice");
         state.placed.insert_or_assign(input->symbol, std::move(*read));
-        flag(state, slash - 1, value - slash + 2);
+        flag(state, ratio->start, value - ratio->start + 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ask/unit_run.h"
 #include "lib/unicode_text.h"
@@ -163,15 +164,15 @@ Token word_token(std::string_view text) {
     return Token{std::string(text), std::string(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
 }
 
+constexpr std::pair<char, std::string_view> AIRSPEED_KINDS[] = {
+    {'t', "true"}, {'c', "calibrated"}, {'e', "equivalent"}, {'i', "indicated"},
+};
+
 // The kind of airspeed that a letter of "KTAS" or "TAS" names.
 std::optional<std::string_view> airspeed_kind(char letter) {
-    switch (letter) {
-        case 't': return "true";
-        case 'c': return "calibrated";
-        case 'e': return "equivalent";
-        case 'i': return "indicated";
-        default: return std::nullopt;
-    }
+    for (const auto& [initial, kind] : AIRSPEED_KINDS)
+        if (initial == letter) return kind;
+    return std::nullopt;
 }
 
 // "KTAS" after a number: knots, and the kind of airspeed in words ("kt true airspeed"); the
@@ -203,6 +204,21 @@ std::optional<Rewrite> airspeed_unit(std::span<const Token> tokens, size_t i) {
 }
 
 }  // namespace
+
+std::optional<std::string_view> airspeed_kind_at(std::span<const Token> tokens, size_t position) {
+    if (position + 1 >= tokens.size() || tokens[position + 1].lower != "airspeed") return std::nullopt;
+    for (const auto& [initial, kind] : AIRSPEED_KINDS)
+        if (tokens[position].lower == kind) return kind;
+    return std::nullopt;
+}
+
+bool takes_airspeed_kind(std::string_view meaning, std::string_view kind) {
+    const std::string lower = lower_case(meaning);
+    if (lower.find(std::string(kind) + " airspeed") != std::string::npos) return true;
+    return std::none_of(std::begin(AIRSPEED_KINDS), std::end(AIRSPEED_KINDS), [&](const auto& other) {
+        return lower.find(std::string(other.second) + " airspeed") != std::string::npos;
+    });
+}
 
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens) {
     std::vector<Token> joined;

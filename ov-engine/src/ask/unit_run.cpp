@@ -24,7 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> SPELLED_UNITS[] = {
     {"hrs", "h"},           {"days", "day"},        {"lbs", "lb"},         {"pounds", "lb"},
     {"pound", "lb"},        {"newtons", "N"},       {"newton", "N"},       {"kilonewtons", "kN"},
     {"kilonewton", "kN"},   {"kilograms", "kg"},    {"kilogram", "kg"},    {"kilos", "kg"},
-    {"degrees", "deg"},     {"degree", "deg"},      {"kelvin", "K"},       {"celsius", "degC"},
+    {"degrees", "deg"},     {"degree", "deg"},      {"radians", "rad"},    {"radian", "rad"},      {"kelvin", "K"},       {"celsius", "degC"},
     {"fahrenheit", "degF"},
 };
 
@@ -86,10 +86,13 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
     for (size_t k = 1; k <= MAX_UNIT_TOKENS && index + k < tokens.size(); ++k) {
         const Token& token = tokens[index + k];
         if (k >= 2 && token.space_before) break;
+        // "5.7 /rad": a unit may begin with "/" when a unit touches it.
+        const bool per = k == 1 && token.text == "/" && index + 2 < tokens.size() && !tokens[index + 2].space_before;
         const bool taken = token.kind == TokenKind::Word || (token.kind == TokenKind::Number && k >= 2) ||
                            (token.kind == TokenKind::Symbol && is_unit_symbol(token.text) &&
-                            (k >= 2 || token.text == "%" || token.text == "°"));
+                            (k >= 2 || token.text == "%" || token.text == "°" || per));
         if (!taken) break;
+        if (per) run += "1";
         run += token.kind == TokenKind::Word ? engine_spelling(token) : token.text;
         if (ends_incomplete(run)) continue;
         if (std::optional<Unit> unit = unit_of(run)) best = UnitRun{run, k, std::move(*unit)};
@@ -122,9 +125,11 @@ std::optional<std::pair<std::string, size_t>> spelled_unit(std::span<const Token
 
 // A unit spelled out over words apart: a unit, optionally "per" another ("feet per minute").
 std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) {
-    std::optional<std::pair<std::string, size_t>> first = spelled_unit(tokens, index + 1);
+    const bool per = index + 1 < tokens.size() && tokens[index + 1].lower == "per";  // "5.7 per radian"
+    std::optional<std::pair<std::string, size_t>> first = spelled_unit(tokens, index + (per ? 2 : 1));
     if (!first) return std::nullopt;
     auto [text, end] = std::move(*first);
+    if (per) text = "1/" + text;
     if (end < tokens.size() && tokens[end].lower == "per")
         if (std::optional<std::pair<std::string, size_t>> second = spelled_unit(tokens, end + 1)) {
             text += "/" + second->first;

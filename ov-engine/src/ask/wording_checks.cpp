@@ -169,7 +169,6 @@ private:
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
-        const std::vector<bool> unit_tokens = unit_token_flags();
         const auto known = [&](const std::string& word) {
             if (document_has_word(*doc, word) || own_words().contains(word)) return true;
             WordSet full{word};
@@ -182,7 +181,7 @@ private:
         const std::vector<bool> notation = written_notation(tokens_, procedure_);
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
-            if (notation[k] || unit_tokens[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+            if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
             if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
@@ -190,11 +189,10 @@ private:
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
-            if (token.kind == TokenKind::Symbol && token.text == "/" && written_symbol_ratio(k, own_words())) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
-            if (token.kind != TokenKind::Word || unit_tokens[k]) continue;
+            if (token.kind != TokenKind::Word) continue;
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
                 std::string piece(part);
@@ -205,34 +203,9 @@ private:
                     continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if (!(capitals || is_operation_word(word) || distinctive) || known(word)) continue;
-                // "CL max" written apart is the symbol CLmax.
-                if (k + 1 < end && tokens_[k + 1].kind == TokenKind::Word &&
-                    own_words().contains(token.lower + tokens_[k + 1].lower))
-                    continue;
-                return not_mentioned(word);
+                if ((capitals || is_operation_word(word) || distinctive) && !known(word)) return not_mentioned(word);
             }
         }
-    }
-
-    // The tokens that write the unit of a stated number ("14.7 psi", "120 kts"): a unit names
-    // no quantity the question asks about.
-    std::vector<bool> unit_token_flags() const {
-        std::vector<bool> flags(tokens_.size(), false);
-        for (size_t k = 0; k < tokens_.size(); ++k) {
-            if (tokens_[k].kind != TokenKind::Number) continue;
-            const std::optional<UnitRun> unit = read_unit_after_number(tokens_, k);
-            for (size_t j = k + 1; j <= k + (unit ? unit->count : 0) && j < tokens_.size(); ++j) flags[j] = true;
-            if (k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word && is_unit_name(tokens_[k + 1].lower))
-                flags[k + 1] = true;
-        }
-        return flags;
-    }
-
-    // A "/" between two words that join into a symbol of the capability ("L/D" for LD).
-    bool written_symbol_ratio(size_t k, const WordSet& own) const {
-        return k > 0 && k + 1 < tokens_.size() && tokens_[k - 1].kind == TokenKind::Word &&
-               tokens_[k + 1].kind == TokenKind::Word && own.contains(tokens_[k - 1].lower + tokens_[k + 1].lower);
     }
 
     std::vector<std::string> sibling_keys() const {

@@ -45,15 +45,14 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
     return ratios;
 }
 
-std::string ratio_key(std::string_view text);
+std::string ratio_key(std::string_view text, std::string_view star);
 
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
-    const std::string key = ratio_key(written);
-    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                       [&](const InputSpec& input) { return ratio_key(input.symbol) == key; }) ||
+    const auto same = [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); };
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) { return same(input.symbol); }) ||
            std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                       [&](const OutputSpec& output) { return ratio_key(output.symbol) == key; });
+                       [&](const OutputSpec& output) { return same(output.symbol); });
 }
 
 // "deg/s" of "in deg/s": after "in", the words around the "/" make a unit.
@@ -64,12 +63,12 @@ bool unit_asked_for(std::span<const Token> tokens, size_t slash) {
     return static_cast<bool>(parse_unit(unit_spelling(tokens[slash - 1]) + "/" + unit_spelling(tokens[slash + 1])));
 }
 
-// The ratio with "/" and "_" left out and "*" read as "star", in lower case.
-std::string ratio_key(std::string_view text) {
+// The ratio with "/" and "_" left out and "*" read as `star`, in lower case.
+std::string ratio_key(std::string_view text, std::string_view star) {
     std::string key;
     for (const char c : text) {
         if (c == '/' || c == '_') continue;
-        if (c == '*') key += "star";
+        if (c == '*') key += star;
         else key += ascii_lower(c);
     }
     return key;
@@ -84,12 +83,16 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
 
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash) {
     if (slash == 0 || slash + 1 >= tokens.size() || !is_symbol(tokens[slash], "/")) return std::nullopt;
-    const Token& left = tokens[slash - 1];
+    // The left side is a word or a number, or a starred word ("fL*/D").
+    const bool starred_left = slash >= 2 && is_symbol(tokens[slash - 1], "*") && touches(tokens[slash - 1]) &&
+                              tokens[slash - 2].kind == TokenKind::Word;
+    const Token& left = tokens[starred_left ? slash - 2 : slash - 1];
     const Token& right = tokens[slash + 1];
     if (left.kind == TokenKind::Symbol || left.kind == TokenKind::Group || right.kind != TokenKind::Word ||
         !touches(tokens[slash]) || !touches(right))
         return std::nullopt;
-    WrittenRatio ratio{left.lower + "/" + right.lower, slash + 2};
+    WrittenRatio ratio{left.lower + (starred_left ? "*/" : "/") + right.lower, starred_left ? slash - 2 : slash - 1,
+                       slash + 2};
     if (ratio.end < tokens.size() && is_symbol(tokens[ratio.end], "*") && touches(tokens[ratio.end])) {
         ratio.text += "*";
         ++ratio.end;
@@ -98,11 +101,29 @@ std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t 
 }
 
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
-    return ratio.find('/') != std::string_view::npos && ratio_key(ratio) == ratio_key(symbol);
+    // A star is written "star" in a symbol (c_star) or left out (fLD for fL*/D).
+    const std::string key = ratio_key(symbol, "star");
+    return ratio_key(ratio, "star") == key || ratio_key(ratio, "") == key;
 }
+
+namespace {
+
+// "CL max": two words that together are a symbol of the capability (CLmax).
+void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
+    std::unordered_set<std::string> symbols;
+    for (const InputSpec& input : procedure.inputs) symbols.insert(ascii_lowered(input.symbol));
+    for (const OutputSpec& output : procedure.outputs) symbols.insert(ascii_lowered(output.symbol));
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
+        if (symbols.contains(tokens[k].lower + tokens[k + 1].lower)) notation[k] = notation[k + 1] = true;
+    }
+}
+
+}  // namespace
 
 std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {
     std::vector<bool> notation = unit_tokens(tokens);
+    flag_split_symbols(tokens, procedure, notation);
     const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
         return is_symbol(token, "/") || is_symbol(token, "*");
     });
@@ -113,7 +134,7 @@ std::vector<bool> written_notation(std::span<const Token> tokens, const Procedur
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
         const std::optional<std::string> starred = starred_symbol(tokens, k);
         if (ratio && (ratios.contains(ratio->text) || names_a_symbol(procedure, ratio->text))) {
-            for (size_t m = k; m < ratio->end; ++m)
+            for (size_t m = ratio->start; m < ratio->end; ++m)
                 if (tokens[m].kind == TokenKind::Symbol) notation[m] = true;
         } else if (starred && (ratios.contains(*starred) || names_a_symbol(procedure, *starred))) {
             notation[k] = true;
