@@ -36,10 +36,24 @@ bool ends_sentence(const Token& token) {
 }
 
 // The symbol's "_" pieces and the whole symbol, normalised, with the meaning's content words.
-WordSet output_word_set(const OutputSpec& output) {
-    WordSet words = symbol_and_meaning_words(output.symbol, output.meaning);
+WordSet output_word_set(const OutputSpec& output, std::span<const Token> meaning) {
+    WordSet words = symbol_and_meaning_words(output.symbol, meaning);
     words.insert(normalize_word(lower_case(output.symbol)));
     return words;
+}
+
+WordSet output_word_set(const OutputSpec& output) { return output_word_set(output, tokenize(output.meaning)); }
+
+std::vector<std::string> meaning_head_words(std::span<const Token> meaning) {
+    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
+    for (size_t k = 0; k + 1 < meaning.size(); ++k)
+        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
+            meaning[k + 1].text == "/" && head.size() > 1) {
+            head.pop_back();
+            break;
+        }
+    return head;
 }
 
 std::optional<std::string> last_head_word(std::string_view text) {
@@ -49,8 +63,8 @@ std::optional<std::string> last_head_word(std::string_view text) {
     return normalize_word(phrase.head.back());
 }
 
-bool names_head_word(const OutputSpec& output, const std::string& head) {
-    const std::vector<std::string> meaning = meaning_head_words(output);
+bool names_head_word(const OutputSpec& output, std::span<const Token> meaning_tokens, const std::string& head) {
+    const std::vector<std::string> meaning = meaning_head_words(meaning_tokens);
     WordSet heads{head};
     add_words_in_full(heads);  // "temp" names a temperature
     if (!meaning.empty() && heads.contains(normalize_word(meaning.back()))) return true;
@@ -275,18 +289,24 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const To
     if (const std::optional<std::string> ratio = asked_ratio(tokens)) return by_ratio(procedure, *ratio, tokens);
     if (!head) return by_overlap(procedure, tokens);
 
-    std::vector<const OutputSpec*> candidates;
-    for (const OutputSpec& output : procedure.outputs)
-        if (names_head_word(output, *head)) candidates.push_back(&output);
+    // Each output's meaning is read once for both its noun and its words.
+    std::vector<size_t> candidates;
+    std::vector<std::vector<Token>> meanings;
+    for (const OutputSpec& output : procedure.outputs) {
+        meanings.push_back(tokenize(output.meaning));
+        if (names_head_word(output, meanings.back(), *head)) candidates.push_back(meanings.size() - 1);
+    }
     if (candidates.empty())
-        for (const OutputSpec& output : procedure.outputs) candidates.push_back(&output);
+        for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
     size_t best = 0;
     std::vector<const OutputSpec*> holders;
-    for (const OutputSpec* output : candidates) {
-        const WordSet output_words = output_word_set(*output);
-        if (!output_words.contains(*head)) continue;
-        const size_t score = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return output_words.contains(w); });
+    for (const size_t k : candidates) {
+        const OutputSpec* output = &procedure.outputs[k];
+        const WordSet words_of_output = output_word_set(*output, meanings[k]);
+        if (!words_of_output.contains(*head)) continue;
+        const size_t score =
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return words_of_output.contains(w); });
         if (holders.empty() || score > best) {
             best = score;
             holders = {output};
@@ -298,18 +318,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const To
     return by_name(procedure, *head);
 }
 
-std::vector<std::string> meaning_head_words(const OutputSpec& output) {
-    const std::vector<Token> meaning = tokenize(output.meaning);
-    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
-    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
-    for (size_t k = 0; k + 1 < meaning.size(); ++k)
-        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
-            meaning[k + 1].text == "/" && head.size() > 1) {
-            head.pop_back();
-            break;
-        }
-    return head;
-}
+std::vector<std::string> meaning_head_words(const OutputSpec& output) { return meaning_head_words(tokenize(output.meaning)); }
 
 std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question) {
     const std::vector<std::string> head = meaning_head_words(output);

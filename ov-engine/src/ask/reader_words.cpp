@@ -229,7 +229,10 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 }
 
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
-    const std::vector<Token> tokens = tokenize(meaning);
+    return symbol_and_meaning_words(symbol, std::span<const Token>(tokenize(meaning)));
+}
+
+WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> tokens) {
     WordSet words = word_set(content_words(std::span<const Token>(tokens)));
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)

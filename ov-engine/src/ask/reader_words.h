@@ -57,6 +57,7 @@ std::vector<std::string> symbol_pieces(std::string_view symbol);
 // The content words of a meaning plus the normalised "_" pieces of a symbol.
 WordSet input_words(const InputSpec& input);
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning);
+WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> meaning);
 
 // Words of a capability (add_synonyms) or of a question (add_words_in_full) gain the other
 // ways of writing them, so "max" in a question meets "maximum" in a meaning and "velocity" meets
