@@ -248,6 +248,17 @@ WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token>
     return words;
 }
 
+std::vector<std::string_view> acronym_words(std::string_view acronym) {
+    for (const Acronym& entry : ACRONYMS)
+        if (entry.acronym == acronym) {
+            std::vector<std::string_view> words;
+            for (const std::string_view word : entry.words)
+                if (!word.empty()) words.push_back(word);
+            return words;
+        }
+    return {};
+}
+
 void add_synonyms(WordSet& words) {
     // "bi-elliptic" is also written "bielliptic".
     std::vector<std::string> joined;

@@ -63,6 +63,8 @@ WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token>
 // ways of writing them, so "max" in a question meets "maximum" in a meaning and "velocity" meets
 // "speed". Input and output word sets come with their synonyms.
 void add_synonyms(WordSet& words);
+// The words an acronym stands for ("tas": true, airspeed); empty for a word that is none.
+std::vector<std::string_view> acronym_words(std::string_view acronym);
 void add_words_in_full(WordSet& words);
 
 // The weighted context words found in `words`, each counted once, times their term weights.

@@ -108,6 +108,17 @@ public:
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
 
+    // A symbol of the capability, whole or one of its "_" pieces.
+    bool names_symbol(const std::string& word) const {
+        const auto matches = [&](const std::string& symbol) {
+            if (normalize_word(lower_case(symbol)) == word) return true;
+            const std::vector<std::string> pieces = symbol_pieces(symbol);
+            return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
+        };
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& i) { return matches(i.symbol); }) ||
+               std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const OutputSpec& o) { return matches(o.symbol); });
+    }
+
     const WordSet& own_words() {
         if (!own_words_) own_words_ = procedure_words(procedure_);
         return *own_words_;
@@ -169,11 +180,21 @@ private:
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
+        // Known: a word of the capability's document, in one of the forms the model writes it
+        // ("max" as maximum, "tas" as true airspeed, "bielliptic" as bi-elliptic), or a symbol.
         const auto known = [&](const std::string& word) {
-            if (document_has_word(*doc, word) || own_words().contains(word)) return true;
-            WordSet full{word};
-            add_words_in_full(full);
-            return std::any_of(full.begin(), full.end(), [&](const std::string& w) { return document_has_word(*doc, w); });
+            WordSet forms{word};
+            add_words_in_full(forms);
+            if (std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return document_has_word(*doc, w); }))
+                return true;
+            const std::vector<std::string_view> spelled = acronym_words(word);
+            if (!spelled.empty() && std::all_of(spelled.begin(), spelled.end(), [&](std::string_view w) {
+                    return document_has_word(*doc, std::string(w));
+                }))
+                return true;
+            for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
+                if (document_has_word(*doc, word.substr(0, cut) + "-" + word.substr(cut))) return true;
+            return names_symbol(word);
         };
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
