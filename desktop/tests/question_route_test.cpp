@@ -263,6 +263,16 @@ TEST(RouteQuestionOfTheModel, AnIncompleteQuestionNeedsInput) {
     EXPECT_FALSE(route.message.empty());
 }
 
+// A documented question that lacks an input, typed in lower case, opens its capability with
+// the value it states and the input it lacks.
+TEST(RouteQuestionOfTheModel, ADocumentedIncompleteQuestionOpensItsCapability) {
+    const auto route = std::get<QuestionRoute>(route_question("critical mach: Cp0 = -0.43"));
+    EXPECT_EQ(route.row.key, "aero_critical_mach");
+    EXPECT_FALSE(route.answered);
+    EXPECT_EQ(route.needs, std::vector<std::string>{"rule"});
+    EXPECT_EQ(read_inputs_text(route.inputs), "Cp0 = -0.43");
+}
+
 TEST(RouteQuestionOfTheModel, SmallTalkIsNotRead) {
     const auto results = std::get<AskResults>(route_question("hello there"));
     EXPECT_EQ(results.message, NOT_READ);

@@ -35,6 +35,11 @@ Reading incomplete(std::string key, float score) {
     return Reading{.capability = std::move(key), .needs = {"m"}, .score = score};
 }
 
+Reading doubtful(std::string key, float score) {
+    return Reading{.capability = std::move(key), .doubts = {"the question does not say which quantity it asks for"},
+                   .score = score};
+}
+
 class AskChoice : public ::testing::Test {
 protected:
     const ModelPack model = testing::load_ask_test_pack();
@@ -60,16 +65,20 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
         {"within 1.2", {complete(kinetic, 10.0f, "E"), complete(momentum, 8.4f, "p")}, "AMBIGUOUS", kinetic,
          momentum + " "},
         {"beyond 1.2", {complete(kinetic, 10.0f, "E"), complete(momentum, 8.3f, "p")}, "", kinetic, ""},
-        {"same target within 2.0", {complete(ceiling, 10.0f, "h_abs"), complete(loading, 5.0f, "h_abs")},
+        {"same target within 2.0", {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 5.0f, "h_abs_ft")},
          "AMBIGUOUS", ceiling, loading + " "},
-        {"same target beyond 2.0", {complete(ceiling, 10.0f, "h_abs"), complete(loading, 4.9f, "h_abs")}, "",
+        {"same target beyond 2.0", {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 4.9f, "h_abs_ft")}, "",
          ceiling, ""},
-        {"same head words within 2.0", {complete(ceiling, 10.0f, "h_abs"), complete(ceiling, 6.0f, "h_abs_ft")},
+        {"same head words within 2.0", {complete(ceiling, 10.0f, "h_abs_ft"), complete(ceiling, 6.0f, "h_abs")},
          "AMBIGUOUS", ceiling, ceiling + " "},
+        {"the main result over the same quantity on the side",
+         {complete(ceiling, 10.0f, "h_abs"), complete(loading, 9.0f, "h_abs")}, "", ceiling, ""},
         {"no target joins by 1.2 only", {complete(ceiling, 10.0f), complete(loading, 6.0f)}, "", ceiling, ""},
-        {"dominance", {incomplete(momentum, 15.0f), complete(kinetic, 10.0f, "E")}, "AMBIGUOUS", momentum,
+        {"dominance", {doubtful(momentum, 15.0f), complete(kinetic, 10.0f, "E")}, "AMBIGUOUS", momentum,
          kinetic + " "},
-        {"no dominance below 1.5", {incomplete(momentum, 14.9f), complete(kinetic, 10.0f, "E")}, "", kinetic, ""},
+        {"no dominance below 1.5", {doubtful(momentum, 14.9f), complete(kinetic, 10.0f, "E")}, "", kinetic, ""},
+        {"no dominance of a reading that lacks inputs", {incomplete(momentum, 15.0f), complete(kinetic, 10.0f, "E")},
+         "", kinetic, ""},
         {"none complete",
          {incomplete(kinetic, 9.0f), incomplete(momentum, 8.0f), incomplete(kinetic, 7.0f), incomplete(loading, 6.0f),
           incomplete(ceiling, 5.0f), incomplete(momentum, 4.0f), incomplete("aero_mean_thrust", 3.0f)},
@@ -99,11 +108,11 @@ TEST_F(AskChoice, NearTieAnswerNamesEveryKeyAndDropsTheAnswer) {
               "aero_wing_loading): choose one.");
 }
 
-TEST_F(AskChoice, DominanceAnswerKeepsTheNeedsOfTheBetterReading) {
-    const JsonValue answer = choose({incomplete("aero_momentum", 15.0f), complete("aero_kinetic_energy", 10.0f, "E")});
+TEST_F(AskChoice, DominanceAnswerIsTheBetterReadingWithItsNeedsKey) {
+    const JsonValue answer = choose({doubtful("aero_momentum", 15.0f), complete("aero_kinetic_energy", 10.0f, "E")});
     EXPECT_EQ(keys_of(answer), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
                                                          "reading", "alternatives", "outcome", "needs", "message"}));
-    EXPECT_EQ(write_json(*answer.find("needs")), R"(["m"])");
+    EXPECT_EQ(write_json(*answer.find("needs")), R"([])");
     EXPECT_EQ(text_of(answer, "message"),
               "This could be Linear momentum of a moving mass or Kinetic energy of a moving mass: choose one.");
 }

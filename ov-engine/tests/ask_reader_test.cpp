@@ -61,7 +61,7 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
         {"aero_wing_loading", "a weight of 100 kN on a wing area of 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
         {"aero_wing_loading", "a weight of 100 kN with the karman-tsien rule", R"({"W":"100 kN","rule":"karman-tsien"})",
          {"S"}, 0, {}},
-        {"aero_wing_loading", "100 kN, prandtl-glauert or karman-tsien", "{}", {"W", "S"}, 1,
+        {"aero_wing_loading", "100 kN, prandtl-glauert or karman-tsien", R"({"W":"100 kN"})", {"S"}, 0,
          {"several values of rule are written"}},
         {"aero_mean_thrust", "thrusts = [1, 2, 3], x = 4", R"({"thrusts":[1,2,3],"x":4.0})", {}, 0, {}},
         {"aero_mean_thrust", "readings 1, 2 and 3", R"({"thrusts":[1.0,2.0,3.0]})", {"x"}, 0, {}},
@@ -81,7 +81,7 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
         {"aero_ceiling", "W = 9 kN with 2 engines", R"({"W":"9 kN","n":2})", {}, 0, {}},
         {"aero_ceiling", "W = 9 kN with 2.5 engines", R"({"W":"9 kN"})", {"n"}, 1, {}},
         {"aero_ceiling", "W = 9 kN with 2 % engines", R"({"W":"9 kN"})", {"n"}, 1, {}},
-        {"aero_ceiling", "W = 9 kN and 2", R"({"W":"9 kN"})", {"n"}, 1, {}},
+        {"aero_ceiling", "W = 9 kN and 2", R"({"W":"9 kN","n":2})", {}, 0, {}},
         {"aero_kinetic_energy", "a 3 kg mass at a speed of 4 m/s", R"({"m":"3 kg","v":"4 m/s"})", {}, 0, {}},
         {"aero_kinetic_energy", "a mass of 3 kg and 4 kg", R"({"m":"3 kg"})", {"v"}, 1, {}},
         {"aero_wing_loading", "W = 1 kN and S = 3 m^2 and 30 m ^ 2", R"({"W":"1 kN","S":"3 m^2"})", {}, 1, {}},
@@ -109,31 +109,33 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
     } cases[] = {
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic energy?", "E", "", 3.5f},
         {"aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its linear momentum?", "p", "", 3.5f},
-        {"aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its momentum?", "p",
-         "the result is the 'linear' one, which the question does not say", 2.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its energy?", "E",
-         "the result is the 'kinetic' one, which the question does not say", 2.5f},
-        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet?", std::nullopt,
-         "the question does not name a result this capability gives", 0.0f},
+        {"aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its momentum?", "p", "", 2.5f},
+        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its energy?", "E", "", 2.5f},
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet?", "h_abs", "", 3.5f},
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet in feet?", "h_abs_ft", "", 2.0f},
         {"aero_wing_loading", "W = 9 kN over S = 3 m^2. What is the wing loading in MPH?", "WS",
          "the question asks about 'mph', which this capability does not mention", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. Find its kinetic energy and double it", "E",
          "the question asks about 'double', which this capability does not mention", 3.5f},
-        {"aero_kinetic_energy", "Verify a 3 kg mass moving at a speed of 4 m/s", std::nullopt,
-         "the question does not say which quantity it asks for", 0.0f},
+        {"aero_kinetic_energy", "Verify a 3 kg mass moving at a speed of 4 m/s", "E",
+         "the question does not say which quantity it asks for", 1.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the object speed energy?", "E",
          "the asked quantity is the input v", 2.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E",
          "the asked quantity is written as the symbol 'e'", 2.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the flywheel?",
-         "E", "the question asks about a result of 'flywheel', which this capability does not name", 3.5f},
+         "E", "", 3.5f},
+        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the jet?", "E",
+         "the question asks about a result of 'jet', which this capability does not name", 3.5f},
         {"aero_kinetic_energy", "A JET of 3 kg moves at a speed of 4 m/s. What is its kinetic energy?", "E",
          "the question asks about 'jet', which this capability does not mention", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic power?", std::nullopt,
          "the asked 'power' is not a word of this capability", 0.0f},
         {"aero_stage_balance", "Stage masses [1, 2] and stage thrusts [3, 4]. What is the balance?", "R", "", 1.5f},
-        {"aero_kinetic_energy", "What is the kinetic energy of a 3 kg mass at 4 m/s?", "E",
+        // A "/" of an operation is a doubt; the "/" of a unit after a number is not.
+        {"aero_kinetic_energy", "What is the kinetic energy / 2 of a 3 kg mass at 4 m/s?", "E",
          "the question asks about '/', which this capability does not mention", 3.5f},
+        {"aero_kinetic_energy", "What is the kinetic energy, with a 3 kg mass at 4 m/s?", "E", "", 3.5f},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);
@@ -167,7 +169,7 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     using Words = std::vector<std::string>;
     EXPECT_EQ(phrase("the kinetic energy of the object").head, (Words{"kinetic", "energy"}));
     EXPECT_EQ(phrase("the kinetic energy of the object").tail, (Words{"object"}));
-    EXPECT_EQ(phrase("total mass at burnout").head, (Words{"mass"}));
+    EXPECT_EQ(phrase("total mass at burnout").head, (Words{"total", "mass"}));
     EXPECT_TRUE(phrase("total mass at burnout").tail.empty());
     EXPECT_EQ(phrase("3 % the new speed").head, (Words{"speed"}));
     EXPECT_EQ(phrase("a b c d e f g h i of j k l m n o p").head.size(), 8u);

@@ -82,7 +82,7 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
           "weight -> g {} needs ['W', 'm'] doubts ['" + near_earth + "']"},
          {}},
         {"What is the acceleration of a car going from 10 m/s to 30 m/s in 4 s?",
-         {R"(accelerated_motion -> a {"t":"4 s"} needs ['v', 'u'] doubts [])",
+         {R"(accelerated_motion -> a {"v":"30 m/s","u":"10 m/s","t":"4 s"} needs [] doubts [])",
           "weight -> g {} needs ['W', 'm'] doubts ['" + near_earth + "']"},
          {}},
         // A number after "^" is an exponent, not a time: 10 is a pure number nothing takes.
@@ -210,7 +210,7 @@ TEST_F(AskRelations, ProcedureReadingsShareTheUnreadWording) {
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_ground_run");
     const std::string message = text_at(answer, {"message"});
-    EXPECT_NE(message.find("; the wording 'decelerat' is not read by this reader)."), std::string::npos) << message;
+    EXPECT_NE(message.find("the wording 'decelerat' is not read by this reader)."), std::string::npos) << message;
     EXPECT_EQ(message.find("the asked quantity is not named"), std::string::npos) << message;
 }
 

@@ -105,12 +105,16 @@ TEST(SearchForms, CeilingQuestionsMatchOrNot) {
               R"(AR=7.0 CD0=0.02 S="30 m^2" T0="30 kN" W="100 kN" e=0.8)");
     EXPECT_EQ(read_values(pattern, "Please, what is the " + same + "?"), "none");  // the comma stops the lead-in
     EXPECT_EQ(read_values(pattern, "What is the " + same + "?"), read_values(pattern, same));
+    // Ordinary words match in any case; symbols ("w" for W above) do not.
+    EXPECT_EQ(read_values(pattern, "absolute CEILING: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
+              "none");
+    EXPECT_EQ(read_values(pattern, "absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
+              read_values(pattern, same));
     EXPECT_EQ(read_values(pattern,
                           "Absolute ceiling: W = 250 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.03, AR = 7.5, e = 0.8"),
               R"(AR=7.5 CD0=0.03 S="30 m^2" T0="30 kN" W="250 kN" e=0.8)");
     const char* refused[] = {
         "Absolute ceiling: W = 250 N, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
-        "absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: w = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8 now",
@@ -265,6 +269,27 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"5 (1, 2)", 0, "", 0},
         {"5 lb/(hp*h) x", 0, "lb/(hp*h)", 7},
         {"5", 0, "", 0},
+        // Units as people type them, spelled for the engine.
+        {"16 m2 wing", 0, "m^2", 1},
+        {"1.2 kg/m3", 0, "kg/m^3", 3},
+        {"174 sq ft", 0, "ft^2", 2},
+        {"16 square meters", 0, "m^2", 2},
+        {"3 cubic feet", 0, "ft^3", 2},
+        {"120 knots", 0, "kt", 1},
+        {"120 KTAS at", 0, "kt", 1},
+        {"35000 feet", 0, "ft", 1},
+        {"500 feet per minute", 0, "ft/min", 3},
+        {"90 minutes", 0, "min", 1},
+        {"2 hours", 0, "h", 1},
+        {"3000 nautical miles", 0, "nmi", 2},
+        {"60 degree bank", 0, "deg", 1},
+        {"59 degrees F", 0, "degF", 2},
+        {"2400 lbs", 0, "lb", 1},
+        {"5.7 /rad", 0, "1/rad", 2},
+        {"5.7 per radian", 0, "1/rad", 2},
+        {"3/4", 0, "", 0},
+        {"5 sq", 0, "", 0},
+        {"5 in", 0, "", 0},
     };
     for (const Case& c : cases) {
         const std::vector<Token> tokens = tokenize(c.text);
@@ -279,8 +304,10 @@ TEST(SearchForms, ReadUnitAfterNumber) {
 
 TEST(SearchForms, CaseSensitiveWords) {
     const std::pair<const char*, bool> cases[] = {
-        {"W", true}, {"T0", true}, {"CD0", true}, {"AR", true}, {"e", true}, {"Absolute", true},
-        {"The", false}, {"absolute", false}, {"5", false}, {"Élan", true}, {"ab", true}, {"abc", false},
+        {"W", true}, {"T0", true}, {"CD0", true}, {"AR", true}, {"e", true}, {"ISA", true}, {"NACA", true},
+        {"Absolute", false}, {"The", false}, {"absolute", false}, {"5", false}, {"Élan", false}, {"ÉLAN", true},
+        {"ab", true}, {"abc", false}, {"Isp", false}, {"hPa", true},
+        {"Prandtl-Meyer", false}, {"Lift-DRAG", true},
     };
     for (const auto& [text, sensitive] : cases) EXPECT_EQ(is_case_sensitive_word(tokenize(text).front()), sensitive) << text;
     EXPECT_EQ(strip_whitespace(" [1,\u00a0 2]\t"), "[1,2]");

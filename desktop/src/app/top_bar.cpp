@@ -13,7 +13,7 @@
 namespace desktop {
 namespace {
 
-constexpr const char* ASK_HINT = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+constexpr const char* ASK_HINT = "Ask in words, e.g. What is the air density at 35,000 ft?";
 
 void show_brand(App& app, const Palette& palette) {
     ImGui::PushFont(app.fonts.bold(19.0f));

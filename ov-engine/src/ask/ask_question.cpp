@@ -6,14 +6,17 @@
 #include <unordered_set>
 
 #include "ask/ask_result.h"
+#include "ask/asked_output.h"
 #include "ask/choose_reading.h"
 #include "ask/documented_questions.h"
 #include "ask/lead_in.h"
 #include "ask/read_procedure.h"
 #include "ask/read_relations.h"
 #include "ask/reader_words.h"
+#include "ask/reader_state.h"
 #include "ask/reading_trace.h"
 #include "ask/search_index.h"
+#include "ask/typed_numbers.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 #include "engine/find_procedure.h"
@@ -25,6 +28,7 @@ constexpr size_t LONGEST_QUESTION = 2000;
 constexpr size_t TOO_MANY_TOKENS = 400;
 constexpr size_t MOST_TERMS = 60;
 constexpr size_t MOST_CANDIDATES = 12;
+constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
 constexpr std::string_view MEANING_CHANGING_WORDS[] = {
@@ -43,17 +47,41 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
     return std::nullopt;
 }
 
-// Procedure readings of the candidates above the floor, at most 12 examined, appended to
-// `readings`. Wording the relations reader noted as unread leaves each of them in doubt too.
+// Procedure readings of the candidates above the floor, at most 12 examined, and of at most
+// 2 further candidates whose outputs the question names, appended to `readings`. Wording
+// the relations reader noted as unread leaves each of them in doubt too.
 void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
                      std::span<const Token> tokens, const std::vector<std::string>& notes,
                      std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
-    for (size_t k = 0; k < std::min(candidates.size(), MOST_CANDIDATES); ++k) {
-        const Candidate& candidate = candidates[k];
-        if (candidate.total < floor) break;
+    size_t examined = 0, later = 0;
+    // The asked words as the index holds them, to pass over at a glance the documents that hold none.
+    std::vector<std::string> asked;
+    for (const std::string& word : asked_quantity_words(tokens)) {
+        WordSet forms{normalize_word(word)};
+        add_words_in_full(forms);
+        for (const std::string& form : forms)
+            if (!is_generic_word(form)) asked.push_back(form);
+    }
+    const auto holds_asked_word = [&](const IndexDoc& doc) {
+        return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
+            return std::any_of(doc.fields.begin(), doc.fields.end(),
+                               [&](const IndexField& field) { return field.words.contains(word); });
+        });
+    };
+    for (const Candidate& candidate : candidates) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, index.docs[candidate.doc].key);
-        if (procedure == nullptr) continue;
+        if (examined < MOST_CANDIDATES && candidate.total >= floor) {
+            ++examined;
+            if (procedure == nullptr) continue;
+        } else {
+            // Past the best-ranked: a capability whose result the question names by its words.
+            if (later == MOST_LATER_CANDIDATES) break;
+            if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
+                !read_asked_output(*procedure, tokens).symbol)
+                continue;
+            ++later;
+        }
         Reading reading = read_procedure(model, index, *procedure, tokens);
         reading.score = candidate.total + reading.bonus;
         for (const std::string& note : notes)
@@ -73,6 +101,121 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
     });
     if (relation_complete)
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
+}
+
+// Whether a procedure is described by any of the words (or their forms in the model), looking
+// at its symbols, name and outputs before its inputs, and stopping at the first found.
+bool knows_any_word(const ProcedureSpec& procedure, const std::vector<std::string>& words) {
+    WordSet wanted(words.begin(), words.end());
+    add_words_in_full(wanted);
+    const auto in_text = [&](std::string_view text) {
+        for (std::string word : content_words(text)) {
+            if (wanted.contains(word)) return true;
+            std::erase(word, '-');
+            if (wanted.contains(word)) return true;
+        }
+        return false;
+    };
+    const auto in_symbol = [&](std::string_view symbol) {
+        if (wanted.contains(normalize_word(lower_case(symbol)))) return true;
+        const std::vector<std::string> pieces = symbol_pieces(symbol);
+        return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return wanted.contains(normalize_word(piece)); });
+    };
+    if (std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return in_symbol(o.symbol); }) ||
+        std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& i) { return in_symbol(i.symbol); }) ||
+        in_text(procedure.name) || in_text(procedure.topic) ||
+        std::any_of(procedure.keywords.begin(), procedure.keywords.end(), in_text))
+        return true;
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return in_text(o.meaning); }) ||
+           std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& i) { return in_text(i.meaning); });
+}
+
+// A word written without the hyphen of two words the model uses ("liftoff").
+bool joins_known_words(const SearchIndex& index, std::string_view word) {
+    for (size_t cut = 2; cut + 2 <= word.size(); ++cut) {
+        const std::string left(word.substr(0, cut)), right(word.substr(cut));
+        if ((index.idf.contains(left) || is_stop_word(left)) && (index.idf.contains(right) || is_stop_word(right)))
+            return true;
+    }
+    return false;
+}
+
+// A procedure that knows no word of the quantity the question asks for does not read it, so
+// a question about something this model does not compute is out of its scope.
+void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, std::span<const Token> tokens,
+                                       std::vector<Reading>& readings) {
+    std::vector<std::string> asked;
+    for (const std::string& word : asked_quantity_words(tokens))
+        for (std::string& piece : content_words(word))
+            if (!is_generic_word(piece)) asked.push_back(std::move(piece));
+    if (asked.empty()) return;
+    // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
+    // "electric field"), ask about another domain.
+    std::vector<bool> known;
+    for (const std::string& word : asked_quantity_words(tokens)) {
+        std::vector<std::string> pieces = content_words(word);
+        std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
+        if (pieces.empty()) continue;
+        known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+            WordSet forms{piece};
+            add_words_in_full(forms);
+            return character_count(piece) < 3 || std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+                       return index.idf.contains(form);
+                   }) || joins_known_words(index, piece);
+        }));
+    }
+    const auto first_known = std::find(known.begin(), known.end(), true);
+    const bool foreign = !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
+    std::erase_if(readings, [&](const Reading& reading) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        if (procedure == nullptr) return false;
+        if (foreign) return true;
+        return !knows_any_word(*procedure, asked);
+    });
+}
+
+// A complete reading whose result carries a modifier the question does not say
+// ("stagnation-to-static pressure ratio") is in doubt when another capability reads every
+// value of the question and its result fits every asked word with no unsaid modifier
+// ("pressure ratio" of a normal shock).
+void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> tokens, std::vector<Reading>& readings) {
+    if (asked_ratio(tokens)) return;  // a written ratio ("T0/T") names its result exactly
+    const WordSet question = question_word_set(tokens);
+    WordSet asked;
+    for (const std::string& word : asked_quantity_words(tokens)) {
+        std::string normal = normalize_word(word);
+        if (!is_generic_word(normal)) asked.insert(std::move(normal));
+    }
+    const auto asked_output = [&](const Reading& reading) -> const OutputSpec* {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+    };
+    // A rival that itself names a word the question never says is no plainer reading.
+    const auto contradicted = [](const Reading& reading) {
+        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                           [](const std::string& doubt) { return doubt.starts_with("the question asks about '"); });
+    };
+    const auto fits_plainly = [&](const OutputSpec& output) {
+        if (unsaid_modifier(output, question)) return false;
+        const WordSet words = symbol_and_meaning_words(output.symbol, output.meaning);
+        return std::all_of(asked.begin(), asked.end(), [&](const std::string& word) { return words.contains(word); });
+    };
+    std::vector<std::string> doubts(readings.size());
+    for (size_t b = 0; b < readings.size(); ++b) {
+        const OutputSpec* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;
+        if (output == nullptr) continue;
+        const std::optional<std::string> modifier = unsaid_modifier(*output, question);
+        if (!modifier) continue;
+        for (const Reading& other : readings)
+            if (const OutputSpec* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
+                                                                other.needs.empty() && other.unread == 0 && !contradicted(other) &&
+                                                                fits_plainly(*rival)) {
+                doubts[b] = "the result is the '" + *modifier + "' one, which the question does not say";
+                break;
+            }
+    }
+    for (size_t b = 0; b < readings.size(); ++b)
+        if (!doubts[b].empty()) readings[b].doubts.push_back(std::move(doubts[b]));
 }
 
 void sort_readings(std::vector<Reading>& readings) {
@@ -115,17 +258,21 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(outcome_text(Outcome::UnrecognizedFormat), "No capability of this model matches these words. Search the "
                                                    "capabilities or use one of the documented examples.");
 
+    // The readers take numbers as people type them; documented questions match as written.
+    const std::vector<Token> typed = join_typed_numbers(tokens);
     RelationReadings relation_readings;
-    if (!model.relations.empty()) relation_readings = read_relations(model, *index, tokens, candidates);
+    if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     const std::vector<std::string>& notes = relation_readings.notes;
-    read_candidates(model, *index, candidates, tokens, notes, readings);
+    read_candidates(model, *index, candidates, typed, notes, readings);
     sort_readings(readings);
-    if (const std::optional<std::string> word = meaning_changing_word(tokens))
+    if (const std::optional<std::string> word = meaning_changing_word(typed))
         for (Reading& reading : readings)
             reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+    doubt_unsaid_modifiers(model, tokens, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
+    drop_readings_of_other_quantities(model, *index, tokens, readings);
     return choose_reading(model, *index, readings, candidates, notes);
 }
 

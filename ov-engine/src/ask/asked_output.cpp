@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "ask/reader_words.h"
+#include "ask/unit_variants.h"
+#include "ask/written_notation.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 
@@ -24,16 +26,34 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
     "imagine", "assess", "tell", "say",  "on",     "at",     "after",   "when",  "two",   "three",
 };
 
+// "how long is the period": the adverb and the verb after "how" stand before the asked phrase.
+constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", "fast", "much", "many", "big", "heavy", "large"};
+constexpr std::array<std::string_view, 12> HOW_VERBS = {"is", "are", "was", "were", "does", "do", "did", "will", "can", "could", "would", "should"};
+
 bool ends_sentence(const Token& token) {
     return token.kind == TokenKind::Symbol &&
            (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
 }
 
 // The symbol's "_" pieces and the whole symbol, normalised, with the meaning's content words.
-WordSet output_word_set(const OutputSpec& output) {
-    WordSet words = symbol_and_meaning_words(output.symbol, output.meaning);
+WordSet output_word_set(const OutputSpec& output, std::span<const Token> meaning) {
+    WordSet words = symbol_and_meaning_words(output.symbol, meaning);
     words.insert(normalize_word(lower_case(output.symbol)));
     return words;
+}
+
+WordSet output_word_set(const OutputSpec& output) { return output_word_set(output, tokenize(output.meaning)); }
+
+std::vector<std::string> meaning_head_words(std::span<const Token> meaning) {
+    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
+    for (size_t k = 0; k + 1 < meaning.size(); ++k)
+        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
+            meaning[k + 1].text == "/" && head.size() > 1) {
+            head.pop_back();
+            break;
+        }
+    return head;
 }
 
 std::optional<std::string> last_head_word(std::string_view text) {
@@ -43,18 +63,57 @@ std::optional<std::string> last_head_word(std::string_view text) {
     return normalize_word(phrase.head.back());
 }
 
-bool names_head_word(const OutputSpec& output, const std::string& head) {
-    if (last_head_word(output.meaning) == head) return true;
+bool names_head_word(const OutputSpec& output, std::span<const Token> meaning_tokens, const std::string& head) {
+    const std::vector<std::string> meaning = meaning_head_words(meaning_tokens);
+    WordSet heads{head};
+    add_words_in_full(heads);  // "temp" names a temperature
+    if (!meaning.empty() && heads.contains(normalize_word(meaning.back()))) return true;
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
+
+}  // namespace
+
+std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
+    if (tokens.empty()) return {0, 0};
+    const auto [start, end] = intent_span(tokens);
+    if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
+    // Without an intent word, a closing clause of words asks: "M1 = 3, deflection 15°: downstream Mach?"
+    // ("...: total delta-v" asks as well when nothing follows it.)
+    const size_t last = tokens.size() - 1;
+    const bool asks = tokens[last].text == "?";
+    const size_t stop = asks ? last : tokens.size();
+    size_t k = stop;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
+    if (k > 0 && k < stop && (tokens[k - 1].text == ":" || (asks && tokens[k - 1].text == ","))) return {k, stop};
+    // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
+    // words, a phrase that does not label a number asks.
+    size_t colon = 0;
+    while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
+    if (colon > 0 && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
+        size_t k = colon + 1;
+        while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
+        const bool labels_value = k < end && (tokens[k].kind == TokenKind::Number || tokens[k].text == "=" ||
+                                              tokens[k].kind == TokenKind::Group);
+        if (k >= colon + 2 && !labels_value) return {colon + 1, end};
+    }
+    if (asked_phrase_words(tokens).empty()) return {0, 0};
+    return {0, end};
+}
+
+std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) {
+    const auto [from, end] = asked_quantity_range(tokens);
+    return phrase_words(tokens, from, end).head;
+}
+
+namespace {
 
 std::vector<std::string> asked_words(std::span<const Token> tokens) {
     std::vector<std::string> words;
     const auto keep = [&](std::string word) {
         if (!is_generic_word(word)) words.push_back(std::move(word));
     };
-    for (const std::string& head : asked_phrase_words(tokens)) {
+    for (const std::string& head : asked_quantity_words(tokens)) {
         keep(normalize_word(head));
         if (head.find('-') == std::string::npos) continue;
         for (const std::string_view piece : hyphen_parts(head))
@@ -71,16 +130,94 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-std::optional<std::string> by_name(const ProcedureSpec& procedure, const std::string& head) {
-    if (procedure.outputs.empty() || last_head_word(procedure.name) != head) return std::nullopt;
-    for (const OutputSpec& output : procedure.outputs)
-        if (output.symbol == procedure.primary) return procedure.primary;
-    if (procedure.outputs.size() == 1) return procedure.outputs.front().symbol;
-    return std::nullopt;
+// Outputs the question fits equally: one of them when they are one quantity, else a tie.
+AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const OutputSpec*>& tied,
+                       std::span<const Token> tokens) {
+    if (tied.size() == 1) return {in_asked_unit(procedure, tied.front()->symbol, tokens), false};
+    if (std::optional<std::string> variant = choose_unit_variant(procedure, tied, tokens)) return {std::move(variant), false};
+    const bool primary_tied =
+        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    // A question that fits the main result as well as others asks for the main result.
+    if (primary_tied) return {in_asked_unit(procedure, procedure.primary, tokens), false};
+    // The words after the asked noun can settle it: "lift coefficient for minimum drag".
+    const auto [from, end] = asked_quantity_range(tokens);
+    const std::vector<std::string> tail = phrase_words(tokens, from, end).tail;
+    size_t best = 0;
+    std::vector<const OutputSpec*> fitting;
+    for (const OutputSpec* output : tied) {
+        const WordSet words = output_word_set(*output);
+        const size_t shared = std::count_if(tail.begin(), tail.end(), [&](const std::string& w) { return words.contains(normalize_word(w)); });
+        if (shared > best) fitting.clear();
+        if (shared >= best && shared > 0) {
+            best = shared;
+            fitting.push_back(output);
+        }
+    }
+    if (fitting.size() == 1) return {in_asked_unit(procedure, fitting.front()->symbol, tokens), false};
+    return {std::nullopt, true};
 }
 
-std::optional<std::string> by_overlap(const ProcedureSpec& procedure, std::span<const Token> tokens) {
-    if (procedure.outputs.empty()) return std::nullopt;
+// The ratios written with "/" in a range of tokens ("T0/T", "A/A*"), in lower case.
+std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t start, size_t end) {
+    std::vector<std::string> ratios;
+    for (size_t k = start + 1; k < end; ++k)
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k); ratio && ratio->end <= end)
+            ratios.push_back(ratio->text);
+    return ratios;
+}
+
+// The ratio an output is: the ratios its meaning writes, and its symbol read as one
+// ("T0_T" as t0/t, "A_Astar" as a/a*).
+std::vector<std::string> output_ratios(const OutputSpec& output) {
+    const std::vector<Token> meaning = tokenize(output.meaning);
+    std::vector<std::string> ratios = written_ratios(meaning, 0, meaning.size());
+    if (output.meaning.find("lift-to-drag") != std::string::npos) ratios.push_back("l/d");
+    const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+    if (pieces.size() == 2) {
+        std::string below = pieces[1];
+        if (below.size() > 4 && below.ends_with("star")) below.replace(below.size() - 4, 4, "*");
+        ratios.push_back(pieces[0] + "/" + below);
+    }
+    return ratios;
+}
+
+}  // namespace
+
+std::optional<std::string> asked_ratio(std::span<const Token> tokens) {
+    const auto [from, end] = asked_quantity_range(tokens);
+    size_t stop = from;
+    while (stop < end && tokens[stop].kind != TokenKind::Number &&
+           !(stop > from && tokens[stop].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[stop]))))
+        ++stop;
+    const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
+    if (ratios.empty()) return std::nullopt;
+    return ratios.front();
+}
+
+namespace {
+
+// The outputs that are the asked ratio; a question asking a ratio no output is names a
+// quantity this capability does not give.
+AskedOutput by_ratio(const ProcedureSpec& procedure, const std::string& ratio, std::span<const Token> tokens) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) {
+        const std::vector<std::string> ratios = output_ratios(output);
+        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end()) outputs.push_back(&output);
+    }
+    if (outputs.empty()) return {std::nullopt, true};
+    return among_tied(procedure, outputs, tokens);
+}
+
+AskedOutput by_name(const ProcedureSpec& procedure, const std::string& head) {
+    if (procedure.outputs.empty() || last_head_word(procedure.name) != head) return {};
+    for (const OutputSpec& output : procedure.outputs)
+        if (output.symbol == procedure.primary) return {procedure.primary, false};
+    if (procedure.outputs.size() == 1) return {procedure.outputs.front().symbol, false};
+    return {std::nullopt, true};
+}
+
+AskedOutput by_overlap(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+    if (procedure.outputs.empty()) return {};
     const auto [start, end] = intent_span(tokens);
     WordSet question;
     for (size_t k = start; k < end; ++k) {
@@ -96,16 +233,20 @@ std::optional<std::string> by_overlap(const ProcedureSpec& procedure, std::span<
         overlaps.emplace_back(shared, &output);
     }
     std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (overlaps[0].first == 0) return std::nullopt;
-    if (overlaps.size() > 1 && overlaps[1].first >= overlaps[0].first) return std::nullopt;
-    return overlaps[0].second->symbol;
+    if (overlaps[0].first == 0) return {};
+    std::vector<const OutputSpec*> tied;
+    for (const auto& [shared, output] : overlaps)
+        if (shared == overlaps[0].first) tied.push_back(output);
+    return among_tied(procedure, tied, tokens);
 }
 
 }  // namespace
 
 bool is_intent_word(const Token& token) {
-    return token.kind == TokenKind::Word &&
-           std::find(INTENT_WORDS.begin(), INTENT_WORDS.end(), token.lower) != INTENT_WORDS.end();
+    if (token.kind != TokenKind::Word) return false;
+    // "what's" and "whats" ask as "what" does.
+    const std::string word = plain_word(token);
+    return word == "whats" || std::find(INTENT_WORDS.begin(), INTENT_WORDS.end(), word) != INTENT_WORDS.end();
 }
 
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
@@ -121,6 +262,16 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     return {start, end};
 }
 
+size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
+    size_t k = intent + 1;
+    if (tokens[intent].lower != "how" || k >= tokens.size() ||
+        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
+        return k;
+    ++k;
+    while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
+    return k;
+}
+
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     if (tokens.empty()) return {};
     const auto [start, end] = intent_span(tokens);
@@ -132,33 +283,60 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     return phrase_words(tokens, 0, end).head;
 }
 
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     const std::vector<std::string> words = asked_words(tokens);
     const std::optional<std::string> head = head_word(words);
+    if (const std::optional<std::string> ratio = asked_ratio(tokens)) return by_ratio(procedure, *ratio, tokens);
     if (!head) return by_overlap(procedure, tokens);
 
-    std::vector<const OutputSpec*> candidates;
-    for (const OutputSpec& output : procedure.outputs)
-        if (names_head_word(output, *head)) candidates.push_back(&output);
+    // Each output's meaning is read once for both its noun and its words.
+    std::vector<size_t> candidates;
+    std::vector<std::vector<Token>> meanings;
+    for (const OutputSpec& output : procedure.outputs) {
+        meanings.push_back(tokenize(output.meaning));
+        if (names_head_word(output, meanings.back(), *head)) candidates.push_back(meanings.size() - 1);
+    }
     if (candidates.empty())
-        for (const OutputSpec& output : procedure.outputs) candidates.push_back(&output);
+        for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
-    size_t best = 0, holders = 0;
-    const OutputSpec* chosen = nullptr;
-    for (const OutputSpec* output : candidates) {
-        const WordSet output_words = output_word_set(*output);
-        if (!output_words.contains(*head)) continue;
-        const size_t score = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return output_words.contains(w); });
-        if (chosen == nullptr || score > best) {
+    size_t best = 0;
+    std::vector<const OutputSpec*> holders;
+    for (const size_t k : candidates) {
+        const OutputSpec* output = &procedure.outputs[k];
+        const WordSet words_of_output = output_word_set(*output, meanings[k]);
+        if (!words_of_output.contains(*head)) continue;
+        const size_t score =
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return words_of_output.contains(w); });
+        if (holders.empty() || score > best) {
             best = score;
-            holders = 1;
-            chosen = output;
+            holders = {output};
         } else if (score == best) {
-            ++holders;
+            holders.push_back(output);
         }
     }
-    if (chosen != nullptr) return holders == 1 ? std::optional<std::string>(chosen->symbol) : std::nullopt;
+    if (!holders.empty()) return among_tied(procedure, holders, tokens);
     return by_name(procedure, *head);
+}
+
+std::vector<std::string> meaning_head_words(const OutputSpec& output) { return meaning_head_words(tokenize(output.meaning)); }
+
+std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question) {
+    const std::vector<std::string> head = meaning_head_words(output);
+    for (size_t k = 0; k + 1 < head.size(); ++k)
+        for (const std::string_view part : hyphen_parts(head[k])) {
+            const std::string piece = normalize_word(part);
+            if (character_count(piece) < 3 || is_generic_word(piece) || question.contains(piece)) continue;
+            // "orbit" says "orbital": a word of four letters or more that begins the modifier.
+            const bool stem_said = std::any_of(question.begin(), question.end(), [&](const std::string& word) {
+                return character_count(word) >= 4 && piece.starts_with(word);
+            });
+            if (!stem_said) return piece;
+        }
+    return std::nullopt;
+}
+
+std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+    return read_asked_output(procedure, tokens).symbol;
 }
 
 }  // namespace ov

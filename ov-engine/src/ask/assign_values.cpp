@@ -27,10 +27,12 @@ Assignment assign_values(const ScoreTable& scores, float margin) {
         }
         if (best_row == rows) break;
         float row_rival = 0.0f, column_rival = 0.0f;
+        // A value already placed on its own input, and an input already given its value, no
+        // longer compete.
         for (size_t c = 0; c < columns; ++c)
-            if (c != best_column) row_rival = std::max(row_rival, scores[best_row][c]);
+            if (c != best_column && column_free[c]) row_rival = std::max(row_rival, scores[best_row][c]);
         for (size_t r = 0; r < rows; ++r)
-            if (r != best_row) column_rival = std::max(column_rival, scores[r][best_column]);
+            if (r != best_row && row_free[r]) column_rival = std::max(column_rival, scores[r][best_column]);
         if (best < margin * row_rival) {
             row_alive[best_row] = false;
         } else if (best < margin * column_rival) {

@@ -16,7 +16,8 @@ struct Assignment {
 };
 
 // Greedy pairing of the best cells: a cell is paired only when it beats the best other
-// cell of its row and of its column by `margin`; a row or column that loses stops competing.
+// cell of its row and of its column among those not yet paired by `margin`; a row or column
+// that loses stops competing.
 Assignment assign_values(const ScoreTable& scores, float margin);
 
 }  // namespace ov

@@ -38,6 +38,16 @@ JsonValue out_of_scope(const ModelPack& model, const SearchIndex& index, const s
     return result;
 }
 
+bool asks_main_result(const ModelPack& model, const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    return procedure != nullptr && reading.target && *reading.target == procedure->primary;
+}
+
+bool asks_for_an_input(const Reading& reading) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                       [](const std::string& doubt) { return doubt.starts_with("the asked quantity is the input "); });
+}
+
 JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& readings) {
     const Reading& best = readings.front();
     std::vector<std::string> others;
@@ -78,6 +88,10 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
             continue;
         }
         if (!after_best || !reading.complete()) continue;
+        // Of two capabilities that give the asked quantity, the one whose main result it is
+        // answers it; the other gives it on the side.
+        if (asks_main_result(model, best) && !asks_main_result(model, reading) && same_asked_quantity(model, reading, best))
+            continue;
         if (best.score <= NEAR_TIE * reading.score ||
             (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best)))
             group.push_back(&reading);
@@ -102,7 +116,11 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
                                    "): choose one.");
         return result;
     }
-    if (top.capability != best->capability && top.score >= DOMINANCE * best->score) {
+    // A better reading that lacks inputs the question never gives, or that finds the asked
+    // quantity among its inputs, does not outweigh one that reads every value; one held back
+    // by other doubts or unread values does.
+    if (top.capability != best->capability && top.needs.empty() && !asks_for_an_input(top) &&
+        top.score >= DOMINANCE * best->score) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");

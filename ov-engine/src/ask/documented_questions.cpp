@@ -9,6 +9,7 @@
 #include "ask/form_values.h"
 #include "ask/match_form.h"
 #include "ask/named_inputs_copy.h"
+#include "ask/read_procedure.h"
 #include "engine/find_procedure.h"
 
 namespace ov {
@@ -54,6 +55,18 @@ JsonValue keyless_answer(const FormPattern& pattern) {
     return result;
 }
 
+// A documented question that lacks an input, read for the procedure that lists it: the
+// answer names the capability, the values stated and the inputs missing, so the form opens.
+std::optional<JsonValue> unsolved_answer(const ModelPack& model, const SearchIndex& index, const FormPattern& pattern,
+                                         std::span<const Token> tokens) {
+    if (pattern.outcome != outcome_text(Outcome::NeedsInput)) return std::nullopt;
+    const ProcedureSpec* procedure = find_procedure(model.procedures, pattern.listed_by);
+    if (procedure == nullptr) return std::nullopt;
+    Reading reading = read_procedure(model, index, *procedure, tokens);
+    if (reading.needs.empty()) return std::nullopt;
+    return build_ask_result(model, reading, FORM_READING, JsonValue::array());
+}
+
 JsonValue disagreeing_answer(const ModelPack& model, const std::vector<std::string>& entries) {
     JsonValue result = failure_result(outcome_text(Outcome::Ambiguous),
                                       "This question matches documented questions of different capabilities"
@@ -87,7 +100,11 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
                            return same_values(m, matches.front());
                        });
     if (!agree) return disagreeing_answer(model, entries);
-    if (matches.front().pattern->key.empty()) return keyless_answer(*matches.front().pattern);
+    if (matches.front().pattern->key.empty()) {
+        if (std::optional<JsonValue> unsolved = unsolved_answer(model, index, *matches.front().pattern, tokens))
+            return unsolved;
+        return keyless_answer(*matches.front().pattern);
+    }
     return keyed_answer(model, matches.front(), tokens);
 }
 

@@ -58,6 +58,7 @@ struct FormPattern {
     std::string key;  // empty unless the outcome is "SOLVED"
     std::vector<FormSlot> slots;
     std::optional<std::string> target;
+    std::string listed_by;  // for an unsolved question, the procedure that lists it among its questions
 };
 
 // One value read by a pattern from an asked question.

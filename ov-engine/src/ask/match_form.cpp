@@ -155,8 +155,12 @@ std::optional<std::vector<FormValue>> match_form(const FormPattern& pattern, std
 
 bool is_case_sensitive_word(const Token& token) {
     if (token.kind != TokenKind::Word || is_stop_word(token.lower)) return false;
+    // A capital that begins the word or one of its hyphenated parts ("Prandtl-Meyer") is ordinary.
     const std::u32string chars = decode_utf8(token.text);
-    return chars.size() < 3 || std::any_of(chars.begin(), chars.end(), is_upper_case_letter);
+    if (chars.size() < 3) return true;
+    for (size_t k = 1; k < chars.size(); ++k)
+        if (is_upper_case_letter(chars[k]) && chars[k - 1] != U'-') return true;
+    return false;
 }
 
 std::string strip_whitespace(std::string_view text) {

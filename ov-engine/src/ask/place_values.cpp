@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "ask/asked_output.h"
 #include "ask/assign_values.h"
 #include "ask/number_list.h"
+#include "ask/typed_numbers.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
 
@@ -53,10 +55,24 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
     }
 }
 
+// The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
+// is a word of the model that the input's words lack, the value is not that input's.
+bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+    const size_t p = number.position;
+    if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
+    if (p == 0 || state.tokens[p - 1].kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
+    return !is_generic_word(word) && state.index.idf.contains(word) && !input_words.contains(word);
+}
+
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    // "250 KCAS" is a calibrated airspeed: never the value of a true airspeed.
+    if (const auto kind = airspeed_kind_at(state.tokens, number.position + number.span + 1);
+        kind && !takes_airspeed_kind(input.meaning, *kind))
+        return false;
     if (state.dimensioned(input)) {
-        if (!number.unit || number.unit->unit.dim != *state.kind_dimension(input)) return false;
-    } else if (!number.pure) {
+        if (!unit_for_input(state, number.unit, input)) return false;
+    } else if (!pure_for_input(number.unit, input)) {
         return false;
     }
     return input.type != "integer" || (is_whole(state.tokens[number.position].value) && !number.percent);
@@ -75,9 +91,84 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
     });
 }
 
+// Values still free that only one free input can take by its kind: a number with a unit
+// whose dimension fits exactly one free input and no other free value, or the one bare number
+// left for the one required pure-number input left. Words beside the value that name another
+// input keep it free; so do words that name a result, for a bare number.
+void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& numbers,
+                   const std::vector<const InputSpec*>& inputs, const std::vector<WordSet>& words, const ScoreTable& scores,
+                   const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
+    const auto is_free_column = [&](size_t k) {
+        return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) != assignment.free_columns.end();
+    };
+    // A required input first; a number with a unit may go to an optional one when no
+    // required input takes it.
+    const auto fitting = [&](size_t v) {
+        std::vector<size_t> required, optional;
+        for (size_t k = 0; k < inputs.size(); ++k)
+            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], words[k]))
+                (inputs[k]->required ? required : optional).push_back(k);
+        return required.empty() && !numbers[v].pure ? optional : required;
+    };
+    const auto fits = [&](size_t v, size_t k) {
+        const std::vector<size_t> columns = fitting(v);
+        return std::find(columns.begin(), columns.end(), k) != columns.end();
+    };
+    const auto only_words_for = [&](size_t v, size_t k) {
+        for (size_t j = 0; j < inputs.size(); ++j)
+            if (j != k && scores[v][j] > 0.0f) return false;
+        return true;
+    };
+    const auto names_result = [&](size_t v) {
+        return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+            return context_match_score(contexts[v], word_set(content_words(output.meaning)), state.index.idf) > 0.0f;
+        });
+    };
+    std::vector<std::pair<size_t, size_t>> found;
+    for (const size_t v : assignment.free_rows) {
+        const std::vector<size_t> columns = fitting(v);
+        if (columns.size() != 1 || !only_words_for(v, columns.front())) continue;
+        const size_t k = columns.front();
+        const bool rival = std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
+                                       [&](size_t w) { return w != v && fits(w, k); });
+        if (rival || (numbers[v].pure && names_result(v))) continue;
+        found.emplace_back(v, k);
+    }
+    for (const auto& [v, k] : found) {
+        assignment.pairs.emplace_back(v, k);
+        std::erase(assignment.free_rows, v);
+        std::erase(assignment.free_columns, k);
+    }
+}
+
+// Whether an output's words beside a value can mean the value is that result: not when the
+// value's unit is of another dimension than the output, nor when the words right before the
+// value name the input and not the output ("area ratio A/A* at Mach 3", "density altitude at
+// pressure altitude 5000 ft").
+bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
+                    const OutputSpec& output, const WordSet& output_words) {
+    const auto kind = state.model.kinds.find(output.kind);
+    const Dimension output_dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
+    const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    if (output_dimension != value_dimension) return false;
+    // The words right before the value, back to a preposition: all of the input, and not
+    // all of the output.
+    bool near_words = false, all_of_input = true, all_of_output = true;
+    for (size_t p = number.position; p-- > 0;) {
+        const Token& token = state.tokens[p];
+        if (token.kind != TokenKind::Word) break;
+        const std::string word = normalize_word(plain_word(token));
+        if (is_phrase_stop_word(plain_word(token)) || is_stop_word(word)) break;
+        near_words = true;
+        all_of_input = all_of_input && input.contains(word);
+        all_of_output = all_of_output && output_words.contains(word);
+    }
+    return !(near_words && all_of_input && !all_of_output);
+}
+
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) return token.text + " " + read_unit_after_number(state.tokens, number.position)->text;
+    if (state.dimensioned(input)) return token.text + " " + unit_for_input(state, number.unit, input)->text;
     if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;
@@ -92,6 +183,7 @@ float distinctive_threshold(const SearchIndex& index) {
 WordSet question_word_set(std::span<const Token> tokens) {
     WordSet words;
     for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
+    add_words_in_full(words);
     return words;
 }
 
@@ -130,7 +222,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (eligible(state, numbers[v], *inputs[k]))
+            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], words[k]))
                 scores[v][k] = context_match_score(contexts[v], words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
@@ -145,14 +237,26 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
             assignment.free_rows.clear();
         }
     }
+    place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
 
+    std::vector<const OutputSpec*> outputs;
     std::vector<WordSet> output_words;
-    for (const OutputSpec& output : state.procedure.outputs)
+    for (const OutputSpec& output : state.procedure.outputs) {
+        outputs.push_back(&output);
         output_words.push_back(symbol_and_meaning_words(output.symbol, output.meaning));
+    }
+    // The words of the asked quantity before a value ("the geopotential height at 80,000 ft")
+    // ask for the result; they do not describe the value.
+    WordSet asked;
+    for (const std::string& word : asked_quantity_words(state.tokens))
+        for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], words[k], state.index.idf);
-        for (const WordSet& output : output_words) {
-            if (context_match_score(contexts[v], output, state.index.idf) > own) {
+        std::vector<ContextWord> describing = contexts[v];
+        std::erase_if(describing, [&](const ContextWord& word) { return asked.contains(word.word); });
+        for (size_t o = 0; o < outputs.size(); ++o) {
+            if (!could_describe(state, numbers[v], words[k], *outputs[o], output_words[o])) continue;
+            if (context_match_score(describing, output_words[o], state.index.idf) > own) {
                 state.reading.doubts.push_back("the words before " + state.tokens[numbers[v].position].text +
                                                " describe a result, not " + inputs[k]->symbol);
                 break;
@@ -175,7 +279,11 @@ void place_choices(ReaderState& state) {
 }
 
 void finish_inputs(ReaderState& state) {
-    const WordSet question = question_word_set(state.tokens);
+    const WordSet question = words_outside_units(state.tokens);
+    // The words of the asked quantity ("lift curve slope") are not a value of an optional input.
+    WordSet asked;
+    for (const std::string& word : asked_quantity_words(state.tokens))
+        for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
     const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {
         if (const auto value = state.placed.find(input.symbol); value != state.placed.end()) {
@@ -185,7 +293,8 @@ void finish_inputs(ReaderState& state) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
             for (const std::string& word : content_words(input.meaning)) {
-                if (is_dataset_noun(word) || !question.contains(word)) continue;
+                if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) || asked.contains(word))
+                    continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;
                 state.reading.doubts.push_back("the question mentions '" + word + "' of the optional input " +

@@ -319,6 +319,14 @@ void flag_unit_tokens(FormPattern& pattern, const SlotRead& read) {
         pattern.unit_flags[k] = 1;
 }
 
+// The key of the procedure whose documented questions include the question, or empty.
+std::string procedure_listing(const ModelPack& model, const std::string& question) {
+    for (const ProcedureSpec& procedure : model.procedures)
+        if (std::find(procedure.questions.begin(), procedure.questions.end(), question) != procedure.questions.end())
+            return procedure.key;
+    return {};
+}
+
 }  // namespace
 
 std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& model) {
@@ -328,7 +336,10 @@ std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& m
     pattern.tokens = trimmed_tokens(question->as_string());
     pattern.unit_flags.assign(pattern.tokens.size(), 0);
     pattern.outcome = entry.string_member("outcome");
-    if (pattern.outcome != "SOLVED") return pattern;
+    if (pattern.outcome != "SOLVED") {
+        pattern.listed_by = procedure_listing(model, question->as_string());
+        return pattern;
+    }
 
     pattern.key = entry.string_member("key");
     const JsonValue* inputs = entry.find("inputs");

@@ -8,10 +8,12 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const P
                        std::span<const Token> tokens) {
     ReaderState state = start_reading(model, index, procedure, tokens);
     read_named_values(state);
+    read_ratio_values(state);
     scan_lists(state);
     place_lists(state);
     place_numbers(state, stated_numbers(state));
     place_choices(state);
+    place_implied_values(state);
     finish_inputs(state);
     check_wording(state);
     return std::move(state.reading);

@@ -9,11 +9,48 @@
 namespace ov {
 namespace {
 
-constexpr std::array<std::string_view, 29> READER_FILLER_WORDS = {
+// "total" is no filler: it tells a total delta-v from the delta-v of one stage.
+constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "a",     "is",     "an",     "be",    "are",    "was",      "the",       "its",    "new",     "were",
     "this",  "that",   "will",   "much",  "many",   "their",    "these",     "would",  "value",   "exact",
-    "total", "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
+    "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
+
+// Acronyms a question writes for words of the model.
+struct Acronym {
+    std::string_view acronym;
+    std::array<std::string_view, 4> words;
+};
+constexpr std::array<Acronym, 7> ACRONYMS = {{
+    {"tas", {"true", "airspeed"}},
+    {"cas", {"calibrated", "airspeed"}},
+    {"eas", {"equivalent", "airspeed"}},
+    {"oat", {"outside", "air", "temperature"}},
+    {"isa", {"standard", "atmosphere"}},
+    {"tsfc", {"thrust", "specific", "fuel", "consumption"}},
+    {"sfc", {"specific", "fuel", "consumption"}},
+}};
+
+// Words a question writes for a word of the model, as (the model's word, the question's).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> SYNONYMS = {{
+    {"dv", "delta-v"},
+    {"stagnation", "total"},
+    {"initial", "takeoff"},
+    {"range", "distance"},
+    {"aircraft", "airplane"},
+    {"aircraft", "aeroplane"},
+    {"aircraft", "plane"},
+    {"aircraft", "airliner"},
+    {"propeller", "prop"},
+    {"weight", "weighing"},
+    {"weight", "weigh"},
+    {"maximum", "max"},
+    {"minimum", "min"},
+    {"altitude", "alt"},
+    {"temperature", "temp"},
+    {"speed", "velocity"},
+    {"velocity", "speed"},
+}};
 
 constexpr std::array<std::string_view, 55> PHRASE_STOP_WORDS = {
     "given", "with",   "when",   "if",     "where",  "using", "that",    "which",  "whose", "assuming", "for",
@@ -29,6 +66,14 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
+// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for".
+constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed",
+                                                                "need",  "required", "requires", "burned", "burnt"};
+
+// Words that "to" joins into one modifier: "total to static", "lift to drag".
+constexpr std::array<std::string_view, 9> JOINED_BY_TO = {"stagnation", "static", "total", "lift", "drag",
+                                                           "exit", "throat", "thrust", "weight"};
+
 constexpr std::array<std::string_view, 5> TAIL_OPENERS = {"of", "in", "for", "about", "around"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
 
@@ -40,6 +85,11 @@ constexpr size_t WORDS_AFTER_VALUE = 3;
 template <size_t N>
 bool listed(const std::array<std::string_view, N>& table, std::string_view word) {
     return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+// A ratio written "L/D" or "A/A*" as one word, "ld" or "aa", as a question's label may write it.
+std::string joined_ratio(std::string_view numerator, std::string_view denominator) {
+    return lower_case(numerator) + lower_case(denominator);
 }
 
 bool ends_clause(const Token& token) {
@@ -102,7 +152,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
         } else {
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
-            if (is_phrase_stop_word(word)) break;
+            // "stagnation to static" joins two words as "stagnation-to-static" does.
+            if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && listed(JOINED_BY_TO, phrase.head.back()) &&
+                listed(JOINED_BY_TO, plain_word(tokens[q + 1])))
+                continue;
+            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word)) break;
             phrase.head.push_back(std::move(word));
         }
         if (phrase.head.size() == MAX_HEAD_WORDS) {
@@ -121,8 +175,29 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
     return phrase;
 }
 
+std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position) {
+    size_t label = std::min(position, tokens.size());
+    if (label > 0 && (tokens[label - 1].text == "=" || tokens[label - 1].text == ":")) --label;
+    if (label > 0 && tokens[label - 1].text == "*" && !tokens[label - 1].space_before) --label;
+    if (label >= 3 && tokens[label - 1].kind == TokenKind::Word && tokens[label - 2].text == "/" &&
+        tokens[label - 3].kind == TokenKind::Word)
+        return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
+    return std::nullopt;
+}
+
 std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span) {
     std::vector<ContextWord> context;
+    if (std::optional<std::string> ratio = ratio_label(tokens, position)) context.push_back({std::move(*ratio), 1.0f});
+    // "from 500 kN down to 400 kN": the first value is the initial one, the second the final one.
+    if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word) {
+        const std::string& before = tokens[position - 1].lower;
+        if (before == "from") {
+            context.push_back({"initial", 1.0f});
+            context.push_back({normalize_word("starting"), 1.0f});
+        } else if (before == "to") {
+            context.push_back({"final", 1.0f});
+        }
+    }
     size_t read = 0;
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
@@ -154,9 +229,56 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
 }
 
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
-    WordSet words = word_set(content_words(meaning));
+    return symbol_and_meaning_words(symbol, std::span<const Token>(tokenize(meaning)));
+}
+
+WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> tokens) {
+    WordSet words = word_set(content_words(std::span<const Token>(tokens)));
+    for (size_t k = 0; k + 2 < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)
+            words.insert(joined_ratio(tokens[k].text, tokens[k + 2].text));
+    std::string whole = lower_case(symbol);
+    std::erase(whole, '_');
+    words.insert(whole);
+    // "M 2" labels the upstream Mach number M1 as "W 100 kN" labels W.
+    const size_t letters = whole.find_last_not_of("0123456789");
+    if (letters != std::string::npos && letters + 1 < whole.size()) words.insert(whole.substr(0, letters + 1));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
+    add_synonyms(words);
     return words;
+}
+
+std::vector<std::string_view> acronym_words(std::string_view acronym) {
+    for (const Acronym& entry : ACRONYMS)
+        if (entry.acronym == acronym) {
+            std::vector<std::string_view> words;
+            for (const std::string_view word : entry.words)
+                if (!word.empty()) words.push_back(word);
+            return words;
+        }
+    return {};
+}
+
+void add_synonyms(WordSet& words) {
+    // "bi-elliptic" is also written "bielliptic".
+    std::vector<std::string> joined;
+    for (const std::string& word : words)
+        if (word.find('-') != std::string::npos) {
+            joined.push_back(word);
+            std::erase(joined.back(), '-');
+        }
+    for (std::string& word : joined) words.insert(std::move(word));
+    for (const auto& [model_word, written] : SYNONYMS)
+        if (words.contains(std::string(model_word))) words.emplace(written);
+    for (const Acronym& entry : ACRONYMS)
+        if (std::all_of(entry.words.begin(), entry.words.end(),
+                        [&](std::string_view w) { return w.empty() || words.contains(std::string(w)); }))
+            words.emplace(entry.acronym);
+}
+
+void add_words_in_full(WordSet& words) {
+    for (const auto& [model_word, written] : SYNONYMS)
+        if (words.contains(std::string(written))) words.emplace(model_word);
 }
 
 WordSet input_words(const InputSpec& input) { return symbol_and_meaning_words(input.symbol, input.meaning); }
@@ -188,6 +310,25 @@ bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::
 
 bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words) {
     return words_occur(choice_words(phrase), words);
+}
+
+WordSet procedure_words(const ProcedureSpec& procedure) {
+    WordSet words;
+    const auto add_text = [&](std::string_view text) {
+        for (std::string& word : content_words(text)) words.insert(std::move(word));
+    };
+    const auto add_quantity = [&](std::string_view symbol, std::string_view meaning) {
+        add_text(meaning);
+        words.insert(normalize_word(lower_case(symbol)));
+        for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
+    };
+    add_text(procedure.name);
+    add_text(procedure.topic);
+    for (const std::string& keyword : procedure.keywords) add_text(keyword);
+    for (const InputSpec& input : procedure.inputs) add_quantity(input.symbol, input.meaning);
+    for (const OutputSpec& output : procedure.outputs) add_quantity(output.symbol, output.meaning);
+    add_synonyms(words);
+    return words;
 }
 
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct ContextWord {
     std::string word;
     float weight;
 };
+// The ratio written as a value's label, as one word: "ld" for "L/D 15", "aa" for "A/A* = 4".
+std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position);
+
 // Up to 6 words before the value and 3 after its `span` tokens, within its clause.
 std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span);
 
@@ -53,6 +57,15 @@ std::vector<std::string> symbol_pieces(std::string_view symbol);
 // The content words of a meaning plus the normalised "_" pieces of a symbol.
 WordSet input_words(const InputSpec& input);
 WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning);
+WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> meaning);
+
+// Words of a capability (add_synonyms) or of a question (add_words_in_full) gain the other
+// ways of writing them, so "max" in a question meets "maximum" in a meaning and "velocity" meets
+// "speed". Input and output word sets come with their synonyms.
+void add_synonyms(WordSet& words);
+// The words an acronym stands for ("tas": true, airspeed); empty for a word that is none.
+std::vector<std::string_view> acronym_words(std::string_view acronym);
+void add_words_in_full(WordSet& words);
 
 // The weighted context words found in `words`, each counted once, times their term weights.
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);
@@ -64,6 +77,10 @@ std::vector<std::string> choice_words(std::string_view text);
 // order, among `words`; a phrase without words never does.
 bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
 bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words);
+
+// Every word a procedure is described by: its name, topic and keywords, the meanings and
+// symbols (whole and in "_" pieces) of its inputs and outputs, with their synonyms.
+WordSet procedure_words(const ProcedureSpec& procedure);
 
 // The words of a text as a set.
 WordSet word_set(const std::vector<std::string>& words);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask/number_list.h"
+#include "ask/written_notation.h"
 #include "lib/unicode_text.h"
 
 namespace ov {
@@ -32,14 +33,14 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitRun> unit = read_unit_after_number(tokens, value);
             if (state.dimensioned(input)) {
-                if (unit && unit->unit.dim == *state.kind_dimension(input)) {
-                    flag(state, value + 1, unit->count);
-                    return InputValue(token.text + " " + unit->text);
+                if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input)) {
+                    flag(state, value + 1, meant->count);
+                    return InputValue(token.text + " " + meant->text);
                 }
                 doubt(" needs a unit of its kind");
                 return std::nullopt;
             }
-            if (unit && !is_dimensionless(unit->unit.dim)) {
+            if (!pure_for_input(unit, input)) {
                 doubt(" is a pure number, but a unit is written after it");
                 return std::nullopt;
             }
@@ -84,6 +85,29 @@ std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
 
+WordSet words_outside_units(std::span<const Token> tokens) {
+    const std::vector<bool> in_unit = unit_tokens(tokens);
+    std::vector<Token> words;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (!in_unit[k]) words.push_back(tokens[k]);
+    return question_word_set(words);
+}
+
+std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
+                                      const InputSpec& input) {
+    const Dimension* wanted = state.kind_dimension(input);
+    if (!unit || wanted == nullptr) return std::nullopt;
+    return unit_for_dimension(*unit, *wanted);
+}
+
+bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input) {
+    if (!unit || is_dimensionless(unit->unit.dim)) return true;
+    // A pure number "per radian" (a lift-curve slope) may be written with its radians: "6 /rad".
+    static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
+    if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
+    return reads_as_load_factor(*unit) && lower_case(input.meaning).find("load factor") != std::string::npos;
+}
+
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
 bool is_list_type(const std::string& type) { return type == "vector" || type == "matrix" || type == "edges"; }
 
@@ -99,7 +123,7 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
                           std::span<const Token> tokens) {
-    ReaderState state{model, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}};
+    ReaderState state{model, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}, {}};
     state.reading.capability = procedure.key;
     return state;
 }
@@ -110,6 +134,7 @@ void read_named_values(ReaderState& state) {
         if (tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Symbol ||
             (tokens[i + 1].text != "=" && tokens[i + 1].text != ":"))
             continue;
+        if (i >= 2 && written_ratio(tokens, i - 1)) continue;  // "L/D = 16": a ratio, read by its own phase
         const auto input = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
                                         [&](const InputSpec& spec) { return lower_case(spec.symbol) == tokens[i].lower; });
         if (input == state.procedure.inputs.end()) {
@@ -125,6 +150,37 @@ void read_named_values(ReaderState& state) {
         if (state.placed.contains(input->symbol)) state.reading.doubts.push_back(input->symbol + " is given twice");
         state.placed.insert_or_assign(input->symbol, std::move(*value));
         flag(state, i, 3);
+    }
+}
+
+void read_ratio_values(ReaderState& state) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
+        const std::optional<WrittenRatio> ratio = written_ratio(tokens, slash);
+        if (!ratio) continue;
+        const auto input = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& spec) {
+            return is_number_type(spec.type) && ratio_names_symbol(ratio->text, spec.symbol);
+        });
+        size_t value = ratio->end;
+        if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||
+                                      tokens[value].lower == "of" || tokens[value].lower == "is"))
+            ++value;
+        if (value >= tokens.size() || tokens[value].kind != TokenKind::Number || state.used[value]) continue;
+        if (input == state.procedure.inputs.end()) {
+            // The symbol of another capability: a value this one does not read.
+            const bool known = std::any_of(state.index.symbols.begin(), state.index.symbols.end(),
+                                           [&](const std::string& symbol) { return ratio_names_symbol(ratio->text, symbol); });
+            if (known) {
+                state.used[value] = true;
+                ++state.reading.unread;
+            }
+            continue;
+        }
+        std::optional<InputValue> read = named_value(state, *input, value);
+        if (!read) continue;
+        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back(input->symbol + " is given twice");
+        state.placed.insert_or_assign(input->symbol, std::move(*read));
+        flag(state, ratio->start, value - ratio->start + 1);
     }
 }
 

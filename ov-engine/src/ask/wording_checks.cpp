@@ -4,8 +4,10 @@
 #include <array>
 
 #include "ask/asked_output.h"
+#include "ask/unit_variants.h"
 #include "lib/unicode_text.h"
 #include "ask/words.h"
+#include "ask/written_notation.h"
 #include "engine/find_procedure.h"
 
 namespace ov {
@@ -15,7 +17,6 @@ constexpr float PRIMARY_BONUS = 1.5f;
 constexpr size_t MOST_SIBLINGS = 64;
 constexpr size_t SHORTEST_ASKED_WORD = 3;
 constexpr size_t SHORTEST_MENTIONED_WORD = 2;
-constexpr size_t SHORTEST_MODIFIER = 3;
 
 constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "divided",  "divide",   "ratio",     "times",       "plus",       "minus",    "multiplied", "multiply",
@@ -23,6 +24,24 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "adding",   "add",      "subtract",  "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
+
+// What flies, and where and when ("a 300 kg probe", "a field at 3000 ft", "a 35 °C day"),
+// sets the scene of a question's numbers; it is not what the question asks about.
+constexpr std::array<std::string_view, 10> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle",
+                                                          "drone",     "fly",        "flying", "field", "day"};
+
+bool is_scene_word(std::string_view word) {
+    return std::find(SCENE_WORDS.begin(), SCENE_WORDS.end(), word) != SCENE_WORDS.end();
+}
+
+// A count written as a word ("a two stage rocket") says how many, not what is asked.
+constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
+    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+};
+
+bool is_number_word(std::string_view word) {
+    return std::find(NUMBER_WORDS.begin(), NUMBER_WORDS.end(), word) != NUMBER_WORDS.end();
+}
 
 bool is_operation_word(std::string_view word) {
     return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
@@ -69,10 +88,16 @@ public:
 
     void run() {
         Reading& reading = state_.reading;
-        reading.target = find_asked_output(procedure_, tokens_);
+        const AskedOutput asked = read_asked_output(procedure_, tokens_);
+        reading.target = asked.symbol;
+        // A question that gives every input and asks for nothing but the capability itself
+        // ("normal shock at Mach 2.5") asks for its main result.
+        if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
+            declared_output(procedure_, procedure_.primary) != nullptr)
+            reading.target = procedure_.primary;
         if (!reading.target) doubt("the question does not name a result this capability gives");
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
-        if (target_output_ != nullptr) unsaid_modifier();
+        if (target_output_ != nullptr) check_unsaid_modifier();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -83,16 +108,62 @@ public:
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
 
-    void unsaid_modifier() {
-        const std::vector<Token> meaning = tokenize(target_output_->meaning);
-        const std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    // A symbol of the capability, whole or one of its "_" pieces.
+    bool names_symbol(const std::string& word) const {
+        const auto matches = [&](const std::string& symbol) {
+            if (normalize_word(lower_case(symbol)) == word) return true;
+            const std::vector<std::string> pieces = symbol_pieces(symbol);
+            return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
+        };
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& i) { return matches(i.symbol); }) ||
+               std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const OutputSpec& o) { return matches(o.symbol); });
+    }
+
+    const WordSet& own_words() {
+        if (!own_words_) own_words_ = procedure_words(procedure_);
+        return *own_words_;
+    }
+
+    // No asked word, or only words of the capability's name.
+    bool asks_for_capability() const {
+        const std::vector<std::string> name = content_words(procedure_.name);
+        for (const std::string& word : asked_quantity_words(tokens_))
+            for (const std::string& piece : content_words(word))
+                if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end()) return false;
+        return true;
+    }
+
+    // A word the reader took as a value ("sea level" as an altitude of 0).
+    bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
+
+
+    // Whether a modifier of the asked output tells it from another output of this capability
+    // named by the same noun ("total delta-v" beside "delta-v of each stage"); a modifier that
+    // tells it from nothing need not be said.
+    bool tells_from_other_output(const std::string& noun, const std::string& modifier) const {
+        const std::string_view quantity = quantity_symbol(procedure_, target_output_->symbol);
+        for (const OutputSpec& output : procedure_.outputs) {
+            if (quantity_symbol(procedure_, output.symbol) == quantity) continue;
+            const std::vector<std::string> head = meaning_head_words(output);
+            if (head.empty() || normalize_word(head.back()) != noun) continue;
+            const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
+                const std::vector<std::string> pieces = hyphen_pieces(word);
+                return std::find(pieces.begin(), pieces.end(), modifier) != pieces.end();
+            });
+            if (!has_modifier) return true;
+        }
+        return false;
+    }
+
+    void check_unsaid_modifier() {
+        const std::vector<std::string> head = meaning_head_words(*target_output_);
         if (head.size() < 2) return;
-        for (size_t k = 0; k + 1 < head.size(); ++k)
-            for (const std::string& piece : hyphen_pieces(head[k]))
-                if (character_count(piece) >= SHORTEST_MODIFIER && !is_generic_word(piece) && !question_.contains(piece)) {
-                    doubt("the result is the '" + piece + "' one, which the question does not say");
-                    return;
-                }
+        // The main result needs no modifier to be told from the others, nor one a written ratio named.
+        if (quantity_symbol(procedure_, target_output_->symbol) == quantity_symbol(procedure_, procedure_.primary)) return;
+        if (asked_ratio(tokens_)) return;
+        const std::optional<std::string> modifier = unsaid_modifier(*target_output_, question_);
+        if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
+            doubt("the result is the '" + *modifier + "' one, which the question does not say");
     }
 
     const IndexDoc* document() const {
@@ -109,17 +180,36 @@ private:
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
+        // Known: a word of the capability's document, in one of the forms the model writes it
+        // ("max" as maximum, "tas" as true airspeed, "bielliptic" as bi-elliptic), or a symbol.
+        const auto known = [&](const std::string& word) {
+            WordSet forms{word};
+            add_words_in_full(forms);
+            if (std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return document_has_word(*doc, w); }))
+                return true;
+            const std::vector<std::string_view> spelled = acronym_words(word);
+            if (!spelled.empty() && std::all_of(spelled.begin(), spelled.end(), [&](std::string_view w) {
+                    return document_has_word(*doc, std::string(w));
+                }))
+                return true;
+            for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
+                if (document_has_word(*doc, word.substr(0, cut) + "-" + word.substr(cut))) return true;
+            return names_symbol(word);
+        };
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
-        for (const Token& token : tokens_) {
-            if (token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+        const std::vector<bool> notation = written_notation(tokens_, procedure_);
+        for (size_t k = 0; k < tokens_.size(); ++k) {
+            const Token& token = tokens_[k];
+            if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
-            if (state_.index.idf.contains(word) && !document_has_word(*doc, word)) return not_mentioned(word);
+            if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
         const auto [start, end] = intent_span(tokens_);
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
+            if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return not_mentioned(token.text);
@@ -129,11 +219,12 @@ private:
                 std::string piece(part);
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
-                if (is_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD) continue;
-                if (document_has_word(*doc, word)) continue;
+                if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
+                    is_number_word(word) || implying(word) || is_scene_word(word))
+                    continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if (capitals || is_operation_word(word) || distinctive) return not_mentioned(word);
+                if ((capitals || is_operation_word(word) || distinctive) && !known(word)) return not_mentioned(word);
             }
         }
     }
@@ -151,6 +242,43 @@ private:
         return keys;
     }
 
+    // Whether every value read for this capability is an input of the sibling too; a value
+    // the sibling has no input for tells the two apart without a word.
+    bool sibling_takes_values(const ProcedureSpec& sibling) const {
+        return std::all_of(state_.reading.inputs.begin(), state_.reading.inputs.end(), [&](const auto& input) {
+            return std::any_of(sibling.inputs.begin(), sibling.inputs.end(),
+                               [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        });
+    }
+
+    // Whether the sibling gives what the question asks for; one that cannot answer it needs
+    // no word to be told apart.
+    bool sibling_gives_asked(const ProcedureSpec& sibling) const {
+        if (!state_.reading.target || asked_phrase_words(tokens_).empty()) return true;
+        const std::optional<std::string> symbol = read_asked_output(sibling, tokens_).symbol;
+        if (!symbol) return false;
+        // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
+        const OutputSpec* output = declared_output(sibling, *symbol);
+        if (output == nullptr) return true;
+        if (unsaid_modifier(*output, question_)) return false;
+        // The words of the asked output and of its repeats in other units ("period in minutes").
+        WordSet words;
+        for (const OutputSpec& other : sibling.outputs)
+            if (quantity_symbol(sibling, other.symbol) == quantity_symbol(sibling, output->symbol))
+                words.merge(symbol_and_meaning_words(other.symbol, other.meaning));
+        const auto [from, end] = asked_quantity_range(tokens_);
+        const PhraseWords phrase = phrase_words(tokens_, from, end);
+        // A tail word may name the sibling itself ("the period of a circular orbit").
+        const std::vector<std::string> name = content_words(sibling.name);
+        for (const auto* part : {&phrase.head, &phrase.tail})
+            for (const std::string& word : *part) {
+                const std::string normal = normalize_word(word);
+                const bool names_sibling = part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
+                if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
+            }
+        return true;
+    }
+
     void sibling_check() {
         const std::vector<std::string> keys = sibling_keys();
         if (keys.size() < 2) return;
@@ -160,13 +288,14 @@ private:
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
-            if (sibling == nullptr || own.empty()) continue;
+            if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling)) continue;
             const WordSet theirs = distinctive_words(sibling->name);
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
             if (diff.empty()) continue;
             std::sort(diff.begin(), diff.end());
-            if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); })) {
+            if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }) &&
+                sibling_gives_asked(*sibling)) {
                 doubt("the question does not say '" + diff.front() + "', which tells this capability from " + sibling->name);
                 return;
             }
@@ -174,27 +303,36 @@ private:
     }
 
     void asked_quantity() {
-        const auto [start, end] = intent_span(tokens_);
-        const size_t skip = start < tokens_.size() && is_intent_word(tokens_[start]) ? 1 : 0;
-        if (!asked_phrase_words(tokens_).empty()) asked_phrase_ = phrase_words(tokens_, start + skip, end);
+        const auto [from, end] = asked_quantity_range(tokens_);
+        asked_phrase_ = phrase_words(tokens_, from, end);
         if (asked_phrase_.head.empty()) doubt("the question does not say which quantity it asks for");
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
-                if (!is_generic_word(normal)) asked_.insert(std::move(normal));
+                if (!is_generic_word(normal) && !implying(normal)) asked_.insert(std::move(normal));
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
+        const bool by_ratio = asked_ratio(tokens_).has_value();
         WordSet target_words;
         for (const OutputSpec& output : procedure_.outputs) {
             if (output.symbol != *target) continue;
             add_content_words(target_words, output.meaning);
             target_words.insert(normalize_word(lower_case(output.symbol)));
         }
+        add_synonyms(target_words);
         const size_t m = shared_words(target_words, asked_);
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
+        // The words after the asked noun ("Mach number for a Prandtl-Meyer angle") state the
+        // condition, so only the head words can name an input as the asked quantity.
+        WordSet asked_head;
+        for (const std::string& word : asked_phrase_.head) {
+            std::string normal = normalize_word(word);
+            if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
+        }
+        if (by_ratio) return;  // the written ratio named the target; its letters name no input
         for (const InputSpec& input : procedure_.inputs)
-            if (shared_words(input_words(input), asked_) > m) return doubt("the asked quantity is the input " + input.symbol);
+            if (shared_words(input_words(input), asked_head) > m) return doubt("the asked quantity is the input " + input.symbol);
     }
 
     WordSet capability_words() const {
@@ -206,14 +344,42 @@ private:
             words.merge(symbol_and_meaning_words(target_output_->symbol, target_output_->meaning));
             words.insert(normalize_word(lower_case(target_output_->symbol)));
         }
+        add_synonyms(words);
         return words;
+    }
+
+    bool distinctive(const std::string& word) const {
+        const auto weight = state_.index.idf.find(word);
+        return weight != state_.index.idf.end() && weight->second >= threshold_;
+    }
+
+    // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter
+    // names too many things to tell.
+    bool names_target_symbol(const std::string& word) const {
+        if (target_output_ == nullptr) return false;
+        std::string whole = lower_case(target_output_->symbol);
+        std::erase(whole, '_');
+        if (word + "star" == whole) return true;  // "c*" for c_star
+        if (character_count(word) < 2) return false;
+        if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
+        const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
+        return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
     }
 
     void asked_words_against_capability() {
         const WordSet capability = capability_words();
-        for (const std::string& head : asked_phrase_.head) {
+        // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
+        const std::optional<std::string> ratio = state_.reading.target ? asked_ratio(tokens_) : std::nullopt;
+        const std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
+        for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
+            const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
-            if (is_generic_word(word)) continue;
+            if (is_generic_word(word) || implying(word)) continue;
+            // A common word before the asked noun ("air density") does not change what is asked.
+            const bool modifier = k + 1 < asked_phrase_.head.size();
+            if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
+            if (ratio && head == numerator) continue;
+            if (names_target_symbol(word)) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt("the asked quantity is written as the symbol '" + word + "'");
             if (capability.contains(word)) continue;
@@ -229,28 +395,25 @@ private:
     }
 
     void tail_words() {
-        if (asked_phrase_.tail.empty()) return;
-        WordSet full;
-        add_content_words(full, procedure_.name);
-        for (const OutputSpec& output : procedure_.outputs) {
-            add_content_words(full, output.meaning);
-            full.insert(normalize_word(lower_case(output.symbol)));
-        }
-        for (const InputSpec& input : procedure_.inputs) add_content_words(full, input.meaning);
-        for (const std::string& keyword : procedure_.keywords) add_content_words(full, keyword);
+        // Only a word that names something elsewhere in the model tells of another result;
+        // words the model does not weigh ("weighing", "two") and unit names do not.
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
-                if (is_stop_word(piece) || is_dataset_noun(piece)) continue;
-                if (!full.contains(piece))
+                if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
+                    implying(piece) || is_scene_word(piece) || !distinctive(piece))
+                    continue;
+                if (!own_words().contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
             }
     }
+
 
     ReaderState& state_;
     const ProcedureSpec& procedure_;
     std::span<const Token> tokens_;
     const WordSet question_;
     const float threshold_;
+    std::optional<WordSet> own_words_;  // gathered when a check first needs them
     const OutputSpec* target_output_ = nullptr;
     PhraseWords asked_phrase_;
     WordSet asked_;

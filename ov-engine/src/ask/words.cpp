@@ -66,9 +66,11 @@ std::vector<std::string_view> hyphen_parts(std::string_view word) {
     return parts;
 }
 
-std::vector<std::string> content_words(std::string_view text) {
+std::vector<std::string> content_words(std::string_view text) { return content_words(std::span<const Token>(tokenize(text))); }
+
+std::vector<std::string> content_words(std::span<const Token> tokens) {
     std::vector<std::string> words;
-    for (const Token& token : tokenize(text)) {
+    for (const Token& token : tokens) {
         if (token.kind != TokenKind::Word) continue;
         const std::string word = without_apostrophes(token.lower);
         std::string normal = normalize_word(word);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ask/token.h"
 
 namespace ov {
 
@@ -20,5 +23,6 @@ std::vector<std::string_view> hyphen_parts(std::string_view word);
 
 // The normalised words of a text without stop words; hyphenated words add their parts.
 std::vector<std::string> content_words(std::string_view text);
+std::vector<std::string> content_words(std::span<const Token> tokens);
 
 }  // namespace ov

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/token.h"
+#include "pack/model_pack.h"
+
+namespace ov {
+
+// A ratio written with touching tokens around the "/" at `slash` ("L/D", "A/A*", "fL*/D"): its
+// lower-case text and where it starts and ends; none when the "/" stands otherwise.
+struct WrittenRatio {
+    std::string text;
+    size_t start;  // the ratio's first token
+    size_t end;
+};
+std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash);
+
+// Whether a written ratio or starred symbol is this symbol: "L/D" the symbol LD, "T0/T" the
+// symbol T0_T, "fL*/D" the symbol fLD, "c*" the symbol c_star.
+bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
+
+// One flag per token: whether it is notation rather than a word or an operation the question
+// asks about: the tokens of a unit written after a number ("kg/s", "KTAS"), a symbol of the
+// capability written as two words ("CL max"), a "/" or "*"
+// between two numbers or of a unit asked for ("in deg/s"), and the "/" and "*" of a ratio the
+// capability itself writes or has as a symbol ("L/D", "p0/p", "A/A*"), and the "*" of a
+// starred symbol of it ("c*").
+std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure);
+
+}  // namespace ov

@@ -1,0 +1,29 @@
+#pragma once
+
+// The corpus of questions typed as people type them (aerospace-engineering/tests/cases/
+// typed_questions.txt), read into records.
+
+#include <string>
+#include <vector>
+
+namespace ov::test {
+
+enum class TypedExpectation { Solved, OutOfScope, MissingInput, Ambiguous };
+
+struct TypedQuestion {
+    std::string where;  // file:line of the question
+    std::string text;
+    TypedExpectation expected = TypedExpectation::Solved;
+    std::string capability;  // with the output and its value, only when expected solved
+    std::string output;
+    double value = 0.0;
+};
+
+struct TypedCorpus {
+    std::vector<TypedQuestion> questions;
+    std::vector<std::string> errors;  // lines that fit no record, with where they are
+};
+
+TypedCorpus read_typed_corpus(const std::string& path);
+
+}  // namespace ov::test
