@@ -78,7 +78,7 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const std
             // Past the best-ranked: a capability whose result the question names by its words.
             if (later == MOST_LATER_CANDIDATES) break;
             if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
-                !read_asked_output(*procedure, tokens).symbol)
+                !read_asked_output(*procedure, index.capability_words(*procedure), tokens).symbol)
                 continue;
             ++later;
         }
@@ -103,31 +103,12 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
-// Whether a procedure is described by any of the words (or their forms in the model), looking
-// at its symbols, name and outputs before its inputs, and stopping at the first found.
-bool knows_any_word(const ProcedureSpec& procedure, const std::vector<std::string>& words) {
+// Whether a procedure is described by any of the words or their forms in the model: its
+// symbols, or a word of its name, topic, keywords or meanings, also written without hyphens.
+bool knows_any_word(const CapabilityWords& capability, const std::vector<std::string>& words) {
     WordSet wanted(words.begin(), words.end());
     add_words_in_full(wanted);
-    const auto in_text = [&](std::string_view text) {
-        for (std::string word : content_words(text)) {
-            if (wanted.contains(word)) return true;
-            std::erase(word, '-');
-            if (wanted.contains(word)) return true;
-        }
-        return false;
-    };
-    const auto in_symbol = [&](std::string_view symbol) {
-        if (wanted.contains(normalize_word(lower_case(symbol)))) return true;
-        const std::vector<std::string> pieces = symbol_pieces(symbol);
-        return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return wanted.contains(normalize_word(piece)); });
-    };
-    if (std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return in_symbol(o.symbol); }) ||
-        std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& i) { return in_symbol(i.symbol); }) ||
-        in_text(procedure.name) || in_text(procedure.topic) ||
-        std::any_of(procedure.keywords.begin(), procedure.keywords.end(), in_text))
-        return true;
-    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return in_text(o.meaning); }) ||
-           std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& i) { return in_text(i.meaning); });
+    return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& word) { return capability.known.contains(word); });
 }
 
 // A word written without the hyphen of two words the model uses ("liftoff").
@@ -170,7 +151,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
         if (foreign) return true;
-        return !knows_any_word(*procedure, asked);
+        return !knows_any_word(index.capability_words(*procedure), asked);
     });
 }
 
@@ -178,7 +159,8 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
 // ("stagnation-to-static pressure ratio") is in doubt when another capability reads every
 // value of the question and its result fits every asked word with no unsaid modifier
 // ("pressure ratio" of a normal shock).
-void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> tokens, std::vector<Reading>& readings) {
+void doubt_unsaid_modifiers(const ModelPack& model, const SearchIndex& index, std::span<const Token> tokens,
+                            std::vector<Reading>& readings) {
     if (asked_ratio(tokens)) return;  // a written ratio ("T0/T") names its result exactly
     const WordSet question = question_word_set(tokens);
     WordSet asked;
@@ -186,28 +168,28 @@ void doubt_unsaid_modifiers(const ModelPack& model, std::span<const Token> token
         std::string normal = normalize_word(word);
         if (!is_generic_word(normal)) asked.insert(std::move(normal));
     }
-    const auto asked_output = [&](const Reading& reading) -> const OutputSpec* {
+    const auto asked_output = [&](const Reading& reading) -> const QuantityWords* {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+        const OutputSpec* output = procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+        return output == nullptr ? nullptr : &index.capability_words(*procedure).of(*output);
     };
     // A rival that itself names a word the question never says is no plainer reading.
     const auto contradicted = [](const Reading& reading) {
         return std::any_of(reading.doubts.begin(), reading.doubts.end(),
                            [](const std::string& doubt) { return doubt.starts_with("the question asks about '"); });
     };
-    const auto fits_plainly = [&](const OutputSpec& output) {
+    const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question)) return false;
-        const WordSet words = symbol_and_meaning_words(output.symbol, output.meaning);
-        return std::all_of(asked.begin(), asked.end(), [&](const std::string& word) { return words.contains(word); });
+        return std::all_of(asked.begin(), asked.end(), [&](const std::string& word) { return output.words.contains(word); });
     };
     std::vector<std::string> doubts(readings.size());
     for (size_t b = 0; b < readings.size(); ++b) {
-        const OutputSpec* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;
+        const QuantityWords* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;
         if (output == nullptr) continue;
         const std::optional<std::string> modifier = unsaid_modifier(*output, question);
         if (!modifier) continue;
         for (const Reading& other : readings)
-            if (const OutputSpec* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
+            if (const QuantityWords* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
                                                                 other.needs.empty() && other.unread == 0 && !contradicted(other) &&
                                                                 fits_plainly(*rival)) {
                 doubts[b] = "the result is the '" + *modifier + "' one, which the question does not say";
@@ -269,7 +251,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (const std::optional<std::string> word = meaning_changing_word(typed))
         for (Reading& reading : readings)
             reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
-    doubt_unsaid_modifiers(model, tokens, readings);
+    doubt_unsaid_modifiers(model, *index, tokens, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, tokens, readings);

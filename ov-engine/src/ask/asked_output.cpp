@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "ask/capability_words.h"
 #include "ask/reader_words.h"
 #include "ask/unit_variants.h"
 #include "ask/written_notation.h"
@@ -35,39 +36,8 @@ bool ends_sentence(const Token& token) {
            (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
 }
 
-// The symbol's "_" pieces and the whole symbol, normalised, with the meaning's content words.
-WordSet output_word_set(const OutputSpec& output, std::span<const Token> meaning) {
-    WordSet words = symbol_and_meaning_words(output.symbol, meaning);
-    words.insert(normalize_word(lower_case(output.symbol)));
-    return words;
-}
-
-WordSet output_word_set(const OutputSpec& output) { return output_word_set(output, tokenize(output.meaning)); }
-
-std::vector<std::string> meaning_head_words(std::span<const Token> meaning) {
-    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
-    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
-    for (size_t k = 0; k + 1 < meaning.size(); ++k)
-        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
-            meaning[k + 1].text == "/" && head.size() > 1) {
-            head.pop_back();
-            break;
-        }
-    return head;
-}
-
-std::optional<std::string> last_head_word(std::string_view text) {
-    const std::vector<Token> tokens = tokenize(text);
-    const PhraseWords phrase = phrase_words(tokens, 0, tokens.size());
-    if (phrase.head.empty()) return std::nullopt;
-    return normalize_word(phrase.head.back());
-}
-
-bool names_head_word(const OutputSpec& output, std::span<const Token> meaning_tokens, const std::string& head) {
-    const std::vector<std::string> meaning = meaning_head_words(meaning_tokens);
-    WordSet heads{head};
-    add_words_in_full(heads);  // "temp" names a temperature
-    if (!meaning.empty() && heads.contains(normalize_word(meaning.back()))) return true;
+bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
+    if (!output.head.empty() && heads.contains(normalize_word(output.head.back()))) return true;
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
@@ -131,8 +101,8 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
 }
 
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
-AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const OutputSpec*>& tied,
-                       std::span<const Token> tokens) {
+AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                       const std::vector<const OutputSpec*>& tied, std::span<const Token> tokens) {
     if (tied.size() == 1) return {in_asked_unit(procedure, tied.front()->symbol, tokens), false};
     if (std::optional<std::string> variant = choose_unit_variant(procedure, tied, tokens)) return {std::move(variant), false};
     const bool primary_tied =
@@ -145,7 +115,7 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const std::vector<const O
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : tied) {
-        const WordSet words = output_word_set(*output);
+        const WordSet& words = capability.of(*output).words_and_symbol;
         const size_t shared = std::count_if(tail.begin(), tail.end(), [&](const std::string& w) { return words.contains(normalize_word(w)); });
         if (shared > best) fitting.clear();
         if (shared >= best && shared > 0) {
@@ -168,8 +138,8 @@ std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t st
 
 // The ratio an output is: the ratios its meaning writes, and its symbol read as one
 // ("T0_T" as t0/t, "A_Astar" as a/a*).
-std::vector<std::string> output_ratios(const OutputSpec& output) {
-    const std::vector<Token> meaning = tokenize(output.meaning);
+std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityWords& words) {
+    const std::vector<Token>& meaning = words.meaning;
     std::vector<std::string> ratios = written_ratios(meaning, 0, meaning.size());
     if (output.meaning.find("lift-to-drag") != std::string::npos) ratios.push_back("l/d");
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
@@ -198,25 +168,26 @@ namespace {
 
 // The outputs that are the asked ratio; a question asking a ratio no output is names a
 // quantity this capability does not give.
-AskedOutput by_ratio(const ProcedureSpec& procedure, const std::string& ratio, std::span<const Token> tokens) {
+AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
+                     std::span<const Token> tokens) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) {
-        const std::vector<std::string> ratios = output_ratios(output);
+        const std::vector<std::string> ratios = output_ratios(output, capability.of(output));
         if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end()) outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
-    return among_tied(procedure, outputs, tokens);
+    return among_tied(procedure, capability, outputs, tokens);
 }
 
-AskedOutput by_name(const ProcedureSpec& procedure, const std::string& head) {
-    if (procedure.outputs.empty() || last_head_word(procedure.name) != head) return {};
+AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
+    if (procedure.outputs.empty() || capability.name_head != head) return {};
     for (const OutputSpec& output : procedure.outputs)
         if (output.symbol == procedure.primary) return {procedure.primary, false};
     if (procedure.outputs.size() == 1) return {procedure.outputs.front().symbol, false};
     return {std::nullopt, true};
 }
 
-AskedOutput by_overlap(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& capability, std::span<const Token> tokens) {
     if (procedure.outputs.empty()) return {};
     const auto [start, end] = intent_span(tokens);
     WordSet question;
@@ -227,8 +198,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, std::span<const Token> to
     }
     std::vector<std::pair<size_t, const OutputSpec*>> overlaps;
     for (const OutputSpec& output : procedure.outputs) {
-        WordSet words = word_set(content_words(output.meaning));
-        words.insert(normalize_word(lower_case(output.symbol)));
+        const WordSet& words = capability.of(output).named;
         const size_t shared = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return question.contains(w); });
         overlaps.emplace_back(shared, &output);
     }
@@ -237,7 +207,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, std::span<const Token> to
     std::vector<const OutputSpec*> tied;
     for (const auto& [shared, output] : overlaps)
         if (shared == overlaps[0].first) tied.push_back(output);
-    return among_tied(procedure, tied, tokens);
+    return among_tied(procedure, capability, tied, tokens);
 }
 
 }  // namespace
@@ -283,19 +253,18 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     return phrase_words(tokens, 0, end).head;
 }
 
-AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                              std::span<const Token> tokens) {
     const std::vector<std::string> words = asked_words(tokens);
     const std::optional<std::string> head = head_word(words);
-    if (const std::optional<std::string> ratio = asked_ratio(tokens)) return by_ratio(procedure, *ratio, tokens);
-    if (!head) return by_overlap(procedure, tokens);
+    if (const std::optional<std::string> ratio = asked_ratio(tokens)) return by_ratio(procedure, capability, *ratio, tokens);
+    if (!head) return by_overlap(procedure, capability, tokens);
 
-    // Each output's meaning is read once for both its noun and its words.
+    WordSet heads{*head};
+    add_words_in_full(heads);  // "temp" names a temperature
     std::vector<size_t> candidates;
-    std::vector<std::vector<Token>> meanings;
-    for (const OutputSpec& output : procedure.outputs) {
-        meanings.push_back(tokenize(output.meaning));
-        if (names_head_word(output, meanings.back(), *head)) candidates.push_back(meanings.size() - 1);
-    }
+    for (size_t k = 0; k < procedure.outputs.size(); ++k)
+        if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);
     if (candidates.empty())
         for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
@@ -303,7 +272,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const To
     std::vector<const OutputSpec*> holders;
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
-        const WordSet words_of_output = output_word_set(*output, meanings[k]);
+        const WordSet& words_of_output = capability.of(*output).words_and_symbol;
         if (!words_of_output.contains(*head)) continue;
         const size_t score =
             std::count_if(words.begin(), words.end(), [&](const std::string& w) { return words_of_output.contains(w); });
@@ -314,14 +283,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const To
             holders.push_back(output);
         }
     }
-    if (!holders.empty()) return among_tied(procedure, holders, tokens);
-    return by_name(procedure, *head);
+    if (!holders.empty()) return among_tied(procedure, capability, holders, tokens);
+    return by_name(procedure, capability, *head);
 }
 
-std::vector<std::string> meaning_head_words(const OutputSpec& output) { return meaning_head_words(tokenize(output.meaning)); }
-
-std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question) {
-    const std::vector<std::string> head = meaning_head_words(output);
+std::optional<std::string> unsaid_modifier(const QuantityWords& output, const std::unordered_set<std::string>& question) {
+    const std::vector<std::string>& head = output.head;
     for (size_t k = 0; k + 1 < head.size(); ++k)
         for (const std::string_view part : hyphen_parts(head[k])) {
             const std::string piece = normalize_word(part);
@@ -335,8 +302,9 @@ std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::
     return std::nullopt;
 }
 
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens) {
-    return read_asked_output(procedure, tokens).symbol;
+std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                             std::span<const Token> tokens) {
+    return read_asked_output(procedure, capability, tokens).symbol;
 }
 
 }  // namespace ov

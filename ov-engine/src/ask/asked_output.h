@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/capability_words.h"
 #include "ask/token.h"
 #include "pack/model_pack.h"
 
@@ -35,13 +36,10 @@ std::vector<std::string> asked_quantity_words(std::span<const Token> tokens);
 // lower case without spaces.
 std::optional<std::string> asked_ratio(std::span<const Token> tokens);
 
-// The head words of an output's meaning ("stagnation-to-static pressure ratio").
-std::vector<std::string> meaning_head_words(const OutputSpec& output);
-
 // The first word before the noun of an output's meaning ("stagnation-to-static" of
 // "stagnation-to-static pressure ratio") whose pieces of 3 or more characters, generic words
 // aside, the question does not hold; none when the question says them all.
-std::optional<std::string> unsaid_modifier(const OutputSpec& output, const std::unordered_set<std::string>& question);
+std::optional<std::string> unsaid_modifier(const QuantityWords& output, const std::unordered_set<std::string>& question);
 
 // The output a question asks for: its symbol, or none, and then whether the question names a
 // quantity all the same (its words fit two outputs equally, or it writes a ratio that no output
@@ -50,10 +48,12 @@ struct AskedOutput {
     std::optional<std::string> symbol;
     bool named = false;
 };
-AskedOutput read_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens);
+AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                              std::span<const Token> tokens);
 
 // The symbol of the output the question asks for, or none when it names none or ties two.
 // Outputs that repeat one quantity in other units count as one (see unit_variants.h).
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, std::span<const Token> tokens);
+std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                             std::span<const Token> tokens);
 
 }  // namespace ov

@@ -35,13 +35,14 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
     return true;
 }
 
-JsonValue keyed_answer(const ModelPack& model, const FormMatch& match, std::span<const Token> tokens) {
+JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const FormMatch& match,
+                       std::span<const Token> tokens) {
     Reading reading;
     reading.capability = match.pattern->key;
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, clone_input_value(value.value));
     reading.target = match.pattern->target;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
-        reading.target = find_asked_output(*procedure, tokens);
+        reading.target = find_asked_output(*procedure, index.capability_words(*procedure), tokens);
     return build_ask_result(model, reading, FORM_READING, JsonValue::array());
 }
 
@@ -105,7 +106,7 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
             return unsolved;
         return keyless_answer(*matches.front().pattern);
     }
-    return keyed_answer(model, matches.front(), tokens);
+    return keyed_answer(model, index, matches.front(), tokens);
 }
 
 }  // namespace ov

@@ -36,7 +36,8 @@ WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     WordSet words;
     for (const InputSpec& input : state.procedure.inputs)
         if (std::find(matching.all.begin(), matching.all.end(), &input) == matching.all.end())
-            for (std::string& word : content_words(input.meaning)) words.insert(std::move(word));
+            for (const std::string& word : state.index.capability_words(state.procedure).of(input).meaning_words)
+                words.insert(word);
     return words;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ask/asked_output.h"
 #include "ask/assign_values.h"
+#include "ask/capability_words.h"
 #include "ask/number_list.h"
 #include "ask/typed_numbers.h"
 #include "lib/unicode_text.h"
@@ -84,10 +85,11 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
                       const std::vector<ContextWord>& context) {
     if (state.dimensioned(input) || !number.pure) return false;
     if (input.type == "integer" && !is_whole(state.tokens[number.position].value)) return false;
-    for (const std::string& word : content_words(input.meaning))
+    const CapabilityWords& capability = state.index.capability_words(state.procedure);
+    for (const std::string& word : capability.of(input).meaning_words)
         if (!is_dataset_noun(word) && character_count(word) != 1) return false;
-    return std::none_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
-        return context_match_score(context, word_set(content_words(output.meaning)), state.index.idf) > 0.0f;
+    return std::none_of(capability.outputs.begin(), capability.outputs.end(), [&](const QuantityWords& output) {
+        return context_match_score(context, output.meaning_word_set, state.index.idf) > 0.0f;
     });
 }
 
@@ -96,7 +98,7 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
 // left for the one required pure-number input left. Words beside the value that name another
 // input keep it free; so do words that name a result, for a bare number.
 void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& numbers,
-                   const std::vector<const InputSpec*>& inputs, const std::vector<WordSet>& words, const ScoreTable& scores,
+                   const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words, const ScoreTable& scores,
                    const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
     const auto is_free_column = [&](size_t k) {
         return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) != assignment.free_columns.end();
@@ -106,7 +108,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
     const auto fitting = [&](size_t v) {
         std::vector<size_t> required, optional;
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], words[k]))
+            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *words[k]))
                 (inputs[k]->required ? required : optional).push_back(k);
         return required.empty() && !numbers[v].pure ? optional : required;
     };
@@ -119,9 +121,10 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
             if (j != k && scores[v][j] > 0.0f) return false;
         return true;
     };
+    const std::vector<QuantityWords>& outputs = state.index.capability_words(state.procedure).outputs;
     const auto names_result = [&](size_t v) {
-        return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
-            return context_match_score(contexts[v], word_set(content_words(output.meaning)), state.index.idf) > 0.0f;
+        return std::any_of(outputs.begin(), outputs.end(), [&](const QuantityWords& output) {
+            return context_match_score(contexts[v], output.meaning_word_set, state.index.idf) > 0.0f;
         });
     };
     std::vector<std::pair<size_t, size_t>> found;
@@ -190,13 +193,14 @@ WordSet question_word_set(std::span<const Token> tokens) {
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);
     if (state.lists.size() >= 2 && inputs.size() >= 2) {
+        const CapabilityWords& capability = state.index.capability_words(state.procedure);
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
             const std::vector<ContextWord> context = value_context_words(state.tokens, state.lists[j].position, 0);
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!takes_depth(*inputs[k], list_depth(state.lists[j].value))) continue;
-                scores[j][k] = context_match_score(context, input_words(*inputs[k]), state.index.idf);
+                scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
                 any_words = any_words || scores[j][k] > 0.0f;
             }
         }
@@ -214,16 +218,17 @@ void place_lists(ReaderState& state) {
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_number_type);
     std::vector<std::vector<ContextWord>> contexts;
-    std::vector<WordSet> words;
+    const CapabilityWords& capability = state.index.capability_words(state.procedure);
+    std::vector<const WordSet*> words;
     for (const StatedNumber& number : numbers)
         contexts.push_back(value_context_words(state.tokens, number.position, number.span));
-    for (const InputSpec* input : inputs) words.push_back(input_words(*input));
+    for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], words[k]))
-                scores[v][k] = context_match_score(contexts[v], words[k], state.index.idf);
+            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *words[k]))
+                scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
     std::vector<size_t> free_required;
@@ -240,10 +245,10 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
 
     std::vector<const OutputSpec*> outputs;
-    std::vector<WordSet> output_words;
+    std::vector<const WordSet*> output_words;
     for (const OutputSpec& output : state.procedure.outputs) {
         outputs.push_back(&output);
-        output_words.push_back(symbol_and_meaning_words(output.symbol, output.meaning));
+        output_words.push_back(&capability.of(output).words);
     }
     // The words of the asked quantity before a value ("the geopotential height at 80,000 ft")
     // ask for the result; they do not describe the value.
@@ -251,12 +256,12 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (const std::string& word : asked_quantity_words(state.tokens))
         for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
     for (const auto& [v, k] : assignment.pairs) {
-        const float own = context_match_score(contexts[v], words[k], state.index.idf);
+        const float own = context_match_score(contexts[v], *words[k], state.index.idf);
         std::vector<ContextWord> describing = contexts[v];
         std::erase_if(describing, [&](const ContextWord& word) { return asked.contains(word.word); });
         for (size_t o = 0; o < outputs.size(); ++o) {
-            if (!could_describe(state, numbers[v], words[k], *outputs[o], output_words[o])) continue;
-            if (context_match_score(describing, output_words[o], state.index.idf) > own) {
+            if (!could_describe(state, numbers[v], *words[k], *outputs[o], *output_words[o])) continue;
+            if (context_match_score(describing, *output_words[o], state.index.idf) > own) {
                 state.reading.doubts.push_back("the words before " + state.tokens[numbers[v].position].text +
                                                " describe a result, not " + inputs[k]->symbol);
                 break;
@@ -292,7 +297,7 @@ void finish_inputs(ReaderState& state) {
         } else if (input.required) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
-            for (const std::string& word : content_words(input.meaning)) {
+            for (const std::string& word : state.index.capability_words(state.procedure).of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) || asked.contains(word))
                     continue;
                 const auto weight = state.index.idf.find(word);

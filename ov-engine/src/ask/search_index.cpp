@@ -195,6 +195,7 @@ SearchIndex build_search_index(const ModelPack& model) {
         InputSignature full = input_signature(procedure.inputs, false);
         full.emplace_back("*", "all");
         index.signature_groups[full].push_back(procedure.key);
+        index.capability_words_by_key.emplace(procedure.key, gather_capability_words(procedure));
     }
     return index;
 }
@@ -203,6 +204,10 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
     const auto id = word_ids.find(word);
     if (id == word_ids.end()) return std::nullopt;
     return id->second;
+}
+
+const CapabilityWords& SearchIndex::capability_words(const ProcedureSpec& procedure) const {
+    return capability_words_by_key.at(procedure.key);
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/capability_words.h"
 #include "ask/form_pattern.h"
 #include "pack/model_pack.h"
 
@@ -57,8 +58,12 @@ struct SearchIndex {
     std::unordered_set<std::string> symbols;  // lower-cased input and relation symbols
     std::map<InputSignature, std::vector<std::string>> signature_groups;
 
+    std::unordered_map<std::string, CapabilityWords> capability_words_by_key;
+
     // The position of a word in the vocabulary, if it is there.
     std::optional<uint32_t> word_id(const std::string& word) const;
+    // The gathered words of a procedure of the indexed model.
+    const CapabilityWords& capability_words(const ProcedureSpec& procedure) const;
 
     std::unordered_map<std::string, uint32_t> word_ids;
 };

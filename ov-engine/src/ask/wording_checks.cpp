@@ -64,18 +64,6 @@ std::vector<std::string> hyphen_pieces(std::string_view word) {
     return pieces;
 }
 
-WordSet distinctive_words(std::string_view text) {
-    WordSet words;
-    for (std::string& word : content_words(text))
-        if (character_count(word) >= 3 && word.find('-') == std::string::npos && !is_dataset_noun(word))
-            words.insert(std::move(word));
-    return words;
-}
-
-void add_content_words(WordSet& set, std::string_view text) {
-    for (std::string& word : content_words(text)) set.insert(std::move(word));
-}
-
 size_t shared_words(const WordSet& a, const WordSet& b) {
     return std::count_if(a.begin(), a.end(), [&](const std::string& word) { return b.contains(word); });
 }
@@ -83,12 +71,13 @@ size_t shared_words(const WordSet& a, const WordSet& b) {
 class WordingChecks {
 public:
     explicit WordingChecks(ReaderState& state)
-        : state_(state), procedure_(state.procedure), tokens_(state.tokens),
-          question_(question_word_set(state.tokens)), threshold_(distinctive_threshold(state.index)) {}
+        : state_(state), procedure_(state.procedure), words_(state.index.capability_words(state.procedure)),
+          tokens_(state.tokens), question_(question_word_set(state.tokens)),
+          threshold_(distinctive_threshold(state.index)) {}
 
     void run() {
         Reading& reading = state_.reading;
-        const AskedOutput asked = read_asked_output(procedure_, tokens_);
+        const AskedOutput asked = read_asked_output(procedure_, words_, tokens_);
         reading.target = asked.symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
@@ -108,25 +97,9 @@ public:
 private:
     void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
 
-    // A symbol of the capability, whole or one of its "_" pieces.
-    bool names_symbol(const std::string& word) const {
-        const auto matches = [&](const std::string& symbol) {
-            if (normalize_word(lower_case(symbol)) == word) return true;
-            const std::vector<std::string> pieces = symbol_pieces(symbol);
-            return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
-        };
-        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& i) { return matches(i.symbol); }) ||
-               std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const OutputSpec& o) { return matches(o.symbol); });
-    }
-
-    const WordSet& own_words() {
-        if (!own_words_) own_words_ = procedure_words(procedure_);
-        return *own_words_;
-    }
-
     // No asked word, or only words of the capability's name.
     bool asks_for_capability() const {
-        const std::vector<std::string> name = content_words(procedure_.name);
+        const std::vector<std::string>& name = words_.name;
         for (const std::string& word : asked_quantity_words(tokens_))
             for (const std::string& piece : content_words(word))
                 if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end()) return false;
@@ -144,7 +117,7 @@ private:
         const std::string_view quantity = quantity_symbol(procedure_, target_output_->symbol);
         for (const OutputSpec& output : procedure_.outputs) {
             if (quantity_symbol(procedure_, output.symbol) == quantity) continue;
-            const std::vector<std::string> head = meaning_head_words(output);
+            const std::vector<std::string>& head = words_.of(output).head;
             if (head.empty() || normalize_word(head.back()) != noun) continue;
             const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
                 const std::vector<std::string> pieces = hyphen_pieces(word);
@@ -156,12 +129,13 @@ private:
     }
 
     void check_unsaid_modifier() {
-        const std::vector<std::string> head = meaning_head_words(*target_output_);
+        const QuantityWords& target = words_.of(*target_output_);
+        const std::vector<std::string>& head = target.head;
         if (head.size() < 2) return;
         // The main result needs no modifier to be told from the others, nor one a written ratio named.
         if (quantity_symbol(procedure_, target_output_->symbol) == quantity_symbol(procedure_, procedure_.primary)) return;
         if (asked_ratio(tokens_)) return;
-        const std::optional<std::string> modifier = unsaid_modifier(*target_output_, question_);
+        const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt("the result is the '" + *modifier + "' one, which the question does not say");
     }
@@ -194,7 +168,7 @@ private:
                 return true;
             for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
                 if (document_has_word(*doc, word.substr(0, cut) + "-" + word.substr(cut))) return true;
-            return names_symbol(word);
+            return words_.symbols.contains(word);
         };
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
@@ -255,21 +229,24 @@ private:
     // no word to be told apart.
     bool sibling_gives_asked(const ProcedureSpec& sibling) const {
         if (!state_.reading.target || asked_phrase_words(tokens_).empty()) return true;
-        const std::optional<std::string> symbol = read_asked_output(sibling, tokens_).symbol;
+        const CapabilityWords& theirs = state_.index.capability_words(sibling);
+        const std::optional<std::string> symbol = read_asked_output(sibling, theirs, tokens_).symbol;
         if (!symbol) return false;
         // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
         const OutputSpec* output = declared_output(sibling, *symbol);
         if (output == nullptr) return true;
-        if (unsaid_modifier(*output, question_)) return false;
+        if (unsaid_modifier(theirs.of(*output), question_)) return false;
         // The words of the asked output and of its repeats in other units ("period in minutes").
         WordSet words;
         for (const OutputSpec& other : sibling.outputs)
-            if (quantity_symbol(sibling, other.symbol) == quantity_symbol(sibling, output->symbol))
-                words.merge(symbol_and_meaning_words(other.symbol, other.meaning));
+            if (quantity_symbol(sibling, other.symbol) == quantity_symbol(sibling, output->symbol)) {
+                const WordSet& other_words = theirs.of(other).words;
+                words.insert(other_words.begin(), other_words.end());
+            }
         const auto [from, end] = asked_quantity_range(tokens_);
         const PhraseWords phrase = phrase_words(tokens_, from, end);
         // A tail word may name the sibling itself ("the period of a circular orbit").
-        const std::vector<std::string> name = content_words(sibling.name);
+        const std::vector<std::string>& name = theirs.name;
         for (const auto* part : {&phrase.head, &phrase.tail})
             for (const std::string& word : *part) {
                 const std::string normal = normalize_word(word);
@@ -282,14 +259,14 @@ private:
     void sibling_check() {
         const std::vector<std::string> keys = sibling_keys();
         if (keys.size() < 2) return;
-        const WordSet own = distinctive_words(procedure_.name);
+        const WordSet& own = words_.distinctive_name;
         size_t examined = 0;
         for (const std::string& key : keys) {
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
             if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling)) continue;
-            const WordSet theirs = distinctive_words(sibling->name);
+            const WordSet& theirs = state_.index.capability_words(*sibling).distinctive_name;
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
             if (diff.empty()) continue;
@@ -314,14 +291,8 @@ private:
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
         const bool by_ratio = asked_ratio(tokens_).has_value();
-        WordSet target_words;
-        for (const OutputSpec& output : procedure_.outputs) {
-            if (output.symbol != *target) continue;
-            add_content_words(target_words, output.meaning);
-            target_words.insert(normalize_word(lower_case(output.symbol)));
-        }
-        add_synonyms(target_words);
-        const size_t m = shared_words(target_words, asked_);
+        const OutputSpec* target_output = declared_output(procedure_, *target);
+        const size_t m = target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
         // The words after the asked noun ("Mach number for a Prandtl-Meyer angle") state the
         // condition, so only the head words can name an input as the asked quantity.
@@ -332,20 +303,12 @@ private:
         }
         if (by_ratio) return;  // the written ratio named the target; its letters name no input
         for (const InputSpec& input : procedure_.inputs)
-            if (shared_words(input_words(input), asked_head) > m) return doubt("the asked quantity is the input " + input.symbol);
+            if (shared_words(words_.of(input).words, asked_head) > m) return doubt("the asked quantity is the input " + input.symbol);
     }
 
-    WordSet capability_words() const {
-        WordSet words;
-        add_content_words(words, procedure_.name);
-        add_content_words(words, procedure_.topic);
-        for (const std::string& keyword : procedure_.keywords) add_content_words(words, keyword);
-        if (target_output_ != nullptr) {
-            words.merge(symbol_and_meaning_words(target_output_->symbol, target_output_->meaning));
-            words.insert(normalize_word(lower_case(target_output_->symbol)));
-        }
-        add_synonyms(words);
-        return words;
+    // The words of the capability's name, topic and keywords and of the asked output.
+    const WordSet& capability_words() const {
+        return target_output_ != nullptr ? words_.of(*target_output_).with_capability : words_.described;
     }
 
     bool distinctive(const std::string& word) const {
@@ -367,7 +330,7 @@ private:
     }
 
     void asked_words_against_capability() {
-        const WordSet capability = capability_words();
+        const WordSet& capability = capability_words();
         // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
         const std::optional<std::string> ratio = state_.reading.target ? asked_ratio(tokens_) : std::nullopt;
         const std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
@@ -402,7 +365,7 @@ private:
                 if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
                     implying(piece) || is_scene_word(piece) || !distinctive(piece))
                     continue;
-                if (!own_words().contains(piece))
+                if (!words_.all.contains(piece))
                     return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
             }
     }
@@ -410,10 +373,10 @@ private:
 
     ReaderState& state_;
     const ProcedureSpec& procedure_;
+    const CapabilityWords& words_;
     std::span<const Token> tokens_;
     const WordSet question_;
     const float threshold_;
-    std::optional<WordSet> own_words_;  // gathered when a check first needs them
     const OutputSpec* target_output_ = nullptr;
     PhraseWords asked_phrase_;
     WordSet asked_;
