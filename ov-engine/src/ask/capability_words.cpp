@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ask/words.h"
+#include "ask/written_notation.h"
 #include "lib/unicode_text.h"
 
 namespace ov {
@@ -106,6 +107,7 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
     for (const InputSpec& input : procedure.inputs) add_known_text(capability.known, input.meaning);
 
     capability.all = procedure_words(procedure);
+    capability.ratios = capability_ratios(procedure);
     return capability;
 }
 

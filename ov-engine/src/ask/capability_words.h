@@ -38,6 +38,7 @@ struct CapabilityWords {
     WordSet symbols;                     // every symbol, whole and in "_" pieces, normalised
     WordSet known;                       // `symbols` and every text's words, also without hyphens
     WordSet all;                         // procedure_words
+    WordSet ratios;                      // capability_ratios
 
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;

@@ -228,10 +228,6 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
     return pieces;
 }
 
-WordSet symbol_and_meaning_words(std::string_view symbol, std::string_view meaning) {
-    return symbol_and_meaning_words(symbol, std::span<const Token>(tokenize(meaning)));
-}
-
 WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> tokens) {
     WordSet words = word_set(content_words(std::span<const Token>(tokens)));
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
@@ -280,8 +276,6 @@ void add_words_in_full(WordSet& words) {
     for (const auto& [model_word, written] : SYNONYMS)
         if (words.contains(std::string(written))) words.emplace(model_word);
 }
-
-WordSet input_words(const InputSpec& input) { return symbol_and_meaning_words(input.symbol, input.meaning); }
 
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights) {
     if (context.empty() || words.empty()) return 0.0f;

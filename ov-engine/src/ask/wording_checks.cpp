@@ -173,7 +173,7 @@ private:
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
-        const std::vector<bool> notation = written_notation(tokens_, procedure_);
+        const std::vector<bool> notation = written_notation(tokens_, procedure_, words_.ratios);
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
             if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;

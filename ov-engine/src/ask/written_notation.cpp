@@ -33,18 +33,6 @@ void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) 
     }
 }
 
-// The ratios written in the capability's name, keywords, documented questions and the meanings
-// of its inputs and outputs.
-std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure) {
-    std::unordered_set<std::string> ratios;
-    add_ratios(ratios, procedure.name);
-    for (const std::string& keyword : procedure.keywords) add_ratios(ratios, keyword);
-    for (const std::string& question : procedure.questions) add_ratios(ratios, question);
-    for (const InputSpec& input : procedure.inputs) add_ratios(ratios, input.meaning);
-    for (const OutputSpec& output : procedure.outputs) add_ratios(ratios, output.meaning);
-    return ratios;
-}
-
 std::string ratio_key(std::string_view text, std::string_view star);
 
 // Whether the written ratio or starred symbol is one of the capability's symbols.
@@ -80,6 +68,16 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
 }
 
 }  // namespace
+
+std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure) {
+    std::unordered_set<std::string> ratios;
+    add_ratios(ratios, procedure.name);
+    for (const std::string& keyword : procedure.keywords) add_ratios(ratios, keyword);
+    for (const std::string& question : procedure.questions) add_ratios(ratios, question);
+    for (const InputSpec& input : procedure.inputs) add_ratios(ratios, input.meaning);
+    for (const OutputSpec& output : procedure.outputs) add_ratios(ratios, output.meaning);
+    return ratios;
+}
 
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash) {
     if (slash == 0 || slash + 1 >= tokens.size() || !is_symbol(tokens[slash], "/")) return std::nullopt;
@@ -121,14 +119,14 @@ void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& proc
 
 }  // namespace
 
-std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure) {
+std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure,
+                                   const std::unordered_set<std::string>& ratios) {
     std::vector<bool> notation = unit_tokens(tokens);
     flag_split_symbols(tokens, procedure, notation);
     const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
         return is_symbol(token, "/") || is_symbol(token, "*");
     });
     if (!operators) return notation;
-    const std::unordered_set<std::string> ratios = capability_ratios(procedure);
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (notation[k] || !(is_symbol(tokens[k], "/") || is_symbol(tokens[k], "*"))) continue;
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);

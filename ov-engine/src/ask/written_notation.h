@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ask/token.h"
@@ -20,6 +21,10 @@ struct WrittenRatio {
 };
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash);
 
+// The ratios and starred symbols written in the capability's name, keywords, documented
+// questions and the meanings of its inputs and outputs ("l/d", "a/a*", "c*").
+std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure);
+
 // Whether a written ratio or starred symbol is this symbol: "L/D" the symbol LD, "T0/T" the
 // symbol T0_T, "fL*/D" the symbol fLD, "c*" the symbol c_star.
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
@@ -29,7 +34,8 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
 // capability written as two words ("CL max"), a "/" or "*"
 // between two numbers or of a unit asked for ("in deg/s"), and the "/" and "*" of a ratio the
 // capability itself writes or has as a symbol ("L/D", "p0/p", "A/A*"), and the "*" of a
-// starred symbol of it ("c*").
-std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure);
+// starred symbol of it ("c*"); `ratios` are the capability's (see capability_ratios).
+std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure,
+                                   const std::unordered_set<std::string>& ratios);
 
 }  // namespace ov
