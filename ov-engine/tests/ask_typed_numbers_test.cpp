@@ -118,7 +118,8 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
         {"CL max 2.4 and CL 2", "110000"},
     };
     for (const auto& [question, expected] : cases) {
-        const std::vector<bool> notation = written_notation(tokenize(question), procedure, capability_ratios(procedure));
+        const std::vector<Token> tokens = tokenize(question);
+        const std::vector<bool> notation = written_notation(read_question_words(tokens), procedure, capability_ratios(procedure));
         std::string flags;
         for (const bool flag : notation) flags += flag ? '1' : '0';
         EXPECT_EQ(flags, expected) << question;

@@ -51,13 +51,13 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
 void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
-                     std::span<const Token> tokens, const std::vector<std::string>& notes,
+                     const QuestionWords& question, const std::vector<std::string>& notes,
                      std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
     size_t examined = 0, later = 0;
     // The asked words as the index holds them, to pass over at a glance the documents that hold none.
     std::vector<std::string> asked;
-    for (const std::string& word : asked_quantity_words(tokens)) {
+    for (const std::string& word : question.asked_phrase.head) {
         WordSet forms{normalize_word(word)};
         add_words_in_full(forms);
         for (const std::string& form : forms)
@@ -78,11 +78,11 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const std
             // Past the best-ranked: a capability whose result the question names by its words.
             if (later == MOST_LATER_CANDIDATES) break;
             if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
-                !read_asked_output(*procedure, index.capability_words(*procedure), tokens).symbol)
+                !read_asked_output(*procedure, index.capability_words(*procedure), question).symbol)
                 continue;
             ++later;
         }
-        Reading reading = read_procedure(model, index, *procedure, tokens);
+        Reading reading = read_procedure(model, index, *procedure, question);
         reading.score = candidate.total + reading.bonus;
         for (const std::string& note : notes)
             if (note.starts_with("the wording")) reading.doubts.push_back(note);
@@ -246,7 +246,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     const std::vector<std::string>& notes = relation_readings.notes;
-    read_candidates(model, *index, candidates, typed, notes, readings);
+    read_candidates(model, *index, candidates, read_question_words(typed), notes, readings);
     sort_readings(readings);
     if (const std::optional<std::string> word = meaning_changing_word(typed))
         for (Reading& reading : readings)

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "ask/capability_words.h"
 #include "ask/reader_words.h"
 #include "ask/unit_variants.h"
 #include "ask/written_notation.h"
@@ -76,9 +75,7 @@ std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) {
     return phrase_words(tokens, from, end).head;
 }
 
-namespace {
-
-std::vector<std::string> asked_words(std::span<const Token> tokens) {
+std::vector<std::string> asked_head_words(std::span<const Token> tokens) {
     std::vector<std::string> words;
     const auto keep = [&](std::string word) {
         if (!is_generic_word(word)) words.push_back(std::move(word));
@@ -92,6 +89,8 @@ std::vector<std::string> asked_words(std::span<const Token> tokens) {
     return words;
 }
 
+namespace {
+
 // The asked head word: the only asked word, else the last of at least 2 characters.
 std::optional<std::string> head_word(const std::vector<std::string>& words) {
     if (words.size() == 1) return words.front();
@@ -102,7 +101,8 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
 
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                       const std::vector<const OutputSpec*>& tied, std::span<const Token> tokens) {
+                       const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
     if (tied.size() == 1) return {in_asked_unit(procedure, tied.front()->symbol, tokens), false};
     if (std::optional<std::string> variant = choose_unit_variant(procedure, tied, tokens)) return {std::move(variant), false};
     const bool primary_tied =
@@ -110,8 +110,7 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     // A question that fits the main result as well as others asks for the main result.
     if (primary_tied) return {in_asked_unit(procedure, procedure.primary, tokens), false};
     // The words after the asked noun can settle it: "lift coefficient for minimum drag".
-    const auto [from, end] = asked_quantity_range(tokens);
-    const std::vector<std::string> tail = phrase_words(tokens, from, end).tail;
+    const std::vector<std::string>& tail = question.asked_phrase.tail;
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : tied) {
@@ -169,14 +168,14 @@ namespace {
 // The outputs that are the asked ratio; a question asking a ratio no output is names a
 // quantity this capability does not give.
 AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
-                     std::span<const Token> tokens) {
+                     const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) {
         const std::vector<std::string> ratios = output_ratios(output, capability.of(output));
         if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end()) outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
-    return among_tied(procedure, capability, outputs, tokens);
+    return among_tied(procedure, capability, outputs, question);
 }
 
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
@@ -187,9 +186,10 @@ AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capab
     return {std::nullopt, true};
 }
 
-AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& capability, std::span<const Token> tokens) {
+AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& capability, const QuestionWords& asked) {
     if (procedure.outputs.empty()) return {};
-    const auto [start, end] = intent_span(tokens);
+    const std::span<const Token> tokens = asked.tokens;
+    const auto [start, end] = asked.intent;
     WordSet question;
     for (size_t k = start; k < end; ++k) {
         if (tokens[k].kind != TokenKind::Word) continue;
@@ -207,7 +207,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     std::vector<const OutputSpec*> tied;
     for (const auto& [shared, output] : overlaps)
         if (shared == overlaps[0].first) tied.push_back(output);
-    return among_tied(procedure, capability, tied, tokens);
+    return among_tied(procedure, capability, tied, asked);
 }
 
 }  // namespace
@@ -254,11 +254,11 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
 }
 
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                              std::span<const Token> tokens) {
-    const std::vector<std::string> words = asked_words(tokens);
+                              const QuestionWords& question) {
+    const std::vector<std::string>& words = question.asked_words;
     const std::optional<std::string> head = head_word(words);
-    if (const std::optional<std::string> ratio = asked_ratio(tokens)) return by_ratio(procedure, capability, *ratio, tokens);
-    if (!head) return by_overlap(procedure, capability, tokens);
+    if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
+    if (!head) return by_overlap(procedure, capability, question);
 
     WordSet heads{*head};
     add_words_in_full(heads);  // "temp" names a temperature
@@ -283,7 +283,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
-    if (!holders.empty()) return among_tied(procedure, capability, holders, tokens);
+    if (!holders.empty()) return among_tied(procedure, capability, holders, question);
     return by_name(procedure, capability, *head);
 }
 
@@ -303,8 +303,8 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output, const st
 }
 
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                             std::span<const Token> tokens) {
-    return read_asked_output(procedure, capability, tokens).symbol;
+                                             const QuestionWords& question) {
+    return read_asked_output(procedure, capability, question).symbol;
 }
 
 }  // namespace ov

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/capability_words.h"
+#include "ask/question_words.h"
 #include "ask/token.h"
 #include "pack/model_pack.h"
 
@@ -30,6 +31,8 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
 // clause of a question that ends in "?" ("M1 = 3: downstream Mach?"). Empty when nothing is asked.
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens);
 std::vector<std::string> asked_quantity_words(std::span<const Token> tokens);
+// The asked quantity words, normalised, with the pieces of hyphenated ones, generic words left out.
+std::vector<std::string> asked_head_words(std::span<const Token> tokens);
 
 
 // The ratio the asked phrase writes before its first phrase stop word ("T0/T", "A/A*"), in
@@ -49,11 +52,11 @@ struct AskedOutput {
     bool named = false;
 };
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                              std::span<const Token> tokens);
+                              const QuestionWords& question);
 
 // The symbol of the output the question asks for, or none when it names none or ties two.
 // Outputs that repeat one quantity in other units count as one (see unit_variants.h).
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                             std::span<const Token> tokens);
+                                             const QuestionWords& question);
 
 }  // namespace ov

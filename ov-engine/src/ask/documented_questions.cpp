@@ -42,7 +42,7 @@ JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const F
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, clone_input_value(value.value));
     reading.target = match.pattern->target;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
-        reading.target = find_asked_output(*procedure, index.capability_words(*procedure), tokens);
+        reading.target = find_asked_output(*procedure, index.capability_words(*procedure), read_question_words(tokens));
     return build_ask_result(model, reading, FORM_READING, JsonValue::array());
 }
 

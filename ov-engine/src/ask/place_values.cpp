@@ -252,9 +252,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     }
     // The words of the asked quantity before a value ("the geopotential height at 80,000 ft")
     // ask for the result; they do not describe the value.
-    WordSet asked;
-    for (const std::string& word : asked_quantity_words(state.tokens))
-        for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
+    const WordSet& asked = state.question.asked_pieces;
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], *words[k], state.index.idf);
         std::vector<ContextWord> describing = contexts[v];
@@ -284,11 +282,9 @@ void place_choices(ReaderState& state) {
 }
 
 void finish_inputs(ReaderState& state) {
-    const WordSet question = words_outside_units(state.tokens);
+    const WordSet& question = state.question.words_outside_units;
     // The words of the asked quantity ("lift curve slope") are not a value of an optional input.
-    WordSet asked;
-    for (const std::string& word : asked_quantity_words(state.tokens))
-        for (std::string& piece : content_words(word)) asked.insert(std::move(piece));
+    const WordSet& asked = state.question.asked_pieces;
     const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {
         if (const auto value = state.placed.find(input.symbol); value != state.placed.end()) {

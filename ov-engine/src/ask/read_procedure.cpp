@@ -5,8 +5,8 @@
 namespace ov {
 
 Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                       std::span<const Token> tokens) {
-    ReaderState state = start_reading(model, index, procedure, tokens);
+                       const QuestionWords& question) {
+    ReaderState state = start_reading(model, index, procedure, question);
     read_named_values(state);
     read_ratio_values(state);
     scan_lists(state);
@@ -17,6 +17,11 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const P
     finish_inputs(state);
     check_wording(state);
     return std::move(state.reading);
+}
+
+Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
+                       std::span<const Token> tokens) {
+    return read_procedure(model, index, procedure, read_question_words(tokens));
 }
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "ask/question_words.h"
 #include "ask/reading.h"
 #include "ask/search_index.h"
 #include "ask/token.h"
@@ -11,6 +12,8 @@ namespace ov {
 
 // One question read for one procedure: the stated values placed on its inputs, what is
 // missing or unsettled, and the asked output. Never fails; the score is left at 0.
+Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
+                       const QuestionWords& question);
 Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
                        std::span<const Token> tokens);
 

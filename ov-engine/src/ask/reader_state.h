@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/question_words.h"
 #include "ask/reader_words.h"
 #include "ask/reading.h"
 #include "ask/search_index.h"
@@ -37,7 +38,8 @@ struct ReaderState {
     const ModelPack& model;
     const SearchIndex& index;
     const ProcedureSpec& procedure;
-    std::span<const Token> tokens;
+    const QuestionWords& question;
+    std::span<const Token> tokens;            // the question's
     std::vector<bool> used;                   // tokens a phase has consumed
     std::map<std::string, InputValue> placed;  // input symbol to its value
     std::vector<ListValue> lists;
@@ -51,7 +53,7 @@ struct ReaderState {
 };
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                          std::span<const Token> tokens);
+                          const QuestionWords& question);
 
 bool is_dimensionless(const Dimension& dimension);
 

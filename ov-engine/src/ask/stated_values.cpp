@@ -122,8 +122,9 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
 }
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                          std::span<const Token> tokens) {
-    ReaderState state{model, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}, {}};
+                          const QuestionWords& question) {
+    ReaderState state{model,    index, procedure, question, question.tokens, std::vector<bool>(question.tokens.size(), false),
+                      {},       {},    {},        {}};
     state.reading.capability = procedure.key;
     return state;
 }

@@ -72,12 +72,12 @@ class WordingChecks {
 public:
     explicit WordingChecks(ReaderState& state)
         : state_(state), procedure_(state.procedure), words_(state.index.capability_words(state.procedure)),
-          tokens_(state.tokens), question_(question_word_set(state.tokens)),
+          tokens_(state.tokens), question_(state.question.words), asked_phrase_(state.question.asked_phrase),
           threshold_(distinctive_threshold(state.index)) {}
 
     void run() {
         Reading& reading = state_.reading;
-        const AskedOutput asked = read_asked_output(procedure_, words_, tokens_);
+        const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
@@ -100,7 +100,7 @@ private:
     // No asked word, or only words of the capability's name.
     bool asks_for_capability() const {
         const std::vector<std::string>& name = words_.name;
-        for (const std::string& word : asked_quantity_words(tokens_))
+        for (const std::string& word : asked_phrase_.head)
             for (const std::string& piece : content_words(word))
                 if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end()) return false;
         return true;
@@ -134,7 +134,7 @@ private:
         if (head.size() < 2) return;
         // The main result needs no modifier to be told from the others, nor one a written ratio named.
         if (quantity_symbol(procedure_, target_output_->symbol) == quantity_symbol(procedure_, procedure_.primary)) return;
-        if (asked_ratio(tokens_)) return;
+        if (state_.question.asked_ratio) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt("the result is the '" + *modifier + "' one, which the question does not say");
@@ -173,14 +173,14 @@ private:
         const auto not_mentioned = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
-        const std::vector<bool> notation = written_notation(tokens_, procedure_, words_.ratios);
+        const std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
             if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
             if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
-        const auto [start, end] = intent_span(tokens_);
+        const auto [start, end] = state_.question.intent;
         for (size_t k = start; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
@@ -228,9 +228,9 @@ private:
     // Whether the sibling gives what the question asks for; one that cannot answer it needs
     // no word to be told apart.
     bool sibling_gives_asked(const ProcedureSpec& sibling) const {
-        if (!state_.reading.target || asked_phrase_words(tokens_).empty()) return true;
+        if (!state_.reading.target || state_.question.intent_phrase.empty()) return true;
         const CapabilityWords& theirs = state_.index.capability_words(sibling);
-        const std::optional<std::string> symbol = read_asked_output(sibling, theirs, tokens_).symbol;
+        const std::optional<std::string> symbol = read_asked_output(sibling, theirs, state_.question).symbol;
         if (!symbol) return false;
         // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
         const OutputSpec* output = declared_output(sibling, *symbol);
@@ -243,8 +243,7 @@ private:
                 const WordSet& other_words = theirs.of(other).words;
                 words.insert(other_words.begin(), other_words.end());
             }
-        const auto [from, end] = asked_quantity_range(tokens_);
-        const PhraseWords phrase = phrase_words(tokens_, from, end);
+        const PhraseWords& phrase = asked_phrase_;
         // A tail word may name the sibling itself ("the period of a circular orbit").
         const std::vector<std::string>& name = theirs.name;
         for (const auto* part : {&phrase.head, &phrase.tail})
@@ -280,8 +279,6 @@ private:
     }
 
     void asked_quantity() {
-        const auto [from, end] = asked_quantity_range(tokens_);
-        asked_phrase_ = phrase_words(tokens_, from, end);
         if (asked_phrase_.head.empty()) doubt("the question does not say which quantity it asks for");
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
@@ -290,7 +287,7 @@ private:
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
-        const bool by_ratio = asked_ratio(tokens_).has_value();
+        const bool by_ratio = state_.question.asked_ratio.has_value();
         const OutputSpec* target_output = declared_output(procedure_, *target);
         const size_t m = target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
@@ -332,7 +329,7 @@ private:
     void asked_words_against_capability() {
         const WordSet& capability = capability_words();
         // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
-        const std::optional<std::string> ratio = state_.reading.target ? asked_ratio(tokens_) : std::nullopt;
+        const std::optional<std::string> ratio = state_.reading.target ? state_.question.asked_ratio : std::nullopt;
         const std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
@@ -375,10 +372,10 @@ private:
     const ProcedureSpec& procedure_;
     const CapabilityWords& words_;
     std::span<const Token> tokens_;
-    const WordSet question_;
+    const WordSet& question_;
+    const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
-    PhraseWords asked_phrase_;
     WordSet asked_;
 };
 

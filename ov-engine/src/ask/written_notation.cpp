@@ -119,9 +119,10 @@ void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& proc
 
 }  // namespace
 
-std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure,
+std::vector<bool> written_notation(const QuestionWords& question, const ProcedureSpec& procedure,
                                    const std::unordered_set<std::string>& ratios) {
-    std::vector<bool> notation = unit_tokens(tokens);
+    const std::span<const Token> tokens = question.tokens;
+    std::vector<bool> notation = question.unit_flags;
     flag_split_symbols(tokens, procedure, notation);
     const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
         return is_symbol(token, "/") || is_symbol(token, "*");

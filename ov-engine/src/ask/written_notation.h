@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ask/question_words.h"
 #include "ask/token.h"
 #include "pack/model_pack.h"
 
@@ -35,7 +36,7 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
 // between two numbers or of a unit asked for ("in deg/s"), and the "/" and "*" of a ratio the
 // capability itself writes or has as a symbol ("L/D", "p0/p", "A/A*"), and the "*" of a
 // starred symbol of it ("c*"); `ratios` are the capability's (see capability_ratios).
-std::vector<bool> written_notation(std::span<const Token> tokens, const ProcedureSpec& procedure,
+std::vector<bool> written_notation(const QuestionWords& question, const ProcedureSpec& procedure,
                                    const std::unordered_set<std::string>& ratios);
 
 }  // namespace ov
