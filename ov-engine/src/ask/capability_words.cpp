@@ -1,10 +1,10 @@
 #include "ask/capability_words.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ask/words.h"
 #include "ask/written_notation.h"
+#include "lib/fatal.h"
 #include "lib/unicode_text.h"
 
 namespace ov {
@@ -50,7 +50,7 @@ template <typename Spec>
 const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, const Spec& spec) {
     const auto found = std::find_if(quantities.begin(), quantities.end(),
                                     [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
-    if (found == quantities.end()) throw std::logic_error("no gathered words for the symbol " + spec.symbol);
+    if (found == quantities.end()) fatal_stop("no gathered words for the symbol " + spec.symbol);
     return *found;
 }
 
@@ -61,6 +61,7 @@ const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { retur
 
 std::vector<std::string> meaning_head_words(std::span<const Token> meaning) {
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
             meaning[k + 1].text == "/" && head.size() > 1) {

@@ -8,6 +8,7 @@
 #include "ask/read_forms.h"
 #include "ask/siphash.h"
 #include "ask/words.h"
+#include "lib/fatal.h"
 #include "lib/unicode_text.h"
 
 namespace ov {
@@ -207,7 +208,9 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
 }
 
 const CapabilityWords& SearchIndex::capability_words(const ProcedureSpec& procedure) const {
-    return capability_words_by_key.at(procedure.key);
+    const auto words = capability_words_by_key.find(procedure.key);
+    if (words == capability_words_by_key.end()) fatal_stop("no gathered words for the capability " + procedure.key);
+    return words->second;
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {
