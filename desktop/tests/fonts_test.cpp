@@ -48,8 +48,7 @@ TEST(FontsTest, TextIsDrawnFromAFontBuiltAtOrJustBelowItsSize) {
     EXPECT_EQ(fonts.sans(FontSet::BODY), ImGui::GetIO().Fonts->Fonts[0]);  // the toolkit's default font
 }
 
-// The characters of every embedded text have glyphs; others, typed ones included, fall back to
-// the replacement glyph instead of failing.
+// The characters of every embedded text have glyphs; others, typed ones included, show as "?".
 TEST(FontsTest, EmbeddedTextsHaveGlyphsAndOthersShowTheReplacement) {
     std::vector<std::string> texts{std::string(aero::embedded_capability_display()), std::string(aero::embedded_model_pack())};
     for (const IndexModel& model : catalog()) {
@@ -69,7 +68,7 @@ TEST(FontsTest, EmbeddedTextsHaveGlyphsAndOthersShowTheReplacement) {
     ImFont* sans = gui.fonts().sans(FontSet::BODY);
     EXPECT_FALSE(has_glyph_for(U'€'));
     EXPECT_EQ(sans->FindGlyphNoFallback(0x20AC), nullptr);
-    EXPECT_EQ(sans->FindGlyph(0x20AC)->Codepoint, 0xFFFD);
+    EXPECT_EQ(sans->FindGlyph(0x20AC)->Codepoint, '?');
     EXPECT_GT(sans->CalcTextSizeA(FontSet::BODY, FLT_MAX, 0.0f, "\xe2\x82\xac 5").x, 0.0f);
 }
 

@@ -14,7 +14,8 @@ namespace {
 // The characters the program can show: those of its embedded texts (display data, catalog,
 // model data, its own labels, the formula layout's operators and delimiters) and those a user
 // is likely to type (Latin-1, Greek letters, super- and subscripts, common operators). Anything
-// else shows U+FFFD. Every font holds all of them, so the fewer, the faster a font is built.
+// else shows "?". Every font holds all of them, so the fewer, the faster a font is built; and a
+// font's lookup table spans every code point up to the highest, which is why U+FFFD is not one.
 // Static: an atlas keeps a pointer to its ranges.
 constexpr ImWchar GLYPH_RANGES[] = {
     0x0020, 0x007E,  // ASCII
@@ -32,7 +33,6 @@ constexpr ImWchar GLYPH_RANGES[] = {
     0x2308, 0x230B,  // ⌈ ⌉ ⌊ ⌋
     0x2600, 0x2600, 0x263E, 0x263E,  // ☀ ☾ (the theme switch)
     0x27E8, 0x27E9,  // ⟨ ⟩
-    0xFFFD, 0xFFFD,  // the replacement glyph
     0,
 };
 
@@ -71,7 +71,7 @@ ImFont* add_family_font(ImFontAtlas& atlas, const Family& family, float size) {
     for (const char* face : family.faces) {
         const std::string_view bytes = embedded_font(face).bytes;
         ImFontConfig config;
-        config.FontDataOwnedByAtlas = false;  // the bytes live in the executable
+        config.FontDataOwnedByAtlas = false;  // the atlas copies the bytes until it is built
         config.MergeMode = font != nullptr;
         ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()),
                                                    size, &config, GLYPH_RANGES);
@@ -115,6 +115,7 @@ ImFont* FontSet::family(std::string_view name, float size) const {
     prepare(*atlas);
     ImFont* font = add_family_font(*atlas, family, built);
     if (!atlas->Build()) return ImGui::GetIO().Fonts->Fonts[0];
+    atlas->ClearInputData();  // its copies of the faces: a built atlas is never built again
     if (textures_) {
         atlas->SetTexID(textures_->create(*atlas));
         atlas->ClearTexData();  // the texture holds the pixels now
@@ -132,6 +133,7 @@ FontSet install_fonts(std::optional<AtlasTextures> textures) {
     fonts.fonts_.emplace(FontSet::Key{FAMILIES[0].name, tenths(FontSet::BODY)},
                          add_family_font(atlas, FAMILIES[0], FontSet::BODY));
     atlas.Build();
+    atlas.ClearInputData();
     return fonts;
 }
 

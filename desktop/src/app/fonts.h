@@ -73,7 +73,7 @@ private:
 // its atlas made a texture through `textures`. A second call builds the same fonts afresh.
 FontSet install_fonts(std::optional<AtlasTextures> textures = std::nullopt);
 
-// Whether the fonts have a glyph for this character; any other shows the replacement glyph.
+// Whether the fonts have a glyph for this character; any other shows as "?".
 bool has_glyph_for(char32_t character);
 
 }  // namespace desktop
