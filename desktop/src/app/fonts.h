@@ -35,7 +35,7 @@ class FontSet {
 public:
     FontSet() = default;
     explicit FontSet(std::optional<AtlasTextures> textures) : textures_(textures) {}
-    FontSet(FontSet&&) = default;
+    FontSet(FontSet&& other) noexcept { *this = std::move(other); }
     FontSet& operator=(FontSet&& other) noexcept;
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
