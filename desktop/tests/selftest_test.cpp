@@ -111,6 +111,9 @@ TEST(SelfTestReport, VerdictNeedsEveryCapabilitySolvedAndCounted) {
     MathCheck one_failure;
     one_failure.failures.push_back("demo_model/ok: not a node: 5");
     EXPECT_FALSE(passes(all_solved, one_failure, {2, 2}));
+    MathCheck one_unpainted;
+    one_unpainted.unpainted.push_back("demo_model/ok (condition): \"\u2212\" at 11.005 pt");
+    EXPECT_FALSE(passes(all_solved, one_unpainted, {2, 2}));
     EXPECT_FALSE(passes(test_model(model_of({"ok", "crash"}), fake_run, false, 1), no_failures, {2, 2}));
     EXPECT_FALSE(passes(test_model(model_of({"ok", "invalid"}), fake_run, false, 1), no_failures, {2, 2}));
 }
@@ -147,7 +150,19 @@ TEST(SelfTestReport, PrintedLines) {
     EXPECT_EQ(ask_line({73, 70, 72}),
               "ASK example_questions=73 read_as_own_capability=70 (95.9%) own_in_top6=72 (98.6%)\n");
     EXPECT_EQ(math_lines({}),
-              "MATH formulas=0 typeset=0 (0.00%) shown_as_text=0 conditions=0 conditions_with_typeset_math=0 failed=0\n");
+              "MATH formulas=0 typeset=0 (0.00%) shown_as_text=0 conditions=0 conditions_with_typeset_math=0 "
+              "painted_text_items=0 unpainted=0 failed=0\n");
+    MathCheck math;
+    math.formulas = 2;
+    math.typeset = 2;
+    math.painted_text_items = 40;
+    math.failures.push_back("demo_model/a: not a node: 5");
+    math.unpainted.push_back("demo_model/b (condition): \"\u2212\" at 11.005 pt");
+    EXPECT_EQ(math_lines(math),
+              "  formula not typeset: demo_model/a: not a node: 5\n"
+              "  text paints no pixel: demo_model/b (condition): \"\u2212\" at 11.005 pt\n"
+              "MATH formulas=2 typeset=2 (100.00%) shown_as_text=0 conditions=0 conditions_with_typeset_math=0 "
+              "painted_text_items=40 unpainted=1 failed=2\n");
     EXPECT_EQ(summary_line(1, total_of({report}), 1.26, 8, false),
               "SUMMARY models=1 capabilities=80 solved=79 not_answered=45 crashed=45 figures=200 (capabilities with "
               "figures 79) figures_not_drawn=0 explained=76 slowest=101ms (aerospace_engineering/aero_critical_mach) "

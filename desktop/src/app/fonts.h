@@ -1,11 +1,13 @@
 #pragma once
 
+#include <imgui.h>
+
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-
-struct ImFont;
 
 // The fonts of one GUI context: the embedded DejaVu faces merged into font families, each a
 // list of faces in fallback order (a character the first face lacks comes from the next):
@@ -15,33 +17,63 @@ struct ImFont;
 //   "math": Serif, Sans
 //   "math-it": Serif Italic, Serif, Sans
 //   "math-bf": Serif Bold, Serif, Sans
-// The toolkit draws a font crisply only at the size it was built for, so each family is built
-// at the sizes the pages name; any other size is drawn from the nearest built size at or above
-// it, scaled (formulas take arbitrary sizes).
+// The toolkit draws a font crisply only at the size it was built for, and a font drawn smaller
+// than that loses its thin strokes (a minus sign one pixel high can miss every pixel). So each
+// size asked for is drawn from a font built at that size rounded down to a tenth of a point,
+// never from a larger one; each such font is built the first time it is asked for, in an atlas
+// of its own, so that start-up builds only what the first frame shows.
 namespace desktop {
+
+// Where a built atlas's pixels go: a texture of the window, after which the atlas lets its
+// pixels go; or nowhere (no renderer: the atlas keeps its pixels, which the self-test paints with).
+struct AtlasTextures {
+    ImTextureID (*create)(const ImFontAtlas& atlas);
+    void (*destroy)(ImTextureID texture);
+};
 
 class FontSet {
 public:
+    FontSet() = default;
+    explicit FontSet(std::optional<AtlasTextures> textures) : textures_(textures) {}
+    FontSet(FontSet&& other) noexcept { *this = std::move(other); }
+    FontSet& operator=(FontSet&& other) noexcept;
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+    ~FontSet();
+
     ImFont* sans(float size) const { return family("sans", size); }
     ImFont* bold(float size) const { return family("bold", size); }
     ImFont* mono(float size) const { return family("mono", size); }
 
-    // The family's font built at the smallest size not below `size`, else at its largest size;
-    // an unknown family gives the proportional one.
+    // The family's font for text of this size (an unknown family gives the proportional one),
+    // built now when no text of its size was drawn before. UI thread only.
     ImFont* family(std::string_view name, float size) const;
+
+    // The size of the font that draws text of `size`: rounded down to a tenth of a point.
+    static float built_size(float size);
 
     // The body text style: the toolkit's default font.
     static constexpr float BODY = 14.5f;
     static constexpr float SMALL = 12.0f;
 
 private:
-    friend FontSet install_fonts();
+    friend FontSet install_fonts(std::optional<AtlasTextures> textures);
 
-    std::map<std::string, std::map<float, ImFont*>, std::less<>> families_;
+    using Key = std::pair<std::string, int>;  // family, size in tenths of a point
+    void release();
+
+    std::optional<AtlasTextures> textures_;
+    // Built on first use; what a family name and size give never changes.
+    mutable std::map<Key, std::unique_ptr<ImFontAtlas>, std::less<>> atlases_;
+    mutable std::map<Key, ImFont*, std::less<>> fonts_;
 };
 
-// Builds the font atlas of the current GUI context from scratch, so a second call builds the
-// same fonts. The atlas refers to the executable's font bytes and glyph ranges; it owns neither.
-FontSet install_fonts();
+// Installs the fonts into the current GUI context: its own atlas gets the body font, which
+// the toolkit uploads and uses by default; every other font is built when first asked for and
+// its atlas made a texture through `textures`. A second call builds the same fonts afresh.
+FontSet install_fonts(std::optional<AtlasTextures> textures = std::nullopt);
+
+// Whether the fonts have a glyph for this character; any other shows as "?".
+bool has_glyph_for(char32_t character);
 
 }  // namespace desktop

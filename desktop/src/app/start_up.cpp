@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/asking.h"
+#include "app/atlas_textures.h"
 #include "app/command_line.h"
 #include "app/fonts.h"
 #include "app/identity.h"
@@ -50,7 +51,7 @@ void open_from_command_line(App& app, const std::string& open) {
 }
 
 std::unique_ptr<WindowClient> create_app(const LaunchOptions& options, const RepaintHandle& repaint) {
-    FontSet fonts = install_fonts();
+    FontSet fonts = install_fonts(window_atlas_textures());
     const bool dark = chosen_theme_dark(options.theme);
     apply_theme(dark);
     auto app = std::make_unique<App>(std::move(fonts), dark, repaint, make_channel<WorkerMsg>());

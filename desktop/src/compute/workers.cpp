@@ -6,6 +6,7 @@
 #include "compute/compute_request.h"
 #include "compute/figure_request.h"
 #include "compute/rasterize_svg.h"
+#include "data/display_tables.h"
 
 namespace desktop {
 namespace {
@@ -65,6 +66,9 @@ void rerender_thread(RerenderJob job) {
     request_repaint(job.repaint);
 }
 
-void warm_up() { ov::query_capabilities(aero::domain_model(), "energy", 1); }
+void warm_up() {
+    ov::query_capabilities(aero::domain_model(), "energy", 1);
+    caps_of(0);  // the display data, read here rather than when the first page opens
+}
 
 }  // namespace desktop

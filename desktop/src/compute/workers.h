@@ -42,7 +42,8 @@ void compute_thread(ComputeJob job);
 // The re-rasterising worker's body: draws the figures for the job's theme and sends them.
 void rerender_thread(RerenderJob job);
 
-// The warm-up worker's body: loads the model and builds its search index before they are needed.
+// The warm-up worker's body: loads the model, builds its search index and reads the display data
+// before they are needed.
 void warm_up();
 
 // The figures of a request that was just solved on this thread, rasterised.

@@ -16,8 +16,10 @@ struct Painter {
 
     void operator()(const TextItem& item) const {
         if (item.text.empty() || item.font == nullptr) return;
+        list.PushTextureID(item.font->ContainerAtlas->TexID);  // each font size has an atlas of its own
         list.AddText(item.font, item.size, at(item.position), item.colour, item.text.data(),
                      item.text.data() + item.text.size());
+        list.PopTextureID();
     }
     void operator()(const RuleItem& item) const { list.AddRectFilled(at(item.min), at(item.max), colour); }
     void operator()(const PolylineItem& item) const {

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "math/formula_lines.h"
 #include "math/math_layout.h"
 #include "math/math_notation.h"
+#include "selftest/offscreen_paint.h"
 
 namespace desktop {
 namespace {
@@ -16,6 +18,21 @@ std::string shortest(float value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
+}
+
+// The text of a tree painted offscreen as the page shows it: at its own size and at the
+// smallest size the page shrinks it to, in the page's style. Counts the items that show and
+// describes every one of which a glyph paints no pixel.
+void paint_text(MathCheck& math, const FontSet& fonts, const ov::JsonValue& tree, std::initializer_list<float> sizes,
+                bool display, const std::string& label) {
+    const MathContext context{fonts, OPAQUE_WHITE, OPAQUE_WHITE};
+    for (const float size : sizes) {
+        const PaintedText painted = paint_text_offscreen(layout_node(context, tree, {size, size, display}));
+        math.painted_text_items += painted.items - painted.lost.size();
+        for (const LostText& lost : painted.lost) {
+            math.unpainted.push_back(label + ": \"" + lost.text + "\" at " + shortest(lost.size) + " pt");
+        }
+    }
 }
 
 }  // namespace
@@ -40,6 +57,8 @@ MathCheck check_model_formulas(const FontSet& fonts, std::string_view model_id, 
             auto checked = check_formula(fonts, *cap.math, EQUATION_SIZE);
             if (checked) {
                 ++math.typeset;
+                paint_text(math, fonts, *cap.math, {EQUATION_SIZE, EQUATION_SIZE * EQUATION_SMALLEST_SCALE}, true,
+                           prefix + key);
             } else {
                 math.failures.push_back(prefix + key + ": " + checked.error());
             }
@@ -50,6 +69,8 @@ MathCheck check_model_formulas(const FontSet& fonts, std::string_view model_id, 
             auto checked = check_formula(fonts, *tree, CONDITION_SIZE);
             if (checked) {
                 ++math.conditions_with_typeset_math;
+                paint_text(math, fonts, *tree, {CONDITION_SIZE, CONDITION_SMALLEST_SIZE}, false,
+                           prefix + key + " (condition)");
             } else {
                 math.failures.push_back(prefix + key + " (condition): " + checked.error());
             }

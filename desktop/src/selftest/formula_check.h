@@ -22,8 +22,10 @@ struct FormulaExtent {
 ov::Expected<FormulaExtent, std::string> check_formula(const FontSet& fonts, const ov::JsonValue& tree, float size);
 
 // Every equation tree at 21 points and every condition tree at 15.5, counted, each failure as
-// "{model}/{key}: {error}" or "{model}/{key} (condition): {error}". Needs a GUI context with
-// the fonts installed and a frame begun.
+// "{model}/{key}: {error}" or "{model}/{key} (condition): {error}"; then each one that lays out
+// painted offscreen at its page size and its smallest, every text item of which a glyph paints
+// no pixel listed as "{model}/{key}[ (condition)]: \"{text}\" at {size} pt". Needs a GUI
+// context with a frame begun and fonts whose atlases keep their pixels.
 MathCheck check_model_formulas(const FontSet& fonts, std::string_view model_id, const CapsFile& caps);
 
 }  // namespace desktop

@@ -58,11 +58,13 @@ std::string ask_line(const AskCheck& ask) {
 std::string math_lines(const MathCheck& math) {
     std::string out;
     append_lines(out, "  formula not typeset: ", math.failures, LISTED_MATH_FAILURES);
+    append_lines(out, "  text paints no pixel: ", math.unpainted, LISTED_MATH_FAILURES);
     out += formatted(
         "MATH formulas=%zu typeset=%zu (%.2f%%) shown_as_text=%zu conditions=%zu conditions_with_typeset_math=%zu "
-        "failed=%zu\n",
+        "painted_text_items=%zu unpainted=%zu failed=%zu\n",
         math.formulas, math.typeset, percent(math.typeset, math.formulas), math.formulas - math.typeset,
-        math.conditions, math.conditions_with_typeset_math, math.failures.size());
+        math.conditions, math.conditions_with_typeset_math, math.painted_text_items, math.unpainted.size(),
+        math.failures.size() + math.unpainted.size());
     return out;
 }
 
@@ -89,7 +91,8 @@ bool passes(const ModelReport& totals, const MathCheck& math, const Expectations
     const bool everything_ran = totals.capabilities > 0 && totals.capabilities == expected.catalog_capabilities &&
                                 expected.display_records == totals.capabilities;
     return everything_ran && totals.solved == totals.capabilities && totals.crashed.empty() &&
-           totals.figures > 0 && totals.figures_not_drawn.empty() && math.failures.empty();
+           totals.figures > 0 && totals.figures_not_drawn.empty() && math.failures.empty() &&
+           math.unpainted.empty();
 }
 
 std::string summary_line(std::size_t models, const ModelReport& t, double seconds, unsigned threads, bool pass) {

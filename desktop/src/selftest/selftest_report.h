@@ -32,7 +32,9 @@ struct MathCheck {
     std::size_t typeset = 0;
     std::size_t conditions = 0;
     std::size_t conditions_with_typeset_math = 0;
-    std::vector<std::string> failures;
+    std::vector<std::string> failures;  // trees that do not lay out
+    std::size_t painted_text_items = 0;  // text items painted offscreen, each at every size checked
+    std::vector<std::string> unpainted;  // text items of which a glyph paints no pixel
 };
 
 // What the verdict needs to know beyond the reports: the number of capabilities the catalog
@@ -47,7 +49,7 @@ std::string table_row(const std::string& model_id, const ModelReport& report);
 // The not-answered (first 40), crashed (all) and figure-not-drawn (first 40) lines.
 std::string problem_lines(const ModelReport& totals);
 std::string ask_line(const AskCheck& ask);
-// The first 20 failures, then the MATH line.
+// The first 20 failures of each kind, then the MATH line.
 std::string math_lines(const MathCheck& math);
 
 // The reports added up, their lists joined in order, the slowest kept unless a later one is
