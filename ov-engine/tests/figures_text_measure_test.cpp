@@ -35,7 +35,7 @@ TEST(UnitHints, UnitListsLeaveTheMeaning) {
         {"true airspeed (m/s, kt, km/h)", "true airspeed", {"m/s", "kt", "km/h"}},
         {"angle of attack (deg)", "angle of attack", {"deg"}},
         {"altitude (m, ft; standard atmosphere)", "altitude (standard atmosphere)", {"m", "ft"}},
-        {"geometric altitude (m, km, ft), 0 to 1000 km", "geometric altitude, 0 to 1000 km", {"m", "km", "ft"}},
+        {"geometric altitude (m, km, ft), 0 to 1000 km", "geometric altitude", {"m", "km", "ft"}},
         {"incompressible minimum pressure coefficient (negative)", "incompressible minimum pressure coefficient (negative)", {}},
         {"Mach number (0.01 to 10)", "Mach number (0.01 to 10)", {}},
         {"rate of climb (default 0.508 m/s, 100 ft/min)", "rate of climb (default 0.508 m/s, 100 ft/min)", {}},

@@ -4,16 +4,13 @@
 
 #include <cstdint>
 
+#include "app/linear_texture.h"
+
 namespace desktop {
 
 FigureTexture::FigureTexture(const Raster& raster) : width_(raster.width), height_(raster.height) {
     // The rasters hold straight alpha, which is what the toolkit's blending expects.
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    id_ = new_linear_texture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, raster.pixels.data());

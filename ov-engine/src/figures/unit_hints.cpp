@@ -52,6 +52,13 @@ std::vector<Group> unit_groups(std::string_view text) {
     return groups;
 }
 
+// ", -1 km to 47 km" after a unit list: the range a value may be typed in. A figure states the
+// range it shows, which need not be this one.
+bool is_typed_range(std::string_view tail) {
+    return tail.starts_with(", ") && tail.find(" to ") != std::string_view::npos &&
+           tail.find_first_of("0123456789") != std::string_view::npos && tail.find('(') == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string without_unit_hints(std::string_view meaning) {
@@ -65,6 +72,7 @@ std::string without_unit_hints(std::string_view meaning) {
             out += " (" + std::string(trimmed(inside.substr(rest + 1))) + ")";
         }
         from = group.close + 1;
+        if (is_typed_range(meaning.substr(from))) return out;
     }
     return out.append(meaning.substr(from));
 }
