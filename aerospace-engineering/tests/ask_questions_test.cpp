@@ -244,6 +244,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"What is the area ratio A/A* at Mach 3?", "SOLVED", "aero_isentropic_flow", "A_Astar"},
         {"normal shock at Mach 2.5", "SOLVED", "aero_normal_shock", "p2_p1"},
         {"What is the load factor in a 60 degree bank at 100 m/s?", "SOLVED", "aero_level_turn_bank", "n"},
+        // Without a speed it lacks an input; the page it opens is still the bank angle's.
+        {"load factor in a 60 degree bank", "NEEDS_INPUT", "aero_level_turn_bank", "n"},
         {"what's the escape velocity at 400 km?", "SOLVED", "aero_escape_speed", "v_esc"},
         {"What's the max L/D for CD0 0.02, AR 8 and e 0.8?", "SOLVED", "aero_drag_polar_optimum", "LD_max"},
         {"what is the temp at 5000 m in the standard atmosphere?", "SOLVED", "aero_isa_properties", "T"},

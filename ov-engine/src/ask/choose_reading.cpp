@@ -48,8 +48,20 @@ bool asks_for_an_input(const Reading& reading) {
                        [](const std::string& doubt) { return doubt.starts_with("the asked quantity is the input "); });
 }
 
+// Of readings that all lack inputs, one that placed every stated value without a doubt says more
+// than a higher-ranked one that left a value unplaced ("load factor in a 60 degree bank": the bank
+// angle's capability, not the one that takes the load factor), unless that one ranks far above.
+const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
+    const Reading& top = readings.front();
+    const auto placed_all = [](const Reading& reading) { return reading.unread == 0 && reading.doubts.empty(); };
+    if (placed_all(top)) return top;
+    for (const Reading& reading : readings)
+        if (placed_all(reading) && DOMINANCE * reading.score >= top.score) return reading;
+    return top;
+}
+
 JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& readings) {
-    const Reading& best = readings.front();
+    const Reading& best = most_telling_incomplete(readings);
     std::vector<std::string> others;
     for (const Reading& reading : readings) {
         if (others.size() == MOST_ALTERNATIVES) break;
