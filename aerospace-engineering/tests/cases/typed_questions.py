@@ -107,6 +107,7 @@ ask("TAS from CAS: 90 m/s calibrated at 2500 m pressure altitude", "aero_true_ai
 ask("pitot pressure 45 kPa and static pressure 30 kPa, what is the Mach number?", "aero_mach_from_pitot", "M", p="30 kPa", pt="45 kPa")
 ask("Mach number with a pitot pressure of 12 psi and a static pressure of 5 psi", "aero_mach_from_pitot", "M", p="5 psi", pt="12 psi")
 ask("mach from pitot-static: static pressure 226 hPa, total pressure 300 hPa", "aero_mach_from_pitot", "M", p="226 hPa", pt="300 hPa")
+ask("Mach number from pitot: static pressure 250 hPa, total pressure 340 hPa", "aero_mach_from_pitot", "M", p="250 hPa", pt="340 hPa")
 ask("total air temperature at 250 m/s with OAT 220 K", "aero_total_temperature", "T0", V="250 m/s", T="220 K")
 ask("ram temperature rise at 480 kt TAS, static temperature -50 °C", "aero_total_temperature", "dT", V="480 kt", T="-50 °C")
 ask("stagnation temperature for 900 km/h at an outside air temperature of 230 K", "aero_total_temperature", "T0", V="900 km/h", T="230 K")

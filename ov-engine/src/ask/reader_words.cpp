@@ -202,6 +202,8 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
         if (ends_clause(token)) break;
+        // "pitot: static pressure 226 hPa": a colon after the value's own words ends a heading.
+        if (token.text == ":" && read > 0) break;
         if (token.kind != TokenKind::Word) continue;
         add_context_pieces(context, token, read < 2 ? 1.0f : 0.8f);
         ++read;
