@@ -32,8 +32,11 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> SYNONYMS = {{
     {"dv", "delta-v"},
+    {"initial", "wet"},
+    {"final", "dry"},
+    {"lost", "loss"},
     {"stagnation", "total"},
     {"initial", "takeoff"},
     {"range", "distance"},
