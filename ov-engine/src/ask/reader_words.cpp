@@ -32,7 +32,7 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> SYNONYMS = {{
     {"dv", "delta-v"},
     {"initial", "wet"},
     {"final", "dry"},
@@ -44,6 +44,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> SYNONYMS
     {"aircraft", "aeroplane"},
     {"aircraft", "plane"},
     {"aircraft", "airliner"},
+    {"aircraft", "glider"},
     {"propeller", "prop"},
     {"weight", "weighing"},
     {"weight", "weigh"},
@@ -69,9 +70,10 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
-// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for".
-constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed",
-                                                                "need",  "required", "requires", "burned", "burnt"};
+// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for",
+// "how far can a glider go".
+constexpr std::array<std::string_view, 12> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed", "need",
+                                                                "required", "requires", "burned", "burnt", "go", "goes"};
 
 // Words that "to" joins into one modifier: "total to static", "lift to drag".
 constexpr std::array<std::string_view, 9> JOINED_BY_TO = {"stagnation", "static", "total", "lift", "drag",

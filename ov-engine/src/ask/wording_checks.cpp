@@ -181,7 +181,9 @@ private:
             if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
         const auto [start, end] = state_.question.intent;
-        for (size_t k = start; k < end; ++k) {
+        // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
+        const size_t from = start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
+        for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
