@@ -281,6 +281,7 @@ ask("burnout altitude of a sounding rocket with Isp 230 s, 1200 kg at launch, 45
 ask("time to apogee for a vertical launch: Isp 240 s, m0 = 80 kg, mf = 30 kg, tb = 12 s", "aero_vertical_rocket_trajectory", "t_apex", Isp="240 s", m0="80 kg", mf="30 kg", tb="12 s")
 ask("payload fraction of a 2 stage rocket with identical stages, delta-v 9 km/s, Isp 350 s, structural coefficient 0.08", "aero_identical_stages_payload", "payload_fraction", n=2, dv="9 km/s", Isp="350 s", eps=0.08)
 ask("payload fraction with 3 identical stages: dv 9500 m/s, Isp 320 s, eps 0.1", "aero_identical_stages_payload", "payload_fraction", n=3, dv="9500 m/s", Isp="320 s", eps=0.1)
+ask("payload fraction of a rocket with 4 identical stages, delta-v 9 km/s, Isp 300 s, eps 0.12", "aero_identical_stages_payload", "payload_fraction", n=4, dv="9 km/s", Isp="300 s", eps=0.12)
 ask("multistage delta-v: Isp [290, 350], m0 [100000, 25000] kg, mf [40000, 7000] kg", "aero_multistage_delta_v", "dv", Isp=[290, 350], m0=[100000, 25000], mf=[40000, 7000])
 ask("minimum liftoff mass for optimal staging: Isp [300, 420], eps [0.1, 0.12], dv 9 km/s, payload 2000 kg", "aero_optimal_staging", "m0", Isp=[300, 420], eps=[0.1, 0.12], dv="9 km/s", m_pl="2000 kg")
 
