@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
 
 // What flies, and where and when ("a 300 kg probe", "a field at 3000 ft", "a 35 °C day"),
 // sets the scene of a question's numbers; it is not what the question asks about.
-constexpr std::array<std::string_view, 10> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle",
-                                                          "drone",     "fly",        "flying", "field", "day"};
+constexpr std::array<std::string_view, 13> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone", "fly",
+                                                          "flying",    "field",      "day",   "line",    "wedge",   "wave"};
 
 bool is_scene_word(std::string_view word) {
     return std::find(SCENE_WORDS.begin(), SCENE_WORDS.end(), word) != SCENE_WORDS.end();
@@ -344,7 +344,7 @@ private:
             if (names_target_symbol(word)) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt("the asked quantity is written as the symbol '" + word + "'");
-            if (capability.contains(word)) continue;
+            if (capability.contains(word) || (modifier && is_scene_word(word))) continue;
             if (head.find('-') != std::string::npos) {
                 const std::vector<std::string> pieces = hyphen_pieces(head);
                 const bool covered = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
