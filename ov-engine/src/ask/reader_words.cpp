@@ -32,11 +32,12 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> SYNONYMS = {{
     {"dv", "delta-v"},
     {"initial", "wet"},
     {"final", "dry"},
     {"lost", "loss"},
+    {"angle", "function"},
     {"stagnation", "total"},
     {"initial", "takeoff"},
     {"range", "distance"},
