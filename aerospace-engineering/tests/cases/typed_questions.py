@@ -220,6 +220,8 @@ ask("maximum wedge angle for an attached shock at Mach 3", "aero_max_deflection_
 ask("pressure ratio across a normal shock at Mach 2.5", "aero_normal_shock", "p2_p1", M1=2.5)
 ask("normal shock at Mach 2.5", "aero_normal_shock", "p2_p1", M1=2.5)
 ask("downstream Mach behind a normal shock at M1 = 1.8", "aero_normal_shock", "M2", M1=1.8)
+ask("Mach number behind a normal shock at Mach 2.2", "aero_normal_shock", "M2", M1=2.2)
+ask("static pressure ratio behind a normal shock at M1 = 3", "aero_normal_shock", "p2_p1", M1=3)
 ask("stagnation pressure ratio p02/p01 for a normal shock at Mach 3", "aero_normal_shock", "p02_p01", M1=3)
 ask("temperature ratio across a normal shock at M 2", "aero_normal_shock", "T2_T1", M1=2)
 ask("density ratio across a normal shock wave, upstream mach 4", "aero_normal_shock", "rho2_rho1", M1=4)

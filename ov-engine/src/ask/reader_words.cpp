@@ -57,12 +57,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 22> SYNONYMS
     {"velocity", "speed"},
 }};
 
-constexpr std::array<std::string_view, 55> PHRASE_STOP_WORDS = {
+constexpr std::array<std::string_view, 57> PHRASE_STOP_WORDS = {
     "given", "with",   "when",   "if",     "where",  "using", "that",    "which",  "whose", "assuming", "for",
     "from",  "of",     "in",     "at",     "to",     "by",    "on",      "after",  "before", "under",   "between",
     "while", "as",     "than",   "and",    "or",     "is",    "are",     "was",    "were",  "be",       "will",
     "does",  "do",     "would",  "should", "can",    "could", "must",    "has",    "have",  "had",      "about",
     "around", "over",  "across", "among",  "within", "per",   "versus",  "vs",     "into",  "onto",     "through",
+    "behind", "ahead",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
