@@ -276,6 +276,8 @@ ask("Isp for a mass flow of 300 kg/s and an exhaust velocity of 3200 m/s", "aero
 ask("delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg", "aero_rocket_delta_v", "dv", Isp="300 s", m0="5000 kg", mf="2000 kg")
 ask("dv for isp 450 s, m0 = 20 t, mf = 8 t", "aero_rocket_delta_v", "dv", Isp="450 s", m0="20 t", mf="8 t")
 ask("how much delta-v from a stage with Isp 311 s going from 1.5e3 kg to 600 kg", "aero_rocket_delta_v", "dv", Isp="311 s", m0="1500 kg", mf="600 kg")
+ask("delta-v of an upper stage with Isp 340 s, initial mass 8000 kg, final mass 3000 kg", "aero_rocket_delta_v", "dv", Isp="340 s", m0="8000 kg", mf="3000 kg")
+ask("delta-v of a stage with a wet mass of 12 t, a dry mass of 3 t and Isp 340 s", "aero_rocket_delta_v", "dv", Isp="340 s", m0="12 t", mf="3 t")
 ask("tsiolkovsky: Isp 260 s, wet mass 900 kg, dry mass 350 kg, delta v?", "aero_rocket_delta_v", "dv", Isp="260 s", m0="900 kg", mf="350 kg")
 ask("what is the delta v for wet mass 500 kg and dry mass 200 kg at Isp 290 s", "aero_rocket_delta_v", "dv", Isp="290 s", m0="500 kg", mf="200 kg")
 ask("propellant mass needed for 3.2 km/s delta-v with Isp 320 s and dry mass 1200 kg", "aero_propellant_for_delta_v", "mp", dv="3.2 km/s", Isp="320 s", mf="1200 kg")

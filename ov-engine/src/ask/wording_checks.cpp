@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
 
 // What flies, and where and when ("a 300 kg probe", "a field at 3000 ft", "a 35 °C day"),
 // sets the scene of a question's numbers; it is not what the question asks about.
-constexpr std::array<std::string_view, 13> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone", "fly",
-                                                          "flying",    "field",      "day",   "line",    "wedge",   "wave"};
+constexpr std::array<std::string_view, 14> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone", "fly",
+                                                          "flying",    "field",      "day",   "line",    "wedge",   "wave",  "stage"};
 
 bool is_scene_word(std::string_view word) {
     return std::find(SCENE_WORDS.begin(), SCENE_WORDS.end(), word) != SCENE_WORDS.end();
