@@ -182,7 +182,9 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) {
         const std::vector<std::string> ratios = output_ratios(output, capability.of(output));
-        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end()) outputs.push_back(&output);
+        // A ratio may also spell the output's symbol ("fL*/D" for fLD).
+        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end() || ratio_names_symbol(ratio, output.symbol))
+            outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
     return among_tied(procedure, capability, outputs, question);

@@ -332,7 +332,8 @@ private:
         const WordSet& capability = capability_words();
         // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
         const std::optional<std::string> ratio = state_.reading.target ? state_.question.asked_ratio : std::nullopt;
-        const std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
+        std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
+        if (numerator.ends_with('*')) numerator.pop_back();  // "fL*/D"
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
