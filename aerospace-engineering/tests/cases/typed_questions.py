@@ -163,6 +163,7 @@ ask("fuel mass burned over 2000 km at 220 m/s with L/D 15, c = 1.8e-5 kg/(N*s), 
 ask("jet range at a constant altitude of 11 km: W0 650 kN, W1 500 kN, S 125 m2, CL 0.5, CD 0.032, TSFC 1.7e-5 kg/(N*s)", "aero_jet_range_constant_altitude", "R", W0="650 kN", W1="500 kN", S="125 m^2", h="11 km", CL=0.5, CD=0.032, c="1.7e-5 kg/(N*s)")
 ask("landing ground roll: weight 60 kN, wing area 30 m2, sea level, touchdown at 60 m/s, braking mu 0.4, CL 0.3, CD 0.15", "aero_landing_ground_roll", "s", W="60 kN", S="30 m^2", h="0 m", VTD="60 m/s", mu=0.4, CL=0.3, CD=0.15)
 ask("landing roll for W = 12000 lbf, S = 250 ft2, airfield at 5000 ft, touchdown 95 kt, mu 0.35, CL 0.4, CD 0.16, reverse thrust 1000 lbf", "aero_landing_ground_roll", "s", W="12000 lbf", S="250 ft^2", h="5000 ft", VTD="95 kt", mu=0.35, CL=0.4, CD=0.16, Tr="1000 lbf")
+ask("landing ground roll: W 12 kN, S 16 m^2, at sea level, friction 0.4, CL 0.3, CD 0.15, touchdown speed 30 m/s", "aero_landing_ground_roll", "s", W="12 kN", S="16 m^2", h="0 m", VTD="30 m/s", mu=0.4, CL=0.3, CD=0.15)
 ask("CL needed to fly at 120 kt at 8000 ft, weight 2500 lbf, wing area 174 sq ft", "aero_level_flight_lift_coefficient", "CL", W="2500 lbf", S="174 ft^2", V="120 kt", h="8000 ft")
 ask("what lift coefficient does a 70 kN jet need at 200 m/s and 10 km with 40 m^2 of wing?", "aero_level_flight_lift_coefficient", "CL", W="70 kN", S="40 m^2", V="200 m/s", h="10 km")
 ask("turn radius at 120 knots in a 30° bank", "aero_level_turn_bank", "R", V="120 kt", phi="30 deg")

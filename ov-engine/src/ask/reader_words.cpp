@@ -32,7 +32,7 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 22> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> SYNONYMS = {{
     {"dv", "delta-v"},
     {"initial", "wet"},
     {"final", "dry"},
@@ -54,6 +54,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 22> SYNONYMS
     {"altitude", "alt"},
     {"temperature", "temp"},
     {"speed", "velocity"},
+    {"airspeed", "speed"},
     {"velocity", "speed"},
 }};
 
