@@ -170,6 +170,8 @@ ask("turn radius at 120 knots in a 30° bank", "aero_level_turn_bank", "R", V="1
 ask("rate of turn in deg/s for 250 kt at 45 deg bank", "aero_level_turn_bank", "omega_deg", V="250 kt", phi="45 deg")
 ask("load factor in a 60 degree bank at 150 kt", "aero_level_turn_bank", "n", V="150 kt", phi="60 deg")
 ask("time for a 360 turn at 150 m/s and 2g", "aero_level_turn_load_factor", "t_360", V="150 m/s", n=2)
+ask("time for a 360 turn at 120 kt, load factor 1.5", "aero_level_turn_load_factor", "t_360", V="120 kt", n=1.5)
+ask("what is the time for a 360 turn at 90 m/s and 3g?", "aero_level_turn_load_factor", "t_360", V="90 m/s", n=3)
 ask("turn radius at 200 m/s with a load factor of 3", "aero_level_turn_load_factor", "R", V="200 m/s", n=3)
 ask("bank angle for a 2.5 g level turn at 180 kt", "aero_level_turn_load_factor", "phi_deg", V="180 kt", n=2.5)
 ask("steepest climb angle: W 90 kN, S 28 m2, sea level, thrust 25 kN, CD0 0.021, AR 7.8, e 0.82", "aero_max_climb_angle_jet", "gamma_max_deg", W="90 kN", S="28 m^2", h="0 m", T="25 kN", CD0=0.021, AR=7.8, e=0.82)
