@@ -197,6 +197,9 @@ TEST(AskReaderWords, AssignmentNeedsAMargin) {
     const Assignment column_lost = assign_values({{3.0f}, {2.5f}}, 1.5f);
     EXPECT_EQ(column_lost.pairs, Pairs{});
     EXPECT_EQ(column_lost.free_rows, (std::vector<size_t>{0, 1}));
+    // The second value fits the first input as well as the second, so it does not contest the second.
+    EXPECT_EQ(assign_values({{0.0f, 2.4f}, {1.66f, 1.66f}}, 1.5f).pairs, (Pairs{{0, 1}, {1, 0}}));
+    EXPECT_EQ(assign_values({{0.0f, 2.4f}, {1.0f, 1.66f}}, 1.5f).pairs, Pairs{});
     EXPECT_EQ(assign_values({}, 1.5f).pairs, Pairs{});
 }
 

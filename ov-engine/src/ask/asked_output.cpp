@@ -41,6 +41,11 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
 
+bool asks_how_far(std::span<const Token> tokens) {
+    const size_t intent = intent_span(tokens).first;
+    return intent + 1 < tokens.size() && tokens[intent].lower == "how" && tokens[intent + 1].lower == "far";
+}
+
 }  // namespace
 
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
@@ -70,10 +75,15 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens) {
     return {0, end};
 }
 
-std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) {
+PhraseWords asked_phrase(std::span<const Token> tokens) {
     const auto [from, end] = asked_quantity_range(tokens);
-    return phrase_words(tokens, from, end).head;
+    PhraseWords phrase = phrase_words(tokens, from, end);
+    // "how far will the plane glide": a range is asked; the words after "far" qualify it.
+    if (asks_how_far(tokens)) phrase.head.push_back("range");
+    return phrase;
 }
+
+std::vector<std::string> asked_quantity_words(std::span<const Token> tokens) { return asked_phrase(tokens).head; }
 
 std::vector<std::string> asked_head_words(std::span<const Token> tokens) {
     std::vector<std::string> words;
@@ -172,7 +182,9 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) {
         const std::vector<std::string> ratios = output_ratios(output, capability.of(output));
-        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end()) outputs.push_back(&output);
+        // A ratio may also spell the output's symbol ("fL*/D" for fLD).
+        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end() || ratio_names_symbol(ratio, output.symbol))
+            outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
     return among_tied(procedure, capability, outputs, question);

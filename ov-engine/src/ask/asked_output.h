@@ -30,6 +30,8 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
 // ("how long is the period" asks for the period), or, without an intent word, the closing
 // clause of a question that ends in "?" ("M1 = 3: downstream Mach?"). Empty when nothing is asked.
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens);
+// The words of the asked phrase; "how far" asks for a range, whatever the words after it.
+PhraseWords asked_phrase(std::span<const Token> tokens);
 std::vector<std::string> asked_quantity_words(std::span<const Token> tokens);
 // The asked quantity words, normalised, with the pieces of hyphenated ones, generic words left out.
 std::vector<std::string> asked_head_words(std::span<const Token> tokens);

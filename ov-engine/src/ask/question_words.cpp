@@ -16,7 +16,7 @@ QuestionWords read_question_words(std::span<const Token> tokens) {
     question.intent = intent_span(tokens);
     question.intent_phrase = asked_phrase_words(tokens);
     question.asked_range = asked_quantity_range(tokens);
-    question.asked_phrase = phrase_words(tokens, question.asked_range.first, question.asked_range.second);
+    question.asked_phrase = asked_phrase(tokens);
     question.asked_words = asked_head_words(tokens);
     for (const std::string& word : question.asked_phrase.head)
         for (std::string& piece : content_words(word)) question.asked_pieces.insert(std::move(piece));

@@ -32,8 +32,12 @@ constexpr std::array<Acronym, 7> ACRONYMS = {{
 }};
 
 // Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> SYNONYMS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> SYNONYMS = {{
     {"dv", "delta-v"},
+    {"initial", "wet"},
+    {"final", "dry"},
+    {"lost", "loss"},
+    {"angle", "function"},
     {"stagnation", "total"},
     {"initial", "takeoff"},
     {"range", "distance"},
@@ -41,6 +45,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> SYNONYMS
     {"aircraft", "aeroplane"},
     {"aircraft", "plane"},
     {"aircraft", "airliner"},
+    {"aircraft", "glider"},
     {"propeller", "prop"},
     {"weight", "weighing"},
     {"weight", "weigh"},
@@ -49,15 +54,17 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> SYNONYMS
     {"altitude", "alt"},
     {"temperature", "temp"},
     {"speed", "velocity"},
+    {"airspeed", "speed"},
     {"velocity", "speed"},
 }};
 
-constexpr std::array<std::string_view, 55> PHRASE_STOP_WORDS = {
+constexpr std::array<std::string_view, 57> PHRASE_STOP_WORDS = {
     "given", "with",   "when",   "if",     "where",  "using", "that",    "which",  "whose", "assuming", "for",
     "from",  "of",     "in",     "at",     "to",     "by",    "on",      "after",  "before", "under",   "between",
     "while", "as",     "than",   "and",    "or",     "is",    "are",     "was",    "were",  "be",       "will",
     "does",  "do",     "would",  "should", "can",    "could", "must",    "has",    "have",  "had",      "about",
     "around", "over",  "across", "among",  "within", "per",   "versus",  "vs",     "into",  "onto",     "through",
+    "behind", "ahead",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
@@ -66,9 +73,10 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
-// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for".
-constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed",
-                                                                "need",  "required", "requires", "burned", "burnt"};
+// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for",
+// "how far can a glider go".
+constexpr std::array<std::string_view, 12> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed", "need",
+                                                                "required", "requires", "burned", "burnt", "go", "goes"};
 
 // Words that "to" joins into one modifier: "total to static", "lift to drag".
 constexpr std::array<std::string_view, 9> JOINED_BY_TO = {"stagnation", "static", "total", "lift", "drag",
@@ -202,6 +210,8 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
         if (ends_clause(token)) break;
+        // "pitot: static pressure 226 hPa": a colon after the value's own words ends a heading.
+        if (token.text == ":" && read > 0) break;
         if (token.kind != TokenKind::Word) continue;
         add_context_pieces(context, token, read < 2 ? 1.0f : 0.8f);
         ++read;

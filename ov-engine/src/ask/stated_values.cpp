@@ -217,6 +217,20 @@ void scan_lists(ReaderState& state) {
     }
 }
 
+namespace {
+
+// "a 360 turn": a bare number before a word that is part of a result's symbol (t_360) names
+// that result; it is no value.
+bool names_result(const ReaderState& state, size_t position) {
+    if (position + 1 >= state.tokens.size() || state.tokens[position + 1].kind != TokenKind::Word) return false;
+    return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+        const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+        return std::find(pieces.begin(), pieces.end(), state.tokens[position].text) != pieces.end();
+    });
+}
+
+}  // namespace
+
 std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     std::vector<StatedNumber> numbers;
@@ -226,6 +240,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         std::optional<UnitRun> unit = read_unit_after_number(tokens, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
+        if (!unit && !percent && names_result(state, p)) continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});
     }

@@ -203,6 +203,16 @@ std::optional<Rewrite> airspeed_unit(std::span<const Token> tokens, size_t i) {
     return rewrite;
 }
 
+// "delta v" written apart is the one word "delta-v".
+std::optional<Rewrite> spaced_delta_v(std::span<const Token> tokens, size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i].lower != "delta" ||
+        tokens[i + 1].kind != TokenKind::Word || tokens[i + 1].lower != "v")
+        return std::nullopt;
+    Token joined = word_token("delta-v");
+    joined.space_before = tokens[i].space_before;
+    return Rewrite{{std::move(joined)}, i + 2};
+}
+
 }  // namespace
 
 std::optional<std::string_view> airspeed_kind_at(std::span<const Token> tokens, size_t position) {
@@ -231,6 +241,8 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens) {
             if (!rewrite) rewrite = ratio(tokens, i);
             if (!rewrite) rewrite = compound_duration(tokens, i);
             if (!rewrite) rewrite = airspeed_unit(tokens, i);
+        } else {
+            rewrite = spaced_delta_v(tokens, i);
         }
         if (!rewrite) {
             joined.push_back(tokens[i++]);

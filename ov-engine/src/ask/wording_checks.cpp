@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
 
 // What flies, and where and when ("a 300 kg probe", "a field at 3000 ft", "a 35 °C day"),
 // sets the scene of a question's numbers; it is not what the question asks about.
-constexpr std::array<std::string_view, 10> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle",
-                                                          "drone",     "fly",        "flying", "field", "day"};
+constexpr std::array<std::string_view, 14> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone", "fly",
+                                                          "flying",    "field",      "day",   "line",    "wedge",   "wave",  "stage"};
 
 bool is_scene_word(std::string_view word) {
     return std::find(SCENE_WORDS.begin(), SCENE_WORDS.end(), word) != SCENE_WORDS.end();
@@ -181,7 +181,9 @@ private:
             if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
         }
         const auto [start, end] = state_.question.intent;
-        for (size_t k = start; k < end; ++k) {
+        // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
+        const size_t from = start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
+        for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
@@ -330,7 +332,8 @@ private:
         const WordSet& capability = capability_words();
         // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
         const std::optional<std::string> ratio = state_.reading.target ? state_.question.asked_ratio : std::nullopt;
-        const std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
+        std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
+        if (numerator.ends_with('*')) numerator.pop_back();  // "fL*/D"
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -342,7 +345,7 @@ private:
             if (names_target_symbol(word)) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt("the asked quantity is written as the symbol '" + word + "'");
-            if (capability.contains(word)) continue;
+            if (capability.contains(word) || (modifier && is_scene_word(word))) continue;
             if (head.find('-') != std::string::npos) {
                 const std::vector<std::string> pieces = hyphen_pieces(head);
                 const bool covered = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
