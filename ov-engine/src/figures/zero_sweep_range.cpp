@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/answer_rows.h"
+#include "figures/budgeted_answer.h"
 #include "figures/input_variants.h"
 #include "num/float_text.h"
 
@@ -24,10 +25,7 @@ bool swept_from_zero(const SweepCandidate& candidate) {
 // The first shown answer value at x, or none when the capability gives no answer there.
 std::optional<double> first_value_at(FigureBudget& budget, const FigureContext& context,
                                      const SweepCandidate& candidate, double x) {
-    if (!can_start(budget)) return std::nullopt;
-    const std::optional<SolveResult> answer = budgeted_solve(budget, inputs_with_value(context.entered, candidate, x));
-    if (!answer) return std::nullopt;
-    return answer_number(output_rows(*budget.engine, budget.key, *answer), candidate.refs.front());
+    return budgeted_number(budget, inputs_with_value(context.entered, candidate, x), candidate.refs.front());
 }
 
 bool same_when_shown(double a, double b) {
