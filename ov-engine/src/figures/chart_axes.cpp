@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "figures/label_text.h"
 #include "figures/svg_document.h"
 #include "figures/svg_text.h"
 #include "figures/text_measure.h"
@@ -69,11 +70,11 @@ std::vector<double> log_ticks(const Axis& axis) {
 // A label too long for its room is cut before its closing " (…)", which names the unit.
 std::string fitted_label(std::string_view label, double room) {
     if (text_width(label, AXIS_LABEL_STYLE) <= room) return std::string(label);
-    const size_t open = label.rfind(" (");
-    if (label.ends_with(')') && open != std::string_view::npos) {
-        const std::string_view unit = label.substr(open);
+    const std::string head = strip_parenthetical(label);
+    if (head.size() < label.size()) {
+        const std::string_view unit = label.substr(head.size());
         const double rest = room - text_width(unit, AXIS_LABEL_STYLE);
-        if (rest >= room / 2) return fit_text(label.substr(0, open), AXIS_LABEL_STYLE, rest) + std::string(unit);
+        if (rest >= room / 2) return fit_text(head, AXIS_LABEL_STYLE, rest) + std::string(unit);
     }
     return fit_text(label, AXIS_LABEL_STYLE, room);
 }
