@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "lib/ascii_text.h"
 #include "units/unit.h"
 
 namespace ov {
@@ -17,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
 // A unit as a meaning names it: letters in it (so no bare number reads as one) and readable.
 bool names_unit(std::string_view item) {
     const bool letters = std::any_of(item.begin(), item.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+        return is_ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80;
     });
     return letters && item.find(' ') == std::string_view::npos && parse_unit(item).has_value();
 }
