@@ -63,7 +63,7 @@ std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size
     if (m >= 2 && all_equal) return std::nullopt;
     if (group.size() > MAX_ANSWER_BARS) group.resize(MAX_ANSWER_BARS);
     const std::string& unit = group.front()->unit;
-    const std::string y_label = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";
+    const std::string y_label = dimensionless(*group.front()) ? "Value" : "Value (" + unit + ")";
     std::vector<std::string> categories;
     BarSeries series;
     std::string listed;
