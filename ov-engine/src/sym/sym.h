@@ -31,6 +31,9 @@ PyErr eval_needs_point_error();
 PyErr exact_value_too_large();
 Expr expand_product(const Expr& a, const Expr& b);
 
+// The size in bits of the larger of q's numerator and denominator.
+std::uint64_t rational_bits(const mpq_class& q);
+
 // The double of an exact number, or none when it lies beyond the range of doubles.
 std::optional<double> rational_double(const mpq_class& q);
 
