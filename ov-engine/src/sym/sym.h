@@ -29,7 +29,6 @@ Poly poly_diff(const Poly& p);
 PyErr eval_needs_point_error();
 // The Unsupported error for an exact number past MAX_INT_BITS bits.
 PyErr exact_value_too_large();
-Expr expand_product(const Expr& a, const Expr& b);
 
 // The size in bits of the larger of q's numerator and denominator.
 std::uint64_t rational_bits(const mpq_class& q);
