@@ -27,6 +27,15 @@ std::uint64_t extra_limbs(const std::vector<Expr>& terms) {
     return sum;
 }
 
+// The sum of the products of every term of a with every term of b.
+Expr product_of_terms(const std::vector<Expr>& a_terms, const std::vector<Expr>& b_terms) {
+    std::vector<Expr> products;
+    products.reserve(a_terms.size() * b_terms.size());
+    for (const Expr& ta : a_terms)
+        for (const Expr& tb : b_terms) products.push_back(expr_mul2(ta, tb));
+    return make_add(std::move(products));
+}
+
 class Expander {
 public:
     Expansion expand(const Expr& e) {
@@ -62,7 +71,7 @@ private:
                            saturating_add(saturating_mul(b_terms.size(), extra_limbs(a_terms)),
                                           saturating_mul(a_terms.size(), extra_limbs(b_terms))));
         if (!meter_.take(units)) return expansion_too_large();
-        return expand_product(a, b);
+        return product_of_terms(a_terms, b_terms);
     }
 
     Expansion power(const Expr& e) {
@@ -100,18 +109,6 @@ private:
 };
 
 }  // namespace
-
-Expr expand_product(const Expr& a, const Expr& b) {
-    std::vector<Expr> a_single;
-    std::vector<Expr> b_single;
-    const std::vector<Expr>& a_terms = terms_of(a, a_single);
-    const std::vector<Expr>& b_terms = terms_of(b, b_single);
-    std::vector<Expr> products;
-    products.reserve(a_terms.size() * b_terms.size());
-    for (const Expr& ta : a_terms)
-        for (const Expr& tb : b_terms) products.push_back(expr_mul2(ta, tb));
-    return make_add(std::move(products));
-}
 
 Expected<Expr, PyErr> expr_expand(const Expr& e) { return Expander().expand(e); }
 

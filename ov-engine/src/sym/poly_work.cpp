@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "sym/sym.h"
 #include "sym/work_meter.h"
 
 namespace ov {
@@ -15,9 +16,7 @@ constexpr std::uint64_t MAX_POLY_UNITS = 20'000'000;
 // The size in bits of the largest numerator or denominator among the coefficients.
 std::uint64_t coefficient_bits(const Coefficients& c) {
     std::uint64_t bits = 1;
-    for (const mpq_class& q : c)
-        bits = std::max<std::uint64_t>(
-            bits, std::max(mpz_sizeinbase(q.get_num_mpz_t(), 2), mpz_sizeinbase(q.get_den_mpz_t(), 2)));
+    for (const mpq_class& q : c) bits = std::max(bits, rational_bits(q));
     return bits;
 }
 

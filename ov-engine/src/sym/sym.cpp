@@ -23,8 +23,12 @@ void collect_symbols(const Expr& e, std::vector<std::string>& names) {
 Expr expr_number(mpq_class q) {
     Expr e;
     e.number = std::move(q);
-    e.number_bits = std::max(mpz_sizeinbase(e.number.get_num_mpz_t(), 2), mpz_sizeinbase(e.number.get_den_mpz_t(), 2));
+    e.number_bits = rational_bits(e.number);
     return e;
+}
+
+std::uint64_t rational_bits(const mpq_class& q) {
+    return std::max(mpz_sizeinbase(q.get_num_mpz_t(), 2), mpz_sizeinbase(q.get_den_mpz_t(), 2));
 }
 
 Expr expr_symbol(std::string name) {

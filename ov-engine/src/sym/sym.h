@@ -29,7 +29,9 @@ Poly poly_diff(const Poly& p);
 PyErr eval_needs_point_error();
 // The Unsupported error for an exact number past MAX_INT_BITS bits.
 PyErr exact_value_too_large();
-Expr expand_product(const Expr& a, const Expr& b);
+
+// The size in bits of the larger of q's numerator and denominator.
+std::uint64_t rational_bits(const mpq_class& q);
 
 // The double of an exact number, or none when it lies beyond the range of doubles.
 std::optional<double> rational_double(const mpq_class& q);
