@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/ask_question.h"
@@ -101,9 +102,11 @@ std::string attribute(std::string_view tag, std::string_view name) {
     return std::string(tag.substr(start, tag.find('"', start) - start));
 }
 
+// "&amp;" last, so that an escaped entity such as "&amp;lt;" reads as "&lt;", not "<".
 std::string unescaped(std::string text) {
-    for (const auto& [entity, plain] : std::map<std::string, std::string>{
-             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+    constexpr std::pair<std::string_view, std::string_view> ENTITIES[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : ENTITIES) {
         for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
             text.replace(at, entity.size(), plain);
         }

@@ -7,13 +7,17 @@
 
 namespace desktop {
 
+std::string broken_to_width(std::string_view text, float width) {
+    return broken_at_spaces(text, width, [](std::string_view piece) {
+        return ImGui::CalcTextSize(piece.data(), piece.data() + piece.size()).x;
+    });
+}
+
 void text_wrapped_at_spaces(std::string_view text) {
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
     const float wrap_position = window->DC.TextWrapPos < 0.0f ? 0.0f : window->DC.TextWrapPos;
     const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_position);
-    const std::string lines = broken_at_spaces(text, width, [](std::string_view piece) {
-        return ImGui::CalcTextSize(piece.data(), piece.data() + piece.size()).x;
-    });
+    const std::string lines = broken_to_width(text, width);
     ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
 }
 

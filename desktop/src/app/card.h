@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/fonts.h"
@@ -60,6 +61,10 @@ void draw_page_card(const Palette& palette, float width, Body&& body) {
     draw_frame(card_style(palette), width, std::forward<Body>(body));
     ImGui::Dummy(ImVec2(0.0f, CARD_SPACE_AFTER - ImGui::GetStyle().ItemSpacing.y));
 }
+
+// `text` in the current font with a line feed wherever a line would grow wider than `width`,
+// breaking only at spaces.
+std::string broken_to_width(std::string_view text, float width);
 
 // Text wrapped at the frame's wrap position, or else at the window's edge, breaking only at
 // spaces so that no number or unit splits across lines.

@@ -35,40 +35,40 @@ float run_width(ImFont* font, std::string_view text) {
     return width;
 }
 
-// The width of the bytes [begin, end) of the runs laid end to end, each part in its run's font.
-float runs_width(const std::vector<ValueRun>& runs, std::size_t begin, std::size_t end) {
-    float width = 0.0f;
+// Calls `visit(run, piece)` for each run's part of the bytes [begin, end) of the runs laid end
+// to end, in order.
+template <typename Visit>
+void for_each_piece(const std::vector<ValueRun>& runs, std::size_t begin, std::size_t end, Visit visit) {
     std::size_t run_start = 0;
     for (const ValueRun& run : runs) {
         const std::size_t run_end = run_start + run.text.size();
         const std::size_t from = std::max(begin, run_start);
         const std::size_t to = std::min(end, run_end);
-        if (from < to) width += run_width(run.font, std::string_view(run.text).substr(from - run_start, to - from));
+        if (from < to) visit(run, std::string_view(run.text).substr(from - run_start, to - from));
         run_start = run_end;
     }
+}
+
+// The width of the bytes [begin, end) of the runs laid end to end, each part in its run's font.
+float runs_width(const std::vector<ValueRun>& runs, std::size_t begin, std::size_t end) {
+    float width = 0.0f;
+    for_each_piece(runs, begin, end,
+                   [&](const ValueRun& run, std::string_view piece) { width += run_width(run.font, piece); });
     return width;
 }
 
 // One line of the runs, the bytes [begin, end), the runs of different sizes sharing a baseline.
 void draw_runs_line(const std::vector<ValueRun>& runs, LineRange line, float baseline) {
     const float top = ImGui::GetCursorPosY();
-    std::size_t run_start = 0;
-    for (const ValueRun& run : runs) {
-        const std::size_t run_end = run_start + run.text.size();
-        const std::size_t from = std::max(line.begin, run_start);
-        const std::size_t to = std::min(line.end, run_end);
-        if (from < to) {
-            const std::string_view piece = std::string_view(run.text).substr(from - run_start, to - from);
-            ImGui::SetCursorPosY(top + baseline - run.font->Ascent);
-            ImGui::PushFont(run.font);
-            ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(run.colour));
-            ImGui::TextUnformatted(piece.data(), piece.data() + piece.size());
-            ImGui::PopStyleColor();
-            ImGui::PopFont();
-            ImGui::SameLine(0.0f, 0.0f);
-        }
-        run_start = run_end;
-    }
+    for_each_piece(runs, line.begin, line.end, [&](const ValueRun& run, std::string_view piece) {
+        ImGui::SetCursorPosY(top + baseline - run.font->Ascent);
+        ImGui::PushFont(run.font);
+        ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(run.colour));
+        ImGui::TextUnformatted(piece.data(), piece.data() + piece.size());
+        ImGui::PopStyleColor();
+        ImGui::PopFont();
+        ImGui::SameLine(0.0f, 0.0f);
+    });
     ImGui::NewLine();
 }
 

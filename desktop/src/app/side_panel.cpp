@@ -4,7 +4,6 @@
 #include <imgui_stdlib.h>
 
 #include "app/card.h"
-#include "app/line_breaks.h"
 #include "data/display_tables.h"
 #include "search/search_rows.h"
 
@@ -89,9 +88,7 @@ void show_model_browser(App& app, const Palette& palette) {
         for (const CatalogRow& row : topic.caps) {
             const bool current = page && page->key == row.key;
             // Long titles wrap at spaces, as the search results do, so none is cut.
-            const std::string lines = broken_at_spaces(row.title, ImGui::GetContentRegionAvail().x, [](std::string_view piece) {
-                return ImGui::CalcTextSize(piece.data(), piece.data() + piece.size()).x;
-            });
+            const std::string lines = broken_to_width(row.title, ImGui::GetContentRegionAvail().x);
             if (ImGui::Selectable((lines + "###" + row.key).c_str(), current)) clicked = &row.key;
             if (current && reveal) ImGui::SetScrollHereY(0.5f);
         }

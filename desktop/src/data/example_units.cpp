@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "lib/ascii_text.h"
+#include "units/unit_table.h"
 
 namespace desktop {
 namespace {
@@ -28,12 +28,15 @@ bool names_degrees(std::string_view label) {
 
 std::pair<std::string, std::string> example_in_label_unit(std::string value, std::string unit,
                                                           std::string_view default_unit, std::string_view label) {
-    if (default_unit != "rad" || (!unit.empty() && unit != "rad") || !names_degrees(label)) return {value, unit};
+    const std::optional<ov::SpecialUnit> degree = ov::lookup_special_unit("deg");
+    if (!degree || default_unit != "rad" || (!unit.empty() && unit != "rad") || !names_degrees(label)) {
+        return {value, unit};
+    }
     double radians = 0.0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), radians);
     if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(radians)) return {value, unit};
     char degrees[32];
-    std::snprintf(degrees, sizeof degrees, "%.12g", radians * 180.0 / std::numbers::pi);
+    std::snprintf(degrees, sizeof degrees, "%.12g", radians / degree->factor);
     return {degrees, "deg"};
 }
 
