@@ -33,8 +33,6 @@ void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) 
     }
 }
 
-std::string ratio_key(std::string_view text, std::string_view star);
-
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
     const auto same = [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); };
