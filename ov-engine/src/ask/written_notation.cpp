@@ -11,10 +11,6 @@
 namespace ov {
 namespace {
 
-bool is_symbol(const Token& token, std::string_view text) {
-    return token.kind == TokenKind::Symbol && token.text == text;
-}
-
 bool touches(const Token& token) { return !token.space_before; }
 
 // "c*": a word with a touching "*" that ends no ratio.
