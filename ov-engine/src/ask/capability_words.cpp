@@ -107,7 +107,13 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
     for (const OutputSpec& output : procedure.outputs) add_known_text(capability.known, output.meaning);
     for (const InputSpec& input : procedure.inputs) add_known_text(capability.known, input.meaning);
 
-    capability.all = procedure_words(procedure);
+    capability.all = described;
+    capability.all.insert(capability.symbols.begin(), capability.symbols.end());
+    for (const QuantityWords& input : capability.inputs)
+        capability.all.insert(input.meaning_word_set.begin(), input.meaning_word_set.end());
+    for (const QuantityWords& output : capability.outputs)
+        capability.all.insert(output.meaning_word_set.begin(), output.meaning_word_set.end());
+    add_synonyms(capability.all);
     capability.ratios = capability_ratios(procedure);
     return capability;
 }

@@ -37,7 +37,7 @@ struct CapabilityWords {
     WordSet described;                   // the words of the name, topic and keywords, with synonyms
     WordSet symbols;                     // every symbol, whole and in "_" pieces, normalised
     WordSet known;                       // `symbols` and every text's words, also without hyphens
-    WordSet all;                         // procedure_words
+    WordSet all;                         // `described` and `symbols` with every meaning's words, with synonyms
     WordSet ratios;                      // capability_ratios
 
     // The words of an input or output of this capability, found by its symbol.

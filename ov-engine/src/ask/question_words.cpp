@@ -12,7 +12,7 @@ QuestionWords read_question_words(std::span<const Token> tokens) {
     question.tokens = tokens;
     question.unit_flags = unit_tokens(tokens);
     question.words = question_word_set(tokens);
-    question.words_outside_units = words_outside_units(tokens);
+    question.words_outside_units = words_outside_units(tokens, question.unit_flags);
     question.intent = intent_span(tokens);
     question.intent_phrase = asked_phrase_words(tokens);
     question.asked_range = asked_quantity_range(tokens);

@@ -97,7 +97,8 @@ float distinctive_threshold(const SearchIndex& index);
 
 // Every word piece of the question, normalised.
 WordSet question_word_set(std::span<const Token> tokens);
-// The same, leaving out the words of units written after numbers (the "K" of "300 K").
-WordSet words_outside_units(std::span<const Token> tokens);
+// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
+// in `in_unit` (see unit_tokens).
+WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit);
 
 }  // namespace ov

@@ -316,25 +316,6 @@ bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& word
     return words_occur(choice_words(phrase), words);
 }
 
-WordSet procedure_words(const ProcedureSpec& procedure) {
-    WordSet words;
-    const auto add_text = [&](std::string_view text) {
-        for (std::string& word : content_words(text)) words.insert(std::move(word));
-    };
-    const auto add_quantity = [&](std::string_view symbol, std::string_view meaning) {
-        add_text(meaning);
-        words.insert(normalize_word(lower_case(symbol)));
-        for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
-    };
-    add_text(procedure.name);
-    add_text(procedure.topic);
-    for (const std::string& keyword : procedure.keywords) add_text(keyword);
-    for (const InputSpec& input : procedure.inputs) add_quantity(input.symbol, input.meaning);
-    for (const OutputSpec& output : procedure.outputs) add_quantity(output.symbol, output.meaning);
-    add_synonyms(words);
-    return words;
-}
-
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
 }  // namespace ov

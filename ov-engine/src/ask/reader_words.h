@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ask/token.h"
-#include "pack/model_pack.h"
 
 namespace ov {
 
@@ -75,10 +74,6 @@ std::vector<std::string> choice_words(std::string_view text);
 // order, among `words`; a phrase without words never does.
 bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
 bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words);
-
-// Every word a procedure is described by: its name, topic and keywords, the meanings and
-// symbols (whole and in "_" pieces) of its inputs and outputs, with their synonyms.
-WordSet procedure_words(const ProcedureSpec& procedure);
 
 // The words of a text as a set.
 WordSet word_set(const std::vector<std::string>& words);

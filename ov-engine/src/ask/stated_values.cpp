@@ -85,8 +85,7 @@ std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
 
-WordSet words_outside_units(std::span<const Token> tokens) {
-    const std::vector<bool> in_unit = unit_tokens(tokens);
+WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit) {
     std::vector<Token> words;
     for (size_t k = 0; k < tokens.size(); ++k)
         if (!in_unit[k]) words.push_back(tokens[k]);

@@ -18,6 +18,11 @@ struct Token {
     TokenKind kind;
 };
 
+// Whether the token is the punctuation or operator `text` ("/", "*", ",").
+inline bool is_symbol(const Token& token, std::string_view text) {
+    return token.kind == TokenKind::Symbol && token.text == text;
+}
+
 // The tokens of at most the first 2000 characters of a text, at most 400 of them.
 std::vector<Token> tokenize(std::string_view text);
 

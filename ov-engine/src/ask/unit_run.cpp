@@ -49,17 +49,10 @@ std::optional<Unit> unit_of(std::string_view text) {
     return std::move(*unit);
 }
 
-// A unit word as the engine spells it: a spelled-out name, a power written as a last digit
-// ("m2", "ft3"), else as written.
-std::string engine_spelling(const Token& token);
-
 }  // namespace
 
-std::string unit_spelling(const Token& word) { return engine_spelling(word); }
-
-namespace {
-
-std::string engine_spelling(const Token& token) {
+// A spelled-out name, a power written as a last digit ("m2", "ft3"), else as written.
+std::string unit_spelling(const Token& token) {
     for (const auto& [written, spelled] : SPELLED_UNITS)
         if (token.lower == written) return std::string(spelled);
     const std::string& text = token.text;
@@ -70,6 +63,8 @@ std::string engine_spelling(const Token& token) {
     }
     return text;
 }
+
+namespace {
 
 // The power a word before a unit gives it: "sq" and "square" 2, "cubic" 3.
 std::string power_word(const Token& token) {
@@ -93,7 +88,7 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
                             (k >= 2 || token.text == "%" || token.text == "°" || per));
         if (!taken) break;
         if (per) run += "1";
-        run += token.kind == TokenKind::Word ? engine_spelling(token) : token.text;
+        run += token.kind == TokenKind::Word ? unit_spelling(token) : token.text;
         if (ends_incomplete(run)) continue;
         if (std::optional<Unit> unit = unit_of(run)) best = UnitRun{run, k, std::move(*unit)};
     }
@@ -111,7 +106,7 @@ std::optional<std::pair<std::string, size_t>> spelled_unit(std::span<const Token
     if (word.lower == "nautical" && position + 1 < tokens.size() &&
         (tokens[position + 1].lower == "miles" || tokens[position + 1].lower == "mile") && power.empty())
         return std::pair{std::string("nmi"), position + 2};
-    std::string text = engine_spelling(word);
+    std::string text = unit_spelling(word);
     if (!unit_of(text)) return std::nullopt;
     ++position;
     if (text == "deg" && power.empty() && position < tokens.size()) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "ask/asked_output.h"
+#include "lib/ascii_text.h"
+#include "lib/unicode_text.h"
 
 namespace ov {
 namespace {
@@ -66,7 +67,7 @@ bool asks_for_unit(const UnitSuffix& unit, const std::vector<std::string>& texts
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
         return std::any_of(unit.names.begin(), unit.names.end(), [&](std::string_view name) {
             return !name.empty() && text.starts_with(name) &&
-                   (text.size() == name.size() || !std::isalnum(static_cast<unsigned char>(text[name.size()])));
+                   (text.size() == name.size() || !(is_ascii_letter(text[name.size()]) || is_ascii_digit(text[name.size()])));
         });
     });
 }

@@ -11,10 +11,6 @@
 namespace ov {
 namespace {
 
-bool is_symbol(const Token& token, std::string_view text) {
-    return token.kind == TokenKind::Symbol && token.text == text;
-}
-
 bool touches(const Token& token) { return !token.space_before; }
 
 // "c*": a word with a touching "*" that ends no ratio.
@@ -32,8 +28,6 @@ void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) 
         if (std::optional<std::string> starred = starred_symbol(tokens, k)) ratios.insert(std::move(*starred));
     }
 }
-
-std::string ratio_key(std::string_view text, std::string_view star);
 
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
