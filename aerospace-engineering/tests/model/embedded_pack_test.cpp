@@ -270,6 +270,22 @@ void lint_inputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue
     }
 }
 
+// An output whose number is in a named unit ("kt" for V_stall_kt) says so in a unit the engine reads;
+// a quantity kind already carries its unit, so only a plain number may name one.
+void lint_output_unit(Lint& lint, const JsonValue& output, const std::string& where)
+{
+    const JsonValue* unit = output.find("unit");
+    if (unit == nullptr) return;
+    if (!unit->is_string() || !ov::parse_unit(unit->as_string())) {
+        lint.fail(where, "the unit must be a unit text the engine reads");
+        return;
+    }
+    const JsonValue* kind = output.find("kind");
+    if (kind == nullptr || !kind->is_string() || kind->as_string() != "number") {
+        lint.fail(where, "only a plain number names its unit");
+    }
+}
+
 // The outputs, and the primary output among them.
 void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure, const std::string& where)
 {
@@ -284,6 +300,7 @@ void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValu
             const std::string at = where + " output " + (symbol != nullptr ? symbol->as_string() : "?");
             lint.non_empty_text(output, "meaning", at);
             lint_kind_name(lint, kinds, output, at);
+            lint_output_unit(lint, output, at);
             if (symbol != nullptr && !symbols.insert(symbol->as_string()).second) lint.fail(at, "declared twice");
         }
     }
@@ -741,7 +758,9 @@ TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
             "inputs": [{"symbol": "h", "kind": "length", "meaning": "altitude", "required": "false",
                         "type": "number", "choices": [], "min": "0"},
                        {"symbol": "k", "kind": "lenght", "meaning": "typo", "type": "number", "choices": []}],
-            "outputs": [{"symbol": "y", "kind": "number", "meaning": "y"}],
+            "outputs": [{"symbol": "y", "kind": "number", "meaning": "y"},
+                        {"symbol": "y_kt", "kind": "number", "meaning": "y in knots", "unit": "knotz"},
+                        {"symbol": "h2", "kind": "length", "meaning": "h again", "unit": "ft"}],
             "assumptions": [], "structured_example": "solve('aero_x', h='1 m', z=2)",
             "keywords": [], "templates": [], "questions": "X: h = 1 m", "native": "true"}],
         "forms": [{"q": "X: h = 1 m", "outcome": "SOLVED", "key": "aero_x", "inputs": {"height": "1 m"},
@@ -753,6 +772,8 @@ TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
     EXPECT_NE(procedures.find("aero_x input k: unknown kind 'lenght'"), std::string::npos);
     EXPECT_NE(procedures.find("aero_x: \"questions\" must be a list"), std::string::npos);
     EXPECT_NE(procedures.find("aero_x: \"native\" must be true"), std::string::npos);
+    EXPECT_NE(procedures.find("aero_x output y_kt: the unit must be a unit text the engine reads"), std::string::npos);
+    EXPECT_NE(procedures.find("aero_x output h2: only a plain number names its unit"), std::string::npos);
     EXPECT_NE(joined(lint_kinds(pack)).find("\"difference\" must be true or false"), std::string::npos);
     const std::string examples = joined(lint_structured_examples(pack));
     EXPECT_NE(examples.find("gives undeclared z"), std::string::npos) << examples;

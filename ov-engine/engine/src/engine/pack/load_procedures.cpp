@@ -14,7 +14,8 @@ InputSpec read_input(const JsonValue& element) {
                      read_bound(element, "min"),
                      read_bound(element, "max"),
                      read_length(element, "min_length"),
-                     read_length(element, "max_length")};
+                     read_length(element, "max_length"),
+                     element.string_member("label")};
 }
 
 Expected<OutputSpec, std::string> read_output(const JsonValue& element) {
@@ -27,6 +28,8 @@ Expected<OutputSpec, std::string> read_output(const JsonValue& element) {
     output.symbol = element.string_member("symbol");
     output.kind = element.string_member("kind");
     output.meaning = element.string_member("meaning");
+    output.label = element.string_member("label");
+    output.unit = element.string_member("unit");
     return output;
 }
 

@@ -40,6 +40,7 @@ struct InputSpec {
     std::optional<InputBound> max;
     std::optional<uint64_t> min_length;
     std::optional<uint64_t> max_length;
+    std::string label;  // a short name for axes and rows ("Wing loading"); empty when not given
 };
 
 struct OutputSpec {
@@ -47,6 +48,10 @@ struct OutputSpec {
     std::string kind;
     std::string meaning;
     std::optional<FormulaTree> expr;
+    std::string label;  // a short name for axes and rows; empty when not given
+    // The unit the output's number is written in when its kind is a plain number but the value is
+    // a quantity in a named unit ("kt" for V_stall_kt, "km/s" for a velocity vector); else empty.
+    std::string unit;
 };
 
 struct ConditionSpec {
