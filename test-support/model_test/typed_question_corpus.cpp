@@ -20,6 +20,7 @@ bool read_refusal(std::string_view why, TypedQuestion& question) {
     if (why == "out of scope") question.expected = TypedExpectation::OutOfScope;
     else if (why == "missing input") question.expected = TypedExpectation::MissingInput;
     else if (why == "ambiguous") question.expected = TypedExpectation::Ambiguous;
+    else if (why == "invalid input") question.expected = TypedExpectation::InvalidInput;
     else return false;
     return true;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-// The corpus of questions typed as people type them (aerospace-engineering/tests/cases/
-// typed_questions.txt), read into records.
+// A corpus of questions typed as people type them (aerospace-engineering/tests/cases/
+// typed_questions.txt, and the held-out heldout_questions.txt), read into records.
 
 #include <string>
 #include <vector>
 
 namespace ov::test {
 
-enum class TypedExpectation { Solved, OutOfScope, MissingInput, Ambiguous };
+enum class TypedExpectation { Solved, OutOfScope, MissingInput, Ambiguous, InvalidInput };
 
 struct TypedQuestion {
     std::string where;  // file:line of the question
