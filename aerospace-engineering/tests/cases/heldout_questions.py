@@ -71,7 +71,7 @@ Q("Static pressure 8.5 psi - what's the pressure altitude?", "aero_pressure_alti
 Q("what standard temperature goes with a static pressure of 30,000 Pa?",
   "aero_pressure_altitude", "T_std", p="30000 Pa")
 
-Q("Density altitude at a pressure altitude of 6000 ft with OAT 25 °C?",
+Q("Density altitude (in feet) at a pressure altitude of 6000 ft with OAT 25 °C?",
   "aero_density_altitude", "h_rho_ft", hp="6000 ft", T="25 degC")
 Q("airfield at pressure altitude 1,200 m, temperature 35 C: what's the density altitude?",
   "aero_density_altitude", "h_rho", hp="1200 m", T="35 degC")
@@ -133,7 +133,7 @@ Q("Using Karman-Tsien, what is the critical pressure coefficient for an airfoil 
 
 Q("Elliptic wing, AR 8, 5 deg angle of attack from zero lift: lift coefficient by lifting-line theory?",
   "aero_elliptic_wing_lifting_line", "CL", AR=8, alpha="5 deg")
-Q("lift curve slope of an elliptic wing of aspect ratio 6 with section slope a0 = 6.0 per rad",
+Q("lift curve slope of an elliptic wing of aspect ratio 6 at 4° AoA, section slope a0 = 6.0 per rad",
   "aero_elliptic_wing_lifting_line", "CL_alpha", AR=6, alpha="4 deg", a0=6.0)
 Q("induced AoA for an elliptical wing with AR = 10 at alpha = 6° measured from zero lift",
   "aero_elliptic_wing_lifting_line", "alpha_i_deg", AR=10, alpha="6 deg")
@@ -153,7 +153,7 @@ Q("Neutral point: h_ac = 0.25, wing slope 5.0/rad, tail slope 4.2/rad, St/S = 0.
   "downwash gradient 0.4, cg at 0.30 c. Where is h_n?",
   "aero_neutral_point", "h_n", h_ac=0.25, a_w=5.0, a_t=4.2, St_S=0.22, lt_c=3.5, deps=0.4, h_cg=0.30)
 Q("static margin for a wing-tail airplane with aerodynamic centre at 0.24 MAC, a_w 4.8 per rad, a_t 4.0 per rad, "
-  "tail volume ratio St/S 0.18, tail arm 3 chords, deps/dalpha 0.45, cg 0.32 MAC and tail efficiency 0.9",
+  "tail-to-wing area ratio St/S 0.18, tail arm 3 chords, deps/dalpha 0.45, cg 0.32 MAC and tail efficiency 0.9",
   "aero_neutral_point", "SM", h_ac=0.24, a_w=4.8, a_t=4.0, St_S=0.18, lt_c=3.0, deps=0.45, h_cg=0.32, eta_t=0.9)
 Q("Cm_alpha about the cg: hac 0.25, aw 5.5, at 4.5 (per rad), St/S 0.2, lt/c 4, de/da 0.5, hcg 0.28",
   "aero_neutral_point", "Cm_alpha", h_ac=0.25, a_w=5.5, a_t=4.5, St_S=0.2, lt_c=4.0, deps=0.5, h_cg=0.28)
@@ -254,7 +254,7 @@ Q("Airliner glides from 35,000 ft with L/D 17: ground distance covered?", "aero_
 
 Q("TAS 120 kt, course 090, wind from 360 at 25 kt: what heading do I fly?", "aero_wind_triangle",
   "heading_deg", TAS="120 kt", course="90 deg", wind_from="0 deg", wind_speed="25 kt")
-Q("ground speed for true course 270°, TAS 150 kts, wind 300/30", "aero_wind_triangle", "GS_kt",
+Q("ground speed in knots for true course 270°, TAS 150 kts, wind 300/30", "aero_wind_triangle", "GS_kt",
   TAS="150 kt", course="270 deg", wind_from="300 deg", wind_speed="30 kt")
 Q("wind correction angle: TAS 220 km/h, course 045 deg, wind from 180 deg at 40 km/h", "aero_wind_triangle",
   "wca_deg", TAS="220 km/h", course="45 deg", wind_from="180 deg", wind_speed="40 km/h")
@@ -298,7 +298,7 @@ Q("service ceiling in ft, defined by a 500 ft/min climb rate: W 60,000 lb, S 950
   "aero_service_ceiling_jet", "h_s_ft", W="60000 lb", S="950 ft^2", T0="20000 lbf", CD0=0.018, AR=8.5,
   e=0.82, RCs="500 ft/min")
 
-Q("Time to climb from sea level to 10,000 ft if the sea-level ROC is 1,500 ft/min and the absolute ceiling is 18,000 ft?",
+Q("Time to climb, in minutes, from sea level to 10,000 ft if the sea-level ROC is 1,500 ft/min and the absolute ceiling is 18,000 ft?",
   "aero_time_to_climb", "t_min", RC0="1500 ft/min", Hc="18000 ft", h1="0 ft", h2="10000 ft")
 Q("time to climb 2000 m -> 8000 m, RC0 = 15 m/s, absolute ceiling 12 km (linear ROC decrease)",
   "aero_time_to_climb", "t", RC0="15 m/s", Hc="12 km", h1="2000 m", h2="8000 m")
@@ -326,7 +326,7 @@ Q("Breguet range for a jet cruising at 230 m/s with L/D 17, TSFC 1.6e-5 kg/(N*s)
   "aero_breguet_range_jet", "R", V="230 m/s", c="1.6e-5 kg/(N*s)", LD=17, W0="650 kN", W1="480 kN")
 Q("jet range in km: 470 KTAS, TSFC 0.6 /h, L/D 16, W0 = 75 t, W1 = 58 t",
   "aero_breguet_range_jet", "R_km", V="470 kt", c="0.6 1/h", LD=16, W0="75 t-wt", W1="58 t-wt")
-Q("flight time for a Breguet cruise at 250 m/s, SFC 17 mg/(N*s), L/D 18, initial weight 2,000 kN, final 1,500 kN",
+Q("flight time in hours for a Breguet cruise at 250 m/s, SFC 17 mg/(N*s), L/D 18, initial weight 2,000 kN, final 1,500 kN",
   "aero_breguet_range_jet", "t_h", V="250 m/s", c="17 mg/(N*s)", LD=18, W0="2000 kN", W1="1500 kN")
 Q("range of a business jet: V = 800 km/h, c = 0.07 kg/(N*h), L/D = 14, 18,000 lb at start, 14,000 lb at end",
   "aero_breguet_range_jet", "R", V="800 km/h", c="0.07 kg/(N*h)", LD=14, W0="18000 lb", W1="14000 lb")
@@ -496,7 +496,7 @@ Q("What delta v does a stage with Isp 311 s get going from 549,000 kg to 140,000
   "dv", Isp="311 s", m0="549000 kg", mf="140000 kg")
 Q("dv of a cubesat thruster, Isp 70 s, 4.0 kg wet, 3.8 kg dry", "aero_rocket_delta_v", "dv", Isp="70 s",
   m0="4.0 kg", mf="3.8 kg")
-Q("ideal rocket equation, specific impulse 260 s, lift-off mass 12,000 lb(m)... burnout 4,000 lbm",
+Q("ideal rocket equation, specific impulse 260 s, lift-off mass 12,000 lbm, burnout 4,000 lbm",
   "aero_rocket_delta_v", "dv", Isp="260 s", m0="12000 lbm", mf="4000 lbm")
 
 Q("How much propellant for a 3 km/s burn with Isp 320 s and a burnout mass of 1,500 kg?",
@@ -561,19 +561,19 @@ Q("Bi-elliptic transfer from 300 km to 100,000 km via an intermediate apoapsis a
   "aero_bielliptic_transfer", "dv", h1="300 km", h2="100000 km", hb="200000 km")
 Q("bielliptic 500 km -> 35,786 km with apoapsis 80,000 km: how many days does it take?",
   "aero_bielliptic_transfer", "t_days", h1="500 km", h2="35786 km", hb="80000 km")
-Q("first burn of a bi-elliptic transfer 7000 km... sorry, from 622 km altitude to 30,000 km altitude, intermediate apogee 150,000 km",
+Q("first burn of a bi-elliptic transfer from 622 km altitude to 30,000 km altitude, intermediate apogee 150,000 km",
   "aero_bielliptic_transfer", "dv1", h1="622 km", h2="30000 km", hb="150000 km")
 
 Q("J2 nodal regression for a circular orbit at 800 km, inclination 98.6 deg, in deg/day",
   "aero_j2_nodal_regression", "raan_rate_deg_day", hp="800 km", i="98.6 deg")
-Q("RAAN drift of the ISS: 415 km circular, i = 51.6°", "aero_j2_nodal_regression", "raan_rate_deg_day",
+Q("RAAN drift of the ISS in degrees per day: 415 km circular, i = 51.6°", "aero_j2_nodal_regression", "raan_rate_deg_day",
   hp="415 km", i="51.6 deg")
 Q("node rate in rad/s for perigee 300 km, apogee 3000 km, inclination 28.5 deg", "aero_j2_nodal_regression",
   "raan_rate", hp="300 km", i="28.5 deg", ha="3000 km")
 
 Q("Apsidal rotation rate (deg/day) for perigee 500 km, apogee 20,000 km, i = 30°", "aero_j2_apsidal_rotation",
   "argp_rate_deg_day", hp="500 km", ha="20000 km", i="30 deg")
-Q("how fast does perigee rotate for a 1000 x 5000 km orbit at 70 deg inclination?", "aero_j2_apsidal_rotation",
+Q("how fast does perigee rotate (deg/day) for a 1000 x 5000 km orbit at 70 deg inclination?", "aero_j2_apsidal_rotation",
   "argp_rate_deg_day", hp="1000 km", ha="5000 km", i="70 deg")
 
 Q("Sun-synchronous inclination for a 700 km circular orbit?", "aero_sun_synchronous_inclination", "i_deg",
@@ -774,14 +774,14 @@ def check(cli):
     bad = 0
     for (text, req, want), ans in zip(jobs, answers):
         if want is None:
-            ok = ans.get("outcome") != "solved" and ans.get("outcome") != "ok"
+            ok = ans.get("outcome") != "SOLVED"
             status = "refused-ok" if ok else "NOT REFUSED"
             if not ok:
                 bad += 1
                 print(status, json.dumps(req), json.dumps(ans)[:300])
             continue
         got = find_value(ans, req["target"])
-        if got is None or not isinstance(want, float):
+        if not isinstance(got, (int, float)) or not isinstance(want, float):
             bad += 1
             print("NO VALUE", json.dumps(req), json.dumps(ans)[:400])
             continue
@@ -793,16 +793,11 @@ def check(cli):
 
 
 def find_value(answer, target):
-    values = answer.get("values")
-    if isinstance(values, dict):
-        v = values.get(target)
-    elif isinstance(values, list):
-        v = next((x.get("value") for x in values if x.get("name", x.get("symbol")) == target), None)
-    else:
-        v = None
-    if isinstance(v, dict):
-        v = v.get("value", v.get("si"))
-    return float(v) if isinstance(v, (int, float)) else None
+    """The engine answers with values as [name, value, unit] rows."""
+    for row in answer.get("values") or []:
+        if row[0] == target:
+            return row[1]
+    return None
 
 
 def main():

@@ -24,7 +24,7 @@ R_EARTH = 6378136.6
 DAY = 86400.0
 J2 = 1.08263e-3
 SUN_RATE = 2.0 * math.pi / (365.2421897 * DAY)
-PSF = 47.8803  # N/m^2 per lbf/ft^2, as the wing-loading capability states it
+PSF = LBF / FT ** 2  # N/m^2 per lbf/ft^2 (the pack rounds it to 47.8803)
 
 # ---------------------------------------------------------------- units
 _UNITS = {
@@ -282,7 +282,11 @@ def aero_critical_mach(Cp0, rule):
         if rule == "prandtl-glauert":
             return Cp0 / b
         return Cp0 / (b + M * M / (1 + b) * Cp0 / 2)
-    M = bisect(lambda M: cp(M) - cp_cr(M), 0.01, 0.999999)
+    hi = 1.0 - 1e-12
+    if rule != "prandtl-glauert":  # stay below the Mach number where the Karman-Tsien denominator vanishes
+        hi = bisect(lambda M: math.sqrt(1 - M * M) + M * M / (1 + math.sqrt(1 - M * M)) * Cp0 / 2, 0.001, 1.0)
+        hi *= 1 - 1e-12
+    M = bisect(lambda M: cp(M) - cp_cr(M), 0.001, hi)
     return dict(M_cr=M, Cp_cr=cp_cr(M))
 
 
