@@ -614,6 +614,26 @@ Q("deceleration (g) at 40 km during entry: 800 kg, CD 1.0, A 1.5 m^2, VE 7,000 m
   h="40 km", H="7 km")
 
 # =====================================================================================
+section("terse fragments")
+Q("rho FL180 ISA", "aero_isa_properties", "rho", h="18000 ft")
+Q("a @ 36000ft std atm", "aero_isa_properties", "a", h="36000 ft")
+Q("KTAS for 180 KCAS, FL100, ISA", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="180 kt", hp="10000 ft")
+Q("n=2.5, 250 kt, level turn radius?", "aero_level_turn_load_factor", "R", V="250 kt", n=2.5)
+Q("dv? Isp 340s, m0 80t, mf 25t", "aero_rocket_delta_v", "dv", Isp="340 s", m0="80 t", mf="25 t")
+Q("hohmann 250 km -> 800 km, total dv", "aero_bielliptic_transfer", "dv_hohmann", h1="250 km", h2="800 km",
+  hb="800 km")
+Q("M1=2.5 normal shock p02/p01", "aero_normal_shock", "p02_p01", M1=2.5)
+Q("circular orbit 800 km period", "aero_circular_orbit", "T", h="800 km")
+Q("stall: 1200 kg, S=16 m2, CLmax=1.5, 2000 ft", "aero_stall_speed", "V_stall", W="1200 kg-wt", S="16 m^2",
+  CLmax=1.5, h="2000 ft")
+Q("CL? W=1500 kg S=16m2 V=60 m/s SL", "aero_level_flight_lift_coefficient", "CL", W="1500 kg-wt", S="16 m^2",
+  V="60 m/s", h="0 m")
+Q("glide range 5000 ft, L/D 10", "aero_glide_range", "range", dh="5000 ft", LD=10)
+Q("v_esc at GEO altitude 35786 km", "aero_escape_speed", "v_esc", h="35786 km")
+Q("A/A* M=2.2", "aero_isentropic_flow", "A_Astar", M=2.2)
+Q("LD max CD0 .02 AR 12 e .85", "aero_drag_polar_optimum", "LD_max", CD0=0.02, AR=12, e=0.85)
+
+# =====================================================================================
 section("refusals: out of scope")
 R("How long does it take a 2 kW kettle to boil 1.5 L of water from 20 °C?", OUT_OF_SCOPE)
 R("What is the bending stress at the root of a 5 m cantilever spar with a 10 kN tip load and I = 2e-5 m^4?",
@@ -698,16 +718,23 @@ def expected(key, output, inputs):
 def shown(value):
     if isinstance(value, str):
         number, _, unit = value.partition(" ")
-        if unit == "kg-wt":
-            return number + " kg (a mass; its weight is meant)"
-        if unit == "t-wt":
-            return number + " t (a mass; its weight is meant)"
+        if unit in ("kg-wt", "t-wt"):
+            return "%s %s (a mass: its weight %r N is meant)" % (number, unit[0:-3], phys.si(value))
         if unit == "lb":
-            return number + " lb (pound-force)"
+            return number + " lbf"
+        if unit == "1/h":
+            return number + " lb/(lbf*h)"
         return value
     if isinstance(value, list):
         return "[" + ", ".join(str(v) for v in value) + "]"
     return repr(value)
+
+
+def input_comment(key, output, inputs):
+    text = ", ".join("%s = %s" % (k, shown(v)) for k, v in inputs.items())
+    if key == "aero_bielliptic_transfer" and output == "dv_hohmann":
+        text += " (hb = h2: a Hohmann transfer has no intermediate apoapsis)"
+    return text
 
 
 def render():
@@ -723,7 +750,7 @@ def render():
             _, text, key, output, inputs = case
             lines.append(text)
             lines.append("    %s %s = %r" % (key, output, expected(key, output, inputs)))
-            lines.append("    # " + ", ".join("%s = %s" % (k, shown(v)) for k, v in inputs.items()))
+            lines.append("    # " + input_comment(key, output, inputs))
         else:
             _, text, reason, key, inputs = case
             lines.append(text)
