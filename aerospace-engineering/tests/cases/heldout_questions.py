@@ -506,8 +506,8 @@ Q("initial mass needed for dv 4.2 km/s, Isp 450 s, dry+payload 20 t", "aero_prop
 Q("mass ratio required for delta-v 9,400 m/s at Isp 350 s (burnout mass 10,000 kg)",
   "aero_propellant_for_delta_v", "R", dv="9400 m/s", Isp="350 s", mf="10000 kg")
 
-Q("Vertical burn: Isp 250 s, 1000 kg to 400 kg in 60 s. Burnout velocity with gravity loss?",
-  "aero_delta_v_gravity_loss", "v_b", Isp="250 s", m0="1000 kg", mf="400 kg", tb="60 s")
+Q("Vertical burn: Isp 250 s, 1000 kg to 400 kg in 60 s. How much delta-v is lost to gravity?",
+  "aero_delta_v_gravity_loss", "loss", Isp="250 s", m0="1000 kg", mf="400 kg", tb="60 s")
 Q("gravity loss of a 150 s vertical burn, Isp 300 s, m0 = 50 t, mf = 20 t", "aero_delta_v_gravity_loss",
   "loss", Isp="300 s", m0="50 t", mf="20 t", tb="150 s")
 
