@@ -10,6 +10,7 @@
 #include "app/shell/top_bar.h"
 #include "app/widgets/card.h"
 #include "app/widgets/layout_rules.h"
+#include "app/widgets/text_edit_state.h"
 #include "core/compute/worker_thread.h"
 #include "core/compute/workers.h"
 #include "core/data/display_tables.h"
@@ -181,6 +182,7 @@ void open_capability(App& app, std::string_view model_id, std::string_view key, 
     page.cap_data = cap_data;
     page.figures_dark = app.dark;
     app.page = std::move(page);
+    forget_text_edits();  // the boxes now show another form, which a question may fill next
     app.ask_results.reset();
     app.current_key = CapabilityRef{std::string(model_id), std::string(key)};
     app.routed_key.reset();
