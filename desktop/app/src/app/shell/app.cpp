@@ -11,7 +11,6 @@
 #include "app/widgets/card.h"
 #include "app/widgets/layout_rules.h"
 #include "app/widgets/text_edit_state.h"
-#include "core/compute/worker_thread.h"
 #include "core/compute/workers.h"
 #include "core/data/display_tables.h"
 #include "style/imgui_colour.h"
@@ -216,7 +215,7 @@ void start_compute(App& app) {
     page->computed_form = page->form;
     ComputeJob job{app.results_tx, page->form, page->model, [repaint = app.repaint] { repaint.request_repaint(); },
                    app.generation, app.dark};
-    start_worker_thread([job = std::move(job)]() mutable { compute_thread(std::move(job)); });
+    app.workers.post(WorkerPool::Kind::Compute, [job = std::move(job)]() mutable { compute_thread(std::move(job)); });
 }
 
 }  // namespace desktop
