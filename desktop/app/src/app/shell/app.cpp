@@ -144,6 +144,7 @@ App::App(FontSet fonts_in, bool dark_in, RepaintHandle repaint_in, std::pair<Wor
       repaint(std::move(repaint_in)) {}
 
 bool update_frame(App& app) {
+    app.fonts.forget_least_recent();
     drain_results(app);
     const Palette& palette = palette_of(app.dark);
     handle_global_keys(app);
