@@ -43,6 +43,13 @@ case "$error" in
     "ORVENA could not open its window: "*'bad\u{1b}[2J\u{7}'*) ;;
     *) echo "FAIL: DISPLAY not shown escaped: $error"; failures=$((failures + 1)) ;;
 esac
+# So is a mark that would turn the line's writing direction (U+202E, right-to-left override).
+error=$(env -u WAYLAND_DISPLAY DISPLAY=$'bad\xe2\x80\xae:0' "$app" 2>&1 >/dev/null)
+case "$error" in
+    *$'\xe2\x80\xae'*) echo "FAIL: a direction override of DISPLAY echoed raw"; failures=$((failures + 1)) ;;
+    "ORVENA could not open its window: "*'bad\u{202e}:0'*) ;;
+    *) echo "FAIL: DISPLAY not shown escaped: $error"; failures=$((failures + 1)) ;;
+esac
 
 # Output that cannot be written is a failure: exit 1 with one line on standard error.
 for option in --version --help --selftest; do

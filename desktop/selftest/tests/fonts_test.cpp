@@ -74,6 +74,30 @@ TEST(FontsTest, EmbeddedTextsHaveGlyphsAndOthersShowTheReplacement) {
     EXPECT_GT(sans->CalcTextSizeA(FontSet::BODY, FLT_MAX, 0.0f, "\xe2\x82\xac 5").x, 0.0f);
 }
 
+// Each window width can ask for sizes of its own: the fonts drawn least recently go once more
+// than MAX_BUILT_FONTS are built, and those the last frame drew stay as they are.
+TEST(FontsTest, FontsDrawnLeastRecentlyGoBeyondTheLimit) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    {
+        FontSet fonts = install_fonts();
+        const std::size_t count = FontSet::MAX_BUILT_FONTS + 5;
+        for (std::size_t i = 0; i < count; ++i) fonts.family("math", static_cast<float>(80 + i) / 10.0f);
+        fonts.forget_least_recent();  // every one was drawn in the frame before
+        EXPECT_EQ(fonts.built_count(), count);
+        ImFont* recent = fonts.family("math", 8.4f);
+        fonts.forget_least_recent();
+        EXPECT_EQ(fonts.built_count(), FontSet::MAX_BUILT_FONTS);
+        EXPECT_EQ(fonts.family("math", 8.4f), recent);
+        EXPECT_EQ(fonts.built_count(), FontSet::MAX_BUILT_FONTS);
+        EXPECT_FLOAT_EQ(fonts.family("math", 8.0f)->FontSize, 8.0f);  // built again when asked for
+        EXPECT_EQ(fonts.built_count(), FontSet::MAX_BUILT_FONTS + 1);
+    }
+    ImGui::DestroyContext(context);
+    ImGui::SetCurrentContext(previous);
+}
+
 // A second installation builds the same atlas afresh.
 TEST(FontsTest, InstallingTwiceGivesTheSameFonts) {
     ImGuiContext* previous = ImGui::GetCurrentContext();

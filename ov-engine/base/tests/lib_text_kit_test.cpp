@@ -1,5 +1,5 @@
 // The base text and number kit: UTF-8 decoding of bad bytes, upper-casing that no locale
-// tailors, and the edges of the integer readers.
+// tailors, the edges of the integer readers, and texts escaped for a terminal.
 #include <gtest/gtest.h>
 
 #include <unicode/locid.h>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/lib/debug_text.h"
 #include "base/num/integer_text.h"
 #include "base/text/unicode_text.h"
 
@@ -20,6 +21,25 @@ struct DecodeCase {
     const char* bytes;
     std::u32string chars;
 };
+
+// Nothing that would move the terminal's cursor or turn the line's direction reaches it raw.
+TEST(DebugEscaped, WritesControlsAndDirectionMarksAsCodePoints) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain \u00b5m \u03b3", "plain \u00b5m \u03b3"},
+        {"a\"b\\c\n\t", "a\\\"b\\\\c\\n\\t"},
+        {std::string("nul\0", 4), "nul\\0"},
+        {"bad\x1b[2J\x07\x7f", "bad\\u{1b}[2J\\u{7}\\u{7f}"},
+        {"c1 \u0085 \u009f", "c1 \\u{85} \\u{9f}"},
+        {":0\u202Etxt.exe", ":0\\u{202e}txt.exe"},
+        {"\u202A\u202B\u202C\u202D \u2066\u2067\u2068\u2069 \u200E\u200F\u061C",
+         "\\u{202a}\\u{202b}\\u{202c}\\u{202d} \\u{2066}\\u{2067}\\u{2068}\\u{2069} \\u{200e}\\u{200f}\\u{61c}"},
+        {"broken \xc2 \xff\xfe end", "broken \xc2 \xff\xfe end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(debug_escaped(c.text), c.shown) << c.text;
+}
 
 TEST(DecodeUtf8, ReadsEachMalformedSequenceAsOneReplacementCharacter) {
     const DecodeCase cases[] = {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "core/data/embedded_assets.h"
 
@@ -88,6 +89,8 @@ FontSet& FontSet::operator=(FontSet&& other) noexcept {
         textures_ = other.textures_;
         atlases_ = std::exchange(other.atlases_, {});
         fonts_ = std::exchange(other.fonts_, {});
+        last_frame_ = std::exchange(other.last_frame_, {});
+        frame_ = other.frame_;
     }
     return *this;
 }
@@ -102,6 +105,23 @@ void FontSet::release() {
     }
     atlases_.clear();
     fonts_.clear();
+    last_frame_.clear();
+}
+
+void FontSet::forget_least_recent() {
+    std::vector<std::pair<std::uint64_t, Key>> unused;
+    for (const auto& [key, frame] : last_frame_) {
+        if (frame < frame_) unused.emplace_back(frame, key);
+    }
+    std::sort(unused.begin(), unused.end());
+    for (std::size_t i = 0; i < unused.size() && atlases_.size() > MAX_BUILT_FONTS; ++i) {
+        const auto atlas = atlases_.find(unused[i].second);
+        if (textures_ && atlas->second->TexID != nullptr) textures_->destroy(atlas->second->TexID);
+        atlases_.erase(atlas);
+        fonts_.erase(unused[i].second);
+        last_frame_.erase(unused[i].second);
+    }
+    ++frame_;
 }
 
 float FontSet::built_size(float size) { return std::max(1.0f, std::floor(size * 10.0f + 1e-3f) / 10.0f); }
@@ -110,7 +130,10 @@ ImFont* FontSet::family(std::string_view name, float size) const {
     const Family& family = family_named(name);
     const float built = built_size(size);
     Key key{family.name, tenths(built)};
-    if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        if (const auto used = last_frame_.find(key); used != last_frame_.end()) used->second = frame_;
+        return found->second;
+    }
     auto atlas = std::make_unique<ImFontAtlas>();
     prepare(*atlas);
     ImFont* font = add_family_font(*atlas, family, built);
@@ -121,6 +144,7 @@ ImFont* FontSet::family(std::string_view name, float size) const {
         atlas->ClearTexData();  // the texture holds the pixels now
     }
     fonts_.emplace(key, font);
+    last_frame_.emplace(key, frame_);
     atlases_.emplace(std::move(key), std::move(atlas));
     return font;
 }

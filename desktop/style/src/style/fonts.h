@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +23,9 @@
 // than that loses its thin strokes (a minus sign one pixel high can miss every pixel). So each
 // size asked for is drawn from a font built at that size rounded down to a tenth of a point,
 // never from a larger one; each such font is built the first time it is asked for, in an atlas
-// of its own, so that start-up builds only what the first frame shows.
+// of its own, so that start-up builds only what the first frame shows. Formulas shrunk to fit
+// the window ask for sizes that follow its width, so the fonts drawn least recently go again
+// once more than MAX_BUILT_FONTS are built.
 namespace desktop {
 
 // Where a built atlas's pixels go: a texture of the window, after which the atlas lets its
@@ -52,6 +56,13 @@ public:
     // The size of the font that draws text of `size`: rounded down to a tenth of a point.
     static float built_size(float size);
 
+    // Between two frames: lets go of the fonts drawn least recently while more than
+    // MAX_BUILT_FONTS are built, keeping every font the frame before asked for (its textures
+    // are drawn until the next frame begins). UI thread only.
+    void forget_least_recent();
+    static constexpr std::size_t MAX_BUILT_FONTS = 40;
+    std::size_t built_count() const { return atlases_.size(); }  // beside the body font
+
     // The body text style: the toolkit's default font.
     static constexpr float BODY = 14.5f;
     static constexpr float SMALL = 12.0f;
@@ -66,6 +77,8 @@ private:
     // Built on first use; what a family name and size give never changes.
     mutable std::map<Key, std::unique_ptr<ImFontAtlas>, std::less<>> atlases_;
     mutable std::map<Key, ImFont*, std::less<>> fonts_;
+    mutable std::map<Key, std::uint64_t, std::less<>> last_frame_;  // of each built atlas
+    std::uint64_t frame_ = 0;  // counts forget_least_recent's calls
 };
 
 // Installs the fonts into the current GUI context: its own atlas gets the body font, which

@@ -11,6 +11,7 @@
 #include "app/widgets/card.h"
 #include "app/widgets/formula_widgets.h"
 #include "app/widgets/layout_rules.h"
+#include "app/widgets/text_edit_state.h"
 #include "core/data/display_tables.h"
 
 namespace desktop {
@@ -119,6 +120,7 @@ void reset_to_example(CapForm& form) {
         field.unit = field.example_unit;
     }
     form.target = form.initial_target;
+    forget_text_edits();
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
     for (std::size_t i = 0; i < form.fields.size(); ++i) {
         if (!form.target || form.fields[i].symbol != *form.target) shown.push_back(i);
     }
+    // The boxes of every capability page stand at the same places: the key tells them apart.
+    ImGui::PushID(form.key.c_str());
     const int columns = form_columns(width);
     const float gap = ImGui::GetStyle().ItemSpacing.x;
     const float column_width = (width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
@@ -195,6 +197,7 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
         ImGui::SetCursorScreenPos(ImVec2(row_start.x, row_bottom));
         vertical_space(4.0f);
     }
+    ImGui::PopID();
     vertical_space(6.0f);
     show_actions(busy, palette, fonts, requests);
     return requests;

@@ -10,7 +10,7 @@
 #include "app/shell/top_bar.h"
 #include "app/widgets/card.h"
 #include "app/widgets/layout_rules.h"
-#include "core/compute/worker_thread.h"
+#include "app/widgets/text_edit_state.h"
 #include "core/compute/workers.h"
 #include "core/data/display_tables.h"
 #include "style/imgui_colour.h"
@@ -144,6 +144,7 @@ App::App(FontSet fonts_in, bool dark_in, RepaintHandle repaint_in, std::pair<Wor
       repaint(std::move(repaint_in)) {}
 
 bool update_frame(App& app) {
+    app.fonts.forget_least_recent();
     drain_results(app);
     const Palette& palette = palette_of(app.dark);
     handle_global_keys(app);
@@ -181,6 +182,7 @@ void open_capability(App& app, std::string_view model_id, std::string_view key, 
     page.cap_data = cap_data;
     page.figures_dark = app.dark;
     app.page = std::move(page);
+    forget_text_edits();  // the boxes now show another form, which a question may fill next
     app.ask_results.reset();
     app.current_key = CapabilityRef{std::string(model_id), std::string(key)};
     app.routed_key.reset();
@@ -214,7 +216,7 @@ void start_compute(App& app) {
     page->computed_form = page->form;
     ComputeJob job{app.results_tx, page->form, page->model, [repaint = app.repaint] { repaint.request_repaint(); },
                    app.generation, app.dark};
-    start_worker_thread([job = std::move(job)]() mutable { compute_thread(std::move(job)); });
+    app.workers.post(WorkerPool::Kind::Compute, [job = std::move(job)]() mutable { compute_thread(std::move(job)); });
 }
 
 }  // namespace desktop

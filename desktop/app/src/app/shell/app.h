@@ -11,6 +11,7 @@
 #include "app/widgets/figure_textures.h"
 #include "core/compute/channel.h"
 #include "core/compute/compute_result.h"
+#include "core/compute/worker_pool.h"
 #include "core/compute/worker_message.h"
 #include "core/data/cap_form.h"
 #include "core/data/caps_file.h"
@@ -46,6 +47,10 @@ using Page = std::variant<HomePage, OverviewPage, CapPage>;
 // A capability of a model: (model id, capability key).
 using CapabilityRef = std::pair<std::string, std::string>;
 
+// Workers for the window's engine work: a computation that is already stale may still run
+// while the newest one starts at once on another.
+constexpr unsigned WINDOW_WORKER_THREADS = 3;
+
 struct App {
     App(FontSet fonts, bool dark, RepaintHandle repaint, std::pair<WorkerSender, Receiver<WorkerMsg>> channel);
 
@@ -69,6 +74,7 @@ struct App {
 
     FontSet fonts;
     RepaintHandle repaint;
+    WorkerPool workers{WINDOW_WORKER_THREADS};
 };
 
 // One frame: drain the channel, keys, top bar, central page, About window. True while a

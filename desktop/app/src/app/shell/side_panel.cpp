@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include "app/widgets/card.h"
+#include "app/widgets/text_edit_state.h"
 #include "core/data/display_tables.h"
 #include "core/search/search_rows.h"
 
@@ -119,7 +120,10 @@ void show_side_panel(App& app, const Palette& palette) {
     if (focused) {
         if (key_pressed(ImGuiKey_DownArrow) && app.search_selection + 1 < rows.size()) ++app.search_selection;
         if (key_pressed(ImGuiKey_UpArrow) && app.search_selection > 0) --app.search_selection;
-        if (key_pressed(ImGuiKey_Escape)) app.search_text.clear();
+        if (key_pressed(ImGuiKey_Escape)) {
+            app.search_text.clear();
+            forget_text_edits();
+        }
     }
     if (left_with_enter && app.search_selection < rows.size()) {
         open_capability(app, rows[app.search_selection].model_id, rows[app.search_selection].key, true);

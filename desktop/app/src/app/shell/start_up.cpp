@@ -11,7 +11,6 @@
 #include "app/shell/window_shell.h"
 #include "app/widgets/atlas_textures.h"
 #include "base/lib/debug_text.h"
-#include "core/compute/worker_thread.h"
 #include "core/compute/workers.h"
 #include "core/data/embedded_assets.h"
 #include "style/fonts.h"
@@ -54,7 +53,7 @@ std::unique_ptr<WindowClient> create_app(const LaunchOptions& options, const Rep
     const bool dark = chosen_theme_dark(options.theme);
     apply_theme(dark);
     auto app = std::make_unique<App>(std::move(fonts), dark, repaint, make_channel<WorkerMsg>());
-    start_worker_thread(warm_up);
+    app->workers.post(WorkerPool::Kind::WarmUp, warm_up);
     if (options.ask) {
         app->ask_text = *options.ask;
         submit_question(*app);

@@ -5,7 +5,6 @@
 
 #include "app/pages/asking.h"
 #include "app/widgets/layout_rules.h"
-#include "core/compute/worker_thread.h"
 #include "core/compute/workers.h"
 #include "style/imgui_colour.h"
 #include "style/theme.h"
@@ -57,7 +56,7 @@ void switch_theme(App& app) {
     for (const ShownFigure& shown : page->figures) copies.push_back(shown.figure);
     RerenderJob job{app.results_tx, std::move(copies), [repaint = app.repaint] { repaint.request_repaint(); },
                     app.generation, app.dark};
-    start_worker_thread([job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
+    app.workers.post(WorkerPool::Kind::Rerender, [job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
 }
 
 void show_header_buttons(App& app) {

@@ -1,5 +1,7 @@
 #include "base/lib/debug_text.h"
 
+#include "base/text/unicode_text.h"
+
 namespace ov {
 namespace {
 
@@ -13,13 +15,22 @@ void append_code_point(std::string& out, unsigned code) {
     out += "\\u{" + digits + "}";
 }
 
+// Marks and overrides of the writing direction: a terminal that honours them would show the
+// rest of the line reordered, so that it reads other than it is.
+bool is_bidi_control(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
+
 }  // namespace
 
-// C1 controls arrive as two UTF-8 bytes, C2 80 to C2 9F.
+// Malformed UTF-8 is kept byte for byte, as it came.
 std::string debug_escaped(const std::string& text) {
     std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        const char32_t c = next_char(text, at);
         switch (c) {
             case '"': out += "\\\""; continue;
             case '\\': out += "\\\\"; continue;
@@ -29,13 +40,10 @@ std::string debug_escaped(const std::string& text) {
             case '\0': out += "\\0"; continue;
             default: break;
         }
-        if (c < 0x20 || c == 0x7f) {
-            append_code_point(out, c);
-        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0 &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-            append_code_point(out, static_cast<unsigned char>(text[++i]));
+        if (is_control(c) || is_bidi_control(c)) {
+            append_code_point(out, static_cast<unsigned>(c));
         } else {
-            out += static_cast<char>(c);
+            out.append(text, start, at - start);
         }
     }
     return out;
