@@ -5,6 +5,7 @@
 
 #include "runtime/py/function.h"
 #include "runtime/pyre/re.h"
+#include "runtime_test/bounded_time.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {
@@ -139,6 +140,24 @@ TEST(RegexMatch, MultiByteCharacterBeforeTheMatchCountsOnce) {
     EXPECT_EQ(shown(match_method(m, "end", {})), "2");
     const PyValue one = i(1);
     EXPECT_EQ(shown(match_method(m, "span", {&one, 1})), "(1, 2)");
+}
+
+// Patterns whose backtracking grows with the product of their repetitions end with the
+// engine's limit instead of running for minutes.
+TEST(RegexMatch, BacktrackingEndsAtTheMatchLimit) {
+    struct Case {
+        std::string pattern, mode, subject;
+    };
+    const std::vector<Case> cases = {
+        {"a{0,65535}a{0,65535}a{0,65535}", "fullmatch", std::string(5000, 'a') + "b"},
+        {"(a|aa)*$", "match", std::string(5000, 'a') + "b"},
+        {"(\\w+\\s?)*$", "search", std::string(5000, 'a') + "!"},
+    };
+    for (const Case& c : cases) {
+        const PyResult r = timed(c.pattern, [&] { return re_match(compile(c.pattern), c.mode, s(c.subject), 0); });
+        EXPECT_TRUE(fails_with(r, PyErrKind::Other, "re.error: match limit exceeded")) << c.pattern << ": " << shown(r);
+    }
+    EXPECT_EQ(matched("a{0,65535}a{0,65535}", "fullmatch", std::string(5000, 'a')), span_repr(0, 5000, std::string(5000, 'a')));
 }
 
 TEST(RegexSplit, PiecesGroupsAndLimits) {

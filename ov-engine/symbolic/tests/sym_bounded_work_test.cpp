@@ -3,20 +3,23 @@
 // size limit. Numbers beyond the range of doubles evaluate to nan.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "runtime/py/limits.h"
 #include "runtime/py/methods/method_call.h"
+#include "runtime/py/operators/compare.h"
 #include "runtime/py/operators/arithmetic.h"
 #include "runtime/py/operators/power_mod.h"
 #include "runtime/py/sym_interface.h"
 #include "runtime/py/text_form.h"
 #include "runtime/py/work_budget.h"
+#include "runtime_test/bounded_time.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {
@@ -24,24 +27,12 @@ namespace {
 
 using namespace test;
 
-// Generous for a sanitizer build on a busy machine; the faults ran for minutes or ended the process.
-constexpr double CASE_SECONDS = 30.0;
-
 PyValue S(const std::string& text) { return *sympy_call("S", {s(text)}); }
 PyValue S(const PyValue& v) { return *sympy_call("S", {v}); }
 PyResult call(const PyValue& receiver, std::string_view name, std::vector<PyValue> args) {
     return call_method(receiver, name, args);
 }
 PyValue ten_to(std::int64_t n) { return *binary_pow(i(10), i(n)); }
-
-// Runs one case and checks that it ended within the budget.
-PyResult timed(const std::string& name, const std::function<PyResult()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    PyResult result = run();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent.count(), CASE_SECONDS) << name;
-    return result;
-}
 
 TEST(SymBoundedWork, ExpansionsPastTheirWorkAreValueErrors) {
     const char* const too_large[] = {
@@ -71,10 +62,16 @@ TEST(SymBoundedWork, PolynomialProductsPastTheirWorkAreValueErrors) {
              for (int k = 0; k < 8 && product; ++k) product = binary_mul(*product, *product);
              return product;
          }},
+        {"Poly((((((x+1)**2+1)**4+1)**6+1)**8+1)**10, x)",
+         [&] { return sympy_call("Poly", {S("(((((x+1)**2+1)**4+1)**6+1)**8+1)**10"), s("x")}); }},
+        {"x + (((((x+1)**2+1)**4+1)**6+1)**8+1)**10 as a polynomial in x",
+         [&] { return binary_add(x, S("(((((x+1)**2+1)**4+1)**6+1)**8+1)**10")); }},
     };
     for (const auto& [name, run] : cases)
         EXPECT_TRUE(fails_with(timed(name, run), PyErrKind::Value, "the polynomial product is too large")) << name;
     EXPECT_TRUE(binary_mul(high, high));
+    EXPECT_EQ(shown(sympy_call("Poly", {S("((x+1)**2+1)**4"), s("x")})),
+              "Poly(x**8 + 8*x**7 + 32*x**6 + 80*x**5 + 136*x**4 + 160*x**3 + 128*x**2 + 64*x + 16, x, domain='QQ')");
 }
 
 TEST(SymBoundedWork, ExpansionCountsAgainstTheThreadsWorkLimit) {
@@ -121,6 +118,73 @@ TEST(SymBoundedWork, DeepTreesEndWithAnError) {
     EXPECT_NEAR(sympy_call("N", {*call(derivative, "subs", {s("x"), i(1)})})->as_float() / slope, 1.0, 1e-9);
     EXPECT_TRUE(fails_with(call(tall, "subs", {s("x"), tall}), PyErrKind::Unsupported,
                            "an expression nested deeper than 250 levels"));
+}
+
+// A loop in code that adds a tree to a function of itself builds n + 1 nodes with 2**n paths
+// from the root; every operation works each shared subtree once, and the text stops at the
+// size limit of a str.
+TEST(SymBoundedWork, SharedSubtreesAreWorkedOnce) {
+    constexpr int STEPS = 30;
+    PyValue e = S("x");
+    double at_one = 1.0;
+    for (int k = 0; k < STEPS; ++k) {
+        e = *binary_add(e, *sympy_call("sin", {e}));
+        at_one += std::sin(at_one);
+    }
+    const std::vector<std::pair<const char*, std::function<PyResult()>>> operations = {
+        {"expand", [&] { return call(e, "expand", {}); }},
+        {"subs", [&] { return call(e, "subs", {s("x"), i(1)}); }},
+        {"N", [&] { return sympy_call("N", {*call(e, "subs", {s("x"), i(1)})}); }},
+        {"has", [&] { return call(e, "has", {S("y"), S("sin(x + sin(x))")}); }},
+        {"repr", [&] { return PyResult(s(repr_value(e))); }},
+        {"diff", [&] { return sympy_call("diff", {e, s("x")}); }},
+        {"Poly", [&] { return sympy_call("Poly", {e, s("x")}); }},
+    };
+    std::vector<PyResult> results;
+    for (const auto& [name, run] : operations) results.push_back(timed(name, run));
+    EXPECT_TRUE(results[0] && values_equal(*results[0], e)) << shown(results[0]);
+    ASSERT_TRUE(results[2] && results[2]->is(PyTag::Float)) << shown(results[2]);
+    EXPECT_NEAR(results[2]->as_float(), at_one, 1e-9 * at_one);
+    EXPECT_EQ(shown(results[3]), "True");
+    const std::string& text = results[4]->text();
+    EXPECT_EQ(text.size(), MAX_STR_BYTES);
+    EXPECT_EQ(text.substr(0, 24), "x + sin(x) + sin(x + sin");
+    EXPECT_EQ(text.substr(text.size() - 3), "...");
+    EXPECT_TRUE(results[5]) << shown(results[5]);
+    EXPECT_TRUE(fails_with(results[6], PyErrKind::Other, "PolynomialError")) << shown(results[6]);
+}
+
+// Within a work allowance, every node visit of a walk over a tree is a step.
+TEST(SymBoundedWork, WalksOverSharedSubtreesEndWithTheWorkAllowance) {
+    PyValue e = S("x");
+    for (int k = 0; k < 30; ++k) e = *binary_add(e, *sympy_call("sin", {e}));
+    const std::vector<std::tuple<const char*, std::function<PyResult()>, PyErrKind, const char*>> cases = {
+        {"expand", [&] { return call(e, "expand", {}); }, PyErrKind::Value, "the expansion is too large"},
+        {"subs", [&] { return call(e, "subs", {s("x"), i(1)}); }, PyErrKind::Unsupported, "work limit"},
+        {"has", [&] { return call(e, "has", {S("y")}); }, PyErrKind::Unsupported, "work limit"},
+        {"diff", [&] { return sympy_call("diff", {e, s("x")}); }, PyErrKind::Value, "the derivative is too large"},
+    };
+    for (const auto& [name, run, kind, message] : cases) {
+        begin_work_allowance(100);
+        const PyResult r = timed(name, run);
+        EXPECT_TRUE(end_work_allowance()) << name;
+        EXPECT_TRUE(fails_with(r, kind, message)) << name << ": " << shown(r);
+    }
+}
+
+// Every derivative of a product is a sum of products as long as the product: derivatives of
+// sin applied many times to x grow by that factor each time, and are weighed before they are built.
+TEST(SymBoundedWork, RepeatedDerivativesOfTallTreesAreValueErrors) {
+    PyValue tall = S("x");
+    for (int k = 0; k < 150; ++k) tall = *sympy_call("sin", {tall});
+    const PyResult three = timed("diff(sin(...sin(x)), x, 3)", [&] { return sympy_call("diff", {tall, s("x"), i(3)}); });
+    EXPECT_TRUE(fails_with(three, PyErrKind::Value, "the derivative is too large")) << shown(three);
+    const PyResult by_variables = timed("diff(sin(...sin(x)), x, x, x)",
+                                        [&] { return sympy_call("diff", {tall, s("x"), s("x"), s("x")}); });
+    EXPECT_TRUE(fails_with(by_variables, PyErrKind::Value, "the derivative is too large")) << shown(by_variables);
+    PyValue shorter = S("x");
+    for (int k = 0; k < 100; ++k) shorter = *sympy_call("sin", {shorter});
+    EXPECT_TRUE(sympy_call("diff", {shorter, s("x"), i(2)}));
 }
 
 TEST(SymBoundedWork, ExactValuesAndNumbersBeyondDoubles) {

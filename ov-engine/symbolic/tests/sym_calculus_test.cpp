@@ -13,6 +13,13 @@ using enum FuncKind;
 const Expr x = sym("x");
 const Expr y = sym("y");
 
+// Small trees: their derivatives and substitutions always fit their work.
+Expr derivative_of(const Expr& e, const std::string& variable) {
+    WorkMeter meter(MAX_DERIVATIVE_UNITS);
+    return *expr_diff(e, variable, meter);
+}
+Expr substituted(const Expr& e, const SubsPairs& pairs) { return *expr_subs(e, pairs); }
+
 double at(const Expr& e, double value) {
     const std::optional<double> v = expr_to_f64(e, [value](const std::string&) { return value; });
     EXPECT_TRUE(v) << text(e);
@@ -21,7 +28,7 @@ double at(const Expr& e, double value) {
 
 // The symbolic derivative agrees with a central difference at each point.
 void expect_derivative_matches(const Expr& e, std::initializer_list<double> points) {
-    const Expr derivative = expr_diff(e, "x");
+    const Expr derivative = derivative_of(e, "x");
     for (const double p : points) {
         constexpr double h = 1e-6;
         const double central = (at(e, p + h) - at(e, p - h)) / (2 * h);
@@ -32,18 +39,18 @@ void expect_derivative_matches(const Expr& e, std::initializer_list<double> poin
 
 TEST(SymDiff, Rules) {
     expect_texts({
-        {expr_diff(pow(x, 3), "x"), "3*x**2"},
-        {expr_diff(pow(x, y), "x"), "y*x**(y - 1)"},
-        {expr_diff(pow(num(2), x), "x"), "2**x*log(2)"},
-        {expr_diff(f(Sin, pow(x, 2)), "x"), "2*x*cos(x**2)"},
-        {expr_diff(f(Abs, x), "x"), "x/Abs(x)"},
-        {expr_diff(f(Abs, y), "x"), "0"},
-        {expr_diff(f(Log, x), "x"), "1/x"},
-        {expr_diff(x * y, "y"), "x"},
-        {expr_diff(y * f(Sin, y), "x"), "0"},
-        {expr_diff(zoo(), "x"), "nan"},
-        {expr_diff(expr_diff(pow(x, 4), "x"), "x"), "12*x**2"},
-        {expr_diff(expr_diff(expr_diff(f(Sin, x), "x"), "x"), "x"), "-cos(x)"},
+        {derivative_of(pow(x, 3), "x"), "3*x**2"},
+        {derivative_of(pow(x, y), "x"), "y*x**(y - 1)"},
+        {derivative_of(pow(num(2), x), "x"), "2**x*log(2)"},
+        {derivative_of(f(Sin, pow(x, 2)), "x"), "2*x*cos(x**2)"},
+        {derivative_of(f(Abs, x), "x"), "x/Abs(x)"},
+        {derivative_of(f(Abs, y), "x"), "0"},
+        {derivative_of(f(Log, x), "x"), "1/x"},
+        {derivative_of(x * y, "y"), "x"},
+        {derivative_of(y * f(Sin, y), "x"), "0"},
+        {derivative_of(zoo(), "x"), "nan"},
+        {derivative_of(derivative_of(pow(x, 4), "x"), "x"), "12*x**2"},
+        {derivative_of(derivative_of(derivative_of(f(Sin, x), "x"), "x"), "x"), "-cos(x)"},
     });
 }
 
@@ -88,11 +95,11 @@ TEST(SymSubs, AllPairsApplyAtOnce) {
         for (auto& [name, e] : list) out.emplace_back(std::make_shared<const std::string>(name), e);
         return out;
     };
-    EXPECT_EQ(text(expr_subs(pow(x, 2) + x, pairs({{"x", num(2)}}))), "6");
-    EXPECT_EQ(text(expr_subs(x - y, pairs({{"x", y}, {"y", x}}))), "y - x");
-    EXPECT_EQ(text(expr_subs(x, pairs({{"x", num(1)}, {"x", num(2)}}))), "1");
-    EXPECT_EQ(text(expr_subs(f(Sin, x) * y, pairs({{"x", pi() / num(6)}}))), "y/2");
-    EXPECT_EQ(text(expr_subs(pow(x, y), pairs({{"y", num(1, 2)}, {"x", num(8)}}))), "2*sqrt(2)");
+    EXPECT_EQ(text(substituted(pow(x, 2) + x, pairs({{"x", num(2)}}))), "6");
+    EXPECT_EQ(text(substituted(x - y, pairs({{"x", y}, {"y", x}}))), "y - x");
+    EXPECT_EQ(text(substituted(x, pairs({{"x", num(1)}, {"x", num(2)}}))), "1");
+    EXPECT_EQ(text(substituted(f(Sin, x) * y, pairs({{"x", pi() / num(6)}}))), "y/2");
+    EXPECT_EQ(text(substituted(pow(x, y), pairs({{"y", num(1, 2)}, {"x", num(8)}}))), "2*sqrt(2)");
 }
 
 }  // namespace

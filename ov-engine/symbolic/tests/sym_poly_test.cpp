@@ -20,13 +20,13 @@ std::string poly_text(const Poly& p) { return text(poly_to_expr(p)); }
 TEST(SymPoly, ConversionFromExpressions) {
     const auto coefficients = [](const Expr& e) {
         const auto converted = to_rational_poly(e, gx);
-        return std::get<Poly>(converted).coefficients;
+        return std::get<Poly>(*converted).coefficients;
     };
     EXPECT_EQ(coefficients(2 * x + 1), (Coefficients{1, 2}));
     EXPECT_EQ(coefficients(pow(x, 2) - num(1)), (Coefficients{-1, 0, 1}));
     EXPECT_EQ(coefficients(num(3)), (Coefficients{3}));
     EXPECT_EQ(coefficients(pow(x + 1, 2)), (Coefficients{1, 2, 1}));
-    const auto refusal = [](const Expr& e) { return std::get<NotPolynomial>(to_rational_poly(e, gx)); };
+    const auto refusal = [](const Expr& e) { return std::get<NotPolynomial>(*to_rational_poly(e, gx)); };
     EXPECT_EQ(refusal(y * x + 1), NotPolynomial::NonRational);
     EXPECT_EQ(refusal(f(FuncKind::Sin, x)), NotPolynomial::NotPolynomial);
     EXPECT_EQ(refusal(pow(x, 513)), NotPolynomial::NotPolynomial);

@@ -66,6 +66,9 @@ inline const Poly& value_poly(const PyValue& v) { return v.box_as<PolyBox>().pol
 
 Expr expr_number(mpq_class q);
 
+// A total order on trees: variants by rank, then structurally. Equal only for equal trees.
+int expr_order(const Expr& a, const Expr& b);
+
 std::string expr_to_string(const Expr& e);
 Expr poly_to_expr(const Poly& p);
 Expr expr_clone(const Expr& e);

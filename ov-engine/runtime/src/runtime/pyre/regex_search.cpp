@@ -5,19 +5,37 @@
 #include "runtime/pyre/re_error.h"
 
 namespace ov {
+namespace {
+
+// Backtracking steps and nested backtracking points one search may take: plenty for the
+// patterns and texts of procedures, and about a tenth of a second of work (the engine's own
+// defaults of ten million each allow minutes).
+constexpr std::uint32_t MAX_MATCH_STEPS = 100'000;
+constexpr std::uint32_t MAX_MATCH_DEPTH = 100'000;
+
+pcre2_match_context* match_limits() {
+    pcre2_match_context* limits = pcre2_match_context_create(nullptr);
+    if (limits == nullptr) fatal_stop("the engine has memory for its match limits");
+    pcre2_set_match_limit(limits, MAX_MATCH_STEPS);
+    pcre2_set_depth_limit(limits, MAX_MATCH_DEPTH);
+    return limits;
+}
+
+}  // namespace
 
 RegexSearcher::RegexSearcher(const pcre2_code* code, std::size_t group_count, std::string_view subject)
     : code_(code),
       group_count_(group_count),
       subject_(subject),
-      data_(pcre2_match_data_create_from_pattern(code, nullptr)) {
+      data_(pcre2_match_data_create_from_pattern(code, nullptr)),
+      limits_(match_limits()) {
     if (data_ == nullptr) fatal_stop("the engine has memory for its match data");
 }
 
 Expected<std::optional<GroupSpans>, PyErr> RegexSearcher::find(std::size_t offset, std::uint32_t options) {
     if (checked_) options |= PCRE2_NO_UTF_CHECK;
     const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject_.data()), subject_.size(), offset, options,
-                               data_, nullptr);
+                               data_, limits_);
     checked_ = true;
     if (rc == PCRE2_ERROR_NOMATCH) return std::optional<GroupSpans>();
     if (rc < 0) return re_error(engine_error_text(rc));

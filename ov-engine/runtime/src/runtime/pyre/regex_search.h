@@ -14,13 +14,18 @@ namespace ov {
 using GroupSpans = std::vector<GroupSpan>;
 
 // Searches one engine expression over one subject, repeatedly. The subject's UTF-8 is
-// checked on the first search only, so successive searches cost no rescans.
+// checked on the first search only, so successive searches cost no rescans. Each search
+// backtracks and nests at most a bounded number of times: a pattern that would backtrack
+// for minutes ends with the engine's "match limit exceeded" in a fraction of a second.
 class RegexSearcher {
 public:
     RegexSearcher(const pcre2_code* code, std::size_t group_count, std::string_view subject);
     RegexSearcher(const RegexSearcher&) = delete;
     RegexSearcher& operator=(const RegexSearcher&) = delete;
-    ~RegexSearcher() { pcre2_match_data_free(data_); }
+    ~RegexSearcher() {
+        pcre2_match_data_free(data_);
+        pcre2_match_context_free(limits_);
+    }
 
     // The first match at or after byte `offset` (engine options such as PCRE2_ANCHORED),
     // nothing when there is none.
@@ -31,6 +36,7 @@ private:
     std::size_t group_count_;
     std::string_view subject_;
     pcre2_match_data* data_;
+    pcre2_match_context* limits_;
     bool checked_ = false;
 };
 

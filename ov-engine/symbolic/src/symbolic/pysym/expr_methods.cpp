@@ -2,22 +2,42 @@
 
 #include "runtime/py/operators/compare.h"
 #include "runtime/py/operators/container_ops.h"
+#include "runtime/py/work_budget.h"
+#include "symbolic/sym/node_memo.h"
 
 namespace ov {
 namespace {
 
-// True when `target` is e itself or occurs among its operands, at any depth.
-bool expr_contains(const Expr& e, const Expr& target) {
-    if (expr_equal(e, target)) return true;
-    if (!e.children) return false;
-    for (const Expr& child : *e.children)
-        if (expr_contains(child, target)) return true;
-    return false;
-}
+// Whether a target is a tree itself or occurs among its operands at any depth. Each shared
+// subtree is searched once, and every node visit is a step of the thread's work budget.
+class Occurrence {
+public:
+    explicit Occurrence(const Expr& target) : target_(target) {}
+
+    Expected<bool, PyErr> within(const Expr& e) {
+        if (std::optional<PyErr> limit = work_step()) return fail(std::move(*limit));
+        if (expr_equal(e, target_)) return true;
+        if (!e.children || searched_.find(e)) return false;
+        for (const Expr& child : *e.children) {
+            const Expected<bool, PyErr> found = within(child);
+            if (!found || *found) return found;
+        }
+        searched_.keep(e, true);
+        return false;
+    }
+
+private:
+    const Expr& target_;
+    NodeMemo<bool> searched_;
+};
 
 PyResult has(const PyValue& self, MethodArgs args) {
-    for (const PyValue& arg : args)
-        if (arg.is(PyTag::Expr) && expr_contains(value_expr(self), value_expr(arg))) return PyValue::from_bool(true);
+    for (const PyValue& arg : args) {
+        if (!arg.is(PyTag::Expr)) continue;
+        const Expected<bool, PyErr> found = Occurrence(value_expr(arg)).within(value_expr(self));
+        if (!found) return fail(found.error());
+        if (*found) return PyValue::from_bool(true);
+    }
     return PyValue::from_bool(false);
 }
 
@@ -37,7 +57,9 @@ Expected<SubsPairs, PyErr> substitutions(MethodArgs args) {
 PyResult subs(const PyValue& self, MethodArgs args) {
     const Expected<SubsPairs, PyErr> pairs = substitutions(args);
     if (!pairs) return fail(pairs.error());
-    return expr_result(expr_subs(value_expr(self), *pairs));
+    Expected<Expr, PyErr> rewritten = expr_subs(value_expr(self), *pairs);
+    if (!rewritten) return fail(rewritten.error());
+    return expr_result(std::move(*rewritten));
 }
 
 PyResult diff(const PyValue& self, MethodArgs args) {

@@ -11,15 +11,16 @@ namespace {
 // Powers of polynomials above this stay expressions: the product grows with the exponent.
 constexpr long MAX_POLY_POWER = 512;
 
-Unexpected<PyErr> polynomial_too_large() { return fail(PyErrKind::Value, "the polynomial product is too large"); }
-
-std::optional<Poly> lift_to_poly(const PyValue& v, const SharedText& generator) {
-    if (v.is(PyTag::Poly)) return value_poly(v);
+// The operand as a polynomial in the generator, none when it is not one with rational
+// coefficients, or the error of a conversion refused for its work.
+Expected<std::optional<Poly>, PyErr> lift_to_poly(const PyValue& v, const SharedText& generator) {
+    if (v.is(PyTag::Poly)) return std::optional<Poly>(value_poly(v));
     std::optional<Expr> e = expr_from_value(v);
-    if (!e) return std::nullopt;
-    std::variant<Poly, NotPolynomial> converted = to_rational_poly(*e, generator);
-    if (Poly* p = std::get_if<Poly>(&converted)) return std::move(*p);
-    return std::nullopt;
+    if (!e) return std::optional<Poly>();
+    Expected<RationalConversion, PyErr> converted = to_rational_poly(*e, generator);
+    if (!converted) return fail(converted.error());
+    if (Poly* p = std::get_if<Poly>(&*converted)) return std::optional<Poly>(std::move(*p));
+    return std::optional<Poly>();
 }
 
 Expr combined(Expr a, Expr b, std::string_view op) {
@@ -66,9 +67,11 @@ std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, std::s
     if (a.is(PyTag::Poly) || b.is(PyTag::Poly)) {
         const SharedText& generator = value_poly(a.is(PyTag::Poly) ? a : b).generator;
         if (op == "+" || op == "-" || op == "*") {
-            std::optional<Poly> p = lift_to_poly(a, generator);
-            std::optional<Poly> q = lift_to_poly(b, generator);
-            if (p && q) return poly_op(*p, *q, op);
+            Expected<std::optional<Poly>, PyErr> p = lift_to_poly(a, generator);
+            if (!p) return PyResult(fail(p.error()));
+            Expected<std::optional<Poly>, PyErr> q = lift_to_poly(b, generator);
+            if (!q) return PyResult(fail(q.error()));
+            if (*p && *q) return poly_op(**p, **q, op);
         }
         if (op == "**" && a.is(PyTag::Poly))
             if (const std::optional<long> n = small_power(b)) {

@@ -21,11 +21,13 @@ std::uint64_t differentiation_count(const PyValue& count) {
     return static_cast<std::uint64_t>(n);
 }
 
-Expected<Expr, PyErr> differentiated(Expr e, const std::string& variable, std::uint64_t count) {
+Expected<Expr, PyErr> differentiated(Expr e, const std::string& variable, std::uint64_t count, WorkMeter& meter) {
     for (std::uint64_t step = 0; step < count && !is_number(e, 0); ++step) {
         if (step == MAX_DIFF_COUNT)
             return fail(PyErrKind::Unsupported, "diff() of more than " + std::to_string(MAX_DIFF_COUNT) + " orders");
-        e = expr_diff(e, variable);
+        Expected<Expr, PyErr> d = expr_diff(e, variable, meter);
+        if (!d) return d;
+        e = std::move(*d);
     }
     return e;
 }
@@ -38,12 +40,13 @@ PyResult sympy_diff(const SympyArgs& args) {
     Expected<Expr, PyErr> e = value_to_expr(*first);
     if (!e) return fail(e.error());
     if (args.size() < 2) return fail(PyErrKind::Type, "diff() needs a variable");
+    WorkMeter meter(MAX_DERIVATIVE_UNITS);
     for (std::size_t i = 1; i < args.size();) {
         const Expected<SharedText, PyErr> variable = variable_name_arg(args[i++]);
         if (!variable) return fail(variable.error());
         std::uint64_t count = 1;
         if (i < args.size() && (args[i].is(PyTag::Int) || args[i].is(PyTag::Float))) count = differentiation_count(args[i++]);
-        e = differentiated(std::move(*e), **variable, count);
+        e = differentiated(std::move(*e), **variable, count, meter);
         if (!e) return fail(e.error());
     }
     return expr_result(std::move(*e));

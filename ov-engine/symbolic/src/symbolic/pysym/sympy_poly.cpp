@@ -9,10 +9,12 @@ namespace {
 
 // A polynomial whose coefficients are not all numbers keeps them as expressions; the
 // methods then answer only its degree.
-Poly with_expression_coefficients(const Expr& e, const SharedText& generator) {
-    ExprCoefficients coefficients = *expr_to_poly(e, *generator);
+PyResult with_expression_coefficients(const Expr& e, const SharedText& generator) {
+    ExprPolyConversion converted = expr_to_poly(e, *generator);
+    if (!converted) return fail(converted.error());
+    ExprCoefficients coefficients = std::move(**converted);
     while (!coefficients.empty() && is_number(coefficients.back(), 0)) coefficients.pop_back();
-    return Poly{generator, {}, std::make_shared<const ExprCoefficients>(std::move(coefficients))};
+    return new_poly_value(Poly{generator, {}, std::make_shared<const ExprCoefficients>(std::move(coefficients))});
 }
 
 }  // namespace
@@ -26,11 +28,12 @@ PyResult sympy_poly(const SympyArgs& args) {
     if (first->is(PyTag::Poly)) return new_poly_value(poly_from_coeffs(value_poly(*first).coefficients, *generator));
     const Expected<Expr, PyErr> e = value_to_expr(*first);
     if (!e) return fail(e.error());
-    std::variant<Poly, NotPolynomial> converted = to_rational_poly(*e, *generator);
-    if (Poly* p = std::get_if<Poly>(&converted)) return new_poly_value(std::move(*p));
-    if (std::get<NotPolynomial>(converted) == NotPolynomial::NotPolynomial)
+    Expected<RationalConversion, PyErr> converted = to_rational_poly(*e, *generator);
+    if (!converted) return fail(converted.error());
+    if (Poly* p = std::get_if<Poly>(&*converted)) return new_poly_value(std::move(*p));
+    if (std::get<NotPolynomial>(*converted) == NotPolynomial::NotPolynomial)
         return fail(PyErrKind::Other, "PolynomialError");
-    return new_poly_value(with_expression_coefficients(*e, *generator));
+    return with_expression_coefficients(*e, *generator);
 }
 
 }  // namespace ov

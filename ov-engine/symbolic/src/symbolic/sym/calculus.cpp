@@ -1,8 +1,9 @@
 #include "symbolic/sym/sym.h"
 
-#include <unordered_map>
-
+#include "runtime/py/work_budget.h"
 #include "symbolic/sym/canonical.h"
+#include "symbolic/sym/node_memo.h"
+#include "symbolic/sym/work_meter.h"
 
 namespace ov {
 namespace {
@@ -35,28 +36,30 @@ Expr outer_derivative(FuncKind kind, const Expr& u) {
     return expr_constant(ExprKind::NaN);
 }
 
-Expr rebuilt(const Expr& e, const std::function<Expr(const Expr&)>& rewrite) {
-    std::vector<Expr> children;
-    for (const Expr& child : *e.children) children.push_back(rewrite(child));
-    switch (e.kind) {
-        case ExprKind::Add: return make_add(std::move(children));
-        case ExprKind::Mul: return make_mul(std::move(children));
-        case ExprKind::Pow: return make_pow(std::move(children[0]), std::move(children[1]));
-        default: return make_function(func_kind(e), std::move(children[0]));
-    }
+using Rewrite = Expected<Expr, PyErr>;
+
+Unexpected<PyErr> derivative_too_large() { return fail(PyErrKind::Value, "the derivative is too large"); }
+
+// The operands a node adds to a sum or product it is flattened into.
+std::uint64_t operand_count(const Expr& e) {
+    return e.kind == ExprKind::Add || e.kind == ExprKind::Mul ? e.children->size() : 1;
 }
 
 // Derivatives with respect to one symbol, each shared subtree differentiated once: a tree
-// built by code can hold the same subtree many times over.
+// built by code can hold the same subtree many times over. Every node visit and every operand
+// of a product the rules build is a unit of work, weighed before the product is built: the
+// product rule makes a product of n factors into n products of n factors, so repeated
+// derivatives of tall products grow by that factor each time.
 class Differentiator {
 public:
-    explicit Differentiator(const std::string& x) : x_(x) {}
+    Differentiator(const std::string& x, WorkMeter& meter) : x_(x), meter_(meter) {}
 
-    Expr derivative(const Expr& e) {
+    Rewrite derivative(const Expr& e) {
+        if (!meter_.take(1)) return derivative_too_large();
         if (!e.children) return leaf_derivative(e);
-        if (const auto known = memo_.find(e.children.get()); known != memo_.end()) return known->second;
-        Expr d = node_derivative(e);
-        memo_.emplace(e.children.get(), d);
+        if (const Expr* known = memo_.find(e)) return *known;
+        Rewrite d = node_derivative(e);
+        if (d) memo_.keep(e, *d);
         return d;
     }
 
@@ -67,62 +70,117 @@ private:
         return expr_number(0);
     }
 
-    Expr node_derivative(const Expr& e) {
+    Rewrite node_derivative(const Expr& e) {
         switch (e.kind) {
             case ExprKind::Add: {
-                std::vector<Expr> terms;
-                for (const Expr& t : *e.children) terms.push_back(derivative(t));
-                return make_add(std::move(terms));
+                Expected<std::vector<Expr>, PyErr> terms = derivatives(*e.children);
+                if (!terms) return fail(terms.error());
+                return make_add(std::move(*terms));
             }
             case ExprKind::Mul: return product_derivative(*e.children);
             case ExprKind::Pow: return power_derivative(pow_base(e), pow_exponent(e));
             default: {
-                Expr du = derivative(function_argument(e));
-                if (is_number(du, 0)) return du;
-                return expr_mul2(outer_derivative(func_kind(e), function_argument(e)), std::move(du));
+                Rewrite du = derivative(function_argument(e));
+                if (!du || is_number(*du, 0)) return du;
+                if (!meter_.take(operand_count(*du) + 1)) return derivative_too_large();
+                return expr_mul2(outer_derivative(func_kind(e), function_argument(e)), std::move(*du));
             }
         }
     }
 
-    Expr product_derivative(const std::vector<Expr>& factors) {
+    Expected<std::vector<Expr>, PyErr> derivatives(const std::vector<Expr>& operands) {
+        std::vector<Expr> out;
+        out.reserve(operands.size());
+        for (const Expr& operand : operands) {
+            Rewrite d = derivative(operand);
+            if (!d) return fail(d.error());
+            out.push_back(std::move(*d));
+        }
+        return out;
+    }
+
+    Rewrite product_derivative(const std::vector<Expr>& factors) {
+        Expected<std::vector<Expr>, PyErr> d = derivatives(factors);
+        if (!d) return fail(d.error());
+        std::uint64_t units = 0;
+        for (const Expr& dj : *d)
+            if (!is_number(dj, 0)) units = saturating_add(units, factors.size() - 1 + operand_count(dj));
+        if (!meter_.take(units)) return derivative_too_large();
         std::vector<Expr> terms;
         for (std::size_t j = 0; j < factors.size(); ++j) {
-            Expr d = derivative(factors[j]);
-            if (is_number(d, 0)) continue;
+            if (is_number((*d)[j], 0)) continue;
             std::vector<Expr> product;
             for (std::size_t i = 0; i < factors.size(); ++i)
                 if (i != j) product.push_back(factors[i]);
-            product.push_back(std::move(d));
+            product.push_back(std::move((*d)[j]));
             terms.push_back(make_mul(std::move(product)));
         }
         return make_add(std::move(terms));
     }
 
-    Expr power_derivative(const Expr& b, const Expr& e) {
-        Expr db = derivative(b);
-        Expr de = derivative(e);
-        if (is_number(de, 0)) return make_mul({e, make_pow(b, make_add({e, expr_number(-1)})), std::move(db)});
-        Expr through_exponent = expr_mul2(std::move(de), fn(FuncKind::Log, b));
-        Expr through_base = expr_mul2(expr_mul2(e, std::move(db)), make_pow(b, expr_number(-1)));
+    Rewrite power_derivative(const Expr& b, const Expr& e) {
+        Rewrite db = derivative(b);
+        if (!db) return db;
+        Rewrite de = derivative(e);
+        if (!de) return de;
+        if (!meter_.take(operand_count(*db) + operand_count(*de) + 4)) return derivative_too_large();
+        if (is_number(*de, 0)) return make_mul({e, make_pow(b, make_add({e, expr_number(-1)})), std::move(*db)});
+        Expr through_exponent = expr_mul2(std::move(*de), fn(FuncKind::Log, b));
+        Expr through_base = expr_mul2(expr_mul2(e, std::move(*db)), make_pow(b, expr_number(-1)));
         return expr_mul2(make_pow(b, e), make_add({std::move(through_exponent), std::move(through_base)}));
     }
 
     const std::string& x_;
-    std::unordered_map<const void*, Expr> memo_;
+    WorkMeter& meter_;
+    NodeMemo<Expr> memo_;
+};
+
+// Substitutes the symbols of the pairs, each shared subtree once; every node visit is a step
+// of the thread's work budget.
+class Substituter {
+public:
+    explicit Substituter(const SubsPairs& pairs) : pairs_(pairs) {}
+
+    Rewrite rewrite(const Expr& e) {
+        if (std::optional<PyErr> limit = work_step()) return fail(std::move(*limit));
+        if (e.kind == ExprKind::Symbol) {
+            for (const auto& [name, replacement] : pairs_)
+                if (*name == *e.name) return replacement;
+            return e;
+        }
+        if (!e.children) return e;
+        if (const Expr* known = memo_.find(e)) return *known;
+        Rewrite rewritten = rebuilt(e);
+        if (rewritten) memo_.keep(e, *rewritten);
+        return rewritten;
+    }
+
+private:
+    Rewrite rebuilt(const Expr& e) {
+        std::vector<Expr> children;
+        for (const Expr& child : *e.children) {
+            Rewrite rewritten = rewrite(child);
+            if (!rewritten) return rewritten;
+            children.push_back(std::move(*rewritten));
+        }
+        switch (e.kind) {
+            case ExprKind::Add: return make_add(std::move(children));
+            case ExprKind::Mul: return make_mul(std::move(children));
+            case ExprKind::Pow: return make_pow(std::move(children[0]), std::move(children[1]));
+            default: return make_function(func_kind(e), std::move(children[0]));
+        }
+    }
+
+    const SubsPairs& pairs_;
+    NodeMemo<Expr> memo_;
 };
 
 }  // namespace
 
-Expr expr_diff(const Expr& e, const std::string& x) { return Differentiator(x).derivative(e); }
-
-Expr expr_subs(const Expr& e, const SubsPairs& pairs) {
-    if (e.kind == ExprKind::Symbol) {
-        for (const auto& [name, replacement] : pairs)
-            if (*name == *e.name) return replacement;
-        return e;
-    }
-    if (!e.children) return e;
-    return rebuilt(e, [&pairs](const Expr& child) { return expr_subs(child, pairs); });
+Expected<Expr, PyErr> expr_diff(const Expr& e, const std::string& x, WorkMeter& meter) {
+    return Differentiator(x, meter).derivative(e);
 }
+
+Expected<Expr, PyErr> expr_subs(const Expr& e, const SubsPairs& pairs) { return Substituter(pairs).rewrite(e); }
 
 }  // namespace ov

@@ -39,8 +39,6 @@ bool is_number(const Expr& e, const mpq_class& q);
 inline bool is_one(const Expr& e) { return is_number(e, 1); }
 inline bool is_integer(const mpq_class& q) { return q.get_den() == 1; }
 
-// A total order on trees: variants by rank, then structurally. Equal only for equal trees.
-int expr_order(const Expr& a, const Expr& b);
 inline bool expr_less(const Expr& a, const Expr& b) { return expr_order(a, b) < 0; }
 
 Expr make_add(std::vector<Expr> terms);

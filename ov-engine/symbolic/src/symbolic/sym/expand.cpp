@@ -1,4 +1,5 @@
 #include "symbolic/sym/canonical.h"
+#include "symbolic/sym/node_memo.h"
 #include "symbolic/sym/sym.h"
 #include "symbolic/sym/work_meter.h"
 
@@ -36,9 +37,19 @@ Expr product_of_terms(const std::vector<Expr>& a_terms, const std::vector<Expr>&
     return make_add(std::move(products));
 }
 
+// Every node visit is a unit of work, and each shared subtree is expanded once.
 class Expander {
 public:
     Expansion expand(const Expr& e) {
+        if (!meter_.take(1)) return expansion_too_large();
+        if (const Expr* known = memo_.find(e)) return *known;
+        Expansion expanded = expand_node(e);
+        if (expanded) memo_.keep(e, *expanded);
+        return expanded;
+    }
+
+private:
+    Expansion expand_node(const Expr& e) {
         switch (e.kind) {
             case ExprKind::Add:
             case ExprKind::Function: return rebuilt(e);
@@ -58,7 +69,6 @@ public:
         }
     }
 
-private:
     // The products of every term of a with every term of b, collected; the work is taken
     // before any product is formed.
     Expansion product_of(const Expr& a, const Expr& b) {
@@ -106,6 +116,7 @@ private:
     }
 
     WorkMeter meter_{MAX_EXPANSION_UNITS};
+    NodeMemo<Expr> memo_;
 };
 
 }  // namespace

@@ -5,19 +5,6 @@
 #include "symbolic/sym/sym.h"
 
 namespace ov {
-namespace {
-
-// Exponents above this make a power too large to be worth multiplying out.
-constexpr long MAX_POLY_EXPONENT = 512;
-
-ExprCoefficients coeff_sum(const ExprCoefficients& a, const ExprCoefficients& b) {
-    ExprCoefficients sum(std::max(a.size(), b.size()), expr_number(0));
-    for (std::size_t k = 0; k < sum.size(); ++k)
-        sum[k] = make_add({k < a.size() ? a[k] : expr_number(0), k < b.size() ? b[k] : expr_number(0)});
-    return sum;
-}
-
-}  // namespace
 
 Poly poly_from_coeffs(Coefficients coefficients, SharedText generator) {
     while (!coefficients.empty() && coefficients.back() == 0) coefficients.pop_back();
@@ -87,46 +74,6 @@ ExprCoefficients coeff_product(const ExprCoefficients& a, const ExprCoefficients
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = 0; j < b.size(); ++j) product[i + j] = make_add({product[i + j], make_mul({a[i], b[j]})});
     return product;
-}
-
-std::optional<ExprCoefficients> expr_to_poly(const Expr& e, const std::string& generator) {
-    if (!expr_contains_symbol(e, generator)) return ExprCoefficients{e};
-    switch (e.kind) {
-        case ExprKind::Symbol: return ExprCoefficients{expr_number(0), expr_number(1)};
-        case ExprKind::Add:
-        case ExprKind::Mul: {
-            const bool add = e.kind == ExprKind::Add;
-            ExprCoefficients acc{expr_number(add ? 0 : 1)};
-            for (const Expr& child : *e.children) {
-                std::optional<ExprCoefficients> part = expr_to_poly(child, generator);
-                if (!part) return std::nullopt;
-                acc = add ? coeff_sum(acc, *part) : coeff_product(acc, *part);
-            }
-            return acc;
-        }
-        case ExprKind::Pow: {
-            const Expr& n = pow_exponent(e);
-            if (n.kind != ExprKind::Number || !is_integer(n.number) || n.number < 0 || n.number > MAX_POLY_EXPONENT)
-                return std::nullopt;
-            std::optional<ExprCoefficients> base = expr_to_poly(pow_base(e), generator);
-            if (!base) return std::nullopt;
-            ExprCoefficients acc{expr_number(1)};
-            for (long k = n.number.get_num().get_si(); k > 0; --k) acc = coeff_product(acc, *base);
-            return acc;
-        }
-        default: return std::nullopt;
-    }
-}
-
-std::variant<Poly, NotPolynomial> to_rational_poly(const Expr& e, SharedText generator) {
-    std::optional<ExprCoefficients> coefficients = expr_to_poly(e, *generator);
-    if (!coefficients) return NotPolynomial::NotPolynomial;
-    Coefficients rational;
-    for (const Expr& c : *coefficients) {
-        if (c.kind != ExprKind::Number) return NotPolynomial::NonRational;
-        rational.push_back(c.number);
-    }
-    return poly_from_coeffs(std::move(rational), std::move(generator));
 }
 
 }  // namespace ov

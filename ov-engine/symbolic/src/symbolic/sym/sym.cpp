@@ -4,18 +4,21 @@
 
 #include "runtime/py/limits.h"
 #include "runtime/py/operators/compare.h"
+#include "symbolic/sym/node_memo.h"
 
 namespace ov {
 namespace {
 
-void collect_symbols(const Expr& e, std::vector<std::string>& names) {
+// Names in the order of their first occurrence; a shared subtree is searched once.
+void collect_symbols(const Expr& e, std::vector<std::string>& names, NodeMemo<bool>& searched) {
     if (e.kind == ExprKind::Symbol) {
         for (const std::string& n : names)
             if (n == *e.name) return;
         names.push_back(*e.name);
     }
-    if (e.children)
-        for (const Expr& child : *e.children) collect_symbols(child, names);
+    if (!e.children || searched.find(e)) return;
+    searched.keep(e, true);
+    for (const Expr& child : *e.children) collect_symbols(child, names, searched);
 }
 
 }  // namespace
@@ -42,7 +45,8 @@ Expr expr_clone(const Expr& e) { return e; }
 
 std::vector<std::string> expr_free_symbols(const Expr& e) {
     std::vector<std::string> names;
-    collect_symbols(e, names);
+    NodeMemo<bool> searched;
+    collect_symbols(e, names, searched);
     return names;
 }
 

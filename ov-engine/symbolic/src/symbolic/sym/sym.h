@@ -11,6 +11,7 @@
 #include "runtime/py/error.h"
 #include "runtime/py/sym_interface.h"
 #include "runtime/py/value.h"
+#include "symbolic/sym/work_meter.h"
 
 namespace ov {
 
@@ -19,11 +20,16 @@ Expected<Expr, PyErr> value_to_expr(const PyValue& v);
 Expected<SharedText, PyErr> variable_name_arg(const PyValue& v);
 using SubsPairs = std::vector<std::pair<SharedText, Expr>>;
 Expected<SubsPairs, PyErr> subs_pairs_from_args(const std::vector<PyPair>& pairs);
-Expr expr_subs(const Expr& e, const SubsPairs& pairs);
+// Each shared subtree is rewritten once; every node visit is a step of the thread's work budget.
+Expected<Expr, PyErr> expr_subs(const Expr& e, const SubsPairs& pairs);
 // Multiplies out products and powers of sums up to the 64th; a Value error when that would
 // take more work than one expansion may, or than the thread's work limit leaves.
 Expected<Expr, PyErr> expr_expand(const Expr& e);
-Expr expr_diff(const Expr& e, const std::string& variable);
+// The work one diff() call may take over all its derivatives: half a second or less, and the
+// first derivative of a tree as tall as trees may be.
+inline constexpr std::uint64_t MAX_DERIVATIVE_UNITS = 40'000;
+// The derivative, its work taken from `meter`; a Value error when it would take more.
+Expected<Expr, PyErr> expr_diff(const Expr& e, const std::string& variable, WorkMeter& meter);
 Poly poly_monic(const Poly& p);
 Poly poly_diff(const Poly& p);
 PyErr eval_needs_point_error();

@@ -253,28 +253,7 @@ Expected<Order, PyErr> compare_exact(const PyValue& a, const PyValue& b) {
 
 bool values_equal(const PyValue& a, const PyValue& b) { return equal_at(a, b, 0); }
 
-bool expr_equal(const Expr& x, const Expr& y) {
-    if (x.kind != y.kind) return false;
-    switch (x.kind) {
-        case ExprKind::Number: return x.number == y.number;
-        case ExprKind::Pi:
-        case ExprKind::E:
-        case ExprKind::ComplexInfinity:
-        case ExprKind::NaN: return true;
-        case ExprKind::Symbol: return x.name == y.name || *x.name == *y.name;
-        case ExprKind::Function:
-            if (x.name != y.name && *x.name != *y.name) return false;
-            break;
-        default: break;
-    }
-    if (x.children == y.children) return true;
-    const std::vector<Expr>& a = *x.children;
-    const std::vector<Expr>& b = *y.children;
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!expr_equal(a[i], b[i])) return false;
-    return true;
-}
+bool expr_equal(const Expr& x, const Expr& y) { return expr_order(x, y) == 0; }
 
 bool set_is_subset(const PyValue& a, const PyValue& b) { return subset_at(a, b, 0); }
 
