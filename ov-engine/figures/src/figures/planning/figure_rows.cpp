@@ -12,19 +12,21 @@ constexpr size_t MIN_COMPONENTS = 2;
 constexpr size_t MAX_COMPONENTS = 3;
 
 std::optional<OutputRow> magnitude_row(const OutputRow& row) {
-    // Only what the model calls a vector: a list of per-stage masses has no magnitude to speak of.
-    if (is_dimensionless(row.unit) || !row.value.is_array() || row.meaning.find("vector") == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::optional<std::vector<double>> components = finite_numbers(row.value.items());
-    if (!components || components->size() < MIN_COMPONENTS || components->size() > MAX_COMPONENTS) return std::nullopt;
+    if (!is_space_vector(row)) return std::nullopt;
     double sum = 0;
-    for (const double c : *components) sum += c * c;
+    const std::vector<double> components = *finite_numbers(row.value.items());
+    for (const double c : components) sum += c * c;
     const std::string of = row.meaning.empty() ? row.name : lower_first_letter(row.meaning);
     return OutputRow{"|" + row.name + "|", row.unit, "magnitude of the " + of, JsonValue::number(std::sqrt(sum))};
 }
 
 }  // namespace
+
+bool is_space_vector(const OutputRow& row) {
+    if (is_dimensionless(row.unit) || !row.value.is_array() || row.meaning.find("vector") == std::string::npos) return false;
+    const std::optional<std::vector<double>> components = finite_numbers(row.value.items());
+    return components && components->size() >= MIN_COMPONENTS && components->size() <= MAX_COMPONENTS;
+}
 
 std::vector<OutputRow> figure_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
     std::vector<OutputRow> rows = output_rows(pack, key, result);

@@ -77,16 +77,29 @@ void choose_shown_unit(SweepCandidate& candidate, std::string_view meaning) {
     }
 }
 
-ShownUnit shown_output_unit(const std::string& unit, const std::string& swept_unit, double largest) {
+std::vector<std::string> typed_units(const FigureContext& context) {
+    std::vector<std::string> units;
+    for (const auto& [name, value] : context.entered) {
+        const InputInfo* info = find_input(context.inputs, name);
+        const std::optional<std::string> text = input_value_text(value);
+        if (info == nullptr || info->type != "number" || !text) continue;
+        const auto number = leading_number(*text);
+        if (number && !number->second.empty()) units.push_back(number->second);
+    }
+    return units;
+}
+
+ShownUnit shown_output_unit(const std::string& unit, const std::vector<std::string>& typed, double largest) {
     const std::optional<Unit> own = plain_unit(unit);
     // Units the model names on purpose (V_stall_kt in kt, beta_deg in deg) stay; the SI unit of
     // a kind is the one converted.
     if (unit.empty() || unit == "1" || !own || own->factor != 1) return {unit, 1};
     std::string target = unit;
-    if (has_dimension(swept_unit, unit)) {
-        target = swept_unit;
-    } else if (has_dimension(unit, "rad")) {
+    const auto same_kind = std::find_if(typed.begin(), typed.end(), [&](const std::string& t) { return has_dimension(t, unit); });
+    if (has_dimension(unit, "rad")) {
         target = "deg";
+    } else if (same_kind != typed.end()) {
+        target = *same_kind;
     } else if (has_dimension(unit, "m") && std::abs(largest) * own->factor >= KILOMETRE_SWEEP) {
         target = "km";
     }

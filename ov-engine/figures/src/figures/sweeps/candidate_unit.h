@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "figures/planning/figure_context.h"
 #include "figures/sweeps/sweep_candidate.h"
@@ -25,9 +26,13 @@ struct ShownUnit {
     double scale = 1;
 };
 
-// A value of the swept number's kind is shown in the swept number's unit (ground speed in kt
-// when the airspeed is typed in kt), an angle in degrees, a length of 100 km or more (largest
-// magnitude `largest`) in kilometres. A unit the model names on purpose (kt, ft, deg) stays.
-ShownUnit shown_output_unit(const std::string& unit, const std::string& swept_unit, double largest);
+// The units the user typed after the entered numbers, in request order.
+std::vector<std::string> typed_units(const FigureContext& context);
+
+// An answer value in the SI unit of its kind is shown as an angle in degrees, else in the
+// first of `typed` of its kind (ground speed in kt when the airspeed is typed in kt), else as
+// a length of 100 km or more (largest magnitude `largest`) in kilometres. A unit the model
+// names on purpose (kt, ft, deg) stays.
+ShownUnit shown_output_unit(const std::string& unit, const std::vector<std::string>& typed, double largest);
 
 }  // namespace ov

@@ -29,6 +29,8 @@ struct ShownRows {
 ShownRows shown_rows(const FigureContext& context, const SweepCandidate& candidate,
                      const std::vector<const SweepPoint*>& answered) {
     ShownRows shown{context.rows, {}};
+    std::vector<std::string> typed{candidate.unit};
+    for (std::string& unit : typed_units(context)) typed.push_back(std::move(unit));
     for (size_t r = 0; r < candidate.refs.size(); ++r) {
         OutputRow* row = nullptr;
         for (OutputRow& each : shown.rows) {
@@ -38,7 +40,7 @@ ShownRows shown_rows(const FigureContext& context, const SweepCandidate& candida
         for (const SweepPoint* point : answered) {
             if (point->values.size() > r && point->values[r]) largest = std::max(largest, std::abs(*point->values[r]));
         }
-        const ShownUnit unit = row != nullptr ? shown_output_unit(row->unit, candidate.unit, largest) : ShownUnit{};
+        const ShownUnit unit = row != nullptr ? shown_output_unit(row->unit, typed, largest) : ShownUnit{};
         if (row != nullptr) row->unit = unit.unit;
         shown.scales.push_back(unit.scale);
     }

@@ -14,6 +14,9 @@ constexpr size_t MAX_EXPLICIT_SAMPLES = 64;
 constexpr double STEPS_EACH_SIDE = 8;
 constexpr double SPAN_NEAR_EDGE = 0.1;
 constexpr double SPAN_FROM_EDGE = 1.0 / 3;
+// A stated range this many times its lower end (orbit altitudes of 100 km … 10^6 km) is
+// measured in decades.
+constexpr double DECADES = 1000;
 
 std::pair<double, double> unbounded_range(const SweepCandidate& candidate) {
     const double v = candidate.value;
@@ -60,7 +63,7 @@ std::vector<double> raw_samples(const SweepCandidate& candidate, size_t count, d
     return samples;
 }
 
-// A stated range measured along its scale: in decades when it spans several of them above zero.
+// A stated range measured along its scale: in decades when it spans three or more above zero.
 struct RangeScale {
     bool decades;
     double operator()(double x) const { return decades ? std::log10(x) : x; }
@@ -74,7 +77,7 @@ std::pair<double, double> widened_near_edge(const SweepCandidate& candidate, dou
     if (!candidate.min || !candidate.max || candidate.whole || candidate.step || candidate.values) return {lo, hi};
     const double min = *candidate.min;
     const double max = *candidate.max;
-    const RangeScale scale{min > 0 && max >= 100 * min};
+    const RangeScale scale{min > 0 && max >= DECADES * min};
     const double v = std::clamp(candidate.value, min, max);
     const double span = scale(max) - scale(min);
     if (!(span > 0) || scale(hi) - scale(lo) >= SPAN_NEAR_EDGE * span) return {lo, hi};
