@@ -7,6 +7,7 @@
 #include "engine/solve/find_procedure.h"
 #include "figures/planning/unit_hints.h"
 #include "figures/svg/svg_text.h"
+#include "figures/sweeps/candidate_unit.h"
 
 namespace ov {
 namespace {
@@ -156,6 +157,19 @@ std::vector<OutputRow> without_residues(std::vector<OutputRow> rows) {
     return rows;
 }
 
+// The heading states each number in the unit the figures show its kind in.
+std::vector<OutputRow> in_typed_units(std::vector<OutputRow> rows, const std::vector<std::string>& typed) {
+    for (OutputRow& row : rows) {
+        const std::optional<double> value = finite_number(row.value);
+        if (!value) continue;
+        const ShownUnit shown = shown_output_unit(row.unit, typed, *value);
+        if (shown.unit == row.unit) continue;
+        row.unit = shown.unit;
+        row.value = JsonValue::number(*value * shown.scale);
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::string answer_text(const std::vector<OutputRow>& answer_rows, const std::string& primary,
@@ -195,10 +209,11 @@ FigureContext figure_context(const ModelPack& pack, std::string_view key, const 
     context.primary = procedure != nullptr ? procedure->primary : answer.solved_for.value_or(std::string());
     context.rows = std::move(rows);
     context.primary_refs = primary_refs(context.rows, context.primary);
-    context.answer_text = answer_text(context.rows, context.primary, context.primary_refs);
     context.inputs = input_table(pack, key);
-    context.label_output = first_label_output(context.rows);
     context.entered = std::move(entered);
+    context.answer_text = answer_text(in_typed_units(context.rows, typed_units(context)), context.primary,
+                                      context.primary_refs);
+    context.label_output = first_label_output(context.rows);
     return context;
 }
 

@@ -231,7 +231,16 @@ std::vector<SweepCandidate> probe_candidates(FigureBudget& budget, const FigureC
             break;
         }
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // One coordinate of a vector in space ranks after the other candidates: it moves the answer
+    // a lot, but the time of flight is what a transfer between two positions is about.
+    const auto coordinate = [&](const SweepCandidate& c) {
+        const InputInfo* info = find_input(context.inputs, c.input);
+        return c.entry && !c.columns && info != nullptr && info->meaning.find("vector") != std::string::npos;
+    };
+    std::stable_sort(scored.begin(), scored.end(), [&](const auto& a, const auto& b) {
+        if (coordinate(a.second) != coordinate(b.second)) return coordinate(b.second);
+        return a.first > b.first;
+    });
     std::vector<SweepCandidate> ranked;
     for (auto& [score, candidate] : scored) ranked.push_back(std::move(candidate));
     return ranked;
