@@ -63,12 +63,14 @@ void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info) {
 
 void choose_shown_unit(SweepCandidate& candidate, std::string_view meaning) {
     if (candidate.unit.empty()) return;
+    if (has_dimension(candidate.unit, "rad")) {
+        convert_to(candidate, "deg");
+        return;
+    }
     const std::vector<std::string> named = named_units(meaning);
     if (std::find(named.begin(), named.end(), candidate.unit) != named.end()) return;
     if (!named.empty()) {
         convert_to(candidate, named.front());
-    } else if (has_dimension(candidate.unit, "rad")) {
-        convert_to(candidate, "deg");
     } else if (has_dimension(candidate.unit, "m")) {
         const auto [lo, hi] = sweep_range(candidate);
         if (std::max(std::abs(in_metres(candidate, lo)), std::abs(in_metres(candidate, hi))) >= KILOMETRE_SWEEP) {

@@ -15,9 +15,10 @@ namespace ov {
 void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info);
 
 // The unit a typed number is varied and shown in, so that one figure shows one unit per kind
-// and every figure of a kind the same one: the first unit its meaning names ("inclination
-// (deg)"), else degrees for every angle, else kilometres for a length swept over 100 km or
-// more (orbit altitudes); else the unit as typed. The value and its bounds are converted.
+// and every figure of a kind the same one: degrees for every angle; else the unit as typed
+// when its meaning names it, else the first unit its meaning names ("altitude of the circular
+// orbit (km)"), else kilometres for a length swept over 100 km or more (orbit altitudes); else
+// the unit as typed. The value and its bounds are converted.
 void choose_shown_unit(SweepCandidate& candidate, std::string_view meaning);
 
 // An answer value's unit as a figure shows it, and the factor its numbers are multiplied by.
