@@ -126,12 +126,12 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
         {OPTIMAL_STAGING,
          " Your inputs: Isp = 300, 300, eps = 0.1, 0.1, dv = 8156.942157885825 m/s, m_pl = 1000 kg.",
          {{"Minimum lift-off mass as required total delta-v varies",
-           "Minimum lift-off mass as dv runs from 2039 to 1.351e+04 m/s, every other input as you entered it "
-           "(44 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04."},
+           "Minimum lift-off mass as dv runs from 2039 to 1.122e+04 m/s, every other input as you entered it "
+           "(31 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04."},
           {"The computed optimal mass ratio of each stage",
            "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
           {"Minimum lift-off mass as specific impulse of each stage in seconds, bott... varies",
-           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (34 solutions). "
+           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (37 solutions). "
            "Marked: your Isp[1] = 300 gives m0 = 3.6e+04."}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;

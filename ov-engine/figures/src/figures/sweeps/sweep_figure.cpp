@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t MAX_SHADES = 4;
 // Evaluations a sweep may spend on drawing its curve's bends and ends finely.
-constexpr uint64_t REFINE_MOST = 12;
+constexpr uint64_t REFINE_MOST = 16;
 constexpr uint64_t REFINE_SHARE = 4;  // at most a quarter of what is left
 
 // The answer rows as the chart shows them: each shown ref's row in its shown unit.
@@ -87,6 +87,7 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
         return std::nullopt;
     }
     if (drawn.empty() || drawn.front()) study.refine(std::min(REFINE_MOST, evaluations_left(budget) / REFINE_SHARE));
+    if (!candidate.refs.empty()) study.cut_poles(answer_number(context.rows, candidate.refs.front()));
     std::vector<const SweepPoint*> answered;
     for (const SweepPoint& point : study.points()) {
         if (point.answered()) answered.push_back(&point);

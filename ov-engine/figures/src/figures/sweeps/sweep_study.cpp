@@ -19,14 +19,16 @@ constexpr int REACH_DOUBLINGS = 4;
 constexpr int EDGE_BISECTIONS = 3;
 // Where the first curve turns by more than this, in the chart's own proportions, it is sampled
 // more finely.
-constexpr double SHARP_TURN = 0.6;  // radians, about 35 degrees
-constexpr int REFINE_ROUNDS = 3;  // the ends of the answered range, then two passes over the bends
+constexpr double SHARP_TURN = 0.35;  // radians, 20 degrees
+constexpr double LOG_AXIS_RATIO = 1000;  // where the line chart turns its y axis logarithmic
+constexpr int REFINE_ROUNDS = 4;  // the ends of the answered range, then three passes over the bends
 // A step between neighbours larger than half the curve's whole range is looked at closely; it
 // is a jump when, with the neighbours 1/32 as far apart, it keeps 90 % of its size.
 constexpr double STEP_OF_RANGE = 0.5;
 constexpr int JUMP_BISECTIONS = 5;
 constexpr double JUMP_KEPT = 0.9;
 constexpr size_t JUMP_NEEDS_POINTS = 4;
+constexpr double POLE_CUT = 10;
 
 bool continuous(const SweepCandidate& c) { return !c.whole && !c.step && !c.values && !c.walk; }
 
@@ -181,8 +183,12 @@ void SweepStudy::refine(size_t evaluations) {
         }
         const double x_span = points_[answered.back()].x - points_[answered.front()].x;
         if (!(y_hi > y_lo) || !(x_span > 0)) return;
+        // Bends as the chart draws them: over decades, on its logarithmic axis.
+        const bool decades = y_lo > 0 && y_hi / y_lo > LOG_AXIS_RATIO;
+        const double y_span = decades ? std::log10(y_hi / y_lo) : y_hi - y_lo;
         const auto at = [&](size_t i) {
-            return std::pair{points_[i].x / x_span, *points_[i].values.front() / (y_hi - y_lo)};
+            const double y = *points_[i].values.front();
+            return std::pair{points_[i].x / x_span, (decades ? std::log10(y) : y) / y_span};
         };
         std::vector<std::pair<double, double>> middles;  // (turn, x)
         for (size_t k = 1; k + 1 < answered.size(); ++k) {
@@ -203,6 +209,23 @@ void SweepStudy::refine(size_t evaluations) {
         }
     }
     sort_points();
+}
+
+void SweepStudy::cut_poles(std::optional<double> entered) {
+    if (!entered || *entered == 0 || candidate_.refs.empty() || !continuous(candidate_)) return;
+    const auto beyond = [&](const SweepPoint& p) {
+        return !p.values.empty() && p.values.front() && std::abs(*p.values.front()) > POLE_CUT * std::abs(*entered);
+    };
+    const auto first = std::find_if(points_.begin(), points_.end(), [](const SweepPoint& p) { return p.answered(); });
+    if (first == points_.end()) return;
+    if (first != points_.begin() || (candidate_.min && first->x <= *candidate_.min)) {
+        points_.erase(points_.begin(), std::find_if_not(first, points_.end(), beyond));
+    }
+    const auto last = std::find_if(points_.rbegin(), points_.rend(), [](const SweepPoint& p) { return p.answered(); });
+    if (last == points_.rend()) return;
+    if (last != points_.rbegin() || (candidate_.max && last->x >= *candidate_.max)) {
+        points_.erase(std::find_if_not(last, points_.rend(), beyond).base(), points_.end());
+    }
 }
 
 bool SweepStudy::jumps(size_t r) {

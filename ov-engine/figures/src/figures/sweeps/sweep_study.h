@@ -38,6 +38,11 @@ public:
     // Whether ref r's value jumps between two neighbouring points and keeps jumping however
     // close they are brought: another branch of the answer, not a curve to draw.
     bool jumps(size_t r);
+    // Towards an end of the inputs' domain (the next point has no answer, or the stated bound is
+    // reached) where the first value grows past ten times `entered`, the answer rises to a pole
+    // (turn radius as the load factor nears 1): the points past that are left out, so that the
+    // rest of the curve keeps its height.
+    void cut_poles(std::optional<double> entered);
 
     const std::vector<SweepPoint>& points() const { return points_; }
     const std::vector<double>& too_long() const { return too_long_; }
