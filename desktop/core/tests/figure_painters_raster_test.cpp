@@ -56,7 +56,7 @@ ov::InputInfo declared(const std::string& symbol, const std::string& type) {
     spec.symbol = symbol;
     spec.kind = "number";
     spec.type = type;
-    return {std::nullopt, std::nullopt, spec, symbol, "", type, "", {}};
+    return {std::nullopt, std::nullopt, spec, symbol, "", type, "", {}, {}};
 }
 
 // Points with their clip path, colours, squares, a star and the dashed line; then vectors.

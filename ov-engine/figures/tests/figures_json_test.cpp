@@ -135,6 +135,9 @@ TEST(AnswerBars, LargestUnitGroupSideBySide) {
     // Plain numbers are no one kind (a Mach number, an angle in degrees, a ratio): never side by side.
     context.rows = {row("M2", "", 0.9243), row("beta_deg", "", 64.67), row("p2_p1", "1", 3.646)};
     EXPECT_FALSE(answer_bars_figure(context, 2));
+    // Values of one unit but unlike size are not compared either.
+    context.rows = {row("H", "m", 3.975e4), row("dH", "m", 250)};
+    EXPECT_FALSE(answer_bars_figure(context, 2));
     // Bars all of one height compare nothing.
     context.rows = {row("H", "m", 0), row("dH", "m", 0)};
     EXPECT_FALSE(answer_bars_figure(context, 2));

@@ -113,7 +113,8 @@ TEST_F(SweepStudyTest, ZoomGapsAndTooLongPoints) {
     SweepCandidate candidate = sweep_candidates(c, first)[0];
     candidate.refs = {{"A", std::nullopt}};
     // Answers only for 10 <= a <= 14: the samples 3 .. 21 find two and the entered one, so a
-    // second pass samples between their neighbours.
+    // second pass samples between their neighbours; bisecting towards both edges then brings
+    // the answered range within 0.02 of them.
     answer = [](double a, double) -> std::optional<double> {
         if (a < 10 || a > 14) return std::nullopt;
         return 2 * a;
@@ -121,7 +122,7 @@ TEST_F(SweepStudyTest, ZoomGapsAndTooLongPoints) {
     const std::optional<FigureDraft> zoomed = sweep_figure(first, c, candidate, 9);
     ASSERT_TRUE(zoomed);
     EXPECT_TRUE(zoomed->description.starts_with(
-        "The plate area as a runs from 10.11 to 13.89 m, every other input as you entered it (23 solutions). Marked:"))
+        "The plate area as a runs from 10.02 to 13.98 m, every other input as you entered it (25 solutions). Marked:"))
         << zoomed->description;
 
     // Of the samples 3, 5.25, ..., 21, none between 5 and 8 has an answer and those between 16

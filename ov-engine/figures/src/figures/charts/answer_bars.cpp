@@ -13,16 +13,25 @@ namespace {
 
 constexpr size_t MAX_ANSWER_BARS = 12;
 constexpr size_t MAX_DICT_BARS = 30;
+constexpr double MAX_SIZE_RATIO = 30;
 
-// The numeric rows of the largest group of one unit; of equal groups, the one met first. Plain
+// Two numbers within a factor of 30 of each other; a zero is of any size.
+bool like_sized(const OutputRow& a, const OutputRow& b) {
+    const double x = std::abs(*finite_number(a.value));
+    const double y = std::abs(*finite_number(b.value));
+    return x == 0 || y == 0 || std::max(x / y, y / x) <= MAX_SIZE_RATIO;
+}
+
+// The numeric rows of the largest group of one unit and like size; of equal groups, the one met first. Plain
 // numbers share no unit that makes them one kind (a Mach number beside an angle in degrees
 // beside a pressure ratio), so each stands alone.
 std::vector<const OutputRow*> largest_unit_group(const std::vector<OutputRow>& rows) {
     std::vector<std::vector<const OutputRow*>> groups;
     for (const OutputRow& row : rows) {
         if (!finite_number(row.value)) continue;
+        // One unit and a like size: H = 3.975e4 m beside dH = 250 m compares nothing.
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
-            return !is_dimensionless(row.unit) && g.front()->unit == row.unit;
+            return !is_dimensionless(row.unit) && g.front()->unit == row.unit && like_sized(*g.front(), row);
         });
         if (group == groups.end()) {
             groups.push_back({&row});

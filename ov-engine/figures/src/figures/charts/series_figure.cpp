@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/lib/english_words.h"
 #include "figures/charts/answer_bars.h"
+#include "figures/planning/figure_rows.h"
 #include "figures/svg/label_text.h"
 #include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
@@ -16,6 +18,7 @@ constexpr size_t MAX_BARS = 40;
 constexpr size_t MAX_STEMMED_POINTS = 40;
 constexpr size_t MAX_DOTTED_POINTS = 200;
 constexpr size_t DESCRIBED_VALUES = 8;
+constexpr std::array<const char*, 3> AXES{"x", "y", "z"};
 
 struct NumberList {
     const OutputRow* row;
@@ -144,7 +147,11 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     if (n <= MAX_BARS) {
         std::vector<BarSeries> bars;
         for (const NumberList* list : series) bars.push_back({list->row->name, {list->values.begin(), list->values.end()}});
-        draft.body = bar_chart(entry_categories(context.rows, n), bars, {}, "Entry", y_label, context.answer_text);
+        // The entries of a vector in space are its components x, y and z.
+        const bool components = is_space_vector(*first.row);
+        draft.body = bar_chart(components ? std::vector<std::string>(AXES.begin(), AXES.begin() + static_cast<long>(n))
+                                          : entry_categories(context.rows, n),
+                               bars, {}, components ? "Component" : "Entry", y_label, context.answer_text);
     } else {
         LineChart chart;
         for (const NumberList* list : series) {

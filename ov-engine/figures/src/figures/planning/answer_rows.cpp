@@ -43,7 +43,10 @@ std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, 
     std::vector<OutputRow> rows;
     for (const AnswerValue& value : result.values) {
         const OutputSpec* declared = declared_output(*procedure, value.name);
-        rows.push_back({value.name, value.unit, declared != nullptr ? without_unit_hints(declared->meaning) : std::string(), value.value});
+        // A plain number in a named unit declares that unit in the model.
+        const bool named = is_dimensionless(value.unit) && declared != nullptr && !declared->unit.empty();
+        const std::string unit = named ? declared->unit : value.unit;
+        rows.push_back({value.name, unit, declared != nullptr ? without_unit_hints(declared->meaning) : std::string(), value.value});
     }
     return rows;
 }

@@ -1,11 +1,13 @@
 #include "figures/planning/budgeted_answer.h"
 
+#include "figures/planning/figure_rows.h"
+
 namespace ov {
 
 std::optional<std::vector<OutputRow>> budgeted_rows(FigureBudget& budget, const NamedInputs& inputs) {
     const std::optional<SolveResult> solved = budgeted_solve(budget, inputs);
     if (!solved) return std::nullopt;
-    return output_rows(*budget.engine, budget.key, *solved);
+    return figure_rows(*budget.engine, budget.key, *solved);
 }
 
 std::optional<double> budgeted_number(FigureBudget& budget, const NamedInputs& inputs, const OutputRef& ref) {

@@ -7,6 +7,7 @@
 #include "engine/solve/find_procedure.h"
 #include "figures/planning/unit_hints.h"
 #include "figures/svg/svg_text.h"
+#include "figures/sweeps/candidate_unit.h"
 
 namespace ov {
 namespace {
@@ -17,6 +18,7 @@ constexpr size_t MAX_LIST_REFS = 4;
 constexpr size_t MAX_REF_LIST = 6;
 constexpr size_t MAX_ANSWER_TEXT = 64;
 constexpr std::string_view PHRASE_SEPARATOR = ";  ";
+constexpr double RESIDUE = 1e-6;
 
 bool is_numeric(const OutputRow& row) { return finite_number(row.value).has_value(); }
 
@@ -98,6 +100,7 @@ std::vector<InputInfo> input_table(const ModelPack& pack, std::string_view key) 
             info.type = spec.type.empty() ? "number" : spec.type;
             info.unit = kind_unit(pack, spec.kind);
             info.choices = info.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;
+            info.stated = stated_range(procedure->assumptions, spec.symbol, info.unit);
             table.push_back(std::move(info));
         }
         return table;
@@ -136,8 +139,42 @@ std::vector<OutputRef> primary_refs(const std::vector<OutputRow>& rows, const st
     return main != nullptr ? sibling_refs(rows, *main) : list_entry_refs(rows, primary);
 }
 
-std::string answer_text(const std::vector<OutputRow>& rows, const std::string& primary,
+namespace {
+
+// A list entry below a millionth of the list's largest is a solver's residue of 0: the heading
+// writes it as 0, not as 4.16e-06 beside 7.546.
+std::vector<OutputRow> without_residues(std::vector<OutputRow> rows) {
+    for (OutputRow& row : rows) {
+        if (!row.value.is_array()) continue;
+        const std::optional<std::vector<double>> entries = finite_numbers(row.value.items());
+        if (!entries || entries->empty()) continue;
+        double largest = 0;
+        for (const double x : *entries) largest = std::max(largest, std::abs(x));
+        std::vector<JsonValue> cleaned;
+        for (const double x : *entries) cleaned.push_back(JsonValue::number(std::abs(x) < RESIDUE * largest ? 0.0 : x));
+        row.value = JsonValue::array(std::move(cleaned));
+    }
+    return rows;
+}
+
+// The heading states each number in the unit the figures show its kind in.
+std::vector<OutputRow> in_typed_units(std::vector<OutputRow> rows, const std::vector<std::string>& typed) {
+    for (OutputRow& row : rows) {
+        const std::optional<double> value = finite_number(row.value);
+        if (!value) continue;
+        const ShownUnit shown = shown_output_unit(row.unit, typed, *value);
+        if (shown.unit == row.unit) continue;
+        row.unit = shown.unit;
+        row.value = JsonValue::number(*value * shown.scale);
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::string answer_text(const std::vector<OutputRow>& answer_rows, const std::string& primary,
                         const std::vector<OutputRef>& refs) {
+    const std::vector<OutputRow> rows = without_residues(answer_rows);
     const OutputRow* row = answer_row(rows, primary, refs);
     if (row == nullptr) return {};
     std::string text = value_phrase(*row).value_or(std::string());
@@ -172,10 +209,11 @@ FigureContext figure_context(const ModelPack& pack, std::string_view key, const 
     context.primary = procedure != nullptr ? procedure->primary : answer.solved_for.value_or(std::string());
     context.rows = std::move(rows);
     context.primary_refs = primary_refs(context.rows, context.primary);
-    context.answer_text = answer_text(context.rows, context.primary, context.primary_refs);
     context.inputs = input_table(pack, key);
-    context.label_output = first_label_output(context.rows);
     context.entered = std::move(entered);
+    context.answer_text = answer_text(in_typed_units(context.rows, typed_units(context)), context.primary,
+                                      context.primary_refs);
+    context.label_output = first_label_output(context.rows);
     return context;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/solve/procedure_inputs.h"
 #include "figures/planning/answer_rows.h"
+#include "figures/planning/stated_range.h"
 
 namespace ov {
 
@@ -19,6 +20,7 @@ struct InputInfo {
     std::string type;  // "number" when the declaration leaves it empty
     std::string unit;  // the unit of its quantity kind; empty for plain numbers
     std::vector<std::string> choices;  // ["true", "false"] for a boolean
+    StatedRange stated;  // what the assumptions say of it, in `unit`
 };
 
 // What every figure builder reads of the user's own answer and request.

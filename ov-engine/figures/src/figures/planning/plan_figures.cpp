@@ -12,6 +12,7 @@
 #include "figures/plane/root_locus.h"
 #include "figures/planning/answer_rows.h"
 #include "figures/planning/figure_context.h"
+#include "figures/planning/figure_rows.h"
 #include "figures/planning/prefix_figures.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/sweep_candidates.h"
@@ -134,7 +135,7 @@ std::vector<Figure> plan_figures(const ModelPack& engine, const FigurePlanReques
         start_figure_budget(engine, request.key, request.target, request.budget, request.ms, std::move(clock));
     const std::optional<SolveResult> answer = own_answer(budget, request.inputs, std::move(cached));
     if (!answer) return {};
-    std::vector<OutputRow> rows = output_rows(engine, request.key, *answer);
+    std::vector<OutputRow> rows = figure_rows(engine, request.key, *answer);
     if (rows.empty()) return {};
     const FigureContext context = figure_context(engine, request.key, *answer, std::move(rows), request.inputs);
     std::vector<SweepCandidate> candidates = probe_candidates(budget, context, sweep_candidates(context, budget));

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/planning/figure_rows.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_candidates.h"
 #include "figures/sweeps/sweep_samples.h"
@@ -15,6 +16,8 @@ constexpr size_t MAX_PROBE_REFS = 12;
 constexpr size_t MAX_LABEL_ROWS = 4;
 constexpr size_t WALK_ANSWERS = 8;
 constexpr double EFFECT = 1e-9;
+constexpr size_t MAX_SHOWN_REFS = 3;
+constexpr double MAX_SIZE_RATIO = 30;
 
 enum class Shape { Plain, Symmetric, Log, Walk };
 
@@ -139,11 +142,19 @@ GroupResult run_group(FigureBudget& budget, const FigureContext& context, const 
         const std::optional<SolveResult> answer = budgeted_solve(budget, inputs_with_value(context.entered, candidate, x));
         if (!answer) continue;
         ++answers;
-        record(result, base, output_rows(*budget.engine, budget.key, *answer));
+        record(result, base, figure_rows(*budget.engine, budget.key, *answer));
     }
     result.score = result.changes.empty() ? 0 : *std::max_element(result.changes.begin(), result.changes.end());
     if (result.changed_label_row) result.score += 1.0;
     return result;
+}
+
+// Two numbers of one physical unit within a factor of 30 of each other.
+bool like_sized(const OutputRow& a, const OutputRow& b) {
+    const std::optional<double> x = finite_number(a.value);
+    const std::optional<double> y = finite_number(b.value);
+    if (is_dimensionless(a.unit) || a.unit != b.unit || !x || !y || *x == 0 || *y == 0) return false;
+    return std::max(std::abs(*x / *y), std::abs(*y / *x)) <= MAX_SIZE_RATIO;
 }
 
 std::vector<OutputRef> shown_refs(const FigureContext& context, const ProbeBase& base, const GroupResult& result) {
@@ -157,7 +168,17 @@ std::vector<OutputRef> shown_refs(const FigureContext& context, const ProbeBase&
     for (size_t r = 0; r < base.refs.size(); ++r) {
         if (result.changes[r] > EFFECT && (!strongest || result.changes[r] >= result.changes[*strongest])) strongest = r;
     }
-    return strongest ? std::vector<OutputRef>{base.refs[*strongest]} : std::vector<OutputRef>{};
+    if (!strongest) return {};
+    // Beside it, the values of its unit and size that moved too (|v1| and |v2| of a transfer).
+    std::vector<OutputRef> refs{base.refs[*strongest]};
+    const OutputRow* main = find_row(context.rows, refs.front().name);
+    for (size_t r = 0; r < base.refs.size() && main != nullptr && refs.size() < MAX_SHOWN_REFS; ++r) {
+        const OutputRow* row = find_row(context.rows, base.refs[r].name);
+        if (r != *strongest && result.changes[r] > EFFECT && row != nullptr && like_sized(*main, *row)) {
+            refs.push_back(base.refs[r]);
+        }
+    }
+    return refs;
 }
 
 // Too few evaluations to probe: the first candidate is swept as it is, over fewer samples.
@@ -210,7 +231,16 @@ std::vector<SweepCandidate> probe_candidates(FigureBudget& budget, const FigureC
             break;
         }
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // One coordinate of a vector in space ranks after the other candidates: it moves the answer
+    // a lot, but the time of flight is what a transfer between two positions is about.
+    const auto coordinate = [&](const SweepCandidate& c) {
+        const InputInfo* info = find_input(context.inputs, c.input);
+        return c.entry && !c.columns && info != nullptr && info->meaning.find("vector") != std::string::npos;
+    };
+    std::stable_sort(scored.begin(), scored.end(), [&](const auto& a, const auto& b) {
+        if (coordinate(a.second) != coordinate(b.second)) return coordinate(b.second);
+        return a.first > b.first;
+    });
     std::vector<SweepCandidate> ranked;
     for (auto& [score, candidate] : scored) ranked.push_back(std::move(candidate));
     return ranked;

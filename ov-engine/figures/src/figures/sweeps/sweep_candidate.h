@@ -33,6 +33,10 @@ struct SweepCandidate {
     bool symmetric = false;
     bool log = false;
     bool walk = false;
+    // The capability's range ends at a limit other inputs set (a shock's detachment angle):
+    // the sweep looks for it below `value` (open_min) or above it (open_max).
+    bool open_min = false;
+    bool open_max = false;
 };
 
 }  // namespace ov

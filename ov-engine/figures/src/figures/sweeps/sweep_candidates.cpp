@@ -6,9 +6,8 @@
 
 #include "base/text/ascii_text.h"
 #include "engine/coerce/coerce_input.h"
-#include "engine/units/unit.h"
 #include "figures/diagrams/boolean_text.h"
-#include "figures/planning/unit_hints.h"
+#include "figures/sweeps/candidate_unit.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {
@@ -38,24 +37,6 @@ SweepCandidate base_candidate(const InputInfo& info, const std::string& input) {
     return candidate;
 }
 
-
-// A number in a unit its meaning does not name ("angle of attack (deg)" entered in rad) is
-// varied in the first unit the meaning names, so the axis reads as the label says.
-void vary_in_named_unit(SweepCandidate& candidate, std::string_view meaning) {
-    const std::vector<std::string> units = named_units(meaning);
-    if (units.empty() || candidate.unit.empty()) return;
-    if (std::find(units.begin(), units.end(), candidate.unit) != units.end()) return;
-    const std::string& named = units.front();
-    const Expected<Unit, std::string> from = parse_unit(candidate.unit);
-    const Expected<Unit, std::string> to = parse_unit(named);
-    if (!from || !to || from->dim != to->dim || from->offset != 0 || to->offset != 0) return;
-    const double scale = from->factor / to->factor;
-    candidate.value *= scale;
-    if (candidate.min) *candidate.min *= scale;
-    if (candidate.max) *candidate.max *= scale;
-    candidate.unit_text = named;
-    candidate.unit = named;
-}
 
 void add_text_numbers(CandidateGroups& groups, SweepCandidate base, const std::string& text) {
     if (text.size() > MAX_TEXT_BYTES) return;
@@ -93,15 +74,16 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
         const auto number = leading_number(*text);
         if (!number) return;
         base.value = number->first;
-        base.min = info.min;
-        base.max = info.max;
         if (info.type == "integer") {
+            base.min = info.min;
+            base.max = info.max;
             if (!number->second.empty() || std::abs(base.value) > LARGEST_WHOLE || std::trunc(base.value) != base.value) return;
             base.whole = true;
         } else {
             base.unit_text = number->second;
             base.unit = number->second.empty() ? info.unit : number->second;
-            if (info.spec) vary_in_named_unit(base, info.spec->meaning);
+            apply_stated_bounds(base, info);
+            choose_shown_unit(base, info.spec ? std::string_view(info.spec->meaning) : std::string_view());
         }
         groups.plain.push_back(std::move(base));
     } else if (info.type == "text") {

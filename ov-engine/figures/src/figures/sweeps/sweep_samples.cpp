@@ -12,6 +12,11 @@ namespace {
 
 constexpr size_t MAX_EXPLICIT_SAMPLES = 64;
 constexpr double STEPS_EACH_SIDE = 8;
+constexpr double SPAN_NEAR_EDGE = 0.1;
+constexpr double SPAN_FROM_EDGE = 1.0 / 3;
+// A stated range this many times its lower end (orbit altitudes of 100 km … 10^6 km) is
+// measured in decades.
+constexpr double DECADES = 1000;
 
 std::pair<double, double> unbounded_range(const SweepCandidate& candidate) {
     const double v = candidate.value;
@@ -58,6 +63,29 @@ std::vector<double> raw_samples(const SweepCandidate& candidate, size_t count, d
     return samples;
 }
 
+// A stated range measured along its scale: in decades when it spans three or more above zero.
+struct RangeScale {
+    bool decades;
+    double operator()(double x) const { return decades ? std::log10(x) : x; }
+    double back(double t) const { return decades ? std::pow(10.0, t) : t; }
+};
+
+// A value near an edge of a stated range sweeps a third of that range from the edge, when its
+// own neighbourhood would cover less than a tenth of it (altitude 0 of -1 … 47 km, inclination
+// 1 deg of 1 … 179 deg); the answer's behaviour over the range is what the figure shows.
+std::pair<double, double> widened_near_edge(const SweepCandidate& candidate, double lo, double hi) {
+    if (!candidate.min || !candidate.max || candidate.whole || candidate.step || candidate.values) return {lo, hi};
+    const double min = *candidate.min;
+    const double max = *candidate.max;
+    const RangeScale scale{min > 0 && max >= DECADES * min};
+    const double v = std::clamp(candidate.value, min, max);
+    const double span = scale(max) - scale(min);
+    if (!(span > 0) || scale(hi) - scale(lo) >= SPAN_NEAR_EDGE * span) return {lo, hi};
+    if (scale(v) - scale(min) <= SPAN_NEAR_EDGE * span) return {min, scale.back(scale(min) + SPAN_FROM_EDGE * span)};
+    if (scale(max) - scale(v) <= SPAN_NEAR_EDGE * span) return {scale.back(scale(max) - SPAN_FROM_EDGE * span), max};
+    return {lo, hi};
+}
+
 }  // namespace
 
 std::pair<double, double> sweep_range(const SweepCandidate& candidate) {
@@ -65,7 +93,7 @@ std::pair<double, double> sweep_range(const SweepCandidate& candidate) {
     if (candidate.min) lo = std::max(lo, *candidate.min);
     if (candidate.max) hi = std::min(hi, *candidate.max);
     if (lo >= hi) hi = lo + (candidate.whole ? 4 : 1);
-    return {lo, hi};
+    return widened_near_edge(candidate, lo, hi);
 }
 
 std::vector<double> sweep_samples(const SweepCandidate& candidate, size_t count) {

@@ -1,0 +1,40 @@
+#include "figures/planning/figure_rows.h"
+
+#include <cmath>
+
+#include "figures/svg/label_text.h"
+
+namespace ov {
+namespace {
+
+// Vectors of the plane and of space.
+constexpr size_t MIN_COMPONENTS = 2;
+constexpr size_t MAX_COMPONENTS = 3;
+
+std::optional<OutputRow> magnitude_row(const OutputRow& row) {
+    if (!is_space_vector(row)) return std::nullopt;
+    double sum = 0;
+    const std::vector<double> components = *finite_numbers(row.value.items());
+    for (const double c : components) sum += c * c;
+    const std::string of = row.meaning.empty() ? row.name : lower_first_letter(row.meaning);
+    return OutputRow{"|" + row.name + "|", row.unit, "magnitude of the " + of, JsonValue::number(std::sqrt(sum))};
+}
+
+}  // namespace
+
+bool is_space_vector(const OutputRow& row) {
+    if (is_dimensionless(row.unit) || !row.value.is_array() || row.meaning.find("vector") == std::string::npos) return false;
+    const std::optional<std::vector<double>> components = finite_numbers(row.value.items());
+    return components && components->size() >= MIN_COMPONENTS && components->size() <= MAX_COMPONENTS;
+}
+
+std::vector<OutputRow> figure_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
+    std::vector<OutputRow> rows = output_rows(pack, key, result);
+    const size_t own = rows.size();
+    for (size_t i = 0; i < own; ++i) {
+        if (std::optional<OutputRow> magnitude = magnitude_row(rows[i])) rows.push_back(std::move(*magnitude));
+    }
+    return rows;
+}
+
+}  // namespace ov

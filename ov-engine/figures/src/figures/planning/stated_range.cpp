@@ -1,0 +1,92 @@
+#include "figures/planning/stated_range.h"
+
+#include "engine/units/unit.h"
+#include "figures/planning/answer_rows.h"
+
+namespace ov {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+// "a <= b < c" as its terms a, b, c: the comparisons of one chain all point the same way.
+std::vector<std::string_view> chain_terms(std::string_view clause) {
+    std::vector<std::string_view> terms;
+    size_t start = 0;
+    for (size_t at = clause.find('<'); at != std::string_view::npos; at = clause.find('<', start)) {
+        terms.push_back(trimmed(clause.substr(start, at - start)));
+        start = at + (at + 1 < clause.size() && clause[at + 1] == '=' ? 2 : 1);
+    }
+    terms.push_back(trimmed(clause.substr(start)));
+    return terms;
+}
+
+// A bound term: a number in the kind's unit, an expression of other inputs (an open side), or
+// a number in a unit that does not convert, which bounds nothing here.
+struct Bound {
+    std::optional<double> value;
+    bool expression = false;
+};
+
+Bound bound_of(std::string_view term, std::string_view kind_unit) {
+    const auto number = leading_number(term);
+    if (!number) return {std::nullopt, true};
+    if (number->second.empty()) return {number->first, false};
+    const Expected<Unit, std::string> written = parse_unit(number->second);
+    const Expected<Unit, std::string> kind = parse_unit(kind_unit.empty() ? "1" : kind_unit);
+    if (!written || !kind || written->dim != kind->dim || written->offset != 0 || kind->offset != 0) return {};
+    return {number->first * written->factor / kind->factor, false};
+}
+
+void tighten(StatedRange& range, std::optional<double> lower, std::optional<double> upper) {
+    if (lower && (!range.min || *lower > *range.min)) range.min = lower;
+    if (upper && (!range.max || *upper < *range.max)) range.max = upper;
+}
+
+void read_clause(StatedRange& range, std::string_view clause, std::string_view symbol, std::string_view kind_unit) {
+    const std::vector<std::string_view> terms = chain_terms(clause);
+    if (terms.size() < 2) return;
+    std::string magnitude(1, '|');
+    magnitude.append(symbol).push_back('|');
+    for (size_t k = 0; k < terms.size(); ++k) {
+        if (terms[k] == magnitude && k + 1 < terms.size()) {
+            // "|alpha| <= 15 deg": as far below zero as above it.
+            if (const auto upper = bound_of(terms[k + 1], kind_unit).value) tighten(range, -*upper, upper);
+        }
+        if (terms[k] != symbol) continue;
+        if (k > 0) {
+            const Bound lower = bound_of(terms[k - 1], kind_unit);
+            tighten(range, lower.value, std::nullopt);
+            range.open_min = range.open_min || lower.expression;
+        }
+        if (k + 1 < terms.size()) {
+            const Bound upper = bound_of(terms[k + 1], kind_unit);
+            tighten(range, std::nullopt, upper.value);
+            range.open_max = range.open_max || upper.expression;
+        }
+    }
+}
+
+}  // namespace
+
+StatedRange stated_range(const std::vector<std::string>& assumptions, std::string_view symbol,
+                         std::string_view kind_unit) {
+    StatedRange range;
+    for (const std::string& assumption : assumptions) {
+        std::string_view rest = assumption;
+        // "0.003 <= CD <= 0.5, CD < CL": each comma-separated clause is one chain.
+        for (size_t comma = rest.find(", "); ; comma = rest.find(", ")) {
+            read_clause(range, rest.substr(0, comma), symbol, kind_unit);
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 2);
+        }
+    }
+    if (range.min) range.open_min = false;
+    if (range.max) range.open_max = false;
+    return range;
+}
+
+}  // namespace ov
