@@ -44,9 +44,9 @@ bool matches_documented_questions_of_different_entries(const std::string& questi
 }
 
 // The capability a documented question's answer names: a solved one's key, or for a question
-// that lacks an input, the procedure that lists it among its questions.
+// that lacks an input or is refused, the procedure that lists it among its questions.
 std::string documented_capability(const ov::JsonValue& form) {
-    if (text_of(form, "outcome") != "NEEDS_INPUT") return text_of(form, "key");
+    if (text_of(form, "outcome") == "SOLVED") return text_of(form, "key");
     const std::string question = text_of(form, "q");
     for (const ov::ProcedureSpec& procedure : domain_model().procedures)
         if (std::find(procedure.questions.begin(), procedure.questions.end(), question) != procedure.questions.end())

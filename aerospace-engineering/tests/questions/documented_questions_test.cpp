@@ -1,11 +1,14 @@
-// The documented questions of the Standard atmosphere, Airspeeds, Aerodynamics and Aircraft
-// performance topics: every one whose expected outcome is SOLVED, and every variant of it,
-// solves through the JSON entry with the inputs the pack records for it.
+// The documented questions of the pack. Those of the Standard atmosphere, Airspeeds,
+// Aerodynamics and Aircraft performance topics whose expected outcome is SOLVED, and every
+// variant of them, solve through the JSON entry with the inputs the pack records for them;
+// and every documented question of every topic, asked in words, gets its documented outcome.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "ask/ask_question.h"
 #include "base/lib/json_value.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/solve_answers.h"
@@ -50,6 +53,57 @@ TEST(DocumentedQuestions, SolvedQuestionsAndTheirVariantsSolve) {
         ++solved;
     }
     EXPECT_EQ(solved, 126);
+}
+
+std::string text_of(const ov::JsonValue& object, std::string_view key) {
+    const ov::JsonValue* value = object.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+// The procedure that lists a question among its documented questions.
+const ov::ProcedureSpec* listing_procedure(const std::string& question) {
+    for (const ov::ProcedureSpec& procedure : domain_model().procedures)
+        if (std::find(procedure.questions.begin(), procedure.questions.end(), question) != procedure.questions.end())
+            return &procedure;
+    return nullptr;
+}
+
+// Refused questions that state a fuel consumption as a bare number: the question reader
+// asks a unit for it, so no capability reading solves them and the refusal is the pack's own.
+const std::set<std::string> REFUSED_WITHOUT_A_READING{
+    "Jet endurance: c = 0.6, L/D = 16, W0 = 600 kN, W1 = 450 kN",
+    "Breguet range of a jet: V = 230 m/s, c = 0.6, LD = 16, W0 = 600 kN, W1 = 450 kN",
+    "Breguet range of a propeller aircraft: eta = 0.8, c = 0.5, LD = 14, W0 = 50 kN, W1 = 42 kN",
+    "Fuel for a jet cruise: R = 5000 km, V = 230 m/s, c = 0.6, LD = 16, W0 = 600 kN",
+};
+
+// Asked as written, each documented question gets the outcome the pack documents for it,
+// with no exception. A refused one is refused by its capability, in the capability's own
+// words ("{name}: {reason}."), not with a choice among capabilities.
+TEST(DocumentedQuestions, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
+    std::string differing;
+    size_t asked = 0, refused = 0;
+    for (const ov::JsonValue& form : domain_model().forms) {
+        const std::string question = text_of(form, "q");
+        const std::string documented = text_of(form, "outcome");
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        ++asked;
+        if (text_of(answer, "outcome") != documented) {
+            differing += question + " (" + documented + ") -> " + ov::write_json(answer) + "\n";
+            continue;
+        }
+        if (documented != "INVALID_INPUT") continue;
+        ++refused;
+        const ov::ProcedureSpec* procedure = listing_procedure(question);
+        ASSERT_NE(procedure, nullptr) << question;
+        EXPECT_EQ(text_of(answer, "capability"), procedure->key) << question;
+        if (REFUSED_WITHOUT_A_READING.contains(question)) continue;
+        EXPECT_TRUE(text_of(answer, "message").starts_with(procedure->name + ": ")) << question << " -> "
+                                                                                     << text_of(answer, "message");
+    }
+    EXPECT_TRUE(differing.empty()) << differing;
+    EXPECT_EQ(asked, domain_model().forms.size());
+    EXPECT_EQ(refused, 96u);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(SearchIndexBuild, DocumentsFieldsAndWeights) {
     EXPECT_EQ(speed.texts, (std::vector<std::string>{"ground speed with {in:W} of wind", "v = s / t"}));
     EXPECT_EQ(speed.snippet, "v = s / t");
     ASSERT_EQ(speed.fields.size(), 7u);
-    const float weights[] = {4.0f, 3.5f, 3.0f, 2.0f, 1.5f, 1.0f, 0.7f};
+    const float weights[] = {4.0f, 3.5f, 4.0f, 2.0f, 1.5f, 1.0f, 0.7f};
     for (size_t k = 0; k < 7; ++k) EXPECT_EQ(speed.fields[k].weight, weights[k]);
     EXPECT_EQ(speed.fields[0].words, (std::unordered_set<std::string>{"ground", "speed"}));
     EXPECT_EQ(speed.fields[1].words, (std::unordered_set<std::string>{"aero", "ground", "speed"}));
@@ -71,7 +71,7 @@ TEST(SearchIndexBuild, DocumentsFieldsAndWeights) {
     const IndexDoc& ceiling = index.docs[1];
     EXPECT_EQ(ceiling.topic, "other");
     EXPECT_TRUE(ceiling.fields[2].words.empty());
-    EXPECT_EQ(ceiling.fields[2].weight, 3.0f);
+    EXPECT_EQ(ceiling.fields[2].weight, 4.0f);
 
     EXPECT_EQ(index.idf.at("aero"), std::log(2.0f / 2.0f + 1.0f));
     EXPECT_EQ(index.idf.at("ceiling"), std::log(2.0f / 1.0f + 1.0f));

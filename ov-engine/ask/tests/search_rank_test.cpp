@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <thread>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,47 @@ TEST(SearchQuery, ScoresFollowTheSinglePrecisionTotal) {
     EXPECT_EQ(hit_score(3.0625f), 3.063);
     EXPECT_EQ(hit_score(2.000499963760376f), 2.0);
     EXPECT_EQ(hit_score(-3.0625f), -3.063);
+}
+
+// Two capabilities that convert between the same quantities in opposite directions: the
+// words before "from" name each one's result, and a keyword said in order names it whole.
+ModelPack conversion_model() {
+    ModelPack model;
+    model.model = "conversion_fixture";
+    model.version = "1";
+    model.procedures = {
+        procedure("aero_calibrated_airspeed", "Calibrated airspeed from true airspeed", {"CAS", "TAS to CAS"}),
+        procedure("aero_true_airspeed", "True airspeed from calibrated airspeed",
+                  {"TAS", "CAS to TAS", "true airspeed from indicated airspeed"}),
+        procedure("aero_drag", "Drag of a body", {"drag"}),
+    };
+    return model;
+}
+
+TEST(SearchQuery, NameHeadsAndKeywordsInOrderNameTheCapability) {
+    const ModelPack model = conversion_model();
+    const SearchIndex index = build_search_index(model);
+    EXPECT_EQ(index.docs[1].fields[0].words, (std::unordered_set<std::string>{"true", "airspeed"}));
+    EXPECT_TRUE(index.docs[1].fields[4].words.contains("calibrated"));
+    ASSERT_EQ(index.docs[1].keyword_phrases.size(), 3u);
+    EXPECT_EQ(index.docs[1].keyword_phrases[1].words.size(), 3u);  // "cas", "to", "tas"
+
+    const struct {
+        const char* query;
+        const char* first;
+    } cases[] = {
+        {"true airspeed", "aero_true_airspeed"},
+        {"calibrated airspeed", "aero_calibrated_airspeed"},
+        {"TAS to CAS", "aero_calibrated_airspeed"},
+        {"CAS to TAS", "aero_true_airspeed"},
+        {"true airspeed from indicated", "aero_true_airspeed"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<SearchHit> hits = search_capabilities(model, c.query, 2);
+        ASSERT_EQ(hits.size(), 2u) << c.query;
+        EXPECT_EQ(hits.front().key, c.first) << c.query;
+        EXPECT_GT(hits[0].score, hits[1].score) << c.query;
+    }
 }
 
 }  // namespace

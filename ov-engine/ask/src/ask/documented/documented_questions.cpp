@@ -23,12 +23,6 @@ struct FormMatch {
     std::vector<FormValue> values;
 };
 
-std::string entry_of(const FormPattern& pattern) {
-    if (!pattern.key.empty()) return pattern.key;
-    std::string entry = "!";
-    return entry.append(outcome_text(pattern.outcome));
-}
-
 bool same_values(const FormMatch& a, const FormMatch& b) {
     if (a.pattern->target != b.pattern->target || a.values.size() != b.values.size()) return false;
     for (size_t k = 0; k < a.values.size(); ++k) {
@@ -50,33 +44,57 @@ JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const F
     return build_ask_result(model, reading, FORM_READING, JsonValue::array());
 }
 
+// The documented outcome alone, with the capability that lists the question when one does.
 JsonValue keyless_answer(const FormPattern& pattern) {
     JsonValue result = failure_result(pattern.outcome,
                                       "This documented question is not answered by the package: see the capability's "
                                       "guide for what it computes.");
+    if (!pattern.listed_by.empty()) set_member(result, "capability", JsonValue::string(pattern.listed_by));
     result.add_member("reading", JsonValue::string(std::string(FORM_READING)));
     return result;
 }
 
-// A documented question that lacks an input, read for the procedure that lists it: the
-// answer names the capability, the values stated and the inputs missing, so the form opens.
-std::optional<JsonValue> unsolved_answer(const ModelPack& model, const SearchIndex& index, const FormPattern& pattern,
-                                         std::span<const Token> tokens) {
-    if (pattern.outcome != Outcome::NeedsInput) return std::nullopt;
-    const ProcedureSpec* procedure = find_procedure(model.procedures, pattern.listed_by);
-    if (procedure == nullptr) return std::nullopt;
-    Reading reading = read_procedure(model, index, *procedure, tokens);
-    if (reading.needs.empty()) return std::nullopt;
-    return build_ask_result(model, reading, FORM_READING, JsonValue::array());
+std::string_view outcome_of(const JsonValue& answer) {
+    const JsonValue* outcome = answer.find("outcome");
+    return outcome != nullptr && outcome->is_string() ? std::string_view(outcome->as_string()) : std::string_view();
 }
 
-JsonValue disagreeing_answer(const ModelPack& model, const std::vector<std::string>& entries) {
+// A documented question without a key matches its own words only, so the pack states its
+// outcome. The answer comes from the capability that lists the question: the values the
+// documented questions of that capability read from it, else its own reading of the
+// question, whichever gives the documented outcome (a refusal then carries the capability's
+// own reason, an incomplete question the inputs it lacks); failing both, the outcome alone.
+JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const FormPattern& documented,
+                                    const std::vector<FormMatch>& matches, std::span<const Token> tokens) {
+    const std::string_view wanted = outcome_text(documented.outcome);
+    const FormMatch* keyed = nullptr;
+    for (const FormMatch& match : matches) {
+        if (match.pattern->key.empty()) continue;
+        if (match.pattern->key != documented.listed_by || (keyed != nullptr && !same_values(*keyed, match))) {
+            keyed = nullptr;
+            break;
+        }
+        keyed = &match;
+    }
+    if (keyed != nullptr)
+        if (JsonValue answer = keyed_answer(model, index, *keyed, tokens); outcome_of(answer) == wanted) return answer;
+    if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
+        JsonValue answer = build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING,
+                                            JsonValue::array());
+        if (outcome_of(answer) == wanted) return answer;
+    }
+    return keyless_answer(documented);
+}
+
+// Documented questions of different capabilities, or of one capability read with different values.
+JsonValue disagreeing_answer(const ModelPack& model, const std::vector<FormMatch>& matches) {
     JsonValue result = failure_result(Outcome::Ambiguous,
                                       "This question matches documented questions of different capabilities"
                                       ", or reads its values differently: choose one.");
     std::vector<std::string> keys;
-    std::copy_if(entries.begin(), entries.end(), std::back_inserter(keys),
-                 [](const std::string& entry) { return !entry.starts_with('!'); });
+    for (const FormMatch& match : matches) keys.push_back(match.pattern->key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     result.add_member("alternatives", alternatives_json(model, keys));
     result.add_member("reading", JsonValue::string(std::string(FORM_READING)));
     return result;
@@ -93,22 +111,15 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
             matches.push_back({&pattern, std::move(*values)});
     }
     if (matches.empty()) return std::nullopt;
+    for (const FormMatch& match : matches)
+        if (match.pattern->key.empty()) return documented_outcome_answer(model, index, *match.pattern, matches, tokens);
 
-    std::vector<std::string> entries;
-    for (const FormMatch& match : matches) entries.push_back(entry_of(*match.pattern));
-    std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-
-    const bool agree = entries.size() == 1 && std::all_of(matches.begin(), matches.end(), [&](const FormMatch& m) {
-                           return same_values(m, matches.front());
-                       });
-    if (!agree) return disagreeing_answer(model, entries);
-    if (matches.front().pattern->key.empty()) {
-        if (std::optional<JsonValue> unsolved = unsolved_answer(model, index, *matches.front().pattern, tokens))
-            return unsolved;
-        return keyless_answer(*matches.front().pattern);
-    }
-    return keyed_answer(model, index, matches.front(), tokens);
+    const FormMatch& first = matches.front();
+    const bool agree = std::all_of(matches.begin(), matches.end(), [&](const FormMatch& match) {
+        return match.pattern->key == first.pattern->key && same_values(match, first);
+    });
+    if (!agree) return disagreeing_answer(model, matches);
+    return keyed_answer(model, index, first, tokens);
 }
 
 }  // namespace ov

@@ -19,6 +19,8 @@ constexpr size_t MAX_SNIPPET_CHARS = 160;
 constexpr float NAME_BONUS_WEIGHT = 3.0f;
 constexpr float KEY_BONUS = 10.0f;
 constexpr float NAME_TEXT_BONUS = 3.0f;
+constexpr float KEYWORD_PHRASE_WEIGHT = 2.0f;
+constexpr uint32_t NO_PHRASE_WORD = UINT32_MAX;
 
 // The query's words: lower case without apostrophes, at most 12.
 std::vector<std::string> query_words(std::string_view query) {
@@ -59,9 +61,44 @@ std::unordered_map<std::string, float> best_weights(const std::vector<TermGroup>
     return best;
 }
 
-// Rewards a query that covers a capability's name, spells its key or occurs in its name.
+// The query's words as numbered phrase words, in order; a word of no keyword gets NO_PHRASE_WORD.
+std::vector<uint32_t> query_phrase_words(const SearchIndex& index, const std::vector<std::string>& words) {
+    std::vector<uint32_t> ids;
+    for (const std::string& word : words) {
+        const auto id = index.phrase_word_ids.find(normalize_word(word));
+        ids.push_back(id == index.phrase_word_ids.end() ? NO_PHRASE_WORD : id->second);
+    }
+    return ids;
+}
+
+// What the query earns from the document's keywords: for each keyword, the words it shares
+// with the query in the same order, side by side, weigh w = the sum of their weights, and
+// earn w times the share of the keyword's weight they make (so a keyword said in full
+// earns its weight, half of it a quarter); the best keyword counts.
+float keyword_phrase_bonus(const IndexDoc& doc, const std::vector<uint32_t>& query) {
+    float best = 0.0f;
+    std::vector<float> previous(query.size() + 1), current(query.size() + 1);
+    for (const KeywordPhrase& phrase : doc.keyword_phrases) {
+        if (!(phrase.weight > 0.0f)) continue;
+        float run = 0.0f;
+        std::fill(previous.begin(), previous.end(), 0.0f);
+        for (size_t i = 0; i < phrase.words.size(); ++i) {
+            current[0] = 0.0f;
+            for (size_t j = 0; j < query.size(); ++j) {
+                current[j + 1] = phrase.words[i] == query[j] ? previous[j] + phrase.weights[i] : 0.0f;
+                run = std::max(run, current[j + 1]);
+            }
+            std::swap(previous, current);
+        }
+        best = std::max(best, run * run / phrase.weight);
+    }
+    return best;
+}
+
+// Rewards a query that covers a capability's name or says one of its keywords, spells its
+// key or occurs in its name.
 void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups, std::string_view query,
-                 std::vector<Candidate>& candidates) {
+                 const std::vector<uint32_t>& phrase_query, std::vector<Candidate>& candidates) {
     const std::string lowered = lower_case(trim_white_space(query));
     std::string as_key = lowered;
     std::replace(as_key.begin(), as_key.end(), ' ', '_');
@@ -78,10 +115,11 @@ void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups,
             }
             candidate.total += (NAME_BONUS_WEIGHT * covered) / static_cast<float>(name_words.size());
         }
+        candidate.total += KEYWORD_PHRASE_WEIGHT * keyword_phrase_bonus(doc, phrase_query);
         if (lowered.empty()) continue;
-        if (as_key == lower_case(doc.key))
+        if (as_key == doc.lower_key)
             candidate.total += KEY_BONUS;
-        else if (long_enough && lower_case(doc.name).find(lowered) != std::string::npos)
+        else if (long_enough && doc.lower_name.find(lowered) != std::string::npos)
             candidate.total += NAME_TEXT_BONUS;
     }
 }
@@ -109,9 +147,10 @@ std::vector<SearchHit> search_capabilities(const ModelPack& model, std::string_v
     const std::u32string last = decode_utf8(cut);
     const bool typing = last.empty() || !is_white_space(last.back());
 
-    const std::vector<TermGroup> groups = query_groups(*index, query_words(cut), typing);
+    const std::vector<std::string> words = query_words(cut);
+    const std::vector<TermGroup> groups = query_groups(*index, words, typing);
     std::vector<Candidate> candidates = rank_capabilities(*index, groups);
-    add_bonuses(*index, groups, cut, candidates);
+    add_bonuses(*index, groups, cut, query_phrase_words(*index, words), candidates);
     sort_candidates(candidates, *index);
 
     // Alternatives come from the vocabulary, so a text word outside it is never one of them.

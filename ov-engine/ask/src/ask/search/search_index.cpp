@@ -43,20 +43,38 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
+// A name or key "X from Y" says what the capability gives before "from" and what it takes
+// after it: the head names the capability, the source is weighed as input meanings are.
+struct NameParts {
+    std::string head;
+    std::string source;
+};
+
+NameParts name_parts(const std::string& text) {
+    const std::string lowered = lower_case(text);
+    const size_t from = lowered.find(" from ");
+    if (from == std::string::npos) return {text, ""};
+    return {text.substr(0, from), text.substr(from + 6)};
+}
+
 IndexDoc procedure_doc(const ProcedureSpec& procedure) {
     IndexDoc doc;
     doc.key = procedure.key;
     doc.name = procedure.name;
+    doc.lower_key = lower_case(procedure.key);
+    const NameParts name = name_parts(procedure.name);
+    const NameParts key = name_parts(spaced(procedure.key));
+    doc.lower_name = lower_case(name.head);
     doc.topic = procedure.topic.empty() ? "other" : spaced(procedure.topic);
     doc.texts = joined(joined(procedure.templates, procedure.questions), {procedure.method});
     doc.snippet = procedure.method;
     doc.kind = "procedure";
-    std::vector<std::string> meanings;
+    std::vector<std::string> meanings{name.source, key.source};
     for (const InputSpec& input : procedure.inputs) meanings.push_back(input.meaning);
     for (const OutputSpec& output : procedure.outputs) meanings.push_back(output.meaning);
-    add_index_field(doc.fields, {procedure.name}, 4.0f);
-    add_index_field(doc.fields, {spaced(procedure.key)}, 3.5f);
-    add_index_field(doc.fields, procedure.keywords, 3.0f);
+    add_index_field(doc.fields, {name.head}, 4.0f);
+    add_index_field(doc.fields, {key.head}, 3.5f);
+    add_index_field(doc.fields, procedure.keywords, 4.0f);
     add_index_field(doc.fields, {spaced(procedure.topic)}, 2.0f);
     add_index_field(doc.fields, meanings, 1.5f);
     add_index_field(doc.fields, joined(procedure.templates, procedure.questions), 1.0f);
@@ -68,6 +86,8 @@ IndexDoc relation_doc(const RelationSpec& relation) {
     IndexDoc doc;
     doc.key = relation.key;
     doc.name = relation.name;
+    doc.lower_key = lower_case(relation.key);
+    doc.lower_name = lower_case(relation.name);
     doc.topic = relation.family.empty() ? "formulas" : spaced(relation.family);
     doc.texts = joined(relation.examples, {relation.equation});
     doc.snippet = relation.equation;
@@ -111,6 +131,25 @@ void fill_word_tables(SearchIndex& index) {
             std::vector<uint32_t>& ids = doc.text_words.emplace_back();
             for (const std::string& word : content_words(text))
                 if (const std::optional<uint32_t> id = index.word_id(word)) ids.push_back(*id);
+        }
+    }
+}
+
+// The keywords of each procedure document as phrases of numbered words, weighed by their idf.
+void fill_keyword_phrases(SearchIndex& index, const ModelPack& model) {
+    const size_t first_procedure = model.relations.size();
+    for (size_t p = 0; p < model.procedures.size(); ++p) {
+        IndexDoc& doc = index.docs[first_procedure + p];
+        for (const std::string& keyword : model.procedures[p].keywords) {
+            KeywordPhrase phrase{{}, {}, 0.0f};
+            for (const std::string& word : phrase_words(keyword)) {
+                const auto id = index.phrase_word_ids.emplace(word, static_cast<uint32_t>(index.phrase_word_ids.size()));
+                phrase.words.push_back(id.first->second);
+                const auto weight = index.idf.find(word);
+                phrase.weights.push_back(is_stop_word(word) || weight == index.idf.end() ? 0.0f : weight->second);
+                phrase.weight += phrase.weights.back();
+            }
+            if (!phrase.words.empty()) doc.keyword_phrases.push_back(std::move(phrase));
         }
     }
 }
@@ -180,6 +219,7 @@ SearchIndex build_search_index(const ModelPack& model) {
     for (const ProcedureSpec& procedure : model.procedures) index.docs.push_back(procedure_doc(procedure));
     weigh_words(index);
     fill_word_tables(index);
+    fill_keyword_phrases(index, model);
 
     for (const JsonValue& entry : model.forms)
         if (std::optional<FormPattern> pattern = read_forms(entry, model)) index.forms.push_back(std::move(*pattern));
@@ -189,7 +229,7 @@ SearchIndex build_search_index(const ModelPack& model) {
     for (const ProcedureSpec& procedure : model.procedures)
         for (const InputSpec& input : procedure.inputs) index.symbols.insert(lower_case(input.symbol));
 
-    for (const IndexDoc& doc : index.docs) index.doc_terms.push_back(name_terms(index, doc.name));
+    for (const IndexDoc& doc : index.docs) index.doc_terms.push_back(name_terms(index, name_parts(doc.name).head));
 
     for (const ProcedureSpec& procedure : model.procedures) {
         index.signature_groups[input_signature(procedure.inputs, true)].push_back(procedure.key);

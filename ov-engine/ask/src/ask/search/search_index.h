@@ -23,6 +23,14 @@ struct IndexField {
     float weight;
 };
 
+// A keyword of a capability as its words in order (stop words kept), by their position in
+// the index's phrase words, with each word's weight (0 for a stop word).
+struct KeywordPhrase {
+    std::vector<uint32_t> words;
+    std::vector<float> weights;
+    float weight;  // their sum
+};
+
 // One indexed capability.
 struct IndexDoc {
     std::string key;
@@ -37,6 +45,9 @@ struct IndexDoc {
     // weight of a field holding the word (0 for none), and the indexed words of each text.
     std::vector<float> word_weights;
     std::vector<std::vector<uint32_t>> text_words;
+    std::vector<KeywordPhrase> keyword_phrases;
+    std::string lower_key;
+    std::string lower_name;  // of the name's head: the words before " from ", or all of it
 };
 
 // The distinct content words of a document's name, ascending, and the sum of their weights.
@@ -66,6 +77,8 @@ struct SearchIndex {
     const CapabilityWords& capability_words(const ProcedureSpec& procedure) const;
 
     std::unordered_map<std::string, uint32_t> word_ids;
+    // Every word of every keyword phrase, stop words included, numbered.
+    std::unordered_map<std::string, uint32_t> phrase_word_ids;
 };
 
 // The index of this model, built once and then shared from a process-wide cache.

@@ -66,6 +66,13 @@ std::vector<std::string_view> hyphen_parts(std::string_view word) {
     return parts;
 }
 
+std::vector<std::string> phrase_words(std::string_view text) {
+    std::vector<std::string> words;
+    for (const Token& token : tokenize(text))
+        if (token.kind == TokenKind::Word) words.push_back(normalize_word(without_apostrophes(token.lower)));
+    return words;
+}
+
 std::vector<std::string> content_words(std::string_view text) { return content_words(std::span<const Token>(tokenize(text))); }
 
 std::vector<std::string> content_words(std::span<const Token> tokens) {

@@ -21,6 +21,10 @@ std::string normalize_word(std::string_view word);
 // The pieces of a word between its hyphens, empty ones included.
 std::vector<std::string_view> hyphen_parts(std::string_view word);
 
+// Every word of a text in order, lower case without apostrophes and normalised, stop words
+// kept: the form in which keyword phrases and queries are compared word by word.
+std::vector<std::string> phrase_words(std::string_view text);
+
 // The normalised words of a text without stop words; hyphenated words add their parts.
 std::vector<std::string> content_words(std::string_view text);
 std::vector<std::string> content_words(std::span<const Token> tokens);
