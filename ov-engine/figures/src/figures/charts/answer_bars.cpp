@@ -41,10 +41,10 @@ std::vector<const OutputRow*> largest_unit_group(const std::vector<OutputRow>& r
 }  // namespace
 
 std::string computed_title(std::string_view text) {
-    const std::string cut = cut_text(text, 70);
-    const std::string lower = lower_case(cut);
-    if (lower.size() > 3 && lower.starts_with("the ")) return capitalize_first(cut) + ", as computed";
-    return "The computed " + lower_first_letter(cut);
+    // Uncut: the desktop wraps a title to its width.
+    const std::string lower = lower_case(text);
+    if (lower.size() > 3 && lower.starts_with("the ")) return capitalize_first(text) + ", as computed";
+    return "The computed " + lower_first_letter(text);
 }
 
 std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size_t least) {

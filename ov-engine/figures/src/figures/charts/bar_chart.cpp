@@ -29,7 +29,7 @@ bool value_texts_fit(const std::vector<BarSeries>& series, double room) {
 
 // The y axis of the bars: logarithmic over a wide positive range, else linear through zero.
 Axis bar_axis(double min, double max) {
-    if (max / min > 10000 && min > 0) return {min / 1.3, max * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
+    if (min > 0 && max / min > 10000) return {min / 1.3, max * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
     const ValueRange range = padded_range(std::min(min, 0.0), std::max(max, 0.0));
     return {range.lo, range.hi, PLOT_BOTTOM, PLOT_TOP, false};
 }
