@@ -347,6 +347,7 @@ TEST(FiguresReadable, EveryLabelFitsAnAxis) {
     const ov::TextStyle smallest{ov::AXIS_LABEL_STYLE.face, 11};
     const auto expect_fits = [&](const std::string& where, const std::string& label, const std::string& unit) {
         const std::string shown = label + (unit.empty() || unit == "1" ? "" : " (" + unit + ")") + " × 10⁻⁶";
+        EXPECT_FALSE(label.empty()) << where << ": no label";
         EXPECT_LE(ov::text_width(shown, smallest), Y_AXIS_ROOM) << where << ": " << shown;
     };
     const auto kind_unit = [&](const std::string& kind) {

@@ -110,8 +110,8 @@ TEST(LineChart, MarkedTextKeepsClearOfTheCurves) {
     const std::string out = line_chart(chart);
     const PlacedText text = marked_text_of(out);
     EXPECT_EQ(text.css_class, "ovp-at") << out;
-    const Axis x_axis{-0.6, 10.6, 96, 504};  // 0..10 widened by 6 %
-    const Axis y_axis{-0.6, 10.6, 278, 44};
+    const Axis x_axis{0, 10, 96, 504};
+    const Axis y_axis{-0.6, 10.6, 278, 44};  // 0..10 widened by 6 %
     std::vector<PixelRun> runs;
     for (const Curve& curve : chart.curves) {
         for (PixelRun& run : polyline_pixels(curve.points, x_axis, y_axis)) runs.push_back(std::move(run));

@@ -14,7 +14,7 @@ constexpr double ASCENT = 12;
 constexpr double DESCENT = 4;
 // Room kept between the text and the frame, and around the marker's disc.
 constexpr double FRAME_GAP = 2;
-constexpr double MARKER_CLEARANCE = 8;
+constexpr double MARKER_CLEARANCE = 12;
 // A stroke this short inside the box is a touch, not a crossing.
 constexpr double CLEAR_PIXELS = 0.5;
 // The spacing of the places tried for the text.
