@@ -47,19 +47,18 @@ std::string in_plain_digits(double x, unsigned digits) {
     return format_significant(*rounded, std::max(digits, whole_digits));
 }
 
-// An answer value in four significant digits, or in five where those tell it exactly (288.15 K,
+// An answer value takes four significant digits, or five where those tell it exactly (288.15 K,
 // the sea-level temperature, rather than 288.1 K).
-std::string value_number(double x) {
-    const std::string five = format_significant(x, 5);
-    const std::optional<double> back = parse_float_text(five);
-    return back && *back == x ? five : shown_number(x);
+unsigned answer_digits(double x) {
+    const std::optional<double> back = parse_float_text(format_significant(x, 5));
+    return back && *back == x ? 5 : 4;
 }
 
 }  // namespace
 
 std::string shown_number(double x) { return format_significant(x, 4); }
 
-std::string plain_digits(double x) { return in_plain_digits(x, 4); }
+std::string plain_digits(double x) { return in_plain_digits(x, answer_digits(x)); }
 
 bool is_dimensionless(std::string_view unit) { return unit.empty() || unit == "1"; }
 
@@ -133,7 +132,7 @@ std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref)
 
 std::optional<std::string> value_phrase(const OutputRow& row) {
     const std::string unit = unit_suffix(row.unit);
-    if (const std::optional<double> v = finite_number(row.value)) return row.name + " = " + value_number(*v) + unit;
+    if (const std::optional<double> v = finite_number(row.value)) return row.name + " = " + format_significant(*v, answer_digits(*v)) + unit;
     if (const auto parts = complex_parts(row.value)) return row.name + " = " + complex_text(parts->first, parts->second);
     if (row.value.is_array() && !row.value.items().empty() && row.value.items().size() <= MAX_PHRASE_LIST) {
         if (const auto numbers = finite_numbers(row.value.items())) {

@@ -43,7 +43,8 @@ std::optional<double> finite_number(const JsonValue& value);
 std::optional<double> answer_number(const std::vector<OutputRow>& rows, const OutputRef& ref);
 // A number as the figures write it: four significant digits.
 std::string shown_number(double x);
-// Four significant digits in plain digits wherever they stay short (13490, not 1.349e+04).
+// An answer's digits as its phrase writes them (four, or five that tell it exactly), in plain
+// digits wherever they stay short (13490, not 1.349e+04).
 std::string plain_digits(double x);
 // An entered number with the digits it was typed with (288.15, not 288.1), up to nine.
 std::string entered_number(double x);
