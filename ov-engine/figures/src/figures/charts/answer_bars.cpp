@@ -59,7 +59,10 @@ std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size
     if (m >= 2 && all_equal) return std::nullopt;
     if (group.size() > MAX_ANSWER_BARS) group.resize(MAX_ANSWER_BARS);
     const std::string& unit = group.front()->unit;
-    const std::string y_label = is_dimensionless(group.front()->unit) ? "Value" : "Value (" + unit + ")";
+    // A single bar's axis names its quantity; bars of several quantities share only their unit.
+    const std::string y_label = m == 1                                   ? axis_label(context.rows, {group.front()->name, std::nullopt})
+                                : is_dimensionless(group.front()->unit) ? "Value"
+                                                                         : "Value (" + unit + ")";
     std::vector<std::string> categories;
     BarSeries series;
     std::string listed;
