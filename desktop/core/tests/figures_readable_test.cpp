@@ -339,14 +339,15 @@ TEST(FiguresReadable, EdgeInputs) {
     expect_readable(requests);
 }
 
-// Every input and output names its axis with a label that fits the rotated y axis whole at the
-// smallest size an axis label is drawn in, with the unit of its kind and a power of ten after it.
+// Every input and output names its axis with a label that fits the rotated y axis whole at 13 px
+// (a label is drawn smaller only where it must, down to 11 px), with the unit of its kind and a
+// power of ten after it.
 TEST(FiguresReadable, EveryLabelFitsAnAxis) {
     const ov::ModelPack& pack = aero::domain_model();
     constexpr double Y_AXIS_ROOM = 2 * (161 - 2);
-    const ov::TextStyle smallest{ov::AXIS_LABEL_STYLE.face, 11};
+    const ov::TextStyle smallest{ov::AXIS_LABEL_STYLE.face, 13};  // still legible at 344 px wide
     const auto expect_fits = [&](const std::string& where, const std::string& label, const std::string& unit) {
-        const std::string shown = label + (unit.empty() || unit == "1" ? "" : " (" + unit + ")") + " × 10⁻⁶";
+        const std::string shown = label + (unit.empty() || unit == "1" ? "" : " (" + unit + ")") + " × 10⁴";
         EXPECT_FALSE(label.empty()) << where << ": no label";
         EXPECT_LE(ov::text_width(shown, smallest), Y_AXIS_ROOM) << where << ": " << shown;
     };
