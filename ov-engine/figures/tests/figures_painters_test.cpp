@@ -178,6 +178,9 @@ TEST(BarChart, HighlightStridesAndValueTexts) {
     // A negative value's text sits below its bar.
     EXPECT_TRUE(has(one, R"(<text class="ovp-bt" x="300.0" y="278.5" text-anchor="middle">-2</text>)")) << one;
     EXPECT_TRUE(has(one, R"(<rect class="ovp-b" x="406.0" y="161.0" width="59.0" height="34.8"/>)")) << one;
+    // A few categories keep their whole names where their slots hold them.
+    EXPECT_TRUE(has(bar_chart_one_series({"prandtl-glauert", "karman-tsien"}, {"", {1.0, 2.0}}, 0, "", "", ""),
+                    ">prandtl-glauert</text>"));
 
     std::vector<std::string> thirty;
     BarSeries values;
