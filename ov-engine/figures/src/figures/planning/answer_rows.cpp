@@ -11,7 +11,6 @@
 #include "engine/solve/find_procedure.h"
 #include "figures/planning/unit_hints.h"
 #include "figures/svg/label_text.h"
-#include "figures/svg/svg_text.h"
 
 namespace ov {
 namespace {

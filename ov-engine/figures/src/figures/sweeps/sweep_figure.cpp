@@ -5,7 +5,6 @@
 
 #include "figures/svg/label_text.h"
 #include "figures/svg/painters.h"
-#include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
 #include "figures/sweeps/zero_sweep_range.h"
