@@ -69,6 +69,8 @@ double curve_length_inside(const std::vector<PixelRun>& runs, const TextBox& box
 }
 
 MarkedTextPlace place_marked_text(double x, double y, double width, const std::vector<PixelRun>& runs) {
+    // A point without a pixel has no places nearer than others: the frame's top left corner.
+    if (!std::isfinite(x) || !std::isfinite(y)) return {PLOT_LEFT + FRAME_GAP, PLOT_TOP + FRAME_GAP + ASCENT, true};
     // Every place inside the frame on a grid, nearest to the point first.
     std::vector<std::pair<double, TextBox>> places;
     for (double left = PLOT_LEFT + FRAME_GAP; left + width <= PLOT_RIGHT - FRAME_GAP; left += GRID_STEP_X) {
