@@ -15,6 +15,7 @@
 
 #include "base/lib/fatal.h"
 #include "base/lib/json_value.h"
+#include "base/text/unicode_text.h"
 #include "engine/pack/load_pack.h"
 #include "engine/units/unit.h"
 #include "figures/planning/solve_json.h"
@@ -28,6 +29,8 @@ using ov::JsonValue;
 constexpr std::array<std::string_view, 10> TOP_LEVEL_KEYS{
     "kinds", "relations", "procedures", "labels", "model", "distribution", "version", "terms", "forms", "skipped"};
 constexpr size_t CAPABILITY_COUNT = 80;
+// What a rotated y-axis label holds beside its unit in the figures.
+constexpr size_t MAX_LABEL_CHARACTERS = 36;
 constexpr std::array<std::string_view, 8> INPUT_TYPES{"number", "choice", "integer", "vector",
                                                       "text",   "boolean", "matrix", "edges"};
 constexpr std::array<std::string_view, 6> OUTCOMES{"SOLVED",       "INVALID_INPUT", "NEEDS_INPUT",
@@ -210,6 +213,24 @@ void lint_kind_name(Lint& lint, const std::set<std::string>& kinds, const JsonVa
     }
 }
 
+// The short name an axis or a row shows: it names the quantity in words, and carries neither a
+// unit, a range nor an explanation, which the figures add or leave out themselves.
+void lint_label(Lint& lint, const JsonValue& item, const std::string& where)
+{
+    const JsonValue* label = lint.text(item, "label", where);
+    if (label == nullptr) return;
+    const std::string& text = label->as_string();
+    if (text.empty()) {
+        lint.fail(where, "\"label\" is empty");
+    } else if (ov::character_count(text) > MAX_LABEL_CHARACTERS) {
+        lint.fail(where, "\"label\" is longer than " + std::to_string(MAX_LABEL_CHARACTERS) + " characters");
+    } else if (text.find('(') != std::string::npos || text.find("...") != std::string::npos) {
+        lint.fail(where, "\"label\" holds a parenthesis or \"...\"");
+    } else if (!ov::is_upper_case_letter(ov::text_characters(text).front().code)) {
+        lint.fail(where, "\"label\" begins with a lower-case letter");
+    }
+}
+
 void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue& input, const std::string& where)
 {
     if (!input.is_object()) {
@@ -218,6 +239,7 @@ void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue&
     }
     lint.non_empty_text(input, "symbol", where);
     lint.non_empty_text(input, "meaning", where);
+    lint_label(lint, input, where);
     lint_kind_name(lint, kinds, input, where);
     lint.optional_flag(input, "required", where);
     const JsonValue* type = lint.text(input, "type", where);
@@ -299,6 +321,7 @@ void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValu
             const JsonValue* symbol = lint.text(output, "symbol", where + " output");
             const std::string at = where + " output " + (symbol != nullptr ? symbol->as_string() : "?");
             lint.non_empty_text(output, "meaning", at);
+            lint_label(lint, output, at);
             lint_kind_name(lint, kinds, output, at);
             lint_output_unit(lint, output, at);
             if (symbol != nullptr && !symbols.insert(symbol->as_string()).second) lint.fail(at, "declared twice");
@@ -759,8 +782,12 @@ TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
                         "type": "number", "choices": [], "min": "0"},
                        {"symbol": "k", "kind": "lenght", "meaning": "typo", "type": "number", "choices": []}],
             "outputs": [{"symbol": "y", "kind": "number", "meaning": "y"},
-                        {"symbol": "y_kt", "kind": "number", "meaning": "y in knots", "unit": "knotz"},
-                        {"symbol": "h2", "kind": "length", "meaning": "h again", "unit": "ft"}],
+                        {"symbol": "y_kt", "kind": "number", "meaning": "y in knots", "unit": "knotz", "label": "Y"},
+                        {"symbol": "h2", "kind": "length", "meaning": "h again", "unit": "ft", "label": "H again"},
+                        {"symbol": "z1", "kind": "number", "meaning": "z", "label": ""},
+                        {"symbol": "z2", "kind": "number", "meaning": "z", "label": "Upstream Mach number (> 1)"},
+                        {"symbol": "z3", "kind": "number", "meaning": "z", "label": "argp_rate_deg_day"},
+                        {"symbol": "z4", "kind": "number", "meaning": "z", "label": "Vehicle mass at each stage's ignition"}],
             "assumptions": [], "structured_example": "solve('aero_x', h='1 m', z=2)",
             "keywords": [], "templates": [], "questions": "X: h = 1 m", "native": "true"}],
         "forms": [{"q": "X: h = 1 m", "outcome": "SOLVED", "key": "aero_x", "inputs": {"height": "1 m"},
@@ -774,6 +801,12 @@ TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
     EXPECT_NE(procedures.find("aero_x: \"native\" must be true"), std::string::npos);
     EXPECT_NE(procedures.find("aero_x output y_kt: the unit must be a unit text the engine reads"), std::string::npos);
     EXPECT_NE(procedures.find("aero_x output h2: only a plain number names its unit"), std::string::npos);
+    EXPECT_NE(procedures.find("aero_x output y: missing \"label\""), std::string::npos) << procedures;
+    EXPECT_NE(procedures.find("aero_x output z1: \"label\" is empty"), std::string::npos);
+    EXPECT_NE(procedures.find("aero_x output z2: \"label\" holds a parenthesis"), std::string::npos);
+    EXPECT_NE(procedures.find("aero_x output z3: \"label\" begins with a lower-case letter"), std::string::npos);
+    EXPECT_NE(procedures.find("aero_x output z4: \"label\" is longer than 36 characters"), std::string::npos);
+    EXPECT_EQ(procedures.find("aero_x output h2: \"label\""), std::string::npos);
     EXPECT_NE(joined(lint_kinds(pack)).find("\"difference\" must be true or false"), std::string::npos);
     const std::string examples = joined(lint_structured_examples(pack));
     EXPECT_NE(examples.find("gives undeclared z"), std::string::npos) << examples;

@@ -52,16 +52,16 @@ TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
     const std::vector<ov::JsonValue> figures = figures_of(CRITICAL_MACH);
     ASSERT_EQ(figures.size(), 2u);
     const std::string tail = " Your inputs: Cp0 = -0.43, rule = prandtl-glauert.";
-    EXPECT_EQ(member(figures[0], "title"),
-              "Critical Mach number as incompressible minimum pressure coefficient (ne... varies");
+    EXPECT_EQ(member(figures[0], "title"), "Critical Mach number as minimum pressure coefficient varies");
     EXPECT_EQ(member(figures[0], "caption"),
               "Critical Mach number as Cp0 runs from -0.7525 to -0.1075, every other input as you entered it "
               "(41 solutions). Marked: your Cp0 = -0.43 gives M_cr = 0.7371." + tail);
     const std::string sweep = member(figures[0], "svg");
-    // Cut to the frame's width before the closing parenthesis, which is kept.
-    EXPECT_TRUE(has(sweep, ">Incompressible minimum pressure co... (negative)</text>")) << sweep;
+    // The inputs' and outputs' short labels name the axes, whole and without a range hint.
+    EXPECT_TRUE(has(sweep, ">Minimum pressure coefficient</text>")) << sweep;
     EXPECT_TRUE(has(sweep, ">Critical Mach number</text>"));
-    EXPECT_TRUE(has(sweep, R"(text-anchor="middle">M_cr = 0.7371 at Cp0 = -0.43</text>)")) << sweep;
+    EXPECT_TRUE(has(sweep, R"(<text class="ovp-at" x="242.0" y="226.0" text-anchor="start">M_cr = 0.7371 at Cp0 = -0.43</text>)"))
+        << sweep;
 
     EXPECT_EQ(member(figures[1], "slug"), "aero-critical-mach-live-2");
     EXPECT_EQ(member(figures[1], "caption"),
@@ -105,34 +105,32 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
         // A sweep of the first ignition mass, each stage's delta-v, then the second ignition mass.
         {MULTISTAGE,
          " Your inputs: Isp = 300, 300, m0 = 2718.2818284590453, 500, mf = 1000, 183.93972058572118.",
-         {{"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
-           "Total delta-v as m0[1] runs from 1011 to 4757, every other input as you entered it (39 solutions). "
-           "Marked: your m0[1] = 2718 gives dv = 5884."},
-          {"The computed Delta-v of each stage in m/s",
-           "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."},
-          {"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
-           "Total delta-v as m0[2] runs from 185.3 to 875, every other input as you entered it (28 solutions). "
+         {{"Total Δv as mass at stage ignition, entry 1 varies",
+           "Total Δv as m0[1] runs from 1087 to 4757, every other input as you entered it (37 solutions). "
+           "Marked: your m0[1] = 2718.28 gives dv = 5884."},
+          {"The computed stage Δv", "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."},
+          {"Total Δv as mass at stage ignition, entry 2 varies",
+           "Total Δv as m0[2] runs from 205.4 to 875, every other input as you entered it (26 solutions). "
            "Marked: your m0[2] = 500 gives dv = 5884."}}},
         // The whole number of stages, then the delta-v up to where a stage can no longer lift
         // anything: the samples beyond are gaps, left out of the range.
         {IDENTICAL_STAGES,
          " Your inputs: n = 1, dv = 4078.4710789429123 m/s, Isp = 300 s, eps = 0.1.",
-         {{"Overall payload fraction m_payload/m0 as number of stages (1 to 6) varies",
-           "Overall payload fraction m_payload/m0 as n runs from 1 to 5, every other input as you entered it "
+         {{"Payload fraction as number of stages varies",
+           "Payload fraction as n runs from 1 to 5, every other input as you entered it "
            "(5 solutions). Marked: your n = 1 gives payload_fraction = 0.1667."},
-          {"Overall payload fraction m_payload/m0 as total delta-v varies",
-           "Overall payload fraction m_payload/m0 as dv runs from 1020 to 6755 m/s, every other input as you "
-           "entered it (28 solutions). Marked: your dv = 4078 m/s gives payload_fraction = 0.1667."}}},
+          {"Payload fraction as total Δv varies",
+           "Payload fraction as dv runs from 1020 to 6700 m/s, every other input as you "
+           "entered it (27 solutions). Marked: your dv = 4078.47 m/s gives payload_fraction = 0.1667."}}},
         {OPTIMAL_STAGING,
          " Your inputs: Isp = 300, 300, eps = 0.1, 0.1, dv = 8156.942157885825 m/s, m_pl = 1000 kg.",
-         {{"Minimum lift-off mass as required total delta-v varies",
-           "Minimum lift-off mass as dv runs from 2039 to 1.122e+04 m/s, every other input as you entered it "
-           "(31 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04."},
-          {"The computed optimal mass ratio of each stage",
-           "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
-          {"Minimum lift-off mass as specific impulse of each stage in seconds, bott... varies",
-           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (37 solutions). "
-           "Marked: your Isp[1] = 300 gives m0 = 3.6e+04."}}},
+         {{"Minimum lift-off mass as required total Δv varies",
+           "Minimum lift-off mass as dv runs from 2039 to 1.336e+04 m/s, every other input as you entered it "
+           "(38 solutions). Marked: your dv = 8156.94 m/s gives m0 = 36000."},
+          {"The computed stage mass ratio", "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
+          {"Minimum lift-off mass as stage specific impulse, entry 1 varies",
+           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (29 solutions). "
+           "Marked: your Isp[1] = 300 gives m0 = 36000."}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;
 }
@@ -149,7 +147,7 @@ TEST(FiguresWorkedExamples, StageVectorsAreNoPointsOfAPlane) {
 }
 
 // An altitude entered as 0 would be swept over ±1 m, where the density reads 1.225 throughout:
-// near the edge of the stated -1 … 47 km it sweeps a third of that range, past the tropopause. An angle typed
+// the sweep widens to the first power of ten at which it has plainly changed. An angle typed
 // in rad whose meaning names degrees is swept in degrees.
 TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
     const struct {
@@ -157,7 +155,7 @@ TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
         std::string_view caption_start;
     } cases[] = {
         {R"({"key":"aero_isa_properties","inputs":{"h":"0 m"},"target":null})",
-         "Density as h runs from -1000 to 1.5e+04 m, every other input as you entered it (42 solutions)."},
+         "Density as h runs from 0 to 1e+04 m, every other input as you entered it (41 solutions)."},
         {R"({"key":"aero_naca4_thin_airfoil","inputs":{"m":"0","p":"0.4","alpha":"0.1 rad"},"target":null})",
          "Section lift coefficient as alpha runs from 1.432 to 10.03 deg,"},
     };

@@ -1,10 +1,13 @@
-// Every figure of every worked example and of every solved documented question, read as an
-// engineer reads it: tick labels that tell neighbours apart, texts inside the document
-// (measured with the embedded faces' widths), one unit per axis label, and vectors in the
-// plane only of one physical kind.
+// Every figure of every worked example, of every solved documented question and of a few edge
+// inputs, read as an engineer reads it: tick labels that tell neighbours apart and never read
+// "-0", texts inside the document (measured with the embedded faces' widths), axis labels that
+// name their quantity in words with one whole unit, nothing cut with "...", a marked answer
+// whose text no curve runs through, and vectors in the plane only of one physical kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +19,7 @@
 #include "core/data/cap_form.h"
 #include "core/data/display_tables.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit.h"
 #include "figures/planning/figures_json.h"
 #include "figures/planning/solve_json.h"
 #include "figures/planning/unit_hints.h"
@@ -92,6 +96,7 @@ struct Text {
     double y = 0;
     std::string anchor;
     bool rotated = false;  // turned by -90 degrees about (x, y)
+    double size = 0;       // a size of its own ("font-size:12.5px"), else 0 for its class's
 };
 
 std::string attribute(std::string_view tag, std::string_view name) {
@@ -122,6 +127,7 @@ std::vector<Text> texts_of(const std::string& svg) {
         Text text{.css_class = attribute(tag, "class"),
                   .content = unescaped(svg.substr(tag_end + 1, svg.find("</text>", tag_end) - tag_end - 1)),
                   .anchor = attribute(tag, "text-anchor")};
+        if (const std::string style = attribute(tag, "style"); style.starts_with("font-size:")) text.size = std::stod(style.substr(10));
         const std::string transform = attribute(tag, "transform");
         if (transform.starts_with("translate(")) {
             text.rotated = true;
@@ -138,7 +144,9 @@ std::vector<Text> texts_of(const std::string& svg) {
 
 // The extent of a text along its line, from where its anchor puts it.
 std::pair<double, double> extent(const Text& text, double at) {
-    const double width = ov::text_width(text.content, ov::text_style_of_class(text.css_class));
+    ov::TextStyle style = ov::text_style_of_class(text.css_class);
+    if (text.size > 0) style.size = text.size;
+    const double width = ov::text_width(text.content, style);
     if (text.anchor == "middle") return {at - width / 2, at + width / 2};
     if (text.anchor == "end") return {at - width, at};
     return {at, at + width};
@@ -152,6 +160,101 @@ bool two_unit_groups(const std::string& label) {
     const size_t last = label.rfind(" (");
     if (last == std::string::npos) return false;
     return !ov::named_units(label.substr(last)).empty() && !ov::named_units(label.substr(0, last)).empty();
+}
+
+// An axis label without the power of ten of its ticks, split before its closing " (...)".
+struct LabelParts {
+    std::string head;
+    std::optional<std::string> group;  // what the closing parentheses hold
+};
+
+LabelParts label_parts(std::string label) {
+    if (const size_t power = label.find(" × 10"); power != std::string::npos) label.resize(power);
+    const size_t open = label.rfind(" (");
+    if (!label.ends_with(')') || open == std::string::npos) return {label, std::nullopt};
+    return {label.substr(0, open), label.substr(open + 2, label.size() - open - 3)};
+}
+
+// A symbol of the capability ("p0_p", "n_max", "fLD") or any word joined by "_" in place of words.
+bool is_raw_symbol(const std::string& key, std::string head) {
+    if (const size_t entry = head.find(", entry "); entry != std::string::npos) head.resize(entry);
+    if (head.find('_') != std::string::npos) return true;
+    const ov::ProcedureSpec* procedure = ov::find_procedure(aero::domain_model().procedures, key);
+    if (procedure == nullptr) return false;
+    const auto named = [&](const auto& items) {
+        return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.symbol == head; });
+    };
+    return named(procedure->inputs) || named(procedure->outputs);
+}
+
+bool is_cut(const std::string& text) {
+    return text.find("...") != std::string::npos || text.find("…") != std::string::npos;
+}
+
+// The marked answer's text: its own classes, or (as once drawn) the title's class away from the title.
+bool is_marked_text(const Text& text) {
+    return text.css_class == "ovp-at" || text.css_class == "ovp-ah" ||
+           (text.css_class == "ovp-mt" && !(text.x == 96 && text.y == 20));
+}
+
+// The pixel polylines of the curves (paths of the curve classes, absolute moves and lines).
+std::vector<std::vector<std::pair<double, double>>> curve_runs(const std::string& svg) {
+    std::vector<std::vector<std::pair<double, double>>> runs;
+    for (size_t at = svg.find("<path class=\"ovp-c"); at != std::string::npos; at = svg.find("<path class=\"ovp-c", at + 1)) {
+        const std::string_view tag(svg.data() + at, svg.find('>', at) - at);
+        const std::string d = attribute(tag, "d");
+        for (size_t i = 0; i < d.size();) {
+            const char command = d[i];
+            if (command == 'M') runs.emplace_back();
+            const size_t comma = d.find(',', i);
+            size_t end = d.find(' ', comma);
+            if (end == std::string::npos) end = d.size();
+            runs.back().push_back({std::stod(d.substr(i + 1, comma - i - 1)), std::stod(d.substr(comma + 1, end - comma - 1))});
+            i = end + 1;
+        }
+    }
+    return runs;
+}
+
+// Pixels of curve inside the marked text's box (ink from 12 above to 4 below its baseline),
+// measured by walking every segment in steps of a tenth of a pixel.
+double curve_pixels_in_box(const std::string& svg, const Text& text) {
+    const auto [left, right] = extent(text, text.x);
+    const double top = text.y - 12;
+    const double bottom = text.y + 4;
+    double inside = 0;
+    for (const auto& run : curve_runs(svg)) {
+        for (size_t i = 1; i < run.size(); ++i) {
+            const double length = std::hypot(run[i].first - run[i - 1].first, run[i].second - run[i - 1].second);
+            const int steps = std::max(1, static_cast<int>(std::ceil(length * 10)));
+            for (int k = 0; k < steps; ++k) {
+                const double t = (k + 0.5) / steps;
+                const double x = run[i - 1].first + t * (run[i].first - run[i - 1].first);
+                const double y = run[i - 1].second + t * (run[i].second - run[i - 1].second);
+                if (x >= left && x <= right && y >= top && y <= bottom) inside += length / steps;
+            }
+        }
+    }
+    return inside;
+}
+
+// Everything the figure's axis labels, title and marked text must be.
+void expect_named_and_whole(const std::string& where, const std::string& key, const Figure& figure,
+                            const std::vector<Text>& texts) {
+    EXPECT_FALSE(is_cut(figure.title)) << where << ": the title is cut";
+    for (const Text& text : texts) {
+        if (text.css_class == "ovp-l") {
+            const LabelParts parts = label_parts(text.content);
+            EXPECT_FALSE(is_cut(text.content)) << where << ": axis label \"" << text.content << "\" is cut";
+            EXPECT_FALSE(is_raw_symbol(key, parts.head)) << where << ": axis label \"" << text.content << "\" is a symbol";
+            EXPECT_TRUE(!parts.group || ov::parse_unit(*parts.group))
+                << where << ": axis label \"" << text.content << "\" holds no unit in the unit's place";
+        }
+        if (!is_marked_text(text)) continue;
+        EXPECT_FALSE(is_cut(text.content)) << where << ": marked text \"" << text.content << "\" is cut";
+        const double crossed = curve_pixels_in_box(figure.svg, text);
+        EXPECT_LE(crossed, 10.0) << where << ": " << crossed << " px of curve run through \"" << text.content << "\"";
+    }
 }
 
 // The kinds of the vectors a "vectors in the plane" caption lists, by input or output name.
@@ -192,7 +295,9 @@ void expect_readable(const std::vector<Request>& requests) {
                     EXPECT_FALSE(two_unit_groups(text.content)) << where << ": " << text.content;
                 }
             }
+            expect_named_and_whole(where, key_of(request.text), figure, texts);
             for (const std::vector<const Text*>* ticks : {&x_ticks, &y_ticks}) {
+                for (const Text* tick : *ticks) EXPECT_NE(tick->content, "-0") << where << ": a zero tick reads -0";
                 for (size_t i = 1; i < ticks->size(); ++i) {
                     EXPECT_NE((*ticks)[i - 1]->content, (*ticks)[i]->content) << where << ": neighbouring tick labels";
                 }
@@ -218,6 +323,44 @@ TEST(FiguresReadable, WorkedExamples) {
     const std::vector<Request> requests = worked_examples();
     ASSERT_EQ(requests.size(), 80u);
     expect_readable(requests);
+}
+
+// Inputs at the edges of what the model takes; the first drew the tick "-0".
+TEST(FiguresReadable, EdgeInputs) {
+    const std::vector<Request> requests{
+        {"tiny weight", R"({"key":"aero_wing_loading","inputs":{"W":"1e-319 kN","S":"16 m^2"},"target":null})"},
+        {"Mach 20", R"({"key":"aero_normal_shock","inputs":{"M1":"20"},"target":null})"},
+        {"47 km", R"({"key":"aero_isa_properties","inputs":{"h":"47 km"},"target":null})"},
+        {"low orbit", R"({"key":"aero_circular_orbit","inputs":{"h":"100 km"},"target":null})"},
+        {"far orbit", R"({"key":"aero_circular_orbit","inputs":{"h":"400000 km"},"target":null})"},
+        {"mass ratio near 1",
+         R"({"key":"aero_rocket_delta_v","inputs":{"Isp":"300 s","m0":"1000 kg","mf":"999.9 kg"},"target":null})"},
+    };
+    expect_readable(requests);
+}
+
+// Every input and output names its axis with a label that fits the rotated y axis whole at 13 px
+// (a label is drawn smaller only where it must, down to 11 px), with the unit of its kind and a
+// power of ten after it.
+TEST(FiguresReadable, EveryLabelFitsAnAxis) {
+    const ov::ModelPack& pack = aero::domain_model();
+    constexpr double Y_AXIS_ROOM = 2 * (161 - 2);
+    const ov::TextStyle smallest{ov::AXIS_LABEL_STYLE.face, 13};  // still legible at 344 px wide
+    const auto expect_fits = [&](const std::string& where, const std::string& label, const std::string& unit) {
+        const std::string shown = label + (unit.empty() || unit == "1" ? "" : " (" + unit + ")") + " × 10⁴";
+        EXPECT_FALSE(label.empty()) << where << ": no label";
+        EXPECT_LE(ov::text_width(shown, smallest), Y_AXIS_ROOM) << where << ": " << shown;
+    };
+    const auto kind_unit = [&](const std::string& kind) {
+        const auto found = pack.kinds.find(kind);
+        return found != pack.kinds.end() ? found->second.unit : std::string();
+    };
+    for (const ov::ProcedureSpec& procedure : pack.procedures) {
+        for (const ov::InputSpec& input : procedure.inputs) expect_fits(procedure.key + " " + input.symbol, input.label, kind_unit(input.kind));
+        for (const ov::OutputSpec& output : procedure.outputs) {
+            expect_fits(procedure.key + " " + output.symbol, output.label, output.unit.empty() ? kind_unit(output.kind) : output.unit);
+        }
+    }
 }
 
 TEST(FiguresReadable, DocumentedQuestions) {

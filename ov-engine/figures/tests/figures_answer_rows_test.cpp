@@ -24,6 +24,7 @@ TEST(ValuePhrase, NumbersListsComplexAndLabels) {
     } cases[] = {
         {row("v", "m/s", "12.3456"), "v = 12.35 m/s"},
         {row("v", "1", "12.3456"), "v = 12.35"},
+        {row("T", "K", "288.15"), "T = 288.15 K"},  // five digits where they tell the value exactly
         {row("v", "", "1e400"), std::nullopt},
         {row("v", "m", "[1,2,3,4,5]"), "v = [1, 2, 3, 4, ...] m"},
         {row("v", "m", "[1,2,3,4]"), "v = [1, 2, 3, 4] m"},
@@ -42,10 +43,19 @@ TEST(ValuePhrase, NumbersListsComplexAndLabels) {
 }
 
 TEST(AnswerRows, ReferencesAndAxisLabels) {
-    const std::vector<OutputRow> rows{row("x", "kg", "[1,2,3]"), row("w", "N", "1e999"),
-                                      row("m", "", "2", std::string(60, 'q'))};
-    EXPECT_EQ(axis_label(rows, {"x", 2}), "X, entry 3 (kg)");
-    EXPECT_EQ(axis_label(rows, {"m", std::nullopt}), "Q" + std::string(44, 'q') + "...");
+    OutputRow labelled = row("p0_p", "", "2", "stagnation-to-static pressure ratio p0/p");
+    labelled.label = "Stagnation-to-static pressure ratio";
+    const std::vector<OutputRow> rows{row("x", "kg", "[1,2,3]"),     row("w", "N", "1e999"),
+                                      row("m", "", "2", std::string(60, 'q')), row("fLD", "", "1", "f L*/D"),
+                                      row("v1", "km/s", "[1,2]", "departure velocity vector"), labelled};
+    // A symbol is never re-cased, a meaning is never cut: the axis fits it by measure.
+    EXPECT_EQ(axis_label(rows, {"x", 2}), "x, entry 3 (kg)");
+    EXPECT_EQ(axis_label(rows, {"m", std::nullopt}), "Q" + std::string(59, 'q'));
+    EXPECT_EQ(axis_label(rows, {"fLD", std::nullopt}), "f L*/D");
+    EXPECT_EQ(axis_label(rows, {"v1", 0}), "Departure velocity vector, entry 1 (km/s)");
+    // The declared label names the axis rather than the symbol or the sentence.
+    EXPECT_EQ(axis_label(rows, {"p0_p", std::nullopt}), "Stagnation-to-static pressure ratio");
+    EXPECT_EQ(row_label(nullptr, "q"), "q");
     EXPECT_EQ(entry_name({"v", 0}), "v[1]");
     EXPECT_EQ(answer_number(rows, {"x", 2}), 3.0);
     EXPECT_EQ(answer_number(rows, {"x", 3}), std::nullopt);
@@ -67,6 +77,25 @@ TEST(AnswerRows, MatricesAndInputTexts) {
     EXPECT_EQ(value_list_texts({"a", "b"}, {1.23456, std::nullopt}), (std::vector<std::string>{"a: 1.235", "b: no answer"}));
 }
 
+// Marked texts: four digits of an answer without an exponent where plain digits stay short, and
+// an entered value with the digits it was typed with.
+TEST(MarkedNumbers, PlainDigitsAndEnteredDigits) {
+    const struct {
+        double x;
+        const char* plain;
+        const char* entered;
+    } cases[] = {
+        {13490.2, "13490", "13490.2"},  {288.15, "288.15", "288.15"},   {6670, "6670", "6670"},
+        {1.68751, "1.688", "1.68751"},  {1.6875, "1.6875", "1.6875"},
+        {-0.04428, "-0.04428", "-0.04428"}, {35786000, "35786000", "35786000"}, {35786400, "35790000", "35786400"}, {0.1, "0.1", "0.1"},
+        {1.5e-7, "1.5e-07", "1.5e-07"}, {2.5e12, "2.5e+12", "2.5e+12"},   {1.0 / 3, "0.3333", "0.333333"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plain_digits(c.x), c.plain) << c.x;
+        EXPECT_EQ(entered_number(c.x), c.entered) << c.x;
+    }
+}
+
 TEST(LeadingNumber, NumberAndUnitOrNothing) {
     using Read = std::optional<std::pair<double, std::string>>;
     const struct {
@@ -85,8 +114,15 @@ TEST(LeadingNumber, NumberAndUnitOrNothing) {
 TEST(LabelText, CaseAndParentheticalRules) {
     EXPECT_EQ(capitalize_first("\u00dfe"), "SSe");
     EXPECT_EQ(capitalize_first(""), "");
+    EXPECT_EQ(capitalize_first("zero-lift drag"), "Zero-lift drag");
+    // A leading symbol keeps its case: the Fanno f is no force F, p/p* no P/p*.
+    for (const char* symbol : {"f L*/D with the Darcy friction factor", "p/p*", "a", "rho/rho*", "Mach number"}) {
+        EXPECT_EQ(capitalize_first(symbol), symbol);
+    }
     EXPECT_EQ(lower_first_letter("Speed of sound"), "speed of sound");
-    for (const char* unchanged : {"ISA density", "A wing", "Cd0 value", " Speed", "speed"}) {
+    EXPECT_EQ(lower_first_letter("Stagnation-to-static pressure"), "stagnation-to-static pressure");
+    for (const char* unchanged : {"ISA density", "A wing", "Cd0 value", " Speed", "speed", "Mach number",
+                                  "Reynolds number", "Prandtl-Meyer angle", "Earth central angle"}) {
         EXPECT_EQ(lower_first_letter(unchanged), unchanged);
     }
     EXPECT_EQ(strip_parenthetical("Density (sea level)"), "Density");

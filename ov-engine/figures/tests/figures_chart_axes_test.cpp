@@ -76,7 +76,10 @@ std::vector<std::string> tick_labels(const std::string& svg, std::string_view an
 }
 
 std::string axis_label_of(const std::string& svg, std::string_view place) {
-    const size_t at = svg.find(std::string(R"(<text class="ovp-l" )") + std::string(place));
+    size_t at = svg.find(R"(<text class="ovp-l")");
+    while (at != std::string::npos && svg.substr(at, svg.find('>', at) - at).find(place) == std::string::npos) {
+        at = svg.find(R"(<text class="ovp-l")", at + 1);
+    }
     const size_t close = svg.find('>', at);
     return svg.substr(close + 1, svg.find('<', close) - close - 1);
 }
@@ -94,6 +97,18 @@ TEST(DrawAxes, TickLabelsTellNeighboursApart) {
         std::string out;
         draw_axes(out, std::nullopt, c.axis, "", "Density (kg/m^3)", "");
         EXPECT_EQ(tick_labels(out, R"(text-anchor="end")"), c.labels) << out;
+    }
+}
+
+// A step too small for the tolerance that clears zero leaves a negative zero tick (wing loading
+// of a 1e-319 kN aircraft): it reads "0".
+TEST(DrawAxes, AZeroTickReadsZero) {
+    for (const Axis& axis : {Axis{-3e-320, 2e-319, 278, 44}, Axis{-0.3, 2, 278, 44}}) {
+        std::string out;
+        draw_axes(out, std::nullopt, axis, "", "", "");
+        const std::vector<std::string> labels = tick_labels(out, R"(text-anchor="end")");
+        ASSERT_FALSE(labels.empty()) << out;
+        EXPECT_EQ(labels.front(), "0") << out;
     }
 }
 
@@ -128,9 +143,21 @@ TEST(DrawAxes, LongTextsAreCutToTheFigureKeepingTheUnit) {
     draw_axes(out, Axis{0, 1}, Axis{0, 1, 278, 44},
               "Geometric altitude above mean sea level, -1 km to 47 km, standard day (m)", "Density (kg/m^3)",
               "wing_loading = 625 Pa;  wing_loading_kg_m2 = 63.73");
+    // Too long even at the smallest size: cut before the unit, which is kept.
     const std::string x_label = axis_label_of(out, R"(x="300.0")");
     EXPECT_TRUE(x_label.ends_with("... (m)")) << x_label;
-    EXPECT_LE(text_width(x_label, AXIS_LABEL_STYLE), 436.0);
+    EXPECT_TRUE(out.find(R"(<text class="ovp-l" style="font-size:11.0px" x="300.0")") != std::string::npos) << out;
+    EXPECT_LE(text_width(x_label, TextStyle{AXIS_LABEL_STYLE.face, 11}), 436.0);
+    // A label a little too long for the full size is drawn smaller, whole.
+    std::string smaller;
+    draw_axes(smaller, std::nullopt, Axis{0, 1, 278, 44}, "", "Thrust-specific fuel consumption (kg/(N*s))", "");
+    const std::string y_label = axis_label_of(smaller, "transform");
+    EXPECT_EQ(y_label, "Thrust-specific fuel consumption (kg/(N*s))");
+    const size_t size_at = smaller.find(R"(style="font-size:)");
+    ASSERT_NE(size_at, std::string::npos) << smaller;
+    const double size = std::stod(smaller.substr(size_at + 17));
+    EXPECT_LT(size, 15.0);
+    EXPECT_LE(text_width(y_label, TextStyle{AXIS_LABEL_STYLE.face, size}), 318.0 + 0.5);
     // The answer text keeps its first value whole rather than both cut.
     EXPECT_TRUE(out.ends_with(R"(<text class="ovp-mt" x="96" y="20">wing_loading = 625 Pa</text>)")) << out;
 }

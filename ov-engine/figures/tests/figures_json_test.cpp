@@ -130,7 +130,8 @@ TEST(AnswerBars, LargestUnitGroupSideBySide) {
     context.rows = {row("a", "m", 1), row("c", "s", 3)};
     EXPECT_FALSE(answer_bars_figure(context, 2));
     ASSERT_TRUE(answer_bars_figure(context, 1));
-    EXPECT_EQ(answer_bars_figure(context, 1)->title, "The computed A");  // "a" as an axis label
+    EXPECT_EQ(answer_bars_figure(context, 1)->title, "The computed a");  // the symbol, never re-cased
+    EXPECT_NE(answer_bars_figure(context, 1)->body.find(">a (m)</text>"), std::string::npos);  // its own axis
 
     // Plain numbers are no one kind (a Mach number, an angle in degrees, a ratio): never side by side.
     context.rows = {row("M2", "", 0.9243), row("beta_deg", "", 64.67), row("p2_p1", "1", 3.646)};

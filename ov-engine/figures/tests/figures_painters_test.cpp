@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "figures/charts/marked_text.h"
 #include "figures/svg/painters.h"
+#include "figures/svg/text_measure.h"
 
 namespace ov {
 namespace {
@@ -22,6 +24,23 @@ Curve curve_of(std::vector<double> ys, std::string name = "") {
     return curve;
 }
 
+// The text beside the marked point of a chart whose curve is drawn, as (x, baseline, anchor, class).
+struct PlacedText {
+    double x = 0;
+    double baseline = 0;
+    std::string anchor;
+    std::string css_class;
+};
+
+PlacedText marked_text_of(const std::string& svg) {
+    const size_t at = svg.rfind("<text class=\"ovp-a");
+    const auto attribute = [&](std::string_view name) {
+        const size_t start = svg.find(std::string(name) + "=\"", at) + name.size() + 2;
+        return svg.substr(start, svg.find('"', start) - start);
+    };
+    return {std::stod(attribute("x")), std::stod(attribute("y")), attribute("text-anchor"), attribute("class")};
+}
+
 TEST(LineChart, OutlierIsTrimmedAwayUnlessMarked) {
     // 1..10 and 1000: q1 = 2, q9 = 10, so the range is [1, 18] widened by 6 %: -0.02 .. 19.02,
     // with the ticks 0, 5, 10, 15.
@@ -36,10 +55,12 @@ TEST(LineChart, OutlierIsTrimmedAwayUnlessMarked) {
     chart.marked_text = "x = 10";
     const std::string marked = line_chart(chart);
     EXPECT_TRUE(has(marked, R"(>1000</text>)")) << marked;
-    // Marked point at the right edge and the top: the text goes left of it and below it.
-    EXPECT_TRUE(marked.ends_with(R"(<circle class="ovp-m" cx="504.0" cy="56.5" r="6"/>)"
-                                 R"(<text class="ovp-mt" x="494.0" y="78.5" text-anchor="end">x = 10</text>)"))
-        << marked;
+    // Marked point at the right edge and the top: the text stays inside the frame, so left of it
+    // and below it.
+    EXPECT_TRUE(has(marked, R"(<circle class="ovp-m" cx="504.0" cy="56.5" r="6"/>)")) << marked;
+    const PlacedText text = marked_text_of(marked);
+    EXPECT_LE(text.x + text_width("x = 10", TITLE_STYLE), 504.0);
+    EXPECT_GT(text.baseline, 56.5);
 }
 
 TEST(LineChart, LogYPoleBreakAndDots) {
@@ -74,8 +95,67 @@ TEST(LineChart, BandsAndCurveLegend) {
                                 R"(<rect class="ovp-s2" x="104" y="261.0" width="12" height="10"/><text class="ovp-lt" x="120" y="270.0">B</text>)"))
         << out;
     EXPECT_TRUE(has(out, R"(<path class="ovp-c2")"));
-    EXPECT_TRUE(has(out, R"(<rect class="ovp-b2" x="452.2" y="28")"));
+    // The curves' swatches are filled in the curves' own colour, as bright as their strokes.
+    EXPECT_TRUE(has(out, R"(<rect class="ovp-d2" x="452.2" y="28")")) << out;
     EXPECT_TRUE(has(out, R"(<clipPath id="CLIPID">)"));
+}
+
+TEST(LineChart, MarkedTextKeepsClearOfTheCurves) {
+    // A rising line through the marked point runs through the text's first place (right, above).
+    LineChart chart;
+    chart.curves = {curve_of({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), curve_of({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0})};
+    chart.x_max = 10;
+    chart.marked = std::pair{4.0, 4.0};
+    chart.marked_text = "y = 4 at x = 4";
+    const std::string out = line_chart(chart);
+    const PlacedText text = marked_text_of(out);
+    EXPECT_EQ(text.css_class, "ovp-at") << out;
+    const Axis x_axis{0, 10, 96, 504};
+    const Axis y_axis{-0.6, 10.6, 278, 44};  // 0..10 widened by 6 %
+    std::vector<PixelRun> runs;
+    for (const Curve& curve : chart.curves) {
+        for (PixelRun& run : polyline_pixels(curve.points, x_axis, y_axis)) runs.push_back(std::move(run));
+    }
+    const double width = text_width(chart.marked_text, TITLE_STYLE);
+    EXPECT_EQ(curve_length_inside(runs, marked_text_box(text.x, text.baseline, text.anchor, width)), 0.0) << out;
+    // Where every place is crossed the text keeps the least crossed one, on a halo of the card's colour.
+    LineChart dense;
+    for (int k = 0; k < 60; ++k) dense.curves.push_back(curve_of({static_cast<double>(k), static_cast<double>(k)}));
+    dense.curves.push_back(curve_of({0, 60}));
+    dense.x_max = 1;
+    dense.marked = std::pair{0.5, 30.0};
+    dense.marked_text = "y = 30 at x = 0.5";
+    EXPECT_EQ(marked_text_of(line_chart(dense)).css_class, "ovp-ah");
+}
+
+TEST(MarkedText, CurveLengthInsideABox) {
+    const TextBox box{10, 10, 20, 20};
+    const struct {
+        PixelRun run;
+        double length;
+    } cases[] = {
+        {{{0, 15}, {30, 15}}, 10},           // straight across
+        {{{12, 12}, {18, 12}}, 6},           // wholly inside
+        {{{0, 0}, {30, 30}}, 10 * std::sqrt(2.0)},  // corner to corner
+        {{{0, 25}, {30, 25}}, 0},            // below it
+        {{{15, 0}, {15, 5}, {15, 30}}, 10},  // a run of two segments
+    };
+    for (const auto& c : cases) EXPECT_NEAR(curve_length_inside({c.run}, box), c.length, 1e-9);
+    EXPECT_EQ(marked_text_box(100, 50, "end", 40).left, 60);
+    EXPECT_EQ(marked_text_box(100, 50, "middle", 40).right, 120);
+}
+
+TEST(LineChart, CoincidentCurvesAreDrawnOnceAndNamedTogether) {
+    LineChart chart;
+    chart.curves = {curve_of({1, 2, 3}, "V_stall"), curve_of({1, 2, 3.0000001}, "EAS_stall"), curve_of({3, 2, 1}, "q")};
+    chart.x_max = 2;
+    const std::string out = line_chart(chart);
+    EXPECT_EQ(count_of(out, "<path class="), 2u) << out;
+    EXPECT_TRUE(has(out, R"(<path class="ovp-c3")"));  // the third keeps its own colour
+    EXPECT_TRUE(has(out, ">V_stall = EAS_stall</text>")) << out;
+    EXPECT_FALSE(has(out, ">EAS_stall</text>"));
+    chart.curves[1] = curve_of({1, 2, 3.1}, "EAS_stall");  // a pixel and more apart: both drawn
+    EXPECT_EQ(count_of(line_chart(chart), "<path class="), 3u);
 }
 
 TEST(LineChart, FlatCurvesArePadded) {
@@ -98,6 +178,9 @@ TEST(BarChart, HighlightStridesAndValueTexts) {
     // A negative value's text sits below its bar.
     EXPECT_TRUE(has(one, R"(<text class="ovp-bt" x="300.0" y="278.5" text-anchor="middle">-2</text>)")) << one;
     EXPECT_TRUE(has(one, R"(<rect class="ovp-b" x="406.0" y="161.0" width="59.0" height="34.8"/>)")) << one;
+    // A few categories keep their whole names where their slots hold them.
+    EXPECT_TRUE(has(bar_chart_one_series({"prandtl-glauert", "karman-tsien"}, {"", {1.0, 2.0}}, 0, "", "", ""),
+                    ">prandtl-glauert</text>"));
 
     std::vector<std::string> thirty;
     BarSeries values;

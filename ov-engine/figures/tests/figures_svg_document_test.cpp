@@ -34,22 +34,43 @@ TEST(SvgText, NumbersNeverFollowTheLocale) {
 
 TEST(SvgDocument, StylesheetIsTheFixedText) {
     const std::string_view light = figure_stylesheet(FigureTheme::Light);
-    EXPECT_EQ(light.size(), 1230u);
+    EXPECT_EQ(light.size(), 1419u);
     EXPECT_TRUE(light.starts_with(".ovp-g{stroke:#8a879455;stroke-width:1}.ovp-f{"));
-    EXPECT_TRUE(light.ends_with(".ovp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}"));
+    EXPECT_TRUE(light.ends_with(".ovp-ht{fill:#6b6878;font-family:ui-monospace,Menlo,Consolas,monospace}"));
 }
 
-// The dark theme lightens the three greys and the value green, which are dark enough for small
-// text on white, and keeps every other colour and every rule.
-TEST(SvgDocument, DarkStylesheetLightensTheGreysAndTheValueGreenOnly) {
+// The dark theme lightens the three greys, the value green and the answer's ink, which are dark
+// enough for small text on white, turns the card dark, and keeps every other colour and rule.
+TEST(SvgDocument, DarkStylesheetLightensTheTextsAndDarkensTheCardOnly) {
     std::string expected(figure_stylesheet(FigureTheme::Light));
     const std::pair<std::string_view, std::string_view> swaps[] = {
-        {"#76737f", "#b4b1bf"}, {"#12845b", "#18a874"}, {"#7f7c8a", "#b9b6c4"}, {"#8a8794", "#a19eac"}};
+        {"#76737f", "#b4b1bf"}, {"#12845b", "#18a874"}, {"#6b6878", "#b9b6c4"}, {"#8a8794", "#a19eac"},
+        {"#1d1b26", "#f1eff7"}, {"#ffffff", "#1d1c25"}};
     for (const auto& [light, dark] : swaps) {
         for (size_t at = expected.find(light); at != std::string::npos; at = expected.find(light, at + dark.size()))
             expected.replace(at, light.size(), dark);
     }
     EXPECT_EQ(figure_stylesheet(FigureTheme::Dark), expected);
+}
+
+// The colour a rule of the stylesheet gives its class ("#e0306f" for ".ovp-c{...stroke:#e0306f...}").
+std::string colour_of(std::string_view sheet, std::string_view rule_start, std::string_view property) {
+    const size_t rule = sheet.find("}" + std::string(rule_start));
+    const size_t at = sheet.find(property, rule) + property.size();
+    return std::string(sheet.substr(at, 7));
+}
+
+// The marked answer's text is written in a colour no series has, in both themes, so that its
+// digits never vanish where a curve of that colour runs under them.
+TEST(SvgDocument, AnswerTextColourIsNoSeriesColour) {
+    for (const FigureTheme theme : {FigureTheme::Light, FigureTheme::Dark}) {
+        const std::string_view sheet = figure_stylesheet(theme);
+        const std::string answer = colour_of(sheet, ".ovp-at,.ovp-ah{", "fill:");
+        for (std::string_view series : {".ovp-c{", ".ovp-c2{", ".ovp-c3{", ".ovp-c4{"}) {
+            EXPECT_NE(colour_of(sheet, series, "stroke:"), answer) << series;
+        }
+        EXPECT_NE(colour_of(sheet, ".ovp-m{", "fill:"), answer);
+    }
 }
 
 TEST(SvgDocument, DarkFigureSwapsTheStylesheetAndNothingElse) {

@@ -50,10 +50,10 @@ std::vector<const OutputRow*> largest_unit_group(const std::vector<OutputRow>& r
 }  // namespace
 
 std::string computed_title(std::string_view text) {
-    const std::string cut = cut_text(text, 70);
-    const std::string lower = lower_case(cut);
-    if (lower.size() > 3 && lower.starts_with("the ")) return capitalize_first(cut) + ", as computed";
-    return "The computed " + lower_first_letter(cut);
+    // Uncut: the desktop wraps a title to its width.
+    const std::string lower = lower_case(text);
+    if (lower.size() > 3 && lower.starts_with("the ")) return capitalize_first(text) + ", as computed";
+    return "The computed " + lower_first_letter(text);
 }
 
 std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size_t least) {
@@ -68,7 +68,10 @@ std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size
     if (m >= 2 && all_equal) return std::nullopt;
     if (group.size() > MAX_ANSWER_BARS) group.resize(MAX_ANSWER_BARS);
     const std::string& unit = group.front()->unit;
-    const std::string y_label = is_dimensionless(group.front()->unit) ? "Value" : "Value (" + unit + ")";
+    // A single bar's axis names its quantity; bars of several quantities share only their unit.
+    const std::string y_label = m == 1                                   ? axis_label(context.rows, {group.front()->name, std::nullopt})
+                                : is_dimensionless(group.front()->unit) ? "Value"
+                                                                         : "Value (" + unit + ")";
     std::vector<std::string> categories;
     BarSeries series;
     std::string listed;

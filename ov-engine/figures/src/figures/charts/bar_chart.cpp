@@ -14,6 +14,8 @@ constexpr size_t LABELLED_CATEGORIES = 14;
 constexpr size_t MAX_VALUE_TEXTS = 16;
 // The least room between two category labels.
 constexpr double CATEGORY_GAP = 8;
+constexpr size_t FEW_CATEGORIES = 8;
+constexpr size_t MANY_CATEGORIES_LENGTH = 6;
 
 std::string value_text(double v) { return format_significant(v, 4); }
 
@@ -29,7 +31,7 @@ bool value_texts_fit(const std::vector<BarSeries>& series, double room) {
 
 // The y axis of the bars: logarithmic over a wide positive range, else linear through zero.
 Axis bar_axis(double min, double max) {
-    if (max / min > 10000 && min > 0) return {min / 1.3, max * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
+    if (min > 0 && max / min > 10000) return {min / 1.3, max * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
     const ValueRange range = padded_range(std::min(min, 0.0), std::max(max, 0.0));
     return {range.lo, range.hi, PLOT_BOTTOM, PLOT_TOP, false};
 }
@@ -61,12 +63,15 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     const double slot = PLOT_WIDTH / static_cast<double>(n);
     const double bar_width = std::min(0.78 * slot / static_cast<double>(k), 60.0);
     const double baseline = axis.log ? PLOT_BOTTOM : axis_pixel(axis, 0);
-    const size_t label_length = n <= 8 ? 12 : 6;
+    // A few categories keep their whole names where their slots hold them ("prandtl-glauert");
+    // many are cut short, since every other one would otherwise go unlabelled.
     std::vector<std::string> labels;
     double widest = 0;
+    const bool few = n <= FEW_CATEGORIES;
     for (const std::string& category : categories) {
-        labels.push_back(cut_text(category, label_length));
-        widest = std::max(widest, text_width(labels.back(), TICK_STYLE));
+        labels.push_back(few ? category : cut_text(category, MANY_CATEGORIES_LENGTH));
+        const double width = text_width(labels.back(), TICK_STYLE);
+        widest = std::max(widest, few ? std::min(width, slot - CATEGORY_GAP) : width);
     }
     // Every stride-th category is labelled, so that the labels keep a gap between them.
     const size_t stride = std::max({size_t{1}, (n + LABELLED_CATEGORIES - 1) / LABELLED_CATEGORIES,

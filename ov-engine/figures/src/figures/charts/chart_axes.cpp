@@ -23,6 +23,8 @@ constexpr double EDGE_MARGIN = 2;
 constexpr double X_LABEL_CENTRE = 300;
 constexpr double Y_LABEL_CENTRE = 161;
 constexpr double TICK_LABEL_RIGHT = 90;
+// An axis label too long for the full size is drawn down to this size before it is cut.
+constexpr double SMALLEST_AXIS_LABEL = 11;
 
 int saturating_int(double x) {
     if (std::isnan(x)) return 0;
@@ -68,21 +70,37 @@ std::vector<double> log_ticks(const Axis& axis) {
 }
 
 // A label too long for its room is cut before its closing " (…)", which names the unit.
-std::string fitted_label(std::string_view label, double room) {
-    if (text_width(label, AXIS_LABEL_STYLE) <= room) return std::string(label);
+std::string fitted_label(std::string_view label, double room, TextStyle style) {
+    if (text_width(label, style) <= room) return std::string(label);
     const std::string head = strip_parenthetical(label);
     if (head.size() < label.size()) {
         const std::string_view unit = label.substr(head.size());
-        const double rest = room - text_width(unit, AXIS_LABEL_STYLE);
-        if (rest >= room / 2) return fit_text(head, AXIS_LABEL_STYLE, rest) + std::string(unit);
+        const double rest = room - text_width(unit, style);
+        if (rest >= room / 2) return fit_text(head, style, rest) + std::string(unit);
     }
-    return fit_text(label, AXIS_LABEL_STYLE, room);
+    return fit_text(label, style, room);
 }
 
-// The axis label cut to the room it has, with the power of ten of its ticks after it.
-std::string axis_label_text(std::string_view label, int exponent, double room) {
+// An axis label as written: the label with the power of ten of its ticks after it, in a smaller
+// face where the full size would not fit its room, and cut only where even the smallest does not.
+struct AxisLabelText {
+    std::string text;
+    double size;
+};
+
+AxisLabelText axis_label_text(std::string_view label, int exponent, double room) {
     const std::string power = power_of_ten_text(exponent);
-    return fitted_label(label, room - text_width(power, AXIS_LABEL_STYLE)) + power;
+    const double full = text_width(std::string(label) + power, AXIS_LABEL_STYLE);
+    const double size = full <= room ? AXIS_LABEL_STYLE.size
+                                     : std::max(SMALLEST_AXIS_LABEL, AXIS_LABEL_STYLE.size * room / full);
+    const TextStyle style{AXIS_LABEL_STYLE.face, size};
+    return {fitted_label(label, room - text_width(power, style), style) + power, size};
+}
+
+// The label's element up to its text: its class, and its size where that is not the class's own.
+std::string axis_label_start(const AxisLabelText& label, std::string_view placement) {
+    const std::string size = label.size < AXIS_LABEL_STYLE.size ? R"( style="font-size:)" + fixed1(label.size) + R"(px")" : "";
+    return R"(<text class="ovp-l")" + size + std::string(placement) + ">";
 }
 
 // Where each x tick label is centred: at its tick, moved in where it would leave the document.
@@ -155,8 +173,8 @@ double axis_pixel(const Axis& axis, double v) {
 
 std::vector<double> nice_ticks(const Axis& axis) { return axis.log ? log_ticks(axis) : linear_ticks(axis); }
 
-std::string polyline_path(const std::vector<ChartPoint>& points, const Axis& x_axis, const Axis& y_axis) {
-    std::string path;
+std::vector<PixelRun> polyline_pixels(const std::vector<ChartPoint>& points, const Axis& x_axis, const Axis& y_axis) {
+    std::vector<PixelRun> runs;
     bool pen = false;
     bool have_previous = false;
     double previous_y = 0;
@@ -171,12 +189,23 @@ std::string polyline_path(const std::vector<ChartPoint>& points, const Axis& x_a
         }
         const double y = point->second;
         const bool jump = have_previous && previous_y * y < 0 && std::abs(y_pixel - previous_pixel_y) > POLE_JUMP_PIXELS;
-        path += (pen && !jump) ? "L" : "M";
-        path += fixed1(x_pixel) + "," + fixed1(y_pixel) + " ";
+        if (!pen || jump) runs.emplace_back();
+        runs.back().push_back({x_pixel, y_pixel});
         pen = true;
         have_previous = true;
         previous_y = y;
         previous_pixel_y = y_pixel;
+    }
+    return runs;
+}
+
+std::string polyline_path(const std::vector<ChartPoint>& points, const Axis& x_axis, const Axis& y_axis) {
+    std::string path;
+    for (const PixelRun& run : polyline_pixels(points, x_axis, y_axis)) {
+        for (size_t i = 0; i < run.size(); ++i) {
+            path += i == 0 ? 'M' : 'L';
+            path += fixed1(run[i].first) + "," + fixed1(run[i].second) + " ";
+        }
     }
     if (!path.empty()) path.pop_back();
     return path;
@@ -207,13 +236,14 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
     out += R"(<rect class="ovp-f" x="96" y="44" width="408" height="234"/>)";
     if (!x_label.empty()) {
         const double room = 2 * (std::min(X_LABEL_CENTRE, FIGURE_WIDTH - X_LABEL_CENTRE) - EDGE_MARGIN);
-        out += R"(<text class="ovp-l" x="300.0" y="326" text-anchor="middle">)" +
-               xml_escape(axis_label_text(x_label, x_exponent, room)) + "</text>";
+        const AxisLabelText label = axis_label_text(x_label, x_exponent, room);
+        out += axis_label_start(label, R"( x="300.0" y="326" text-anchor="middle")") + xml_escape(label.text) + "</text>";
     }
     if (!y_label.empty()) {
         const double room = 2 * (std::min(Y_LABEL_CENTRE, FIGURE_HEIGHT - Y_LABEL_CENTRE) - EDGE_MARGIN);
-        out += R"svg(<text class="ovp-l" transform="translate(16,161.0) rotate(-90)" text-anchor="middle">)svg" +
-               xml_escape(axis_label_text(y_label, y_exponent, room)) + "</text>";
+        const AxisLabelText label = axis_label_text(y_label, y_exponent, room);
+        out += axis_label_start(label, R"svg( transform="translate(16,161.0) rotate(-90)" text-anchor="middle")svg") +
+               xml_escape(label.text) + "</text>";
     }
     draw_title(out, title);
 }

@@ -39,6 +39,12 @@ double axis_pixel(const Axis& axis, double v);
 // Round tick values inside the axis range (at most 12 on a linear axis, powers of ten on a log one).
 std::vector<double> nice_ticks(const Axis& axis);
 
+// A run of pixel positions drawn as one stroke.
+using PixelRun = std::vector<std::pair<double, double>>;
+
+// The pixel runs a curve is drawn as: the pen lifts at gaps, at points without a pixel and
+// across poles (a sign change whose jump exceeds 0.6 of the frame height).
+std::vector<PixelRun> polyline_pixels(const std::vector<ChartPoint>& points, const Axis& x_axis, const Axis& y_axis);
 // SVG path data through the points, lifting the pen at gaps and across poles.
 std::string polyline_path(const std::vector<ChartPoint>& points, const Axis& x_axis, const Axis& y_axis);
 

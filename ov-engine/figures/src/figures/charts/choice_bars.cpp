@@ -49,7 +49,8 @@ bool values_differ(const std::vector<std::optional<double>>& values) {
 
 FigureDraft choice_draft(const FigureContext& context, const InputInfo& info, const std::string& name,
                          const OutputRef& shown, const ChoiceValues& choices) {
-    const std::string meaning = cut_text(info.meaning, 50);
+    // The input's short label names the axis; a meaning without one is used whole.
+    const std::string meaning = info.spec && !info.spec->label.empty() ? info.spec->label : info.meaning;
     const std::string y_label = axis_label(context.rows, shown);
     const std::string bare = strip_parenthetical(y_label);
     std::string listed;
@@ -57,7 +58,7 @@ FigureDraft choice_draft(const FigureContext& context, const InputInfo& info, co
     FigureDraft draft;
     draft.body = bar_chart_one_series(info.choices, {"", choices.values}, choices.highlighted, capitalize_first(meaning),
                                       y_label, context.answer_text);
-    draft.title = cut_text(bare, 60) + " for each choice of " + lower_first_letter(meaning);
+    draft.title = bare + " for each choice of " + lower_first_letter(meaning);
     draft.description = capitalize_first(bare) + " for every choice of " + name +
                         ", every other input as you entered it (highlighted: your choice). " + listed + ".";
     return draft;

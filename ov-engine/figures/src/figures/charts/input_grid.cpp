@@ -110,8 +110,8 @@ std::optional<FigureDraft> input_grid_figure(FigureBudget& budget, const FigureC
     std::vector<LegendEntry> legend;
     for (size_t k = 0; k < labels.size(); ++k) legend.push_back({labels[k], bar_class(k)});
     draw_legend(draft.body, legend);
-    const std::string label = capitalize_first(output_label(context.rows, *a.shade_output));
-    draft.title = cut_text(label, 50) + " over " + candidate_phrase(a) + " and " + candidate_phrase(b);
+    const std::string label = row_label(find_row(context.rows, *a.shade_output), *a.shade_output);
+    draft.title = label + " over " + candidate_phrase(a) + " and " + candidate_phrase(b);
     draft.description =
         label + " for " + std::to_string(cells.size()) + " " + std::to_string(pa.size()) + " x " +
         std::to_string(pb.size()) + " combinations of " + candidate_phrase(a) + " and " + candidate_phrase(b) +

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/charts/marked_text.h"
 #include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
 #include "figures/svg/text_measure.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr size_t DOTS_BELOW_POINTS = 13;
 constexpr size_t MAX_DOTS = 64;
 constexpr size_t MAX_BANDS_IN_LEGEND = 4;
+// Curves closer than this everywhere cannot be told apart: one is drawn for both.
+constexpr double COINCIDENT_PIXELS = 0.5;
 
 Axis x_axis_of(const LineChart& chart) {
     double lo = chart.x_min;
@@ -62,7 +65,7 @@ std::optional<Axis> y_axis_of(const LineChart& chart) {
         hi = std::max(hi, v);
     }
     if (lo > hi) return std::nullopt;
-    if (hi / lo > 1000 && lo > 0) return Axis{lo / 1.3, hi * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
+    if (lo > 0 && hi / lo > 1000) return Axis{lo / 1.3, hi * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
     if (values.size() >= 10) {
         std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end(), [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
@@ -112,8 +115,46 @@ void draw_bands(std::string& out, const std::vector<BandSample>& bands, const Ax
     }
 }
 
-void draw_curves(std::string& out, const LineChart& chart, const Axis& x_axis, const Axis& y_axis) {
-    for (size_t c = 0; c < chart.curves.size(); ++c) {
+// Whether two curves draw the same stroke: equal gaps and pixels no further apart than half a pixel.
+bool coincide(const Curve& a, const Curve& b, const Axis& x_axis, const Axis& y_axis) {
+    if (a.points.size() != b.points.size()) return false;
+    for (size_t i = 0; i < a.points.size(); ++i) {
+        const ChartPoint& p = a.points[i];
+        const ChartPoint& q = b.points[i];
+        if (p.has_value() != q.has_value()) return false;
+        if (!p) continue;
+        if (std::abs(axis_pixel(x_axis, p->first) - axis_pixel(x_axis, q->first)) > COINCIDENT_PIXELS) return false;
+        if (!(std::abs(axis_pixel(y_axis, p->second) - axis_pixel(y_axis, q->second)) <= COINCIDENT_PIXELS)) return false;
+    }
+    return true;
+}
+
+// One curve to draw: the first of the curves it stands for, named after all of them
+// ("V_stall = EAS_stall"), so that a curve hidden under another is not listed as if seen.
+struct DrawnCurve {
+    size_t index;
+    std::string name;
+};
+
+std::vector<DrawnCurve> drawn_curves(const std::vector<Curve>& curves, const Axis& x_axis, const Axis& y_axis) {
+    std::vector<DrawnCurve> drawn;
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const auto same = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnCurve& d) {
+            return coincide(curves[d.index], curves[c], x_axis, y_axis);
+        });
+        if (same == drawn.end()) {
+            drawn.push_back({c, curves[c].name});
+        } else if (!curves[c].name.empty()) {
+            same->name += (same->name.empty() ? "" : " = ") + curves[c].name;
+        }
+    }
+    return drawn;
+}
+
+void draw_curves(std::string& out, const LineChart& chart, const std::vector<DrawnCurve>& drawn, const Axis& x_axis,
+                 const Axis& y_axis) {
+    for (const DrawnCurve& one : drawn) {
+        const size_t c = one.index;
         const Curve& curve = chart.curves[c];
         const std::string path = polyline_path(curve.points, x_axis, y_axis);
         if (!path.empty()) out += R"(<path class=")" + std::string(curve_class(c)) + R"(" d=")" + path + R"("/>)";
@@ -131,24 +172,28 @@ void draw_curves(std::string& out, const LineChart& chart, const Axis& x_axis, c
     }
 }
 
-void draw_marked_point(std::string& out, const LineChart& chart, const Axis& x_axis, const Axis& y_axis) {
+// The marked text whole, or without its " at ..." part when the whole is wider than the frame.
+std::string marked_text_that_fits(const std::string& text) {
+    const double room = PLOT_WIDTH - 4;
+    if (text_width(text, TITLE_STYLE) <= room) return text;
+    const size_t at = text.find(" at ");
+    return at != std::string::npos && text_width(text.substr(0, at), TITLE_STYLE) <= room ? text.substr(0, at)
+                                                                                            : fit_text(text, TITLE_STYLE, room);
+}
+
+void draw_marked_point(std::string& out, const LineChart& chart, const std::vector<DrawnCurve>& drawn, const Axis& x_axis,
+                       const Axis& y_axis) {
     const double x = axis_pixel(x_axis, chart.marked->first);
     const double y = axis_pixel(y_axis, chart.marked->second);
-    const std::string text = cut_text(chart.marked_text, 40);
-    const double w = text_width(text, TITLE_STYLE);
-    std::string_view anchor = "middle";
-    double text_x = std::clamp(300.0, PLOT_LEFT + w / 2, PLOT_RIGHT - w / 2);
-    if (x + 10 + w <= PLOT_RIGHT) {
-        anchor = "start";
-        text_x = x + 10;
-    } else if (x - 10 - w >= PLOT_LEFT) {
-        anchor = "end";
-        text_x = x - 10;
+    const std::string text = marked_text_that_fits(chart.marked_text);
+    std::vector<PixelRun> runs;
+    for (const DrawnCurve& one : drawn) {
+        for (PixelRun& run : polyline_pixels(chart.curves[one.index].points, x_axis, y_axis)) runs.push_back(std::move(run));
     }
-    const double text_y = y < 74 ? y + 22 : y - 10;
-    out += R"(<circle class="ovp-m" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) +
-           R"(" r="6"/><text class="ovp-mt" x=")" + fixed1(text_x) + R"(" y=")" + fixed1(text_y) + R"(" text-anchor=")" +
-           std::string(anchor) + R"(">)" + xml_escape(text) + "</text>";
+    const MarkedTextPlace place = place_marked_text(x, y, text_width(text, TITLE_STYLE), runs);
+    out += R"(<circle class="ovp-m" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r="6"/><text class=")" +
+           (place.halo ? "ovp-ah" : "ovp-at") + R"(" x=")" + fixed1(place.x) + R"(" y=")" + fixed1(place.baseline) +
+           R"(" text-anchor="start">)" + xml_escape(text) + "</text>";
 }
 
 }  // namespace
@@ -160,15 +205,17 @@ std::string line_chart(const LineChart& chart) {
     if (!chart.bands.empty()) draw_bands(out, chart.bands, x_axis);
     draw_axes(out, x_axis, y_axis, chart.x_label, chart.y_label, chart.title);
     if (!y_axis) return out;
+    const std::vector<DrawnCurve> drawn = drawn_curves(chart.curves, x_axis, *y_axis);
     out += R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
-    draw_curves(out, chart, x_axis, *y_axis);
+    draw_curves(out, chart, drawn, x_axis, *y_axis);
     out += "</g>";
     if (chart.curves.size() > 1) {
+        // Swatches in the curves' own full colour, as bright as the strokes they name.
         std::vector<LegendEntry> legend;
-        for (size_t c = 0; c < chart.curves.size(); ++c) legend.push_back({chart.curves[c].name, bar_class(c)});
+        for (const DrawnCurve& one : drawn) legend.push_back({one.name, dot_class(one.index)});
         draw_legend(out, legend);
     }
-    if (chart.marked && !(y_axis->log && chart.marked->second <= 0)) draw_marked_point(out, chart, x_axis, *y_axis);
+    if (chart.marked && !(y_axis->log && chart.marked->second <= 0)) draw_marked_point(out, chart, drawn, x_axis, *y_axis);
     return out;
 }
 

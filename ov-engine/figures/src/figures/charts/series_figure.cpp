@@ -109,12 +109,11 @@ FigureDraft pairing_chart(const FigureContext& context, const NumberList& x, con
             }
             draft.body += R"(<circle class=")" + std::string(dot_class(k)) + R"(" cx=")" + px + R"(" cy=")" + py + R"(" r="3.5"/>)";
         }
-        legend.push_back({partners[k]->row->name, bar_class(k)});
+        legend.push_back({partners[k]->row->name, dot_class(k)});
         names += (k > 0 ? " and " : "") + partners[k]->row->name;
     }
     if (partners.size() > 1) draw_legend(draft.body, legend);
-    draft.title = cut_text(strip_parenthetical(y_label), 50) + " against " +
-                  lower_first_letter(cut_text(strip_parenthetical(x_label), 50));
+    draft.title = strip_parenthetical(y_label) + " against " + lower_first_letter(strip_parenthetical(x_label));
     draft.description = "The computed " + names + " plotted against " + x.row->name + " (" + std::to_string(n) +
                         " points, from your inputs).";
     return draft;

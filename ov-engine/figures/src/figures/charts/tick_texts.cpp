@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "base/num/float_text.h"
+#include "base/num/parse_float_text.h"
 
 namespace ov {
 namespace {
@@ -13,9 +15,17 @@ constexpr unsigned TICK_DIGITS = 4;
 // More digits than a double holds would tell nothing further apart.
 constexpr unsigned MOST_TICK_DIGITS = 15;
 
+// A tick that rounds to zero reads "0", never "-0" (a negative zero, or a tick a hair below zero
+// on an axis whose step is too small for the tolerance that clears it).
+std::string tick_text(double v, unsigned digits) {
+    const std::string text = format_significant(v, digits);
+    const std::optional<double> read = parse_float_text(text);
+    return read && *read == 0 ? "0" : text;
+}
+
 std::vector<std::string> texts_with_digits(const std::vector<double>& values, unsigned digits) {
     std::vector<std::string> texts;
-    for (const double v : values) texts.push_back(format_significant(v, digits));
+    for (const double v : values) texts.push_back(tick_text(v, digits));
     return texts;
 }
 

@@ -1,15 +1,16 @@
 #include "figures/planning/answer_rows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "base/num/float_text.h"
+#include "base/num/parse_float_text.h"
 #include "base/text/unicode_text.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/solve/find_procedure.h"
 #include "figures/planning/unit_hints.h"
 #include "figures/svg/label_text.h"
-#include "figures/svg/svg_text.h"
 
 namespace ov {
 namespace {
@@ -18,6 +19,11 @@ constexpr size_t MAX_PHRASE_LIST = 400;
 constexpr size_t PHRASE_LIST_SHOWN = 4;
 constexpr size_t MAX_LABEL_CHARS = 48;
 constexpr size_t MAX_MATRIX_SIDE = 40;
+// Numbers in this range are written in plain digits in marked texts.
+constexpr double PLAIN_FROM = 1e-4;
+constexpr double PLAIN_BELOW = 1e9;
+constexpr unsigned ENTERED_DIGITS = 10;
+constexpr unsigned FALLBACK_ENTERED_DIGITS = 6;
 
 std::vector<OutputRow> relation_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
     if (!result.value) return {};
@@ -28,14 +34,43 @@ std::vector<OutputRow> relation_rows(const ModelPack& pack, std::string_view key
     return {{name, result.unit.value_or(std::string()), meaning, JsonValue::number(*result.value)}};
 }
 
+// x to `digits` significant digits, in plain digits (13490) where the exponent form (1.349e+04)
+// would be no shorter to read.
+std::string in_plain_digits(double x, unsigned digits) {
+    const std::string text = format_significant(x, digits);
+    const double size = std::abs(x);
+    if (text.find('e') == std::string::npos || !(size >= PLAIN_FROM && size < PLAIN_BELOW)) return text;
+    const std::optional<double> rounded = parse_float_text(text);
+    if (!rounded) return text;
+    const unsigned whole_digits = static_cast<unsigned>(std::floor(std::log10(std::abs(*rounded)))) + 1;
+    return format_significant(*rounded, std::max(digits, whole_digits));
+}
+
+// An answer value takes four significant digits, or five where those tell it exactly (288.15 K,
+// the sea-level temperature, rather than 288.1 K).
+unsigned answer_digits(double x) {
+    const std::optional<double> back = parse_float_text(format_significant(x, 5));
+    return back && *back == x ? 5 : 4;
+}
 
 }  // namespace
 
 std::string shown_number(double x) { return format_significant(x, 4); }
 
+std::string plain_digits(double x) { return in_plain_digits(x, answer_digits(x)); }
+
 bool is_dimensionless(std::string_view unit) { return unit.empty() || unit == "1"; }
 
 std::string unit_suffix(const std::string& unit) { return is_dimensionless(unit) ? "" : " " + unit; }
+
+std::string entered_number(double x) {
+    for (unsigned digits = 4; digits < ENTERED_DIGITS; ++digits) {
+        const std::optional<double> back = parse_float_text(format_significant(x, digits));
+        if (back && *back == x) return in_plain_digits(x, digits);
+    }
+    // Not typed as a short decimal (a computed value): six digits, as the explanations write it.
+    return in_plain_digits(x, FALLBACK_ENTERED_DIGITS);
+}
 
 std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
     const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
@@ -43,10 +78,13 @@ std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, 
     std::vector<OutputRow> rows;
     for (const AnswerValue& value : result.values) {
         const OutputSpec* declared = declared_output(*procedure, value.name);
-        // A plain number in a named unit declares that unit in the model.
-        const bool named = is_dimensionless(value.unit) && declared != nullptr && !declared->unit.empty();
-        const std::string unit = named ? declared->unit : value.unit;
-        rows.push_back({value.name, unit, declared != nullptr ? without_unit_hints(declared->meaning) : std::string(), value.value});
+        if (declared == nullptr) {
+            rows.push_back({value.name, value.unit, std::string(), value.value});
+            continue;
+        }
+        // A plain number in a named unit (V_stall_kt) shows the unit its declaration names.
+        const std::string unit = is_dimensionless(value.unit) && !declared->unit.empty() ? declared->unit : value.unit;
+        rows.push_back({value.name, unit, without_unit_hints(declared->meaning), value.value, declared->label});
     }
     return rows;
 }
@@ -76,10 +114,16 @@ std::string entry_name(const OutputRef& ref) {
     return ref.index ? ref.name + "[" + std::to_string(*ref.index + 1) + "]" : ref.name;
 }
 
+std::string row_label(const OutputRow* row, std::string_view name) {
+    if (row == nullptr) return std::string(name);
+    if (!row->label.empty()) return row->label;
+    return row->meaning.empty() ? row->name : capitalize_first(row->meaning);
+}
+
 std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref) {
     const OutputRow* row = find_row(rows, ref.name);
-    const std::string& base = row != nullptr && !row->meaning.empty() ? row->meaning : ref.name;
-    std::string label = cut_text(capitalize_first(base), 48);
+    // Uncut: the axis fits a long label to its room by measure, keeping the unit after it.
+    std::string label = row_label(row, ref.name);
     if (ref.index) label += ", entry " + std::to_string(*ref.index + 1);
     if (row != nullptr && !row->unit.empty() && row->unit != "1") label += " (" + row->unit + ")";
     return label;
@@ -87,7 +131,7 @@ std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref)
 
 std::optional<std::string> value_phrase(const OutputRow& row) {
     const std::string unit = unit_suffix(row.unit);
-    if (const std::optional<double> v = finite_number(row.value)) return row.name + " = " + shown_number(*v) + unit;
+    if (const std::optional<double> v = finite_number(row.value)) return row.name + " = " + format_significant(*v, answer_digits(*v)) + unit;
     if (const auto parts = complex_parts(row.value)) return row.name + " = " + complex_text(parts->first, parts->second);
     if (row.value.is_array() && !row.value.items().empty() && row.value.items().size() <= MAX_PHRASE_LIST) {
         if (const auto numbers = finite_numbers(row.value.items())) {

@@ -20,6 +20,7 @@ struct OutputRow {
     std::string unit;  // may be empty; "1" means dimensionless
     std::string meaning;
     JsonValue value;
+    std::string label = {};  // a short name for axes ("Payload fraction"); empty when none is declared
 };
 
 // One numeric answer value: a whole output, or one entry of a list output.
@@ -42,13 +43,20 @@ std::optional<double> finite_number(const JsonValue& value);
 std::optional<double> answer_number(const std::vector<OutputRow>& rows, const OutputRef& ref);
 // A number as the figures write it: four significant digits.
 std::string shown_number(double x);
+// An answer's digits as its phrase writes them (four, or five that tell it exactly), in plain
+// digits wherever they stay short (13490, not 1.349e+04).
+std::string plain_digits(double x);
+// An entered number with the digits it was typed with (288.15, not 288.1), up to nine.
+std::string entered_number(double x);
 // Whether a unit text names no unit: none at all, or "1" for a dimensionless value.
 bool is_dimensionless(std::string_view unit);
 // " m/s" to follow a number, nothing when the value has no unit.
 std::string unit_suffix(const std::string& unit);
 // "v", or "v[2]" for the second entry.
 std::string entry_name(const OutputRef& ref);
-// The axis naming a value: its meaning (or name) with the entry number and the unit kept uncut.
+// The name of a value in words: its label, else its meaning, else its symbol (never re-cased).
+std::string row_label(const OutputRow* row, std::string_view name);
+// The axis naming a value: its label with the entry number and the whole unit.
 std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref);
 // "v = 12.35 m/s" and its list, complex and label forms; none for other values.
 std::optional<std::string> value_phrase(const OutputRow& row);

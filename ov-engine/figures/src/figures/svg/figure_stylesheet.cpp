@@ -13,17 +13,21 @@ struct FigureColours {
     std::string_view first_series;
     std::string_view second_series;
     std::string_view third_series;
+    std::string_view answer_text;  // the marked answer's text: the ink of the page, unlike any series
+    std::string_view card;         // what the figure is drawn on, for the halo that keeps a text clear
 };
 
-// Small texts (tick labels, answer texts) keep at least 4.5:1 contrast on white; on a dark
-// background the greys and the value green are lightened instead.
-constexpr FigureColours LIGHT_COLOURS{"#8a8794", "#76737f", "#7f7c8a", "#12845b", "#e0306f", "#18a874", "#7a5cf0"};
-constexpr FigureColours DARK_COLOURS{"#a19eac", "#b4b1bf", "#b9b6c4", "#18a874", "#e0306f", "#18a874", "#7a5cf0"};
+// Small texts (tick labels, axis labels, legends, answer texts) keep at least 4.5:1 contrast on
+// white; on a dark background the greys and the value green are lightened instead.
+constexpr FigureColours LIGHT_COLOURS{"#8a8794", "#76737f", "#6b6878", "#12845b", "#e0306f",
+                                      "#18a874", "#7a5cf0", "#1d1b26", "#ffffff"};
+constexpr FigureColours DARK_COLOURS{"#a19eac", "#b4b1bf", "#b9b6c4", "#18a874", "#e0306f",
+                                     "#18a874", "#7a5cf0", "#f1eff7", "#1d1c25"};
 
 std::string stylesheet_in(const FigureColours& colours) {
     const std::string grey(colours.grey), tick(colours.tick_text), label(colours.label_text),
         value(colours.value_text), first(colours.first_series), second(colours.second_series),
-        third(colours.third_series);
+        third(colours.third_series), answer(colours.answer_text), card(colours.card);
     const std::string mono = "font-family:ui-monospace,Menlo,Consolas,monospace";
     const std::string round = "stroke-linejoin:round;stroke-linecap:round";
     return ".ovp-g{stroke:" + grey + "55;stroke-width:1}" +
@@ -37,6 +41,8 @@ std::string stylesheet_in(const FigureColours& colours) {
            ".ovp-c4{stroke:" + grey + ";stroke-width:1.8}" +
            ".ovp-m{fill:" + second + ";stroke:" + grey + ";stroke-width:1}" +
            ".ovp-mt{fill:" + value + ";" + mono + ";font-size:15px;font-weight:600}" +
+           ".ovp-at,.ovp-ah{fill:" + answer + ";" + mono + ";font-size:15px;font-weight:600}" +
+           ".ovp-ah{stroke:" + card + ";stroke-width:5;stroke-linejoin:round;paint-order:stroke}" +
            ".ovp-d{fill:" + first + "}" +
            ".ovp-d2{fill:" + second + "}" +
            ".ovp-d3{fill:" + third + "}" +

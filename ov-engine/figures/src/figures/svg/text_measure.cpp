@@ -22,10 +22,12 @@ double advance_of(const FaceAdvances& face, char32_t code) {
 }  // namespace
 
 TextStyle text_style_of_class(std::string_view css_class) {
-    static constexpr std::array<std::pair<std::string_view, const TextStyle*>, 7> CLASSES{{
+    static constexpr std::array<std::pair<std::string_view, const TextStyle*>, 9> CLASSES{{
         {"ovp-t", &TICK_STYLE},
         {"ovp-l", &AXIS_LABEL_STYLE},
         {"ovp-mt", &TITLE_STYLE},
+        {"ovp-at", &TITLE_STYLE},
+        {"ovp-ah", &TITLE_STYLE},
         {"ovp-bt", &BAR_TEXT_STYLE},
         {"ovp-lt", &LEGEND_STYLE},
         {"ovp-vt", &VALUE_STYLE},

@@ -33,7 +33,9 @@ struct CandidateGroups {
 SweepCandidate base_candidate(const InputInfo& info, const std::string& input) {
     SweepCandidate candidate;
     candidate.input = input;
-    candidate.label = info.meaning.empty() ? info.symbol : info.meaning;
+    // The declared short label names the axis; a meaning is a sentence, kept for inputs without one.
+    const bool labelled = info.spec && !info.spec->label.empty();
+    candidate.label = labelled ? info.spec->label : info.meaning.empty() ? info.symbol : info.meaning;
     return candidate;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/text/unicode_text.h"
 #include "figures/svg/label_text.h"
 #include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/candidate_unit.h"
+#include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
 #include "figures/sweeps/sweep_study.h"
 #include "figures/sweeps/zero_sweep_range.h"
@@ -56,11 +56,7 @@ std::string y_axis_label(const std::vector<OutputRow>& rows, const SweepCandidat
     if (curves == 0) return {};
     const OutputRef& first = candidate.refs.front();
     const std::string unit = row_unit(rows, first);
-    if (candidate.refs.size() == 1 || curves == 1) {
-        const std::string label = axis_label(rows, first);
-        if (character_count(label) <= 34) return label;
-        return entry_name(first) + (unit.empty() ? "" : " (" + unit + ")");
-    }
+    if (candidate.refs.size() == 1 || curves == 1) return axis_label(rows, first);
     return !first.index && !unit.empty() ? "Value (" + unit + ")" : "Value";
 }
 
@@ -151,7 +147,7 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     const std::string phrase = candidate_phrase(candidate);
     if (y0) {
         chart.marked = std::pair{v, *y0};
-        chart.marked_text = entry_name(candidate.refs.front()) + " = " + shown_number(*y0) + " at " + phrase + " = " + shown_number(v);
+        chart.marked_text = entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) + " at " + phrase + " = " + entered_number(v);
     }
     chart.x_label = candidate_axis_label(candidate);
     chart.y_label = y_axis_label(shown_answer.rows, candidate, chart.curves.size());
@@ -167,7 +163,7 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     const std::string bare = strip_parenthetical(shown);
     const std::string unit = unit_suffix(candidate.unit);
     FigureDraft draft;
-    draft.title = capitalize_first(cut_text(bare, 60)) + " as " + lower_first_letter(cut_text(candidate.label, 50)) + " varies";
+    draft.title = capitalize_first(bare) + " as " + lower_first_letter(candidate.label) + " varies";
     draft.description = capitalize_first(bare) + " as " + phrase + " runs from " + shown_number(answered_lo) + " to " +
                         shown_number(answered_hi) + unit + ", every other input as you entered it (" +
                         std::to_string(answered.size()) + " solutions).";
@@ -183,8 +179,8 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
                              " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
     }
     if (y0) {
-        draft.description += " Marked: your " + phrase + " = " + shown_number(v) + unit + " gives " +
-                             entry_name(candidate.refs.front()) + " = " + shown_number(*y0) + ".";
+        draft.description += " Marked: your " + phrase + " = " + entered_number(v) + unit + " gives " +
+                             entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) + ".";
     }
     if (shading) {
         std::string listed;
