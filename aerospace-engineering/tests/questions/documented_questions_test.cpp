@@ -68,13 +68,10 @@ const ov::ProcedureSpec* listing_procedure(const std::string& question) {
     return nullptr;
 }
 
-// Refused questions that state a fuel consumption as a bare number: the question reader
-// asks a unit for it, so no capability reading solves them and the refusal is the pack's own.
+// A refused question that writes the symbol LD as "L/D": neither the question reader nor the
+// stated symbols read it, so its refusal is the pack's own.
 const std::set<std::string> REFUSED_WITHOUT_A_READING{
     "Jet endurance: c = 0.6, L/D = 16, W0 = 600 kN, W1 = 450 kN",
-    "Breguet range of a jet: V = 230 m/s, c = 0.6, LD = 16, W0 = 600 kN, W1 = 450 kN",
-    "Breguet range of a propeller aircraft: eta = 0.8, c = 0.5, LD = 14, W0 = 50 kN, W1 = 42 kN",
-    "Fuel for a jet cruise: R = 5000 km, V = 230 m/s, c = 0.6, LD = 16, W0 = 600 kN",
 };
 
 // Asked as written, each documented question gets the outcome the pack documents for it,

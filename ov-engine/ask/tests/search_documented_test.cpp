@@ -6,6 +6,7 @@
 
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
+#include "ask/documented/stated_inputs.h"
 #include "ask/search/search_index.h"
 #include "ask/words/lead_in.h"
 #include "engine/solve/answer_json.h"
@@ -72,6 +73,27 @@ TEST(SearchDocumented, EveryQuestionMatchesItsOwnCapability) {
             EXPECT_TRUE(form_values_equal(form_value_to_json(value.value), *inputs->find(value.name), false))
                 << question << ": " << value.name << " = " << write_json(form_value_to_json(value.value));
     }
+}
+
+// "symbol = value" pairs of a procedure's inputs, as a request would state them; other
+// words, unknown symbols and a second value of one symbol are passed over.
+TEST(SearchDocumented, StatedInputsAreReadAsARequestStatesThem) {
+    ProcedureSpec procedure;
+    procedure.key = "aero_wing";
+    for (const char* symbol : {"W", "S", "n", "pts"}) {
+        procedure.inputs.emplace_back();
+        procedure.inputs.back().symbol = symbol;
+    }
+    const std::vector<Token> tokens = tokenize("Wing: W = 100 kN, S = 30, n = -2, pts = [1, 2], X = 5, w = 3, W = 7");
+    const NamedInputs inputs = stated_inputs(procedure, tokens);
+    ASSERT_EQ(inputs.size(), 4u);
+    EXPECT_EQ(inputs[0].first, "W");
+    EXPECT_EQ(std::get<std::string>(inputs[0].second), "100 kN");
+    EXPECT_EQ(inputs[1].first, "S");
+    EXPECT_EQ(std::get<double>(inputs[1].second), 30.0);
+    EXPECT_EQ(std::get<double>(inputs[2].second), -2.0);
+    EXPECT_EQ(std::get<std::string>(inputs[3].second), "[1, 2]");
+    EXPECT_TRUE(stated_inputs(procedure, tokenize("Wing: W =")).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ask/ask_result.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
+#include "ask/documented/stated_inputs.h"
 #include "ask/named_inputs_copy.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/words/asked_output.h"
@@ -62,8 +63,9 @@ std::string_view outcome_of(const JsonValue& answer) {
 // A documented question without a key matches its own words only, so the pack states its
 // outcome. The answer comes from the capability that lists the question: the values the
 // documented questions of that capability read from it, else its own reading of the
-// question, whichever gives the documented outcome (a refusal then carries the capability's
-// own reason, an incomplete question the inputs it lacks); failing both, the outcome alone.
+// question, else the values the question states as "symbol = value", whichever first gives
+// the documented outcome (a refusal then carries the capability's own reason, an incomplete
+// question the inputs it lacks); failing all, the outcome alone.
 JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const FormPattern& documented,
                                     const std::vector<FormMatch>& matches, std::span<const Token> tokens) {
     const std::string_view wanted = outcome_text(documented.outcome);
@@ -81,6 +83,11 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
         JsonValue answer = build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING,
                                             JsonValue::array());
+        if (outcome_of(answer) == wanted) return answer;
+        Reading stated;
+        stated.capability = procedure->key;
+        stated.inputs = stated_inputs(*procedure, tokens);
+        answer = build_ask_result(model, stated, FORM_READING, JsonValue::array());
         if (outcome_of(answer) == wanted) return answer;
     }
     return keyless_answer(documented);

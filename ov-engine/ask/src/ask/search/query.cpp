@@ -1,6 +1,7 @@
 #include "ask/search/query.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -61,35 +62,48 @@ std::unordered_map<std::string, float> best_weights(const std::vector<TermGroup>
     return best;
 }
 
-// The query's words as numbered phrase words, in order; a word of no keyword gets NO_PHRASE_WORD.
-std::vector<uint32_t> query_phrase_words(const SearchIndex& index, const std::vector<std::string>& words) {
-    std::vector<uint32_t> ids;
+// The query's words as numbered phrase words, in order (NO_PHRASE_WORD for a word of no
+// keyword), and which phrase words it says.
+struct PhraseQuery {
+    std::vector<uint32_t> words;
+    std::vector<bool> said;
+};
+
+PhraseQuery phrase_query(const SearchIndex& index, const std::vector<std::string>& words) {
+    PhraseQuery query{{}, std::vector<bool>(index.phrase_word_ids.size(), false)};
     for (const std::string& word : words) {
         const auto id = index.phrase_word_ids.find(normalize_word(word));
-        ids.push_back(id == index.phrase_word_ids.end() ? NO_PHRASE_WORD : id->second);
+        query.words.push_back(id == index.phrase_word_ids.end() ? NO_PHRASE_WORD : id->second);
+        if (id != index.phrase_word_ids.end()) query.said[id->second] = true;
     }
-    return ids;
+    return query;
 }
 
-// What the query earns from the document's keywords: for each keyword, the words it shares
-// with the query in the same order, side by side, weigh w = the sum of their weights, and
-// earn w times the share of the keyword's weight they make (so a keyword said in full
-// earns its weight, half of it a quarter); the best keyword counts.
-float keyword_phrase_bonus(const IndexDoc& doc, const std::vector<uint32_t>& query) {
-    float best = 0.0f;
-    std::vector<float> previous(query.size() + 1), current(query.size() + 1);
-    for (const KeywordPhrase& phrase : doc.keyword_phrases) {
-        if (!(phrase.weight > 0.0f)) continue;
-        float run = 0.0f;
-        std::fill(previous.begin(), previous.end(), 0.0f);
-        for (size_t i = 0; i < phrase.words.size(); ++i) {
-            current[0] = 0.0f;
-            for (size_t j = 0; j < query.size(); ++j) {
-                current[j + 1] = phrase.words[i] == query[j] ? previous[j] + phrase.weights[i] : 0.0f;
-                run = std::max(run, current[j + 1]);
-            }
-            std::swap(previous, current);
+// The weight of the heaviest run of words that a keyword shares with the query in the same
+// order, side by side.
+float shared_run_weight(const KeywordPhrase& phrase, const std::vector<uint32_t>& query) {
+    std::array<float, MAX_QUERY_WORDS + 1> previous{}, current{};
+    float run = 0.0f;
+    for (size_t i = 0; i < phrase.words.size(); ++i) {
+        for (size_t j = 0; j < query.size(); ++j) {
+            current[j + 1] = phrase.words[i] == query[j] ? previous[j] + phrase.weights[i] : 0.0f;
+            run = std::max(run, current[j + 1]);
         }
+        std::swap(previous, current);
+    }
+    return run;
+}
+
+// What the query earns from the document's keywords: a run of weight w shared with a keyword
+// earns w times the share of the keyword's weight it makes (so a keyword said in full earns
+// its weight, half of it a quarter); the best keyword counts.
+float keyword_phrase_bonus(const IndexDoc& doc, const PhraseQuery& query) {
+    float best = 0.0f;
+    for (const KeywordPhrase& phrase : doc.keyword_phrases) {
+        if (!(phrase.weight > 0.0f) ||
+            std::none_of(phrase.words.begin(), phrase.words.end(), [&](uint32_t word) { return query.said[word]; }))
+            continue;
+        const float run = shared_run_weight(phrase, query.words);
         best = std::max(best, run * run / phrase.weight);
     }
     return best;
@@ -98,7 +112,7 @@ float keyword_phrase_bonus(const IndexDoc& doc, const std::vector<uint32_t>& que
 // Rewards a query that covers a capability's name or says one of its keywords, spells its
 // key or occurs in its name.
 void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups, std::string_view query,
-                 const std::vector<uint32_t>& phrase_query, std::vector<Candidate>& candidates) {
+                 const PhraseQuery& phrases, std::vector<Candidate>& candidates) {
     const std::string lowered = lower_case(trim_white_space(query));
     std::string as_key = lowered;
     std::replace(as_key.begin(), as_key.end(), ' ', '_');
@@ -115,7 +129,7 @@ void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups,
             }
             candidate.total += (NAME_BONUS_WEIGHT * covered) / static_cast<float>(name_words.size());
         }
-        candidate.total += KEYWORD_PHRASE_WEIGHT * keyword_phrase_bonus(doc, phrase_query);
+        candidate.total += KEYWORD_PHRASE_WEIGHT * keyword_phrase_bonus(doc, phrases);
         if (lowered.empty()) continue;
         if (as_key == doc.lower_key)
             candidate.total += KEY_BONUS;
@@ -150,7 +164,7 @@ std::vector<SearchHit> search_capabilities(const ModelPack& model, std::string_v
     const std::vector<std::string> words = query_words(cut);
     const std::vector<TermGroup> groups = query_groups(*index, words, typing);
     std::vector<Candidate> candidates = rank_capabilities(*index, groups);
-    add_bonuses(*index, groups, cut, query_phrase_words(*index, words), candidates);
+    add_bonuses(*index, groups, cut, phrase_query(*index, words), candidates);
     sort_candidates(candidates, *index);
 
     // Alternatives come from the vocabulary, so a text word outside it is never one of them.

@@ -61,24 +61,35 @@ uint64_t char_bits(std::string_view ascii) {
     return bits;
 }
 
-bool surely_farther(std::string_view a, std::string_view b, size_t limit) {
-    const uint64_t bits_a = char_bits(a);
-    const uint64_t bits_b = char_bits(b);
+// A query word prepared once for comparing its spelling with every vocabulary word.
+struct SpellingProbe {
+    std::string_view word;
+    size_t chars;
+    bool ascii;
+    uint64_t bits;
+};
+
+SpellingProbe spelling_probe(std::string_view word) {
+    const bool ascii = is_ascii(word);
+    return {word, character_count(word), ascii, ascii ? char_bits(word.substr(0, MAX_EDIT_CHARS)) : 0};
+}
+
+bool surely_farther(uint64_t bits_a, uint64_t bits_b, size_t limit) {
     return static_cast<size_t>(std::popcount(bits_a & ~bits_b)) > limit ||
            static_cast<size_t>(std::popcount(bits_b & ~bits_a)) > limit;
 }
 
 // The distance between the first 40 characters of two words, when it is at most `limit`.
-std::optional<size_t> close_spelling(std::string_view word, std::string_view other, size_t limit) {
+std::optional<size_t> close_spelling(const SpellingProbe& probe, std::string_view other, size_t limit) {
     size_t distance = limit + 1;
-    if (is_ascii(word) && is_ascii(other)) {
-        const std::string_view a = word.substr(0, MAX_EDIT_CHARS);
+    if (probe.ascii && is_ascii(other)) {
+        const std::string_view a = probe.word.substr(0, MAX_EDIT_CHARS);
         const std::string_view b = other.substr(0, MAX_EDIT_CHARS);
         if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return std::nullopt;
-        if (surely_farther(a, b, limit)) return std::nullopt;
+        if (surely_farther(probe.bits, char_bits(b), limit)) return std::nullopt;
         distance = bounded_distance(a, b, limit);
     } else {
-        const std::u32string a = decode_utf8(word, MAX_EDIT_CHARS);
+        const std::u32string a = decode_utf8(probe.word, MAX_EDIT_CHARS);
         const std::u32string b = decode_utf8(other, MAX_EDIT_CHARS);
         if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return std::nullopt;
         distance = bounded_distance(std::u32string_view(a), std::u32string_view(b), limit);
@@ -88,14 +99,16 @@ std::optional<size_t> close_spelling(std::string_view word, std::string_view oth
 }
 
 // The alternative one vocabulary word gives, or a weight of 0 for none.
-float alternative_weight(std::string_view word, size_t chars, std::string_view candidate, bool typing) {
+float alternative_weight(const SpellingProbe& probe, std::string_view candidate, bool typing) {
+    const std::string_view word = probe.word;
+    const size_t chars = probe.chars;
     if (candidate == word) return EXACT_WEIGHT;
     if (chars <= 1) return 0.0f;
     const float prefix_weight = typing ? TYPED_PREFIX_WEIGHT : PREFIX_WEIGHT;
     const bool prefix = candidate.starts_with(word);
     if (chars <= 3) return prefix && (chars == 3 || typing) ? prefix_weight : 0.0f;
     if (prefix) return prefix_weight;
-    const std::optional<size_t> distance = close_spelling(word, candidate, chars <= 6 ? 1 : 2);
+    const std::optional<size_t> distance = close_spelling(probe, candidate, chars <= 6 ? 1 : 2);
     if (!distance) return 0.0f;
     return *distance < 2 ? ONE_EDIT_WEIGHT : TWO_EDITS_WEIGHT;
 }
@@ -152,9 +165,9 @@ void sort_candidates(std::vector<Candidate>& candidates, const SearchIndex& inde
 
 TermGroup expand_term(const std::vector<std::string>& vocabulary, std::string_view word, bool typing) {
     TermGroup group;
-    const size_t chars = character_count(word);
+    const SpellingProbe probe = spelling_probe(word);
     for (const std::string& candidate : vocabulary) {
-        const float weight = alternative_weight(word, chars, candidate, typing);
+        const float weight = alternative_weight(probe, candidate, typing);
         if (weight > 0.0f) group.push_back({candidate, weight});
     }
     sort_term_alternatives(group);

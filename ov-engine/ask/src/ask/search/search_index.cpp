@@ -51,8 +51,7 @@ struct NameParts {
 };
 
 NameParts name_parts(const std::string& text) {
-    const std::string lowered = lower_case(text);
-    const size_t from = lowered.find(" from ");
+    const size_t from = text.find(" from ");
     if (from == std::string::npos) return {text, ""};
     return {text.substr(0, from), text.substr(from + 6)};
 }
@@ -87,14 +86,15 @@ IndexDoc relation_doc(const RelationSpec& relation) {
     doc.key = relation.key;
     doc.name = relation.name;
     doc.lower_key = lower_case(relation.key);
-    doc.lower_name = lower_case(relation.name);
+    const NameParts name = name_parts(relation.name);
+    doc.lower_name = lower_case(name.head);
     doc.topic = relation.family.empty() ? "formulas" : spaced(relation.family);
     doc.texts = joined(relation.examples, {relation.equation});
     doc.snippet = relation.equation;
     doc.kind = "formula";
-    std::vector<std::string> symbols;
+    std::vector<std::string> symbols{name.source};
     for (const RelationSymbol& symbol : relation.symbols) symbols.push_back(symbol.desc + " " + spaced(symbol.kind));
-    add_index_field(doc.fields, {relation.name}, 4.0f);
+    add_index_field(doc.fields, {name.head}, 4.0f);
     add_index_field(doc.fields, {spaced(relation.key)}, 3.5f);
     add_index_field(doc.fields, {spaced(relation.family)}, 2.0f);
     add_index_field(doc.fields, symbols, 1.5f);

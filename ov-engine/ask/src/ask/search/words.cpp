@@ -1,6 +1,7 @@
 #include "ask/search/words.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "ask/search/token.h"
@@ -23,7 +24,9 @@ const std::array<std::string_view, 110> STOP_WORDS = {
 };
 
 bool is_stop_word(std::string_view word) {
-    return std::find(STOP_WORDS.begin(), STOP_WORDS.end(), word) != STOP_WORDS.end();
+    // Looked up for nearly every word the index and the readers see, so hashed once.
+    static const std::unordered_set<std::string_view> stop_words(STOP_WORDS.begin(), STOP_WORDS.end());
+    return stop_words.contains(word);
 }
 
 namespace {
