@@ -2,6 +2,7 @@
 // the outcome card, the selection fill, and the command line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,31 @@ TEST(ShellLayout, GridColumnsByWidth) {
         EXPECT_EQ(form_columns(c.width), c.form) << c.width;
         EXPECT_EQ(figure_columns(c.width), c.figures) << c.width;
     }
+}
+
+// The width a figure is shown at, in a page column this wide: its card's inner width in its
+// grid column, limited as the page limits it.
+float shown_figure_width(float column) {
+    const int columns = figure_columns(column);
+    const float card_inner = (column - 8.0f * static_cast<float>(columns - 1)) / static_cast<float>(columns) - 32.0f;
+    return figure_shown_width(card_inner);
+}
+
+TEST(ShellLayout, FiguresKeepTheirSizeAcrossTheColumnSwitch) {
+    float previous = shown_figure_width(300.0f);
+    for (float column = 301.0f; column <= 1180.0f; column += 1.0f) {
+        const float shown = shown_figure_width(column);
+        EXPECT_LE(std::abs(shown - previous), 1.0f) << column;
+        previous = shown;
+    }
+    EXPECT_FLOAT_EQ(shown_figure_width(899.0f), shown_figure_width(900.0f));
+}
+
+TEST(ShellLayout, TheSidePanelLeavesThePageRoomForAFigure) {
+    EXPECT_FLOAT_EQ(side_panel_most_width(760.0f), 250.0f);
+    EXPECT_FLOAT_EQ(side_panel_most_width(1320.0f), 560.0f);
+    const float page = 800.0f - side_panel_most_width(800.0f) - 2.0f * 20.0f - 14.0f;  // padding, scroll bar
+    EXPECT_GE(centred_column_geometry(page).width - 32.0f, figure_shown_width(10000.0f));
 }
 
 TEST(ShellLayout, AskBoxWidth) {
@@ -87,9 +113,9 @@ TEST(ShellTexts, LongValuesAreCutAt1500Characters) {
 
 TEST(ShellTheme, SelectionFillIsThePremultipliedAccent) {
     EXPECT_EQ(selection_fill(true), (Rgba{115, 41, 66, 115}));
-    EXPECT_EQ(selection_fill(false), (Rgba{56, 12, 28, 64}));
+    EXPECT_EQ(selection_fill(false), (Rgba{53, 10, 26, 64}));
     EXPECT_EQ(search_highlight(true), (Rgba{56, 20, 32, 56}));
-    EXPECT_EQ(search_highlight(false), (Rgba{22, 5, 11, 26}));
+    EXPECT_EQ(search_highlight(false), (Rgba{21, 4, 10, 26}));
 }
 
 TEST(CommandLine, PrecedenceAndOptionValues) {

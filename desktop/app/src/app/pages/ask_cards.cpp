@@ -104,6 +104,9 @@ CardChoice show_readings(const CapPage& page, const QuestionRoute& route, bool i
         styled_text(fonts.sans(FontSet::BODY), palette.muted,
                     "Read from the question: " + read_inputs_text(route.inputs) + ".");
     }
+    if (is_chosen) {
+        for (const std::string& note : route.notes) styled_text(fonts.sans(FontSet::SMALL), palette.muted, note);
+    }
     choice.open = show_other_readings(page, route, width, palette, fonts);
     return choice;
 }

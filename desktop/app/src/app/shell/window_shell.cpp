@@ -19,6 +19,7 @@ struct RepaintHandle::State {
 };
 
 void RepaintHandle::request_repaint() const {
+    if (!state_) return;
     std::lock_guard lock(state_->mutex);
     if (state_->window_alive) glfwPostEmptyEvent();
 }

@@ -25,6 +25,23 @@ MathBox layout_at(const MathContext& context, const JsonValue& tree, float size,
     return layout_node(context, tree, {size, size, display});
 }
 
+// The tree laid out at `natural` size, shrunk until it fits the limit or reaches its smallest
+// size by `shrunk(width at natural size, limit)`. Scripts keep a smallest size of their own, so a
+// formula does not narrow in proportion to its size: each step measures again.
+template <class Shrink>
+MathBox fitted(const MathContext& context, const JsonValue& tree, float natural, bool display, float limit, Shrink shrunk) {
+    constexpr int MOST_STEPS = 4;
+    MathBox box = layout_at(context, tree, natural, display);
+    float size = natural;
+    for (int step = 0; step < MOST_STEPS && box.width > limit; ++step) {
+        const float smaller = shrunk(box.width * natural / size, limit);
+        if (smaller >= size) break;
+        size = smaller;
+        box = layout_at(context, tree, size, display);
+    }
+    return box;
+}
+
 // The lines of an equation wider than the limit: its pieces packed, each line shrunk if still
 // too wide.
 std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& tree, float limit) {
@@ -37,10 +54,7 @@ std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& t
     }
     std::vector<MathBox> lines;
     for (const std::vector<std::size_t>& indices : pack_pieces(widths, gaps, limit)) {
-        const JsonValue row = line_row(pieces, indices);
-        MathBox line = layout_at(context, row, EQUATION_SIZE, true);
-        if (line.width > limit) line = layout_at(context, row, equation_line_size(line.width, limit), true);
-        lines.push_back(std::move(line));
+        lines.push_back(fitted(context, line_row(pieces, indices), EQUATION_SIZE, true, limit, equation_line_size));
     }
     return lines;
 }
@@ -89,8 +103,7 @@ void condition_widget(Rgb text_colour, Rgb bullet_colour, const JsonValue* tree,
     const MathContext context{fonts, colour, colour};
     const float bullet_width = ImGui::CalcTextSize(BULLET).x + ImGui::GetStyle().ItemSpacing.x;
     const float limit = width_limit(ImGui::GetContentRegionAvail().x - bullet_width);
-    MathBox box = layout_at(context, *tree, CONDITION_SIZE, false);
-    if (box.width > limit) box = layout_at(context, *tree, condition_size(box.width, limit), false);
+    const MathBox box = fitted(context, *tree, CONDITION_SIZE, false, limit, condition_size);
     // The bullet sits on the formula's baseline, however tall the formula is above it.
     const float row_top = ImGui::GetCursorPosY();
     const float drop = std::max(0.0f, CONDITION_PAD + box.ascent - ImGui::GetFont()->Ascent);
