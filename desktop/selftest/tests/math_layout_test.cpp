@@ -130,9 +130,9 @@ TEST_F(MathLayoutTest, DisplayFractionStacksAroundItsBar) {
     EXPECT_NEAR(bar->max.y, -6.3f + half, TOLERANCE);
     EXPECT_NEAR(box.width, layout(R"j(["n", "1"])j", s).width + 2.0f * 0.12f * s, TOLERANCE);
 
-    // Text style at 15.5: parts at the script size, the bar at its 1-point floor.
+    // Text style at 15.5: parts at the script size, here its 12-point floor; the bar at its 1-point floor.
     const MathBox text_style = layout(R"j(["f", ["n", "1"], ["n", "2"]])j", 15.5f, false);
-    EXPECT_NEAR(texts(text_style)[0]->size, 0.71f * 15.5f, TOLERANCE);
+    EXPECT_NEAR(texts(text_style)[0]->size, SMALLEST_SCRIPT_SIZE, TOLERANCE);
     const auto* thin = std::get_if<RuleItem>(&text_style.items.back());
     ASSERT_NE(thin, nullptr);
     EXPECT_NEAR(thin->max.y - thin->min.y, 1.0f, TOLERANCE);
@@ -163,17 +163,17 @@ TEST_F(MathLayoutTest, SuperscriptSizeRaiseAndOffset) {
     EXPECT_NEAR(texts(layout(R"j(["^", ["n", "2"], ["n", "2"]])j", s))[1]->position.x, two_width + 0.02f * s, TOLERANCE);
 }
 
-// Scripts shrink to half the base size, and never below the 11 points at which their digits
-// stay 8 pixels tall, unless the whole formula is smaller.
+// Scripts shrink to half the base size, and never below the 12 points at which their digits
+// stay readable, unless the whole formula is smaller.
 TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
     const char* nested = R"j(["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["n", "2"]]]]])j";
     const struct {
         float base;
         std::vector<float> sizes;
     } cases[] = {
-        {21.0f, {21.0f, 14.91f, 11.0f, 11.0f, 11.0f}},
+        {21.0f, {21.0f, 14.91f, 12.0f, 12.0f, 12.0f}},
         {32.0f, {32.0f, 22.72f, 16.1312f, 16.0f, 16.0f}},
-        {11.625f, {11.625f, 11.0f, 11.0f, 11.0f, 11.0f}},
+        {12.5f, {12.5f, 12.0f, 12.0f, 12.0f, 12.0f}},
         {9.0f, {9.0f, 9.0f, 9.0f, 9.0f, 9.0f}},
     };
     for (const auto& c : cases) {
@@ -183,7 +183,7 @@ TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
         for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->size, c.sizes[i], TOLERANCE) << c.base << " " << i;
     }
     const MathBox root = layout(R"j(["q", ["i", "x"], ["n", "3"]])j", 21.0f);
-    EXPECT_NEAR(texts(root)[0]->size, 11.0f, TOLERANCE);
+    EXPECT_NEAR(texts(root)[0]->size, 12.0f, TOLERANCE);
 }
 
 TEST_F(MathLayoutTest, PrimeFollowsTheLetter) {
