@@ -220,6 +220,8 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
             if (note) push_marked_field(palette);
             keeping_typed_text_on_escape(field, [&] { show_field_input(field, shown[i], column_width, focus_input, requests); });
             if (note) pop_marked_field(*note, palette, fonts);
+            // The field that takes the keyboard for its note comes to the middle, note and all.
+            if (note && focus_input == field.symbol) ImGui::SetScrollHereY(0.5f);
             ImGui::PopTextWrapPos();
             ImGui::EndGroup();
             row_bottom = std::max(row_bottom, ImGui::GetItemRectMax().y);
