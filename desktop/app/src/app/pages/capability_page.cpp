@@ -24,11 +24,11 @@ std::string model_display_name(std::string_view model_id) {
     return entry ? entry->display : std::string(model_id);
 }
 
-void show_conditions(const CapData& cap, const Palette& palette, const FontSet& fonts) {
+void show_conditions(const CapData& cap, float width, const Palette& palette, const FontSet& fonts) {
     vertical_space(4.0f);
     section_heading(fonts, palette.muted, "Holds when");
     for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
-        condition_widget(palette.text, palette.accent, condition_tree(cap, i), cap.conditions[i], fonts);
+        condition_widget(palette.text, palette.accent, condition_tree(cap, i), cap.conditions[i], width, fonts);
     }
 }
 
@@ -46,7 +46,7 @@ void show_description(const CapPage& page, float width, const Palette& palette, 
         vertical_space(4.0f);
         text_wrapped_at_spaces(cap.purpose);
     }
-    if (!cap.conditions.empty()) show_conditions(cap, palette, fonts);
+    if (!cap.conditions.empty()) show_conditions(cap, width, palette, fonts);
 }
 
 void show_explanation(const std::string& text, const Palette& palette, const FontSet& fonts) {

@@ -42,19 +42,30 @@ MathBox fitted(const MathContext& context, const JsonValue& tree, float natural,
     return box;
 }
 
-// The lines of an equation wider than the limit: its pieces packed, each line shrunk if still
+// How a formula is set: its natural size, display or text style, and how it shrinks.
+struct FormulaSetting {
+    float natural;
+    bool display;
+    float (*shrunk)(float width, float limit);
+};
+
+constexpr FormulaSetting EQUATION_SETTING{EQUATION_SIZE, true, equation_line_size};
+constexpr FormulaSetting CONDITION_SETTING{CONDITION_SIZE, false, condition_size};
+
+// The lines of a formula wider than the limit: its pieces packed, each line shrunk if still
 // too wide.
-std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& tree, float limit) {
+std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& tree, float limit,
+                                  const FormulaSetting& setting) {
     const std::vector<EquationPiece> pieces = equation_pieces(tree);
     std::vector<float> widths;
     std::vector<float> gaps;
     for (const EquationPiece& piece : pieces) {
-        widths.push_back(layout_at(context, piece.tree, EQUATION_SIZE, true).width);
+        widths.push_back(layout_at(context, piece.tree, setting.natural, setting.display).width);
         gaps.push_back(piece_gap(piece));
     }
     std::vector<MathBox> lines;
     for (const std::vector<std::size_t>& indices : pack_pieces(widths, gaps, limit)) {
-        lines.push_back(fitted(context, line_row(pieces, indices), EQUATION_SIZE, true, limit, equation_line_size));
+        lines.push_back(fitted(context, line_row(pieces, indices), setting.natural, setting.display, limit, setting.shrunk));
     }
     return lines;
 }
@@ -83,11 +94,13 @@ void formula_widget(const CapData& cap, float width, const FontSet& fonts, Rgb t
         paint_math_line(whole, limit, EQUATION_PAD, colour);
         return;
     }
-    for (const MathBox& line : broken_lines(context, *tree, limit)) paint_math_line(line, limit, EQUATION_PAD, colour);
+    for (const MathBox& line : broken_lines(context, *tree, limit, EQUATION_SETTING)) {
+        paint_math_line(line, limit, EQUATION_PAD, colour);
+    }
 }
 
 void condition_widget(Rgb text_colour, Rgb bullet_colour, const JsonValue* tree, const std::string& condition,
-                      const FontSet& fonts) {
+                      float width, const FontSet& fonts) {
     const auto bullet = [&] {
         ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(bullet_colour));
         ImGui::TextUnformatted(BULLET);
@@ -102,15 +115,21 @@ void condition_widget(Rgb text_colour, Rgb bullet_colour, const JsonValue* tree,
     const ImU32 colour = to_imu32(text_colour);
     const MathContext context{fonts, colour, colour};
     const float bullet_width = ImGui::CalcTextSize(BULLET).x + ImGui::GetStyle().ItemSpacing.x;
-    const float limit = width_limit(ImGui::GetContentRegionAvail().x - bullet_width);
-    const MathBox box = fitted(context, *tree, CONDITION_SIZE, false, limit, condition_size);
-    // The bullet sits on the formula's baseline, however tall the formula is above it.
+    const float limit = width_limit(width - bullet_width);
+    // A condition too wide even at its smallest size is broken into lines as an equation is.
+    std::vector<MathBox> lines{fitted(context, *tree, CONDITION_SIZE, false, limit, condition_size)};
+    if (lines.front().width > limit) lines = broken_lines(context, *tree, limit, CONDITION_SETTING);
+    // The bullet sits on the first line's baseline, however tall the formula is above it.
     const float row_top = ImGui::GetCursorPosY();
-    const float drop = std::max(0.0f, CONDITION_PAD + box.ascent - ImGui::GetFont()->Ascent);
+    const float drop = std::max(0.0f, CONDITION_PAD + lines.front().ascent - ImGui::GetFont()->Ascent);
     ImGui::SetCursorPosY(row_top + drop);
     bullet();
     ImGui::SetCursorPosY(row_top);
-    paint_math_line(box, limit, CONDITION_PAD, colour);
+    const float line_left = ImGui::GetCursorPosX();
+    for (const MathBox& line : lines) {
+        ImGui::SetCursorPosX(line_left);
+        paint_math_line(line, limit, CONDITION_PAD, colour);
+    }
 }
 
 }  // namespace desktop
