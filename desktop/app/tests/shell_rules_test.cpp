@@ -10,6 +10,8 @@
 #include "app/pages/result_text.h"
 #include "app/shell/command_line.h"
 #include "app/widgets/layout_rules.h"
+#include "headless_window.h"
+#include "style/imgui_colour.h"
 #include "style/palette.h"
 
 namespace desktop {
@@ -91,6 +93,19 @@ TEST(ShellTexts, OutcomeHeadings) {
     EXPECT_EQ(outcome_heading(ov::Outcome::InternalError), "Not computed");
 }
 
+TEST(ShellTexts, TheAskedOutputComesFirst) {
+    const std::vector<ValueRow> rows{{"v", "", "1", "1", "m/s"}, {"T", "", "2", "2", "s"}, {"T_min", "", "3", "3", "min"}};
+    const auto names = [&](const std::optional<std::string>& asked) {
+        std::vector<std::string> ordered;
+        for (const ValueRow* row : rows_asked_first(rows, asked)) ordered.push_back(row->name);
+        return ordered;
+    };
+    EXPECT_EQ(names("T"), (std::vector<std::string>{"T", "v", "T_min"}));
+    EXPECT_EQ(names("T_min"), (std::vector<std::string>{"T_min", "v", "T"}));
+    EXPECT_EQ(names(std::nullopt), (std::vector<std::string>{"v", "T", "T_min"}));
+    EXPECT_EQ(names("not an output"), (std::vector<std::string>{"v", "T", "T_min"}));
+}
+
 TEST(ShellTexts, ElapsedTime) {
     EXPECT_EQ(elapsed_text(0.5), "0.50 ms");
     EXPECT_EQ(elapsed_text(12.34), "12.3 ms");
@@ -109,6 +124,14 @@ TEST(ShellTexts, LongValuesAreCutAt1500Characters) {
     EXPECT_EQ(shown_value_text(greek), greek.substr(0, 3000) + " \u2026");
     EXPECT_EQ(copied_value_text("101325.0", "Pa"), "101325.0 Pa");
     EXPECT_EQ(copied_value_text("0.5", ""), "0.5");
+}
+
+// Links, titles and the brand in the accent read on every light surface they sit on.
+TEST(ShellTheme, TheLightAccentReadsOnItsSurfaces) {
+    const ImVec4 accent = to_imvec4(LIGHT_PALETTE.accent);
+    for (const Rgb surface : {LIGHT_PALETTE.card, LIGHT_PALETTE.background, LIGHT_PALETTE.inset}) {
+        EXPECT_GE(contrast_ratio(accent, to_imvec4(surface)), 4.5) << int(surface.r);
+    }
 }
 
 TEST(ShellTheme, SelectionFillIsThePremultipliedAccent) {

@@ -80,5 +80,27 @@ TEST(WindowShows, AnInputAnAnswerNamesIsMarkedAndTakesTheKeyboard) {
     EXPECT_NE(ImGui::GetActiveID(), 0u) << "no field has the keyboard";
 }
 
+// A question that lacks an input opens its page without computing: the missing input is marked
+// where the keyboard goes, and the outcome says what is needed in the capability's words.
+TEST(WindowShows, AQuestionThatLacksAnInputMarksIt) {
+    HeadlessWindow window(760.0f, 520.0f, false);
+    App& app = window.app();
+    QuestionRoute route;
+    route.row.model_id = aero::MODEL_ENTRY.id;
+    route.row.key = "aero_rocket_delta_v";
+    route.inputs = {{"m0", "1000", "kg"}, {"mf", "400", "kg"}};
+    route.needs = {"Isp"};
+    app.route = route;
+    open_routed_capability(app, aero::MODEL_ENTRY.id, "aero_rocket_delta_v");
+    window.frames_until_idle();
+    const CapPage& page = std::get<CapPage>(app.page);
+    EXPECT_FALSE(page.busy);
+    ASSERT_TRUE(page.result);
+    EXPECT_EQ(page.result->outcome, ov::Outcome::NeedsInput);
+    EXPECT_EQ(page.result->field_notes, (std::vector<FieldNote>{{"Isp", "needed"}}));
+    EXPECT_NE(page.result->message.find("needs the specific impulse Isp (s)."), std::string::npos) << page.result->message;
+    EXPECT_NE(ImGui::GetActiveID(), 0u) << "no field has the keyboard";
+}
+
 }  // namespace
 }  // namespace desktop
