@@ -94,7 +94,8 @@ TEST(ShellTexts, OutcomeHeadings) {
 }
 
 TEST(ShellTexts, TheAskedOutputComesFirst) {
-    const std::vector<ValueRow> rows{{"v", "", "1", "1", "m/s"}, {"T", "", "2", "2", "s"}, {"T_min", "", "3", "3", "min"}};
+    const std::vector<ValueRow> rows{
+        {"v", "", "1", "1", "m/s"}, {"T", "", "2", "2", "s"}, {"T_min", "", "3", "3", "min"}};
     const auto names = [&](const std::optional<std::string>& asked) {
         std::vector<std::string> ordered;
         for (const ValueRow* row : rows_asked_first(rows, asked)) ordered.push_back(row->name);

@@ -98,7 +98,8 @@ TEST(WindowShows, AQuestionThatLacksAnInputMarksIt) {
     ASSERT_TRUE(page.result);
     EXPECT_EQ(page.result->outcome, ov::Outcome::NeedsInput);
     EXPECT_EQ(page.result->field_notes, (std::vector<FieldNote>{{"Isp", "needed"}}));
-    EXPECT_NE(page.result->message.find("needs the specific impulse Isp (s)."), std::string::npos) << page.result->message;
+    EXPECT_NE(page.result->message.find("needs the specific impulse Isp (s)."), std::string::npos)
+        << page.result->message;
     EXPECT_NE(ImGui::GetActiveID(), 0u) << "no field has the keyboard";
 }
 

@@ -242,10 +242,12 @@ TEST(FieldNotesTest, MessagesNameInputsBySymbolAsAWord) {
         note_named_fields(result, form, "Title");
         return result.field_notes;
     };
-    EXPECT_EQ(noted("m0: 'inf' is not a finite number"), (std::vector<FieldNote>{{"m0", "'inf' is not a finite number"}}));
+    EXPECT_EQ(noted("m0: 'inf' is not a finite number"),
+              (std::vector<FieldNote>{{"m0", "'inf' is not a finite number"}}));
     EXPECT_EQ(noted("a must be a positive number"), (std::vector<FieldNote>{{"a", "must be a positive number"}}));
     // "a" inside a sentence is a word, not the input; M1 holds the only number that is not positive.
-    EXPECT_EQ(noted("the speed must be a positive number"), (std::vector<FieldNote>{{"M1", "must be a positive number"}}));
+    EXPECT_EQ(noted("the speed must be a positive number"),
+              (std::vector<FieldNote>{{"M1", "must be a positive number"}}));
     EXPECT_TRUE(noted("the flow is not a supersonic one").empty());
 }
 
@@ -260,7 +262,8 @@ TEST(FieldNotesTest, InputsInWords) {
     form.fields = {isp, m0, row("mf", "3", "", "kg")};
     const std::optional<ComputeResult> needs = needs_input_result(form, "Rocket delta-v");
     ASSERT_TRUE(needs);
-    EXPECT_EQ(needs->message, "Rocket delta-v needs the specific impulse Isp (s) and the initial (lift-off or ignition) mass m0.");
+    EXPECT_EQ(needs->message,
+              "Rocket delta-v needs the specific impulse Isp (s) and the initial (lift-off or ignition) mass m0.");
     form.fields[0].value = form.fields[1].value = "1";
     EXPECT_FALSE(needs_input_result(form, "Rocket delta-v"));
 }

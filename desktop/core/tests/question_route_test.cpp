@@ -124,8 +124,9 @@ TEST(RouteQuestion, TheAskedOutputAndHowValuesWereRead) {
     EXPECT_EQ(targeted.asked_output, "V_stall_kt");
     EXPECT_EQ(targeted.notes, (std::vector<std::string>{"1100 kg read as a weight of 10.79 kN",
                                                         "FL350 read as pressure altitude 35,000 ft"}));
-    EXPECT_EQ(asked(R"({"capability":"aero_stall_speed","target":null,"answer":{"solved_for":"V_stall"}})").asked_output,
-              "V_stall");
+    EXPECT_EQ(
+        asked(R"({"capability":"aero_stall_speed","target":null,"answer":{"solved_for":"V_stall"}})").asked_output,
+        "V_stall");
 }
 
 TEST(RouteQuestion, ChosenAnswersReadLeniently) {

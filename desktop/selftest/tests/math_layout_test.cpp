@@ -100,8 +100,8 @@ TEST_F(MathLayoutTest, RowsSpaceOperatorsWordsAndPunctuation) {
     // A sentence's comma is followed by a sentence's space: "no gravity or lift, ρ = …".
     const float lift = layout(R"j(["t", "lift"])j", s).width;
     const float rho = layout(R"j(["i", "ρ"])j", s).width;
-    EXPECT_NEAR(layout(R"j(["g", [["t", "lift"], ["p", ","], ["i", "ρ"]]])j", s).width,
-                lift + comma + 0.33f * s + rho, TOLERANCE);
+    EXPECT_NEAR(layout(R"j(["g", [["t", "lift"], ["p", ","], ["i", "ρ"]]])j", s).width, lift + comma + 0.33f * s + rho,
+                TOLERANCE);
 }
 
 TEST_F(MathLayoutTest, SpaceIsItsEmsTimesTheSize) {
@@ -180,7 +180,8 @@ TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
         const MathBox box = layout(nested, c.base);
         const std::vector<const TextItem*> items = texts(box);
         ASSERT_EQ(items.size(), c.sizes.size());
-        for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->size, c.sizes[i], TOLERANCE) << c.base << " " << i;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_NEAR(items[i]->size, c.sizes[i], TOLERANCE) << c.base << " " << i;
     }
     const MathBox root = layout(R"j(["q", ["i", "x"], ["n", "3"]])j", 21.0f);
     EXPECT_NEAR(texts(root)[0]->size, 12.0f, TOLERANCE);

@@ -42,7 +42,8 @@ void open_routed_capability(App& app, std::string_view model_id, std::string_vie
     app.focus_input = opening.focus_input;
     // Nothing is computed: the inputs still needed are noted at their fields, where the keyboard
     // goes, so the reason stays in view however far the page scrolls to the focused field.
-    if (std::optional<ComputeResult> needs = needs_input_result(page->form, page->title)) page->result = std::move(needs);
+    if (std::optional<ComputeResult> needs = needs_input_result(page->form, page->title))
+        page->result = std::move(needs);
 }
 
 }  // namespace desktop

@@ -59,7 +59,8 @@ void show_figure(const ShownFigure& shown, float width, const Palette& palette, 
     if (!shown.texture) {
         styled_text(fonts.sans(FontSet::BODY), palette.negative, "This figure could not be drawn.");
     } else {
-        const float image_width = std::min(figure_shown_width(width), 0.8f * static_cast<float>(shown.texture->width()));
+        const float image_width =
+            std::min(figure_shown_width(width), 0.8f * static_cast<float>(shown.texture->width()));
         const float image_height =
             image_width * static_cast<float>(shown.texture->height()) / static_cast<float>(shown.texture->width());
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (width - image_width) / 2.0f);

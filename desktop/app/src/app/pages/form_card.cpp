@@ -104,7 +104,8 @@ void keeping_typed_text_on_escape(FormField& field, Show show) {
 }
 
 const FieldNote* note_of(const std::vector<FieldNote>& notes, const std::string& symbol) {
-    const auto found = std::find_if(notes.begin(), notes.end(), [&](const FieldNote& note) { return note.symbol == symbol; });
+    const auto found =
+        std::find_if(notes.begin(), notes.end(), [&](const FieldNote& note) { return note.symbol == symbol; });
     return found == notes.end() ? nullptr : &*found;
 }
 
@@ -218,7 +219,8 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
             show_field_labels(field, palette, fonts);
             const FieldNote* note = note_of(notes, field.symbol);
             if (note) push_marked_field(palette);
-            keeping_typed_text_on_escape(field, [&] { show_field_input(field, shown[i], column_width, focus_input, requests); });
+            keeping_typed_text_on_escape(
+                field, [&] { show_field_input(field, shown[i], column_width, focus_input, requests); });
             if (note) pop_marked_field(*note, palette, fonts);
             // The field that takes the keyboard for its note comes to the middle, note and all.
             if (note && focus_input == field.symbol) ImGui::SetScrollHereY(0.5f);

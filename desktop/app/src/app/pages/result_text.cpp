@@ -48,10 +48,12 @@ std::string copied_value_text(std::string_view full_text, std::string_view unit)
     return text;
 }
 
-std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows, const std::optional<std::string>& asked) {
+std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,
+                                              const std::optional<std::string>& asked) {
     std::vector<const ValueRow*> ordered;
     for (const ValueRow& row : rows) ordered.push_back(&row);
-    std::stable_partition(ordered.begin(), ordered.end(), [&](const ValueRow* row) { return asked && row->name == *asked; });
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [&](const ValueRow* row) { return asked && row->name == *asked; });
     return ordered;
 }
 

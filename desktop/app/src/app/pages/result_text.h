@@ -24,6 +24,7 @@ std::string shown_value_text(std::string_view display_text);
 std::string copied_value_text(std::string_view full_text, std::string_view unit);
 
 // The rows in the order shown: the asked output's row first, the others in their order.
-std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows, const std::optional<std::string>& asked);
+std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,
+                                              const std::optional<std::string>& asked);
 
 }  // namespace desktop

@@ -52,7 +52,8 @@ void drain_results(App& app) {
         std::visit(
             [&](auto&& body) {
                 if (body.generation != generation) return;
-                if (std::optional<std::string> focus = accept(*page, std::move(body))) app.focus_input = std::move(focus);
+                if (std::optional<std::string> focus = accept(*page, std::move(body)))
+                    app.focus_input = std::move(focus);
             },
             std::move(*message));
     }

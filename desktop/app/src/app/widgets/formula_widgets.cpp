@@ -29,7 +29,8 @@ MathBox layout_at(const MathContext& context, const JsonValue& tree, float size,
 // size by `shrunk(width at natural size, limit)`. Scripts keep a smallest size of their own, so a
 // formula does not narrow in proportion to its size: each step measures again.
 template <class Shrink>
-MathBox fitted(const MathContext& context, const JsonValue& tree, float natural, bool display, float limit, Shrink shrunk) {
+MathBox fitted(const MathContext& context, const JsonValue& tree, float natural, bool display, float limit,
+               Shrink shrunk) {
     constexpr int MOST_STEPS = 4;
     MathBox box = layout_at(context, tree, natural, display);
     float size = natural;
@@ -65,7 +66,8 @@ std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& t
     }
     std::vector<MathBox> lines;
     for (const std::vector<std::size_t>& indices : pack_pieces(widths, gaps, limit)) {
-        lines.push_back(fitted(context, line_row(pieces, indices), setting.natural, setting.display, limit, setting.shrunk));
+        lines.push_back(
+            fitted(context, line_row(pieces, indices), setting.natural, setting.display, limit, setting.shrunk));
     }
     return lines;
 }

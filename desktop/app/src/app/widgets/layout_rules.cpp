@@ -40,7 +40,8 @@ float figure_shown_width(float inner_width) {
 }
 
 float side_panel_most_width(float window_width) {
-    const float page_least = figure_shown_width(TWO_FIGURE_COLUMNS_FROM) + 2.0f * CARD_MARGIN + COLUMN_SIDE_ROOM + PAGE_SIDE_ROOM;
+    const float page_least =
+        figure_shown_width(TWO_FIGURE_COLUMNS_FROM) + 2.0f * CARD_MARGIN + COLUMN_SIDE_ROOM + PAGE_SIDE_ROOM;
     return std::clamp(window_width - page_least, SIDE_PANEL_LEAST, SIDE_PANEL_MOST);
 }
 

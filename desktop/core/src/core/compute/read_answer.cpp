@@ -152,8 +152,8 @@ ComputeResult read_answer(std::string_view answer_text, const CapForm& form, con
     give_declared_units(rows, form);
     const CapData* data = caps ? find_cap_data(*caps, form.key) : nullptr;
     for (const RawRow& row : rows) {
-        result.rows.push_back({row.name, meaning_of(row.name, form, data), display_text(row.value),
-                               full_text(row.value), row.unit});
+        result.rows.push_back(
+            {row.name, meaning_of(row.name, form, data), display_text(row.value), full_text(row.value), row.unit});
     }
     result.method_line = method_line(answer);
     result.assumptions = assumptions(answer);

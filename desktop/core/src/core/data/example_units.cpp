@@ -120,7 +120,8 @@ std::pair<std::string, std::string> example_in_label_unit(std::string value, std
     const bool in_default_unit = unit.empty() || unit == default_unit;
     if (!held || !*held || !in_default_unit) return {shown_value(value, 1.0), std::move(unit)};
     const auto named = label_unit(label, **held, default_unit);
-    if (!named || named->first == default_unit || !all_numbers(value)) return {shown_value(value, 1.0), std::move(unit)};
+    if (!named || named->first == default_unit || !all_numbers(value))
+        return {shown_value(value, 1.0), std::move(unit)};
     const double factor = (*held)->factor / named->second.factor;
     return {shown_value(value, factor), named->first};
 }

@@ -85,7 +85,8 @@ std::optional<std::string> asked_output(const ov::JsonValue& answer) {
         return target->as_string();
     }
     const ov::JsonValue* solved = member_of_kind(answer, "answer", ov::JsonValue::Kind::Object);
-    const ov::JsonValue* solved_for = solved ? member_of_kind(*solved, "solved_for", ov::JsonValue::Kind::String) : nullptr;
+    const ov::JsonValue* solved_for =
+        solved ? member_of_kind(*solved, "solved_for", ov::JsonValue::Kind::String) : nullptr;
     return solved_for ? std::optional(solved_for->as_string()) : std::nullopt;
 }
 
