@@ -116,14 +116,14 @@ std::string shown_value(std::string_view value, double factor) {
 
 std::pair<std::string, std::string> example_in_label_unit(std::string value, std::string unit,
                                                           std::string_view default_unit, std::string_view label) {
-    const auto held = default_unit.empty() ? std::nullopt : std::optional(ov::parse_unit(default_unit));
     const bool in_default_unit = unit.empty() || unit == default_unit;
-    if (!held || !*held || !in_default_unit) return {shown_value(value, 1.0), std::move(unit)};
-    const auto named = label_unit(label, **held, default_unit);
-    if (!named || named->first == default_unit || !all_numbers(value))
+    const auto held = ov::parse_unit(default_unit);
+    if (default_unit.empty() || !held || !in_default_unit) return {shown_value(value, 1.0), std::move(unit)};
+    const auto named = label_unit(label, *held, default_unit);
+    if (!named || named->first == default_unit || !all_numbers(value)) {
         return {shown_value(value, 1.0), std::move(unit)};
-    const double factor = (*held)->factor / named->second.factor;
-    return {shown_value(value, factor), named->first};
+    }
+    return {shown_value(value, held->factor / named->second.factor), named->first};
 }
 
 }  // namespace desktop
