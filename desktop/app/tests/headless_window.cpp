@@ -34,6 +34,8 @@ HeadlessWindow::HeadlessWindow(float width, float height, bool dark)
     io.IniFilename = nullptr;
     io.DisplaySize = ImVec2(width, height);
     io.DeltaTime = FRAME_SECONDS;
+    // The keys by the window backend's codes, as the application reads them.
+    for (int key = 0; key < ImGuiKey_COUNT; ++key) io.KeyMap[key] = key;
     FontSet fonts = install_fonts();
     unsigned char* pixels = nullptr;
     int atlas_width = 0;
@@ -83,6 +85,19 @@ void HeadlessWindow::scroll(ImVec2 at, float wheel) {
     frame();
     io.MouseWheel = wheel;
     frame();
+    frame();
+}
+
+void HeadlessWindow::type(const char* text) {
+    ImGui::GetIO().AddInputCharactersUTF8(text);
+    frame();
+}
+
+void HeadlessWindow::press(ImGuiKey_ key) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeysDown[key] = true;
+    frame();
+    io.KeysDown[key] = false;
     frame();
 }
 

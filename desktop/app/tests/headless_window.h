@@ -30,6 +30,10 @@ public:
     void click(ImVec2 at);
     // The mouse wheel turned over `at` (negative: down the page).
     void scroll(ImVec2 at, float wheel);
+    // Characters typed into the box that has the keyboard, one frame.
+    void type(const char* text);
+    // A key of the toolkit's named keys pressed and released, over two frames.
+    void press(ImGuiKey_ key);
 
     // A window of the frame by its name ("##page"), or null.
     static ImGuiWindow* window(const char* name);

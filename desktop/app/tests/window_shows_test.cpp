@@ -80,6 +80,31 @@ TEST(WindowShows, AnInputAnAnswerNamesIsMarkedAndTakesTheKeyboard) {
     EXPECT_NE(ImGui::GetActiveID(), 0u) << "no field has the keyboard";
 }
 
+FormField& field_named(CapPage& page, std::string_view symbol) {
+    for (FormField& field : page.form.fields) {
+        if (field.symbol == symbol) return field;
+    }
+    ADD_FAILURE() << "no field " << symbol;
+    return page.form.fields.front();
+}
+
+TEST(WindowShows, EscapeInAFieldKeepsWhatWasTyped) {
+    HeadlessWindow window(1320.0f, 860.0f, false);
+    App& app = window.app();
+    open_capability(app, aero::MODEL_ENTRY.id, "aero_rocket_delta_v", true);
+    window.frames_until_idle();
+    app.focus_input = "m0";
+    window.frame();
+    window.frame();
+    ASSERT_NE(ImGui::GetActiveID(), 0u) << "the field did not take the keyboard";
+    window.type("5");
+    const std::string typed = field_named(std::get<CapPage>(app.page), "m0").value;
+    ASSERT_NE(typed, field_named(std::get<CapPage>(app.page), "m0").example_value) << "nothing was typed";
+    window.press(ImGuiKey_Escape);
+    EXPECT_EQ(ImGui::GetActiveID(), 0u) << "Escape leaves the field";
+    EXPECT_EQ(field_named(std::get<CapPage>(app.page), "m0").value, typed);
+}
+
 // A question that lacks an input opens its page without computing: the missing input is marked
 // where the keyboard goes, and the outcome says what is needed in the capability's words.
 TEST(WindowShows, AQuestionThatLacksAnInputMarksIt) {
