@@ -12,6 +12,15 @@
 namespace desktop {
 namespace {
 
+const FormField& field_of(const CapForm& form, std::string_view symbol) {
+    const auto found = std::find_if(form.fields.begin(), form.fields.end(),
+                                    [&](const FormField& field) { return field.symbol == symbol; });
+    static const FormField none;
+    if (found != form.fields.end()) return *found;
+    ADD_FAILURE() << "no field " << symbol;
+    return none;
+}
+
 TEST(FormTexts, OptionalIsSaidOnce) {
     struct Case {
         const char* meaning;
@@ -30,7 +39,7 @@ TEST(FormTexts, OptionalIsSaidOnce) {
     for (const Case& c : cases) EXPECT_EQ(field_label_text(c.meaning, c.required), c.label) << c.meaning;
 }
 
-TEST(FormTexts, AngleExamplesShowInTheUnitTheLabelNames) {
+TEST(FormTexts, ExamplesShowInTheUnitTheLabelNamesWithoutFloatNoise) {
     using Shown = std::pair<std::string, std::string>;
     struct Case {
         const char* value;
@@ -44,8 +53,16 @@ TEST(FormTexts, AngleExamplesShowInTheUnitTheLabelNames) {
         {"0.46041368208269473", "", "rad", "turning angle of the flow (deg, rad)", {"26.3797608134", "deg"}},
         {"1.0471975511965976", "rad", "rad", "inclination in degrees", {"60", "deg"}},
         {"1.5707963267948966", "", "rad", "entry flight-path angle below the horizontal (deg)", {"90", "deg"}},
-        // A label that names no unit, an example with a unit of its own, or not an angle: as held.
-        {"0.7853981633974483", "", "rad", "bank angle", {"0.7853981633974483", ""}},
+        {"19134409.799999997", "", "m", "orbit altitude above the Earth (km)", {"19134.4098", "km"}},
+        {"6378136.6", "m", "m", "altitude above the Earth (km); 0 = the surface", {"6378.1366", "km"}},
+        // A label that names no unit, an example with a unit of its own, or not an angle: as
+        // held, to 12 significant digits, each number of a list alike.
+        {"0.7853981633974483", "", "rad", "bank angle", {"0.785398163397", ""}},
+        {"1457.1291594215038", "", "s", "time of flight", {"1457.12915942", ""}},
+        {"1000, 183.93972058572118", "", "kg", "final masses", {"1000, 183.939720586", ""}},
+        {"100000", "", "N", "weight (N)", {"100000", ""}},
+        {"0.02", "", "", "zero-lift drag coefficient (default 0.02)", {"0.02", ""}},
+        {"12", "", "m", "span (>= h2)", {"12", ""}},
         {"30", "deg", "rad", "bank angle (deg)", {"30", "deg"}},
         {"0.1", "", "m", "length (deg)", {"0.1", ""}},
         {"0.1", "", "rad", "degenerate angle", {"0.1", ""}},
@@ -59,12 +76,19 @@ TEST(FormTexts, AngleExamplesShowInTheUnitTheLabelNames) {
 TEST(FormTexts, FormsOfAngleInputsArePrefilledInDegrees) {
     const std::optional<CapForm> form = build_form("aero_naca4_thin_airfoil");
     ASSERT_TRUE(form);
-    const auto alpha = std::find_if(form->fields.begin(), form->fields.end(),
-                                    [](const FormField& field) { return field.symbol == "alpha"; });
-    ASSERT_NE(alpha, form->fields.end());
-    EXPECT_EQ(alpha->value, "5.72957795131");
-    EXPECT_EQ(alpha->unit, "deg");
-    EXPECT_EQ(alpha->example_unit, "deg");
+    const FormField& alpha = field_of(*form, "alpha");
+    EXPECT_EQ(alpha.value, "5.72957795131");
+    EXPECT_EQ(alpha.unit, "deg");
+    EXPECT_EQ(alpha.example_unit, "deg");
+}
+
+TEST(FormTexts, AKilometreInputIsPrefilledInKilometresWithoutFloatNoise) {
+    const std::optional<CapForm> form = build_form("aero_circular_orbit");
+    ASSERT_TRUE(form);
+    const FormField& h = field_of(*form, "h");
+    EXPECT_EQ(h.value, "19134.4098");
+    EXPECT_EQ(h.unit, "km");
+    EXPECT_EQ(h.example_value, "19134.4098");
 }
 
 // Written with "_" for the no-break spaces that hold each assignment together.

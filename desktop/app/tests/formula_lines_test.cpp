@@ -80,7 +80,7 @@ TEST(FormulaLinesTest, LinesAndConditionsShrinkToTheirFloors) {
     EXPECT_FLOAT_EQ(equation_line_size(500.0f, 100.0f), 14.7f);  // never below 0.7 of 21
     EXPECT_EQ(condition_size(80.0f, 80.0f), 15.5f);
     EXPECT_FLOAT_EQ(condition_size(120.0f, 100.0f), 15.5f * 100.0f / 120.0f);
-    EXPECT_EQ(condition_size(400.0f, 100.0f), 11.625f);  // shrunk by more than a quarter: the floor
+    EXPECT_EQ(condition_size(400.0f, 100.0f), 12.5f);  // shrunk by more than a fifth: the floor
 }
 
 // A refused tree is never typeset: the equation falls back to its runs, the condition to its text.

@@ -2,6 +2,7 @@
 // the outcome card, the selection fill, and the command line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "app/pages/result_text.h"
 #include "app/shell/command_line.h"
 #include "app/widgets/layout_rules.h"
+#include "headless_window.h"
+#include "style/imgui_colour.h"
 #include "style/palette.h"
 
 namespace desktop {
@@ -40,6 +43,31 @@ TEST(ShellLayout, GridColumnsByWidth) {
     }
 }
 
+// The width a figure is shown at, in a page column this wide: its card's inner width in its
+// grid column, limited as the page limits it.
+float shown_figure_width(float column) {
+    const int columns = figure_columns(column);
+    const float card_inner = (column - 8.0f * static_cast<float>(columns - 1)) / static_cast<float>(columns) - 32.0f;
+    return figure_shown_width(card_inner);
+}
+
+TEST(ShellLayout, FiguresKeepTheirSizeAcrossTheColumnSwitch) {
+    float previous = shown_figure_width(300.0f);
+    for (float column = 301.0f; column <= 1180.0f; column += 1.0f) {
+        const float shown = shown_figure_width(column);
+        EXPECT_LE(std::abs(shown - previous), 1.0f) << column;
+        previous = shown;
+    }
+    EXPECT_FLOAT_EQ(shown_figure_width(899.0f), shown_figure_width(900.0f));
+}
+
+TEST(ShellLayout, TheSidePanelLeavesThePageRoomForAFigure) {
+    EXPECT_FLOAT_EQ(side_panel_most_width(760.0f), 250.0f);
+    EXPECT_FLOAT_EQ(side_panel_most_width(1320.0f), 560.0f);
+    const float page = 800.0f - side_panel_most_width(800.0f) - 2.0f * 20.0f - 14.0f;  // padding, scroll bar
+    EXPECT_GE(centred_column_geometry(page).width - 32.0f, figure_shown_width(10000.0f));
+}
+
 TEST(ShellLayout, AskBoxWidth) {
     EXPECT_FLOAT_EQ(ask_box_width(350.0f), 90.0f);
     EXPECT_FLOAT_EQ(ask_box_width(1000.0f), 740.0f);
@@ -65,6 +93,20 @@ TEST(ShellTexts, OutcomeHeadings) {
     EXPECT_EQ(outcome_heading(ov::Outcome::InternalError), "Not computed");
 }
 
+TEST(ShellTexts, TheAskedOutputComesFirst) {
+    const std::vector<ValueRow> rows{
+        {"v", "", "1", "1", "m/s"}, {"T", "", "2", "2", "s"}, {"T_min", "", "3", "3", "min"}};
+    const auto names = [&](const std::optional<std::string>& asked) {
+        std::vector<std::string> ordered;
+        for (const ValueRow* row : rows_asked_first(rows, asked)) ordered.push_back(row->name);
+        return ordered;
+    };
+    EXPECT_EQ(names("T"), (std::vector<std::string>{"T", "v", "T_min"}));
+    EXPECT_EQ(names("T_min"), (std::vector<std::string>{"T_min", "v", "T"}));
+    EXPECT_EQ(names(std::nullopt), (std::vector<std::string>{"v", "T", "T_min"}));
+    EXPECT_EQ(names("not an output"), (std::vector<std::string>{"v", "T", "T_min"}));
+}
+
 TEST(ShellTexts, ElapsedTime) {
     EXPECT_EQ(elapsed_text(0.5), "0.50 ms");
     EXPECT_EQ(elapsed_text(12.34), "12.3 ms");
@@ -85,11 +127,19 @@ TEST(ShellTexts, LongValuesAreCutAt1500Characters) {
     EXPECT_EQ(copied_value_text("0.5", ""), "0.5");
 }
 
+// Links, titles and the brand in the accent read on every light surface they sit on.
+TEST(ShellTheme, TheLightAccentReadsOnItsSurfaces) {
+    const ImVec4 accent = to_imvec4(LIGHT_PALETTE.accent);
+    for (const Rgb surface : {LIGHT_PALETTE.card, LIGHT_PALETTE.background, LIGHT_PALETTE.inset}) {
+        EXPECT_GE(contrast_ratio(accent, to_imvec4(surface)), 4.5) << int(surface.r);
+    }
+}
+
 TEST(ShellTheme, SelectionFillIsThePremultipliedAccent) {
     EXPECT_EQ(selection_fill(true), (Rgba{115, 41, 66, 115}));
-    EXPECT_EQ(selection_fill(false), (Rgba{56, 12, 28, 64}));
+    EXPECT_EQ(selection_fill(false), (Rgba{53, 10, 26, 64}));
     EXPECT_EQ(search_highlight(true), (Rgba{56, 20, 32, 56}));
-    EXPECT_EQ(search_highlight(false), (Rgba{22, 5, 11, 26}));
+    EXPECT_EQ(search_highlight(false), (Rgba{21, 4, 10, 26}));
 }
 
 TEST(CommandLine, PrecedenceAndOptionValues) {

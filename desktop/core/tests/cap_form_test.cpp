@@ -35,7 +35,7 @@ TEST(CapFormTest, AbsoluteCeilingStartsFromItsWorkedExample) {
     ASSERT_TRUE(form);
     expect_rows(*form, {{"W", "number", "100000", "N", true},
                         {"S", "number", "30", "m^2", true},
-                        {"T0", "number", "13486.71062689471", "N", true},
+                        {"T0", "number", "13486.7106269", "N", true},  // 12 significant digits
                         {"CD0", "number", "0.02", "", true},
                         {"AR", "number", "7", "", true},
                         {"e", "number", "0.8", "", true}});

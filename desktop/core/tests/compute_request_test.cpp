@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/compute/field_notes.h"
 #include "core/compute/read_answer.h"
 #include "core/compute/solve_request.h"
 #include "core/data/display_tables.h"
@@ -159,6 +160,112 @@ TEST(ComputeRequestTest, SolvesAWorkedExampleThroughTheEngine) {
     EXPECT_TRUE(plain.solved);
     EXPECT_FALSE(plain.explanation) << "display data belongs to the registered model only";
     EXPECT_EQ(plain.rows[0].meaning, "");
+}
+
+const ValueRow* row_named(const ComputeResult& result, std::string_view name) {
+    for (const ValueRow& row : result.rows) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+ComputeResult computed(std::string_view key) {
+    const auto form = build_form(key);
+    EXPECT_TRUE(form) << key;
+    return form ? compute_request(aero::MODEL_ENTRY, *form).first : ComputeResult{};
+}
+
+// An output whose number is in a named unit shows it: "56.033 kt", and the explanation writes
+// the unit after the value once, whether or not its template names the unit in words.
+TEST(ComputeRequestTest, OutputsInANamedUnitShowIt) {
+    const ComputeResult stall = computed("aero_stall_speed");
+    ASSERT_TRUE(stall.solved) << stall.message;
+    const ValueRow* knots = row_named(stall, "V_stall_kt");
+    ASSERT_NE(knots, nullptr);
+    EXPECT_EQ(knots->unit, "kt");
+
+    for (const char* key : {"aero_oblique_shock", "aero_max_deflection_angle"}) {
+        const ComputeResult shock = computed(key);
+        ASSERT_TRUE(shock.solved && shock.explanation) << key;
+        const ValueRow* beta = row_named(shock, "beta_deg");
+        ASSERT_NE(beta, nullptr) << key;
+        EXPECT_EQ(beta->unit, "deg");
+        const std::string written = beta->display_text + " deg";
+        EXPECT_NE(shock.explanation->find(written), std::string::npos) << *shock.explanation;
+        EXPECT_EQ(shock.explanation->find("deg degrees"), std::string::npos) << *shock.explanation;
+    }
+}
+
+// ---- Inputs an answer names, marked at their fields
+
+CapForm delta_v_form(const char* isp, const char* m0, const char* mf) {
+    CapForm form = *build_form("aero_rocket_delta_v");
+    for (FormField& field : form.fields) {
+        if (field.symbol == "Isp") field.value = isp;
+        if (field.symbol == "m0") field.value = m0;
+        if (field.symbol == "mf") field.value = mf;
+    }
+    return form;
+}
+
+TEST(FieldNotesTest, AnInvalidInputIsNotedAtItsField) {
+    struct Case {
+        const char* isp;
+        const char* m0;
+        const char* mf;
+        ov::Outcome outcome;
+        std::vector<FieldNote> notes;
+    };
+    const Case cases[] = {
+        {"300", "1e999", "400", ov::Outcome::InvalidInput, {{"m0", "not a finite number"}}},
+        {"300", "1000", "-5", ov::Outcome::InvalidInput, {{"mf", "must be a positive number"}}},
+        {"", "1000", "400", ov::Outcome::NeedsInput, {{"Isp", "needed"}}},
+        {"300", "1000", "400", ov::Outcome::Solved, {}},
+    };
+    for (const Case& c : cases) {
+        const ComputeResult result = compute_request(aero::MODEL_ENTRY, delta_v_form(c.isp, c.m0, c.mf)).first;
+        EXPECT_EQ(result.outcome, c.outcome) << result.message;
+        EXPECT_EQ(result.field_notes, c.notes) << result.message;
+    }
+    const ComputeResult needs = compute_request(aero::MODEL_ENTRY, delta_v_form("", "1000", "400")).first;
+    EXPECT_NE(needs.message.find("needs the specific impulse Isp (s)."), std::string::npos) << needs.message;
+    EXPECT_EQ(needs.message.find("aero_rocket_delta_v"), std::string::npos) << needs.message;
+}
+
+TEST(FieldNotesTest, MessagesNameInputsBySymbolAsAWord) {
+    CapForm form;
+    form.fields = {row("a", "1", "", ""), row("m0", "2", "", ""), row("M1", "-3", "", "")};
+    const auto noted = [&](const char* message) {
+        ComputeResult result;
+        result.outcome = ov::Outcome::InvalidInput;
+        result.message = message;
+        note_named_fields(result, form, "Title");
+        return result.field_notes;
+    };
+    EXPECT_EQ(noted("m0: 'inf' is not a finite number"),
+              (std::vector<FieldNote>{{"m0", "'inf' is not a finite number"}}));
+    EXPECT_EQ(noted("a must be a positive number"), (std::vector<FieldNote>{{"a", "must be a positive number"}}));
+    // "a" inside a sentence is a word, not the input; M1 holds the only number that is not positive.
+    EXPECT_EQ(noted("the speed must be a positive number"),
+              (std::vector<FieldNote>{{"M1", "must be a positive number"}}));
+    EXPECT_TRUE(noted("the flow is not a supersonic one").empty());
+}
+
+TEST(FieldNotesTest, InputsInWords) {
+    FormField isp = row("Isp", "", "", "s");
+    isp.meaning = "specific impulse (s)";
+    FormField m0 = row("m0", "", "", "kg");
+    m0.meaning = "initial (lift-off or ignition) mass";
+    EXPECT_EQ(input_phrase(isp), "the specific impulse Isp (s)");
+    EXPECT_EQ(input_phrase(m0), "the initial (lift-off or ignition) mass m0");
+    CapForm form;
+    form.fields = {isp, m0, row("mf", "3", "", "kg")};
+    const std::optional<ComputeResult> needs = needs_input_result(form, "Rocket delta-v");
+    ASSERT_TRUE(needs);
+    EXPECT_EQ(needs->message,
+              "Rocket delta-v needs the specific impulse Isp (s) and the initial (lift-off or ignition) mass m0.");
+    form.fields[0].value = form.fields[1].value = "1";
+    EXPECT_FALSE(needs_input_result(form, "Rocket delta-v"));
 }
 
 }  // namespace

@@ -109,6 +109,24 @@ TEST(RouteQuestion, AChosenCapabilityCarriesWhatTheEngineRead) {
     EXPECT_EQ(route.alternatives[0].score, 0.0f);
     EXPECT_TRUE(route.answered);
     EXPECT_EQ(route.needs, std::vector<std::string>{"W0"});
+    EXPECT_FALSE(route.asked_output);
+    EXPECT_TRUE(route.notes.empty());  // an answer without notes shows none
+}
+
+TEST(RouteQuestion, TheAskedOutputAndHowValuesWereRead) {
+    const auto asked = [](const std::string& answer) {
+        return std::get<QuestionRoute>(route_question("q", fixed_engine(answer)));
+    };
+    const QuestionRoute targeted = asked(
+        R"({"outcome":"SOLVED","capability":"aero_stall_speed","target":"V_stall_kt",
+            "answer":{"solved_for":"V_stall"},
+            "notes":["1100 kg read as a weight of 10.79 kN",7,"FL350 read as pressure altitude 35,000 ft"]})");
+    EXPECT_EQ(targeted.asked_output, "V_stall_kt");
+    EXPECT_EQ(targeted.notes, (std::vector<std::string>{"1100 kg read as a weight of 10.79 kN",
+                                                        "FL350 read as pressure altitude 35,000 ft"}));
+    EXPECT_EQ(
+        asked(R"({"capability":"aero_stall_speed","target":null,"answer":{"solved_for":"V_stall"}})").asked_output,
+        "V_stall");
 }
 
 TEST(RouteQuestion, ChosenAnswersReadLeniently) {

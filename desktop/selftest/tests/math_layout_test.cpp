@@ -93,8 +93,15 @@ TEST_F(MathLayoutTest, RowsSpaceOperatorsWordsAndPunctuation) {
     const float sin = layout(R"j(["r", "sin"])j", s).width;
     const float x = layout(R"j(["i", "x"])j", s).width;
     EXPECT_NEAR(layout(R"j(["g", [["n", "2"], ["r", "sin"], ["i", "x"]]])j", s).width, two + sin + x + 0.4f * s, TOLERANCE);
+    // A one-letter unit stands apart from its number as a word does: "2 K", "1000 m".
     const float k = layout(R"j(["r", "K"])j", s).width;
-    EXPECT_NEAR(layout(R"j(["g", [["n", "2"], ["r", "K"]]])j", s).width, two + k, TOLERANCE);
+    EXPECT_NEAR(layout(R"j(["g", [["n", "2"], ["r", "K"]]])j", s).width, two + k + 0.2f * s, TOLERANCE);
+    EXPECT_NEAR(layout(R"j(["g", [["i", "x"], ["r", "K"]]])j", s).width, x + k, TOLERANCE);
+    // A sentence's comma is followed by a sentence's space: "no gravity or lift, ρ = …".
+    const float lift = layout(R"j(["t", "lift"])j", s).width;
+    const float rho = layout(R"j(["i", "ρ"])j", s).width;
+    EXPECT_NEAR(layout(R"j(["g", [["t", "lift"], ["p", ","], ["i", "ρ"]]])j", s).width, lift + comma + 0.33f * s + rho,
+                TOLERANCE);
 }
 
 TEST_F(MathLayoutTest, SpaceIsItsEmsTimesTheSize) {
@@ -123,9 +130,9 @@ TEST_F(MathLayoutTest, DisplayFractionStacksAroundItsBar) {
     EXPECT_NEAR(bar->max.y, -6.3f + half, TOLERANCE);
     EXPECT_NEAR(box.width, layout(R"j(["n", "1"])j", s).width + 2.0f * 0.12f * s, TOLERANCE);
 
-    // Text style at 15.5: parts at the script size, the bar at its 1-point floor.
+    // Text style at 15.5: parts at the script size, here its 12-point floor; the bar at its 1-point floor.
     const MathBox text_style = layout(R"j(["f", ["n", "1"], ["n", "2"]])j", 15.5f, false);
-    EXPECT_NEAR(texts(text_style)[0]->size, 0.71f * 15.5f, TOLERANCE);
+    EXPECT_NEAR(texts(text_style)[0]->size, SMALLEST_SCRIPT_SIZE, TOLERANCE);
     const auto* thin = std::get_if<RuleItem>(&text_style.items.back());
     ASSERT_NE(thin, nullptr);
     EXPECT_NEAR(thin->max.y - thin->min.y, 1.0f, TOLERANCE);
@@ -156,13 +163,28 @@ TEST_F(MathLayoutTest, SuperscriptSizeRaiseAndOffset) {
     EXPECT_NEAR(texts(layout(R"j(["^", ["n", "2"], ["n", "2"]])j", s))[1]->position.x, two_width + 0.02f * s, TOLERANCE);
 }
 
-TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBase) {
-    const MathBox box = layout(R"j(["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["n", "2"]]]]])j", 21.0f);
-    const std::vector<const TextItem*> items = texts(box);
-    ASSERT_EQ(items.size(), 5u);
-    const float sizes[] = {21.0f, 14.91f, 10.5861f, 10.5f, 10.5f};
-    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->size, sizes[i], TOLERANCE) << i;
-    EXPECT_NEAR(texts(layout(R"j(["q", ["i", "x"], ["n", "3"]])j", 21.0f))[0]->size, 10.5861f, TOLERANCE);
+// Scripts shrink to half the base size, and never below the 12 points at which their digits
+// stay readable, unless the whole formula is smaller.
+TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
+    const char* nested = R"j(["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["n", "2"]]]]])j";
+    const struct {
+        float base;
+        std::vector<float> sizes;
+    } cases[] = {
+        {21.0f, {21.0f, 14.91f, 12.0f, 12.0f, 12.0f}},
+        {32.0f, {32.0f, 22.72f, 16.1312f, 16.0f, 16.0f}},
+        {12.5f, {12.5f, 12.0f, 12.0f, 12.0f, 12.0f}},
+        {9.0f, {9.0f, 9.0f, 9.0f, 9.0f, 9.0f}},
+    };
+    for (const auto& c : cases) {
+        const MathBox box = layout(nested, c.base);
+        const std::vector<const TextItem*> items = texts(box);
+        ASSERT_EQ(items.size(), c.sizes.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_NEAR(items[i]->size, c.sizes[i], TOLERANCE) << c.base << " " << i;
+    }
+    const MathBox root = layout(R"j(["q", ["i", "x"], ["n", "3"]])j", 21.0f);
+    EXPECT_NEAR(texts(root)[0]->size, 12.0f, TOLERANCE);
 }
 
 TEST_F(MathLayoutTest, PrimeFollowsTheLetter) {

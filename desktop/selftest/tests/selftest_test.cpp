@@ -38,7 +38,8 @@ CapabilityRun fake_run(const std::string& key) {
     if (key == "crash") ov::fatal_stop("injected");
     CapabilityRun run = solved_run(key != "plain");
     if (key == "invalid") {
-        run.result = {ov::Outcome::InvalidInput, "Demo: h must be a positive number.", {}, "", {}, std::nullopt, 0.1, false};
+        run.result = {
+            ov::Outcome::InvalidInput, "Demo: h must be a positive number.", {}, "", {}, std::nullopt, 0.1, false, {}};
     } else if (key == "missing") {
         run.has_form = false;
     } else if (key == "drawn" || key == "figured") {

@@ -45,7 +45,9 @@ void append_space(MathBox& parent, float width) {
     append_in_row(parent, std::move(space));
 }
 
-float script_size(const MathStyle& style) { return std::max(0.71f * style.size, 0.5f * style.base_size); }
+float script_size(const MathStyle& style) {
+    return std::max({0.71f * style.size, 0.5f * style.base_size, std::min(SMALLEST_SCRIPT_SIZE, style.base_size)});
+}
 
 MathStyle script_style(const MathStyle& style) { return {script_size(style), style.base_size, false}; }
 

@@ -79,7 +79,12 @@ void append_in_row(MathBox& parent, MathBox child);
 // Appends `width` points of empty space to a row.
 void append_space(MathBox& parent, float width);
 
-// One script level smaller: 71 % of the size, never below half the formula's base size.
+// The smallest size a script is set at (unless the whole formula is smaller): its digits are
+// then about 9 pixels tall on the screen, below which they stop being readable.
+inline constexpr float SMALLEST_SCRIPT_SIZE = 12.0f;
+
+// One script level smaller: 71 % of the size, never below half the formula's base size nor
+// below the smallest script size.
 float script_size(const MathStyle& style);
 MathStyle script_style(const MathStyle& style);
 

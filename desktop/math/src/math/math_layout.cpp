@@ -22,6 +22,7 @@ constexpr float PROSE_SCALE = 0.94f;
 
 constexpr float WORD_SPACE = 0.2f;
 constexpr float PUNCTUATION_SPACE = 0.17f;
+constexpr float PROSE_PUNCTUATION_SPACE = 0.33f;  // a sentence's own space after its comma
 constexpr float REDUCED_SPACING = 0.6f;
 constexpr float BINARY_GAP = 0.22f;
 constexpr float RELATION_GAP = 0.28f;
@@ -124,10 +125,12 @@ MathBox layout_row(const MathContext& context, const JsonValue& nodes, MathStyle
             previous = "o";
             continue;
         }
-        const bool word = kind == "r" && is_word(text_argument(element, 1));
+        // A word, or a one-letter unit after its number ("1000 m"), stands apart from its neighbours.
+        const std::string_view text = kind == "r" ? text_argument(element, 1) : std::string_view();
+        const bool word = kind == "r" && (is_word(text) || (previous == "n" && is_letter_text(text)));
         if (word && is_ordinary_class(previous)) append_space(row, WORD_SPACE * s);
         append_in_row(row, layout_node(context, element, style));
-        if (kind == "p") append_space(row, PUNCTUATION_SPACE * s);
+        if (kind == "p") append_space(row, (previous == "t" ? PROSE_PUNCTUATION_SPACE : PUNCTUATION_SPACE) * s);
         if (word && i + 1 < items.size() && is_ordinary_kind(node_kind(items[i + 1]))) append_space(row, WORD_SPACE * s);
         previous = class_of(element);
     }

@@ -122,7 +122,7 @@ MathBox layout_radical(const MathContext& context, const JsonValue& body_node, c
     MathBox box;
     float shift = 0.0f;
     if (index != nullptr) {
-        const float index_size = std::max(0.71f * script_size(style), 0.5f * style.base_size);
+        const float index_size = script_size(script_style(style));
         MathBox mark = layout_node(context, *index, {index_size, style.base_size, false});
         shift = std::max(0.0f, mark.width - 0.35f * sign);
         const float raise = 0.1f * s + 0.15f * height + mark.descent;

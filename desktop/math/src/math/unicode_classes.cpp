@@ -27,9 +27,11 @@ bool has_deep_character(std::string_view text) {
     return std::any_of(chars.begin(), chars.end(), [](char32_t c) { return contains(DEEP, c); });
 }
 
-bool is_word(std::string_view text) {
+bool is_word(std::string_view text) { return ov::decode_utf8(text).size() >= 2 && is_letter_text(text); }
+
+bool is_letter_text(std::string_view text) {
     const std::u32string chars = ov::decode_utf8(text);
-    return chars.size() >= 2 && std::all_of(chars.begin(), chars.end(), ov::is_letter);
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), ov::is_letter);
 }
 
 }  // namespace desktop

@@ -14,4 +14,7 @@ bool has_deep_character(std::string_view text);
 // At least two characters, all letters: a function name or a unit ("sin", "ln", "km").
 bool is_word(std::string_view text);
 
+// One character or more, all letters: a word, or a one-letter unit ("m", "K").
+bool is_letter_text(std::string_view text);
+
 }  // namespace desktop

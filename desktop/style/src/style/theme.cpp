@@ -32,6 +32,13 @@ void set_look(ImGuiStyle& style, const Palette& p, bool dark) {
     colours[ImGuiCol_ButtonActive] = ImVec4(accent.x, accent.y, accent.z, 0.55f);
     colours[ImGuiCol_FrameBgHovered] = to_imvec4(p.inset);
     colours[ImGuiCol_FrameBgActive] = to_imvec4(p.inset);
+    // The side panel's resize grip and the separators: the border at rest, the accent in use,
+    // not the toolkit's blue.
+    colours[ImGuiCol_ResizeGrip] = to_imvec4(p.border);
+    colours[ImGuiCol_ResizeGripHovered] = ImVec4(accent.x, accent.y, accent.z, 0.6f);
+    colours[ImGuiCol_ResizeGripActive] = accent;
+    colours[ImGuiCol_SeparatorHovered] = ImVec4(accent.x, accent.y, accent.z, 0.6f);
+    colours[ImGuiCol_SeparatorActive] = accent;
     colours[ImGuiCol_HeaderHovered] = ImVec4(accent.x, accent.y, accent.z, 0.25f);
     colours[ImGuiCol_HeaderActive] = ImVec4(accent.x, accent.y, accent.z, 0.4f);
     const ImVec4 selection = premultiplied_to_imvec4(selection_fill(dark));

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "app/pages/readable_message.h"
+#include "app/pages/result_text.h"
 #include "app/widgets/card.h"
 #include "app/widgets/wrapping_row.h"
 #include "base/text/unicode_text.h"
@@ -78,6 +79,18 @@ std::optional<CapabilityRef> show_other_readings(const CapPage& page, const Ques
     return clicked;
 }
 
+// The asked value where the question is read, so the answer is in view with it wherever the
+// outcome card lies on the page.
+void show_asked_value(const CapPage& page, const QuestionRoute& route, const Palette& palette, const FontSet& fonts) {
+    if (!page.result || !page.result->solved || page.busy) return;
+    const std::vector<const ValueRow*> rows = rows_asked_first(page.result->rows, route.asked_output);
+    if (rows.empty()) return;
+    const ValueRow& row = *rows.front();
+    std::string line = row.name + " = " + shown_value_text(row.display_text);
+    if (!row.unit.empty()) line += " " + row.unit;
+    styled_text(fonts.bold(FontSet::BODY), palette.positive, line);
+}
+
 }  // namespace
 
 CardChoice show_ask_results(const std::string& ask_text, const AskResults& results, float width, const Palette& palette,
@@ -103,6 +116,10 @@ CardChoice show_readings(const CapPage& page, const QuestionRoute& route, bool i
     if (is_chosen && !route.inputs.empty()) {
         styled_text(fonts.sans(FontSet::BODY), palette.muted,
                     "Read from the question: " + read_inputs_text(route.inputs) + ".");
+    }
+    if (is_chosen) {
+        for (const std::string& note : route.notes) styled_text(fonts.sans(FontSet::SMALL), palette.muted, note);
+        show_asked_value(page, route, palette, fonts);
     }
     choice.open = show_other_readings(page, route, width, palette, fonts);
     return choice;

@@ -1,6 +1,7 @@
 #include "app/pages/asking.h"
 
 #include "base/text/unicode_text.h"
+#include "core/compute/field_notes.h"
 #include "core/search/routed_form.h"
 
 namespace desktop {
@@ -12,6 +13,7 @@ void submit_question(App& app) {
     if (AskResults* results = std::get_if<AskResults>(&routed)) {
         app.route.reset();
         app.ask_results = std::move(*results);
+        app.scroll_to_top = true;  // its card is drawn above the page, wherever the page was scrolled
         return;
     }
     app.ask_results.reset();
@@ -35,9 +37,13 @@ void open_routed_capability(App& app, std::string_view model_id, std::string_vie
     const RoutedOpening opening = fill_routed_form(page->form, route, is_chosen);
     if (opening.compute) {
         start_compute(app);
-    } else {
-        app.focus_input = opening.focus_input;
+        return;
     }
+    app.focus_input = opening.focus_input;
+    // Nothing is computed: the inputs still needed are noted at their fields, where the keyboard
+    // goes, so the reason stays in view however far the page scrolls to the focused field.
+    if (std::optional<ComputeResult> needs = needs_input_result(page->form, page->title))
+        page->result = std::move(needs);
 }
 
 }  // namespace desktop

@@ -25,11 +25,11 @@ std::string model_display_name(std::string_view model_id) {
     return entry ? entry->display : std::string(model_id);
 }
 
-void show_conditions(const CapData& cap, const Palette& palette, const FontSet& fonts) {
+void show_conditions(const CapData& cap, float width, const Palette& palette, const FontSet& fonts) {
     vertical_space(4.0f);
     section_heading(fonts, palette.muted, "Holds when");
     for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
-        condition_widget(palette.text, palette.accent, condition_tree(cap, i), cap.conditions[i], fonts);
+        condition_widget(palette.text, palette.accent, condition_tree(cap, i), cap.conditions[i], width, fonts);
     }
 }
 
@@ -47,7 +47,7 @@ void show_description(const CapPage& page, float width, const Palette& palette, 
         vertical_space(4.0f);
         text_wrapped_at_spaces(cap.purpose);
     }
-    if (!cap.conditions.empty()) show_conditions(cap, palette, fonts);
+    if (!cap.conditions.empty()) show_conditions(cap, width, palette, fonts);
 }
 
 void show_explanation(const std::string& text, const Palette& palette, const FontSet& fonts) {
@@ -60,7 +60,8 @@ void show_figure(const ShownFigure& shown, float width, const Palette& palette, 
     if (!shown.texture) {
         styled_text(fonts.sans(FontSet::BODY), palette.negative, "This figure could not be drawn.");
     } else {
-        const float image_width = std::min(width, 0.8f * static_cast<float>(shown.texture->width()));
+        const float image_width =
+            std::min(figure_shown_width(width), 0.8f * static_cast<float>(shown.texture->width()));
         const float image_height =
             image_width * static_cast<float>(shown.texture->height()) / static_cast<float>(shown.texture->width());
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (width - image_width) / 2.0f);
@@ -114,6 +115,12 @@ CardChoice show_question_readings(const App& app, const CapPage& page, float wid
     return choice;
 }
 
+// The output the question that opened this page asked for, when this page is its own reading.
+std::optional<std::string> asked_output(const App& app, const CapPage& page) {
+    const bool routed_here = app.route && app.routed_key == CapabilityRef{std::string(page.model->id), page.key};
+    return routed_here && same_capability(app.route->row, page) ? app.route->asked_output : std::nullopt;
+}
+
 void reset_to_example(CapForm& form) {
     for (FormField& field : form.fields) {
         field.value = field.example_value;
@@ -140,11 +147,14 @@ void show_capability_page(App& app, CapPage& page, float width, const Palette& p
     const CardChoice readings = show_question_readings(app, page, width, palette);
     draw_page_card(palette, width, [&](float inner) { show_description(page, inner, palette, fonts); });
     FormRequests requests;
+    static const std::vector<FieldNote> no_notes;
+    const std::vector<FieldNote>& notes = page.result ? page.result->field_notes : no_notes;
     draw_page_card(palette, width, [&](float inner) {
-        requests = show_form(page.form, inner, page.busy, focus_input, palette, fonts);
+        requests = show_form(page.form, inner, page.busy, focus_input, notes, palette, fonts);
     });
     if (page.result) {
-        draw_page_card(palette, width, [&](float inner) { show_outcome(*page.result, inner, palette, fonts); });
+        const std::optional<std::string> asked = asked_output(app, page);
+        draw_page_card(palette, width, [&](float inner) { show_outcome(*page.result, asked, inner, palette, fonts); });
         if (page.result->solved && page.result->explanation) {
             draw_page_card(palette, width, [&](float) { show_explanation(*page.result->explanation, palette, fonts); });
         }

@@ -91,6 +91,36 @@ void show_field_input(FormField& field, std::size_t row, float width, const std:
     ImGui::PopID();
 }
 
+// Escape leaves a text box; the toolkit would also put back the text the box held when it was
+// entered, silently dropping what was typed since. The typed text stays.
+template <class Show>
+void keeping_typed_text_on_escape(FormField& field, Show show) {
+    const std::string value = field.value;
+    const std::string unit = field.unit;
+    show();
+    if (!ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) return;
+    field.value = value;
+    field.unit = unit;
+}
+
+const FieldNote* note_of(const std::vector<FieldNote>& notes, const std::string& symbol) {
+    const auto found =
+        std::find_if(notes.begin(), notes.end(), [&](const FieldNote& note) { return note.symbol == symbol; });
+    return found == notes.end() ? nullptr : &*found;
+}
+
+// A field the answer names: its boxes framed in the negative colour, its note below them.
+void push_marked_field(const Palette& palette) {
+    ImGui::PushStyleColor(ImGuiCol_Border, to_imvec4(palette.negative));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0f);
+}
+
+void pop_marked_field(const FieldNote& note, const Palette& palette, const FontSet& fonts) {
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor();
+    styled_text(fonts.sans(FontSet::SMALL), palette.negative, note.text);
+}
+
 void show_target_selector(CapForm& form, float width) {
     ImGui::TextUnformatted("Find");
     ImGui::SameLine();
@@ -108,8 +138,9 @@ void show_target_selector(CapForm& form, float width) {
 }
 
 // Three arcs turning about a centre, the height of a standard widget, centred on the action
-// row: drawn only while a computation runs, whose frames keep coming for it.
-void show_spinner(Rgb colour) {
+// row: drawn only while a computation runs, whose frames keep coming for it. Its room is kept
+// when idle, so the note after it stays in place.
+void show_spinner(Rgb colour, bool busy) {
     constexpr float PI = std::numbers::pi_v<float>;
     constexpr int ARCS = 3;
     constexpr float ARC_SWEEP = 1.2f;  // radians
@@ -117,6 +148,7 @@ void show_spinner(Rgb colour) {
     const float size = ImGui::GetFrameHeight();
     const ImVec2 top_left = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(size, ACTION_BUTTON_HEIGHT));
+    if (!busy) return;
     const ImVec2 centre(top_left.x + size / 2.0f, top_left.y + ACTION_BUTTON_HEIGHT / 2.0f);
     const float radius = size / 2.0f - 2.0f;
     const float turn = static_cast<float>(std::fmod(ImGui::GetTime() * TURNS_PER_SECOND, 1.0)) * 2.0f * PI;
@@ -142,10 +174,8 @@ void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormR
     ImGui::SameLine();
     if (ImGui::Button("Reset", ImVec2(80.0f, ACTION_BUTTON_HEIGHT))) requests.reset = true;
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
-    if (busy) {
-        ImGui::SameLine();
-        show_spinner(palette.accent);
-    }
+    ImGui::SameLine();
+    show_spinner(palette.accent, busy);
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
     styled_text(fonts.sans(FontSet::SMALL), palette.muted, "Runs on this computer, offline.");
@@ -154,7 +184,7 @@ void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormR
 }  // namespace
 
 FormRequests show_form(CapForm& form, float width, bool busy, const std::optional<std::string>& focus_input,
-                       const Palette& palette, const FontSet& fonts) {
+                       const std::vector<FieldNote>& notes, const Palette& palette, const FontSet& fonts) {
     FormRequests requests;
     styled_text(fonts.bold(17.0f), palette.text, "Compute");
     styled_text(fonts.sans(FontSet::SMALL), palette.muted,
@@ -189,7 +219,13 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + column_width);
             FormField& field = form.fields[shown[i]];
             show_field_labels(field, palette, fonts);
-            show_field_input(field, shown[i], column_width, focus_input, requests);
+            const FieldNote* note = note_of(notes, field.symbol);
+            if (note) push_marked_field(palette);
+            keeping_typed_text_on_escape(
+                field, [&] { show_field_input(field, shown[i], column_width, focus_input, requests); });
+            if (note) pop_marked_field(*note, palette, fonts);
+            // The field that takes the keyboard for its note comes to the middle, note and all.
+            if (note && focus_input == field.symbol) ImGui::SetScrollHereY(0.5f);
             ImGui::PopTextWrapPos();
             ImGui::EndGroup();
             row_bottom = std::max(row_bottom, ImGui::GetItemRectMax().y);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/compute/compute_result.h"
 #include "core/data/cap_form.h"
 #include "style/fonts.h"
 #include "style/palette.h"
@@ -16,8 +17,9 @@ struct FormRequests {
 };
 
 // The form card: heading, hint, one labelled input per field in up to three columns, then
-// Compute, Reset, the busy spinner and the offline note. Edits go straight into the form.
+// Compute, Reset, the busy spinner and the offline note. Edits go straight into the form. A field
+// that `notes` names is framed in the negative colour with its note below it.
 FormRequests show_form(CapForm& form, float width, bool busy, const std::optional<std::string>& focus_input,
-                       const Palette& palette, const FontSet& fonts);
+                       const std::vector<FieldNote>& notes, const Palette& palette, const FontSet& fonts);
 
 }  // namespace desktop

@@ -125,15 +125,21 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 }  // namespace
 
-void show_outcome(const ComputeResult& result, float width, const Palette& palette, const FontSet& fonts) {
+void show_outcome(const ComputeResult& result, const std::optional<std::string>& asked, float width,
+                  const Palette& palette, const FontSet& fonts) {
     styled_text(fonts.bold(17.0f), result.solved ? palette.positive : palette.negative, outcome_heading(result.outcome));
     if (!result.solved) {
         text_wrapped_at_spaces(readable_message(result.message));
         return;
     }
     const FrameStyle value_frame{palette.inset, std::nullopt, 8.0f, {12.0f, 8.0f}};
-    for (const ValueRow& row : result.rows) {
-        draw_frame(value_frame, width, [&](float inner) { show_values(row, palette, fonts, inner); });
+    const FrameStyle asked_frame{palette.inset, palette.accent, 8.0f, {12.0f, 8.0f}};
+    for (const ValueRow* row : rows_asked_first(result.rows, asked)) {
+        const bool is_asked = asked && row->name == *asked;
+        draw_frame(is_asked ? asked_frame : value_frame, width, [&](float inner) {
+            if (is_asked) section_heading(fonts, palette.accent, "Asked for");
+            show_values(*row, palette, fonts, inner);
+        });
         vertical_space(2.0f - ImGui::GetStyle().ItemSpacing.y);
     }
     if (!result.method_line.empty()) styled_text(fonts.sans(FontSet::SMALL), palette.muted, result.method_line);

@@ -1,5 +1,6 @@
 #include "app/pages/result_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/text/unicode_text.h"
@@ -45,6 +46,15 @@ std::string copied_value_text(std::string_view full_text, std::string_view unit)
     std::string text(full_text);
     if (!unit.empty()) text.append(" ").append(unit);
     return text;
+}
+
+std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,
+                                              const std::optional<std::string>& asked) {
+    std::vector<const ValueRow*> ordered;
+    for (const ValueRow& row : rows) ordered.push_back(&row);
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [&](const ValueRow* row) { return asked && row->name == *asked; });
+    return ordered;
 }
 
 }  // namespace desktop

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/compute/compute_result.h"
 #include "engine/solve/solve_result.h"
 
 // The texts of the outcome card that follow fixed rules.
@@ -19,5 +22,9 @@ std::string shown_value_text(std::string_view display_text);
 
 // What Copy puts on the clipboard: every digit, then a space and the unit when there is one.
 std::string copied_value_text(std::string_view full_text, std::string_view unit);
+
+// The rows in the order shown: the asked output's row first, the others in their order.
+std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,
+                                              const std::optional<std::string>& asked);
 
 }  // namespace desktop

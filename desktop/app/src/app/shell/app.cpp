@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/pages/ask_cards.h"
 #include "app/pages/capability_page.h"
 #include "app/pages/home_page.h"
@@ -25,16 +27,20 @@ constexpr ImGuiWindowFlags PANEL_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWi
 
 CapPage* capability_page(App& app) { return std::get_if<CapPage>(&app.page); }
 
-void accept(CapPage& page, ResultMessage message) {
+// Each returns the input that takes the keyboard: the first one an answer names, where its note shows.
+std::optional<std::string> accept(CapPage& page, ResultMessage message) {
     page.busy = false;
     page.result = std::move(message.result);
     page.figures = upload_figures(std::move(message.figures));
     page.figures_dark = message.dark;
+    const std::vector<FieldNote>& notes = page.result->field_notes;
+    return notes.empty() ? std::nullopt : std::optional(notes.front().symbol);
 }
 
-void accept(CapPage& page, FiguresMessage message) {
+std::optional<std::string> accept(CapPage& page, FiguresMessage message) {
     page.figures = upload_figures(std::move(message.figures));
     page.figures_dark = message.dark;
+    return std::nullopt;
 }
 
 // Only messages of the current generation reach an open capability page; the rest are stale.
@@ -45,7 +51,9 @@ void drain_results(App& app) {
         if (!page) continue;
         std::visit(
             [&](auto&& body) {
-                if (body.generation == generation) accept(*page, std::move(body));
+                if (body.generation != generation) return;
+                if (std::optional<std::string> focus = accept(*page, std::move(body)))
+                    app.focus_input = std::move(focus);
             },
             std::move(*message));
     }
@@ -113,12 +121,15 @@ void show_central_panel(App& app, const Palette& palette) {
     if (not_read.open) open_capability(app, not_read.open->first, not_read.open->second, true);
 }
 
-// The side panel: 330 points wide at first, resizable by its right edge between 250 and 560.
-// Returns its width, where the central panel begins.
-float show_side_column(App& app, const Palette& palette, ImVec2 position, float height) {
+// The side panel: 330 points wide at first, resizable by its right edge between 250 and 560,
+// and narrower in a narrow window, so the page keeps room for its figures. Returns its width,
+// where the central panel begins.
+float show_side_column(App& app, const Palette& palette, ImVec2 position, ImVec2 window_size) {
+    const float height = window_size.y;
+    const float most = side_panel_most_width(window_size.x);
     ImGui::SetNextWindowPos(position);
-    ImGui::SetNextWindowSize(ImVec2(330.0f, height), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(250.0f, height), ImVec2(560.0f, height));
+    ImGui::SetNextWindowSize(ImVec2(std::min(330.0f, most), height), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(250.0f, height), ImVec2(most, height));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12.0f, 12.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, to_imvec4(palette.surface));
@@ -153,17 +164,20 @@ bool update_frame(App& app) {
     const ImVec2 origin = viewport->WorkPos;
     const ImVec2 size = viewport->WorkSize;
     begin_panel("##top", origin, ImVec2(size.x, TOP_BAR_HEIGHT), palette.surface, ImVec2(14.0f, 9.0f), 1.0f);
-    show_top_bar(app, palette);
+    const bool switch_requested = show_top_bar(app, palette);
     end_panel();
 
     const float below_top = size.y - TOP_BAR_HEIGHT;
-    const float side_width = show_side_column(app, palette, ImVec2(origin.x, origin.y + TOP_BAR_HEIGHT), below_top);
+    const float side_width =
+        show_side_column(app, palette, ImVec2(origin.x, origin.y + TOP_BAR_HEIGHT), ImVec2(size.x, below_top));
     begin_panel("##page", ImVec2(origin.x + side_width, origin.y + TOP_BAR_HEIGHT),
                 ImVec2(size.x - side_width, below_top), palette.background, ImVec2(20.0f, 14.0f), 0.0f);
     show_central_panel(app, palette);
     end_panel();
 
     show_about_window(app.about_open, palette, app.fonts);
+    // Last, so that this frame is drawn in one look throughout and the next in the other.
+    if (switch_requested) switch_theme(app);
     const CapPage* page = capability_page(app);
     return page && page->busy;
 }

@@ -80,7 +80,8 @@ void show_model_browser(App& app, const Palette& palette) {
         const bool holds_reveal =
             reveal && reveal->first == entry->id &&
             std::any_of(topic.caps.begin(), topic.caps.end(), [&](const CatalogRow& row) { return row.key == reveal->second; });
-        if (holds_reveal) ImGui::SetNextItemOpen(true);
+        // Revealing a capability shows its topic alone, so the list does not grow with every visit.
+        if (reveal) ImGui::SetNextItemOpen(holds_reveal);
         ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.muted));
         ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));  // headings, not selections
         const bool open = ImGui::CollapsingHeader((topic.name + "##" + entry->id).c_str());

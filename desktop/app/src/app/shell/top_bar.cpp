@@ -45,8 +45,30 @@ void show_ask_box(App& app) {
     if (ask_clicked || left_with_enter) submit_question(app);
 }
 
-// Switching the look re-rasterises the figures on the page when they were drawn for the other
-// one; they are replaced when the worker's message arrives.
+// True when the theme switch was clicked.
+bool show_header_buttons(App& app) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const char* theme_label = app.dark ? "\u2600 Light" : "\u263e Dark";
+    const float about_width = ImGui::CalcTextSize("About").x + 2.0f * style.FramePadding.x;
+    const float theme_width = ImGui::CalcTextSize(theme_label).x + 2.0f * style.FramePadding.x;
+    const float right = ImGui::GetWindowContentRegionMax().x;
+    ImGui::SameLine(right - about_width - style.ItemSpacing.x - theme_width);
+    const bool switch_clicked = ImGui::Button(theme_label);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
+    ImGui::SameLine();
+    if (ImGui::Button("About")) app.about_open = true;
+    return switch_clicked;
+}
+
+}  // namespace
+
+bool show_top_bar(App& app, const Palette& palette) {
+    show_brand(app, palette);
+    ImGui::SameLine(0.0f, 10.0f);
+    show_ask_box(app);
+    return show_header_buttons(app);
+}
+
 void switch_theme(App& app) {
     app.dark = !app.dark;
     apply_theme(app.dark);
@@ -57,28 +79,6 @@ void switch_theme(App& app) {
     RerenderJob job{app.results_tx, std::move(copies), [repaint = app.repaint] { repaint.request_repaint(); },
                     app.generation, app.dark};
     app.workers.post(WorkerPool::Kind::Rerender, [job = std::move(job)]() mutable { rerender_thread(std::move(job)); });
-}
-
-void show_header_buttons(App& app) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const char* theme_label = app.dark ? "\u2600 Light" : "\u263e Dark";
-    const float about_width = ImGui::CalcTextSize("About").x + 2.0f * style.FramePadding.x;
-    const float theme_width = ImGui::CalcTextSize(theme_label).x + 2.0f * style.FramePadding.x;
-    const float right = ImGui::GetWindowContentRegionMax().x;
-    ImGui::SameLine(right - about_width - style.ItemSpacing.x - theme_width);
-    if (ImGui::Button(theme_label)) switch_theme(app);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
-    ImGui::SameLine();
-    if (ImGui::Button("About")) app.about_open = true;
-}
-
-}  // namespace
-
-void show_top_bar(App& app, const Palette& palette) {
-    show_brand(app, palette);
-    ImGui::SameLine(0.0f, 10.0f);
-    show_ask_box(app);
-    show_header_buttons(app);
 }
 
 }  // namespace desktop

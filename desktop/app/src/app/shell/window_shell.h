@@ -23,8 +23,8 @@ struct WindowOptions {
     std::span<const std::uint8_t> icon_png;  // decoded to RGBA; a PNG that does not decode gives no icon
 };
 
-// Wakes the UI thread from any thread; does nothing once the window is gone, nor when made
-// from no window's state (nullptr).
+// Wakes the UI thread from any thread; does nothing once the window is gone, nor for a handle
+// made without a window (a null state), as the frames of the tests are.
 class RepaintHandle {
 public:
     struct State;

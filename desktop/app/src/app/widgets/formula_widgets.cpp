@@ -25,22 +25,49 @@ MathBox layout_at(const MathContext& context, const JsonValue& tree, float size,
     return layout_node(context, tree, {size, size, display});
 }
 
-// The lines of an equation wider than the limit: its pieces packed, each line shrunk if still
+// The tree laid out at `natural` size, shrunk until it fits the limit or reaches its smallest
+// size by `shrunk(width at natural size, limit)`. Scripts keep a smallest size of their own, so a
+// formula does not narrow in proportion to its size: each step measures again.
+template <class Shrink>
+MathBox fitted(const MathContext& context, const JsonValue& tree, float natural, bool display, float limit,
+               Shrink shrunk) {
+    constexpr int MOST_STEPS = 4;
+    MathBox box = layout_at(context, tree, natural, display);
+    float size = natural;
+    for (int step = 0; step < MOST_STEPS && box.width > limit; ++step) {
+        const float smaller = shrunk(box.width * natural / size, limit);
+        if (smaller >= size) break;
+        size = smaller;
+        box = layout_at(context, tree, size, display);
+    }
+    return box;
+}
+
+// How a formula is set: its natural size, display or text style, and how it shrinks.
+struct FormulaSetting {
+    float natural;
+    bool display;
+    float (*shrunk)(float width, float limit);
+};
+
+constexpr FormulaSetting EQUATION_SETTING{EQUATION_SIZE, true, equation_line_size};
+constexpr FormulaSetting CONDITION_SETTING{CONDITION_SIZE, false, condition_size};
+
+// The lines of a formula wider than the limit: its pieces packed, each line shrunk if still
 // too wide.
-std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& tree, float limit) {
+std::vector<MathBox> broken_lines(const MathContext& context, const JsonValue& tree, float limit,
+                                  const FormulaSetting& setting) {
     const std::vector<EquationPiece> pieces = equation_pieces(tree);
     std::vector<float> widths;
     std::vector<float> gaps;
     for (const EquationPiece& piece : pieces) {
-        widths.push_back(layout_at(context, piece.tree, EQUATION_SIZE, true).width);
+        widths.push_back(layout_at(context, piece.tree, setting.natural, setting.display).width);
         gaps.push_back(piece_gap(piece));
     }
     std::vector<MathBox> lines;
     for (const std::vector<std::size_t>& indices : pack_pieces(widths, gaps, limit)) {
-        const JsonValue row = line_row(pieces, indices);
-        MathBox line = layout_at(context, row, EQUATION_SIZE, true);
-        if (line.width > limit) line = layout_at(context, row, equation_line_size(line.width, limit), true);
-        lines.push_back(std::move(line));
+        lines.push_back(
+            fitted(context, line_row(pieces, indices), setting.natural, setting.display, limit, setting.shrunk));
     }
     return lines;
 }
@@ -69,11 +96,13 @@ void formula_widget(const CapData& cap, float width, const FontSet& fonts, Rgb t
         paint_math_line(whole, limit, EQUATION_PAD, colour);
         return;
     }
-    for (const MathBox& line : broken_lines(context, *tree, limit)) paint_math_line(line, limit, EQUATION_PAD, colour);
+    for (const MathBox& line : broken_lines(context, *tree, limit, EQUATION_SETTING)) {
+        paint_math_line(line, limit, EQUATION_PAD, colour);
+    }
 }
 
 void condition_widget(Rgb text_colour, Rgb bullet_colour, const JsonValue* tree, const std::string& condition,
-                      const FontSet& fonts) {
+                      float width, const FontSet& fonts) {
     const auto bullet = [&] {
         ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(bullet_colour));
         ImGui::TextUnformatted(BULLET);
@@ -88,16 +117,21 @@ void condition_widget(Rgb text_colour, Rgb bullet_colour, const JsonValue* tree,
     const ImU32 colour = to_imu32(text_colour);
     const MathContext context{fonts, colour, colour};
     const float bullet_width = ImGui::CalcTextSize(BULLET).x + ImGui::GetStyle().ItemSpacing.x;
-    const float limit = width_limit(ImGui::GetContentRegionAvail().x - bullet_width);
-    MathBox box = layout_at(context, *tree, CONDITION_SIZE, false);
-    if (box.width > limit) box = layout_at(context, *tree, condition_size(box.width, limit), false);
-    // The bullet sits on the formula's baseline, however tall the formula is above it.
+    const float limit = width_limit(width - bullet_width);
+    // A condition too wide even at its smallest size is broken into lines as an equation is.
+    std::vector<MathBox> lines{fitted(context, *tree, CONDITION_SIZE, false, limit, condition_size)};
+    if (lines.front().width > limit) lines = broken_lines(context, *tree, limit, CONDITION_SETTING);
+    // The bullet sits on the first line's baseline, however tall the formula is above it.
     const float row_top = ImGui::GetCursorPosY();
-    const float drop = std::max(0.0f, CONDITION_PAD + box.ascent - ImGui::GetFont()->Ascent);
+    const float drop = std::max(0.0f, CONDITION_PAD + lines.front().ascent - ImGui::GetFont()->Ascent);
     ImGui::SetCursorPosY(row_top + drop);
     bullet();
     ImGui::SetCursorPosY(row_top);
-    paint_math_line(box, limit, CONDITION_PAD, colour);
+    const float line_left = ImGui::GetCursorPosX();
+    for (const MathBox& line : lines) {
+        ImGui::SetCursorPosX(line_left);
+        paint_math_line(line, limit, CONDITION_PAD, colour);
+    }
 }
 
 }  // namespace desktop

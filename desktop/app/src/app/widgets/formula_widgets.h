@@ -23,9 +23,10 @@ const ov::JsonValue* condition_tree(const CapData& cap, std::size_t index);
 // when wider than `width`; its plain-text runs when it has no tree or the tree is refused.
 void formula_widget(const CapData& cap, float width, const FontSet& fonts, Rgb text_colour);
 
-// One condition: a bullet, then the tree typeset at 15.5 points (shrunk to fit, down to 11.625)
-// or, without a tree, the condition's text. The caller has checked the tree.
+// One condition in `width` points: a bullet, then the tree typeset at 15.5 points (shrunk to
+// fit, down to 12.5, then broken into lines as an equation is) or, without a tree, the
+// condition's text. The caller has checked the tree.
 void condition_widget(Rgb text_colour, Rgb bullet_colour, const ov::JsonValue* tree, const std::string& condition,
-                      const FontSet& fonts);
+                      float width, const FontSet& fonts);
 
 }  // namespace desktop

@@ -8,6 +8,13 @@ namespace {
 
 constexpr float COLUMN_MAX_WIDTH = 1180.0f;
 constexpr float COLUMN_SIDE_ROOM = 14.0f;
+constexpr float TWO_FIGURE_COLUMNS_FROM = 900.0f;
+constexpr float FIGURE_COLUMN_GAP = 8.0f;  // the item spacing between columns
+constexpr float CARD_MARGIN = 16.0f;
+constexpr float SIDE_PANEL_LEAST = 250.0f;
+constexpr float SIDE_PANEL_MOST = 560.0f;
+// The page's padding on both sides, and the room its scroll bar takes.
+constexpr float PAGE_SIDE_ROOM = 2.0f * 20.0f + 14.0f;
 
 int columns_of(float available_width, float column_width) {
     const float count = std::floor(available_width / column_width);
@@ -25,7 +32,18 @@ int form_columns(float available_width) { return columns_of(available_width, 330
 
 int topic_columns(float available_width) { return columns_of(available_width, 360.0f); }
 
-int figure_columns(float available_width) { return available_width >= 900.0f ? 2 : 1; }
+int figure_columns(float available_width) { return available_width >= TWO_FIGURE_COLUMNS_FROM ? 2 : 1; }
+
+float figure_shown_width(float inner_width) {
+    const float at_two_columns = (TWO_FIGURE_COLUMNS_FROM - FIGURE_COLUMN_GAP) / 2.0f - 2.0f * CARD_MARGIN;
+    return std::min(inner_width, at_two_columns);
+}
+
+float side_panel_most_width(float window_width) {
+    const float page_least =
+        figure_shown_width(TWO_FIGURE_COLUMNS_FROM) + 2.0f * CARD_MARGIN + COLUMN_SIDE_ROOM + PAGE_SIDE_ROOM;
+    return std::clamp(window_width - page_least, SIDE_PANEL_LEAST, SIDE_PANEL_MOST);
+}
 
 float ask_box_width(float available_width) { return std::max(available_width - 190.0f, 160.0f) - 70.0f; }
 

@@ -18,6 +18,15 @@ int form_columns(float available_width);   // one per 330 points
 int topic_columns(float available_width);  // one per 360 points
 int figure_columns(float available_width); // two from 900 points
 
+// The width a figure is shown at in a column whose card holds `inner_width` points: the width
+// one of two columns holds where two begin, so a figure keeps its size as the columns change,
+// and no wider, so its smallest labels stay readable at the same scale everywhere.
+float figure_shown_width(float inner_width);
+
+// The widest the side panel may be in a window this wide: the page keeps room for a figure
+// at its shown width, and the panel keeps at least 250 and at most 560 points.
+float side_panel_most_width(float window_width);
+
 // The top bar's ask box: max(A - 190, 160) - 70 points, A being the width left in the row.
 float ask_box_width(float available_width);
 

@@ -17,6 +17,14 @@ struct ValueRow {
     std::string unit;          // empty for a dimensionless value
 };
 
+// What an answer says of one input, shown at its field.
+struct FieldNote {
+    std::string symbol;
+    std::string text;
+
+    friend bool operator==(const FieldNote&, const FieldNote&) = default;
+};
+
 // One computation as the capability page shows it.
 struct ComputeResult {
     ov::Outcome outcome = ov::Outcome::InternalError;  // also when the answer names none
@@ -27,6 +35,7 @@ struct ComputeResult {
     std::optional<std::string> explanation;
     double elapsed_ms = 0.0;  // the engine's time, request text in to answer text out
     bool solved = false;      // only a solved result asks for figures
+    std::vector<FieldNote> field_notes;  // the inputs an unsolved answer names, in form order
 };
 
 }  // namespace desktop

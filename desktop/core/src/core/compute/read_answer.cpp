@@ -1,9 +1,11 @@
 #include "core/compute/read_answer.h"
 
+#include <cctype>
 #include <optional>
 
 #include "core/compute/solve_request.h"
 #include "core/data/display_tables.h"
+#include "core/data/output_units.h"
 #include "engine/explain/fill_explanation.h"
 #include "engine/explain/value_text.h"
 #include "engine/solve/answer_json.h"
@@ -38,6 +40,42 @@ std::vector<RawRow> raw_rows(const ov::JsonValue& answer, const CapForm& form) {
     const std::string name = target && target->is_string() ? target->as_string() : form.target.value_or("value");
     rows.push_back({name, *value, answer.string_member("unit")});
     return rows;
+}
+
+// A value without a unit of its kind is a plain number, unless the capability declares the
+// named unit its number is written in: V_stall_kt is a speed in knots.
+void give_declared_units(std::vector<RawRow>& rows, const CapForm& form) {
+    for (RawRow& row : rows) {
+        if (row.unit == "1") row.unit.clear();
+        if (row.unit.empty()) row.unit = declared_output_unit(form.key, row.name);
+    }
+}
+
+// The words a template may already write after a value in this unit.
+std::vector<std::string> unit_words(const std::string& unit) {
+    if (unit == "deg") return {" degrees", " degree", " deg"};
+    return {" " + unit};
+}
+
+// Drops a unit word written after an output's placeholder once the value carries its unit:
+// "{out:beta_deg} degrees" would read "40 deg degrees".
+std::string without_written_units(std::string text, const std::vector<RawRow>& rows) {
+    for (const RawRow& row : rows) {
+        if (row.unit.empty()) continue;
+        const std::string placeholder = "{out:" + row.name + "}";
+        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + 1)) {
+            const std::size_t after = at + placeholder.size();
+            for (const std::string& word : unit_words(row.unit)) {
+                const std::size_t end = after + word.size();
+                const bool whole = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+                if (text.compare(after, word.size(), word) == 0 && whole) {
+                    text.erase(after, word.size());
+                    break;
+                }
+            }
+        }
+    }
+    return text;
 }
 
 std::string meaning_of(const std::string& name, const CapForm& form, const CapData* data) {
@@ -91,7 +129,9 @@ std::optional<std::string> explanation(const Explain& templates, const ov::JsonV
     const ov::JsonValue data = ov::JsonValue::object({{"inputs", explained_inputs}, {"outputs", std::move(outputs)}});
     for (const std::optional<std::string>* text : {&templates.standard, &templates.short_}) {
         if (!*text || (*text)->empty()) continue;
-        if (std::optional<std::string> filled = ov::fill_explanation(**text, data)) return filled;
+        if (std::optional<std::string> filled = ov::fill_explanation(without_written_units(**text, rows), data)) {
+            return filled;
+        }
     }
     return std::nullopt;
 }
@@ -108,11 +148,12 @@ ComputeResult read_answer(std::string_view answer_text, const CapForm& form, con
     result.solved = result.outcome == ov::Outcome::Solved;
     if (!result.solved) return result;
 
-    const std::vector<RawRow> rows = raw_rows(answer, form);
+    std::vector<RawRow> rows = raw_rows(answer, form);
+    give_declared_units(rows, form);
     const CapData* data = caps ? find_cap_data(*caps, form.key) : nullptr;
     for (const RawRow& row : rows) {
-        result.rows.push_back({row.name, meaning_of(row.name, form, data), display_text(row.value),
-                               full_text(row.value), row.unit == "1" ? std::string() : row.unit});
+        result.rows.push_back(
+            {row.name, meaning_of(row.name, form, data), display_text(row.value), full_text(row.value), row.unit});
     }
     result.method_line = method_line(answer);
     result.assumptions = assumptions(answer);

@@ -72,6 +72,24 @@ std::vector<RoutedInput> read_inputs(const ov::JsonValue& answer) {
     return read;
 }
 
+std::vector<std::string> texts_of(const ov::JsonValue& object, std::string_view key) {
+    std::vector<std::string> texts;
+    for (const ov::JsonValue& item : array_member(object, key)) {
+        if (item.is_string()) texts.push_back(item.as_string());
+    }
+    return texts;
+}
+
+std::optional<std::string> asked_output(const ov::JsonValue& answer) {
+    if (const ov::JsonValue* target = member_of_kind(answer, "target", ov::JsonValue::Kind::String)) {
+        return target->as_string();
+    }
+    const ov::JsonValue* solved = member_of_kind(answer, "answer", ov::JsonValue::Kind::Object);
+    const ov::JsonValue* solved_for =
+        solved ? member_of_kind(*solved, "solved_for", ov::JsonValue::Kind::String) : nullptr;
+    return solved_for ? std::optional(solved_for->as_string()) : std::nullopt;
+}
+
 QuestionRoute chosen_route(std::string_view question, const std::string& key, const ov::JsonValue& answer,
                            const CapabilitySearch& search) {
     QuestionRoute route;
@@ -94,9 +112,9 @@ QuestionRoute chosen_route(std::string_view question, const std::string& key, co
     const ov::JsonValue* solved = answer.find("answer");
     route.answered = !is_ambiguous(answer) && solved && !solved->is_null();
     route.message = answer.string_member("message");
-    for (const ov::JsonValue& need : array_member(answer, "needs")) {
-        if (need.is_string()) route.needs.push_back(need.as_string());
-    }
+    route.needs = texts_of(answer, "needs");
+    route.asked_output = asked_output(answer);
+    route.notes = texts_of(answer, "notes");
     return route;
 }
 

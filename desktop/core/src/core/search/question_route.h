@@ -22,6 +22,9 @@ struct QuestionRoute {
     std::string message;
     std::vector<std::string> needs;  // the inputs the question still lacks
     std::optional<std::string> target;
+    // The output the question asks for: the answer's own target, else the output it solved for.
+    std::optional<std::string> asked_output;
+    std::vector<std::string> notes;  // how values were read ("FL350 read as pressure altitude 35,000 ft")
     bool answered = false;  // the engine solved the reading it chose
 };
 
