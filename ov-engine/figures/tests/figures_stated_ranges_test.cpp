@@ -1,0 +1,130 @@
+// The ranges the assumptions state for an input, the sweep range they widen near an edge, and
+// the units the figures show numbers in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "figures/planning/stated_range.h"
+#include "figures/sweeps/candidate_unit.h"
+#include "figures/sweeps/sweep_samples.h"
+
+namespace ov {
+namespace {
+
+constexpr double DEG = M_PI / 180;
+
+TEST(StatedRange, BoundsInTheKindsUnitAndOpenSides) {
+    const struct {
+        std::vector<std::string> assumptions;
+        const char* symbol;
+        const char* kind_unit;
+        std::optional<double> min, max;
+        bool open_min, open_max;
+    } cases[] = {
+        {{"V > 0", "-1 km <= h <= 47 km"}, "h", "m", -1000, 47000, false, false},
+        {{"1 deg <= i <= 179 deg"}, "i", "rad", 1 * DEG, 179 * DEG, false, false},
+        {{"|alpha| <= 15 deg"}, "alpha", "rad", -15 * DEG, 15 * DEG, false, false},
+        // A limit set by other inputs leaves its side open.
+        {{"0 < theta < theta_max(M1) (attached shock)"}, "theta", "rad", 0, std::nullopt, false, true},
+        {{"asin(1/M1) < beta <= 90 deg"}, "beta", "rad", std::nullopt, 90 * DEG, true, false},
+        {{"100 km <= hp <= ha <= 1e5 km"}, "hp", "m", 1e5, std::nullopt, false, true},
+        {{"100 km <= hp <= ha <= 1e5 km"}, "ha", "m", std::nullopt, 1e8, true, false},
+        // Each clause after a comma is a chain of its own; a stated bound closes the side.
+        {{"0.003 <= CD <= 0.5, CD < CL"}, "CD", "", 0.003, 0.5, false, false},
+        // A number in a unit of another kind bounds nothing, and opens nothing.
+        {{"0 <= h <= 40 H", "1e-7 <= c <= 1e-3 kg/(N s)"}, "h", "m", 0, std::nullopt, false, false},
+        {{"W1 < W0"}, "x", "m", std::nullopt, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        const StatedRange range = stated_range(c.assumptions, c.symbol, c.kind_unit);
+        ASSERT_EQ(range.min.has_value(), c.min.has_value()) << c.assumptions.front();
+        ASSERT_EQ(range.max.has_value(), c.max.has_value()) << c.assumptions.front();
+        if (c.min) {
+            EXPECT_NEAR(*range.min, *c.min, 1e-9 * std::max(1.0, std::abs(*c.min))) << c.assumptions.front();
+        }
+        if (c.max) {
+            EXPECT_NEAR(*range.max, *c.max, 1e-9 * std::max(1.0, std::abs(*c.max))) << c.assumptions.front();
+        }
+        EXPECT_EQ(range.open_min, c.open_min) << c.assumptions.front();
+        EXPECT_EQ(range.open_max, c.open_max) << c.assumptions.front();
+    }
+}
+
+SweepCandidate bounded(double value, double min, double max) {
+    SweepCandidate candidate;
+    candidate.value = value;
+    candidate.min = min;
+    candidate.max = max;
+    return candidate;
+}
+
+TEST(SweepRange, NearAStatedEdgeAThirdOfTheRange) {
+    const struct {
+        SweepCandidate candidate;
+        double lo, hi;
+    } cases[] = {
+        {bounded(0, -1000, 47000), -1000, 15000},    // sea level: past the tropopause
+        {bounded(47000, -1000, 47000), 11750, 47000},  // its own neighbourhood covers enough
+        {bounded(1, 1, 179), 1, 1 + 178.0 / 3},        // an inclination of 1 deg
+        {bounded(60, 1, 179), 15, 105},                // far from both edges: as before
+        {bounded(100, 100, 1e6), 100, 100 * std::pow(1e4, 1.0 / 3)},  // four decades: a third of them
+        {bounded(2e5, 100, 1e6), 5e4, 3.5e5},         // its own neighbourhood spans enough decades
+    };
+    for (const auto& c : cases) {
+        const auto [lo, hi] = sweep_range(c.candidate);
+        EXPECT_NEAR(lo, c.lo, 1e-9 * std::abs(c.lo) + 1e-9) << c.candidate.value;
+        EXPECT_NEAR(hi, c.hi, 1e-9 * std::abs(c.hi)) << c.candidate.value;
+    }
+    SweepCandidate whole = bounded(1, 1, 6);
+    whole.whole = true;
+    EXPECT_EQ(sweep_range(whole), (std::pair<double, double>{1, 5}));  // whole numbers keep their own rule
+}
+
+TEST(ShownUnit, OneUnitForEachKind) {
+    const struct {
+        const char* unit;
+        std::vector<std::string> typed;
+        double largest;
+        const char* shown;
+        double scale;
+    } cases[] = {
+        {"m/s", {"deg", "kt"}, 50, "kt", 1 / 0.514444},  // ground speed beside an airspeed typed in kt
+        {"rad", {"rad"}, 1, "deg", 180 / M_PI},          // every angle in degrees
+        {"m", {}, 2e7, "km", 1e-3},                      // an orbit altitude
+        {"m", {}, 5e4, "m", 1},
+        {"m", {"ft"}, 5e4, "ft", 1 / 0.3048},
+        {"kt", {"m/s"}, 50, "kt", 1},    // a unit the model names on purpose stays
+        {"deg", {}, 50, "deg", 1},
+        {"", {"kt"}, 2, "", 1},
+    };
+    for (const auto& c : cases) {
+        const ShownUnit shown = shown_output_unit(c.unit, c.typed, c.largest);
+        EXPECT_EQ(shown.unit, c.shown) << c.unit;
+        EXPECT_NEAR(shown.scale, c.scale, 1e-5 * c.scale) << c.unit;
+    }
+}
+
+TEST(ChooseShownUnit, AnglesInDegreesOrbitsInKilometres) {
+    SweepCandidate angle = bounded(0.1854, 0, 1.5);
+    angle.unit = angle.unit_text = "rad";
+    choose_shown_unit(angle, "flow deflection angle (rad, deg)");  // listing rad first changes nothing
+    EXPECT_EQ(angle.unit_text, "deg");
+    EXPECT_NEAR(angle.value, 10.62, 0.01);
+    EXPECT_NEAR(*angle.max, 85.94, 0.01);
+
+    SweepCandidate orbit;
+    orbit.value = 6378136.6;
+    orbit.unit = orbit.unit_text = "m";
+    choose_shown_unit(orbit, "satellite altitude");
+    EXPECT_EQ(orbit.unit, "km");
+    EXPECT_NEAR(orbit.value, 6378.1366, 1e-9);
+
+    SweepCandidate runway;
+    runway.value = 2000;
+    runway.unit = runway.unit_text = "m";
+    choose_shown_unit(runway, "height to be lost (m, ft)");
+    EXPECT_EQ(runway.unit, "m");
+}
+
+}  // namespace
+}  // namespace ov
