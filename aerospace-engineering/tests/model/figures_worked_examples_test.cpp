@@ -107,12 +107,12 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
          " Your inputs: Isp = 300, 300, m0 = 2718.2818284590453, 500, mf = 1000, 183.93972058572118.",
          {{"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
            "Total delta-v as m0[1] runs from 1011 to 4757, every other input as you entered it (39 solutions). "
-           "Marked: your m0[1] = 2718 gives dv = 5884."},
+           "Marked: your m0[1] = 2718 gives dv = 5884 m/s."},
           {"The computed Delta-v of each stage in m/s",
            "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."},
           {"Total delta-v as vehicle mass at each stage's ignition in kilogr... varies",
            "Total delta-v as m0[2] runs from 185.3 to 875, every other input as you entered it (28 solutions). "
-           "Marked: your m0[2] = 500 gives dv = 5884."}}},
+           "Marked: your m0[2] = 500 gives dv = 5884 m/s."}}},
         // The whole number of stages, then the delta-v up to where a stage can no longer lift
         // anything: the samples beyond are gaps, left out of the range.
         {IDENTICAL_STAGES,
@@ -127,12 +127,12 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
          " Your inputs: Isp = 300, 300, eps = 0.1, 0.1, dv = 8156.942157885825 m/s, m_pl = 1000 kg.",
          {{"Minimum lift-off mass as required total delta-v varies",
            "Minimum lift-off mass as dv runs from 2039 to 1.122e+04 m/s, every other input as you entered it "
-           "(31 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04."},
+           "(31 solutions). Marked: your dv = 8157 m/s gives m0 = 3.6e+04 kg."},
           {"The computed optimal mass ratio of each stage",
            "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
           {"Minimum lift-off mass as specific impulse of each stage in seconds, bott... varies",
            "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (37 solutions). "
-           "Marked: your Isp[1] = 300 gives m0 = 3.6e+04."}}},
+           "Marked: your Isp[1] = 300 gives m0 = 3.6e+04 kg."}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;
 }

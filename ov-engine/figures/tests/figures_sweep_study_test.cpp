@@ -138,7 +138,7 @@ TEST_F(SweepStudyTest, ZoomGapsAndTooLongPoints) {
     EXPECT_EQ(holes->description,
               "The plate area as a runs from 3 to 21 m, every other input as you entered it (5 solutions). Values in "
               "this range where the inputs admit no answer (2 of 7) are left out. 2 values that would take too long to "
-              "compute here are left out. Marked: your a = 12 m gives A = 24.");
+              "compute here are left out. Marked: your a = 12 m gives A = 24 m^2.");
     EXPECT_NE(holes->body.find(R"(<path class="ovp-c" d="M)"), std::string::npos);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t MAX_SHADES = 4;
 // Evaluations a sweep may spend on drawing its curve's bends and ends finely.
-constexpr uint64_t REFINE_MOST = 16;
+constexpr uint64_t REFINE_MOST = 10;
 constexpr uint64_t REFINE_SHARE = 4;  // at most a quarter of what is left
 
 // The answer rows as the chart shows them: each shown ref's row in its shown unit.
@@ -184,7 +184,8 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     }
     if (y0) {
         draft.description += " Marked: your " + phrase + " = " + shown_number(v) + unit + " gives " +
-                             entry_name(candidate.refs.front()) + " = " + shown_number(*y0) + ".";
+                             entry_name(candidate.refs.front()) + " = " + shown_number(*y0) +
+                             unit_suffix(row_unit(shown_answer.rows, candidate.refs.front())) + ".";
     }
     if (shading) {
         std::string listed;
