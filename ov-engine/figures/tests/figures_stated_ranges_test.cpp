@@ -24,6 +24,7 @@ TEST(StatedRange, BoundsInTheKindsUnitAndOpenSides) {
         {{"V > 0", "-1 km <= h <= 47 km"}, "h", "m", -1000, 47000, false, false},
         {{"1 deg <= i <= 179 deg"}, "i", "rad", 1 * DEG, 179 * DEG, false, false},
         {{"|alpha| <= 15 deg"}, "alpha", "rad", -15 * DEG, 15 * DEG, false, false},
+        {{"1 <= Mw <= 300 g/mol"}, "Mw", "kg/mol", 0.001, 0.3, false, false},  // one unit for the chain
         // A limit set by other inputs leaves its side open.
         {{"0 < theta < theta_max(M1) (attached shock)"}, "theta", "rad", 0, std::nullopt, false, true},
         {{"asin(1/M1) < beta <= 90 deg"}, "beta", "rad", std::nullopt, 90 * DEG, true, false},
@@ -31,8 +32,8 @@ TEST(StatedRange, BoundsInTheKindsUnitAndOpenSides) {
         {{"100 km <= hp <= ha <= 1e5 km"}, "ha", "m", std::nullopt, 1e8, true, false},
         // Each clause after a comma is a chain of its own; a stated bound closes the side.
         {{"0.003 <= CD <= 0.5, CD < CL"}, "CD", "", 0.003, 0.5, false, false},
-        // A number in a unit of another kind bounds nothing, and opens nothing.
-        {{"0 <= h <= 40 H", "1e-7 <= c <= 1e-3 kg/(N s)"}, "h", "m", 0, std::nullopt, false, false},
+        // A chain in a unit of another kind (40 scale heights) bounds nothing, and opens nothing.
+        {{"0 <= h <= 40 H", "1e-7 <= c <= 1e-3 kg/(N s)"}, "h", "m", std::nullopt, std::nullopt, false, false},
         {{"W1 < W0"}, "x", "m", std::nullopt, std::nullopt, false, false},
     };
     for (const auto& c : cases) {
