@@ -19,22 +19,23 @@ TEST(StatedRange, BoundsInTheKindsUnitAndOpenSides) {
         const char* symbol;
         const char* kind_unit;
         std::optional<double> min, max;
-        bool open_min, open_max;
+        const char* open_min;
+        const char* open_max;
     } cases[] = {
-        {{"V > 0", "-1 km <= h <= 47 km"}, "h", "m", -1000, 47000, false, false},
-        {{"1 deg <= i <= 179 deg"}, "i", "rad", 1 * DEG, 179 * DEG, false, false},
-        {{"|alpha| <= 15 deg"}, "alpha", "rad", -15 * DEG, 15 * DEG, false, false},
-        {{"1 <= Mw <= 300 g/mol"}, "Mw", "kg/mol", 0.001, 0.3, false, false},  // one unit for the chain
+        {{"V > 0", "-1 km <= h <= 47 km"}, "h", "m", -1000, 47000, "", ""},
+        {{"1 deg <= i <= 179 deg"}, "i", "rad", 1 * DEG, 179 * DEG, "", ""},
+        {{"|alpha| <= 15 deg"}, "alpha", "rad", -15 * DEG, 15 * DEG, "", ""},
+        {{"1 <= Mw <= 300 g/mol"}, "Mw", "kg/mol", 0.001, 0.3, "", ""},  // one unit for the chain
         // A limit set by other inputs leaves its side open.
-        {{"0 < theta < theta_max(M1) (attached shock)"}, "theta", "rad", 0, std::nullopt, false, true},
-        {{"asin(1/M1) < beta <= 90 deg"}, "beta", "rad", std::nullopt, 90 * DEG, true, false},
-        {{"100 km <= hp <= ha <= 1e5 km"}, "hp", "m", 1e5, std::nullopt, false, true},
-        {{"100 km <= hp <= ha <= 1e5 km"}, "ha", "m", std::nullopt, 1e8, true, false},
+        {{"0 < theta < theta_max(M1) (attached shock)"}, "theta", "rad", 0, std::nullopt, "", "theta_max(M1) (attached shock)"},
+        {{"asin(1/M1) < beta <= 90 deg"}, "beta", "rad", std::nullopt, 90 * DEG, "asin(1/M1)", ""},
+        {{"100 km <= hp <= ha <= 1e5 km"}, "hp", "m", 1e5, std::nullopt, "", "ha"},
+        {{"100 km <= hp <= ha <= 1e5 km"}, "ha", "m", std::nullopt, 1e8, "hp", ""},
         // Each clause after a comma is a chain of its own; a stated bound closes the side.
-        {{"0.003 <= CD <= 0.5, CD < CL"}, "CD", "", 0.003, 0.5, false, false},
+        {{"0.003 <= CD <= 0.5, CD < CL"}, "CD", "", 0.003, 0.5, "", ""},
         // A chain in a unit of another kind (40 scale heights) bounds nothing, and opens nothing.
-        {{"0 <= h <= 40 H", "1e-7 <= c <= 1e-3 kg/(N s)"}, "h", "m", std::nullopt, std::nullopt, false, false},
-        {{"W1 < W0"}, "x", "m", std::nullopt, std::nullopt, false, false},
+        {{"0 <= h <= 40 H", "1e-7 <= c <= 1e-3 kg/(N s)"}, "h", "m", std::nullopt, std::nullopt, "", ""},
+        {{"W1 < W0"}, "x", "m", std::nullopt, std::nullopt, "", ""},
     };
     for (const auto& c : cases) {
         const StatedRange range = stated_range(c.assumptions, c.symbol, c.kind_unit);
@@ -49,6 +50,14 @@ TEST(StatedRange, BoundsInTheKindsUnitAndOpenSides) {
         EXPECT_EQ(range.open_min, c.open_min) << c.assumptions.front();
         EXPECT_EQ(range.open_max, c.open_max) << c.assumptions.front();
     }
+}
+
+TEST(StatedRange, AnOpenSideCountsWhenItNamesAnEnteredInput) {
+    EXPECT_TRUE(names_any("theta_max(M1)", {"M1", "theta"}));
+    EXPECT_TRUE(names_any("asin(1/M1)", {"M1"}));
+    EXPECT_FALSE(names_any("ha", {"hp", "i"}));  // a circular orbit: no apogee was entered
+    EXPECT_FALSE(names_any("M10", {"M1"}));
+    EXPECT_FALSE(names_any("", {"M1"}));
 }
 
 SweepCandidate bounded(double value, double min, double max) {

@@ -1,5 +1,8 @@
 #include "figures/planning/stated_range.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/units/unit.h"
 #include "figures/planning/answer_rows.h"
 
@@ -70,17 +73,32 @@ void read_clause(StatedRange& range, std::string_view clause, std::string_view s
         if (k > 0) {
             const Bound lower = bound_of(terms[k - 1], kind_unit, chain_unit);
             tighten(range, lower.value, std::nullopt);
-            range.open_min = range.open_min || lower.expression;
+            if (lower.expression && range.open_min.empty()) range.open_min = terms[k - 1];
         }
         if (k + 1 < terms.size()) {
             const Bound upper = bound_of(terms[k + 1], kind_unit, chain_unit);
             tighten(range, std::nullopt, upper.value);
-            range.open_max = range.open_max || upper.expression;
+            if (upper.expression && range.open_max.empty()) range.open_max = terms[k + 1];
         }
     }
 }
 
 }  // namespace
+
+bool names_any(std::string_view expression, const std::vector<std::string>& inputs) {
+    const auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = 0; at < expression.size();) {
+        if (!identifier(expression[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < expression.size() && identifier(expression[end])) ++end;
+        if (std::find(inputs.begin(), inputs.end(), expression.substr(at, end - at)) != inputs.end()) return true;
+        at = end;
+    }
+    return false;
+}
 
 StatedRange stated_range(const std::vector<std::string>& assumptions, std::string_view symbol,
                          std::string_view kind_unit) {
@@ -94,8 +112,8 @@ StatedRange stated_range(const std::vector<std::string>& assumptions, std::strin
             rest.remove_prefix(comma + 2);
         }
     }
-    if (range.min) range.open_min = false;
-    if (range.max) range.open_max = false;
+    if (range.min) range.open_min.clear();
+    if (range.max) range.open_max.clear();
     return range;
 }
 
