@@ -16,6 +16,7 @@ namespace ov {
 namespace {
 
 constexpr size_t MAX_SHADES = 4;
+constexpr int ZOOM_PASSES = 2;
 // Evaluations a sweep may spend on drawing its curve's bends and ends finely.
 constexpr uint64_t REFINE_MOST = 10;
 constexpr uint64_t REFINE_SHARE = 4;  // at most a quarter of what is left
@@ -77,7 +78,13 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
         std::optional<std::vector<double>> samples = study.open_edge_samples(count);
         if (!samples) samples = widened_zero_samples(budget, context, candidate, count);
         study.sample_pass(samples ? *samples : sweep_samples(candidate, count));
-        if (const auto zoom = study.zoom_samples()) study.sample_pass(*zoom);
+        // A range widened to a stated span may find answers in a small part of it only: up to
+        // two passes sample that part more finely.
+        for (int pass = 0; pass < ZOOM_PASSES; ++pass) {
+            const std::optional<std::vector<double>> zoom = study.zoom_samples();
+            if (!zoom) break;
+            study.sample_pass(*zoom);
+        }
     }
     // A value that jumps to another branch of the answer is no curve to show.
     std::vector<bool> drawn;
