@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "figures/planning/figure_rows.h"
 #include "figures/planning/stated_range.h"
 #include "figures/sweeps/candidate_unit.h"
 #include "figures/sweeps/sweep_samples.h"
@@ -134,6 +135,26 @@ TEST(ChooseShownUnit, AnglesInDegreesOrbitsInKilometres) {
     runway.unit = runway.unit_text = "m";
     choose_shown_unit(runway, "height to be lost (m, ft)");
     EXPECT_EQ(runway.unit, "m");
+}
+
+// A velocity in space has a magnitude to sweep and compare; the masses of the stages do not.
+TEST(FigureRows, MagnitudesOfSpaceVectors) {
+    const auto list = [](std::string name, std::string unit, std::string meaning, std::vector<double> values) {
+        std::vector<JsonValue> items;
+        for (const double v : values) items.push_back(JsonValue::number(v));
+        return OutputRow{std::move(name), std::move(unit), std::move(meaning), JsonValue::array(std::move(items))};
+    };
+    const std::vector<OutputRow> rows = with_magnitudes({
+        list("v1", "km/s", "departure velocity vector in km/s", {3, 4, 0}),
+        list("stage_mass", "kg", "mass of each stage", {3, 4}),
+        list("ratios", "", "ratio vector", {3, 4}),
+        list("r", "km", "position vector", {1, 2, 2, 4}),
+    });
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[4].name, "|v1|");
+    EXPECT_EQ(rows[4].unit, "km/s");
+    EXPECT_EQ(rows[4].meaning, "magnitude of the departure velocity vector");
+    EXPECT_EQ(finite_number(rows[4].value), 5.0);
 }
 
 }  // namespace
