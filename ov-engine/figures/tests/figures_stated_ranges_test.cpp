@@ -1,9 +1,10 @@
-// The ranges the assumptions state for an input, the sweep range they widen near an edge, and
-// the units the figures show numbers in.
+// The ranges the assumptions state for an input, the sweep range they widen near an edge, the
+// units the figures show numbers in, the magnitudes of vectors and the heading's numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "figures/planning/figure_context.h"
 #include "figures/planning/figure_rows.h"
 #include "figures/planning/stated_range.h"
 #include "figures/sweeps/candidate_unit.h"
@@ -155,6 +156,19 @@ TEST(FigureRows, MagnitudesOfSpaceVectors) {
     EXPECT_EQ(rows[4].unit, "km/s");
     EXPECT_EQ(rows[4].meaning, "magnitude of the departure velocity vector");
     EXPECT_EQ(finite_number(rows[4].value), 5.0);
+}
+
+// The heading: a twin that states the same value is left out, a solver's residue reads 0.
+TEST(AnswerText, NoTwinsAndNoResidues) {
+    const auto number = [](std::string name, std::string unit, double v) {
+        return OutputRow{std::move(name), std::move(unit), "", JsonValue::number(v)};
+    };
+    EXPECT_EQ(answer_text({number("h", "km", 274.4), number("h_km", "km", 274.4), number("v", "m/s", 7736)}, "h", {}),
+              "h = 274.4 km;  v = 7736 m/s");
+    const OutputRow v1{"v1", "km/s", "", JsonValue::array({JsonValue::number(4.16e-06), JsonValue::number(7.546),
+                                                           JsonValue::number(0)})};
+    EXPECT_EQ(answer_text({number("dtheta_deg", "deg", 90), v1}, "dtheta_deg", {}),
+              "dtheta_deg = 90 deg;  v1 = [0, 7.546, 0] km/s");
 }
 
 }  // namespace
