@@ -65,13 +65,11 @@ std::string y_axis_label(const std::vector<OutputRow>& rows, const SweepCandidat
     return !first.index && !unit.empty() ? "Value (" + unit + ")" : "Value";
 }
 
-}  // namespace
-
-std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContext& context,
-                                        const SweepCandidate& candidate, size_t count) {
-    if (candidate.refs.empty() && !candidate.shade_output) return std::nullopt;
-    count = std::max<size_t>(count, 3);
-    SweepStudy study(budget, context, candidate);
+// Samples, extends, zooms and refines the study. Gives for each ref whether its curve is drawn
+// (a value that jumps to another branch of the answer is none to show), or nothing when no
+// curve and no shading is left.
+std::optional<std::vector<bool>> run_study(SweepStudy& study, FigureBudget& budget, const FigureContext& context,
+                                           const SweepCandidate& candidate, size_t count) {
     if (candidate.walk) {
         study.walk(count);
     } else {
@@ -86,7 +84,6 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
             study.sample_pass(*zoom);
         }
     }
-    // A value that jumps to another branch of the answer is no curve to show.
     std::vector<bool> drawn;
     for (size_t r = 0; r < candidate.refs.size(); ++r) drawn.push_back(!study.jumps(r));
     if (!candidate.refs.empty() && std::none_of(drawn.begin(), drawn.end(), [](bool d) { return d; }) &&
@@ -95,6 +92,19 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     }
     if (drawn.empty() || drawn.front()) study.refine(std::min(REFINE_MOST, evaluations_left(budget) / REFINE_SHARE));
     if (!candidate.refs.empty()) study.cut_poles(answer_number(context.rows, candidate.refs.front()));
+    return drawn;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContext& context,
+                                        const SweepCandidate& candidate, size_t count) {
+    if (candidate.refs.empty() && !candidate.shade_output) return std::nullopt;
+    count = std::max<size_t>(count, 3);
+    SweepStudy study(budget, context, candidate);
+    const std::optional<std::vector<bool>> studied = run_study(study, budget, context, candidate, count);
+    if (!studied) return std::nullopt;
+    const std::vector<bool>& drawn = *studied;
     std::vector<const SweepPoint*> answered;
     for (const SweepPoint& point : study.points()) {
         if (point.answered()) answered.push_back(&point);
