@@ -138,8 +138,38 @@ TEST_F(SweepStudyTest, ZoomGapsAndTooLongPoints) {
     EXPECT_EQ(holes->description,
               "The plate area as a runs from 3 to 21 m, every other input as you entered it (5 solutions). Values in "
               "this range where the inputs admit no answer (2 of 7) are left out. 2 values that would take too long to "
-              "compute here are left out. Marked: your a = 12 m gives A = 24.");
+              "compute here are left out. Marked: your a = 12 m gives A = 24 m^2.");
     EXPECT_NE(holes->body.find(R"(<path class="ovp-c" d="M)"), std::string::npos);
+}
+
+// A value that jumps to another branch, however finely the jump is looked at, is no curve to
+// draw; a steep but continuous one is.
+TEST_F(SweepStudyTest, AJumpIsNoCurve) {
+    const FigureContext c = context(ENTERED);
+    FigureBudget b = budget();
+    SweepCandidate candidate = sweep_candidates(c, b)[0];
+    candidate.refs = {{"A", std::nullopt}};
+    answer = [](double a, double) -> std::optional<double> { return a < 13.3 ? 2 * a : 2 * a + 500; };
+    EXPECT_FALSE(sweep_figure(b, c, candidate, 9));
+    answer = [](double a, double) -> std::optional<double> { return 2 * a + 500 / (1 + std::exp(-8 * (a - 13.3))); };
+    EXPECT_TRUE(sweep_figure(b, c, candidate, 9));
+}
+
+// Towards the end of the inputs' domain, the answer rising past ten times the user's is cut.
+TEST_F(SweepStudyTest, APoleAtTheDomainsEndIsCut) {
+    answer = [](double a, double) -> std::optional<double> {
+        if (a <= 4) return std::nullopt;
+        return 100 / (a - 4);
+    };
+    const FigureContext c = context(ENTERED);  // a = 12 answers 12.5
+    FigureBudget b = budget();
+    SweepCandidate candidate = sweep_candidates(c, b)[0];
+    candidate.refs = {{"A", std::nullopt}};
+    const std::optional<FigureDraft> drawn = sweep_figure(b, c, candidate, 9);
+    ASSERT_TRUE(drawn);
+    // 125 is passed below a = 4.8: the sweep starts at the first sample above it, not at the
+    // pole the bisection towards the domain's end came close to.
+    EXPECT_TRUE(drawn->description.starts_with("The plate area as a runs from 5.25 to 21 m")) << drawn->description;
 }
 
 TEST_F(SweepStudyTest, FlatAnswerGivesNoFigure) {

@@ -170,6 +170,12 @@ std::vector<OutputRow> in_typed_units(std::vector<OutputRow> rows, const std::ve
     return rows;
 }
 
+// What a phrase "name = value unit" states, without the name.
+std::string_view stated_value(std::string_view phrase) {
+    const size_t equals = phrase.find(" = ");
+    return equals == std::string_view::npos ? phrase : phrase.substr(equals + 3);
+}
+
 }  // namespace
 
 std::string answer_text(const std::vector<OutputRow>& answer_rows, const std::string& primary,
@@ -194,7 +200,8 @@ std::string answer_text(const std::vector<OutputRow>& answer_rows, const std::st
         for (const OutputRow& other : rows) {
             if (other.name == row->name) continue;
             const std::optional<std::string> phrase = value_phrase(other);
-            if (!phrase) continue;
+            // "h = 274.4 km" needs no "h_km = 274.4 km" beside it.
+            if (!phrase || stated_value(*phrase) == stated_value(text)) continue;
             if (character_count(text) + character_count(*phrase) <= 55) text += std::string(PHRASE_SEPARATOR) + *phrase;
             break;
         }

@@ -16,7 +16,9 @@ std::optional<OutputRow> magnitude_row(const OutputRow& row) {
     double sum = 0;
     const std::vector<double> components = *finite_numbers(row.value.items());
     for (const double c : components) sum += c * c;
-    const std::string of = row.meaning.empty() ? row.name : lower_first_letter(row.meaning);
+    // "departure velocity vector in km/s": the unit follows on every axis, once.
+    std::string of = row.meaning.empty() ? row.name : lower_first_letter(row.meaning);
+    if (of.ends_with(" in " + row.unit)) of.resize(of.size() - row.unit.size() - 4);
     return OutputRow{"|" + row.name + "|", row.unit, "magnitude of the " + of, JsonValue::number(std::sqrt(sum))};
 }
 
@@ -29,7 +31,10 @@ bool is_space_vector(const OutputRow& row) {
 }
 
 std::vector<OutputRow> figure_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
-    std::vector<OutputRow> rows = output_rows(pack, key, result);
+    return with_magnitudes(output_rows(pack, key, result));
+}
+
+std::vector<OutputRow> with_magnitudes(std::vector<OutputRow> rows) {
     const size_t own = rows.size();
     for (size_t i = 0; i < own; ++i) {
         if (std::optional<OutputRow> magnitude = magnitude_row(rows[i])) rows.push_back(std::move(*magnitude));

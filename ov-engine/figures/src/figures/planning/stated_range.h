@@ -14,9 +14,13 @@ namespace ov {
 struct StatedRange {
     std::optional<double> min;
     std::optional<double> max;
-    bool open_min = false;
-    bool open_max = false;
+    std::string open_min;  // the expression that bounds it below ("asin(1/M1)"); empty when none
+    std::string open_max;  // the expression that bounds it above ("theta_max(M1)")
 };
+
+// Whether an open side's expression names one of `inputs`: a limit set by inputs that were
+// not entered ("hp <= ha" for a circular orbit) is none to look for.
+bool names_any(std::string_view expression, const std::vector<std::string>& inputs);
 
 // The range `symbol` is given by the assumptions, its bounds converted to `kind_unit` (a bare
 // number is taken as already in it); nothing is stated when no assumption bounds the symbol.

@@ -47,7 +47,7 @@ double in_metres(const SweepCandidate& candidate, double x) {
 
 }  // namespace
 
-void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info) {
+void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info, const NamedInputs& entered) {
     candidate.min = info.min;
     candidate.max = info.max;
     const std::optional<Unit> typed = plain_unit(candidate.unit);
@@ -57,8 +57,10 @@ void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info) {
         if (info.stated.min) candidate.min = std::max(candidate.min.value_or(-INFINITY), *info.stated.min * scale);
         if (info.stated.max) candidate.max = std::min(candidate.max.value_or(INFINITY), *info.stated.max * scale);
     }
-    candidate.open_min = info.stated.open_min;
-    candidate.open_max = info.stated.open_max;
+    std::vector<std::string> names;
+    for (const auto& [name, value] : entered) names.push_back(name);
+    candidate.open_min = names_any(info.stated.open_min, names);
+    candidate.open_max = names_any(info.stated.open_max, names);
 }
 
 void choose_shown_unit(SweepCandidate& candidate, std::string_view meaning) {

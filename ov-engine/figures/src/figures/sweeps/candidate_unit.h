@@ -11,8 +11,8 @@ namespace ov {
 
 // The bounds the input table gives a typed number, in the unit it was typed in: the declared
 // ones and those its capability's assumptions state. An open side (a limit set by other
-// inputs) is marked so that the sweep looks for it.
-void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info);
+// entered inputs) is marked so that the sweep looks for it.
+void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info, const NamedInputs& entered);
 
 // The unit a typed number is varied and shown in, so that one figure shows one unit per kind
 // and every figure of a kind the same one: degrees for every angle; else the unit as typed

@@ -68,7 +68,8 @@ void add_text_numbers(CandidateGroups& groups, SweepCandidate base, const std::s
     }
 }
 
-void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::string& input, const InputValue& value) {
+void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::string& input, const InputValue& value,
+                    const NamedInputs& entered) {
     const std::optional<std::string> text = input_value_text(value);
     SweepCandidate base = base_candidate(info, input);
     if (info.type == "number" || info.type == "integer") {
@@ -84,7 +85,7 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
         } else {
             base.unit_text = number->second;
             base.unit = number->second.empty() ? info.unit : number->second;
-            apply_stated_bounds(base, info);
+            apply_stated_bounds(base, info, entered);
             choose_shown_unit(base, info.spec ? std::string_view(info.spec->meaning) : std::string_view());
         }
         groups.plain.push_back(std::move(base));
@@ -160,7 +161,7 @@ bool keep_candidate(const std::vector<std::string>& node_names, const std::vecto
 std::vector<SweepCandidate> sweep_candidates(const FigureContext& context, const FigureBudget& budget) {
     CandidateGroups groups;
     for (const auto& [input, value] : context.entered) {
-        if (const InputInfo* info = find_input(context.inputs, input)) add_candidates(groups, *info, input, value);
+        if (const InputInfo* info = find_input(context.inputs, input)) add_candidates(groups, *info, input, value, context.entered);
     }
     std::vector<SweepCandidate> candidates = std::move(groups.plain);
     if (candidates.size() <= 9) {

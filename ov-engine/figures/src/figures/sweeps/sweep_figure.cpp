@@ -16,8 +16,9 @@ namespace ov {
 namespace {
 
 constexpr size_t MAX_SHADES = 4;
+constexpr int ZOOM_PASSES = 2;
 // Evaluations a sweep may spend on drawing its curve's bends and ends finely.
-constexpr uint64_t REFINE_MOST = 16;
+constexpr uint64_t REFINE_MOST = 10;
 constexpr uint64_t REFINE_SHARE = 4;  // at most a quarter of what is left
 
 // The answer rows as the chart shows them: each shown ref's row in its shown unit.
@@ -60,22 +61,25 @@ std::string y_axis_label(const std::vector<OutputRow>& rows, const SweepCandidat
     return !first.index && !unit.empty() ? "Value (" + unit + ")" : "Value";
 }
 
-}  // namespace
-
-std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContext& context,
-                                        const SweepCandidate& candidate, size_t count) {
-    if (candidate.refs.empty() && !candidate.shade_output) return std::nullopt;
-    count = std::max<size_t>(count, 3);
-    SweepStudy study(budget, context, candidate);
+// Samples, extends, zooms and refines the study. Gives for each ref whether its curve is drawn
+// (a value that jumps to another branch of the answer is none to show), or nothing when no
+// curve and no shading is left.
+std::optional<std::vector<bool>> run_study(SweepStudy& study, FigureBudget& budget, const FigureContext& context,
+                                           const SweepCandidate& candidate, size_t count) {
     if (candidate.walk) {
         study.walk(count);
     } else {
         std::optional<std::vector<double>> samples = study.open_edge_samples(count);
         if (!samples) samples = widened_zero_samples(budget, context, candidate, count);
         study.sample_pass(samples ? *samples : sweep_samples(candidate, count));
-        if (const auto zoom = study.zoom_samples()) study.sample_pass(*zoom);
+        // A range widened to a stated span may find answers in a small part of it only: up to
+        // two passes sample that part more finely.
+        for (int pass = 0; pass < ZOOM_PASSES; ++pass) {
+            const std::optional<std::vector<double>> zoom = study.zoom_samples();
+            if (!zoom) break;
+            study.sample_pass(*zoom);
+        }
     }
-    // A value that jumps to another branch of the answer is no curve to show.
     std::vector<bool> drawn;
     for (size_t r = 0; r < candidate.refs.size(); ++r) drawn.push_back(!study.jumps(r));
     if (!candidate.refs.empty() && std::none_of(drawn.begin(), drawn.end(), [](bool d) { return d; }) &&
@@ -84,6 +88,19 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     }
     if (drawn.empty() || drawn.front()) study.refine(std::min(REFINE_MOST, evaluations_left(budget) / REFINE_SHARE));
     if (!candidate.refs.empty()) study.cut_poles(answer_number(context.rows, candidate.refs.front()));
+    return drawn;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContext& context,
+                                        const SweepCandidate& candidate, size_t count) {
+    if (candidate.refs.empty() && !candidate.shade_output) return std::nullopt;
+    count = std::max<size_t>(count, 3);
+    SweepStudy study(budget, context, candidate);
+    const std::optional<std::vector<bool>> studied = run_study(study, budget, context, candidate, count);
+    if (!studied) return std::nullopt;
+    const std::vector<bool>& drawn = *studied;
     std::vector<const SweepPoint*> answered;
     for (const SweepPoint& point : study.points()) {
         if (point.answered()) answered.push_back(&point);
@@ -180,7 +197,8 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
     }
     if (y0) {
         draft.description += " Marked: your " + phrase + " = " + entered_number(v) + unit + " gives " +
-                             entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) + ".";
+                             entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) +
+                             unit_suffix(row_unit(shown_answer.rows, candidate.refs.front())) + ".";
     }
     if (shading) {
         std::string listed;
