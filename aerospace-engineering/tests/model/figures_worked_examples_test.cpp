@@ -106,12 +106,12 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
         {MULTISTAGE,
          " Your inputs: Isp = 300, 300, m0 = 2718.2818284590453, 500, mf = 1000, 183.93972058572118.",
          {{"Total Δv as mass at stage ignition, entry 1 varies",
-           "Total Δv as m0[1] runs from 1087 to 4757, every other input as you entered it (37 solutions). "
-           "Marked: your m0[1] = 2718.28 gives dv = 5884."},
+           "Total Δv as m0[1] runs from 1011 to 4757, every other input as you entered it (39 solutions). "
+           "Marked: your m0[1] = 2718.28 gives dv = 5884 m/s."},
           {"The computed stage Δv", "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."},
           {"Total Δv as mass at stage ignition, entry 2 varies",
-           "Total Δv as m0[2] runs from 205.4 to 875, every other input as you entered it (26 solutions). "
-           "Marked: your m0[2] = 500 gives dv = 5884."}}},
+           "Total Δv as m0[2] runs from 185.3 to 875, every other input as you entered it (28 solutions). "
+           "Marked: your m0[2] = 500 gives dv = 5884 m/s."}}},
         // The whole number of stages, then the delta-v up to where a stage can no longer lift
         // anything: the samples beyond are gaps, left out of the range.
         {IDENTICAL_STAGES,
@@ -120,17 +120,17 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
            "Payload fraction as n runs from 1 to 5, every other input as you entered it "
            "(5 solutions). Marked: your n = 1 gives payload_fraction = 0.1667."},
           {"Payload fraction as total Δv varies",
-           "Payload fraction as dv runs from 1020 to 6700 m/s, every other input as you "
-           "entered it (27 solutions). Marked: your dv = 4078.47 m/s gives payload_fraction = 0.1667."}}},
+           "Payload fraction as dv runs from 1020 to 6755 m/s, every other input as you "
+           "entered it (28 solutions). Marked: your dv = 4078.47 m/s gives payload_fraction = 0.1667."}}},
         {OPTIMAL_STAGING,
          " Your inputs: Isp = 300, 300, eps = 0.1, 0.1, dv = 8156.942157885825 m/s, m_pl = 1000 kg.",
          {{"Minimum lift-off mass as required total Δv varies",
-           "Minimum lift-off mass as dv runs from 2039 to 1.336e+04 m/s, every other input as you entered it "
-           "(38 solutions). Marked: your dv = 8156.94 m/s gives m0 = 36000."},
+           "Minimum lift-off mass as dv runs from 2039 to 1.122e+04 m/s, every other input as you entered it "
+           "(31 solutions). Marked: your dv = 8156.94 m/s gives m0 = 36000 kg."},
           {"The computed stage mass ratio", "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
           {"Minimum lift-off mass as stage specific impulse, entry 1 varies",
-           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (29 solutions). "
-           "Marked: your Isp[1] = 300 gives m0 = 36000."}}},
+           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (37 solutions). "
+           "Marked: your Isp[1] = 300 gives m0 = 36000 kg."}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;
 }
@@ -147,7 +147,7 @@ TEST(FiguresWorkedExamples, StageVectorsAreNoPointsOfAPlane) {
 }
 
 // An altitude entered as 0 would be swept over ±1 m, where the density reads 1.225 throughout:
-// the sweep widens to the first power of ten at which it has plainly changed. An angle typed
+// near the edge of the stated -1 … 47 km it sweeps a third of that range, past the tropopause. An angle typed
 // in rad whose meaning names degrees is swept in degrees.
 TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
     const struct {
@@ -155,7 +155,7 @@ TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
         std::string_view caption_start;
     } cases[] = {
         {R"({"key":"aero_isa_properties","inputs":{"h":"0 m"},"target":null})",
-         "Density as h runs from 0 to 1e+04 m, every other input as you entered it (41 solutions)."},
+         "Density as h runs from -1000 to 1.5e+04 m, every other input as you entered it (42 solutions)."},
         {R"({"key":"aero_naca4_thin_airfoil","inputs":{"m":"0","p":"0.4","alpha":"0.1 rad"},"target":null})",
          "Section lift coefficient as alpha runs from 1.432 to 10.03 deg,"},
     };
