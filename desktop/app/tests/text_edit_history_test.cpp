@@ -120,9 +120,13 @@ public:
     }
     ImVec2 reset_button() {
         const ImGuiID reset = ImGui::FindWindowByName("##page")->GetID("Reset");
-        const std::optional<ImVec2> at = scan_down("##page", 200.0f, [&] { return GImGui->HoveredId == reset; });
-        if (!at) ADD_FAILURE() << "no Reset button on the page";
-        return at.value_or(ImVec2());
+        for (float x_offset = 200.0f; x_offset < 500.0f; x_offset += 40.0f) {
+            if (const std::optional<ImVec2> at = scan_down("##page", x_offset, [&] { return GImGui->HoveredId == reset; })) {
+                return *at;
+            }
+        }
+        ADD_FAILURE() << "no Reset button on the page";
+        return ImVec2();
     }
 
     // Waits for the answer of the computation started last: one computation at a time runs.
