@@ -15,7 +15,7 @@ namespace ov {
 // What a question gets from its sorted readings: the best complete reading solved, or
 // AMBIGUOUS, NEEDS_INPUT or OUT_OF_SCOPE saying why not.
 JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const std::vector<Reading>& readings,
-                         const std::vector<Candidate>& candidates, const std::vector<std::string>& notes);
+                         const std::vector<Candidate>& candidates, const std::vector<Doubt>& notes);
 
 // The complete readings after the best one that read the question about as well.
 std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Reading& best,

@@ -85,7 +85,7 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
                       const std::vector<ContextWord>& context) {
     if (state.dimensioned(input) || !number.pure) return false;
     if (input.type == "integer" && !is_whole(state.tokens[number.position].value)) return false;
-    const CapabilityWords& capability = state.index.capability_words(state.procedure);
+    const CapabilityWords& capability = state.words;
     for (const std::string& word : capability.of(input).meaning_words)
         if (!is_dataset_noun(word) && character_count(word) != 1) return false;
     return std::none_of(capability.outputs.begin(), capability.outputs.end(), [&](const QuantityWords& output) {
@@ -121,7 +121,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
             if (j != k && scores[v][j] > 0.0f) return false;
         return true;
     };
-    const std::vector<QuantityWords>& outputs = state.index.capability_words(state.procedure).outputs;
+    const std::vector<QuantityWords>& outputs = state.words.outputs;
     const auto names_result = [&](size_t v) {
         return std::any_of(outputs.begin(), outputs.end(), [&](const QuantityWords& output) {
             return context_match_score(contexts[v], output.meaning_word_set, state.index.idf) > 0.0f;
@@ -183,21 +183,21 @@ float distinctive_threshold(const SearchIndex& index) {
     return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
 }
 
-WordSet question_word_set(std::span<const Token> tokens) {
+WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordSet words;
     for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
-    add_words_in_full(words);
+    add_words_in_full(vocabulary, words);
     return words;
 }
 
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);
     if (state.lists.size() >= 2 && inputs.size() >= 2) {
-        const CapabilityWords& capability = state.index.capability_words(state.procedure);
+        const CapabilityWords& capability = state.words;
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
-            const std::vector<ContextWord> context = value_context_words(state.tokens, state.lists[j].position, 0);
+            const std::vector<ContextWord> context = value_context_words(state.tokens, state.lists[j].position, 0, state.reader.vocabulary);
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!takes_depth(*inputs[k], list_depth(state.lists[j].value))) continue;
                 scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
@@ -210,7 +210,7 @@ void place_lists(ReaderState& state) {
                 state.placed.insert_or_assign(inputs[input]->symbol, std::move(state.lists[list].value));
             return;
         }
-        if (any_words) state.reading.doubts.push_back("which list is which is not clear from the words before them");
+        if (any_words) state.reading.doubts.push_back({DoubtKind::ListsUnclear});
     }
     place_lists_in_order(state, inputs);
 }
@@ -218,10 +218,10 @@ void place_lists(ReaderState& state) {
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_number_type);
     std::vector<std::vector<ContextWord>> contexts;
-    const CapabilityWords& capability = state.index.capability_words(state.procedure);
+    const CapabilityWords& capability = state.words;
     std::vector<const WordSet*> words;
     for (const StatedNumber& number : numbers)
-        contexts.push_back(value_context_words(state.tokens, number.position, number.span));
+        contexts.push_back(value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary));
     for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
@@ -260,8 +260,8 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], *words[k], *outputs[o], *output_words[o])) continue;
             if (context_match_score(describing, *output_words[o], state.index.idf) > own) {
-                state.reading.doubts.push_back("the words before " + state.tokens[numbers[v].position].text +
-                                               " describe a result, not " + inputs[k]->symbol);
+                state.reading.doubts.push_back(
+                    {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});
                 break;
             }
         }
@@ -277,7 +277,7 @@ void place_choices(ReaderState& state) {
         for (const std::string& choice : input->choices)
             if (phrase_occurs(choice, pieces)) written.push_back(&choice);
         if (written.size() == 1) state.placed.insert_or_assign(input->symbol, InputValue(*written.front()));
-        if (written.size() >= 2) state.reading.doubts.push_back("several values of " + input->symbol + " are written");
+        if (written.size() >= 2) state.reading.doubts.push_back({DoubtKind::SeveralValues, {input->symbol}});
     }
 }
 
@@ -293,13 +293,12 @@ void finish_inputs(ReaderState& state) {
         } else if (input.required) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
-            for (const std::string& word : state.index.capability_words(state.procedure).of(input).meaning_words) {
+            for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) || asked.contains(word))
                     continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;
-                state.reading.doubts.push_back("the question mentions '" + word + "' of the optional input " +
-                                               input.symbol + ", which is not read");
+                state.reading.doubts.push_back({DoubtKind::OptionalMentioned, {word, input.symbol}});
                 break;
             }
         }

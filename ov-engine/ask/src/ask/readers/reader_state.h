@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/readers/reader_model.h"
 #include "ask/readers/reader_words.h"
 #include "ask/reading.h"
 #include "ask/search/search_index.h"
@@ -37,7 +38,9 @@ struct StatedNumber {
 struct ReaderState {
     const ModelPack& model;
     const SearchIndex& index;
+    const ReaderModel& reader;
     const ProcedureSpec& procedure;
+    const CapabilityWords& words;  // the procedure's
     const QuestionWords& question;
     std::span<const Token> tokens;            // the question's
     std::vector<bool> used;                   // tokens a phase has consumed
@@ -52,8 +55,8 @@ struct ReaderState {
     bool is_placed(const InputSpec& input) const { return placed.contains(input.symbol); }
 };
 
-ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                          const QuestionWords& question);
+ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                          const ProcedureSpec& procedure, const QuestionWords& question);
 
 bool is_dimensionless(const Dimension& dimension);
 
@@ -96,9 +99,10 @@ void check_wording(ReaderState& state);
 float distinctive_threshold(const SearchIndex& index);
 
 // Every word piece of the question, normalised.
-WordSet question_word_set(std::span<const Token> tokens);
+WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
 // The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
 // in `in_unit` (see unit_tokens).
-WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit);
+WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
+                            const ModelVocabulary& vocabulary);
 
 }  // namespace ov

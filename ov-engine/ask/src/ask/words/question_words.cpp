@@ -7,12 +7,13 @@
 
 namespace ov {
 
-QuestionWords read_question_words(std::span<const Token> tokens) {
+QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     QuestionWords question;
     question.tokens = tokens;
+    question.vocabulary = &vocabulary;
     question.unit_flags = unit_tokens(tokens);
-    question.words = question_word_set(tokens);
-    question.words_outside_units = words_outside_units(tokens, question.unit_flags);
+    question.words = question_word_set(tokens, vocabulary);
+    question.words_outside_units = words_outside_units(tokens, question.unit_flags, vocabulary);
     read_asked_phrase(question);
     for (const std::string& word : question.asked_phrase.head)
         for (std::string& piece : content_words(word)) question.asked_pieces.insert(std::move(piece));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "base/lib/json_value.h"
+
+namespace ov {
+
+// A phrase that states an input's value without a number ("at sea level": an altitude of 0).
+// The value goes on the one free input whose kind has the dimension of `unit` and whose
+// meaning says `meaning`; of the rules of one phrase, the first that finds such an input holds.
+struct ImpliedInput {
+    std::vector<std::string> phrase;  // word pieces, in order
+    std::string meaning;              // a word of the input's meaning
+    std::string unit;                 // a unit of the input's dimension
+    std::string value;                // the value with its unit; empty: the phrase only says the input's default
+};
+
+// A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
+// ways a question names the unit after "in".
+struct OutputUnit {
+    std::string suffix;
+    std::vector<std::string> names;
+};
+
+// The words a model's questions are written in, read from the pack's "terms": the reader's
+// engine knows numbers, units, word order and negation; everything it knows of the model's
+// field comes from here.
+struct ModelVocabulary {
+    std::vector<std::pair<std::string, std::string>> synonyms;       // (the model's word, a question's word)
+    std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;  // (acronym, the words it stands for)
+    std::unordered_set<std::string> scene_words;    // what flies, where and when: never the asked quantity
+    std::unordered_set<std::string> joined_by_to;   // "lift to drag" is one modifier
+    std::unordered_set<std::string> phrase_ending_verbs;
+    std::unordered_map<std::string, std::string> asked_by_how;  // "how far" asks for a "range"
+    std::vector<std::pair<std::string, std::string>> ratio_names;  // (meaning word, the ratio it writes)
+    std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
+    std::vector<ImpliedInput> implied_inputs;
+    std::vector<OutputUnit> output_units;  // longer suffixes first
+};
+
+// The reader's words of a pack's "terms" object; members absent or of another type give none.
+ModelVocabulary read_model_vocabulary(const JsonValue& terms);
+
+// The vocabulary of a model without words: what a reader knows of no field.
+const ModelVocabulary& empty_vocabulary();
+
+}  // namespace ov
