@@ -16,6 +16,7 @@
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
 #include "ask/search/words.h"
+#include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/lead_in.h"
 #include "ask/words/typed_numbers.h"
@@ -179,7 +180,10 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     // A rival that itself names a word the question never says is no plainer reading.
     const auto contradicted = [](const Reading& reading) {
         return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                           [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnmentionedWord; });
+                           [](const Doubt& doubt) {
+                               return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
+                                      doubt.kind == DoubtKind::WordOfAnother;
+                           });
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question.words)) return false;
@@ -257,6 +261,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
             reading.doubts.push_back({DoubtKind::MeaningChangingWord, {*word}});
     // The question as written, before typed numbers were joined, says what it asks.
     const QuestionWords as_written = read_question_words(tokens, reader->vocabulary);
+    judge_unused_words(model, *index, *reader, as_written, readings);
     doubt_unsaid_modifiers(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);

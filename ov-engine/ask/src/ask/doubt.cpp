@@ -27,7 +27,8 @@ std::string doubt_text(const Doubt& doubt) {
         return "the question mentions '" + first + "' of the optional input " + second + ", which is not read";
     case DoubtKind::NoResultNamed: return "the question does not name a result this capability gives";
     case DoubtKind::UnsaidModifier: return "the result is the '" + first + "' one, which the question does not say";
-    case DoubtKind::UnmentionedWord: return "the question asks about '" + first + "', which this capability does not mention";
+    case DoubtKind::UnmentionedWord:
+    case DoubtKind::UnmentionedOperation: return "the question asks about '" + first + "', which this capability does not mention";
     case DoubtKind::UnsaidSibling:
         return "the question does not say '" + first + "', which tells this capability from " + second;
     case DoubtKind::NoAskedQuantity: return "the question does not say which quantity it asks for";
@@ -36,6 +37,8 @@ std::string doubt_text(const Doubt& doubt) {
     case DoubtKind::AskedNotCapabilityWord: return "the asked '" + first + "' is not a word of this capability";
     case DoubtKind::UnnamedResultWord:
         return "the question asks about a result of '" + first + "', which this capability does not name";
+    case DoubtKind::WordOfAnother:
+        return "the question says '" + first + "', a word of " + second + ", which reads the same values";
     case DoubtKind::MeaningChangingWord:
         return "the word '" + first + "' changes the meaning in a way this reader does not read";
     case DoubtKind::UnreadWording: return "the wording '" + first + "' is not read by this reader";

@@ -22,7 +22,8 @@ enum class DoubtKind {
     // The question's wording against the capability.
     NoResultNamed,
     UnsaidModifier,      // the modifier
-    UnmentionedWord,     // the word
+    UnmentionedWord,     // the word: a word of the model the capability does not use
+    UnmentionedOperation,  // the operation word or symbol ("/", "twice"): it changes the result
     UnsaidSibling,       // the distinguishing word, the sibling's name
     NoAskedQuantity,
     AskedIsInput,        // input symbol
@@ -30,6 +31,7 @@ enum class DoubtKind {
     AskedNotCapabilityWord,  // the word
     UnnamedResultWord,   // the word
     MeaningChangingWord, // the word
+    WordOfAnother,       // the word, the display name of the capability that uses it
     // The relations reader's notes.
     UnreadWording,       // the phrase
     StateOfQuantity,

@@ -184,7 +184,7 @@ private:
             if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
-                return not_mentioned(token.text);
+                return doubt(DoubtKind::UnmentionedOperation, {token.text});
             if (token.kind != TokenKind::Word) continue;
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
@@ -196,7 +196,8 @@ private:
                     continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if ((capitals || is_operation_word(word) || distinctive) && !known(word)) return not_mentioned(word);
+                if (is_operation_word(word) && !known(word)) return doubt(DoubtKind::UnmentionedOperation, {word});
+                if ((capitals || distinctive) && !known(word)) return not_mentioned(word);
             }
         }
     }

@@ -109,11 +109,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     const std::span<const Token> tokens = question.tokens;
     if (tied.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, tokens), false};
     if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens)) return {std::move(variant), false};
-    const bool primary_tied =
-        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
-    // A question that fits the main result as well as others asks for the main result.
-    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
-    // The words after the asked noun can settle it: "lift coefficient for minimum drag".
+    // The words after the asked noun settle it before the main result does: "speed for minimum
+    // power" is not the main speed of minimum drag.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
@@ -127,6 +124,10 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         }
     }
     if (fitting.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
+    const bool primary_tied =
+        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    // A question that fits the main result as well as others asks for the main result.
+    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
     return {std::nullopt, true};
 }
 
