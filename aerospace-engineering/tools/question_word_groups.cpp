@@ -52,6 +52,7 @@ const std::vector<GroupShape>& group_shapes()
         {"end_words", {{"before", Field::Word}, {"meaning", Field::Words}}},
         {"implied_inputs", {{"phrase", Field::Text}, {"meaning", Field::Word}, {"unit", Field::Text}, {"value", Field::Text}}},
         {"output_units", {{"suffix", Field::Text}, {"names", Field::Texts}}},
+        {"phrases", {{"written", Field::Text}, {"model", Field::Text}}},
     };
     return shapes;
 }

@@ -19,6 +19,7 @@
 #include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/lead_in.h"
+#include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -242,25 +243,29 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented = answer_documented(model, *index, trimmed, tokens)) return *documented;
 
-    const std::vector<Candidate> candidates = rank_capabilities(*index, question_terms(trimmed));
+    // Documented questions match as written; the ranking and the readers take the question in
+    // the model's own words, and the readers its numbers as people type them.
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
+    const std::vector<Token> worded = read_model_phrases(tokens, reader->vocabulary).tokens;
+    const auto [worded_start, worded_end] = trim_lead_in(worded);
+    const std::vector<Candidate> candidates = rank_capabilities(
+        *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
     if (candidates.empty())
         return failure_result(Outcome::UnrecognizedFormat, "No capability of this model matches these words. Search the "
                                                    "capabilities or use one of the documented examples.");
-
-    // The readers take numbers as people type them; documented questions match as written.
-    const std::vector<Token> typed = join_typed_numbers(tokens);
+    const WordedQuestion typed = read_model_phrases(join_typed_numbers(tokens), reader->vocabulary);
     RelationReadings relation_readings;
-    if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed, candidates);
+    if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     const std::vector<Doubt>& notes = relation_readings.notes;
-    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
-    read_candidates(model, *index, *reader, candidates, read_question_words(typed, reader->vocabulary), notes, readings);
+    read_candidates(model, *index, *reader, candidates, read_question_words(typed.tokens, reader->vocabulary), notes,
+                    readings);
     sort_readings(readings);
-    if (const std::optional<std::string> word = meaning_changing_word(typed))
-        for (Reading& reading : readings)
-            reading.doubts.push_back({DoubtKind::MeaningChangingWord, {*word}});
+    for (Reading& reading : readings) reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
+    if (const std::optional<std::string> word = meaning_changing_word(typed.tokens))
+        for (Reading& reading : readings) reading.doubts.push_back({DoubtKind::MeaningChangingWord, {*word}});
     // The question as written, before typed numbers were joined, says what it asks.
-    const QuestionWords as_written = read_question_words(tokens, reader->vocabulary);
+    const QuestionWords as_written = read_question_words(worded, reader->vocabulary);
     judge_unused_words(model, *index, *reader, as_written, readings);
     doubt_unsaid_modifiers(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);

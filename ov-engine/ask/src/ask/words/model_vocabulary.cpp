@@ -67,6 +67,11 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "implied_inputs"))
         vocabulary.implied_inputs.push_back({phrase_pieces(text_of(entry, "phrase")), text_of(entry, "meaning"),
                                              text_of(entry, "unit"), text_of(entry, "value")});
+    for (const JsonValue& entry : items_of(terms, "phrases")) {
+        std::vector<std::string> written;
+        for (const Token& token : tokenize(text_of(entry, "written"))) written.push_back(token.lower);
+        vocabulary.phrases.push_back({std::move(written), text_of(entry, "model")});
+    }
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     return vocabulary;

@@ -20,6 +20,13 @@ struct ImpliedInput {
     std::string value;                // the value with its unit; empty: the phrase only says the input's default
 };
 
+// A wording of the field that the model says in its own words ("best glide ratio": "maximum
+// lift-to-drag ratio").
+struct ModelPhrase {
+    std::vector<std::string> written;  // the question's words, lower case
+    std::string model;                 // the model's phrase
+};
+
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
 // ways a question names the unit after "in".
 struct OutputUnit {
@@ -40,6 +47,7 @@ struct ModelVocabulary {
     std::vector<std::pair<std::string, std::string>> ratio_names;  // (meaning word, the ratio it writes)
     std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
     std::vector<ImpliedInput> implied_inputs;
+    std::vector<ModelPhrase> phrases;
     std::vector<OutputUnit> output_units;  // longer suffixes first
 };
 
