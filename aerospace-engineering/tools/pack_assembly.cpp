@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 18> TERM_GROUPS{{
+constexpr std::array<TermGroup, 19> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -40,6 +40,7 @@ constexpr std::array<TermGroup, 18> TERM_GROUPS{{
     {"implied_inputs", false},
     {"output_units", false},
     {"phrases", false},
+    {"values_read_as", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

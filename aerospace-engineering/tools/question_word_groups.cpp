@@ -11,7 +11,7 @@ namespace {
 
 using ov::JsonValue;
 
-enum class Field { Word, Words, Text, Texts };
+enum class Field { Word, Words, Text, Texts, Number };
 
 struct FieldShape {
     std::string_view name;
@@ -53,6 +53,8 @@ const std::vector<GroupShape>& group_shapes()
         {"implied_inputs", {{"phrase", Field::Text}, {"meaning", Field::Word}, {"unit", Field::Text}, {"value", Field::Text}}},
         {"output_units", {{"suffix", Field::Text}, {"names", Field::Texts}}},
         {"phrases", {{"written", Field::Text}, {"model", Field::Text}}},
+        {"values_read_as",
+         {{"from", Field::Text}, {"to", Field::Text}, {"meaning", Field::Word}, {"factor", Field::Number}, {"as", Field::Text}}},
     };
     return shapes;
 }
@@ -71,6 +73,7 @@ bool fits(const JsonValue& value, Field type)
     case Field::Words: return all_items(value, is_word);
     case Field::Text: return is_text(value);
     case Field::Texts: return all_items(value, is_text);
+    case Field::Number: return value.is_number();
     }
     return false;
 }
@@ -82,6 +85,7 @@ std::string_view described(Field type)
     case Field::Words: return "a list of lower-case words";
     case Field::Text: return "a text";
     case Field::Texts: return "a list of texts";
+    case Field::Number: return "a number";
     }
     return "";
 }

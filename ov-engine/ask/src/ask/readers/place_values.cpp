@@ -10,6 +10,8 @@
 #include "ask/words/asked_output.h"
 #include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
+#include "base/num/float_text.h"
+#include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -171,10 +173,25 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) return token.text + " " + unit_for_input(state, number.unit, input)->text;
+    if (state.dimensioned(input)) {
+        const UnitRun meant = *unit_for_input(state, number.unit, input);
+        if (meant.scale == 1.0) return token.text + " " + meant.text;
+        return float_repr(round_to_twelve_digits(token.value * meant.scale)) + " " + meant.text;
+    }
     if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;
+}
+
+// "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
+void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input, const InputValue& value) {
+    if (!state.dimensioned(input) || !number.unit) return;
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input);
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!meant || meant->read_as.empty() || text == nullptr) return;
+    std::string note = state.tokens[number.position].text;
+    note += " " + number.unit->text + " read as " + meant->read_as + " of " + *text;
+    state.reading.notes.push_back(std::move(note));
 }
 
 }  // namespace
@@ -265,7 +282,9 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
                 break;
             }
         }
-        state.placed.insert_or_assign(inputs[k]->symbol, number_value(state, numbers[v], *inputs[k]));
+        InputValue value = number_value(state, numbers[v], *inputs[k]);
+        note_value_read_as(state, numbers[v], *inputs[k], value);
+        state.placed.insert_or_assign(inputs[k]->symbol, std::move(value));
     }
     state.reading.unread += assignment.free_rows.size();
 }

@@ -97,7 +97,18 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
                                       const InputSpec& input) {
     const Dimension* wanted = state.kind_dimension(input);
     if (!unit || wanted == nullptr) return std::nullopt;
-    return unit_for_dimension(*unit, *wanted);
+    if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
+    const std::string meaning = lower_case(input.meaning);
+    for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
+        const auto from = parse_unit(rule.from);
+        const auto to = parse_unit(rule.to);
+        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || meaning.find(rule.meaning) == std::string::npos)
+            continue;
+        // The written unit to the rule's, across the rule, to the unit the value is written in.
+        const double scale = unit->unit.factor / from->factor * rule.factor;
+        return UnitRun{rule.to, unit->count, *to, scale, rule.as};
+    }
+    return std::nullopt;
 }
 
 bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input) {

@@ -72,6 +72,12 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         for (const Token& token : tokenize(text_of(entry, "written"))) written.push_back(token.lower);
         vocabulary.phrases.push_back({std::move(written), text_of(entry, "model")});
     }
+    for (const JsonValue& entry : items_of(terms, "values_read_as")) {
+        const JsonValue* factor = entry.is_object() ? entry.find("factor") : nullptr;
+        vocabulary.values_read_as.push_back({text_of(entry, "from"), text_of(entry, "to"), text_of(entry, "meaning"),
+                                             factor != nullptr && factor->is_number() ? factor->number_value() : 1.0,
+                                             text_of(entry, "as")});
+    }
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     return vocabulary;

@@ -27,6 +27,16 @@ struct ModelPhrase {
     std::string model;                 // the model's phrase
 };
 
+// A value of one dimension read where an input of another is wanted, when the input's meaning
+// says `meaning`: a mass where a weight is wanted is read as the mass times g0.
+struct ValueReadAs {
+    std::string from;     // a unit of the written value's dimension
+    std::string to;       // the unit of the input's dimension the value is written in
+    std::string meaning;  // a word of the input's meaning
+    double factor;        // to-units per from-unit
+    std::string as;       // what the value is read as ("a weight")
+};
+
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
 // ways a question names the unit after "in".
 struct OutputUnit {
@@ -48,6 +58,7 @@ struct ModelVocabulary {
     std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
     std::vector<ImpliedInput> implied_inputs;
     std::vector<ModelPhrase> phrases;
+    std::vector<ValueReadAs> values_read_as;
     std::vector<OutputUnit> output_units;  // longer suffixes first
 };
 
