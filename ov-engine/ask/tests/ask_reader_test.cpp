@@ -6,7 +6,7 @@
 #include "ask/documented/form_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/read_procedure.h"
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/asked_output.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ask/ask_result.h"
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/search/words.h"
 #include "engine/relations/join_texts.h"
 #include "engine/solve/find_procedure.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/search/token.h"
 #include "engine/pack/model_pack.h"
 

@@ -200,13 +200,6 @@ float distinctive_threshold(const SearchIndex& index) {
     return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
 }
 
-WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
-    WordSet words;
-    for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
-    add_words_in_full(vocabulary, words);
-    return words;
-}
-
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);
     if (state.lists.size() >= 2 && inputs.size() >= 2) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ask/readers/reader_model.h"
-#include "ask/readers/reader_words.h"
-#include "ask/reading.h"
+#include "ask/words/reader_words.h"
+#include "ask/types/reading.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "ask/words/question_words.h"
@@ -98,11 +98,5 @@ void check_wording(ReaderState& state);
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);
 
-// Every word piece of the question, normalised.
-WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
-// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
-// in `in_unit` (see unit_tokens).
-WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
-                            const ModelVocabulary& vocabulary);
 
 }  // namespace ov

@@ -85,14 +85,6 @@ std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
 
-WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
-                            const ModelVocabulary& vocabulary) {
-    std::vector<Token> words;
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (!in_unit[k]) words.push_back(tokens[k]);
-    return question_word_set(words, vocabulary);
-}
-
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input) {
     const Dimension* wanted = state.kind_dimension(input);

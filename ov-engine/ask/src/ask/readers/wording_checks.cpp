@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/readers/unit_variants.h"
+#include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/written_notation.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/reading.h"
+#include "ask/types/reading.h"
 #include "ask/search/rank.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"

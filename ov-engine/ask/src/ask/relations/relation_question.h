@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ask/doubt.h"
-#include "ask/readers/reader_words.h"
+#include "ask/types/doubt.h"
+#include "ask/words/reader_words.h"
 #include "ask/relations/relation_terms.h"
 #include "ask/search/token.h"
 #include "engine/pack/model_pack.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "ask/readers/reader_words.h"
-#include "ask/readers/unit_variants.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"

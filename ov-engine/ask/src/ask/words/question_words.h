@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
 
@@ -29,6 +29,14 @@ struct QuestionWords {
     WordSet asked_pieces;                      // the content words of the asked head words
     std::optional<std::string> asked_ratio;    // the ratio written in the asked phrase
 };
+
+// Every word piece of the question, normalised, with the model's words for those it writes
+// another way.
+WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
+// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
+// in `in_unit` (see unit_tokens).
+WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
+                            const ModelVocabulary& vocabulary);
 
 // The question's words; `tokens` and `vocabulary` must outlive the result.
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary());

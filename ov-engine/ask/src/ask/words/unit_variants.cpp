@@ -1,4 +1,4 @@
-#include "ask/readers/unit_variants.h"
+#include "ask/words/unit_variants.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ask/doubt.h"
+#include "ask/types/doubt.h"
 
 namespace ov {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/doubt.h"
+#include "ask/types/doubt.h"
 #include "engine/solve/procedure_inputs.h"
 
 namespace ov {
