@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 19> TERM_GROUPS{{
+constexpr std::array<TermGroup, 20> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -41,6 +41,7 @@ constexpr std::array<TermGroup, 19> TERM_GROUPS{{
     {"output_units", false},
     {"phrases", false},
     {"values_read_as", false},
+    {"out_of_scope", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

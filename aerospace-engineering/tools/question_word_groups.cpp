@@ -16,6 +16,7 @@ enum class Field { Word, Words, Text, Texts, Number };
 struct FieldShape {
     std::string_view name;
     Field type;
+    bool required = true;
 };
 
 // A group's entries: a bare word each, or objects with exactly these fields.
@@ -53,6 +54,7 @@ const std::vector<GroupShape>& group_shapes()
         {"implied_inputs", {{"phrase", Field::Text}, {"meaning", Field::Word}, {"unit", Field::Text}, {"value", Field::Text}}},
         {"output_units", {{"suffix", Field::Text}, {"names", Field::Texts}}},
         {"phrases", {{"written", Field::Text}, {"model", Field::Text}}},
+        {"out_of_scope", {{"words", Field::Words}, {"reason", Field::Text}, {"given_by", Field::Texts, false}}},
         {"values_read_as",
          {{"from", Field::Text}, {"to", Field::Text}, {"meaning", Field::Word}, {"factor", Field::Number}, {"as", Field::Text}}},
     };
@@ -112,7 +114,7 @@ std::optional<std::string> question_word_entry_problem(std::string_view group, c
         }
     }
     for (const FieldShape& field : shape->fields) {
-        if (entry.find(field.name) == nullptr) return "an entry of " + quoted(group) + " needs " + quoted(field.name);
+        if (field.required && entry.find(field.name) == nullptr) return "an entry of " + quoted(group) + " needs " + quoted(field.name);
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "ask/ask_result.h"
 #include "ask/choose_reading.h"
 #include "ask/documented/documented_questions.h"
+#include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
@@ -257,7 +258,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     RelationReadings relation_readings;
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
-    const std::vector<Doubt>& notes = relation_readings.notes;
+    std::vector<Doubt> notes = relation_readings.notes;
     read_candidates(model, *index, *reader, candidates, read_question_words(typed.tokens, reader->vocabulary), notes,
                     readings);
     sort_readings(readings);
@@ -271,6 +272,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
+    if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, worded, readings))
+        notes.push_back(std::move(*outside));
     return choose_reading(model, *index, readings, candidates, notes);
 }
 

@@ -46,6 +46,7 @@ std::string doubt_text(const Doubt& doubt) {
     case DoubtKind::ListOfValues: return "a list of values";
     case DoubtKind::AskedNotNamed: return "the asked quantity is not named";
     case DoubtKind::UnstatedSituation: return "the situation '" + first + "' is not stated";
+    case DoubtKind::OutsideModel: return first + ": '" + second + "'";
     case DoubtKind::AskedBeyondTarget: return "the asked '" + first + "' is not part of " + second;
     }
     return first;

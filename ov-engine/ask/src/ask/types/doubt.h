@@ -39,6 +39,8 @@ enum class DoubtKind {
     AskedNotNamed,
     UnstatedSituation,   // the situation
     AskedBeyondTarget,   // the word, the target's description
+    // Outside the model.
+    OutsideModel,        // why, the word
 };
 
 struct Doubt {

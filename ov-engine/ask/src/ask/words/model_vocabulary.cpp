@@ -78,6 +78,10 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
                                              factor != nullptr && factor->is_number() ? factor->number_value() : 1.0,
                                              text_of(entry, "as")});
     }
+    for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
+        std::vector<std::string> words = texts_of(entry, "words");
+        vocabulary.outside.push_back({{words.begin(), words.end()}, text_of(entry, "reason"), texts_of(entry, "given_by")});
+    }
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     return vocabulary;

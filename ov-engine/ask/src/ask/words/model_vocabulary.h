@@ -37,6 +37,14 @@ struct ValueReadAs {
     std::string as;       // what the value is read as ("a weight")
 };
 
+// Words that put a question outside the model ("water": another fluid than air), unless the
+// reading takes what the word changes as an input value ("Mars" with a stated surface density).
+struct OutsideWords {
+    std::unordered_set<std::string> words;
+    std::string reason;
+    std::vector<std::string> given_by;  // words of the meanings of inputs that state it
+};
+
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
 // ways a question names the unit after "in".
 struct OutputUnit {
@@ -59,6 +67,7 @@ struct ModelVocabulary {
     std::vector<ImpliedInput> implied_inputs;
     std::vector<ModelPhrase> phrases;
     std::vector<ValueReadAs> values_read_as;
+    std::vector<OutsideWords> outside;
     std::vector<OutputUnit> output_units;  // longer suffixes first
 };
 
