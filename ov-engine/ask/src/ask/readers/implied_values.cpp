@@ -4,6 +4,7 @@
 #include "ask/search/words.h"
 #include "base/text/unicode_text.h"
 #include "engine/relations/join_texts.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -87,25 +88,48 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
     return named.size() == 1 ? named.front() : nullptr;
 }
 
+// The value a rule puts and how the note writes it: its own, or the value stated for the input
+// its `same_as` names ("Hohmann": the intermediate apoapsis at the final orbit).
+std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& state, const ImpliedInput& rule) {
+    if (rule.same_as.empty()) return std::pair{InputValue(rule.value), rule.value};
+    for (const InputSpec& input : state.procedure.inputs)
+        if (lower_case(input.meaning).find(rule.same_as) != std::string::npos)
+            if (const auto placed = state.placed.find(input.symbol); placed != state.placed.end())
+                return std::pair{placed->second, input.symbol};
+    return std::nullopt;
+}
+
 // Puts the rule's value on the input the phrase names at `place`; the phrase's words are then
 // read, and the reading notes how. A rule without a value says the input's default.
 void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<Piece>& pieces,
            size_t place) {
     const InputSpec* input = matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
     if (input == nullptr || state.is_placed(*input)) return;
-    if (rule.value.empty()) {
+    if (rule.value.empty() && rule.same_as.empty()) {
         if (input->required) return;
     } else {
-        state.placed.insert_or_assign(input->symbol, InputValue(rule.value));
+        std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
+        if (!value) return;
+        state.placed.insert_or_assign(input->symbol, std::move(value->first));
         std::string note = "'";
         note += join_texts(rule.phrase, " ");
-        note += "' read as " + input->symbol + " = " + rule.value;
+        note += "' read as " + input->symbol + " = " + value->second;
         state.reading.notes.push_back(std::move(note));
     }
     state.implying_words.insert(rule.phrase.begin(), rule.phrase.end());
+    state.implied.push_back(&rule);
 }
 
 }  // namespace
+
+void check_implied_outputs(ReaderState& state) {
+    const OutputSpec* asked = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    if (asked == nullptr) return;
+    const std::string meaning = lower_case(asked->meaning);
+    for (const ImpliedInput* rule : state.implied)
+        if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
+            return state.reading.doubts.push_back({DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
+}
 
 void place_implied_values(ReaderState& state) {
     const std::vector<Piece> pieces = pieces_of(state.tokens);

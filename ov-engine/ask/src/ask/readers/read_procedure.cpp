@@ -16,6 +16,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     place_implied_values(state);
     finish_inputs(state);
     check_wording(state);
+    check_implied_outputs(state);
     return std::move(state.reading);
 }
 

@@ -48,6 +48,7 @@ struct ReaderState {
     std::vector<ListValue> lists;
     Reading reading;
     WordSet implying_words;  // words read as a value ("sea", "level" of "at sea level")
+    std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -91,6 +92,9 @@ void place_choices(ReaderState& state);
 // day" is read where an optional temperature is the standard one when left out.
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
+// An asked output that a phrase read as a value never gives ("Hohmann" and the bi-elliptic
+// transfer time) leaves the reading in doubt.
+void check_implied_outputs(ReaderState& state);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);

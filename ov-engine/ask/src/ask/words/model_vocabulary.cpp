@@ -66,7 +66,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.end_words.emplace(text_of(entry, "before"), texts_of(entry, "meaning"));
     for (const JsonValue& entry : items_of(terms, "implied_inputs"))
         vocabulary.implied_inputs.push_back({phrase_pieces(text_of(entry, "phrase")), text_of(entry, "meaning"),
-                                             text_of(entry, "unit"), text_of(entry, "value")});
+                                             text_of(entry, "unit"), text_of(entry, "value"), text_of(entry, "same_as"),
+                                             text_of(entry, "unlike")});
     for (const JsonValue& entry : items_of(terms, "phrases")) {
         std::vector<std::string> written;
         for (const Token& token : tokenize(text_of(entry, "written"))) written.push_back(token.lower);

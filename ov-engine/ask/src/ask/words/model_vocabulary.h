@@ -18,6 +18,8 @@ struct ImpliedInput {
     std::string meaning;              // a word of the input's meaning
     std::string unit;                 // a unit of the input's dimension
     std::string value;                // the value with its unit; empty: the phrase only says the input's default
+    std::string same_as;              // or: the value stated for the input whose meaning says this word
+    std::string unlike;               // words of an output's meaning the phrase never asks for
 };
 
 // A wording of the field that the model says in its own words ("best glide ratio": "maximum
