@@ -48,7 +48,7 @@ const std::vector<GroupShape>& group_shapes()
         {"scene_words", {}},
         {"joined_by_to", {}},
         {"phrase_ending_verbs", {}},
-        {"asked_by_how", {{"adverb", Field::Word}, {"quantity", Field::Word}}},
+        {"asked_by_how", {{"adverb", Field::Word}, {"quantity", Field::Word, false}, {"units", Field::Texts, false}}},
         {"ratio_names", {{"meaning", Field::Word}, {"ratio", Field::Word}}},
         {"end_words", {{"before", Field::Word}, {"meaning", Field::Words}}},
         {"implied_inputs",

@@ -78,6 +78,7 @@ public:
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_unsaid_modifier();
+        if (target_output_ != nullptr) check_how_asked();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -122,6 +123,24 @@ private:
             if (!has_modifier) return true;
         }
         return false;
+    }
+
+    // "how long" asks for a time or a length: an output of another dimension is not what is asked.
+    // An output in other units has the dimension of the one it repeats; one of a kind the model
+    // does not list is a pure number.
+    void check_how_asked() {
+        const size_t intent = state_.question.intent.first;
+        const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
+        if (how == nullptr || how->units.empty()) return;
+        const OutputSpec* quantity = declared_output(
+            procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+        const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
+        const Dimension dimension = kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
+        const bool fits = std::any_of(how->units.begin(), how->units.end(), [&](const std::string& unit) {
+            const auto parsed = parse_unit(unit);
+            return parsed && parsed->dim == dimension;
+        });
+        if (!fits) doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
     }
 
     void check_unsaid_modifier() {

@@ -30,6 +30,7 @@ enum class DoubtKind {
     AskedAsSymbol,       // the word
     AskedNotCapabilityWord,  // the word
     UnnamedResultWord,   // the word
+    AskedOfOtherDimension,  // the words after "how", the asked output's meaning
     NotGivenByPhrase,    // the phrase read as a value, the asked output's meaning
     MeaningChangingWord, // the word
     WordOfAnother,       // the word, the display name of the capability that uses it

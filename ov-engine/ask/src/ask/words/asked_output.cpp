@@ -43,9 +43,8 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
 
 // The quantity "how far" and the like ask for, as the model's vocabulary names it.
 const std::string* quantity_asked_by_how(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
-    if (intent + 1 >= tokens.size() || tokens[intent].lower != "how") return nullptr;
-    const auto quantity = vocabulary.asked_by_how.find(tokens[intent + 1].lower);
-    return quantity == vocabulary.asked_by_how.end() ? nullptr : &quantity->second;
+    const HowAsked* how = how_asked(vocabulary, tokens, intent);
+    return how == nullptr || how->quantity.empty() ? nullptr : &how->quantity;
 }
 
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
@@ -248,6 +247,12 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
 }
 
 }  // namespace
+
+const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
+    if (intent + 1 >= tokens.size() || tokens[intent].lower != "how") return nullptr;
+    const auto how = vocabulary.asked_by_how.find(tokens[intent + 1].lower);
+    return how == vocabulary.asked_by_how.end() ? nullptr : &how->second;
+}
 
 bool is_intent_word(const Token& token) {
     if (token.kind != TokenKind::Word) return false;

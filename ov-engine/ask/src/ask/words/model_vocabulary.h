@@ -47,6 +47,13 @@ struct OutsideWords {
     std::vector<std::string> given_by;  // words of the meanings of inputs that state it
 };
 
+// What "how far", "how long" and the like ask for: a quantity the model names ("range"), and
+// the units of the dimensions the answer may have (a time or a length for "how long").
+struct HowAsked {
+    std::string quantity;
+    std::vector<std::string> units;
+};
+
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
 // ways a question names the unit after "in".
 struct OutputUnit {
@@ -63,7 +70,7 @@ struct ModelVocabulary {
     std::unordered_set<std::string> scene_words;    // what flies, where and when: never the asked quantity
     std::unordered_set<std::string> joined_by_to;   // "lift to drag" is one modifier
     std::unordered_set<std::string> phrase_ending_verbs;
-    std::unordered_map<std::string, std::string> asked_by_how;  // "how far" asks for a "range"
+    std::unordered_map<std::string, HowAsked> asked_by_how;  // by the word after "how"
     std::vector<std::pair<std::string, std::string>> ratio_names;  // (meaning word, the ratio it writes)
     std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
     std::vector<ImpliedInput> implied_inputs;
