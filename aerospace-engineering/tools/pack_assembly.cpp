@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 20> TERM_GROUPS{{
+constexpr std::array<TermGroup, 22> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -42,6 +42,8 @@ constexpr std::array<TermGroup, 20> TERM_GROUPS{{
     {"phrases", false},
     {"values_read_as", false},
     {"out_of_scope", false},
+    {"qualified_units", false},
+    {"counting_units", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

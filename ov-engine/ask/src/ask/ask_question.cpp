@@ -254,7 +254,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (candidates.empty())
         return failure_result(Outcome::UnrecognizedFormat, "No capability of this model matches these words. Search the "
                                                    "capabilities or use one of the documented examples.");
-    const WordedQuestion typed = read_model_phrases(join_typed_numbers(tokens), reader->vocabulary);
+    const WordedQuestion typed = read_model_phrases(join_typed_numbers(tokens, reader->vocabulary), reader->vocabulary);
     RelationReadings relation_readings;
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);

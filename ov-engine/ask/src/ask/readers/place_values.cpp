@@ -70,12 +70,13 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     // "250 KCAS" is a calibrated airspeed: never the value of a true airspeed.
-    if (const auto kind = airspeed_kind_at(state.tokens, number.position + number.span + 1);
-        kind && !takes_airspeed_kind(input.meaning, *kind))
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    if (const auto qualified = qualifier_at(state.tokens, number.position + number.span + 1, vocabulary);
+        qualified && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
     if (state.dimensioned(input)) {
         if (!unit_for_input(state, number.unit, input)) return false;
-    } else if (!pure_for_input(number.unit, input)) {
+    } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }
     return input.type != "integer" || (is_whole(state.tokens[number.position].value) && !number.percent);

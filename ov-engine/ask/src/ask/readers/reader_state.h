@@ -66,8 +66,9 @@ bool is_dimensionless(const Dimension& dimension);
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input);
 // Whether a number with this unit may be a pure-number input's value: no unit, a dimensionless
-// one, radians or per radian (the number is the same), or "g" after a load factor.
-bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input);
+// one, radians or per radian (the number is the same), or a unit the model's vocabulary counts
+// in for an input of that meaning ("3 g" for a load factor).
+bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);

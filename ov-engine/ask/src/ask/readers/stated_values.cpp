@@ -40,7 +40,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
                 doubt(DoubtKind::UnitMissing);
                 return std::nullopt;
             }
-            if (!pure_for_input(unit, input)) {
+            if (!pure_for_input(state, unit, input)) {
                 doubt(DoubtKind::UnitOnPureNumber);
                 return std::nullopt;
             }
@@ -103,12 +103,14 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     return std::nullopt;
 }
 
-bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input) {
+bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
     if (!unit || is_dimensionless(unit->unit.dim)) return true;
     // A pure number "per radian" (a lift-curve slope) may be written with its radians: "6 /rad".
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
     if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
-    return reads_as_load_factor(*unit) && lower_case(input.meaning).find("load factor") != std::string::npos;
+    const std::string meaning = lower_case(input.meaning);
+    return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
+                       [&](const auto& counting) { return unit->text == counting.first && meaning.find(counting.second) != std::string::npos; });
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }

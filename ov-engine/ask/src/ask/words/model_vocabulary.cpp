@@ -83,6 +83,11 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         std::vector<std::string> words = texts_of(entry, "words");
         vocabulary.outside.push_back({{words.begin(), words.end()}, text_of(entry, "reason"), texts_of(entry, "given_by")});
     }
+    for (const JsonValue& entry : items_of(terms, "qualified_units"))
+        vocabulary.qualified_units.push_back(
+            {text_of(entry, "written"), text_of(entry, "unit"), text_of(entry, "after_unit_of"), text_of(entry, "words")});
+    for (const JsonValue& entry : items_of(terms, "counting_units"))
+        vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     return vocabulary;

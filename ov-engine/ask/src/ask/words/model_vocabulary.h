@@ -54,6 +54,15 @@ struct HowAsked {
     std::vector<std::string> units;
 };
 
+// A unit written with a qualifier of its quantity ("KTAS": knots of true airspeed), or a
+// qualifier written after a unit of a dimension ("m/s TAS").
+struct QualifiedUnit {
+    std::string written;       // lower case
+    std::string unit;          // the unit it writes; empty: it follows a unit
+    std::string after_unit_of; // a unit of the dimension it follows, when it has no unit
+    std::string words;         // the qualified quantity in words ("true airspeed")
+};
+
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
 // ways a question names the unit after "in".
 struct OutputUnit {
@@ -77,6 +86,8 @@ struct ModelVocabulary {
     std::vector<ModelPhrase> phrases;
     std::vector<ValueReadAs> values_read_as;
     std::vector<OutsideWords> outside;
+    std::vector<QualifiedUnit> qualified_units;
+    std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "g" of a load factor
     std::vector<OutputUnit> output_units;  // longer suffixes first
 };
 

@@ -37,7 +37,4 @@ std::vector<bool> unit_tokens(std::span<const Token> tokens);
 // A word of a unit as the engine spells it: "feet" gives "ft", "m2" gives "m^2".
 std::string unit_spelling(const Token& word);
 
-// "3 g": a load factor written in multiples of standard gravity.
-bool reads_as_load_factor(const UnitRun& run);
-
 }  // namespace ov
