@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 22> TERM_GROUPS{{
+constexpr std::array<TermGroup, 23> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -44,6 +44,7 @@ constexpr std::array<TermGroup, 22> TERM_GROUPS{{
     {"out_of_scope", false},
     {"qualified_units", false},
     {"counting_units", false},
+    {"number_codes", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

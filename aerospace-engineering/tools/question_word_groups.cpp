@@ -11,7 +11,7 @@ namespace {
 
 using ov::JsonValue;
 
-enum class Field { Word, Words, Text, Texts, Number };
+enum class Field { Word, Words, Text, Texts, Number, Objects };
 
 struct FieldShape {
     std::string_view name;
@@ -66,6 +66,7 @@ const std::vector<GroupShape>& group_shapes()
           {"after_unit_of", Field::Text, false},
           {"words", Field::Text}}},
         {"counting_units", {{"unit", Field::Text}, {"meaning", Field::Text}}},
+        {"number_codes", {{"word", Field::Word}, {"digits", Field::Number}, {"parts", Field::Objects}}},
         {"out_of_scope", {{"words", Field::Words}, {"reason", Field::Text}, {"given_by", Field::Texts, false}}},
         {"values_read_as",
          {{"from", Field::Text}, {"to", Field::Text}, {"meaning", Field::Word}, {"factor", Field::Number}, {"as", Field::Text}}},
@@ -88,6 +89,7 @@ bool fits(const JsonValue& value, Field type)
     case Field::Text: return is_text(value);
     case Field::Texts: return all_items(value, is_text);
     case Field::Number: return value.is_number();
+    case Field::Objects: return all_items(value, [](const JsonValue& item) { return item.is_object(); });
     }
     return false;
 }
@@ -100,6 +102,7 @@ std::string_view described(Field type)
     case Field::Text: return "a text";
     case Field::Texts: return "a list of texts";
     case Field::Number: return "a number";
+    case Field::Objects: return "a list of objects";
     }
     return "";
 }

@@ -552,7 +552,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack)
     }
     // The relations reader's seven groups, then the question reader's words (their shapes are
     // checked when the pack is assembled; their units here, by the engine that reads them).
-    if (terms->members().size() != 22) lint.fail("terms", "must hold exactly the twenty-two groups");
+    if (terms->members().size() != 23) lint.fail("terms", "must hold exactly the twenty-three groups");
     for (const std::string_view name : {"implied_inputs", "values_read_as"}) {
         const JsonValue* group = lint.list(*terms, name, "terms " + std::string(name));
         if (group == nullptr) continue;

@@ -69,6 +69,24 @@ TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
     EXPECT_TRUE(read_model_phrases(tokenize("a glide at 3 km"), vocabulary).notes.empty());
 }
 
+// A number written as a code reads as the values of its digits, in the model's words.
+TEST(AskVocabulary, NumberCodesReadAsTheirValues) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"number_codes": [
+        {"word": "fl", "digits": 0, "parts": [{"first": 0, "count": 0, "scale": 100, "unit": "ft", "words": "altitude"}]},
+        {"word": "naca", "digits": 4, "parts": [{"first": 1, "count": 1, "scale": 0.1, "unit": "", "words": "position"}]}]})"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"at FL350", "at fl altitude 35000.0 ft"},
+        {"at FL 240 now", "at fl altitude 24000.0 ft now"},
+        {"a NACA 2412", "a naca position 0.4"},
+        {"a NACA 241", "a naca 241"},  // not four digits: no code
+        {"FLOW 350", "flow 350"},
+    };
+    for (const auto& [question, read] : cases) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(joined(read_model_phrases(tokenize(question), vocabulary).tokens), read);
+    }
+}
+
 TEST(AskVocabulary, DoubtsAreWrittenFromTheirKind) {
     const std::pair<Doubt, const char*> cases[] = {
         {{DoubtKind::GivenTwice, {"W"}}, "W is given twice"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ask/words/number_codes.h"
+
 namespace ov {
 namespace {
 
@@ -51,6 +53,7 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
         worded.notes.push_back(std::move(note));
         k += phrase->written.size();
     }
+    read_number_codes(worded.tokens, worded.notes, vocabulary);
     return worded;
 }
 

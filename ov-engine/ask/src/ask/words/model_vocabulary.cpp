@@ -18,6 +18,11 @@ std::string text_of(const JsonValue& entry, std::string_view name) {
     return member != nullptr && member->is_string() ? member->as_string() : std::string();
 }
 
+size_t count_of(const JsonValue& entry, std::string_view name) {
+    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
+    return member != nullptr && member->is_number() && member->number_value() >= 0 ? static_cast<size_t>(member->number_value()) : 0;
+}
+
 std::vector<std::string> texts_of(const JsonValue& entry, std::string_view name) {
     std::vector<std::string> texts;
     for (const JsonValue& item : items_of(entry, name))
@@ -88,6 +93,16 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
             {text_of(entry, "written"), text_of(entry, "unit"), text_of(entry, "after_unit_of"), text_of(entry, "words")});
     for (const JsonValue& entry : items_of(terms, "counting_units"))
         vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
+    for (const JsonValue& entry : items_of(terms, "number_codes")) {
+        NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}};
+        for (const JsonValue& part : items_of(entry, "parts")) {
+            const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
+            code.parts.push_back({count_of(part, "first"), count_of(part, "count"),
+                                  scale != nullptr && scale->is_number() ? scale->number_value() : 1.0, text_of(part, "unit"),
+                                  text_of(part, "words")});
+        }
+        vocabulary.number_codes.push_back(std::move(code));
+    }
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     return vocabulary;

@@ -63,6 +63,21 @@ struct QualifiedUnit {
     std::string words;         // the qualified quantity in words ("true airspeed")
 };
 
+// A number written as a code after a word ("FL350", "NACA 2412"): its digits give values in
+// the model's words ("pressure altitude 35000 ft"; "maximum camber 0.02").
+struct CodePart {
+    size_t first;   // the first digit read
+    size_t count;   // digits read; 0: all from `first`
+    double scale;   // the value per unit of the digits
+    std::string unit;
+    std::string words;  // what the value is
+};
+struct NumberCode {
+    std::string word;    // lower case
+    size_t digits;       // how many digits the code has; 0: any number
+    std::vector<CodePart> parts;
+};
+
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
 // ways a question names the unit after "in".
 struct OutputUnit {
@@ -87,6 +102,7 @@ struct ModelVocabulary {
     std::vector<ValueReadAs> values_read_as;
     std::vector<OutsideWords> outside;
     std::vector<QualifiedUnit> qualified_units;
+    std::vector<NumberCode> number_codes;
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "g" of a load factor
     std::vector<OutputUnit> output_units;  // longer suffixes first
 };
