@@ -57,7 +57,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
         {"Hohmann transfer from 300 km to 35786 km delta-v", "aero_bielliptic_transfer", "dv_hohmann",
          {"'hohmann' read as hb = h2"}},
         {"escape velocity from Earth's surface", "aero_escape_speed", "v_esc", {"'surface' read as h = 0 m"}},
-        {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000.0 ft"}},
+        {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000 ft"}},
         {"lift coefficient of a NACA 2412 at 4 deg", "aero_naca4_thin_airfoil", "CL",
          {"NACA 2412 read as camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
     };

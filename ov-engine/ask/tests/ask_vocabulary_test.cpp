@@ -75,8 +75,8 @@ TEST(AskVocabulary, NumberCodesReadAsTheirValues) {
         {"word": "fl", "digits": 0, "parts": [{"first": 0, "count": 0, "scale": 100, "unit": "ft", "words": "altitude"}]},
         {"word": "naca", "digits": 4, "parts": [{"first": 1, "count": 1, "scale": 0.1, "unit": "", "words": "position"}]}]})"));
     const std::pair<const char*, const char*> cases[] = {
-        {"at FL350", "at fl altitude 35000.0 ft"},
-        {"at FL 240 now", "at fl altitude 24000.0 ft now"},
+        {"at FL350", "at fl altitude 35000 ft"},
+        {"at FL 240 now", "at fl altitude 24000 ft now"},
         {"a NACA 2412", "a naca position 0.4"},
         {"a NACA 241", "a naca 241"},  // not four digits: no code
         {"FLOW 350", "flow 350"},

@@ -51,7 +51,7 @@ std::vector<Token> code_values(const NumberCode& code, const std::string& digits
             token.space_before = true;
             tokens.push_back(std::move(token));
         }
-        const std::string text = float_repr(value);
+        const std::string text = format_significant(value, 12);
         tokens.push_back(Token{text, text, value, true, TokenKind::Number});
         if (!part.unit.empty()) tokens.push_back(word_token(part.unit));
         if (!said.empty()) said += ", ";
