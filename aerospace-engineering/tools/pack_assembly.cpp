@@ -1,5 +1,7 @@
 #include "pack_assembly.h"
 
+#include "question_word_groups.h"
+
 #include <array>
 #include <unordered_set>
 #include <utility>
@@ -17,8 +19,9 @@ struct TermGroup {
     bool is_object;  // merged by key; every other group is a list and is concatenated
 };
 
-// The seven groups in the order the assembled document writes them.
-constexpr std::array<TermGroup, 7> TERM_GROUPS{{
+// The groups in the order the assembled document writes them: the relations reader's seven,
+// then the words the question reader knows (question_word_groups.h).
+constexpr std::array<TermGroup, 23> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -26,6 +29,22 @@ constexpr std::array<TermGroup, 7> TERM_GROUPS{{
     {"role_default_tags", false},
     {"sign", false},
     {"unsupported", false},
+    {"synonyms", false},
+    {"acronyms", false},
+    {"scene_words", false},
+    {"joined_by_to", false},
+    {"phrase_ending_verbs", false},
+    {"asked_by_how", false},
+    {"ratio_names", false},
+    {"end_words", false},
+    {"implied_inputs", false},
+    {"output_units", false},
+    {"phrases", false},
+    {"values_read_as", false},
+    {"out_of_scope", false},
+    {"qualified_units", false},
+    {"counting_units", false},
+    {"number_codes", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};
@@ -144,6 +163,9 @@ private:
                 if (Problem problem = merge_members(merged, value, "term " + std::string(name))) return problem;
             } else {
                 if (!value.is_array()) return "term group " + quoted(name) + " must be an array";
+                for (const JsonValue& entry : value.items()) {
+                    if (Problem problem = question_word_entry_problem(name, entry)) return problem;
+                }
                 append_items(merged, value);
             }
         }

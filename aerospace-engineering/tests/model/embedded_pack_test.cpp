@@ -590,7 +590,17 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack)
             if (!tag.is_string()) lint.fail("terms kind_tags", "the tag of " + kind + " must be a text");
         }
     }
-    if (terms->members().size() != 7) lint.fail("terms", "must hold exactly the seven groups");
+    // The relations reader's seven groups, then the question reader's words (their shapes are
+    // checked when the pack is assembled; their units here, by the engine that reads them).
+    if (terms->members().size() != 23) lint.fail("terms", "must hold exactly the twenty-three groups");
+    for (const std::string_view name : {"implied_inputs", "values_read_as"}) {
+        const JsonValue* group = lint.list(*terms, name, "terms " + std::string(name));
+        if (group == nullptr) continue;
+        for (const JsonValue& item : group->items())
+            for (const std::string_view field : {"unit", "from", "to"})
+                if (const JsonValue* unit = item.find(field); unit != nullptr && !ov::parse_unit(unit->as_string()))
+                    lint.fail("terms " + std::string(name), "unknown unit " + unit->as_string());
+    }
     return lint.problems();
 }
 

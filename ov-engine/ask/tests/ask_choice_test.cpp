@@ -36,7 +36,7 @@ Reading incomplete(std::string key, float score) {
 }
 
 Reading doubtful(std::string key, float score) {
-    return Reading{.capability = std::move(key), .doubts = {"the question does not say which quantity it asks for"},
+    return Reading{.capability = std::move(key), .doubts = {{DoubtKind::NoAskedQuantity}},
                    .score = score};
 }
 
@@ -127,9 +127,10 @@ TEST_F(AskChoice, NoReadingIsOutOfScopeWithTheFirstFourCandidates) {
               R"({"capability":"aero_ceiling","name":"Absolute ceiling of a jet"},)"
               R"({"capability":"aero_wing_loading","name":"Wing loading"},)"
               R"({"capability":"aero_momentum","name":"Linear momentum of a moving mass"}]})");
-    EXPECT_EQ(text_of(choose_reading(model, *index, {}, candidates, {"a note", "another"}), "message"),
-              "No capability of this model reads this question (a note; another). Search the capabilities, or use a "
-              "documented example.");
+    const std::vector<Doubt> notes{{DoubtKind::ListOfValues}, {DoubtKind::UnreadWording, {"brake"}}};
+    EXPECT_EQ(text_of(choose_reading(model, *index, {}, candidates, notes), "message"),
+              "No capability of this model reads this question (a list of values; the wording 'brake' is not read by "
+              "this reader). Search the capabilities, or use a documented example.");
 }
 
 TEST_F(AskChoice, TargetMeaningWordsAreTheNormalisedHeadWords) {

@@ -139,7 +139,7 @@ TEST_F(AskPipeline, IncompleteReadingNamesItsReasons) {
               "This looks like Wing loading, but the question could not be read completely (it needs: W, S; 1 stated "
               "value(s) could not be placed). Check the inputs and solve it from the form.");
 
-    const Reading doubtful{.capability = "aero_wing_loading", .doubts = {"several values of rule are written"}};
+    const Reading doubtful{.capability = "aero_wing_loading", .doubts = {{DoubtKind::SeveralValues, {"rule"}}}};
     const JsonValue doubted = build_ask_result(model, doubtful, READER_READING, JsonValue::array());
     EXPECT_EQ(write_json(*doubted.find("needs")), "[]");
     EXPECT_EQ(text_of(doubted, "message"),
@@ -210,13 +210,14 @@ TEST(AskTrace, AtMostEightReadingsAreTraced) {
 TEST(AskTrace, LineShowsTheReadingInItsColumns) {
     const Reading reading{.capability = "aero_ceiling",
                           .needs = {"W"},
-                          .doubts = {"a \"quoted\"\tword"},
+                          .doubts = {{DoubtKind::UnmentionedWord, {"a \"quoted\"\tword"}}},
                           .target = "h_abs",
                           .unread = 2,
                           .score = 12.3456f};
     EXPECT_EQ(trace_line(reading),
               "aero_ceiling                             score  12.346 complete false needs [\"W\"] unread 2 doubt "
-              "[\"a \\\"quoted\\\"\\tword\"] target Some(\"h_abs\")");
+              "[\"the question asks about 'a \\\"quoted\\\"\\tword', which this capability does not mention\"] target "
+              "Some(\"h_abs\")");
     EXPECT_EQ(trace_line(Reading{.capability = std::string(45, 'k'), .score = 3.0f}),
               std::string(45, 'k') + " score   3.000 complete true needs [] unread 0 doubt [] target None");
 }

@@ -6,7 +6,7 @@
 #include "ask/documented/form_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/read_procedure.h"
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/asked_output.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
@@ -92,9 +92,9 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
         EXPECT_EQ(inputs_json(reading), c.inputs);
         EXPECT_EQ(reading.needs, c.needs);
         EXPECT_EQ(reading.unread, c.unread);
-        const std::vector<std::string> placing(reading.doubts.begin(),
-                                               reading.doubts.begin() + std::min(reading.doubts.size(), c.doubts.size()));
-        EXPECT_EQ(placing, c.doubts) << ::testing::PrintToString(reading.doubts);
+        const std::vector<std::string> doubts = doubt_texts(reading.doubts);
+        const std::vector<std::string> placing(doubts.begin(), doubts.begin() + std::min(doubts.size(), c.doubts.size()));
+        EXPECT_EQ(placing, c.doubts) << ::testing::PrintToString(doubts);
     }
 }
 
@@ -139,14 +139,14 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);
-        SCOPED_TRACE(std::string(c.question) + " " + ::testing::PrintToString(reading.doubts));
+        const std::vector<std::string> doubts = doubt_texts(reading.doubts);
+        SCOPED_TRACE(std::string(c.question) + " " + ::testing::PrintToString(doubts));
         EXPECT_EQ(reading.target, c.target);
         EXPECT_FLOAT_EQ(reading.bonus, c.bonus);
         if (c.doubt.empty()) {
-            EXPECT_TRUE(reading.doubts.empty()) << ::testing::PrintToString(reading.doubts);
+            EXPECT_TRUE(doubts.empty()) << ::testing::PrintToString(doubts);
         } else {
-            EXPECT_NE(std::find(reading.doubts.begin(), reading.doubts.end(), c.doubt), reading.doubts.end())
-                << ::testing::PrintToString(reading.doubts);
+            EXPECT_NE(std::find(doubts.begin(), doubts.end(), c.doubt), doubts.end()) << ::testing::PrintToString(doubts);
         }
     }
 }
@@ -154,11 +154,12 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
 // Capabilities with the same inputs are told apart by a word of their names.
 TEST_F(AskReader, SiblingIsToldApartByAWordOfItsName) {
     const Reading reading = read("aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its value?");
-    EXPECT_NE(std::find(reading.doubts.begin(), reading.doubts.end(),
+    const std::vector<std::string> doubts = doubt_texts(reading.doubts);
+    EXPECT_NE(std::find(doubts.begin(), doubts.end(),
                         "the question does not say 'linear', which tells this capability from Kinetic energy of a "
                         "moving mass"),
-              reading.doubts.end())
-        << ::testing::PrintToString(reading.doubts);
+              doubts.end())
+        << ::testing::PrintToString(doubts);
 }
 
 TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
@@ -179,7 +180,7 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
 
 TEST(AskReaderWords, ContextWordsAreWeighedByDistance) {
     const std::vector<Token> tokens = tokenize("the stage mass of 5 kg and more");
-    const std::vector<ContextWord> context = value_context_words(tokens, 4, 1);
+    const std::vector<ContextWord> context = value_context_words(tokens, 4, 1, empty_vocabulary());
     ASSERT_EQ(context.size(), 2u);
     EXPECT_EQ(context[0].word, "mass");
     EXPECT_EQ(context[0].weight, 1.0f);

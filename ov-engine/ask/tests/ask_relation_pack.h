@@ -59,7 +59,8 @@ inline std::string pack_text() {
                     {"phrase": "in orbit", "tag": "in_orbit"}, {"phrase": "changes", "tag": "state_change"}, 42],
         "kind_tags": {"acceleration": "accelerating", "charm": "never"},
         "role_default_tags": ["state_change"],
-        "implied": [{"kind": "speed", "phrase": "from rest", "role": "initial", "unit": "m/s", "value": 0}, "rest"]},
+        "implied": [{"kind": "speed", "phrase": "from rest", "role": "initial", "unit": "m/s", "value": 0}, "rest"],
+        "end_words": [{"before": "from", "meaning": ["initial"]}, {"before": "to", "meaning": ["final"]}]},
       "relations": [)",
                uniform_motion(), ", ", accelerated_motion(), ", ",
                // Standard gravity unless the question is off the earth.

@@ -26,7 +26,7 @@ std::string summary(const Reading& reading) {
     JsonValue inputs = JsonValue::object();
     for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
     return reading.capability + " -> " + reading.target.value_or("?") + " " + write_json(inputs) + " needs " +
-           quoted_list(reading.needs) + " doubts " + quoted_list(reading.doubts);
+           quoted_list(reading.needs) + " doubts " + quoted_list(doubt_texts(reading.doubts));
 }
 
 std::string text_at(const JsonValue& object, std::initializer_list<std::string_view> path) {
@@ -128,7 +128,7 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
         std::vector<std::string> readings;
         for (const Reading& reading : read_back.readings) readings.push_back(summary(reading));
         EXPECT_EQ(readings, c.readings);
-        EXPECT_EQ(read_back.notes, c.notes);
+        EXPECT_EQ(doubt_texts(read_back.notes), c.notes);
     }
 }
 

@@ -1,6 +1,7 @@
 // A small model for the question pipeline: two capabilities with the same inputs (kinetic
 // energy and momentum of a mass at a speed), one with two outputs that differ only by unit,
-// two computed from lists, and documented questions of several kinds.
+// two computed from lists, and documented questions of several kinds; its vocabulary names the
+// unit of the output in feet.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ inline constexpr const char* ASK_TEST_PACK = R"pack({
     "ratio": {"dim": [], "unit": "1"}
   },
   "relations": [],
+  "terms": {"output_units": [{"suffix": "ft", "names": ["feet", "foot", "ft"]}]},
   "procedures": [
     {"key": "aero_kinetic_energy", "name": "Kinetic energy of a moving mass", "method": "E = m*v^2/2",
      "primary": "E", "topic": "mechanics", "keywords": ["kinetic", "energy", "mass", "speed"],

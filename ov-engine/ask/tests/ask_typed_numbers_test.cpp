@@ -7,14 +7,24 @@
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/written_notation.h"
+#include "base/lib/json_value.h"
 
 namespace ov {
 namespace {
 
+// Units written with a qualifier of their quantity, as a model's vocabulary gives them.
+const ModelVocabulary& airspeed_words() {
+    static const ModelVocabulary vocabulary = read_model_vocabulary(parse_json(R"({"qualified_units": [
+        {"written": "ktas", "unit": "kt", "words": "true airspeed"},
+        {"written": "kcas", "unit": "kt", "words": "calibrated airspeed"},
+        {"written": "tas", "after_unit_of": "m/s", "words": "true airspeed"}]})").value());
+    return vocabulary;
+}
+
 // The joined tokens written back as texts, numbers by their values.
 std::string joined_text(std::string_view question) {
     std::string text;
-    for (const Token& token : join_typed_numbers(tokenize(question))) {
+    for (const Token& token : join_typed_numbers(tokenize(question), airspeed_words())) {
         if (!text.empty()) text += ' ';
         if (token.kind != TokenKind::Number) {
             text += token.text;
@@ -63,12 +73,15 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
 
 // A kind of airspeed written with the value binds it to inputs of that kind, or of no kind.
 TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
-    const std::vector<Token> tokens = join_typed_numbers(tokenize("250 KCAS at 3 km"));
-    ASSERT_EQ(airspeed_kind_at(tokens, 2), std::optional<std::string_view>("calibrated"));
-    EXPECT_FALSE(airspeed_kind_at(tokens, 3));
-    EXPECT_TRUE(takes_airspeed_kind("calibrated airspeed (m/s, kt)", "calibrated"));
-    EXPECT_FALSE(takes_airspeed_kind("true airspeed (m/s, kt)", "calibrated"));
-    EXPECT_TRUE(takes_airspeed_kind("flight (axial) speed", "calibrated"));
+    const ModelVocabulary& words = airspeed_words();
+    const std::vector<Token> tokens = join_typed_numbers(tokenize("250 KCAS at 3 km"), words);
+    ASSERT_EQ(qualifier_at(tokens, 2, words), std::optional<std::string>("calibrated airspeed"));
+    EXPECT_FALSE(qualifier_at(tokens, 3, words));
+    EXPECT_TRUE(takes_qualified("calibrated airspeed (m/s, kt)", "calibrated airspeed", words));
+    EXPECT_FALSE(takes_qualified("true airspeed (m/s, kt)", "calibrated airspeed", words));
+    EXPECT_TRUE(takes_qualified("flight (axial) speed", "calibrated airspeed", words));
+    // A reader without the model's words reads "KCAS" as no unit.
+    EXPECT_EQ(join_typed_numbers(tokenize("250 KCAS")).size(), 2u);
 }
 
 TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
@@ -89,8 +102,6 @@ TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
         const std::optional<UnitRun> meant = unit_for_dimension(*run, *c.wanted);
         EXPECT_EQ(meant ? meant->text : "", c.meant) << c.question;
     }
-    EXPECT_TRUE(reads_as_load_factor(*read_unit_after_number(tokenize("3 g"), 0)));
-    EXPECT_FALSE(reads_as_load_factor(*read_unit_after_number(tokenize("3 kg"), 0)));
 }
 
 TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {

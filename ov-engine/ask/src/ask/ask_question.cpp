@@ -8,15 +8,19 @@
 #include "ask/ask_result.h"
 #include "ask/choose_reading.h"
 #include "ask/documented/documented_questions.h"
+#include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
+#include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/reading_trace.h"
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
 #include "ask/search/words.h"
+#include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/lead_in.h"
+#include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -50,8 +54,9 @@ std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
-void read_candidates(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
-                     const QuestionWords& question, const std::vector<std::string>& notes,
+void read_candidates(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                     const std::vector<Candidate>& candidates,
+                     const QuestionWords& question, const std::vector<Doubt>& notes,
                      std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
     size_t examined = 0, later = 0;
@@ -59,7 +64,7 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const std
     std::vector<std::string> asked;
     for (const std::string& word : question.asked_phrase.head) {
         WordSet forms{normalize_word(word)};
-        add_words_in_full(forms);
+        add_words_in_full(reader.vocabulary, forms);
         for (const std::string& form : forms)
             if (!is_generic_word(form)) asked.push_back(form);
     }
@@ -78,14 +83,14 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const std
             // Past the best-ranked: a capability whose result the question names by its words.
             if (later == MOST_LATER_CANDIDATES) break;
             if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
-                !read_asked_output(*procedure, index.capability_words(*procedure), question).symbol)
+                !read_asked_output(*procedure, reader.words_of(*procedure), question).symbol)
                 continue;
             ++later;
         }
-        Reading reading = read_procedure(model, index, *procedure, question);
+        Reading reading = read_procedure(model, index, reader, *procedure, question);
         reading.score = candidate.total + reading.bonus;
-        for (const std::string& note : notes)
-            if (note.starts_with("the wording")) reading.doubts.push_back(note);
+        for (const Doubt& note : notes)
+            if (unsettles_every_reading(note)) reading.doubts.push_back(note);
         readings.push_back(std::move(reading));
     }
 }
@@ -105,9 +110,10 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
 
 // Whether a procedure is described by any of the words or their forms in the model: its
 // symbols, or a word of its name, topic, keywords or meanings, also written without hyphens.
-bool knows_any_word(const CapabilityWords& capability, const std::vector<std::string>& words) {
+bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability,
+                    const std::vector<std::string>& words) {
     WordSet wanted(words.begin(), words.end());
-    add_words_in_full(wanted);
+    add_words_in_full(vocabulary, wanted);
     return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& word) { return capability.known.contains(word); });
 }
 
@@ -123,8 +129,8 @@ bool joins_known_words(const SearchIndex& index, std::string_view word) {
 
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
-void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const QuestionWords& question,
-                                       std::vector<Reading>& readings) {
+void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                                       const QuestionWords& question, std::vector<Reading>& readings) {
     const std::vector<std::string>& quantity_words = question.asked_phrase.head;
     std::vector<std::string> asked;
     for (const std::string& word : quantity_words)
@@ -140,7 +146,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         if (pieces.empty()) continue;
         known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
             WordSet forms{piece};
-            add_words_in_full(forms);
+            add_words_in_full(reader.vocabulary, forms);
             return character_count(piece) < 3 || std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
                        return index.idf.contains(form);
                    }) || joins_known_words(index, piece);
@@ -152,7 +158,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
         if (foreign) return true;
-        return !knows_any_word(index.capability_words(*procedure), asked);
+        return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
 }
 
@@ -160,7 +166,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
 // ("stagnation-to-static pressure ratio") is in doubt when another capability reads every
 // value of the question and its result fits every asked word with no unsaid modifier
 // ("pressure ratio" of a normal shock).
-void doubt_unsaid_modifiers(const ModelPack& model, const SearchIndex& index, const QuestionWords& question,
+void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                             std::vector<Reading>& readings) {
     if (question.asked_ratio) return;  // a written ratio ("T0/T") names its result exactly
     WordSet asked;
@@ -171,18 +177,21 @@ void doubt_unsaid_modifiers(const ModelPack& model, const SearchIndex& index, co
     const auto asked_output = [&](const Reading& reading) -> const QuantityWords* {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         const OutputSpec* output = procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
-        return output == nullptr ? nullptr : &index.capability_words(*procedure).of(*output);
+        return output == nullptr ? nullptr : &reader.words_of(*procedure).of(*output);
     };
     // A rival that itself names a word the question never says is no plainer reading.
     const auto contradicted = [](const Reading& reading) {
         return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                           [](const std::string& doubt) { return doubt.starts_with("the question asks about '"); });
+                           [](const Doubt& doubt) {
+                               return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
+                                      doubt.kind == DoubtKind::WordOfAnother;
+                           });
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question.words)) return false;
         return std::all_of(asked.begin(), asked.end(), [&](const std::string& word) { return output.words.contains(word); });
     };
-    std::vector<std::string> doubts(readings.size());
+    std::vector<std::optional<Doubt>> doubts(readings.size());
     for (size_t b = 0; b < readings.size(); ++b) {
         const QuantityWords* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;
         if (output == nullptr) continue;
@@ -192,12 +201,12 @@ void doubt_unsaid_modifiers(const ModelPack& model, const SearchIndex& index, co
             if (const QuantityWords* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
                                                                 other.needs.empty() && other.unread == 0 && !contradicted(other) &&
                                                                 fits_plainly(*rival)) {
-                doubts[b] = "the result is the '" + *modifier + "' one, which the question does not say";
+                doubts[b] = Doubt{DoubtKind::UnsaidModifier, {*modifier}};
                 break;
             }
     }
     for (size_t b = 0; b < readings.size(); ++b)
-        if (!doubts[b].empty()) readings[b].doubts.push_back(std::move(doubts[b]));
+        if (doubts[b]) readings[b].doubts.push_back(std::move(*doubts[b]));
 }
 
 void sort_readings(std::vector<Reading>& readings) {
@@ -235,28 +244,36 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented = answer_documented(model, *index, trimmed, tokens)) return *documented;
 
-    const std::vector<Candidate> candidates = rank_capabilities(*index, question_terms(trimmed));
+    // Documented questions match as written; the ranking and the readers take the question in
+    // the model's own words, and the readers its numbers as people type them.
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
+    const std::vector<Token> worded = read_model_phrases(tokens, reader->vocabulary).tokens;
+    const auto [worded_start, worded_end] = trim_lead_in(worded);
+    const std::vector<Candidate> candidates = rank_capabilities(
+        *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
     if (candidates.empty())
         return failure_result(Outcome::UnrecognizedFormat, "No capability of this model matches these words. Search the "
                                                    "capabilities or use one of the documented examples.");
-
-    // The readers take numbers as people type them; documented questions match as written.
-    const std::vector<Token> typed = join_typed_numbers(tokens);
+    const WordedQuestion typed = read_model_phrases(join_typed_numbers(tokens, reader->vocabulary), reader->vocabulary);
     RelationReadings relation_readings;
-    if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed, candidates);
+    if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
-    const std::vector<std::string>& notes = relation_readings.notes;
-    read_candidates(model, *index, candidates, read_question_words(typed), notes, readings);
+    std::vector<Doubt> notes = relation_readings.notes;
+    read_candidates(model, *index, *reader, candidates, read_question_words(typed.tokens, reader->vocabulary), notes,
+                    readings);
     sort_readings(readings);
-    if (const std::optional<std::string> word = meaning_changing_word(typed))
-        for (Reading& reading : readings)
-            reading.doubts.push_back("the word '" + *word + "' changes the meaning in a way this reader does not read");
+    for (Reading& reading : readings) reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
+    if (const std::optional<std::string> word = meaning_changing_word(typed.tokens))
+        for (Reading& reading : readings) reading.doubts.push_back({DoubtKind::MeaningChangingWord, {*word}});
     // The question as written, before typed numbers were joined, says what it asks.
-    const QuestionWords as_written = read_question_words(tokens);
-    doubt_unsaid_modifiers(model, *index, as_written, readings);
+    const QuestionWords as_written = read_question_words(worded, reader->vocabulary);
+    judge_unused_words(model, *index, *reader, as_written, readings);
+    doubt_unsaid_modifiers(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
-    drop_readings_of_other_quantities(model, *index, as_written, readings);
+    drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
+    if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, worded, readings))
+        notes.push_back(std::move(*outside));
     return choose_reading(model, *index, readings, candidates, notes);
 }
 

@@ -26,8 +26,24 @@ std::string incomplete_reasons(const Reading& reading) {
     std::vector<std::string> parts;
     if (!reading.needs.empty()) parts.push_back("it needs: " + join_texts(reading.needs, ", "));
     if (reading.unread > 0) parts.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-    parts.insert(parts.end(), reading.doubts.begin(), reading.doubts.end());
+    for (const Doubt& doubt : reading.doubts) parts.push_back(doubt_text(doubt));
     return join_texts(parts, "; ");
+}
+
+// The engine answers with the capability's main result first; a question that asks for another
+// of its outputs gets that output as the headline: its value, unit and symbol.
+void headline_asked_output(JsonValue& answer, const std::string& target) {
+    const JsonValue* values = answer.find("values");
+    if (values == nullptr || !values->is_array()) return;
+    for (const JsonValue& entry : values->items()) {
+        if (!entry.is_array()) continue;
+        const std::vector<JsonValue>& fields = entry.items();
+        if (fields.size() != 3 || !fields[0].is_string() || fields[0].as_string() != target) continue;
+        set_member(answer, "value", fields[1]);
+        set_member(answer, "unit", fields[2]);
+        set_member(answer, "solved_for", JsonValue::string(target));
+        return;
+    }
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
                                           {"target", optional_string(reading.target)},
                                           {"request", request},
                                           {"reading", JsonValue::string(std::string(reading_kind))}});
+    if (!reading.notes.empty()) answer.add_member("notes", string_array(reading.notes));
     if (alternatives.is_array() && !alternatives.items().empty()) answer.add_member("alternatives", alternatives);
 
     if (!reading.complete()) {
@@ -86,7 +103,9 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
     const SolveResult result = solve(model, reading.capability, reading.inputs, request_target);
     answer.add_member("outcome", JsonValue::string(std::string(outcome_text(result.outcome))));
     answer.add_member("message", JsonValue::string(result.outcome == Outcome::Solved ? title.name + "." : result.message));
-    answer.add_member("answer", answer_json(result));
+    JsonValue solved = answer_json(result);
+    if (result.outcome == Outcome::Solved && reading.target && !relation) headline_asked_output(solved, *reading.target);
+    answer.add_member("answer", std::move(solved));
     return answer;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/reading.h"
+#include "ask/types/reading.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
 #include "engine/solve/answer_json.h"

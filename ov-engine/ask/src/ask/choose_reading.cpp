@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ask/ask_result.h"
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/search/words.h"
 #include "engine/relations/join_texts.h"
 #include "engine/solve/find_procedure.h"
@@ -30,8 +30,8 @@ std::vector<std::string> top_candidate_keys(const SearchIndex& index, const std:
 }
 
 JsonValue out_of_scope(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
-                       const std::vector<std::string>& notes) {
-    const std::string noted = notes.empty() ? std::string() : " (" + join_texts(notes, "; ") + ")";
+                       const std::vector<Doubt>& notes) {
+    const std::string noted = notes.empty() ? std::string() : " (" + join_texts(doubt_texts(notes), "; ") + ")";
     JsonValue result = failure_result(Outcome::OutOfScope, "No capability of this model reads this question" + noted +
                                                         ". Search the capabilities, or use a documented example.");
     result.add_member("alternatives", alternatives_json(model, top_candidate_keys(index, candidates, MOST_ALTERNATIVES)));
@@ -45,7 +45,7 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
 
 bool asks_for_an_input(const Reading& reading) {
     return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                       [](const std::string& doubt) { return doubt.starts_with("the asked quantity is the input "); });
+                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
 }
 
 // Of readings that all lack inputs, one that placed every stated value without a doubt says more
@@ -112,7 +112,7 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
 }
 
 JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const std::vector<Reading>& readings,
-                         const std::vector<Candidate>& candidates, const std::vector<std::string>& notes) {
+                         const std::vector<Candidate>& candidates, const std::vector<Doubt>& notes) {
     if (readings.empty()) return out_of_scope(model, index, candidates, notes);
     const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
     if (best == readings.end()) return none_complete(model, readings);

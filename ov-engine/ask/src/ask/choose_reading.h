@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/reading.h"
+#include "ask/types/reading.h"
 #include "ask/search/rank.h"
 #include "ask/search/search_index.h"
 #include "base/lib/json_value.h"
@@ -15,7 +15,7 @@ namespace ov {
 // What a question gets from its sorted readings: the best complete reading solved, or
 // AMBIGUOUS, NEEDS_INPUT or OUT_OF_SCOPE saying why not.
 JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const std::vector<Reading>& readings,
-                         const std::vector<Candidate>& candidates, const std::vector<std::string>& notes);
+                         const std::vector<Candidate>& candidates, const std::vector<Doubt>& notes);
 
 // The complete readings after the best one that read the question about as well.
 std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Reading& best,

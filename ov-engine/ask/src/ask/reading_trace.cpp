@@ -32,7 +32,7 @@ std::string trace_line(const Reading& reading) {
     std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(reading.score));
     return key + " score " + score + " complete " + (reading.complete() ? "true" : "false") + " needs " +
            quoted_list(reading.needs) + " unread " + std::to_string(reading.unread) + " doubt " +
-           quoted_list(reading.doubts) + " target " + (reading.target ? "Some(" + quoted(*reading.target) + ")" : "None");
+           quoted_list(doubt_texts(reading.doubts)) + " target " + (reading.target ? "Some(" + quoted(*reading.target) + ")" : "None");
 }
 
 void trace_readings(const std::vector<Reading>& readings) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/reading.h"
+#include "ask/types/reading.h"
 
 namespace ov {
 

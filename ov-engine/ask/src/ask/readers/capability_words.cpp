@@ -10,21 +10,21 @@
 namespace ov {
 namespace {
 
-QuantityWords quantity_words(std::string_view symbol, std::string_view meaning) {
+QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
     quantity.whole_symbol = normalize_word(lower_case(symbol));
     quantity.meaning = tokenize(meaning);
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
     quantity.meaning_word_set = word_set(quantity.meaning_words);
-    quantity.head = meaning_head_words(quantity.meaning);
-    quantity.words = symbol_and_meaning_words(symbol, quantity.meaning);
+    quantity.head = meaning_head_words(quantity.meaning, vocabulary);
+    quantity.words = symbol_and_meaning_words(vocabulary, symbol, quantity.meaning);
     quantity.words_and_symbol = quantity.words;
     quantity.words_and_symbol.insert(quantity.whole_symbol);
     quantity.named = quantity.meaning_word_set;
     quantity.named.insert(quantity.whole_symbol);
     quantity.named_with_synonyms = quantity.named;
-    add_synonyms(quantity.named_with_synonyms);
+    add_synonyms(vocabulary, quantity.named_with_synonyms);
     return quantity;
 }
 
@@ -59,8 +59,8 @@ const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, c
 const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
 const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }
 
-std::vector<std::string> meaning_head_words(std::span<const Token> meaning) {
-    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size()).head;
+std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary) {
+    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
     // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
@@ -72,17 +72,22 @@ std::vector<std::string> meaning_head_words(std::span<const Token> meaning) {
 }
 
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
+    return gather_capability_words(procedure, empty_vocabulary());
+}
+
+CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;
-    for (const InputSpec& input : procedure.inputs) capability.inputs.push_back(quantity_words(input.symbol, input.meaning));
+    for (const InputSpec& input : procedure.inputs)
+        capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
     for (const OutputSpec& output : procedure.outputs)
-        capability.outputs.push_back(quantity_words(output.symbol, output.meaning));
+        capability.outputs.push_back(quantity_words(vocabulary, output.symbol, output.meaning));
 
     capability.name = content_words(procedure.name);
     for (const std::string& word : capability.name)
         if (character_count(word) >= 3 && word.find('-') == std::string::npos && !is_dataset_noun(word))
             capability.distinctive_name.insert(word);
     const std::vector<Token> name_tokens = tokenize(procedure.name);
-    const PhraseWords name_phrase = phrase_words(name_tokens, 0, name_tokens.size());
+    const PhraseWords name_phrase = phrase_words(name_tokens, 0, name_tokens.size(), vocabulary);
     if (!name_phrase.head.empty()) capability.name_head = normalize_word(name_phrase.head.back());
 
     WordSet described;
@@ -92,10 +97,10 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
     for (QuantityWords& output : capability.outputs) {
         output.with_capability = described;
         for (const std::string& word : output.words_and_symbol) output.with_capability.insert(word);
-        add_synonyms(output.with_capability);
+        add_synonyms(vocabulary, output.with_capability);
     }
     capability.described = described;
-    add_synonyms(capability.described);
+    add_synonyms(vocabulary, capability.described);
 
     for (const InputSpec& input : procedure.inputs) add_symbol_words(capability.symbols, input.symbol);
     for (const OutputSpec& output : procedure.outputs) add_symbol_words(capability.symbols, output.symbol);
@@ -113,7 +118,7 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
         capability.all.insert(input.meaning_word_set.begin(), input.meaning_word_set.end());
     for (const QuantityWords& output : capability.outputs)
         capability.all.insert(output.meaning_word_set.begin(), output.meaning_word_set.end());
-    add_synonyms(capability.all);
+    add_synonyms(vocabulary, capability.all);
     capability.ratios = capability_ratios(procedure);
     return capability;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/search/token.h"
 #include "engine/pack/model_pack.h"
 
@@ -45,10 +45,13 @@ struct CapabilityWords {
     const QuantityWords& of(const OutputSpec& output) const;
 };
 
+// The words as the procedure's own texts give them, and with the model's vocabulary: its
+// synonyms and acronyms added, its joined phrases read as one.
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure);
+CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary);
 
 // The head words of a meaning ("stagnation-to-static pressure ratio"), without the numerator
 // of a formula written after them ("specific impulse F/(mdot g0)").
-std::vector<std::string> meaning_head_words(std::span<const Token> meaning);
+std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary);
 
 }  // namespace ov

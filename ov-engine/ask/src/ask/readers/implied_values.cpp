@@ -1,29 +1,28 @@
-#include "ask/readers/reader_state.h"
-
 #include <algorithm>
-#include <array>
 
+#include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "base/text/unicode_text.h"
+#include "engine/relations/join_texts.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
 
-constexpr std::array<std::string_view, 2> STANDARD_DAY = {"standard", "day"};
-
-// The inputs whose kind has the dimension of `unit` and whose meaning says `word`, all of them
-// and those still free.
+// The inputs whose kind has the dimension of the rule's unit and whose meaning says the rule's
+// word, all of them and those still free.
 struct Matching {
     std::vector<const InputSpec*> all;
     std::vector<const InputSpec*> free;
 };
 
-Matching inputs_like(const ReaderState& state, std::string_view unit, std::string_view word) {
-    const Dimension wanted = parse_unit(unit)->dim;
+Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
     Matching matching;
+    const auto unit = parse_unit(rule.unit);
+    if (!unit) return matching;
     for (const InputSpec& input : state.procedure.inputs) {
         const Dimension* dimension = state.kind_dimension(input);
-        if (dimension == nullptr || *dimension != wanted || lower_case(input.meaning).find(word) == std::string::npos)
+        if (dimension == nullptr || *dimension != unit->dim || lower_case(input.meaning).find(rule.meaning) == std::string::npos)
             continue;
         matching.all.push_back(&input);
         if (!state.is_placed(input)) matching.free.push_back(&input);
@@ -31,88 +30,120 @@ Matching inputs_like(const ReaderState& state, std::string_view unit, std::strin
     return matching;
 }
 
-// The words of the meanings of the inputs other than those of `matching`.
+// The normalised words of the meanings of the inputs other than those of `matching`.
 WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     WordSet words;
     for (const InputSpec& input : state.procedure.inputs)
         if (std::find(matching.all.begin(), matching.all.end(), &input) == matching.all.end())
-            for (const std::string& word : state.index.capability_words(state.procedure).of(input).meaning_words)
-                words.insert(word);
+            for (const std::string& word : state.words.of(input).meaning_words) words.insert(word);
     return words;
 }
 
-// "at sea level", "sea-level": said of the whole question, not measured from ("above sea level")
-// and not of another input ("sea-level thrust" where thrust is an input).
-bool says_sea_level(std::span<const Token> tokens, const WordSet& other_inputs) {
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        size_t next = 0;
-        if (tokens[k].lower == "sea-level") next = k + 1;
-        else if (tokens[k].lower == "sea" && k + 1 < tokens.size() && tokens[k + 1].lower == "level") next = k + 2;
-        else continue;
-        const bool measured = std::any_of(tokens.begin() + (k >= 2 ? k - 2 : 0), tokens.begin() + k,
+// A word piece of the question and the token it comes from.
+struct Piece {
+    std::string text;
+    size_t token;
+};
+
+std::vector<Piece> pieces_of(std::span<const Token> tokens) {
+    std::vector<Piece> pieces;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) pieces.push_back({std::move(piece), k});
+    return pieces;
+}
+
+// Where the phrase stands among the question's word pieces, said of the whole question: not
+// measured from ("above sea level") and not of another input ("sea-level thrust").
+std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<Piece>& pieces,
+                                  const std::vector<std::string>& phrase, const WordSet& other_inputs) {
+    std::vector<size_t> places;
+    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k) {
+        if (!std::equal(phrase.begin(), phrase.end(), pieces.begin() + k,
+                        [](const std::string& word, const Piece& piece) { return word == piece.text; }))
+            continue;
+        const size_t first = pieces[k].token, next = pieces[k + phrase.size() - 1].token + 1;
+        const bool measured = std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
                                           [](const Token& token) { return token.lower == "above" || token.lower == "below"; });
         const bool of_another = next < tokens.size() && tokens[next].kind == TokenKind::Word &&
                                 other_inputs.contains(normalize_word(plain_word(tokens[next])));
-        if (!measured && !of_another) return true;
+        if (!measured && !of_another) places.push_back(k);
     }
-    return false;
+    return places;
 }
 
-// Puts `value` on the one input of `matching` when it is the only one of its sort and free;
-// the words that said it are then read.
-void imply(ReaderState& state, const Matching& matching, const char* value,
-           std::initializer_list<std::string_view> words) {
-    if (matching.all.size() != 1 || matching.free.size() != 1) return;
-    state.placed.insert_or_assign(matching.free.front()->symbol, InputValue(std::string(value)));
-    for (const std::string_view word : words) state.implying_words.emplace(word);
-}
-
-// "standard day": said of an optional temperature that is the standard one when left out.
-bool standard_temperature_by_default(const ReaderState& state, const std::vector<std::string>& pieces) {
-    const bool said = std::search(pieces.begin(), pieces.end(), STANDARD_DAY.begin(), STANDARD_DAY.end()) != pieces.end();
-    const Dimension temperature = parse_unit("K")->dim;
-    return said && std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
-        const Dimension* dimension = state.kind_dimension(input);
-        return !input.required && !state.is_placed(input) && dimension != nullptr && *dimension == temperature &&
-               lower_case(input.meaning).find("standard") != std::string::npos;
-    });
-}
-
-// "climb from sea level to 3000 m": with a starting and a final altitude, "from sea level"
-// puts 0 on the starting one and "to sea level" on the final one.
-void place_end_at_sea_level(ReaderState& state, const Matching& altitude) {
-    const std::span<const Token> tokens = state.tokens;
-    for (size_t k = 1; k + 2 < tokens.size(); ++k) {
-        if (tokens[k].lower != "sea" || tokens[k + 1].lower != "level") continue;
-        const std::string& before = tokens[k - 1].lower;
-        const std::vector<std::string_view> ends =
-            before == "from" ? std::vector<std::string_view>{"starting", "initial"}
-                             : before == "to" ? std::vector<std::string_view>{"final"} : std::vector<std::string_view>{};
-        std::vector<const InputSpec*> named;
-        for (const InputSpec* input : altitude.all) {
-            const std::string meaning = lower_case(input->meaning);
-            if (std::any_of(ends.begin(), ends.end(), [&](std::string_view end) { return meaning.find(end) != std::string::npos; }))
-                named.push_back(input);
-        }
-        if (named.size() != 1 || state.is_placed(*named.front())) continue;
-        state.placed.insert_or_assign(named.front()->symbol, InputValue(std::string("0 m")));
-        state.implying_words.insert({"sea", "level"});
+// Of several inputs of the rule's sort, the one the word before the phrase names the end of
+// ("from sea level to 3000 m": the starting altitude).
+const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<Piece>& pieces,
+                              size_t place) {
+    if (place == 0) return nullptr;
+    const auto end = state.reader.vocabulary.end_words.find(pieces[place - 1].text);
+    if (end == state.reader.vocabulary.end_words.end()) return nullptr;
+    std::vector<const InputSpec*> named;
+    for (const InputSpec* input : matching.all) {
+        const std::string meaning = lower_case(input->meaning);
+        if (std::any_of(end->second.begin(), end->second.end(),
+                        [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
+            named.push_back(input);
     }
+    return named.size() == 1 ? named.front() : nullptr;
+}
+
+// The value a rule puts and how the note writes it: its own, or the value stated for the input
+// its `same_as` names ("Hohmann": the intermediate apoapsis at the final orbit).
+std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& state, const ImpliedInput& rule) {
+    if (rule.same_as.empty()) return std::pair{InputValue(rule.value), rule.value};
+    for (const InputSpec& input : state.procedure.inputs)
+        if (lower_case(input.meaning).find(rule.same_as) != std::string::npos)
+            if (const auto placed = state.placed.find(input.symbol); placed != state.placed.end())
+                return std::pair{placed->second, input.symbol};
+    return std::nullopt;
+}
+
+// Puts the rule's value on the input the phrase names at `place`; the phrase's words are then
+// read, and the reading notes how. A rule without a value says the input's default.
+void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<Piece>& pieces,
+           size_t place) {
+    const InputSpec* input = matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
+    if (input == nullptr || state.is_placed(*input)) return;
+    if (rule.value.empty() && rule.same_as.empty()) {
+        if (input->required) return;
+    } else {
+        std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
+        if (!value) return;
+        state.placed.insert_or_assign(input->symbol, std::move(value->first));
+        std::string note = "'";
+        note += join_texts(rule.phrase, " ");
+        note += "' read as " + input->symbol + " = " + value->second;
+        state.reading.notes.push_back(std::move(note));
+    }
+    state.implying_words.insert(rule.phrase.begin(), rule.phrase.end());
+    state.implied.push_back(&rule);
 }
 
 }  // namespace
 
+void check_implied_outputs(ReaderState& state) {
+    const OutputSpec* asked = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    if (asked == nullptr) return;
+    const std::string meaning = lower_case(asked->meaning);
+    for (const ImpliedInput* rule : state.implied)
+        if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
+            return state.reading.doubts.push_back({DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
+}
+
 void place_implied_values(ReaderState& state) {
-    const std::vector<std::string> pieces = word_pieces(state.tokens);
-    if (standard_temperature_by_default(state, pieces)) state.implying_words.insert({"standard", "day"});
-    const Matching ambient = inputs_like(state, "Pa", "ambient");
-    if (std::find(pieces.begin(), pieces.end(), "vacuum") != pieces.end()) imply(state, ambient, "0 Pa", {"vacuum"});
-    const Matching altitude = inputs_like(state, "m", "altitude");
-    if (altitude.all.size() >= 2) return place_end_at_sea_level(state, altitude);
-    const bool altitude_input = !altitude.all.empty();
-    const Matching& sea_level = altitude_input ? altitude : ambient;
-    if (!says_sea_level(state.tokens, other_input_words(state, sea_level))) return;
-    imply(state, sea_level, altitude_input ? "0 m" : "1 atm", {"sea", "level"});
+    const std::vector<Piece> pieces = pieces_of(state.tokens);
+    const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
+    for (size_t r = 0; r < rules.size(); ++r) {
+        // Of the rules of one phrase, the first that finds an input of its sort holds.
+        const bool decided = std::any_of(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
+            return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
+        });
+        const Matching matching = inputs_like(state, rules[r]);
+        if (decided || matching.all.empty()) continue;
+        for (const size_t place : phrase_places(state.tokens, pieces, rules[r].phrase, other_input_words(state, matching)))
+            apply(state, rules[r], matching, pieces, place);
+    }
 }
 
 }  // namespace ov

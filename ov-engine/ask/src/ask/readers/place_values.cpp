@@ -10,6 +10,8 @@
 #include "ask/words/asked_output.h"
 #include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
+#include "base/num/float_text.h"
+#include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -68,12 +70,13 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     // "250 KCAS" is a calibrated airspeed: never the value of a true airspeed.
-    if (const auto kind = airspeed_kind_at(state.tokens, number.position + number.span + 1);
-        kind && !takes_airspeed_kind(input.meaning, *kind))
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    if (const auto qualified = qualifier_at(state.tokens, number.position + number.span + 1, vocabulary);
+        qualified && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
     if (state.dimensioned(input)) {
         if (!unit_for_input(state, number.unit, input)) return false;
-    } else if (!pure_for_input(number.unit, input)) {
+    } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }
     return input.type != "integer" || (is_whole(state.tokens[number.position].value) && !number.percent);
@@ -85,7 +88,7 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
                       const std::vector<ContextWord>& context) {
     if (state.dimensioned(input) || !number.pure) return false;
     if (input.type == "integer" && !is_whole(state.tokens[number.position].value)) return false;
-    const CapabilityWords& capability = state.index.capability_words(state.procedure);
+    const CapabilityWords& capability = state.words;
     for (const std::string& word : capability.of(input).meaning_words)
         if (!is_dataset_noun(word) && character_count(word) != 1) return false;
     return std::none_of(capability.outputs.begin(), capability.outputs.end(), [&](const QuantityWords& output) {
@@ -121,7 +124,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
             if (j != k && scores[v][j] > 0.0f) return false;
         return true;
     };
-    const std::vector<QuantityWords>& outputs = state.index.capability_words(state.procedure).outputs;
+    const std::vector<QuantityWords>& outputs = state.words.outputs;
     const auto names_result = [&](size_t v) {
         return std::any_of(outputs.begin(), outputs.end(), [&](const QuantityWords& output) {
             return context_match_score(contexts[v], output.meaning_word_set, state.index.idf) > 0.0f;
@@ -171,10 +174,25 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) return token.text + " " + unit_for_input(state, number.unit, input)->text;
+    if (state.dimensioned(input)) {
+        const UnitRun meant = *unit_for_input(state, number.unit, input);
+        if (meant.scale == 1.0) return token.text + " " + meant.text;
+        return float_repr(round_to_twelve_digits(token.value * meant.scale)) + " " + meant.text;
+    }
     if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;
+}
+
+// "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
+void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input, const InputValue& value) {
+    if (!state.dimensioned(input) || !number.unit) return;
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input);
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!meant || meant->read_as.empty() || text == nullptr) return;
+    std::string note = state.tokens[number.position].text;
+    note += " " + number.unit->text + " read as " + meant->read_as + " of " + *text;
+    state.reading.notes.push_back(std::move(note));
 }
 
 }  // namespace
@@ -183,21 +201,14 @@ float distinctive_threshold(const SearchIndex& index) {
     return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
 }
 
-WordSet question_word_set(std::span<const Token> tokens) {
-    WordSet words;
-    for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
-    add_words_in_full(words);
-    return words;
-}
-
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);
     if (state.lists.size() >= 2 && inputs.size() >= 2) {
-        const CapabilityWords& capability = state.index.capability_words(state.procedure);
+        const CapabilityWords& capability = state.words;
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
-            const std::vector<ContextWord> context = value_context_words(state.tokens, state.lists[j].position, 0);
+            const std::vector<ContextWord> context = value_context_words(state.tokens, state.lists[j].position, 0, state.reader.vocabulary);
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!takes_depth(*inputs[k], list_depth(state.lists[j].value))) continue;
                 scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
@@ -210,7 +221,7 @@ void place_lists(ReaderState& state) {
                 state.placed.insert_or_assign(inputs[input]->symbol, std::move(state.lists[list].value));
             return;
         }
-        if (any_words) state.reading.doubts.push_back("which list is which is not clear from the words before them");
+        if (any_words) state.reading.doubts.push_back({DoubtKind::ListsUnclear});
     }
     place_lists_in_order(state, inputs);
 }
@@ -218,10 +229,10 @@ void place_lists(ReaderState& state) {
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_number_type);
     std::vector<std::vector<ContextWord>> contexts;
-    const CapabilityWords& capability = state.index.capability_words(state.procedure);
+    const CapabilityWords& capability = state.words;
     std::vector<const WordSet*> words;
     for (const StatedNumber& number : numbers)
-        contexts.push_back(value_context_words(state.tokens, number.position, number.span));
+        contexts.push_back(value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary));
     for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
@@ -260,12 +271,14 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], *words[k], *outputs[o], *output_words[o])) continue;
             if (context_match_score(describing, *output_words[o], state.index.idf) > own) {
-                state.reading.doubts.push_back("the words before " + state.tokens[numbers[v].position].text +
-                                               " describe a result, not " + inputs[k]->symbol);
+                state.reading.doubts.push_back(
+                    {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});
                 break;
             }
         }
-        state.placed.insert_or_assign(inputs[k]->symbol, number_value(state, numbers[v], *inputs[k]));
+        InputValue value = number_value(state, numbers[v], *inputs[k]);
+        note_value_read_as(state, numbers[v], *inputs[k], value);
+        state.placed.insert_or_assign(inputs[k]->symbol, std::move(value));
     }
     state.reading.unread += assignment.free_rows.size();
 }
@@ -277,7 +290,7 @@ void place_choices(ReaderState& state) {
         for (const std::string& choice : input->choices)
             if (phrase_occurs(choice, pieces)) written.push_back(&choice);
         if (written.size() == 1) state.placed.insert_or_assign(input->symbol, InputValue(*written.front()));
-        if (written.size() >= 2) state.reading.doubts.push_back("several values of " + input->symbol + " are written");
+        if (written.size() >= 2) state.reading.doubts.push_back({DoubtKind::SeveralValues, {input->symbol}});
     }
 }
 
@@ -293,13 +306,12 @@ void finish_inputs(ReaderState& state) {
         } else if (input.required) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
-            for (const std::string& word : state.index.capability_words(state.procedure).of(input).meaning_words) {
+            for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) || asked.contains(word))
                     continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;
-                state.reading.doubts.push_back("the question mentions '" + word + "' of the optional input " +
-                                               input.symbol + ", which is not read");
+                state.reading.doubts.push_back({DoubtKind::OptionalMentioned, {word, input.symbol}});
                 break;
             }
         }

@@ -4,9 +4,9 @@
 
 namespace ov {
 
-Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                       const QuestionWords& question) {
-    ReaderState state = start_reading(model, index, procedure, question);
+Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                       const ProcedureSpec& procedure, const QuestionWords& question) {
+    ReaderState state = start_reading(model, index, reader, procedure, question);
     read_named_values(state);
     read_ratio_values(state);
     scan_lists(state);
@@ -16,12 +16,14 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const P
     place_implied_values(state);
     finish_inputs(state);
     check_wording(state);
+    check_implied_outputs(state);
     return std::move(state.reading);
 }
 
 Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
                        std::span<const Token> tokens) {
-    return read_procedure(model, index, procedure, read_question_words(tokens));
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
+    return read_procedure(model, index, *reader, procedure, read_question_words(tokens, reader->vocabulary));
 }
 
 }  // namespace ov

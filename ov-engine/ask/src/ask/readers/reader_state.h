@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/readers/reader_words.h"
-#include "ask/reading.h"
+#include "ask/readers/reader_model.h"
+#include "ask/words/reader_words.h"
+#include "ask/types/reading.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "ask/words/question_words.h"
@@ -37,7 +38,9 @@ struct StatedNumber {
 struct ReaderState {
     const ModelPack& model;
     const SearchIndex& index;
+    const ReaderModel& reader;
     const ProcedureSpec& procedure;
+    const CapabilityWords& words;  // the procedure's
     const QuestionWords& question;
     std::span<const Token> tokens;            // the question's
     std::vector<bool> used;                   // tokens a phase has consumed
@@ -45,6 +48,7 @@ struct ReaderState {
     std::vector<ListValue> lists;
     Reading reading;
     WordSet implying_words;  // words read as a value ("sea", "level" of "at sea level")
+    std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -52,8 +56,8 @@ struct ReaderState {
     bool is_placed(const InputSpec& input) const { return placed.contains(input.symbol); }
 };
 
-ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                          const QuestionWords& question);
+ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                          const ProcedureSpec& procedure, const QuestionWords& question);
 
 bool is_dimensionless(const Dimension& dimension);
 
@@ -62,8 +66,9 @@ bool is_dimensionless(const Dimension& dimension);
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input);
 // Whether a number with this unit may be a pure-number input's value: no unit, a dimensionless
-// one, radians or per radian (the number is the same), or "g" after a load factor.
-bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input);
+// one, radians or per radian (the number is the same), or a unit the model's vocabulary counts
+// in for an input of that meaning ("3 g" for a load factor).
+bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);
@@ -88,6 +93,9 @@ void place_choices(ReaderState& state);
 // day" is read where an optional temperature is the standard one when left out.
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
+// An asked output that a phrase read as a value never gives ("Hohmann" and the bi-elliptic
+// transfer time) leaves the reading in doubt.
+void check_implied_outputs(ReaderState& state);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);
@@ -95,10 +103,5 @@ void check_wording(ReaderState& state);
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);
 
-// Every word piece of the question, normalised.
-WordSet question_word_set(std::span<const Token> tokens);
-// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
-// in `in_unit` (see unit_tokens).
-WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit);
 
 }  // namespace ov

@@ -22,12 +22,12 @@ void flag(ReaderState& state, size_t from, size_t count) {
 std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value) {
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
-    const auto doubt = [&](const char* reason) { state.reading.doubts.push_back(input.symbol + reason); };
+    const auto doubt = [&](DoubtKind kind) { state.reading.doubts.push_back({kind, {input.symbol}}); };
     switch (token.kind) {
         case TokenKind::Word:
             if (input.type != "choice" && input.type != "text") return std::nullopt;
             if (value + 1 >= tokens.size() || ends_word_value(tokens[value + 1])) return InputValue(token.text);
-            doubt(" is written as an expression this reader does not read");
+            doubt(DoubtKind::UnreadExpression);
             return std::nullopt;
         case TokenKind::Number: {
             if (!is_number_type(input.type)) return std::nullopt;
@@ -37,11 +37,11 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
                     flag(state, value + 1, meant->count);
                     return InputValue(token.text + " " + meant->text);
                 }
-                doubt(" needs a unit of its kind");
+                doubt(DoubtKind::UnitMissing);
                 return std::nullopt;
             }
-            if (!pure_for_input(unit, input)) {
-                doubt(" is a pure number, but a unit is written after it");
+            if (!pure_for_input(state, unit, input)) {
+                doubt(DoubtKind::UnitOnPureNumber);
                 return std::nullopt;
             }
             if (value + 1 < tokens.size() && tokens[value + 1].text == "%") {
@@ -85,26 +85,32 @@ std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
 
-WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit) {
-    std::vector<Token> words;
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (!in_unit[k]) words.push_back(tokens[k]);
-    return question_word_set(words);
-}
-
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input) {
     const Dimension* wanted = state.kind_dimension(input);
     if (!unit || wanted == nullptr) return std::nullopt;
-    return unit_for_dimension(*unit, *wanted);
+    if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
+    const std::string meaning = lower_case(input.meaning);
+    for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
+        const auto from = parse_unit(rule.from);
+        const auto to = parse_unit(rule.to);
+        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || meaning.find(rule.meaning) == std::string::npos)
+            continue;
+        // The written unit to the rule's, across the rule, to the unit the value is written in.
+        const double scale = unit->unit.factor / from->factor * rule.factor;
+        return UnitRun{rule.to, unit->count, *to, scale, rule.as};
+    }
+    return std::nullopt;
 }
 
-bool pure_for_input(const std::optional<UnitRun>& unit, const InputSpec& input) {
+bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
     if (!unit || is_dimensionless(unit->unit.dim)) return true;
     // A pure number "per radian" (a lift-curve slope) may be written with its radians: "6 /rad".
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
     if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
-    return reads_as_load_factor(*unit) && lower_case(input.meaning).find("load factor") != std::string::npos;
+    const std::string meaning = lower_case(input.meaning);
+    return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
+                       [&](const auto& counting) { return unit->text == counting.first && meaning.find(counting.second) != std::string::npos; });
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
@@ -120,10 +126,10 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
     return dimension != nullptr && !is_dimensionless(*dimension);
 }
 
-ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
-                          const QuestionWords& question) {
-    ReaderState state{model,    index, procedure, question, question.tokens, std::vector<bool>(question.tokens.size(), false),
-                      {},       {},    {},        {}};
+ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                          const ProcedureSpec& procedure, const QuestionWords& question) {
+    ReaderState state{model, index, reader, procedure, reader.words_of(procedure), question, question.tokens,
+                      std::vector<bool>(question.tokens.size(), false), {}, {}, {}, {}, {}};
     state.reading.capability = procedure.key;
     return state;
 }
@@ -147,7 +153,7 @@ void read_named_values(ReaderState& state) {
         }
         std::optional<InputValue> value = named_value(state, *input, i + 2);
         if (!value) continue;
-        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back(input->symbol + " is given twice");
+        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
         state.placed.insert_or_assign(input->symbol, std::move(*value));
         flag(state, i, 3);
     }
@@ -178,7 +184,7 @@ void read_ratio_values(ReaderState& state) {
         }
         std::optional<InputValue> read = named_value(state, *input, value);
         if (!read) continue;
-        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back(input->symbol + " is given twice");
+        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
         state.placed.insert_or_assign(input->symbol, std::move(*read));
         flag(state, ratio->start, value - ratio->start + 1);
     }
@@ -195,11 +201,11 @@ void scan_lists(ReaderState& state) {
         if (state.used[p]) continue;
         if (tokens[p].kind == TokenKind::Group) {
             if (tokens[p].text.starts_with('(') && pair_groups >= 2)
-                state.reading.doubts.push_back("points written as pairs are read only by a documented form");
+                state.reading.doubts.push_back({DoubtKind::PairsList});
             if (std::optional<JsonValue> list = parse_number_list(tokens[p].text)) {
                 state.lists.push_back({p, std::move(*list)});
             } else {
-                state.reading.doubts.push_back("a list that is not a list of numbers");
+                state.reading.doubts.push_back({DoubtKind::NotNumberList});
             }
             state.used[p] = true;
         } else if (tokens[p].kind == TokenKind::Number && list_input) {

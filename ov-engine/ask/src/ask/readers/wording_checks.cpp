@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/readers/unit_variants.h"
+#include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/written_notation.h"
@@ -24,15 +24,6 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "adding",   "add",      "subtract",  "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent",  "percentage", "fraction", "proportion", "total",      "combined",
 };
-
-// What flies, and where and when ("a 300 kg probe", "a field at 3000 ft", "a 35 °C day"),
-// sets the scene of a question's numbers; it is not what the question asks about.
-constexpr std::array<std::string_view, 14> SCENE_WORDS = {"satellite", "spacecraft", "probe", "capsule", "vehicle", "drone", "fly",
-                                                          "flying",    "field",      "day",   "line",    "wedge",   "wave",  "stage"};
-
-bool is_scene_word(std::string_view word) {
-    return std::find(SCENE_WORDS.begin(), SCENE_WORDS.end(), word) != SCENE_WORDS.end();
-}
 
 // A count written as a word ("a two stage rocket") says how many, not what is asked.
 constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
@@ -71,7 +62,7 @@ size_t shared_words(const WordSet& a, const WordSet& b) {
 class WordingChecks {
 public:
     explicit WordingChecks(ReaderState& state)
-        : state_(state), procedure_(state.procedure), words_(state.index.capability_words(state.procedure)),
+        : state_(state), procedure_(state.procedure), words_(state.words),
           tokens_(state.tokens), question_(state.question.words), asked_phrase_(state.question.asked_phrase),
           threshold_(distinctive_threshold(state.index)) {}
 
@@ -84,9 +75,10 @@ public:
         if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
             declared_output(procedure_, procedure_.primary) != nullptr)
             reading.target = procedure_.primary;
-        if (!reading.target) doubt("the question does not name a result this capability gives");
+        if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_unsaid_modifier();
+        if (target_output_ != nullptr) check_how_asked();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -95,7 +87,9 @@ public:
     }
 
 private:
-    void doubt(std::string text) { state_.reading.doubts.push_back(std::move(text)); }
+    void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
+        state_.reading.doubts.push_back({kind, std::move(details)});
+    }
 
     // No asked word, or only words of the capability's name.
     bool asks_for_capability() const {
@@ -108,15 +102,18 @@ private:
 
     // A word the reader took as a value ("sea level" as an altitude of 0).
     bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
+    // What flies, and where and when ("a 300 kg probe", "a field at 3000 ft"), in the model's
+    // words: the setting of the question, never the quantity asked.
+    bool scene_word(const std::string& word) const { return state_.reader.vocabulary.scene_words.contains(word); }
 
 
     // Whether a modifier of the asked output tells it from another output of this capability
     // named by the same noun ("total delta-v" beside "delta-v of each stage"); a modifier that
     // tells it from nothing need not be said.
     bool tells_from_other_output(const std::string& noun, const std::string& modifier) const {
-        const std::string_view quantity = quantity_symbol(procedure_, target_output_->symbol);
+        const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
         for (const OutputSpec& output : procedure_.outputs) {
-            if (quantity_symbol(procedure_, output.symbol) == quantity) continue;
+            if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
             const std::vector<std::string>& head = words_.of(output).head;
             if (head.empty() || normalize_word(head.back()) != noun) continue;
             const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
@@ -128,16 +125,34 @@ private:
         return false;
     }
 
+    // "how long" asks for a time or a length: an output of another dimension is not what is asked.
+    // An output in other units has the dimension of the one it repeats; one of a kind the model
+    // does not list is a pure number.
+    void check_how_asked() {
+        const size_t intent = state_.question.intent.first;
+        const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
+        if (how == nullptr || how->units.empty()) return;
+        const OutputSpec* quantity = declared_output(
+            procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+        const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
+        const Dimension dimension = kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
+        const bool fits = std::any_of(how->units.begin(), how->units.end(), [&](const std::string& unit) {
+            const auto parsed = parse_unit(unit);
+            return parsed && parsed->dim == dimension;
+        });
+        if (!fits) doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+    }
+
     void check_unsaid_modifier() {
         const QuantityWords& target = words_.of(*target_output_);
         const std::vector<std::string>& head = target.head;
         if (head.size() < 2) return;
         // The main result needs no modifier to be told from the others, nor one a written ratio named.
-        if (quantity_symbol(procedure_, target_output_->symbol) == quantity_symbol(procedure_, procedure_.primary)) return;
+        if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) == quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary)) return;
         if (state_.question.asked_ratio) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
-            doubt("the result is the '" + *modifier + "' one, which the question does not say");
+            doubt(DoubtKind::UnsaidModifier, {*modifier});
     }
 
     const IndexDoc* document() const {
@@ -158,12 +173,12 @@ private:
         // ("max" as maximum, "tas" as true airspeed, "bielliptic" as bi-elliptic), or a symbol.
         const auto known = [&](const std::string& word) {
             WordSet forms{word};
-            add_words_in_full(forms);
+            add_words_in_full(state_.reader.vocabulary, forms);
             if (std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return document_has_word(*doc, w); }))
                 return true;
-            const std::vector<std::string_view> spelled = acronym_words(word);
-            if (!spelled.empty() && std::all_of(spelled.begin(), spelled.end(), [&](std::string_view w) {
-                    return document_has_word(*doc, std::string(w));
+            const std::vector<std::string>* spelled = acronym_words(state_.reader.vocabulary, word);
+            if (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), [&](const std::string& w) {
+                    return document_has_word(*doc, w);
                 }))
                 return true;
             for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
@@ -171,7 +186,7 @@ private:
             return words_.symbols.contains(word);
         };
         const auto not_mentioned = [&](const std::string& word) {
-            doubt("the question asks about '" + word + "', which this capability does not mention");
+            doubt(DoubtKind::UnmentionedWord, {word});
         };
         const std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
         for (size_t k = 0; k < tokens_.size(); ++k) {
@@ -188,7 +203,7 @@ private:
             if (notation[k]) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
-                return not_mentioned(token.text);
+                return doubt(DoubtKind::UnmentionedOperation, {token.text});
             if (token.kind != TokenKind::Word) continue;
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
@@ -196,11 +211,12 @@ private:
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
                 if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                    is_number_word(word) || implying(word) || is_scene_word(word))
+                    is_number_word(word) || implying(word) || scene_word(word))
                     continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if ((capitals || is_operation_word(word) || distinctive) && !known(word)) return not_mentioned(word);
+                if (is_operation_word(word) && !known(word)) return doubt(DoubtKind::UnmentionedOperation, {word});
+                if ((capitals || distinctive) && !known(word)) return not_mentioned(word);
             }
         }
     }
@@ -231,7 +247,7 @@ private:
     // no word to be told apart.
     bool sibling_gives_asked(const ProcedureSpec& sibling) const {
         if (!state_.reading.target || state_.question.intent_phrase.empty()) return true;
-        const CapabilityWords& theirs = state_.index.capability_words(sibling);
+        const CapabilityWords& theirs = state_.reader.words_of(sibling);
         const std::optional<std::string> symbol = read_asked_output(sibling, theirs, state_.question).symbol;
         if (!symbol) return false;
         // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
@@ -241,7 +257,7 @@ private:
         // The words of the asked output and of its repeats in other units ("period in minutes").
         WordSet words;
         for (const OutputSpec& other : sibling.outputs)
-            if (quantity_symbol(sibling, other.symbol) == quantity_symbol(sibling, output->symbol)) {
+            if (quantity_symbol(state_.reader.vocabulary, sibling, other.symbol) == quantity_symbol(state_.reader.vocabulary, sibling, output->symbol)) {
                 const WordSet& other_words = theirs.of(other).words;
                 words.insert(other_words.begin(), other_words.end());
             }
@@ -267,21 +283,21 @@ private:
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
             if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling)) continue;
-            const WordSet& theirs = state_.index.capability_words(*sibling).distinctive_name;
+            const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
             if (diff.empty()) continue;
             std::sort(diff.begin(), diff.end());
             if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }) &&
                 sibling_gives_asked(*sibling)) {
-                doubt("the question does not say '" + diff.front() + "', which tells this capability from " + sibling->name);
+                doubt(DoubtKind::UnsaidSibling, {diff.front(), sibling->name});
                 return;
             }
         }
     }
 
     void asked_quantity() {
-        if (asked_phrase_.head.empty()) doubt("the question does not say which quantity it asks for");
+        if (asked_phrase_.head.empty()) doubt(DoubtKind::NoAskedQuantity);
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
@@ -302,7 +318,7 @@ private:
         }
         if (by_ratio) return;  // the written ratio named the target; its letters name no input
         for (const InputSpec& input : procedure_.inputs)
-            if (shared_words(words_.of(input).words, asked_head) > m) return doubt("the asked quantity is the input " + input.symbol);
+            if (shared_words(words_.of(input).words, asked_head) > m) return doubt(DoubtKind::AskedIsInput, {input.symbol});
     }
 
     // The words of the capability's name, topic and keywords and of the asked output.
@@ -344,8 +360,8 @@ private:
             if (ratio && head == numerator) continue;
             if (names_target_symbol(word)) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
-                return doubt("the asked quantity is written as the symbol '" + word + "'");
-            if (capability.contains(word) || (modifier && is_scene_word(word))) continue;
+                return doubt(DoubtKind::AskedAsSymbol, {word});
+            if (capability.contains(word) || (modifier && scene_word(word))) continue;
             if (head.find('-') != std::string::npos) {
                 const std::vector<std::string> pieces = hyphen_pieces(head);
                 const bool covered = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
@@ -353,7 +369,7 @@ private:
                 });
                 if (covered) continue;
             }
-            return doubt("the asked '" + word + "' is not a word of this capability");
+            return doubt(DoubtKind::AskedNotCapabilityWord, {word});
         }
     }
 
@@ -362,11 +378,11 @@ private:
         // words the model does not weigh ("weighing", "two") and unit names do not.
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
-                if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(word) || is_number_word(piece) ||
-                    implying(piece) || is_scene_word(piece) || !distinctive(piece))
+                if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) || is_number_word(piece) ||
+                    implying(piece) || scene_word(piece) || !distinctive(piece))
                     continue;
                 if (!words_.all.contains(piece))
-                    return doubt("the question asks about a result of '" + piece + "', which this capability does not name");
+                    return doubt(DoubtKind::UnnamedResultWord, {piece});
             }
     }
 

@@ -101,13 +101,13 @@ bool is_needed(const RelationSymbol& input, const RelationQuestion& question) {
 
 // The first asked word that says nothing of the target: the question asks for more than
 // the relation gives.
-std::optional<std::string> asked_beyond_target(const RelationSymbol& target, const RelationQuestion& question) {
+std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const RelationQuestion& question) {
     WordSet described = word_set(content_words(target.desc));
     for (const std::string& text : {target.kind, target.role})
         for (const std::string& part : symbol_pieces(text)) described.insert(normalize_word(part));
     for (const std::string& word : question.asked_rest)
         if (!described.contains(word) && !is_dataset_noun(word))
-            return "the asked '" + word + "' is not part of " + target.desc;
+            return Doubt{DoubtKind::AskedBeyondTarget, {word, target.desc}};
     return std::nullopt;
 }
 
@@ -129,7 +129,7 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
     reading.target = target->name;
     for (const std::string& tag : relation.requirements)
         if (!question.situation.contains(tag))
-            reading.doubts.push_back("the situation '" + spaced_tag(tag) + "' is not stated");
+            reading.doubts.push_back({DoubtKind::UnstatedSituation, {spaced_tag(tag)}});
     reading.doubts.insert(reading.doubts.end(), question.notes.begin(), question.notes.end());
 
     std::vector<const RelationSymbol*> inputs;
@@ -144,7 +144,7 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
             reading.needs.push_back(inputs[k]->name);
         }
     }
-    if (std::optional<std::string> doubt = asked_beyond_target(*target, question))
+    if (std::optional<Doubt> doubt = asked_beyond_target(*target, question))
         reading.doubts.push_back(std::move(*doubt));
     return reading;
 }
@@ -166,7 +166,7 @@ RelationReadings read_relations(const ModelPack& model, const SearchIndex& index
             result.readings.push_back(std::move(*reading));
         }
     } else {
-        question.notes.push_back("the asked quantity is not named");
+        question.notes.push_back({DoubtKind::AskedNotNamed});
     }
     result.notes = std::move(question.notes);
     return result;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/reading.h"
+#include "ask/types/reading.h"
 #include "ask/search/rank.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
@@ -16,7 +16,7 @@ namespace ov {
 // it does not follow, and why no relation could be read at all.
 struct RelationReadings {
     std::vector<Reading> readings;
-    std::vector<std::string> notes;
+    std::vector<Doubt> notes;
 };
 
 // Reads the question against the relations among the first 40 candidates: the asked

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -15,7 +16,7 @@ namespace {
 // A one-word phrase this long also matches the words it begins ("decelerat", "decelerates").
 constexpr size_t PREFIX_PHRASE_BYTES = 6;
 
-std::string unread_note(const std::string& phrase) { return "the wording '" + phrase + "' is not read by this reader"; }
+Doubt unread_note(const std::string& phrase) { return {DoubtKind::UnreadWording, {phrase}}; }
 
 bool begins_some_piece(std::string_view phrase, const std::vector<std::string>& pieces) {
     const std::vector<std::string> words = choice_words(phrase);
@@ -34,10 +35,10 @@ void note_unread_wording(RelationQuestion& question, const RelationTerms& terms)
 }
 
 // The numbers of the question, except exponents written after "^"; a list is noted, not read.
-void read_quantities(RelationQuestion& question, std::span<const Token> tokens) {
+void read_quantities(RelationQuestion& question, std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     for (size_t i = 0; i < tokens.size();) {
         const Token& token = tokens[i];
-        if (token.kind == TokenKind::Group) question.notes.push_back("a list of values");
+        if (token.kind == TokenKind::Group) question.notes.push_back({DoubtKind::ListOfValues});
         if (token.kind != TokenKind::Number || (i > 0 && tokens[i - 1].text == "^")) {
             ++i;
             continue;
@@ -49,7 +50,7 @@ void read_quantities(RelationQuestion& question, std::span<const Token> tokens) 
             quantity.dim = unit->unit.dim;
             span = unit->count;
         }
-        quantity.context = value_context_words(tokens, i, span);
+        quantity.context = value_context_words(tokens, i, span, vocabulary);
         question.quantities.push_back(std::move(quantity));
         i += span + 1;
     }
@@ -67,7 +68,7 @@ void tag_situation(RelationQuestion& question, const ModelPack& model, const Rel
     }
     for (const std::string& tag : terms.role_default_tags)
         if (question.situation.contains(tag))
-            question.notes.push_back("the wording sets which state a stated quantity belongs to");
+            question.notes.push_back({DoubtKind::StateOfQuantity});
 }
 
 // The words the question asks with: "how" when it asks with "how", then the asked phrase's
@@ -128,7 +129,7 @@ RelationQuestion read_relation_question(const ModelPack& model, const RelationTe
     RelationQuestion question;
     question.pieces = word_pieces(tokens);
     note_unread_wording(question, terms);
-    read_quantities(question, tokens);
+    read_quantities(question, tokens, reader_model(model)->vocabulary);
     tag_situation(question, model, terms);
     read_asked_quantity(question, model, tokens);
     return question;

@@ -6,7 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ask/readers/reader_words.h"
+#include "ask/types/doubt.h"
+#include "ask/words/reader_words.h"
 #include "ask/relations/relation_terms.h"
 #include "ask/search/token.h"
 #include "engine/pack/model_pack.h"
@@ -24,7 +25,7 @@ struct StatedQuantity {
 // What the relations reader reads from a question once, before it looks at any relation.
 struct RelationQuestion {
     std::vector<std::string> pieces;  // the question's word pieces
-    std::vector<std::string> notes;   // wording the reader does not follow, in the order found
+    std::vector<Doubt> notes;         // wording the reader does not follow, in the order found
     std::unordered_set<std::string> situation;
     std::vector<StatedQuantity> quantities;
     WordSet asked;                        // the normalised asked words

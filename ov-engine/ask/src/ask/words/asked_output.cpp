@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "ask/readers/reader_words.h"
-#include "ask/readers/unit_variants.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
@@ -41,8 +41,10 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
 
-bool asks_how_far(std::span<const Token> tokens, size_t intent) {
-    return intent + 1 < tokens.size() && tokens[intent].lower == "how" && tokens[intent + 1].lower == "far";
+// The quantity "how far" and the like ask for, as the model's vocabulary names it.
+const std::string* quantity_asked_by_how(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
+    const HowAsked* how = how_asked(vocabulary, tokens, intent);
+    return how == nullptr || how->quantity.empty() ? nullptr : &how->quantity;
 }
 
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
@@ -104,13 +106,10 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
-    if (tied.size() == 1) return {in_asked_unit(procedure, tied.front()->symbol, tokens), false};
-    if (std::optional<std::string> variant = choose_unit_variant(procedure, tied, tokens)) return {std::move(variant), false};
-    const bool primary_tied =
-        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
-    // A question that fits the main result as well as others asks for the main result.
-    if (primary_tied) return {in_asked_unit(procedure, procedure.primary, tokens), false};
-    // The words after the asked noun can settle it: "lift coefficient for minimum drag".
+    if (tied.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, tokens), false};
+    if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens)) return {std::move(variant), false};
+    // The words after the asked noun settle it before the main result does: "speed for minimum
+    // power" is not the main speed of minimum drag.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
@@ -123,7 +122,11 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
             fitting.push_back(output);
         }
     }
-    if (fitting.size() == 1) return {in_asked_unit(procedure, fitting.front()->symbol, tokens), false};
+    if (fitting.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
+    const bool primary_tied =
+        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    // A question that fits the main result as well as others asks for the main result.
+    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
     return {std::nullopt, true};
 }
 
@@ -138,10 +141,12 @@ std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t st
 
 // The ratio an output is: the ratios its meaning writes, and its symbol read as one
 // ("T0_T" as t0/t, "A_Astar" as a/a*).
-std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityWords& words) {
+std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityWords& words,
+                                       const ModelVocabulary& vocabulary) {
     const std::vector<Token>& meaning = words.meaning;
     std::vector<std::string> ratios = written_ratios(meaning, 0, meaning.size());
-    if (output.meaning.find("lift-to-drag") != std::string::npos) ratios.push_back("l/d");
+    for (const auto& [meaning_word, ratio] : vocabulary.ratio_names)
+        if (words.meaning_word_set.contains(meaning_word)) ratios.push_back(ratio);
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     if (pieces.size() == 2) {
         std::string below = pieces[1];
@@ -164,15 +169,16 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     return ratios.front();
 }
 
-std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
+                                            const ModelVocabulary& vocabulary) {
     if (tokens.empty()) return {};
     const auto [start, end] = intent;
-    if (is_intent_word(tokens[start])) return phrase_words(tokens, start + 1, end).head;
+    if (is_intent_word(tokens[start])) return phrase_words(tokens, start + 1, end, vocabulary).head;
     const Token& first = tokens.front();
     if (first.kind != TokenKind::Word ||
         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end())
         return {};
-    return phrase_words(tokens, 0, end).head;
+    return phrase_words(tokens, 0, end, vocabulary).head;
 }
 
 }  // namespace
@@ -180,11 +186,13 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 void read_asked_phrase(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     question.intent = intent_span(tokens);
-    question.intent_phrase = words_after_intent(tokens, question.intent);
+    question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
     question.asked_range = asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty());
-    question.asked_phrase = phrase_words(tokens, question.asked_range.first, question.asked_range.second);
+    question.asked_phrase =
+        phrase_words(tokens, question.asked_range.first, question.asked_range.second, *question.vocabulary);
     // "how far will the plane glide": a range is asked; the words after "far" qualify it.
-    if (asks_how_far(tokens, question.intent.first)) question.asked_phrase.head.push_back("range");
+    if (const std::string* quantity = quantity_asked_by_how(*question.vocabulary, tokens, question.intent.first))
+        question.asked_phrase.head.push_back(*quantity);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
 }
@@ -197,7 +205,7 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
                      const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) {
-        const std::vector<std::string> ratios = output_ratios(output, capability.of(output));
+        const std::vector<std::string> ratios = output_ratios(output, capability.of(output), *question.vocabulary);
         // A ratio may also spell the output's symbol ("fL*/D" for fLD).
         if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end() || ratio_names_symbol(ratio, output.symbol))
             outputs.push_back(&output);
@@ -240,6 +248,12 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
 
 }  // namespace
 
+const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
+    if (intent + 1 >= tokens.size() || tokens[intent].lower != "how") return nullptr;
+    const auto how = vocabulary.asked_by_how.find(tokens[intent + 1].lower);
+    return how == vocabulary.asked_by_how.end() ? nullptr : &how->second;
+}
+
 bool is_intent_word(const Token& token) {
     if (token.kind != TokenKind::Word) return false;
     // "what's" and "whats" ask as "what" does.
@@ -271,7 +285,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
-    return words_after_intent(tokens, intent_span(tokens));
+    return words_after_intent(tokens, intent_span(tokens), empty_vocabulary());
 }
 
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
@@ -282,7 +296,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (!head) return by_overlap(procedure, capability, question);
 
     WordSet heads{*head};
-    add_words_in_full(heads);  // "temp" names a temperature
+    add_words_in_full(*question.vocabulary, heads);  // "temp" names a temperature
     std::vector<size_t> candidates;
     for (size_t k = 0; k < procedure.outputs.size(); ++k)
         if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);

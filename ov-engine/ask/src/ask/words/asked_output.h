@@ -16,6 +16,9 @@ namespace ov {
 
 bool is_intent_word(const Token& token);
 
+// What "how far", "how long" and the like at the intent word ask for, when the vocabulary says.
+const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent);
+
 // [start, end): from the last intent word ("what", "find" ...) to the end of its sentence.
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens);
 

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/search/token.h"
+#include "ask/words/model_vocabulary.h"
 
 namespace ov {
 
@@ -16,6 +17,7 @@ namespace ov {
 // each capability the reader tries starts from them.
 struct QuestionWords {
     std::span<const Token> tokens;
+    const ModelVocabulary* vocabulary;         // the model's words the question is read with
     std::vector<bool> unit_flags;              // unit_tokens: the tokens of units written after numbers
     WordSet words;                             // question_word_set
     WordSet words_outside_units;               // words_outside_units
@@ -28,7 +30,15 @@ struct QuestionWords {
     std::optional<std::string> asked_ratio;    // the ratio written in the asked phrase
 };
 
-// The question's words; `tokens` must outlive the result.
-QuestionWords read_question_words(std::span<const Token> tokens);
+// Every word piece of the question, normalised, with the model's words for those it writes
+// another way.
+WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
+// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
+// in `in_unit` (see unit_tokens).
+WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
+                            const ModelVocabulary& vocabulary);
+
+// The question's words; `tokens` and `vocabulary` must outlive the result.
+QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary());
 
 }  // namespace ov

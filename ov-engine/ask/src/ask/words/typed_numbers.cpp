@@ -160,73 +160,69 @@ Token word_token(std::string_view text) {
     return Token{std::string(text), std::string(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
 }
 
-constexpr std::pair<char, std::string_view> AIRSPEED_KINDS[] = {
-    {'t', "true"}, {'c', "calibrated"}, {'e', "equivalent"}, {'i', "indicated"},
-};
+// The tokens of a qualified unit's words ("true airspeed"), each with a blank before it.
+void push_words(std::vector<Token>& tokens, const std::string& words) {
+    for (Token token : tokenize(words)) {
+        token.space_before = true;
+        tokens.push_back(std::move(token));
+    }
+}
 
-// The kind of airspeed that a letter of "KTAS" or "TAS" names.
-std::optional<std::string_view> airspeed_kind(char letter) {
-    for (const auto& [initial, kind] : AIRSPEED_KINDS)
-        if (initial == letter) return kind;
+// "KTAS" after a number: knots, and the quantity in words ("kt true airspeed"); the same for
+// "TAS" after a speed ("240 m/s TAS"), so that the words read as the words of the value. The
+// model's vocabulary gives the written forms.
+std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, const ModelVocabulary& vocabulary) {
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
+    for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
+        Rewrite rewrite{{tokens[i]}, i + 1};
+        if (!qualified.unit.empty()) {
+            if (tokens[i + 1].lower != qualified.written) continue;
+            rewrite.tokens.push_back(word_token(qualified.unit));
+        } else {
+            const std::optional<UnitRun> unit = read_unit_after_number(tokens, i);
+            const auto wanted = parse_unit(qualified.after_unit_of);
+            if (!unit || !wanted || unit->unit.dim != wanted->dim || i + 1 + unit->count >= tokens.size() ||
+                tokens[i + 1 + unit->count].lower != qualified.written)
+                continue;
+            rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit->count);
+            rewrite.next = i + 1 + unit->count;
+        }
+        push_words(rewrite.tokens, qualified.words);
+        ++rewrite.next;
+        return rewrite;
+    }
     return std::nullopt;
 }
 
-// "KTAS" after a number: knots, and the kind of airspeed in words ("kt true airspeed"); the
-// same for "TAS", "CAS", "EAS" and "IAS" after a speed ("240 m/s TAS"), so that the kind
-// reads as the words of the value.
-std::optional<Rewrite> airspeed_unit(std::span<const Token> tokens, size_t i) {
-    static const Dimension speed = parse_unit("m/s")->dim;
-    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
-    Rewrite rewrite{{tokens[i]}, i + 1};
-    std::string_view kind_word = tokens[i + 1].lower;
-    if (kind_word.size() == 4 && kind_word.front() == 'k' && kind_word.ends_with("as")) {
-        rewrite.tokens.push_back(word_token("kt"));
-        kind_word.remove_prefix(1);
-    } else {
-        const std::optional<UnitRun> unit = read_unit_after_number(tokens, i);
-        if (!unit || unit->unit.dim != speed || i + 1 + unit->count >= tokens.size()) return std::nullopt;
-        rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit->count);
-        rewrite.next = i + 1 + unit->count;
-        kind_word = tokens[rewrite.next].lower;
-    }
-    const std::optional<std::string_view> kind = kind_word.size() == 3 && kind_word.ends_with("as")
-                                                     ? airspeed_kind(kind_word.front())
-                                                     : std::nullopt;
-    if (!kind) return std::nullopt;
-    rewrite.tokens.push_back(word_token(*kind));
-    rewrite.tokens.push_back(word_token("airspeed"));
-    ++rewrite.next;
-    return rewrite;
-}
-
-// "delta v" written apart is the one word "delta-v".
-std::optional<Rewrite> spaced_delta_v(std::span<const Token> tokens, size_t i) {
-    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i].lower != "delta" ||
-        tokens[i + 1].kind != TokenKind::Word || tokens[i + 1].lower != "v")
-        return std::nullopt;
-    Token joined = word_token("delta-v");
-    joined.space_before = tokens[i].space_before;
-    return Rewrite{{std::move(joined)}, i + 2};
+// The qualifier and the noun of a qualified unit's words: "true" and "airspeed".
+std::pair<std::string, std::string> qualifier_and_noun(const QualifiedUnit& qualified) {
+    const size_t blank = qualified.words.rfind(' ');
+    if (blank == std::string::npos) return {{}, qualified.words};
+    return {qualified.words.substr(0, blank), qualified.words.substr(blank + 1)};
 }
 
 }  // namespace
 
-std::optional<std::string_view> airspeed_kind_at(std::span<const Token> tokens, size_t position) {
-    if (position + 1 >= tokens.size() || tokens[position + 1].lower != "airspeed") return std::nullopt;
-    for (const auto& [initial, kind] : AIRSPEED_KINDS)
-        if (tokens[position].lower == kind) return kind;
+std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position, const ModelVocabulary& vocabulary) {
+    if (position + 1 >= tokens.size()) return std::nullopt;
+    for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
+        auto [qualifier, noun] = qualifier_and_noun(qualified);
+        if (!qualifier.empty() && tokens[position].lower == qualifier && tokens[position + 1].lower == noun)
+            return qualified.words;
+    }
     return std::nullopt;
 }
 
-bool takes_airspeed_kind(std::string_view meaning, std::string_view kind) {
+bool takes_qualified(std::string_view meaning, const std::string& words, const ModelVocabulary& vocabulary) {
     const std::string lower = lower_case(meaning);
-    if (lower.find(std::string(kind) + " airspeed") != std::string::npos) return true;
-    return std::none_of(std::begin(AIRSPEED_KINDS), std::end(AIRSPEED_KINDS), [&](const auto& other) {
-        return lower.find(std::string(other.second) + " airspeed") != std::string::npos;
+    if (lower.find(words) != std::string::npos) return true;
+    const std::string noun = words.substr(words.rfind(' ') + 1);
+    return std::none_of(vocabulary.qualified_units.begin(), vocabulary.qualified_units.end(), [&](const QualifiedUnit& other) {
+        return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
     });
 }
 
-std::vector<Token> join_typed_numbers(std::span<const Token> tokens) {
+std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     std::vector<Token> joined;
     joined.reserve(tokens.size());
     for (size_t i = 0; i < tokens.size();) {
@@ -236,9 +232,7 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens) {
             if (!rewrite) rewrite = space_grouped(tokens, i);
             if (!rewrite) rewrite = ratio(tokens, i);
             if (!rewrite) rewrite = compound_duration(tokens, i);
-            if (!rewrite) rewrite = airspeed_unit(tokens, i);
-        } else {
-            rewrite = spaced_delta_v(tokens, i);
+            if (!rewrite) rewrite = qualified_unit(tokens, i, vocabulary);
         }
         if (!rewrite) {
             joined.push_back(tokens[i++]);

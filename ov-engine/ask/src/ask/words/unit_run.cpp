@@ -12,7 +12,9 @@ namespace {
 constexpr size_t MAX_UNIT_TOKENS = 7;
 
 // Unit names as people type them after a number (compared in lower case), as the engine spells
-// them. Only names that mean nothing else after a number: "nm" or "in" stay out.
+// them. Only names that mean nothing else after a number: "nm" or "in" stay out. The knots of
+// an airspeed ("KTAS") stay too: documented questions are matched as written, before the
+// model's vocabulary reads them as a unit and a kind of airspeed.
 constexpr std::pair<std::string_view, std::string_view> SPELLED_UNITS[] = {
     {"knots", "kt"},        {"knot", "kt"},         {"kts", "kt"},         {"ktas", "kt"},
     {"kcas", "kt"},         {"kias", "kt"},         {"keas", "kt"},        {"feet", "ft"},
@@ -164,6 +166,5 @@ std::vector<bool> unit_tokens(std::span<const Token> tokens) {
     return flags;
 }
 
-bool reads_as_load_factor(const UnitRun& run) { return run.text == "g"; }
 
 }  // namespace ov

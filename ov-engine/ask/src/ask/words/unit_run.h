@@ -17,6 +17,10 @@ struct UnitRun {
     std::string text;
     size_t count;
     Unit unit;
+    // A value read as another quantity ("1100 kg" as a weight): the number times `scale` in
+    // this unit, and what it was read as; 1 and empty for a unit read as written.
+    double scale = 1.0;
+    std::string read_as{};
 };
 
 // The longest run of at most 7 tokens after the number token at `index` that reads as a unit:
@@ -32,8 +36,5 @@ std::vector<bool> unit_tokens(std::span<const Token> tokens);
 
 // A word of a unit as the engine spells it: "feet" gives "ft", "m2" gives "m^2".
 std::string unit_spelling(const Token& word);
-
-// "3 g": a load factor written in multiples of standard gravity.
-bool reads_as_load_factor(const UnitRun& run);
 
 }  // namespace ov

@@ -1,4 +1,4 @@
-#include "ask/readers/unit_variants.h"
+#include "ask/words/unit_variants.h"
 
 #include <algorithm>
 #include <array>
@@ -10,35 +10,16 @@
 namespace ov {
 namespace {
 
-struct UnitSuffix {
-    std::string_view suffix;                 // after the "_" that ends the base symbol
-    std::array<std::string_view, 8> names;  // how a question writes the unit, lower case
-};
-
-// Longer suffixes first, so "_deg_day" is not read as a "_day" variant of "..._deg".
-constexpr std::array<UnitSuffix, 11> UNIT_SUFFIXES = {{
-    {"deg_day", {"deg/day", "degrees per day", "degree per day", "°/day"}},
-    {"kg_m2", {"kg/m^2", "kg/m2", "kilograms per square metre", "kilograms per square meter"}},
-    {"days", {"days", "day"}},
-    {"psf", {"psf", "lbf/ft^2", "lbf/ft2", "lb/ft^2", "lb/ft2", "pounds per square foot", "pound per square foot"}},
-    {"min", {"minutes", "minute", "mins", "min"}},
-    {"deg", {"degrees", "degree", "deg", "°"}},
-    {"ft", {"feet", "foot", "ft"}},
-    {"kt", {"knots", "knot", "kts", "kt"}},
-    {"km", {"kilometres", "kilometers", "kilometre", "kilometer", "km"}},
-    {"kN", {"kilonewtons", "kilonewton", "kn"}},
-    {"h", {"hours", "hour", "hrs", "hr", "h"}},
-}};
-
 const OutputSpec* output_named(const ProcedureSpec& procedure, std::string_view symbol) {
     for (const OutputSpec& output : procedure.outputs)
         if (output.symbol == symbol) return &output;
     return nullptr;
 }
 
-// The unit suffix of an output that repeats another output of the procedure, or none.
-const UnitSuffix* unit_suffix(const ProcedureSpec& procedure, std::string_view symbol) {
-    for (const UnitSuffix& unit : UNIT_SUFFIXES) {
+// The unit suffix of an output that repeats another output of the procedure, or none; the
+// vocabulary lists longer suffixes first, so "_deg_day" is not read as a "_day" of "..._deg".
+const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, std::string_view symbol) {
+    for (const OutputUnit& unit : vocabulary.output_units) {
         if (symbol.size() <= unit.suffix.size() + 1 || !symbol.ends_with(unit.suffix)) continue;
         const size_t base = symbol.size() - unit.suffix.size() - 1;
         if (symbol[base] == '_' && output_named(procedure, symbol.substr(0, base)) != nullptr) return &unit;
@@ -63,9 +44,9 @@ std::vector<std::string> texts_after_in(std::span<const Token> tokens) {
     return texts;
 }
 
-bool asks_for_unit(const UnitSuffix& unit, const std::vector<std::string>& texts) {
+bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return std::any_of(unit.names.begin(), unit.names.end(), [&](std::string_view name) {
+        return std::any_of(unit.names.begin(), unit.names.end(), [&](const std::string& name) {
             return !name.empty() && text.starts_with(name) &&
                    (text.size() == name.size() || !(is_ascii_letter(text[name.size()]) || is_ascii_digit(text[name.size()])));
         });
@@ -74,22 +55,23 @@ bool asks_for_unit(const UnitSuffix& unit, const std::vector<std::string>& texts
 
 }  // namespace
 
-std::string_view quantity_symbol(const ProcedureSpec& procedure, std::string_view symbol) {
-    const UnitSuffix* unit = unit_suffix(procedure, symbol);
+std::string_view quantity_symbol(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                 std::string_view symbol) {
+    const OutputUnit* unit = unit_suffix(vocabulary, procedure, symbol);
     return unit == nullptr ? symbol : symbol.substr(0, symbol.size() - unit->suffix.size() - 1);
 }
 
-std::optional<std::string> choose_unit_variant(const ProcedureSpec& procedure,
+std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                const std::vector<const OutputSpec*>& outputs,
                                                std::span<const Token> tokens) {
     if (outputs.empty()) return std::nullopt;
-    const std::string_view quantity = quantity_symbol(procedure, outputs.front()->symbol);
+    const std::string_view quantity = quantity_symbol(vocabulary, procedure, outputs.front()->symbol);
     for (const OutputSpec* output : outputs)
-        if (quantity_symbol(procedure, output->symbol) != quantity) return std::nullopt;
+        if (quantity_symbol(vocabulary, procedure, output->symbol) != quantity) return std::nullopt;
 
     const std::vector<std::string> texts = texts_after_in(tokens);
     for (const OutputSpec* output : outputs)
-        if (const UnitSuffix* unit = unit_suffix(procedure, output->symbol); unit != nullptr && asks_for_unit(*unit, texts))
+        if (const OutputUnit* unit = unit_suffix(vocabulary, procedure, output->symbol); unit != nullptr && asks_for_unit(*unit, texts))
             return output->symbol;
     for (const OutputSpec* output : outputs)
         if (output->symbol == procedure.primary) return output->symbol;
@@ -98,19 +80,20 @@ std::optional<std::string> choose_unit_variant(const ProcedureSpec& procedure,
     return std::nullopt;
 }
 
-std::string in_asked_unit(const ProcedureSpec& procedure, const std::string& symbol, std::span<const Token> tokens) {
-    const std::string_view quantity = quantity_symbol(procedure, symbol);
+std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
+                         std::span<const Token> tokens) {
+    const std::string_view quantity = quantity_symbol(vocabulary, procedure, symbol);
     const std::vector<std::string> texts = texts_after_in(tokens);
     for (const OutputSpec& output : procedure.outputs) {
-        const UnitSuffix* unit = unit_suffix(procedure, output.symbol);
-        if (unit != nullptr && quantity_symbol(procedure, output.symbol) == quantity && asks_for_unit(*unit, texts))
+        const OutputUnit* unit = unit_suffix(vocabulary, procedure, output.symbol);
+        if (unit != nullptr && quantity_symbol(vocabulary, procedure, output.symbol) == quantity && asks_for_unit(*unit, texts))
             return output.symbol;
     }
     return symbol;
 }
 
-bool is_unit_name(std::string_view word) {
-    return std::any_of(UNIT_SUFFIXES.begin(), UNIT_SUFFIXES.end(), [&](const UnitSuffix& unit) {
+bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {
+    return std::any_of(vocabulary.output_units.begin(), vocabulary.output_units.end(), [&](const OutputUnit& unit) {
         return std::find(unit.names.begin(), unit.names.end(), word) != unit.names.end();
     });
 }

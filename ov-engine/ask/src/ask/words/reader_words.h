@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "ask/words/model_vocabulary.h"
 
 namespace ov {
 
@@ -32,12 +33,14 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens);
 std::string plain_word(const Token& token);
 
 // The head words of the phrase from `start` (leading fillers, numbers and "%" skipped,
-// ended by a phrase stop word or a symbol, at most 8) and the words of its "of ..." tail.
+// ended by a phrase stop word, a verb or a symbol, at most 8) and the words of its "of ..." tail;
+// the model's words that "to" joins ("lift to drag") stay one phrase.
 struct PhraseWords {
     std::vector<std::string> head;
     std::vector<std::string> tail;
 };
-PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t stop);
+PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t stop,
+                         const ModelVocabulary& vocabulary = empty_vocabulary());
 
 // A word around a stated value, weighted by how near it stands.
 struct ContextWord {
@@ -47,22 +50,24 @@ struct ContextWord {
 // The ratio written as a value's label, as one word: "ld" for "L/D 15", "aa" for "A/A* = 4".
 std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position);
 
-// Up to 6 words before the value and 3 after its `span` tokens, within its clause.
-std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span);
+// Up to 6 words before the value and 3 after its `span` tokens, within its clause, and the
+// model's words for the end a "from" or "to" before it names.
+std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span,
+                                             const ModelVocabulary& vocabulary);
 
 // The non-empty pieces of a lower-cased symbol between its "_".
 std::vector<std::string> symbol_pieces(std::string_view symbol);
 
 // The content words of a meaning plus the normalised "_" pieces of a symbol.
-WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> meaning);
+WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::span<const Token> meaning);
 
 // Words of a capability (add_synonyms) or of a question (add_words_in_full) gain the other
-// ways of writing them, so "max" in a question meets "maximum" in a meaning and "velocity" meets
-// "speed". Input and output word sets come with their synonyms.
-void add_synonyms(WordSet& words);
-// The words an acronym stands for ("tas": true, airspeed); empty for a word that is none.
-std::vector<std::string_view> acronym_words(std::string_view acronym);
-void add_words_in_full(WordSet& words);
+// ways of writing them that the model's vocabulary gives, so "max" in a question meets "maximum"
+// in a meaning. Input and output word sets come with their synonyms.
+void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words);
+// The words an acronym of the model stands for ("tas": true, airspeed); none for a word that is none.
+const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary, std::string_view acronym);
+void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 
 // The weighted context words found in `words`, each counted once, times their term weights.
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);

@@ -7,27 +7,31 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "ask/words/model_vocabulary.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
 
 // Outputs that repeat another output in other units ("h_abs_ft" beside "h_abs") are one
-// quantity to a question: it asks for one of them by naming its unit ("in feet").
+// quantity to a question: it asks for one of them by naming its unit ("in feet"). The model's
+// vocabulary gives the suffixes and the names of their units.
 
 // The symbol of the output that `symbol` repeats in other units, or `symbol` itself.
-std::string_view quantity_symbol(const ProcedureSpec& procedure, std::string_view symbol);
+std::string_view quantity_symbol(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                 std::string_view symbol);
 
 // Among outputs that are all one quantity: the one whose unit the question asks for, else
 // the primary output, else the one in base units. None when they are not one quantity.
-std::optional<std::string> choose_unit_variant(const ProcedureSpec& procedure,
+std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                const std::vector<const OutputSpec*>& outputs,
                                                std::span<const Token> tokens);
 
 // The output that repeats `symbol`'s quantity in the unit the question asks for ("in km"),
 // or `symbol` itself.
-std::string in_asked_unit(const ProcedureSpec& procedure, const std::string& symbol, std::span<const Token> tokens);
+std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
+                         std::span<const Token> tokens);
 
 // A word that names a unit when it follows "in" ("feet", "kts", "minutes").
-bool is_unit_name(std::string_view word);
+bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);
 
 }  // namespace ov

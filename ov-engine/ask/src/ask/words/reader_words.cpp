@@ -1,4 +1,4 @@
-#include "ask/readers/reader_words.h"
+#include "ask/words/reader_words.h"
 
 #include <algorithm>
 #include <array>
@@ -16,48 +16,6 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-// Acronyms a question writes for words of the model.
-struct Acronym {
-    std::string_view acronym;
-    std::array<std::string_view, 4> words;
-};
-constexpr std::array<Acronym, 7> ACRONYMS = {{
-    {"tas", {"true", "airspeed"}},
-    {"cas", {"calibrated", "airspeed"}},
-    {"eas", {"equivalent", "airspeed"}},
-    {"oat", {"outside", "air", "temperature"}},
-    {"isa", {"standard", "atmosphere"}},
-    {"tsfc", {"thrust", "specific", "fuel", "consumption"}},
-    {"sfc", {"specific", "fuel", "consumption"}},
-}};
-
-// Words a question writes for a word of the model, as (the model's word, the question's).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 23> SYNONYMS = {{
-    {"dv", "delta-v"},
-    {"initial", "wet"},
-    {"final", "dry"},
-    {"lost", "loss"},
-    {"angle", "function"},
-    {"stagnation", "total"},
-    {"initial", "takeoff"},
-    {"range", "distance"},
-    {"aircraft", "airplane"},
-    {"aircraft", "aeroplane"},
-    {"aircraft", "plane"},
-    {"aircraft", "airliner"},
-    {"aircraft", "glider"},
-    {"propeller", "prop"},
-    {"weight", "weighing"},
-    {"weight", "weigh"},
-    {"maximum", "max"},
-    {"minimum", "min"},
-    {"altitude", "alt"},
-    {"temperature", "temp"},
-    {"speed", "velocity"},
-    {"airspeed", "speed"},
-    {"velocity", "speed"},
-}};
-
 constexpr std::array<std::string_view, 57> PHRASE_STOP_WORDS = {
     "given", "with",   "when",   "if",     "where",  "using", "that",    "which",  "whose", "assuming", "for",
     "from",  "of",     "in",     "at",     "to",     "by",    "on",      "after",  "before", "under",   "between",
@@ -74,13 +32,9 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 };
 
 // Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for",
-// "how far can a glider go".
-constexpr std::array<std::string_view, 12> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes",  "needed", "need",
-                                                                "required", "requires", "burned", "burnt", "go", "goes"};
-
-// Words that "to" joins into one modifier: "total to static", "lift to drag".
-constexpr std::array<std::string_view, 9> JOINED_BY_TO = {"stagnation", "static", "total", "lift", "drag",
-                                                           "exit", "throat", "thrust", "weight"};
+// "how far can a glider go"; the model may name more.
+constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes", "needed",
+                                                                "need",  "required", "requires", "go",    "goes"};
 
 constexpr std::array<std::string_view, 5> TAIL_OPENERS = {"of", "in", "for", "about", "around"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
@@ -144,7 +98,8 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens) {
     return pieces;
 }
 
-PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t stop) {
+PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t stop, const ModelVocabulary& vocabulary) {
+    const auto joined_by_to = [&](const std::string& word) { return vocabulary.joined_by_to.contains(word); };
     PhraseWords phrase;
     const size_t end = std::min(stop, tokens.size());
     size_t q = start;
@@ -161,10 +116,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
             // "stagnation to static" joins two words as "stagnation-to-static" does.
-            if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && listed(JOINED_BY_TO, phrase.head.back()) &&
-                listed(JOINED_BY_TO, plain_word(tokens[q + 1])))
+            if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && joined_by_to(phrase.head.back()) &&
+                joined_by_to(plain_word(tokens[q + 1])))
                 continue;
-            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word)) break;
+            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || vocabulary.phrase_ending_verbs.contains(word))
+                break;
             phrase.head.push_back(std::move(word));
         }
         if (phrase.head.size() == MAX_HEAD_WORDS) {
@@ -193,19 +149,14 @@ std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t pos
     return std::nullopt;
 }
 
-std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span) {
+std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span,
+                                             const ModelVocabulary& vocabulary) {
     std::vector<ContextWord> context;
     if (std::optional<std::string> ratio = ratio_label(tokens, position)) context.push_back({std::move(*ratio), 1.0f});
-    // "from 500 kN down to 400 kN": the first value is the initial one, the second the final one.
-    if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word) {
-        const std::string& before = tokens[position - 1].lower;
-        if (before == "from") {
-            context.push_back({"initial", 1.0f});
-            context.push_back({normalize_word("starting"), 1.0f});
-        } else if (before == "to") {
-            context.push_back({"final", 1.0f});
-        }
-    }
+    // "from 500 kN down to 400 kN": the model's words say which end each value is.
+    if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word)
+        if (const auto end = vocabulary.end_words.find(tokens[position - 1].lower); end != vocabulary.end_words.end())
+            for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
     size_t read = 0;
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
@@ -238,7 +189,7 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
     return pieces;
 }
 
-WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token> tokens) {
+WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::span<const Token> tokens) {
     WordSet words = word_set(content_words(std::span<const Token>(tokens)));
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)
@@ -250,22 +201,17 @@ WordSet symbol_and_meaning_words(std::string_view symbol, std::span<const Token>
     const size_t letters = whole.find_last_not_of("0123456789");
     if (letters != std::string::npos && letters + 1 < whole.size()) words.insert(whole.substr(0, letters + 1));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
-    add_synonyms(words);
+    add_synonyms(vocabulary, words);
     return words;
 }
 
-std::vector<std::string_view> acronym_words(std::string_view acronym) {
-    for (const Acronym& entry : ACRONYMS)
-        if (entry.acronym == acronym) {
-            std::vector<std::string_view> words;
-            for (const std::string_view word : entry.words)
-                if (!word.empty()) words.push_back(word);
-            return words;
-        }
-    return {};
+const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary, std::string_view acronym) {
+    for (const auto& [written, words] : vocabulary.acronyms)
+        if (written == acronym) return &words;
+    return nullptr;
 }
 
-void add_synonyms(WordSet& words) {
+void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
     // "bi-elliptic" is also written "bielliptic".
     std::vector<std::string> joined;
     for (const std::string& word : words)
@@ -274,17 +220,16 @@ void add_synonyms(WordSet& words) {
             std::erase(joined.back(), '-');
         }
     for (std::string& word : joined) words.insert(std::move(word));
-    for (const auto& [model_word, written] : SYNONYMS)
-        if (words.contains(std::string(model_word))) words.emplace(written);
-    for (const Acronym& entry : ACRONYMS)
-        if (std::all_of(entry.words.begin(), entry.words.end(),
-                        [&](std::string_view w) { return w.empty() || words.contains(std::string(w)); }))
-            words.emplace(entry.acronym);
+    for (const auto& [model_word, written] : vocabulary.synonyms)
+        if (words.contains(model_word)) words.insert(written);
+    for (const auto& [acronym, spelled] : vocabulary.acronyms)
+        if (std::all_of(spelled.begin(), spelled.end(), [&](const std::string& w) { return words.contains(w); }))
+            words.insert(acronym);
 }
 
-void add_words_in_full(WordSet& words) {
-    for (const auto& [model_word, written] : SYNONYMS)
-        if (words.contains(std::string(written))) words.emplace(model_word);
+void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
+    for (const auto& [model_word, written] : vocabulary.synonyms)
+        if (words.contains(written)) words.insert(model_word);
 }
 
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights) {

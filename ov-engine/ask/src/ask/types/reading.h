@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/types/doubt.h"
 #include "engine/solve/procedure_inputs.h"
 
 namespace ov {
@@ -15,7 +16,8 @@ struct Reading {
     std::string capability;
     NamedInputs inputs{};               // procedure readers: in declared input order
     std::vector<std::string> needs{};   // required inputs that got no value
-    std::vector<std::string> doubts{};  // why the reading may not be what the question says
+    std::vector<Doubt> doubts{};        // why the reading may not be what the question says
+    std::vector<std::string> notes{};   // how values were read from words ("'sea level' read as h = 0 m")
     std::optional<std::string> target{};
     uint64_t unread = 0;  // stated values placed on no input
     float score = 0.0f;   // the ranking total plus the bonus; 0 for a documented question

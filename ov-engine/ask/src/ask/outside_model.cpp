@@ -1,0 +1,40 @@
+#include "ask/outside_model.h"
+
+#include <algorithm>
+
+#include "ask/words/reader_words.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// Whether the reading states an input whose meaning says one of the words.
+bool states_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr || words.empty()) return false;
+    return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& placed) {
+        const auto input = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
+                                        [&](const InputSpec& spec) { return spec.symbol == placed.first; });
+        if (input == procedure->inputs.end()) return false;
+        const std::string meaning = lower_case(input->meaning);
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+    });
+}
+
+}  // namespace
+
+std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
+                                                 std::span<const Token> tokens, std::vector<Reading>& readings) {
+    const std::vector<std::string> pieces = word_pieces(tokens);
+    for (const std::string& piece : pieces)
+        for (const OutsideWords& outside : reader.vocabulary.outside) {
+            if (!outside.words.contains(piece)) continue;
+            std::erase_if(readings, [&](const Reading& reading) { return !states_input_of(model, reading, outside.given_by); });
+            return Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
+        }
+    return std::nullopt;
+}
+
+}  // namespace ov

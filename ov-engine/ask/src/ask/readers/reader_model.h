@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "ask/readers/capability_words.h"
+#include "ask/words/model_vocabulary.h"
+#include "engine/pack/model_pack.h"
+
+namespace ov {
+
+// What the procedure reader knows of one model: the vocabulary of its "terms" and the words of
+// each procedure gathered with it.
+struct ReaderModel {
+    ModelVocabulary vocabulary;
+    std::unordered_map<std::string, CapabilityWords> capabilities;
+
+    const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
+};
+
+// The reader's view of this model, built once and then shared from a process-wide cache, as the
+// search index is.
+std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model);
+
+}  // namespace ov

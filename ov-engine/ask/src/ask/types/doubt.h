@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ov {
+
+// Why a reading may not be what the question says. Stages decide by the kind; the sentence
+// the user reads is written from the kind and its details once, when the answer is built.
+enum class DoubtKind {
+    // Stated values against the inputs.
+    UnreadExpression,    // details: input symbol
+    UnitMissing,         // input symbol
+    UnitOnPureNumber,    // input symbol
+    GivenTwice,          // input symbol
+    PairsList,
+    NotNumberList,
+    ListsUnclear,
+    ValueDescribesResult,  // the value as written, the input it was placed on
+    SeveralValues,       // input symbol
+    OptionalMentioned,   // the word, input symbol
+    // The question's wording against the capability.
+    NoResultNamed,
+    UnsaidModifier,      // the modifier
+    UnmentionedWord,     // the word: a word of the model the capability does not use
+    UnmentionedOperation,  // the operation word or symbol ("/", "twice"): it changes the result
+    UnsaidSibling,       // the distinguishing word, the sibling's name
+    NoAskedQuantity,
+    AskedIsInput,        // input symbol
+    AskedAsSymbol,       // the word
+    AskedNotCapabilityWord,  // the word
+    UnnamedResultWord,   // the word
+    AskedOfOtherDimension,  // the words after "how", the asked output's meaning
+    NotGivenByPhrase,    // the phrase read as a value, the asked output's meaning
+    MeaningChangingWord, // the word
+    WordOfAnother,       // the word, the display name of the capability that uses it
+    // The relations reader's notes.
+    UnreadWording,       // the phrase
+    StateOfQuantity,
+    ListOfValues,
+    AskedNotNamed,
+    UnstatedSituation,   // the situation
+    AskedBeyondTarget,   // the word, the target's description
+    // Outside the model.
+    OutsideModel,        // why, the word
+};
+
+struct Doubt {
+    DoubtKind kind;
+    std::vector<std::string> details{};
+};
+
+// The sentence of a doubt, as the answer's message shows it.
+std::string doubt_text(const Doubt& doubt);
+std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
+
+// Whether a doubt of the relations reader's notes leaves every reading of the question in
+// doubt: wording that changes what a stated value means.
+bool unsettles_every_reading(const Doubt& doubt);
+
+}  // namespace ov

@@ -1,0 +1,85 @@
+#include "ask/unused_words.h"
+
+#include <algorithm>
+
+#include "ask/readers/reader_state.h"
+#include "ask/search/words.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// Whether a capability uses a word: as written, in a form the vocabulary gives, or as a symbol.
+bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
+    WordSet forms{word};
+    add_words_in_full(vocabulary, forms);
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return capability.known.contains(form) || capability.all.contains(form);
+    });
+}
+
+// The question's words that weigh as the model's own: distinctive in the index, outside units,
+// and not of the scene ("satellite", "wave"), which never says what is asked.
+std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderModel& reader, const QuestionWords& question) {
+    const float threshold = distinctive_threshold(index);
+    std::vector<std::string> words;
+    for (const std::string& word : question.words_outside_units) {
+        if (is_generic_word(word) || character_count(word) < 2 || reader.vocabulary.scene_words.contains(word)) continue;
+        const auto weight = index.idf.find(word);
+        if (weight != index.idf.end() && weight->second >= threshold) words.push_back(word);
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// The reading of another capability that uses the word and takes the question's values: all of
+// them placed, none missing, at least as many as this reading placed.
+const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, const std::vector<Reading>& readings,
+                           const Reading& reading, const std::string& word) {
+    for (const Reading& other : readings) {
+        if (other.capability == reading.capability || other.unread > 0 || !other.needs.empty() ||
+            other.inputs.size() < reading.inputs.size())
+            continue;
+        const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
+        if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void judge_unused_words(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                        const QuestionWords& question, std::vector<Reading>& readings) {
+    const std::vector<std::string> model_words = model_words_of(index, reader, question);
+    std::vector<std::vector<Doubt>> added(readings.size());
+    std::vector<std::vector<std::string>> cleared(readings.size());
+    for (size_t r = 0; r < readings.size(); ++r) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, readings[r].capability);
+        if (procedure == nullptr) continue;
+        for (const Doubt& doubt : readings[r].doubts)
+            if (doubt.kind == DoubtKind::UnmentionedWord && !doubt.details.empty() &&
+                rival_using(model, reader, readings, readings[r], doubt.details.front()) == nullptr)
+                cleared[r].push_back(doubt.details.front());
+        const CapabilityWords& own = reader.words_of(*procedure);
+        for (const std::string& word : model_words) {
+            if (uses_word(reader.vocabulary, own, word)) continue;
+            if (const Reading* rival = rival_using(model, reader, readings, readings[r], word)) {
+                const ProcedureSpec* theirs = find_procedure(model.procedures, rival->capability);
+                added[r].push_back({DoubtKind::WordOfAnother, {word, theirs->name}});
+                break;
+            }
+        }
+    }
+    for (size_t r = 0; r < readings.size(); ++r) {
+        std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
+            return doubt.kind == DoubtKind::UnmentionedWord && !doubt.details.empty() &&
+                   std::find(cleared[r].begin(), cleared[r].end(), doubt.details.front()) != cleared[r].end();
+        });
+        const bool noted = std::any_of(readings[r].doubts.begin(), readings[r].doubts.end(),
+                                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnmentionedWord; });
+        if (!noted) readings[r].doubts.insert(readings[r].doubts.end(), added[r].begin(), added[r].end());
+    }
+}
+
+}  // namespace ov

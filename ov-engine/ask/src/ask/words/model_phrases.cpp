@@ -1,0 +1,60 @@
+#include "ask/words/model_phrases.h"
+
+#include <algorithm>
+
+#include "ask/words/number_codes.h"
+
+namespace ov {
+namespace {
+
+// Whether the phrase's words stand, in order, as the word tokens from `start`.
+bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<std::string>& phrase) {
+    if (phrase.empty() || start + phrase.size() > tokens.size()) return false;
+    for (size_t k = 0; k < phrase.size(); ++k)
+        if (tokens[start + k].kind != TokenKind::Word || tokens[start + k].lower != phrase[k]) return false;
+    return true;
+}
+
+// The phrase of the vocabulary at `start`: the longest that stands there.
+const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
+    const ModelPhrase* found = nullptr;
+    for (const ModelPhrase& phrase : vocabulary.phrases)
+        if (phrase_at(tokens, start, phrase.written) && (found == nullptr || phrase.written.size() > found->written.size()))
+            found = &phrase;
+    return found;
+}
+
+std::string written_text(std::span<const Token> tokens) {
+    std::string text;
+    for (const Token& token : tokens) {
+        if (!text.empty()) text += ' ';
+        text += token.text;
+    }
+    return text;
+}
+
+}  // namespace
+
+WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+    WordedQuestion worded;
+    worded.tokens.reserve(tokens.size());
+    for (size_t k = 0; k < tokens.size();) {
+        const ModelPhrase* phrase = phrase_starting(tokens, k, vocabulary);
+        if (phrase == nullptr) {
+            worded.tokens.push_back(tokens[k++]);
+            continue;
+        }
+        std::vector<Token> model_words = tokenize(phrase->model);
+        if (!model_words.empty()) model_words.front().space_before = tokens[k].space_before;
+        worded.tokens.insert(worded.tokens.end(), model_words.begin(), model_words.end());
+        std::string note = "'";
+        note += written_text(tokens.subspan(k, phrase->written.size()));
+        note += "' read as '" + phrase->model + "'";
+        worded.notes.push_back(std::move(note));
+        k += phrase->written.size();
+    }
+    read_number_codes(worded.tokens, worded.notes, vocabulary);
+    return worded;
+}
+
+}  // namespace ov

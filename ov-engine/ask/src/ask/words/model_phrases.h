@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/words/model_vocabulary.h"
+
+namespace ov {
+
+// The question's tokens with each phrase the model's vocabulary knows in another wording read
+// in the model's own words ("best glide ratio" as "maximum lift-to-drag ratio", "ROC" as "rate of
+// climb") and each number written as a code read as its values (number_codes.h), with a note
+// for each.
+struct WordedQuestion {
+    std::vector<Token> tokens;
+    std::vector<std::string> notes;
+};
+WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
+
+}  // namespace ov

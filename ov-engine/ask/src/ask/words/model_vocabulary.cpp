@@ -1,0 +1,116 @@
+#include "ask/words/model_vocabulary.h"
+
+#include "ask/search/token.h"
+#include "ask/search/words.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+const std::vector<JsonValue>& items_of(const JsonValue& terms, std::string_view name) {
+    static const std::vector<JsonValue> none;
+    const JsonValue* member = terms.is_object() ? terms.find(name) : nullptr;
+    return member != nullptr && member->is_array() ? member->items() : none;
+}
+
+std::string text_of(const JsonValue& entry, std::string_view name) {
+    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
+    return member != nullptr && member->is_string() ? member->as_string() : std::string();
+}
+
+size_t count_of(const JsonValue& entry, std::string_view name) {
+    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
+    return member != nullptr && member->is_number() && member->number_value() >= 0 ? static_cast<size_t>(member->number_value()) : 0;
+}
+
+std::vector<std::string> texts_of(const JsonValue& entry, std::string_view name) {
+    std::vector<std::string> texts;
+    for (const JsonValue& item : items_of(entry, name))
+        if (item.is_string()) texts.push_back(item.as_string());
+    return texts;
+}
+
+std::unordered_set<std::string> word_list(const JsonValue& terms, std::string_view name) {
+    std::unordered_set<std::string> words;
+    for (const JsonValue& item : items_of(terms, name))
+        if (item.is_string()) words.insert(item.as_string());
+    return words;
+}
+
+// The word pieces of a phrase as a question's words are compared: lower case, split at hyphens.
+std::vector<std::string> phrase_pieces(std::string_view phrase) {
+    std::vector<std::string> pieces;
+    for (const Token& token : tokenize(phrase)) {
+        if (token.kind != TokenKind::Word) continue;
+        for (const std::string_view part : hyphen_parts(token.lower)) {
+            std::string piece(part);
+            std::erase(piece, '\'');
+            if (!piece.empty()) pieces.push_back(std::move(piece));
+        }
+    }
+    return pieces;
+}
+
+}  // namespace
+
+ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
+    ModelVocabulary vocabulary;
+    for (const JsonValue& entry : items_of(terms, "synonyms"))
+        for (std::string& written : texts_of(entry, "written"))
+            vocabulary.synonyms.emplace_back(text_of(entry, "word"), std::move(written));
+    for (const JsonValue& entry : items_of(terms, "acronyms"))
+        vocabulary.acronyms.emplace_back(text_of(entry, "acronym"), texts_of(entry, "words"));
+    vocabulary.scene_words = word_list(terms, "scene_words");
+    vocabulary.joined_by_to = word_list(terms, "joined_by_to");
+    vocabulary.phrase_ending_verbs = word_list(terms, "phrase_ending_verbs");
+    for (const JsonValue& entry : items_of(terms, "asked_by_how"))
+        vocabulary.asked_by_how.emplace(text_of(entry, "adverb"), HowAsked{text_of(entry, "quantity"), texts_of(entry, "units")});
+    for (const JsonValue& entry : items_of(terms, "ratio_names"))
+        vocabulary.ratio_names.emplace_back(text_of(entry, "meaning"), text_of(entry, "ratio"));
+    for (const JsonValue& entry : items_of(terms, "end_words"))
+        vocabulary.end_words.emplace(text_of(entry, "before"), texts_of(entry, "meaning"));
+    for (const JsonValue& entry : items_of(terms, "implied_inputs"))
+        vocabulary.implied_inputs.push_back({phrase_pieces(text_of(entry, "phrase")), text_of(entry, "meaning"),
+                                             text_of(entry, "unit"), text_of(entry, "value"), text_of(entry, "same_as"),
+                                             text_of(entry, "unlike")});
+    for (const JsonValue& entry : items_of(terms, "phrases")) {
+        std::vector<std::string> written;
+        for (const Token& token : tokenize(text_of(entry, "written"))) written.push_back(token.lower);
+        vocabulary.phrases.push_back({std::move(written), text_of(entry, "model")});
+    }
+    for (const JsonValue& entry : items_of(terms, "values_read_as")) {
+        const JsonValue* factor = entry.is_object() ? entry.find("factor") : nullptr;
+        vocabulary.values_read_as.push_back({text_of(entry, "from"), text_of(entry, "to"), text_of(entry, "meaning"),
+                                             factor != nullptr && factor->is_number() ? factor->number_value() : 1.0,
+                                             text_of(entry, "as")});
+    }
+    for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
+        std::vector<std::string> words = texts_of(entry, "words");
+        vocabulary.outside.push_back({{words.begin(), words.end()}, text_of(entry, "reason"), texts_of(entry, "given_by")});
+    }
+    for (const JsonValue& entry : items_of(terms, "qualified_units"))
+        vocabulary.qualified_units.push_back(
+            {text_of(entry, "written"), text_of(entry, "unit"), text_of(entry, "after_unit_of"), text_of(entry, "words")});
+    for (const JsonValue& entry : items_of(terms, "counting_units"))
+        vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
+    for (const JsonValue& entry : items_of(terms, "number_codes")) {
+        NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}};
+        for (const JsonValue& part : items_of(entry, "parts")) {
+            const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
+            code.parts.push_back({count_of(part, "first"), count_of(part, "count"),
+                                  scale != nullptr && scale->is_number() ? scale->number_value() : 1.0, text_of(part, "unit"),
+                                  text_of(part, "words")});
+        }
+        vocabulary.number_codes.push_back(std::move(code));
+    }
+    for (const JsonValue& entry : items_of(terms, "output_units"))
+        vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
+    return vocabulary;
+}
+
+const ModelVocabulary& empty_vocabulary() {
+    static const ModelVocabulary none;
+    return none;
+}
+
+}  // namespace ov

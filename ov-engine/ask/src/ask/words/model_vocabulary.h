@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "base/lib/json_value.h"
+
+namespace ov {
+
+// A phrase that states an input's value without a number ("at sea level": an altitude of 0).
+// The value goes on the one free input whose kind has the dimension of `unit` and whose
+// meaning says `meaning`; of the rules of one phrase, the first that finds such an input holds.
+struct ImpliedInput {
+    std::vector<std::string> phrase;  // word pieces, in order
+    std::string meaning;              // a word of the input's meaning
+    std::string unit;                 // a unit of the input's dimension
+    std::string value;                // the value with its unit; empty: the phrase only says the input's default
+    std::string same_as;              // or: the value stated for the input whose meaning says this word
+    std::string unlike;               // words of an output's meaning the phrase never asks for
+};
+
+// A wording of the field that the model says in its own words ("best glide ratio": "maximum
+// lift-to-drag ratio").
+struct ModelPhrase {
+    std::vector<std::string> written;  // the question's words, lower case
+    std::string model;                 // the model's phrase
+};
+
+// A value of one dimension read where an input of another is wanted, when the input's meaning
+// says `meaning`: a mass where a weight is wanted is read as the mass times g0.
+struct ValueReadAs {
+    std::string from;     // a unit of the written value's dimension
+    std::string to;       // the unit of the input's dimension the value is written in
+    std::string meaning;  // a word of the input's meaning
+    double factor;        // to-units per from-unit
+    std::string as;       // what the value is read as ("a weight")
+};
+
+// Words that put a question outside the model ("water": another fluid than air), unless the
+// reading takes what the word changes as an input value ("Mars" with a stated surface density).
+struct OutsideWords {
+    std::unordered_set<std::string> words;
+    std::string reason;
+    std::vector<std::string> given_by;  // words of the meanings of inputs that state it
+};
+
+// What "how far", "how long" and the like ask for: a quantity the model names ("range"), and
+// the units of the dimensions the answer may have (a time or a length for "how long").
+struct HowAsked {
+    std::string quantity;
+    std::vector<std::string> units;
+};
+
+// A unit written with a qualifier of its quantity ("KTAS": knots of true airspeed), or a
+// qualifier written after a unit of a dimension ("m/s TAS").
+struct QualifiedUnit {
+    std::string written;       // lower case
+    std::string unit;          // the unit it writes; empty: it follows a unit
+    std::string after_unit_of; // a unit of the dimension it follows, when it has no unit
+    std::string words;         // the qualified quantity in words ("true airspeed")
+};
+
+// A number written as a code after a word ("FL350", "NACA 2412"): its digits give values in
+// the model's words ("pressure altitude 35000 ft"; "maximum camber 0.02").
+struct CodePart {
+    size_t first;   // the first digit read
+    size_t count;   // digits read; 0: all from `first`
+    double scale;   // the value per unit of the digits
+    std::string unit;
+    std::string words;  // what the value is
+};
+struct NumberCode {
+    std::string word;    // lower case
+    size_t digits;       // how many digits the code has; 0: any number
+    std::vector<CodePart> parts;
+};
+
+// A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the
+// ways a question names the unit after "in".
+struct OutputUnit {
+    std::string suffix;
+    std::vector<std::string> names;
+};
+
+// The words a model's questions are written in, read from the pack's "terms": the reader's
+// engine knows numbers, units, word order and negation; everything it knows of the model's
+// field comes from here.
+struct ModelVocabulary {
+    std::vector<std::pair<std::string, std::string>> synonyms;       // (the model's word, a question's word)
+    std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;  // (acronym, the words it stands for)
+    std::unordered_set<std::string> scene_words;    // what flies, where and when: never the asked quantity
+    std::unordered_set<std::string> joined_by_to;   // "lift to drag" is one modifier
+    std::unordered_set<std::string> phrase_ending_verbs;
+    std::unordered_map<std::string, HowAsked> asked_by_how;  // by the word after "how"
+    std::vector<std::pair<std::string, std::string>> ratio_names;  // (meaning word, the ratio it writes)
+    std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
+    std::vector<ImpliedInput> implied_inputs;
+    std::vector<ModelPhrase> phrases;
+    std::vector<ValueReadAs> values_read_as;
+    std::vector<OutsideWords> outside;
+    std::vector<QualifiedUnit> qualified_units;
+    std::vector<NumberCode> number_codes;
+    std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "g" of a load factor
+    std::vector<OutputUnit> output_units;  // longer suffixes first
+};
+
+// The reader's words of a pack's "terms" object; members absent or of another type give none.
+ModelVocabulary read_model_vocabulary(const JsonValue& terms);
+
+// The vocabulary of a model without words: what a reader knows of no field.
+const ModelVocabulary& empty_vocabulary();
+
+}  // namespace ov

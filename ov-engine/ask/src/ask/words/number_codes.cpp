@@ -1,0 +1,92 @@
+#include "ask/words/number_codes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "base/num/float_text.h"
+#include "base/num/round_twelve_digits.h"
+#include "base/text/ascii_text.h"
+
+namespace ov {
+namespace {
+
+Token word_token(const std::string& text) {
+    return Token{ascii_lowered(text), text, std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_digit(c); });
+}
+
+// The code's digits at `k`: written after its word ("NACA 2412") or joined to it ("FL350"), and
+// how many tokens they take; none when no code stands there.
+std::optional<std::pair<std::string, size_t>> code_digits(std::span<const Token> tokens, size_t k, const NumberCode& code) {
+    const Token& token = tokens[k];
+    if (token.kind != TokenKind::Word) return std::nullopt;
+    std::string digits;
+    size_t taken = 1;
+    if (token.lower == code.word && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number) {
+        digits = tokens[k + 1].text;
+        taken = 2;
+    } else if (token.lower.size() > code.word.size() && token.lower.starts_with(code.word)) {
+        digits = token.lower.substr(code.word.size());
+    }
+    if (!all_digits(digits) || (code.digits != 0 && digits.size() != code.digits)) return std::nullopt;
+    return std::pair{digits, taken};
+}
+
+// The tokens of the code's values: each part's words, its value and its unit.
+std::vector<Token> code_values(const NumberCode& code, const std::string& digits, std::string& said) {
+    std::vector<Token> tokens;
+    for (const CodePart& part : code.parts) {
+        if (part.first >= digits.size()) continue;
+        const std::string read = digits.substr(part.first, part.count == 0 ? std::string::npos : part.count);
+        double digits_value = 0.0;
+        std::from_chars(read.data(), read.data() + read.size(), digits_value);
+        const double value = round_to_twelve_digits(digits_value * part.scale);
+        for (Token token : tokenize(part.words)) {
+            token.space_before = true;
+            tokens.push_back(std::move(token));
+        }
+        const std::string text = format_significant(value, 12);
+        tokens.push_back(Token{text, text, value, true, TokenKind::Number});
+        if (!part.unit.empty()) tokens.push_back(word_token(part.unit));
+        if (!said.empty()) said += ", ";
+        said += part.words;
+        said += " " + text;
+        if (!part.unit.empty()) said += " " + part.unit;
+    }
+    return tokens;
+}
+
+}  // namespace
+
+void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& notes, const ModelVocabulary& vocabulary) {
+    if (vocabulary.number_codes.empty()) return;
+    std::vector<Token> read;
+    for (size_t k = 0; k < tokens.size();) {
+        bool done = false;
+        for (const NumberCode& code : vocabulary.number_codes) {
+            const auto digits = code_digits(tokens, k, code);
+            if (!digits) continue;
+            std::string said;
+            read.push_back(word_token(tokens[k].text.substr(0, code.word.size())));
+            read.back().space_before = tokens[k].space_before;
+            for (Token& token : code_values(code, digits->first, said)) read.push_back(std::move(token));
+            std::string note = tokens[k].text;
+            if (digits->second == 2) note += " " + digits->first;
+            note += " read as " + said;
+            notes.push_back(std::move(note));
+            k += digits->second;
+            done = true;
+            break;
+        }
+        if (!done) read.push_back(tokens[k++]);
+    }
+    tokens = std::move(read);
+}
+
+}  // namespace ov

@@ -1,0 +1,103 @@
+// The model's vocabulary as the reader takes it from the pack's "terms", the phrases it reads in
+// the model's words, and the sentences of the doubts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/types/doubt.h"
+#include "ask/words/model_phrases.h"
+#include "ask/words/model_vocabulary.h"
+#include "base/lib/json_value.h"
+
+namespace ov {
+namespace {
+
+JsonValue parsed(std::string_view text) { return parse_json(text).value(); }
+
+std::string joined(const std::vector<Token>& tokens) {
+    std::string text;
+    for (const Token& token : tokens) {
+        if (!text.empty()) text += ' ';
+        text += token.lower;
+    }
+    return text;
+}
+
+TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({
+        "synonyms": [{"word": "maximum", "written": ["max", "peak"]}],
+        "acronyms": [{"acronym": "tas", "words": ["true", "airspeed"]}],
+        "scene_words": ["probe", 7],
+        "implied_inputs": [{"phrase": "at sea-level", "meaning": "altitude", "unit": "m", "value": "0 m"}],
+        "phrases": [{"written": "ROC", "model": "rate of climb"}],
+        "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
+        "out_of_scope": [{"words": ["water"], "reason": "another fluid than air"}]})"));
+    EXPECT_EQ(vocabulary.synonyms, (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
+    ASSERT_EQ(vocabulary.acronyms.size(), 1u);
+    EXPECT_EQ(vocabulary.acronyms[0].second, (std::vector<std::string>{"true", "airspeed"}));
+    EXPECT_EQ(vocabulary.scene_words, (std::unordered_set<std::string>{"probe"}));  // a number is no word
+    ASSERT_EQ(vocabulary.implied_inputs.size(), 1u);
+    EXPECT_EQ(vocabulary.implied_inputs[0].phrase, (std::vector<std::string>{"at", "sea", "level"}));
+    ASSERT_EQ(vocabulary.phrases.size(), 1u);
+    EXPECT_EQ(vocabulary.phrases[0].written, (std::vector<std::string>{"roc"}));
+    ASSERT_EQ(vocabulary.values_read_as.size(), 1u);
+    EXPECT_DOUBLE_EQ(vocabulary.values_read_as[0].factor, 9.80665);
+    ASSERT_EQ(vocabulary.outside.size(), 1u);
+    EXPECT_TRUE(vocabulary.outside[0].given_by.empty());
+}
+
+// A pack without terms, or with terms of another shape, gives a reader that knows no words.
+TEST(AskVocabulary, MissingOrMalformedTermsGiveNoWords) {
+    for (const char* terms : {"null", "[]", R"({"synonyms": {"max": "maximum"}, "phrases": "roc"})"}) {
+        SCOPED_TRACE(terms);
+        const ModelVocabulary vocabulary = read_model_vocabulary(parsed(terms));
+        EXPECT_TRUE(vocabulary.synonyms.empty());
+        EXPECT_TRUE(vocabulary.phrases.empty());
+    }
+}
+
+TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"phrases": [
+        {"written": "glide ratio", "model": "lift-to-drag ratio"},
+        {"written": "best glide ratio", "model": "maximum lift-to-drag ratio"}]})"));
+    const WordedQuestion worded = read_model_phrases(tokenize("Best glide ratio, then the glide ratio at 3 km"), vocabulary);
+    EXPECT_EQ(joined(worded.tokens), "maximum lift-to-drag ratio , then the lift-to-drag ratio at 3 km");
+    EXPECT_EQ(worded.notes, (std::vector<std::string>{"'Best glide ratio' read as 'maximum lift-to-drag ratio'",
+                                                      "'glide ratio' read as 'lift-to-drag ratio'"}));
+    EXPECT_TRUE(read_model_phrases(tokenize("a glide at 3 km"), vocabulary).notes.empty());
+}
+
+// A number written as a code reads as the values of its digits, in the model's words.
+TEST(AskVocabulary, NumberCodesReadAsTheirValues) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"number_codes": [
+        {"word": "fl", "digits": 0, "parts": [{"first": 0, "count": 0, "scale": 100, "unit": "ft", "words": "altitude"}]},
+        {"word": "naca", "digits": 4, "parts": [{"first": 1, "count": 1, "scale": 0.1, "unit": "", "words": "position"}]}]})"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"at FL350", "at fl altitude 35000 ft"},
+        {"at FL 240 now", "at fl altitude 24000 ft now"},
+        {"a NACA 2412", "a naca position 0.4"},
+        {"a NACA 241", "a naca 241"},  // not four digits: no code
+        {"FLOW 350", "flow 350"},
+    };
+    for (const auto& [question, read] : cases) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(joined(read_model_phrases(tokenize(question), vocabulary).tokens), read);
+    }
+}
+
+TEST(AskVocabulary, DoubtsAreWrittenFromTheirKind) {
+    const std::pair<Doubt, const char*> cases[] = {
+        {{DoubtKind::GivenTwice, {"W"}}, "W is given twice"},
+        {{DoubtKind::UnmentionedOperation, {"/"}}, "the question asks about '/', which this capability does not mention"},
+        {{DoubtKind::WordOfAnother, {"shock", "Normal shock"}},
+         "the question says 'shock', a word of Normal shock, which reads the same values"},
+        {{DoubtKind::OutsideModel, {"another fluid than air", "water"}}, "another fluid than air: 'water'"},
+        {{DoubtKind::NoAskedQuantity}, "the question does not say which quantity it asks for"},
+    };
+    for (const auto& [doubt, text] : cases) EXPECT_EQ(doubt_text(doubt), text);
+}
+
+}  // namespace
+}  // namespace ov
