@@ -89,6 +89,14 @@ TEST(MultistageDeltaV, BadVectorTextsAreInvalidInput) {
     }
 }
 
+// A list element beyond the range of doubles is refused as written, not as the NaN it would read as.
+TEST(MultistageDeltaV, ListElementBeyondTheDoubleRangeIsInvalidInput) {
+    const ov::JsonValue answer = answer_to("aero_multistage_delta_v",
+                                           R"("Isp":[290,300],"m0":[120000,1.7976931348623159e308],"mf":[1E308,4.9e-324])");
+    EXPECT_EQ(outcome_of(answer), "INVALID_INPUT");
+    EXPECT_EQ(message_of(answer), "m0: 1.7976931348623159e308 is not a finite number.");
+}
+
 // ---- Identical stages ----
 
 // The engine admits only whole stage counts from 1 to 6; the procedure repeats the test in

@@ -144,6 +144,17 @@ TEST(AskQuestions, QuestionWithAValueRemovedNeedsThatInput) {
     EXPECT_EQ(ov::write_json(*answer.find("inputs")), R"({"V":"230 m/s"})");
 }
 
+// A list element beyond the range of doubles is no number of the list: the list is not read,
+// and the answer never echoes the number.
+TEST(AskQuestions, ListWithAnElementBeyondTheDoubleRangeIsNotRead) {
+    const ov::JsonValue answer =
+        ask("Multistage rocket: Isp = [290, 300], m0 = [120000, 1.7976931348623159e308], mf = [1E308 4.9e-324]");
+    EXPECT_EQ(text_of(answer, "capability"), "aero_multistage_delta_v");
+    EXPECT_EQ(text_of(answer, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(ov::write_json(*answer.find("needs")), R"(["m0","mf"])");
+    EXPECT_EQ(ov::write_json(*answer.find("inputs")), R"({"Isp":[290,300]})");
+}
+
 // A "/" in the asking sentence, here inside m/s, is a word the capability does not mention:
 // the question asks for more input even when every value is given.
 // The "/" of an operation in the asking sentence is a doubt; the "/" of a unit is not.

@@ -33,6 +33,7 @@ TEST(SearchNumberList, ReadsListsAndTuples) {
         {"[1, \"a\"]", "none"},
         {"[1, true]", "none"},
         {"[1e999]", "none"},
+        {"[120000, 1.7976931348623159e308]", "none"},
         {"[1-2]", "none"},
         {"3", "none"},
         {"()", "[]"},

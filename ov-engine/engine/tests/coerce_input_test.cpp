@@ -21,6 +21,9 @@ JsonValue json(std::string_view text) {
 
 InputValue from_json(std::string_view text) { return value_from_json(json(text)); }
 
+// A request value read as the JSON entry reads requests, numbers beyond the double range included.
+InputValue from_request_json(std::string_view text) { return value_from_json(parse_json(text, NumberRange::Any).value()); }
+
 InputSpec spec_of(std::string type, std::string symbol = "x") {
     InputSpec spec;
     spec.symbol = std::move(symbol);
@@ -101,6 +104,9 @@ TEST(CoerceReadNumber, ReadsEntriesAndWordsTheirFaults) {
         {std::string("inf"), "r: 'inf' is not a finite number"},
         {std::string("nan"), "r: 'nan' is not a finite number"},
         {std::numeric_limits<double>::quiet_NaN(), "r: nan is not a finite number"},
+        {JsonValue::number_text("1.7976931348623159e308"), "r: 1.7976931348623159e308 is not a finite number"},
+        {JsonValue::number_text("-1e999"), "r: -1e999 is not a finite number"},
+        {JsonValue::number_text("1e-999"), "0.0"},
         // Separate numbers are never joined into one.
         {std::string("1,5"), "r: '1,5' is not a number"},
         {std::string("3 4"), "r: '3 4' is not a number"},
@@ -234,6 +240,14 @@ TEST(CoerceInput, Vector) {
     EXPECT_EQ(outcome(r, std::string("1 inf")), "r: 'inf' is not a finite number");
     EXPECT_EQ(outcome(r, std::string("nan")), "r: 'nan' is not a finite number");
     EXPECT_EQ(outcome(r, from_json("[true]")), "r: expected a number, got True");
+    // An element beyond the range of doubles is refused as written, as a typed 1e999 is.
+    const InputSpec m0 = spec_of("vector", "m0");
+    EXPECT_EQ(outcome(m0, from_request_json("[120000, 1.7976931348623159e308]")),
+              "m0: 1.7976931348623159e308 is not a finite number");
+    EXPECT_EQ(outcome(m0, from_request_json("[1e999]")), "m0: 1e999 is not a finite number");
+    EXPECT_EQ(outcome(m0, std::string("120000, 1e999")), "m0: '1e999' is not a finite number");
+    EXPECT_EQ(outcome(m0, from_request_json("[1E308, 4.9e-324]")), "vector 1e+308 5e-324");
+    EXPECT_EQ(outcome(spec_of("matrix", "A"), from_request_json("[[1, 2], [3, 1e999]]")), "A: 1e999 is not a finite number");
 }
 
 TEST(CoerceInput, UnknownTypesAndTheStructuredReaders) {

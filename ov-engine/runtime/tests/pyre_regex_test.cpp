@@ -142,14 +142,15 @@ TEST(RegexMatch, MultiByteCharacterBeforeTheMatchCountsOnce) {
     EXPECT_EQ(shown(match_method(m, "span", {&one, 1})), "(1, 2)");
 }
 
-// Patterns whose backtracking grows with the product of their repetitions end with the
-// engine's limit instead of running for minutes.
+// Patterns whose backtracking grows with the product of their repetitions, or doubles with
+// every character, end with the engine's limit instead of running for seconds or minutes.
 TEST(RegexMatch, BacktrackingEndsAtTheMatchLimit) {
     struct Case {
         std::string pattern, mode, subject;
     };
     const std::vector<Case> cases = {
         {"a{0,65535}a{0,65535}a{0,65535}", "fullmatch", std::string(5000, 'a') + "b"},
+        {"(a|aa)*", "fullmatch", std::string(28, 'a') + "b"},
         {"(a|aa)*$", "match", std::string(5000, 'a') + "b"},
         {"(\\w+\\s?)*$", "search", std::string(5000, 'a') + "!"},
     };

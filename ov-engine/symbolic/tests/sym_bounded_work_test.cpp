@@ -120,15 +120,17 @@ TEST(SymBoundedWork, DeepTreesEndWithAnError) {
                            "an expression nested deeper than 250 levels"));
 }
 
-// A loop in code that adds a tree to a function of itself builds n + 1 nodes with 2**n paths
-// from the root; every operation works each shared subtree once, and the text stops at the
-// size limit of a str.
+// A loop in code that adds a tree to a function of itself builds 2n + 1 nodes with 2**n paths
+// from the root; every operation works each shared subtree once, comparisons with a tree built
+// apart included, and the text stops at the size limit of a str.
 TEST(SymBoundedWork, SharedSubtreesAreWorkedOnce) {
     constexpr int STEPS = 30;
     PyValue e = S("x");
+    PyValue built_apart = S("x");  // equal to e, sharing no node with it
     double at_one = 1.0;
     for (int k = 0; k < STEPS; ++k) {
         e = *binary_add(e, *sympy_call("sin", {e}));
+        built_apart = *binary_add(built_apart, *sympy_call("sin", {built_apart}));
         at_one += std::sin(at_one);
     }
     const std::vector<std::pair<const char*, std::function<PyResult()>>> operations = {
@@ -139,6 +141,8 @@ TEST(SymBoundedWork, SharedSubtreesAreWorkedOnce) {
         {"repr", [&] { return PyResult(s(repr_value(e))); }},
         {"diff", [&] { return sympy_call("diff", {e, s("x")}); }},
         {"Poly", [&] { return sympy_call("Poly", {e, s("x")}); }},
+        {"==", [&] { return PyResult(PyValue::from_bool(values_equal(e, built_apart))); }},
+        {"-", [&] { return binary_sub(e, built_apart); }},
     };
     std::vector<PyResult> results;
     for (const auto& [name, run] : operations) results.push_back(timed(name, run));
@@ -152,6 +156,8 @@ TEST(SymBoundedWork, SharedSubtreesAreWorkedOnce) {
     EXPECT_EQ(text.substr(text.size() - 3), "...");
     EXPECT_TRUE(results[5]) << shown(results[5]);
     EXPECT_TRUE(fails_with(results[6], PyErrKind::Other, "PolynomialError")) << shown(results[6]);
+    EXPECT_EQ(shown(results[7]), "True");
+    EXPECT_EQ(shown(results[8]), "0");
 }
 
 // Within a work allowance, every node visit of a walk over a tree is a step.

@@ -16,10 +16,12 @@ constexpr size_t MAX_LENIENT_DEPTH = 3;
 
 double number_of(const JsonValue& number) { return number.number_value(); }
 
+// A number beyond the range of doubles is no number of a list, as the lenient reader finds too.
 bool is_number_list(const JsonValue& value, size_t levels) {
     if (!value.is_array() || levels > MAX_LIST_LEVELS || value.items().size() > MAX_LIST_SIZE) return false;
-    return std::all_of(value.items().begin(), value.items().end(),
-                       [&](const JsonValue& item) { return item.is_number() || is_number_list(item, levels + 1); });
+    return std::all_of(value.items().begin(), value.items().end(), [&](const JsonValue& item) {
+        return (item.is_number() && std::isfinite(number_of(item))) || is_number_list(item, levels + 1);
+    });
 }
 
 // Reads lists written loosely: "[1 ,2,]", "[+1, .5]". Numbers that are not JSON

@@ -34,10 +34,17 @@ Expected<double, std::string> read_any_number(const InputValue& value, std::stri
         if (const std::optional<double> number = read_number_text(json.as_string())) return *number;
     }
     if (json.is_number()) {
-        const double number = json_number_or_nan(json);
-        if (!std::isnan(number)) return number;
+        if (const std::optional<double> number = parse_float_text(json.as_number_text())) return *number;
     }
     return Unexpected{not_a_number(value, name)};
+}
+
+// A JSON number as written: beyond the range of doubles there is no float to show.
+std::string shown_entry(const InputValue& value) {
+    if (const auto* json = std::get_if<JsonValue>(&value); json != nullptr && json->is_number()) {
+        return json->as_number_text();
+    }
+    return input_repr(value);
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ Expected<double, std::string> read_any_number(const InputValue& value, std::stri
 Expected<double, std::string> read_number(const InputValue& value, std::string_view name) {
     Expected<double, std::string> number = read_any_number(value, name);
     if (number && !std::isfinite(*number)) {
-        return Unexpected{std::string(name) + ": " + input_repr(value) + " is not a finite number"};
+        return Unexpected{std::string(name) + ": " + shown_entry(value) + " is not a finite number"};
     }
     return number;
 }
@@ -62,6 +69,14 @@ std::vector<TextChar> vector_text_characters(std::string_view text) {
 }
 
 bool is_list_separator(char32_t code) { return code == U',' || code == U';'; }
+
+// An element of a JSON list as a request value; a number beyond the range of doubles stays
+// JSON, so that reading it refuses the number as written instead of the NaN it would become.
+InputValue list_item(const JsonValue& item) {
+    InputValue value = value_from_json(item);
+    if (const auto* number = std::get_if<double>(&value); number != nullptr && std::isnan(*number)) return item;
+    return value;
+}
 
 }  // namespace
 
@@ -98,7 +113,7 @@ std::optional<std::vector<InputValue>> input_items(const InputValue& value) {
     if (json == nullptr) return std::nullopt;
     std::vector<InputValue> items;
     if (json->is_array()) {
-        for (const JsonValue& item : json->items()) items.push_back(value_from_json(item));
+        for (const JsonValue& item : json->items()) items.push_back(list_item(item));
         return items;
     }
     if (json->is_object()) {

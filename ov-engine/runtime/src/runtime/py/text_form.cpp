@@ -55,11 +55,19 @@ public:
             case PyTag::Tuple: return write_tuple(v);
             case PyTag::Set: return write_set(v);
             case PyTag::Dict: return write_dict(v);
-            default: out_ += repr_scalar(v);
+            default: append(repr_scalar(v));
         }
     }
 
 private:
+    // The text of a value alone is taken over, not copied: an expression's may be mebibytes.
+    void append(std::string text) {
+        if (out_.empty())
+            out_ = std::move(text);
+        else
+            out_ += text;
+    }
+
     // Opens a container; false when it is abbreviated instead.
     bool enter(const PyValue& v, const char* abbreviation) {
         const PyBox* box = v.box_identity();

@@ -80,16 +80,26 @@ private:
         if (full_) return;
         const std::size_t room = limit_ - out_.size();
         full_ = t.size() > room;
+        make_room(std::min(t.size(), room));
         out_.append(t.substr(0, room));
     }
 
+    // A copy comes from the buffer itself, so its room is made before it is read.
     void copy(Span span) {
         const std::size_t room = limit_ - out_.size();
         full_ = span.length > room;
         const std::size_t length = std::min(span.length, room);
-        // The copy comes from the buffer itself, so the room is made first (doubling, as appending would).
-        if (out_.capacity() < out_.size() + length) out_.reserve(std::max(out_.size() + length, 2 * out_.capacity()));
+        make_room(length);
         out_.append(out_.data() + span.start, length);
+    }
+
+    // Room for `n` more bytes: doubling, and past a mebibyte the whole limit at once, so a text
+    // that grows by copies of itself is not moved again and again on its way there.
+    void make_room(std::size_t n) {
+        constexpr std::size_t LARGE_TEXT_BYTES = std::size_t{1} << 20;
+        const std::size_t needed = out_.size() + n;
+        if (needed <= out_.capacity()) return;
+        out_.reserve(needed > LARGE_TEXT_BYTES ? std::max(needed, limit_) : std::max(needed, 2 * out_.capacity()));
     }
 
     void write_node(const Expr& e) {
