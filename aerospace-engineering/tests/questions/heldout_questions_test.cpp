@@ -82,6 +82,7 @@ TEST(HeldOutQuestions, FiguresArePrinted) {
     ASSERT_TRUE(corpus.errors.empty()) << errors;
 
     std::map<Grade, int> counts;
+    int out_of_scope = 0, out_of_scope_so = 0;
     std::map<std::string, int> unsolved_outcomes;
     std::string listing;
     int answerable = 0;
@@ -90,6 +91,10 @@ TEST(HeldOutQuestions, FiguresArePrinted) {
         const Grade g = grade(question, answer);
         ++counts[g];
         if (question.expected == TypedExpectation::Solved) ++answerable;
+        if (question.expected == TypedExpectation::OutOfScope) {
+            ++out_of_scope;
+            out_of_scope_so += g == Grade::RefusedRight ? 1 : 0;
+        }
         if (g == Grade::NotSolved) ++unsolved_outcomes[text_of(&answer, "outcome")];
         if (g != Grade::Right && g != Grade::RefusedRight) {
             listing += "  " + question.where + ": " + question.text + "\n    -> " + text_of(&answer, "outcome") + " " +
@@ -104,7 +109,8 @@ TEST(HeldOutQuestions, FiguresArePrinted) {
               << "\n  solved wrong (or solved where a refusal was due): " << counts[Grade::Wrong]
               << "\n  answerable but not solved:";
     for (const auto& [outcome, count] : unsolved_outcomes) std::cout << " " << outcome << " " << count;
-    std::cout << "\n  refusals as expected: " << counts[Grade::RefusedRight] << " of " << refusals << "\n";
+    std::cout << "\n  refusals as expected: " << counts[Grade::RefusedRight] << " of " << refusals
+              << "; out of scope answered so: " << out_of_scope_so << " of " << out_of_scope << "\n";
     if (std::getenv("HELDOUT_LIST") != nullptr) std::cout << listing;
 }
 
