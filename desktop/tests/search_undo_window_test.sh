@@ -4,23 +4,7 @@
 # Ctrl+Z in the empty box. The program must still run, with the box empty, and exit 0 when
 # its window is closed. ORVENA_SCREENSHOT_DIR keeps the last screenshot for a look.
 set -u
-app=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display-number" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
-[ -s "$work/display-number" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display-number")"
+source "$(dirname "$0")/window_session.sh" "$1"
 
 "$app" --theme light 2>"$work/stderr" &
 app_pid=$!

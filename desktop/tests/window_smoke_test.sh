@@ -3,24 +3,7 @@
 # title, class and minimum size, draws something, closes when asked, exits 0 and leaves no
 # file behind. ORVENA_SCREENSHOT_DIR keeps the screenshot for a look.
 set -u
-app=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display-number" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
-[ -s "$work/display-number" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display-number")"
-rm "$work/display-number"
+source "$(dirname "$0")/window_session.sh" "$1"
 
 mkdir "$work/run" "$work/home"
 (cd "$work/run" && HOME="$work/home" exec "$app" --theme light) &

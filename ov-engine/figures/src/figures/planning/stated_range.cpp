@@ -3,27 +3,22 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
 #include "figures/planning/answer_rows.h"
 
 namespace ov {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
 // "a <= b < c" as its terms a, b, c: the comparisons of one chain all point the same way.
 std::vector<std::string_view> chain_terms(std::string_view clause) {
     std::vector<std::string_view> terms;
     size_t start = 0;
     for (size_t at = clause.find('<'); at != std::string_view::npos; at = clause.find('<', start)) {
-        terms.push_back(trimmed(clause.substr(start, at - start)));
+        terms.push_back(trim_white_space(clause.substr(start, at - start)));
         start = at + (at + 1 < clause.size() && clause[at + 1] == '=' ? 2 : 1);
     }
-    terms.push_back(trimmed(clause.substr(start)));
+    terms.push_back(trim_white_space(clause.substr(start)));
     return terms;
 }
 

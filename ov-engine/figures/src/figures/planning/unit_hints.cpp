@@ -4,16 +4,11 @@
 #include <optional>
 
 #include "base/text/ascii_text.h"
+#include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
 
 namespace ov {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
 
 // A unit as a meaning names it: letters in it (so no bare number reads as one) and readable.
 bool names_unit(std::string_view item) {
@@ -29,7 +24,7 @@ std::optional<std::vector<std::string_view>> unit_list(std::string_view inside) 
     std::vector<std::string_view> units;
     for (size_t start = 0; start <= listed.size();) {
         const size_t comma = std::min(listed.find(',', start), listed.size());
-        const std::string_view item = trimmed(listed.substr(start, comma - start));
+        const std::string_view item = trim_white_space(listed.substr(start, comma - start));
         if (!names_unit(item)) return std::nullopt;
         units.push_back(item);
         start = comma + 1;
@@ -69,8 +64,8 @@ std::string without_unit_hints(std::string_view meaning) {
         out.append(meaning.substr(from, group.open - from));
         const std::string_view inside = meaning.substr(group.open + 2, group.close - group.open - 2);
         const size_t rest = inside.find(';');
-        if (rest != std::string_view::npos && !trimmed(inside.substr(rest + 1)).empty()) {
-            out += " (" + std::string(trimmed(inside.substr(rest + 1))) + ")";
+        if (rest != std::string_view::npos && !trim_white_space(inside.substr(rest + 1)).empty()) {
+            out += " (" + std::string(trim_white_space(inside.substr(rest + 1))) + ")";
         }
         from = group.close + 1;
         if (is_typed_range(meaning.substr(from))) return out;
