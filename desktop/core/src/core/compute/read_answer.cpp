@@ -66,12 +66,12 @@ std::string without_written_units(std::string text, const std::vector<RawRow>& r
         for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + 1)) {
             const std::size_t after = at + placeholder.size();
             for (const std::string& word : unit_words(row.unit)) {
+                if (text.compare(after, word.size(), word) != 0) continue;
+                // The word is there, so its end lies within the text; a letter after it makes it part of a longer word.
                 const std::size_t end = after + word.size();
-                const bool whole = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
-                if (text.compare(after, word.size(), word) == 0 && whole) {
-                    text.erase(after, word.size());
-                    break;
-                }
+                if (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) continue;
+                text.erase(after, word.size());
+                break;
             }
         }
     }
