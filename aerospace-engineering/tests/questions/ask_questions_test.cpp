@@ -194,6 +194,22 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
     }
 }
 
+// Values written with no role word, right after the asked quantity or after another value,
+// go to the one input their unit fits.
+TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"turn radius 250 KTAS 45 deg bank", R"({"V":"250 kt","phi":"45 deg"})"},
+        {"stall speed 2550 lbf 174 sq ft CLmax 1.6 at sea level", R"({"W":"2550 lbf","S":"174 ft^2","CLmax":1.6,"h":"0 m"})"},
+    };
+    for (const auto& [question, inputs] : cases) {
+        const ov::JsonValue answer = ask(question);
+        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        ASSERT_NE(answer.find("inputs"), nullptr);
+        EXPECT_EQ(ov::write_json(*answer.find("inputs")), inputs);
+    }
+}
+
 // A calibrated airspeed is never read as the true airspeed a capability takes.
 TEST(AskQuestions, AirspeedOfAnotherKindIsNotTheTrueAirspeed) {
     const ov::JsonValue answer = ask("what is the calibrated airspeed for 250 KCAS at 10000 ft");
