@@ -175,6 +175,8 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
     const std::pair<const char*, const char*> cases[] = {
         {"jet range in km: V = 230 m/s, c = 0.6 lb/(lbf*h), L/D = 17, W0 = 700 kN, W1 = 560 kN", R"("LD":17.0)"},
         {"jet endurance with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", R"("LD":16.0)"},
+        {"prop range with efficiency 0.8, SFC 0.45 lb/(hp h), L/D 12, W0 = 20 kN, W1 = 17 kN", R"x("c":"0.45 lb/(hp*h)")x"},
+        {"jet endurance with L/D 16, c = 1.7e-5 kg/(N s), W0 = 600 kN, W1 = 450 kN", R"x("c":"1.7e-5 kg/(N*s)")x"},
         {"what is the orbit altitude for a period of 23 h 56 min", R"("T":"1436 min")"},
         {"wing loading of a 2400 lb aircraft with 174 sq ft wing area", R"("W":"2400 lbf","S":"174 ft^2")"},
         {"total temperature at 250 m/s with an outside air temperature of 86 F", R"("T":"86 degF")"},
