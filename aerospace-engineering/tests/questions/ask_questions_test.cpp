@@ -283,6 +283,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"How long is the period of a circular orbit at 400 km?", "SOLVED", "aero_circular_orbit", "T"},
         {"What is the total delta-v of a two stage rocket with Isp [300, 350], m0 [100000, 30000] and mf [40000, 10000]?",
          "SOLVED", "aero_multistage_delta_v", "dv"},
+        // The capability named by its author's name, the values written against their symbols.
+        {"tsiolkovsky isp=450s m0=100t mf=25t", "SOLVED", "aero_rocket_delta_v", "dv"},
+        {"turn radius 250 KTAS 45 deg bank", "SOLVED", "aero_level_turn_bank", "R"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
