@@ -286,6 +286,10 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // The capability named by its author's name, the values written against their symbols.
         {"tsiolkovsky isp=450s m0=100t mf=25t", "SOLVED", "aero_rocket_delta_v", "dv"},
         {"turn radius 250 KTAS 45 deg bank", "SOLVED", "aero_level_turn_bank", "R"},
+        // A quantity in the words pilots use for it, read as the model's ("loiter" as endurance).
+        {"how many orbits per day at 400 km", "SOLVED", "aero_circular_orbit", "revs_per_day"},
+        {"how long can a jet loiter with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", "SOLVED",
+         "aero_breguet_endurance_jet", "E"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
