@@ -290,6 +290,10 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"how many orbits per day at 400 km", "SOLVED", "aero_circular_orbit", "revs_per_day"},
         {"how long can a jet loiter with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", "SOLVED",
          "aero_breguet_endurance_jet", "E"},
+        // A keyword written as a symbol names the result; an input's symbol never does.
+        {"Vs for a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level", "SOLVED", "aero_stall_speed",
+         "V_stall"},
+        {"CLmax for a 2550 lb airplane with wing area 174 sq ft and stall speed 50 kt at sea level", "NEEDS_INPUT", "", ""},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},

@@ -91,13 +91,33 @@ private:
         state_.reading.doubts.push_back({kind, std::move(details)});
     }
 
-    // No asked word, or only words of the capability's name.
+    // No asked word, or only words of the capability's name and its symbol-like keywords.
     bool asks_for_capability() const {
         const std::vector<std::string>& name = words_.name;
         for (const std::string& word : asked_phrase_.head)
             for (const std::string& piece : content_words(word))
-                if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end()) return false;
+                if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end() &&
+                    !keyword_symbol(piece))
+                    return false;
         return true;
+    }
+
+    // A keyword written as a symbol (one word: a capital and at most two more characters, or
+    // with a digit or a capital after its first letter; never a name such as "Hohmann") that
+    // no input is written as ("Vs" of a stall speed) names the capability's result as its
+    // symbol would.
+    bool keyword_symbol(const std::string& word) const {
+        const auto names_input = [&](const QuantityWords& input) { return input.whole_symbol == word; };
+        if (std::any_of(words_.inputs.begin(), words_.inputs.end(), names_input)) return false;
+        const auto symbol_like = [](const std::string& keyword) {
+            const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+            if (keyword.empty() || keyword.find(' ') != std::string::npos) return false;
+            return (capital(keyword.front()) && keyword.size() <= 3) ||
+                   std::any_of(keyword.begin() + 1, keyword.end(), [&](char c) { return is_ascii_digit(c) || capital(c); });
+        };
+        return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), [&](const std::string& keyword) {
+            return symbol_like(keyword) && normalize_word(lower_case(keyword)) == word;
+        });
     }
 
     // A word the reader took as a value ("sea level" as an altitude of 0).
@@ -358,7 +378,7 @@ private:
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
             if (ratio && head == numerator) continue;
-            if (names_target_symbol(word)) continue;
+            if (names_target_symbol(word) || (state_.reading.target == procedure_.primary && keyword_symbol(word))) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt(DoubtKind::AskedAsSymbol, {word});
             if (capability.contains(word) || (modifier && scene_word(word))) continue;
