@@ -294,6 +294,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"Vs for a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level", "SOLVED", "aero_stall_speed",
          "V_stall"},
         {"CLmax for a 2550 lb airplane with wing area 174 sq ft and stall speed 50 kt at sea level", "NEEDS_INPUT", "", ""},
+        // The asked word in the model's other form: "delta-v" is the symbol dv.
+        {"delta-v to escape from a 500 km orbit", "SOLVED", "aero_escape_speed", "dv"},
+        {"what delta-v is needed to escape from a 300 km circular orbit?", "SOLVED", "aero_escape_speed", "dv"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
