@@ -201,6 +201,7 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
 TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
     const std::pair<const char*, const char*> cases[] = {
         {"turn radius 250 KTAS 45 deg bank", R"({"V":"250 kt","phi":"45 deg"})"},
+        {"what is the turn radius 100 m/s 30 deg bank", R"({"V":"100 m/s","phi":"30 deg"})"},
         {"stall speed 2550 lbf 174 sq ft CLmax 1.6 at sea level", R"({"W":"2550 lbf","S":"174 ft^2","CLmax":1.6,"h":"0 m"})"},
     };
     for (const auto& [question, inputs] : cases) {

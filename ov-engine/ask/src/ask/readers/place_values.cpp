@@ -82,15 +82,17 @@ bool asked_head_ends_at(const ReaderState& state, size_t p) {
 }
 
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
-// is a word of the model that the input's words lack, the value is not that input's. A word of
-// the asked quantity written in full ("turn radius 250 KTAS") names the result, not the value after it; a word
-// of the value before ("250 KTAS 45 deg") names that value.
+// is a word of the model that the input's words lack, the value is not that input's. The asked
+// quantity written in full ("turn radius 250 KTAS") names the result, not the value after it;
+// a word of the value before ("250 KTAS 45 deg", "100 m/s 30 deg") names that value.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t p = number.position;
+    if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
-    if (p == 0 || state.tokens[p - 1].kind != TokenKind::Word || part_of_previous_value(state, p - 1)) return false;
+    if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
-    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.index.idf.contains(word) && !input_words.contains(word);
+    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.index.idf.contains(word) &&
+           !input_words.contains(word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
