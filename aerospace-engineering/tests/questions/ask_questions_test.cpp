@@ -179,6 +179,7 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
         {"jet endurance with L/D 16, c = 1.7e-5 kg/(N s), W0 = 600 kN, W1 = 450 kN", R"x("c":"1.7e-5 kg/(N*s)")x"},
         {"what is the orbit altitude for a period of 23 h 56 min", R"("T":"1436 min")"},
         {"wing loading of a 2400 lb aircraft with 174 sq ft wing area", R"("W":"2400 lbf","S":"174 ft^2")"},
+        {"wing loading of a 15 tonne aircraft with 60 m2 wing area", R"("W":"147099.75 N","S":"60 m^2")"},
         {"total temperature at 250 m/s with an outside air temperature of 86 F", R"("T":"86 degF")"},
         {"vacuum thrust with mass flow 250 kg/s, exhaust velocity 2900 m/s, exit pressure 0.5 bar and exit area 1.2 m2",
          R"("pa":"0 Pa")"},

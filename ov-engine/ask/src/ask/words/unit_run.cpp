@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> SPELLED_UNITS[] = {
     {"hrs", "h"},           {"days", "day"},        {"lbs", "lb"},         {"pounds", "lb"},
     {"pound", "lb"},        {"newtons", "N"},       {"newton", "N"},       {"kilonewtons", "kN"},
     {"kilonewton", "kN"},   {"kilograms", "kg"},    {"kilogram", "kg"},    {"kilos", "kg"},
+    {"tonnes", "t"},        {"tonne", "t"},
     {"degrees", "deg"},     {"degree", "deg"},      {"radians", "rad"},    {"radian", "rad"},      {"kelvin", "K"},       {"celsius", "degC"},
     {"fahrenheit", "degF"},
 };
