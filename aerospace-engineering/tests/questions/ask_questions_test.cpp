@@ -214,6 +214,23 @@ TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
     }
 }
 
+// A keyword written as a symbol names the main result only when it shortens that result's
+// symbol ("Vs" of V_stall); "Vy" and "Vx" are the speeds of best climb, never the climb rate or angle.
+TEST(AskQuestions, KeywordSymbolsNameOnlyTheResultTheyShorten) {
+    const std::pair<const char*, const char*> never[] = {
+        {"Vy of a jet at sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8", "RC_max"},
+        {"Vx of a jet at sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8", "gamma_max_deg"},
+        {"Vmp for W 80 kN, S 30 m2, CD0 0.02, AR 8, e 0.8 at sea level", "V_md"},
+    };
+    for (const auto& [question, primary] : never) {
+        const ov::JsonValue answer = ask(question);
+        EXPECT_NE(text_of(answer, "target"), primary) << question << " -> " << ov::write_json(answer);
+    }
+    const ov::JsonValue stall = ask("Vstall of a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level");
+    EXPECT_EQ(text_of(stall, "outcome"), "SOLVED") << ov::write_json(stall);
+    EXPECT_EQ(text_of(stall, "target"), "V_stall");
+}
+
 // A calibrated airspeed is never read as the true airspeed a capability takes.
 TEST(AskQuestions, AirspeedOfAnotherKindIsNotTheTrueAirspeed) {
     const ov::JsonValue answer = ask("what is the calibrated airspeed for 250 KCAS at 10000 ft");

@@ -102,21 +102,23 @@ private:
         return true;
     }
 
-    // A keyword written as a symbol (one word: a capital and at most two more characters, or
-    // with a digit or a capital after its first letter; never a name such as "Hohmann") that
-    // no input is written as ("Vs" of a stall speed) names the capability's result as its
-    // symbol would.
+    // A keyword written as a symbol that shortens the main result's symbol, its first letter
+    // then others of it in order ("Vs" of V_stall), and that no input is written as, names
+    // that result. Other such keywords ("Vx", "EAS") name other quantities.
     bool keyword_symbol(const std::string& word) const {
         const auto names_input = [&](const QuantityWords& input) { return input.whole_symbol == word; };
         if (std::any_of(words_.inputs.begin(), words_.inputs.end(), names_input)) return false;
-        const auto symbol_like = [](const std::string& keyword) {
-            const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
-            if (keyword.empty() || keyword.find(' ') != std::string::npos) return false;
-            return (capital(keyword.front()) && keyword.size() <= 3) ||
-                   std::any_of(keyword.begin() + 1, keyword.end(), [&](char c) { return is_ascii_digit(c) || capital(c); });
-        };
+        std::string primary = lower_case(procedure_.primary);
+        std::erase(primary, '_');
+        if (word.size() < 2 || primary.empty() || word.front() != primary.front()) return false;
+        size_t at = 1;
+        for (const char c : std::string_view(word).substr(1)) {
+            at = primary.find(c, at);
+            if (at == std::string::npos) return false;
+            ++at;
+        }
         return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), [&](const std::string& keyword) {
-            return symbol_like(keyword) && normalize_word(lower_case(keyword)) == word;
+            return keyword.find(' ') == std::string::npos && normalize_word(lower_case(keyword)) == word;
         });
     }
 
