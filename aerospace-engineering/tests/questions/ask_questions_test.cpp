@@ -175,8 +175,11 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
     const std::pair<const char*, const char*> cases[] = {
         {"jet range in km: V = 230 m/s, c = 0.6 lb/(lbf*h), L/D = 17, W0 = 700 kN, W1 = 560 kN", R"("LD":17.0)"},
         {"jet endurance with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", R"("LD":16.0)"},
+        {"prop range with efficiency 0.8, SFC 0.45 lb/(hp h), L/D 12, W0 = 20 kN, W1 = 17 kN", R"x("c":"0.45 lb/(hp*h)")x"},
+        {"jet endurance with L/D 16, c = 1.7e-5 kg/(N s), W0 = 600 kN, W1 = 450 kN", R"x("c":"1.7e-5 kg/(N*s)")x"},
         {"what is the orbit altitude for a period of 23 h 56 min", R"("T":"1436 min")"},
         {"wing loading of a 2400 lb aircraft with 174 sq ft wing area", R"("W":"2400 lbf","S":"174 ft^2")"},
+        {"wing loading of a 15 tonne aircraft with 60 m2 wing area", R"("W":"147099.75 N","S":"60 m^2")"},
         {"total temperature at 250 m/s with an outside air temperature of 86 F", R"("T":"86 degF")"},
         {"vacuum thrust with mass flow 250 kg/s, exhaust velocity 2900 m/s, exit pressure 0.5 bar and exit area 1.2 m2",
          R"("pa":"0 Pa")"},
@@ -192,6 +195,40 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
         ASSERT_NE(read, nullptr) << question << " -> " << ov::write_json(answer);
         EXPECT_NE(ov::write_json(*read).find(inputs), std::string::npos) << question << " -> " << ov::write_json(*read);
     }
+}
+
+// Values written with no role word, right after the asked quantity or after another value,
+// go to the one input their unit fits.
+TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"turn radius 250 KTAS 45 deg bank", R"({"V":"250 kt","phi":"45 deg"})"},
+        {"what is the turn radius 100 m/s 30 deg bank", R"({"V":"100 m/s","phi":"30 deg"})"},
+        {"stall speed 2550 lbf 174 sq ft CLmax 1.6 at sea level", R"({"W":"2550 lbf","S":"174 ft^2","CLmax":1.6,"h":"0 m"})"},
+    };
+    for (const auto& [question, inputs] : cases) {
+        const ov::JsonValue answer = ask(question);
+        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        ASSERT_NE(answer.find("inputs"), nullptr);
+        EXPECT_EQ(ov::write_json(*answer.find("inputs")), inputs);
+    }
+}
+
+// A keyword written as a symbol names the main result only when it shortens that result's
+// symbol ("Vs" of V_stall); "Vy" and "Vx" are the speeds of best climb, never the climb rate or angle.
+TEST(AskQuestions, KeywordSymbolsNameOnlyTheResultTheyShorten) {
+    const std::pair<const char*, const char*> never[] = {
+        {"Vy of a jet at sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8", "RC_max"},
+        {"Vx of a jet at sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8", "gamma_max_deg"},
+        {"Vmp for W 80 kN, S 30 m2, CD0 0.02, AR 8, e 0.8 at sea level", "V_md"},
+    };
+    for (const auto& [question, primary] : never) {
+        const ov::JsonValue answer = ask(question);
+        EXPECT_NE(text_of(answer, "target"), primary) << question << " -> " << ov::write_json(answer);
+    }
+    const ov::JsonValue stall = ask("Vstall of a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level");
+    EXPECT_EQ(text_of(stall, "outcome"), "SOLVED") << ov::write_json(stall);
+    EXPECT_EQ(text_of(stall, "target"), "V_stall");
 }
 
 // A calibrated airspeed is never read as the true airspeed a capability takes.
@@ -265,6 +302,20 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"How long is the period of a circular orbit at 400 km?", "SOLVED", "aero_circular_orbit", "T"},
         {"What is the total delta-v of a two stage rocket with Isp [300, 350], m0 [100000, 30000] and mf [40000, 10000]?",
          "SOLVED", "aero_multistage_delta_v", "dv"},
+        // The capability named by its author's name, the values written against their symbols.
+        {"tsiolkovsky isp=450s m0=100t mf=25t", "SOLVED", "aero_rocket_delta_v", "dv"},
+        {"turn radius 250 KTAS 45 deg bank", "SOLVED", "aero_level_turn_bank", "R"},
+        // A quantity in the words pilots use for it, read as the model's ("loiter" as endurance).
+        {"how many orbits per day at 400 km", "SOLVED", "aero_circular_orbit", "revs_per_day"},
+        {"how long can a jet loiter with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", "SOLVED",
+         "aero_breguet_endurance_jet", "E"},
+        // A keyword written as a symbol names the result; an input's symbol never does.
+        {"Vs for a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level", "SOLVED", "aero_stall_speed",
+         "V_stall"},
+        {"CLmax for a 2550 lb airplane with wing area 174 sq ft and stall speed 50 kt at sea level", "NEEDS_INPUT", "", ""},
+        // The asked word in the model's other form: "delta-v" is the symbol dv.
+        {"delta-v to escape from a 500 km orbit", "SOLVED", "aero_escape_speed", "dv"},
+        {"what delta-v is needed to escape from a 300 km circular orbit?", "SOLVED", "aero_escape_speed", "dv"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},

@@ -173,6 +173,8 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     EXPECT_EQ(phrase("total mass at burnout").head, (Words{"total", "mass"}));
     EXPECT_TRUE(phrase("total mass at burnout").tail.empty());
     EXPECT_EQ(phrase("3 % the new speed").head, (Words{"speed"}));
+    // A word written against a value labels it and ends the head.
+    EXPECT_EQ(phrase("rocket equation isp=450 m0=100").head, (Words{"rocket", "equation"}));
     EXPECT_EQ(phrase("a b c d e f g h i of j k l m n o p").head.size(), 8u);
     EXPECT_EQ(phrase("a1 b c d e f g h i j of k").tail.size(), 0u);
     EXPECT_EQ(phrase("b c d e f g h i of j k l m n o p").tail, (Words{"j", "k", "l", "m", "n", "o"}));

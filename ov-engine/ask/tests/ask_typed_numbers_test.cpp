@@ -84,6 +84,23 @@ TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
     EXPECT_EQ(join_typed_numbers(tokenize("250 KCAS")).size(), 2u);
 }
 
+// Inside parentheses a space between two unit symbols is their product, as printed; outside
+// them a space ends the unit, and a space after an operator leaves it incomplete.
+TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"287 J/(kg K)", "J/(kg*K)"},       {"0.6 kg/(N s)", "kg/(N*s)"},   {"0.45 lb/(hp h)", "lb/(hp*h)"},
+        {"0.6 lb/(lbf*h)", "lb/(lbf*h)"},   {"9.81 m/s s", "m/s"},          {"2 kg m", "kg"},
+        {"0.6 kg/( N s)", "kg"},
+    };
+    for (const auto& [question, unit] : cases) {
+        const std::optional<UnitRun> run = read_unit_after_number(tokenize(question), 0);
+        ASSERT_TRUE(run) << question;
+        EXPECT_EQ(run->text, unit) << question;
+    }
+    const std::optional<UnitRun> product = read_unit_after_number(tokenize("287 J/(kg K)"), 0);
+    EXPECT_EQ(product->unit.dim, parse_unit("m^2/(s^2*K)")->dim);
+}
+
 TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
     const Dimension temperature = parse_unit("K")->dim, force = parse_unit("N")->dim, mass = parse_unit("kg")->dim;
     struct Case {

@@ -58,14 +58,41 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
     }
 }
 
+// Whether the token at `w` belongs to the value before it: the unit written after an earlier
+// number, or the words that qualify that unit ("250 KTAS" read as "250 kt true airspeed").
+bool part_of_previous_value(const ReaderState& state, size_t w) {
+    constexpr size_t LONGEST_VALUE = 9;  // a number, its longest unit and a qualifier
+    size_t number = w;
+    while (number > 0 && w - number < LONGEST_VALUE && state.tokens[number].kind != TokenKind::Number) --number;
+    if (state.tokens[number].kind != TokenKind::Number) return false;
+    const std::optional<UnitRun> unit = read_unit_after_number(state.tokens, number);
+    const size_t end = number + (unit ? unit->count : 0);
+    return w <= end || (w <= end + 2 && qualifier_at(state.tokens, end + 1, state.reader.vocabulary));
+}
+
+// Whether the asked quantity's head words, all of them, are written right before `p`.
+bool asked_head_ends_at(const ReaderState& state, size_t p) {
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    if (head.empty() || head.size() > p) return false;
+    for (size_t k = 0; k < head.size(); ++k) {
+        const Token& token = state.tokens[p - head.size() + k];
+        if (token.kind != TokenKind::Word || lower_case(plain_word(token)) != head[k]) return false;
+    }
+    return true;
+}
+
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
-// is a word of the model that the input's words lack, the value is not that input's.
+// is a word of the model that the input's words lack, the value is not that input's. The asked
+// quantity written in full ("turn radius 250 KTAS") names the result, not the value after it;
+// a word of the value before ("250 KTAS 45 deg", "100 m/s 30 deg") names that value.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t p = number.position;
+    if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
-    if (p == 0 || state.tokens[p - 1].kind != TokenKind::Word) return false;
+    if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
-    return !is_generic_word(word) && state.index.idf.contains(word) && !input_words.contains(word);
+    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.index.idf.contains(word) &&
+           !input_words.contains(word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {

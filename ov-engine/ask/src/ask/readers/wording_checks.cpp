@@ -91,13 +91,35 @@ private:
         state_.reading.doubts.push_back({kind, std::move(details)});
     }
 
-    // No asked word, or only words of the capability's name.
+    // No asked word, or only words of the capability's name and its symbol-like keywords.
     bool asks_for_capability() const {
         const std::vector<std::string>& name = words_.name;
         for (const std::string& word : asked_phrase_.head)
             for (const std::string& piece : content_words(word))
-                if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end()) return false;
+                if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end() &&
+                    !keyword_symbol(piece))
+                    return false;
         return true;
+    }
+
+    // A keyword written as a symbol that shortens the main result's symbol, its first letter
+    // then others of it in order ("Vs" of V_stall), and that no input is written as, names
+    // that result. Other such keywords ("Vx", "EAS") name other quantities.
+    bool keyword_symbol(const std::string& word) const {
+        const auto names_input = [&](const QuantityWords& input) { return input.whole_symbol == word; };
+        if (std::any_of(words_.inputs.begin(), words_.inputs.end(), names_input)) return false;
+        std::string primary = lower_case(procedure_.primary);
+        std::erase(primary, '_');
+        if (word.size() < 2 || primary.empty() || word.front() != primary.front()) return false;
+        size_t at = 1;
+        for (const char c : std::string_view(word).substr(1)) {
+            at = primary.find(c, at);
+            if (at == std::string::npos) return false;
+            ++at;
+        }
+        return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), [&](const std::string& keyword) {
+            return keyword.find(' ') == std::string::npos && normalize_word(lower_case(keyword)) == word;
+        });
     }
 
     // A word the reader took as a value ("sea level" as an altitude of 0).
@@ -358,7 +380,7 @@ private:
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
             if (ratio && head == numerator) continue;
-            if (names_target_symbol(word)) continue;
+            if (names_target_symbol(word) || (state_.reading.target == procedure_.primary && keyword_symbol(word))) continue;
             if (character_count(word) < SHORTEST_ASKED_WORD)
                 return doubt(DoubtKind::AskedAsSymbol, {word});
             if (capability.contains(word) || (modifier && scene_word(word))) continue;

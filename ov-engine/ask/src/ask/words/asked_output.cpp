@@ -85,11 +85,12 @@ std::vector<std::string> asked_head_words(const std::vector<std::string>& quanti
     const auto keep = [&](std::string word) {
         if (!is_generic_word(word)) words.push_back(std::move(word));
     };
+    // A hyphenated word after its pieces, so that a last word "delta-v" stays the head.
     for (const std::string& head : quantity_words) {
+        if (head.find('-') != std::string::npos)
+            for (const std::string_view piece : hyphen_parts(head))
+                if (!piece.empty()) keep(normalize_word(piece));
         keep(normalize_word(head));
-        if (head.find('-') == std::string::npos) continue;
-        for (const std::string_view piece : hyphen_parts(head))
-            if (!piece.empty()) keep(normalize_word(piece));
     }
     return words;
 }
@@ -308,7 +309,9 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
         const WordSet& words_of_output = capability.of(*output).words_and_symbol;
-        if (!words_of_output.contains(*head)) continue;
+        // The head in any of the model's forms ("delta-v" is the symbol "dv").
+        if (std::none_of(heads.begin(), heads.end(), [&](const std::string& form) { return words_of_output.contains(form); }))
+            continue;
         const size_t score =
             std::count_if(words.begin(), words.end(), [&](const std::string& w) { return words_of_output.contains(w); });
         if (holders.empty() || score > best) {

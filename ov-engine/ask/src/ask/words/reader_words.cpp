@@ -121,6 +121,8 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                 continue;
             if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || vocabulary.phrase_ending_verbs.contains(word))
                 break;
+            // A word written against a value ("tsiolkovsky isp=450s") labels the value.
+            if (q + 1 < end && tokens[q + 1].text == "=") break;
             phrase.head.push_back(std::move(word));
         }
         if (phrase.head.size() == MAX_HEAD_WORDS) {

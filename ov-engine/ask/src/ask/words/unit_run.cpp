@@ -9,7 +9,7 @@
 namespace ov {
 namespace {
 
-constexpr size_t MAX_UNIT_TOKENS = 7;
+constexpr size_t MAX_UNIT_TOKENS = 9;
 
 // Unit names as people type them after a number (compared in lower case), as the engine spells
 // them. Only names that mean nothing else after a number: "nm" or "in" stay out. The knots of
@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> SPELLED_UNITS[] = {
     {"hrs", "h"},           {"days", "day"},        {"lbs", "lb"},         {"pounds", "lb"},
     {"pound", "lb"},        {"newtons", "N"},       {"newton", "N"},       {"kilonewtons", "kN"},
     {"kilonewton", "kN"},   {"kilograms", "kg"},    {"kilogram", "kg"},    {"kilos", "kg"},
+    {"tonnes", "t"},        {"tonne", "t"},
     {"degrees", "deg"},     {"degree", "deg"},      {"radians", "rad"},    {"radian", "rad"},      {"kelvin", "K"},       {"celsius", "degC"},
     {"fahrenheit", "degF"},
 };
@@ -76,13 +77,19 @@ std::string power_word(const Token& token) {
     return {};
 }
 
-// Symbols and words after the number, touching one another, joined as written.
+// Symbols and words after the number, touching one another, joined as written. Inside
+// parentheses a space between two unit words is a product, as written in print ("J/(kg K)").
 std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
     std::string run;
     std::optional<UnitRun> best;
+    int depth = 0;
     for (size_t k = 1; k <= MAX_UNIT_TOKENS && index + k < tokens.size(); ++k) {
         const Token& token = tokens[index + k];
-        if (k >= 2 && token.space_before) break;
+        if (k >= 2 && token.space_before) {
+            const bool product = depth > 0 && token.kind == TokenKind::Word && tokens[index + k - 1].kind == TokenKind::Word;
+            if (!product) break;
+            run += "*";
+        }
         // "5.7 /rad": a unit may begin with "/" when a unit touches it.
         const bool per = k == 1 && token.text == "/" && index + 2 < tokens.size() && !tokens[index + 2].space_before;
         const bool taken = token.kind == TokenKind::Word || (token.kind == TokenKind::Number && k >= 2) ||
@@ -90,6 +97,8 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
                             (k >= 2 || token.text == "%" || token.text == "°" || per));
         if (!taken) break;
         if (per) run += "1";
+        if (token.text == "(") ++depth;
+        if (token.text == ")") --depth;
         run += token.kind == TokenKind::Word ? unit_spelling(token) : token.text;
         if (ends_incomplete(run)) continue;
         if (std::optional<Unit> unit = unit_of(run)) best = UnitRun{run, k, std::move(*unit)};

@@ -23,7 +23,7 @@ struct UnitRun {
     std::string read_as{};
 };
 
-// The longest run of at most 7 tokens after the number token at `index` that reads as a unit:
+// The longest run of at most 9 tokens after the number token at `index` that reads as a unit:
 // unit symbols joined as written, or a unit spelled out the way people type it.
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index);
 
