@@ -270,6 +270,11 @@ TEST(AskQuestions, UnitVariantOutputsAreOneAskedQuantity) {
         {"The true airspeed is 100 m/s. The pressure altitude is 0 m. What is the calibrated airspeed?", "CAS"},
         {"The true airspeed is 100 m/s. The pressure altitude is 0 m. What is the calibrated airspeed in knots?",
          "CAS_kt"},
+        // The unit named is used whichever words named the quantity: a keyword written as
+        // a symbol, or the capability's name.
+        {"Vs in knots for a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level", "V_stall_kt"},
+        {"stall speed in knots, 2550 lb, 174 sq ft, CLmax 1.6, sea level", "V_stall_kt"},
+        {"true airspeed in knots for 300 KIAS at 25000 ft", "TAS_kt"},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);

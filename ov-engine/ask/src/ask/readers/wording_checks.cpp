@@ -84,6 +84,10 @@ public:
         asked_quantity();
         asked_words_against_capability();
         tail_words();
+        // The output is shown in the unit the question names ("in knots"), whichever words
+        // named it; the checks above read the words against the quantity itself.
+        if (reading.target)
+            reading.target = in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question.tokens);
     }
 
 private:
