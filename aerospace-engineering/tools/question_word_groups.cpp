@@ -69,7 +69,8 @@ const std::vector<GroupShape>& group_shapes()
         {"number_codes", {{"word", Field::Word}, {"digits", Field::Number}, {"parts", Field::Objects}}},
         {"out_of_scope", {{"words", Field::Words}, {"reason", Field::Text}, {"given_by", Field::Texts, false}}},
         {"values_read_as",
-         {{"from", Field::Text}, {"to", Field::Text}, {"meaning", Field::Word}, {"factor", Field::Number}, {"as", Field::Text}}},
+         {{"from", Field::Text}, {"to", Field::Text}, {"meaning", Field::Word}, {"factor", Field::Number}, {"as", Field::Text},
+          {"capability_keywords", Field::Words, false}}},
     };
     return shapes;
 }

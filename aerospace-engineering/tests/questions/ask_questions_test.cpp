@@ -282,6 +282,32 @@ TEST(AskQuestions, UnitVariantOutputsAreOneAskedQuantity) {
     }
 }
 
+// A mass stands for a force only where the model says the force is a weight: the weight of an
+// aircraft, the thrust of a rotor in hover; never the thrust of a propeller in forward flight.
+TEST(AskQuestions, MassIsReadAsTheWeightAForceHolds) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* read;  // the input and value the mass gives
+    } cases[] = {
+        {"ideal hover power of a 2,500 kg helicopter with a 10 m rotor at sea level", "SOLVED", R"("T":"24516.625 N")"},
+        {"what is the ideal hover power of a helicopter with the mass of 400 kg and rotor diameter 6 m at sea level",
+         "SOLVED", R"("T":"3922.66 N")"},
+        {"stall speed of an airplane with the mass of 1100 kg, wing area 16 m2, CLmax 1.5 at sea level", "SOLVED",
+         R"("W":"10787.315 N")"},
+        {"ideal power of a propeller with a 400 kg thrust, diameter 2 m, speed 50 m/s at sea level", "NEEDS_INPUT",
+         R"({"V":"50 m/s","D":"2 m","rho":"1.225 kg/m^3"})"},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
+        const ov::JsonValue* read = answer.find("inputs");
+        ASSERT_NE(read, nullptr);
+        EXPECT_NE(ov::write_json(*read).find(c.read), std::string::npos);
+    }
+}
+
 // Questions as pilots and students type them: the capability, the asked output and the
 // outcome; a question about a quantity no capability knows is out of scope.
 TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {

@@ -32,7 +32,9 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
         "scene_words": ["probe", 7],
         "implied_inputs": [{"phrase": "at sea-level", "meaning": "altitude", "unit": "m", "value": "0 m"}],
         "phrases": [{"written": "ROC", "model": "rate of climb"}],
-        "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
+        "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"},
+                           {"from": "kg", "to": "N", "meaning": "thrust", "factor": 9.80665, "as": "a weight",
+                            "capability_keywords": ["hover"]}],
         "out_of_scope": [{"words": ["water"], "reason": "another fluid than air"}]})"));
     EXPECT_EQ(vocabulary.synonyms, (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
     ASSERT_EQ(vocabulary.acronyms.size(), 1u);
@@ -42,8 +44,10 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
     EXPECT_EQ(vocabulary.implied_inputs[0].phrase, (std::vector<std::string>{"at", "sea", "level"}));
     ASSERT_EQ(vocabulary.phrases.size(), 1u);
     EXPECT_EQ(vocabulary.phrases[0].written, (std::vector<std::string>{"roc"}));
-    ASSERT_EQ(vocabulary.values_read_as.size(), 1u);
+    ASSERT_EQ(vocabulary.values_read_as.size(), 2u);
     EXPECT_DOUBLE_EQ(vocabulary.values_read_as[0].factor, 9.80665);
+    EXPECT_TRUE(vocabulary.values_read_as[0].capability_keywords.empty());
+    EXPECT_EQ(vocabulary.values_read_as[1].capability_keywords, (std::vector<std::string>{"hover"}));
     ASSERT_EQ(vocabulary.outside.size(), 1u);
     EXPECT_TRUE(vocabulary.outside[0].given_by.empty());
 }

@@ -81,6 +81,15 @@ std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
     return run.size() >= 3 ? run : std::vector<size_t>{};
 }
 
+// Whether a rule of reading one quantity as another holds in this capability.
+bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
+    if (rule.capability_keywords.empty()) return true;
+    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
+        return std::find(rule.capability_keywords.begin(), rule.capability_keywords.end(), lower_case(keyword)) !=
+               rule.capability_keywords.end();
+    });
+}
+
 }  // namespace
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
@@ -94,7 +103,8 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         const auto from = parse_unit(rule.from);
         const auto to = parse_unit(rule.to);
-        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || meaning.find(rule.meaning) == std::string::npos)
+        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || meaning.find(rule.meaning) == std::string::npos ||
+            !holds_in(rule, state.procedure))
             continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
         const double scale = unit->unit.factor / from->factor * rule.factor;

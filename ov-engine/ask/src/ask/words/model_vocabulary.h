@@ -30,13 +30,16 @@ struct ModelPhrase {
 };
 
 // A value of one dimension read where an input of another is wanted, when the input's meaning
-// says `meaning`: a mass where a weight is wanted is read as the mass times g0.
+// says `meaning`: a mass where a weight is wanted is read as the mass times g0. With
+// `capability_keywords`, only in a capability with one of those keywords (the thrust of a rotor
+// in hover is the weight it holds up).
 struct ValueReadAs {
     std::string from;     // a unit of the written value's dimension
     std::string to;       // the unit of the input's dimension the value is written in
     std::string meaning;  // a word of the input's meaning
     double factor;        // to-units per from-unit
     std::string as;       // what the value is read as ("a weight")
+    std::vector<std::string> capability_keywords;  // empty: in any capability
 };
 
 // Words that put a question outside the model ("water": another fluid than air), unless the
