@@ -308,6 +308,28 @@ TEST(AskQuestions, MassIsReadAsTheWeightAForceHolds) {
     }
 }
 
+// Leaving out what the capability knows nothing of is its own reading; leaving out what it
+// computes with, or a word that turns the meaning, is not read.
+TEST(AskQuestions, LeavingOutWhatTheModelOmitsIsItsOwnReading) {
+    const struct {
+        const char* question;
+        const char* outcome;
+    } cases[] = {
+        {"glide range from 2000 m with L/D 15, ignoring wind", "SOLVED"},
+        {"escape velocity at 400 km, neglecting air drag", "SOLVED"},
+        {"max L/D for CD0 0.02, AR 8 and e 0.8, without compressibility", "SOLVED"},
+        {"maximum rate of climb of a jet with W 80 kN, S 30 m2, thrust 20 kN, CD0 0.02, AR 8, e 0.8 at sea level, "
+         "ignoring induced drag",
+         "NEEDS_INPUT"},
+        {"ground speed with TAS 120 kt, course 090, no wind", "NEEDS_INPUT"},
+        {"stall speed of a 1100 kg aircraft with wing area 16 m2 and CLmax 1.6, not at sea level", "NEEDS_INPUT"},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome) << c.question << " -> " << ov::write_json(answer);
+    }
+}
+
 // Questions as pilots and students type them: the capability, the asked output and the
 // outcome; a question about a quantity no capability knows is out of scope.
 TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {

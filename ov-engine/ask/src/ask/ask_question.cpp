@@ -36,18 +36,40 @@ constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
 constexpr std::string_view MEANING_CHANGING_WORDS[] = {
-    "no",      "not",       "nor",      "cant",    "dont",     "isnt",      "wont",      "omit",     "never",
-    "arent",   "except",    "ignore",   "rather",  "cannot",   "doesnt",    "without",   "neither",  "instead",
-    "neglect", "ignoring",  "shouldnt", "omitting", "excluding", "clockwise", "neglecting", "anticlockwise",
-    "counterclockwise",
+    "not",    "nor",     "cant",     "dont",     "isnt",     "wont",      "never",      "arent",         "except",
+    "rather", "cannot",  "doesnt",   "neither",  "instead",  "shouldnt",  "clockwise",  "anticlockwise", "counterclockwise",
+};
+// Words that leave out what the words after them name ("ignoring drag", "with no wind").
+constexpr std::string_view LEAVING_OUT_WORDS[] = {
+    "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
 };
 
-// The first word piece that turns the question's meaning in a way no reader follows.
-std::optional<std::string> meaning_changing_word(std::span<const Token> tokens) {
-    for (std::string& piece : word_pieces(tokens))
-        if (std::find(std::begin(MEANING_CHANGING_WORDS), std::end(MEANING_CHANGING_WORDS), piece) !=
-            std::end(MEANING_CHANGING_WORDS))
-            return std::move(piece);
+bool listed_in(std::span<const std::string_view> list, std::string_view word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// A word that turns the question's meaning, and for a word that leaves something out, the
+// words of what it leaves out (up to the phrase's end).
+struct MeaningChange {
+    std::string word;
+    std::vector<std::string> left_out;
+};
+
+std::optional<MeaningChange> meaning_change(std::span<const Token> tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
+            if (listed_in(MEANING_CHANGING_WORDS, piece)) return MeaningChange{std::move(piece), {}};
+            if (!listed_in(LEAVING_OUT_WORDS, piece)) continue;
+            MeaningChange change{std::move(piece), {}};
+            for (size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
+                if (is_phrase_stop_word(plain_word(tokens[j]))) break;
+                for (std::string& word : word_pieces(tokens.subspan(j, 1)))
+                    if (!is_generic_word(word)) change.left_out.push_back(std::move(word));
+            }
+            return change;
+        }
+    }
     return std::nullopt;
 }
 
@@ -115,6 +137,15 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
     WordSet wanted(words.begin(), words.end());
     add_words_in_full(vocabulary, wanted);
     return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& word) { return capability.known.contains(word); });
+}
+
+// Leaving out what a capability knows nothing of ("ignoring drag" of an escape speed) is its
+// own reading already; leaving out anything it knows of, or an unnamed thing, changes it.
+bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
+                     const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr || change.left_out.empty()) return true;
+    return knows_any_word(reader.vocabulary, reader.words_of(*procedure), change.left_out);
 }
 
 // A word written without the hyphen of two words the model uses ("liftoff").
@@ -263,8 +294,10 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
                     readings);
     sort_readings(readings);
     for (Reading& reading : readings) reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
-    if (const std::optional<std::string> word = meaning_changing_word(typed.tokens))
-        for (Reading& reading : readings) reading.doubts.push_back({DoubtKind::MeaningChangingWord, {*word}});
+    if (const std::optional<MeaningChange> change = meaning_change(typed.tokens))
+        for (Reading& reading : readings)
+            if (changes_reading(model, *reader, *change, reading))
+                reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
     // The question as written, before typed numbers were joined, says what it asks.
     const QuestionWords as_written = read_question_words(worded, reader->vocabulary);
     judge_unused_words(model, *index, *reader, as_written, readings);
