@@ -330,6 +330,24 @@ TEST(AskQuestions, LeavingOutWhatTheModelOmitsIsItsOwnReading) {
     }
 }
 
+// A direction written as a bare number ("course 090", "wind from 030") is in degrees, as the
+// model's words say; the same question with its units written reads the same.
+TEST(AskQuestions, BareDirectionsAreDegrees) {
+    for (const char* question : {"wind from 030 at 20 kt, TAS 120 kt, course 090, heading?",
+                                 "heading and ground speed for TAS 120 kt, course 90, wind from 30 at 20 kt",
+                                 "heading for TAS 120 kt, course 090 deg, wind from 030 deg at 20 kt"}) {
+        const ov::JsonValue answer = ask(question);
+        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        EXPECT_EQ(text_of(answer, "target"), "heading_deg");
+        const ov::JsonValue* result = answer.find("answer");
+        ASSERT_NE(result, nullptr);
+        const ov::JsonValue* value = result->find("value");
+        ASSERT_TRUE(value != nullptr && value->is_number());
+        EXPECT_NEAR(value->number_value(), 81.701, 0.001);  // 90 deg less asin(20 sin 60 deg / 120)
+    }
+}
+
 // Questions as pilots and students type them: the capability, the asked output and the
 // outcome; a question about a quantity no capability knows is out of scope.
 TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {

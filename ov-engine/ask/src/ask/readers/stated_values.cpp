@@ -90,6 +90,19 @@ bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     });
 }
 
+// The unit the model's words give a number written bare for this input, if any.
+std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
+    const std::string meaning = lower_case(input.meaning);
+    for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
+        const auto from = parse_unit(rule.from);
+        if (!from || !is_dimensionless(from->dim) || meaning.find(rule.meaning) == std::string::npos ||
+            !holds_in(rule, state.procedure))
+            continue;
+        if (const auto to = parse_unit(rule.to); to && to->dim == wanted) return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
@@ -97,7 +110,8 @@ bool is_dimensionless(const Dimension& dimension) { return dimension == Dimensio
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input) {
     const Dimension* wanted = state.kind_dimension(input);
-    if (!unit || wanted == nullptr) return std::nullopt;
+    if (wanted == nullptr) return std::nullopt;
+    if (!unit) return bare_number_unit(state, input, *wanted);
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {

@@ -30,11 +30,12 @@ struct ModelPhrase {
 };
 
 // A value of one dimension read where an input of another is wanted, when the input's meaning
-// says `meaning`: a mass where a weight is wanted is read as the mass times g0. With
+// says `meaning`: a mass where a weight is wanted is read as the mass times g0. From "1", a
+// number written bare: a course written "090" is in degrees. With
 // `capability_keywords`, only in a capability with one of those keywords (the thrust of a rotor
 // in hover is the weight it holds up).
 struct ValueReadAs {
-    std::string from;     // a unit of the written value's dimension
+    std::string from;     // a unit of the written value's dimension; "1": no unit written
     std::string to;       // the unit of the input's dimension the value is written in
     std::string meaning;  // a word of the input's meaning
     double factor;        // to-units per from-unit
