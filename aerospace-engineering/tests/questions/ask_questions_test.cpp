@@ -378,6 +378,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"turn radius 250 KTAS 45 deg bank", "SOLVED", "aero_level_turn_bank", "R"},
         // A quantity in the words pilots use for it, read as the model's ("loiter" as endurance).
         {"how many orbits per day at 400 km", "SOLVED", "aero_circular_orbit", "revs_per_day"},
+        {"time to climb to 10000 ft from 2000 ft, rate of climb 1200 ft / min at sea level, absolute ceiling 20000 ft",
+         "SOLVED", "aero_time_to_climb", "t"},
         {"how long can a jet loiter with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", "SOLVED",
          "aero_breguet_endurance_jet", "E"},
         // A keyword written as a symbol names the result; an input's symbol never does.

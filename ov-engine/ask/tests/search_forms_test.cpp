@@ -279,6 +279,8 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"120 KTAS at", 0, "kt", 1},
         {"35000 feet", 0, "ft", 1},
         {"500 feet per minute", 0, "ft/min", 3},
+        {"1200 ft / min", 0, "ft/min", 3},  // a spaced "/" between two unit words divides them
+        {"20 kN / weight", 0, "kN", 1},
         {"90 minutes", 0, "min", 1},
         {"2 hours", 0, "h", 1},
         {"3000 nautical miles", 0, "nmi", 2},

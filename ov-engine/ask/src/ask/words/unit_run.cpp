@@ -78,7 +78,8 @@ std::string power_word(const Token& token) {
 }
 
 // Symbols and words after the number, touching one another, joined as written. Inside
-// parentheses a space between two unit words is a product, as written in print ("J/(kg K)").
+// parentheses a space between two unit words is a product, as written in print ("J/(kg K)");
+// a "/" spaced between two words divides them as one touching them would ("ft / min").
 std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
     std::string run;
     std::optional<UnitRun> best;
@@ -86,9 +87,13 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
     for (size_t k = 1; k <= MAX_UNIT_TOKENS && index + k < tokens.size(); ++k) {
         const Token& token = tokens[index + k];
         if (k >= 2 && token.space_before) {
-            const bool product = depth > 0 && token.kind == TokenKind::Word && tokens[index + k - 1].kind == TokenKind::Word;
-            if (!product) break;
-            run += "*";
+            const Token& before = tokens[index + k - 1];
+            const bool product = depth > 0 && token.kind == TokenKind::Word && before.kind == TokenKind::Word;
+            const bool spaced_per = token.text == "/" && before.kind == TokenKind::Word && index + k + 1 < tokens.size() &&
+                                    tokens[index + k + 1].kind == TokenKind::Word && tokens[index + k + 1].space_before;
+            const bool after_spaced_per = before.text == "/" && before.space_before && token.kind == TokenKind::Word;
+            if (!product && !spaced_per && !after_spaced_per) break;
+            if (product) run += "*";
         }
         // "5.7 /rad": a unit may begin with "/" when a unit touches it.
         const bool per = k == 1 && token.text == "/" && index + 2 < tokens.size() && !tokens[index + 2].space_before;
