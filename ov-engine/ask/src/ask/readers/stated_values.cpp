@@ -94,10 +94,9 @@ bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
 std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
+        if (meaning.find(rule.meaning) == std::string::npos) continue;
         const auto from = parse_unit(rule.from);
-        if (!from || !is_dimensionless(from->dim) || meaning.find(rule.meaning) == std::string::npos ||
-            !holds_in(rule, state.procedure))
-            continue;
+        if (!from || !is_dimensionless(from->dim) || !holds_in(rule, state.procedure)) continue;
         if (const auto to = parse_unit(rule.to); to && to->dim == wanted) return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
     return std::nullopt;
@@ -115,11 +114,10 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
+        if (meaning.find(rule.meaning) == std::string::npos) continue;
         const auto from = parse_unit(rule.from);
         const auto to = parse_unit(rule.to);
-        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || meaning.find(rule.meaning) == std::string::npos ||
-            !holds_in(rule, state.procedure))
-            continue;
+        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || !holds_in(rule, state.procedure)) continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
         const double scale = unit->unit.factor / from->factor * rule.factor;
         return UnitRun{rule.to, unit->count, *to, scale, rule.as};
