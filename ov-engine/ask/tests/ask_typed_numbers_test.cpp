@@ -133,7 +133,7 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     procedure.outputs[1].symbol = "c_star";
     const std::pair<const char*, const char*> cases[] = {
         // The flags of the tokens, one character each: 1 notation, 0 not.
-        {"thrust at 250 kg/s and 120 KTAS", "000111001"},
+        {"thrust at 250 kg/s and 120 knots", "000111001"},
         {"what is the L/D at 3/4", "0000100010"},
         {"A/A* and T0/T", "01010010"},
         {"the T/W of it", "000000"},

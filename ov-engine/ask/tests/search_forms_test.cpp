@@ -276,7 +276,7 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"16 square meters", 0, "m^2", 2},
         {"3 cubic feet", 0, "ft^3", 2},
         {"120 knots", 0, "kt", 1},
-        {"120 KTAS at", 0, "kt", 1},
+        {"120 KTAS at", 0, "", 0},  // a kind of airspeed is a word of the model, which its vocabulary reads
         {"35000 feet", 0, "ft", 1},
         {"500 feet per minute", 0, "ft/min", 3},
         {"1200 ft / min", 0, "ft/min", 3},  // a spaced "/" between two unit words divides them

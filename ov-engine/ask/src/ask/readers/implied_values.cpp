@@ -53,7 +53,7 @@ std::vector<Piece> pieces_of(std::span<const Token> tokens) {
 }
 
 // Where the phrase stands among the question's word pieces, said of the whole question: not
-// measured from ("above sea level") and not of another input ("sea-level thrust").
+// measured from ("above" the phrase) and not of another input (the phrase qualifying another noun).
 std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<Piece>& pieces,
                                   const std::vector<std::string>& phrase, const WordSet& other_inputs) {
     std::vector<size_t> places;
@@ -72,7 +72,7 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
 }
 
 // Of several inputs of the rule's sort, the one the word before the phrase names the end of
-// ("from sea level to 3000 m": the starting altitude).
+// ("from" the phrase "to" a value: the starting one).
 const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<Piece>& pieces,
                               size_t place) {
     if (place == 0) return nullptr;

@@ -59,7 +59,7 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
 }
 
 // Whether the token at `w` belongs to the value before it: the unit written after an earlier
-// number, or the words that qualify that unit ("250 KTAS" read as "250 kt true airspeed").
+// number, or the words that qualify that unit (a unit the model's words qualify, read as the unit and the quantity's words).
 bool part_of_previous_value(const ReaderState& state, size_t w) {
     constexpr size_t LONGEST_VALUE = 9;  // a number, its longest unit and a qualifier
     size_t number = w;
@@ -83,8 +83,8 @@ bool asked_head_ends_at(const ReaderState& state, size_t p) {
 
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
 // is a word of the model that the input's words lack, the value is not that input's. The asked
-// quantity written in full ("turn radius 250 KTAS") names the result, not the value after it;
-// a word of the value before ("250 KTAS 45 deg", "100 m/s 30 deg") names that value.
+// quantity written in full ("radius 250 m/s") names the result, not the value after it;
+// a word of the value before ("100 m/s 30 deg") names that value.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
@@ -96,7 +96,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    // "250 KCAS" is a calibrated airspeed: never the value of a true airspeed.
+    // A value the model's words qualify as one quantity is never the value of another.
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     if (const auto qualified = qualifier_at(state.tokens, number.position + number.span + 1, vocabulary);
         qualified && !takes_qualified(input.meaning, *qualified, vocabulary))

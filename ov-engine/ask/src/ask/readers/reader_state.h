@@ -47,7 +47,7 @@ struct ReaderState {
     std::map<std::string, InputValue> placed;  // input symbol to its value
     std::vector<ListValue> lists;
     Reading reading;
-    WordSet implying_words;  // words read as a value ("sea", "level" of "at sea level")
+    WordSet implying_words;  // words read as a value (the words of a phrase the model says implies one)
     std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
 
     // A kind known to the model whose dimension is not all zero.
@@ -88,9 +88,9 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state);
 void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
-// Values the words imply on an input still free: "at sea level" an altitude of 0 (or, without
-// an altitude, the ambient pressure of 1 atm), "in vacuum" an ambient pressure of 0; "standard
-// day" is read where an optional temperature is the standard one when left out.
+// Values the words imply on an input still free: a phrase of the model's words gives an input its
+// value, and a phrase naming a standard condition is read where an optional input takes the
+// standard value when left out.
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
 // An asked output that a phrase read as a value never gives ("Hohmann" and the bi-elliptic

@@ -84,7 +84,7 @@ public:
         asked_quantity();
         asked_words_against_capability();
         tail_words();
-        // The output is shown in the unit the question names ("in knots"), whichever words
+        // The output is shown in the unit the question names ("in <unit>"), whichever words
         // named it; the checks above read the words against the quantity itself.
         if (reading.target)
             reading.target = in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question.tokens);
@@ -126,7 +126,7 @@ private:
         });
     }
 
-    // A word the reader took as a value ("sea level" as an altitude of 0).
+    // A word the reader took as a value, by a phrase the model says implies one.
     bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
     // What flies, and where and when ("a 300 kg probe", "a field at 3000 ft"), in the model's
     // words: the setting of the question, never the quantity asked.

@@ -17,7 +17,7 @@ struct Reading {
     NamedInputs inputs{};               // procedure readers: in declared input order
     std::vector<std::string> needs{};   // required inputs that got no value
     std::vector<Doubt> doubts{};        // why the reading may not be what the question says
-    std::vector<std::string> notes{};   // how values were read from words ("'sea level' read as h = 0 m")
+    std::vector<std::string> notes{};   // how values were read from words (a phrase the model says implies a value, with the value)
     std::optional<std::string> target{};
     uint64_t unread = 0;  // stated values placed on no input
     float score = 0.0f;   // the ranking total plus the bonus; 0 for a documented question

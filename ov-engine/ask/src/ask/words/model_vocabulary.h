@@ -10,7 +10,7 @@
 
 namespace ov {
 
-// A phrase that states an input's value without a number ("at sea level": an altitude of 0).
+// A phrase that states an input's value without a number (a place named in the model's words, giving an input its value there).
 // The value goes on the one free input whose kind has the dimension of `unit` and whose
 // meaning says `meaning`; of the rules of one phrase, the first that finds such an input holds.
 struct ImpliedInput {
@@ -58,7 +58,7 @@ struct HowAsked {
     std::vector<std::string> units;
 };
 
-// A unit written with a qualifier of its quantity ("KTAS": knots of true airspeed), or a
+// A unit written with a qualifier of its quantity (a unit symbol run together with the quantity's initials), or a
 // qualifier written after a unit of a dimension ("m/s TAS").
 struct QualifiedUnit {
     std::string written;       // lower case

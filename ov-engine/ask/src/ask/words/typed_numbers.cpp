@@ -168,8 +168,8 @@ void push_words(std::vector<Token>& tokens, const std::string& words) {
     }
 }
 
-// "KTAS" after a number: knots, and the quantity in words ("kt true airspeed"); the same for
-// "TAS" after a speed ("240 m/s TAS"), so that the words read as the words of the value. The
+// A qualified unit after a number: the unit, and the quantity in words; the same for a
+// qualifier after a unit, so that the words read as the words of the value. The
 // model's vocabulary gives the written forms.
 std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, const ModelVocabulary& vocabulary) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;

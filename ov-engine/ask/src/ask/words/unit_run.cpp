@@ -5,31 +5,12 @@
 #include <utility>
 
 #include "base/text/ascii_text.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
 
 constexpr size_t MAX_UNIT_TOKENS = 9;
-
-// Unit names as people type them after a number (compared in lower case), as the engine spells
-// them. Only names that mean nothing else after a number: "nm" or "in" stay out. The knots of
-// an airspeed ("KTAS") stay too: documented questions are matched as written, before the
-// model's vocabulary reads them as a unit and a kind of airspeed.
-constexpr std::pair<std::string_view, std::string_view> SPELLED_UNITS[] = {
-    {"knots", "kt"},        {"knot", "kt"},         {"kts", "kt"},         {"ktas", "kt"},
-    {"kcas", "kt"},         {"kias", "kt"},         {"keas", "kt"},        {"feet", "ft"},
-    {"foot", "ft"},         {"meters", "m"},        {"metres", "m"},       {"meter", "m"},
-    {"metre", "m"},         {"kilometers", "km"},   {"kilometres", "km"},  {"kilometer", "km"},
-    {"kilometre", "km"},    {"miles", "mi"},        {"mile", "mi"},        {"seconds", "s"},
-    {"second", "s"},        {"secs", "s"},          {"sec", "s"},          {"minutes", "min"},
-    {"minute", "min"},      {"mins", "min"},        {"hours", "h"},        {"hour", "h"},
-    {"hrs", "h"},           {"days", "day"},        {"lbs", "lb"},         {"pounds", "lb"},
-    {"pound", "lb"},        {"newtons", "N"},       {"newton", "N"},       {"kilonewtons", "kN"},
-    {"kilonewton", "kN"},   {"kilograms", "kg"},    {"kilogram", "kg"},    {"kilos", "kg"},
-    {"tonnes", "t"},        {"tonne", "t"},
-    {"degrees", "deg"},     {"degree", "deg"},      {"radians", "rad"},    {"radian", "rad"},      {"kelvin", "K"},       {"celsius", "degC"},
-    {"fahrenheit", "degF"},
-};
 
 // A unit meant another way where the quantity asks for it: written spelling, meant spelling.
 constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {
@@ -56,8 +37,7 @@ std::optional<Unit> unit_of(std::string_view text) {
 
 // A spelled-out name, a power written as a last digit ("m2", "ft3"), else as written.
 std::string unit_spelling(const Token& token) {
-    for (const auto& [written, spelled] : SPELLED_UNITS)
-        if (token.lower == written) return std::string(spelled);
+    if (const std::optional<std::string_view> symbol = unit_symbol_for_name(token.lower)) return std::string(*symbol);
     const std::string& text = token.text;
     if (text.size() >= 2 && (text.back() == '2' || text.back() == '3') &&
         std::all_of(text.begin(), text.end() - 1, [](char c) { return is_ascii_letter(c); })) {

@@ -31,7 +31,7 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
 
 // One flag per token: whether it is notation rather than a word or an operation the question
-// asks about: the tokens of a unit written after a number ("kg/s", "KTAS"), a symbol of the
+// asks about: the tokens of a unit written after a number ("kg/s", "m^2"), a symbol of the
 // capability written as two words ("CL max"), a "/" or "*"
 // between two numbers or of a unit asked for ("in deg/s"), and the "/" and "*" of a ratio the
 // capability itself writes or has as a symbol ("L/D", "p0/p", "A/A*"), and the "*" of a
