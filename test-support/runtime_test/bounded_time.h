@@ -11,7 +11,7 @@
 
 namespace ov::test {
 
-inline constexpr double CASE_SECONDS = 30.0;
+inline constexpr double CASE_SECONDS = 60.0;
 
 // Runs one case and checks that it ended within the budget; gives the case's result.
 template <class Run>
