@@ -1,30 +1,14 @@
 #include "ask/readers/reader_model.h"
 
-#include <deque>
-#include <mutex>
-
-#include "ask/search/search_index.h"
+#include "ask/search/model_cache.h"
 #include "base/lib/fatal.h"
 
 namespace ov {
 namespace {
 
-constexpr size_t READER_CACHE_SIZE = 64;
-
-struct ReaderCacheEntry {
-    const ModelPack* model;
-    uint64_t fingerprint;
-    std::shared_ptr<const ReaderModel> reader;
-};
-
-// The reader models built in this process, oldest first.
-struct ReaderCache {
-    std::mutex lock;
-    std::deque<ReaderCacheEntry> entries;
-};
-
-ReaderCache& reader_cache() {
-    static ReaderCache cache;
+// The reader models built in this process.
+ModelCache<ReaderModel, 64>& reader_cache() {
+    static ModelCache<ReaderModel, 64> cache;
     return cache;
 }
 
@@ -44,19 +28,7 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
 }
 
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
-    const uint64_t fingerprint = model_fingerprint(model);
-    ReaderCache& cache = reader_cache();
-    {
-        const std::lock_guard<std::mutex> hold(cache.lock);
-        for (const ReaderCacheEntry& entry : cache.entries)
-            if (entry.model == &model && entry.fingerprint == fingerprint) return entry.reader;
-    }
-    // Built outside the lock: two threads that miss together both build, and both results are sound.
-    auto reader = std::make_shared<const ReaderModel>(build_reader_model(model));
-    const std::lock_guard<std::mutex> hold(cache.lock);
-    if (cache.entries.size() >= READER_CACHE_SIZE) cache.entries.pop_front();
-    cache.entries.push_back({&model, fingerprint, reader});
-    return reader;
+    return reader_cache().get(model, build_reader_model);
 }
 
 }  // namespace ov

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <mutex>
 
 #include "ask/documented/read_forms.h"
+#include "ask/search/model_cache.h"
 #include "ask/search/siphash.h"
 #include "ask/search/words.h"
 #include "base/lib/fatal.h"
@@ -14,22 +13,9 @@
 namespace ov {
 namespace {
 
-constexpr size_t INDEX_CACHE_SIZE = 64;
-
-struct IndexCacheEntry {
-    const ModelPack* model;
-    uint64_t fingerprint;
-    std::shared_ptr<const SearchIndex> index;
-};
-
-// INDEX_CACHE: the indexes built in this process, oldest first.
-struct IndexCache {
-    std::mutex lock;
-    std::deque<IndexCacheEntry> entries;
-};
-
-IndexCache& index_cache() {
-    static IndexCache cache;
+// The indexes built in this process.
+ModelCache<SearchIndex, 64>& index_cache() {
+    static ModelCache<SearchIndex, 64> cache;
     return cache;
 }
 
@@ -254,19 +240,7 @@ const CapabilityWords& SearchIndex::capability_words(const ProcedureSpec& proced
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {
-    const uint64_t fingerprint = model_fingerprint(model);
-    IndexCache& cache = index_cache();
-    {
-        const std::lock_guard<std::mutex> hold(cache.lock);
-        for (const IndexCacheEntry& entry : cache.entries)
-            if (entry.model == &model && entry.fingerprint == fingerprint) return entry.index;
-    }
-    // Built outside the lock: two threads that miss together both build, and both results are sound.
-    auto index = std::make_shared<const SearchIndex>(build_search_index(model));
-    const std::lock_guard<std::mutex> hold(cache.lock);
-    if (cache.entries.size() >= INDEX_CACHE_SIZE) cache.entries.pop_front();
-    cache.entries.push_back({&model, fingerprint, index});
-    return index;
+    return index_cache().get(model, build_search_index);
 }
 
 }  // namespace ov
