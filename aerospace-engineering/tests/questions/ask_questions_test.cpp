@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "ask/ask_question.h"
+#include "ask/documented/documented_forms.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
-#include "ask/search/search_index.h"
+#include "ask/search/token.h"
 #include "ask/words/lead_in.h"
 #include "base/lib/json_value.h"
 #include "engine/solve/answer_json.h"
@@ -32,12 +33,12 @@ std::string text_of(const ov::JsonValue& answer, std::string_view key) {
 // rule. Questions of one capability worded alike must read their values alike, so they never
 // excuse an AMBIGUOUS answer.
 bool matches_documented_questions_of_different_entries(const std::string& question) {
-    const std::shared_ptr<const ov::SearchIndex> index = ov::search_index(domain_model());
+    const std::shared_ptr<const ov::DocumentedForms> documented = ov::documented_forms(domain_model());
     const std::vector<ov::Token> tokens = ov::tokenize(question);
     const auto [start, end] = ov::trim_lead_in(tokens);
     const std::span<const ov::Token> trimmed(tokens.data() + start, end - start);
     std::set<std::string> entries;
-    for (const ov::FormPattern& pattern : index->forms)
+    for (const ov::FormPattern& pattern : documented->patterns)
         if (ov::match_form(pattern, trimmed))
             entries.insert(pattern.key.empty() ? std::string("!").append(ov::outcome_text(pattern.outcome)) : pattern.key);
     return entries.size() >= 2;

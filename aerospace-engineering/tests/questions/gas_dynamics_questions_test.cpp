@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ask/documented/documented_forms.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/search/query.h"
-#include "ask/search/search_index.h"
+#include "ask/search/token.h"
 #include "ask/words/lead_in.h"
 #include "base/lib/json_value.h"
 #include "model/dispatch/model_entry.h"
@@ -82,7 +83,7 @@ ov::JsonValue read_inputs(const std::string& key, const std::string& question, c
     const std::vector<ov::Token> tokens = ov::tokenize(question);
     const auto [start, end] = ov::trim_lead_in(tokens);
     const std::span<const ov::Token> asked(tokens.data() + start, end - start);
-    for (const ov::FormPattern& pattern : ov::search_index(domain_model())->forms) {
+    for (const ov::FormPattern& pattern : ov::documented_forms(domain_model())->patterns) {
         if (pattern.key != key) continue;
         const std::optional<std::vector<ov::FormValue>> values = ov::match_form(pattern, asked);
         if (!values) continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/documented/documented_forms.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/search/query.h"
@@ -220,7 +221,7 @@ TEST(SearchPack, CommonNamesSymbolsAndTermsRankTheirCapabilityFirst) {
 // Each documented question with a key, asked as written, is recognised as its own
 // capability's question and reads back the inputs it documents.
 TEST(SearchPack, EveryDocumentedQuestionMatchesItsCapability) {
-    const std::shared_ptr<const ov::SearchIndex> index = ov::search_index(model());
+    const std::shared_ptr<const ov::DocumentedForms> documented = ov::documented_forms(model());
     size_t checked = 0;
     for (const ov::JsonValue& form : model().forms) {
         const ov::JsonValue* key = form.find("key");
@@ -232,7 +233,7 @@ TEST(SearchPack, EveryDocumentedQuestionMatchesItsCapability) {
         const std::span<const ov::Token> asked(tokens.data() + start, end - start);
 
         std::vector<std::pair<const ov::FormPattern*, std::vector<ov::FormValue>>> matches;
-        for (const ov::FormPattern& pattern : index->forms)
+        for (const ov::FormPattern& pattern : documented->patterns)
             if (std::optional<std::vector<ov::FormValue>> values = ov::match_form(pattern, asked))
                 matches.emplace_back(&pattern, std::move(*values));
         ASSERT_FALSE(matches.empty()) << question;

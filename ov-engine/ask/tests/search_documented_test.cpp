@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ask/documented/documented_forms.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/documented/stated_inputs.h"
-#include "ask/search/search_index.h"
+#include "ask/search/token.h"
 #include "ask/words/lead_in.h"
 #include "engine/solve/answer_json.h"
 
@@ -47,8 +48,8 @@ ModelPack documented_model() {
 // name its capability, and the first reads the values it documents.
 TEST(SearchDocumented, EveryQuestionMatchesItsOwnCapability) {
     const ModelPack model = documented_model();
-    const std::shared_ptr<const SearchIndex> index = search_index(model);
-    ASSERT_EQ(index->forms.size(), model.forms.size());
+    const std::shared_ptr<const DocumentedForms> documented = documented_forms(model);
+    ASSERT_EQ(documented->patterns.size(), model.forms.size());
     for (const JsonValue& form : model.forms) {
         const std::string question = form.find("q")->as_string();
         const std::vector<Token> tokens = tokenize(question);
@@ -56,7 +57,7 @@ TEST(SearchDocumented, EveryQuestionMatchesItsOwnCapability) {
         const std::span<const Token> asked(tokens.data() + start, end - start);
 
         std::vector<std::pair<const FormPattern*, std::vector<FormValue>>> matches;
-        for (const FormPattern& pattern : index->forms)
+        for (const FormPattern& pattern : documented->patterns)
             if (std::optional<std::vector<FormValue>> values = match_form(pattern, asked))
                 matches.emplace_back(&pattern, std::move(*values));
         ASSERT_FALSE(matches.empty()) << question;

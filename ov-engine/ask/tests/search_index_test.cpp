@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/documented/documented_forms.h"
 #include "ask/search/search_index.h"
 #include "ask/search/siphash.h"
 
@@ -83,11 +84,11 @@ TEST(SearchIndexBuild, DocumentsFieldsAndWeights) {
     EXPECT_EQ(index.symbols, (std::unordered_set<std::string>{"v", "w", "n"}));
 }
 
-TEST(SearchIndexBuild, FormsKeepModelOrderWithoutRejectedEntries) {
-    const SearchIndex index = build_search_index(fixture_model());
-    ASSERT_EQ(index.forms.size(), 2u);
-    EXPECT_EQ(index.forms[0].key, "aero_ground_speed");
-    EXPECT_EQ(index.forms[1].outcome, Outcome::OutOfScope);
+TEST(DocumentedFormsBuild, KeepModelOrderWithoutRejectedEntries) {
+    const DocumentedForms forms = build_documented_forms(fixture_model());
+    ASSERT_EQ(forms.patterns.size(), 2u);
+    EXPECT_EQ(forms.patterns[0].key, "aero_ground_speed");
+    EXPECT_EQ(forms.patterns[1].outcome, Outcome::OutOfScope);
 }
 
 TEST(SearchIndexBuild, SignatureGroups) {

@@ -7,7 +7,7 @@
 
 #include "ask/ask_result.h"
 #include "ask/choose_reading.h"
-#include "ask/documented/documented_questions.h"
+#include "ask/documented_questions.h"
 #include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
@@ -273,7 +273,9 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::shared_ptr<const SearchIndex> index = search_index(model);
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
-    if (std::optional<JsonValue> documented = answer_documented(model, *index, trimmed, tokens)) return *documented;
+    if (std::optional<JsonValue> documented =
+            answer_documented(model, *index, *documented_forms(model), trimmed, tokens))
+        return *documented;
 
     // Documented questions match as written; the ranking and the readers take the question in
     // the model's own words, and the readers its numbers as people type them.

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "ask/readers/assign_values.h"
-#include "ask/readers/capability_words.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/capability_words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
 #include "base/num/float_text.h"

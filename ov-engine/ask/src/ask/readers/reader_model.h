@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ask/readers/capability_words.h"
+#include "ask/words/capability_words.h"
 #include "ask/words/model_vocabulary.h"
 #include "engine/pack/model_pack.h"
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/documented/read_forms.h"
 #include "ask/search/model_cache.h"
 #include "ask/search/siphash.h"
 #include "ask/search/words.h"
-#include "base/lib/fatal.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -207,9 +205,6 @@ SearchIndex build_search_index(const ModelPack& model) {
     fill_word_tables(index);
     fill_keyword_phrases(index, model);
 
-    for (const JsonValue& entry : model.forms)
-        if (std::optional<FormPattern> pattern = read_forms(entry, model)) index.forms.push_back(std::move(*pattern));
-
     for (const RelationSpec& relation : model.relations)
         for (const RelationSymbol& symbol : relation.symbols) index.symbols.insert(lower_case(symbol.name));
     for (const ProcedureSpec& procedure : model.procedures)
@@ -222,7 +217,6 @@ SearchIndex build_search_index(const ModelPack& model) {
         InputSignature full = input_signature(procedure.inputs, false);
         full.emplace_back("*", "all");
         index.signature_groups[full].push_back(procedure.key);
-        index.capability_words_by_key.emplace(procedure.key, gather_capability_words(procedure));
     }
     return index;
 }
@@ -231,12 +225,6 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
     const auto id = word_ids.find(word);
     if (id == word_ids.end()) return std::nullopt;
     return id->second;
-}
-
-const CapabilityWords& SearchIndex::capability_words(const ProcedureSpec& procedure) const {
-    const auto words = capability_words_by_key.find(procedure.key);
-    if (words == capability_words_by_key.end()) fatal_stop("no gathered words for the capability " + procedure.key);
-    return words->second;
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {

@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "ask/documented/form_pattern.h"
-#include "ask/readers/capability_words.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
@@ -63,18 +61,13 @@ using InputSignature = std::vector<std::pair<std::string, std::string>>;
 struct SearchIndex {
     std::vector<IndexDoc> docs;  // relations, then procedures, each in model order
     std::vector<std::string> vocabulary;
-    std::vector<FormPattern> forms;
     std::vector<DocTerms> doc_terms;  // one per document
     std::unordered_map<std::string, float> idf;
     std::unordered_set<std::string> symbols;  // lower-cased input and relation symbols
     std::map<InputSignature, std::vector<std::string>> signature_groups;
 
-    std::unordered_map<std::string, CapabilityWords> capability_words_by_key;
-
     // The position of a word in the vocabulary, if it is there.
     std::optional<uint32_t> word_id(const std::string& word) const;
-    // The gathered words of a procedure of the indexed model.
-    const CapabilityWords& capability_words(const ProcedureSpec& procedure) const;
 
     std::unordered_map<std::string, uint32_t> word_ids;
     // Every word of every keyword phrase, stop words included, numbered.

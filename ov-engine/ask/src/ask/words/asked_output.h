@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "ask/readers/capability_words.h"
 #include "ask/search/token.h"
+#include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
 

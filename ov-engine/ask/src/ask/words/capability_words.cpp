@@ -1,4 +1,4 @@
-#include "ask/readers/capability_words.h"
+#include "ask/words/capability_words.h"
 
 #include <algorithm>
 

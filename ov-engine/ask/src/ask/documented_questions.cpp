@@ -1,4 +1,4 @@
-#include "ask/documented/documented_questions.h"
+#include "ask/documented_questions.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,6 @@
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/documented/stated_inputs.h"
-#include "ask/named_inputs_copy.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/words/asked_output.h"
 #include "engine/solve/find_procedure.h"
@@ -34,14 +33,14 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
     return true;
 }
 
-JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const FormMatch& match,
+JsonValue keyed_answer(const ModelPack& model, const DocumentedForms& forms, const FormMatch& match,
                        std::span<const Token> tokens) {
     Reading reading;
     reading.capability = match.pattern->key;
-    for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, clone_input_value(value.value));
+    for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
     reading.target = match.pattern->target;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
-        reading.target = find_asked_output(*procedure, index.capability_words(*procedure), read_question_words(tokens));
+        reading.target = find_asked_output(*procedure, forms.words_of(*procedure), read_question_words(tokens));
     return build_ask_result(model, reading, FORM_READING, JsonValue::array());
 }
 
@@ -66,8 +65,9 @@ std::string_view outcome_of(const JsonValue& answer) {
 // question, else the values the question states as "symbol = value", whichever first gives
 // the documented outcome (a refusal then carries the capability's own reason, an incomplete
 // question the inputs it lacks); failing all, the outcome alone.
-JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const FormPattern& documented,
-                                    const std::vector<FormMatch>& matches, std::span<const Token> tokens) {
+JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const DocumentedForms& forms,
+                                    const FormPattern& documented, const std::vector<FormMatch>& matches,
+                                    std::span<const Token> tokens) {
     const std::string_view wanted = outcome_text(documented.outcome);
     const FormMatch* keyed = nullptr;
     for (const FormMatch& match : matches) {
@@ -79,7 +79,7 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
         keyed = &match;
     }
     if (keyed != nullptr)
-        if (JsonValue answer = keyed_answer(model, index, *keyed, tokens); outcome_of(answer) == wanted) return answer;
+        if (JsonValue answer = keyed_answer(model, forms, *keyed, tokens); outcome_of(answer) == wanted) return answer;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
         JsonValue answer = build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING,
                                             JsonValue::array());
@@ -110,23 +110,25 @@ JsonValue disagreeing_answer(const ModelPack& model, const std::vector<FormMatch
 }  // namespace
 
 std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index,
-                                           std::span<const Token> trimmed, std::span<const Token> tokens) {
+                                           const DocumentedForms& forms, std::span<const Token> trimmed,
+                                           std::span<const Token> tokens) {
     std::vector<FormMatch> matches;
-    for (const FormPattern& pattern : index.forms) {
+    for (const FormPattern& pattern : forms.patterns) {
         if (matches.size() == MOST_MATCHES) break;
         if (std::optional<std::vector<FormValue>> values = match_form(pattern, trimmed))
             matches.push_back({&pattern, std::move(*values)});
     }
     if (matches.empty()) return std::nullopt;
     for (const FormMatch& match : matches)
-        if (match.pattern->key.empty()) return documented_outcome_answer(model, index, *match.pattern, matches, tokens);
+        if (match.pattern->key.empty())
+            return documented_outcome_answer(model, index, forms, *match.pattern, matches, tokens);
 
     const FormMatch& first = matches.front();
     const bool agree = std::all_of(matches.begin(), matches.end(), [&](const FormMatch& match) {
         return match.pattern->key == first.pattern->key && same_values(match, first);
     });
     if (!agree) return disagreeing_answer(model, matches);
-    return keyed_answer(model, index, first, tokens);
+    return keyed_answer(model, forms, first, tokens);
 }
 
 }  // namespace ov

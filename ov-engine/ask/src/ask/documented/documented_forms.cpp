@@ -1,0 +1,40 @@
+#include "ask/documented/documented_forms.h"
+
+#include <optional>
+
+#include "ask/documented/read_forms.h"
+#include "ask/search/model_cache.h"
+#include "base/lib/fatal.h"
+
+namespace ov {
+namespace {
+
+// The documented forms built in this process.
+ModelCache<DocumentedForms, 64>& forms_cache() {
+    static ModelCache<DocumentedForms, 64> cache;
+    return cache;
+}
+
+}  // namespace
+
+DocumentedForms build_documented_forms(const ModelPack& model) {
+    DocumentedForms forms;
+    for (const JsonValue& entry : model.forms)
+        if (std::optional<FormPattern> pattern = read_forms(entry, model))
+            forms.patterns.push_back(std::move(*pattern));
+    for (const ProcedureSpec& procedure : model.procedures)
+        forms.capabilities.emplace(procedure.key, gather_capability_words(procedure));
+    return forms;
+}
+
+const CapabilityWords& DocumentedForms::words_of(const ProcedureSpec& procedure) const {
+    const auto words = capabilities.find(procedure.key);
+    if (words == capabilities.end()) fatal_stop("no gathered words for the capability " + procedure.key);
+    return words->second;
+}
+
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) {
+    return forms_cache().get(model, build_documented_forms);
+}
+
+}  // namespace ov
