@@ -92,7 +92,7 @@ SolveResult run_formula_procedure(const ModelPack& pack, const ProcedureSpec& pr
                     ", smaller than the smallest number this program can represent (about 1e-308): it is "
                     "effectively zero");
         }
-        values.push_back({output.symbol, JsonValue::number(value->re + 0.0), unit_of_kind(pack, output.kind)});
+        values.push_back({output.symbol, JsonValue::number(value->re + 0.0), unit_of_output(pack, output)});
     }
 
     SymbolValues check_values = read.si_values;

@@ -79,13 +79,17 @@ std::string unit_of_kind(const ModelPack& pack, std::string_view kind) {
     return found != pack.kinds.end() ? found->second.unit : std::string();
 }
 
+std::string unit_of_output(const ModelPack& pack, const OutputSpec& output) {
+    return output.unit.empty() ? unit_of_kind(pack, output.kind) : output.unit;
+}
+
 std::vector<AnswerValue> collect_native_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
                                                 const ProcedureSpec& procedure, const ModelPack& pack) {
     std::vector<AnswerValue> values;
     values.reserve(outputs.size());
     for (auto& [name, value] : outputs) {
         const OutputSpec* output = declared_output(procedure, name);
-        std::string unit = output != nullptr ? unit_of_kind(pack, output->kind) : std::string();
+        std::string unit = output != nullptr ? unit_of_output(pack, *output) : std::string();
         values.push_back({std::move(name), std::move(value), std::move(unit)});
     }
     return values;
@@ -103,7 +107,7 @@ SolveResult solved_result(const ProcedureSpec& procedure, std::vector<AnswerValu
         result.outcome = Outcome::InternalError;
         result.message = FAILED_CHECK_MESSAGE;
     }
-    result.unit = primary != nullptr ? unit_of_kind(pack, primary->kind) : std::string();
+    result.unit = primary != nullptr ? unit_of_output(pack, *primary) : std::string();
     result.solved_for = procedure.primary;
     result.target = procedure.primary;
     result.si = inputs.si;

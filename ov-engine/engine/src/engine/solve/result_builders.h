@@ -33,7 +33,12 @@ SolveResult internal_error_result();
 // The unit text of a quantity kind; empty for "number" and for a kind the pack lacks.
 std::string unit_of_kind(const ModelPack& pack, std::string_view kind);
 
-// The dispatcher's outputs in its order, each with the unit of the declared output of its name.
+// The unit an output's number is written in: the unit it declares ("kt" for V_stall_kt), else
+// its kind's.
+std::string unit_of_output(const ModelPack& pack, const OutputSpec& output);
+
+// The dispatcher's outputs in its order, each with the unit of the declared output of its name
+// (see unit_of_output).
 std::vector<AnswerValue> collect_native_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
                                                 const ProcedureSpec& procedure, const ModelPack& pack);
 
