@@ -7,7 +7,7 @@
 
 #include "engine/solve/solve.h"
 #include "engine_test/engine_test_pack.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_context.h"
 #include "figures/sweeps/sweep_candidates.h"
 #include "figures/sweeps/sweep_figure.h"
 #include "runtime/py/work_budget.h"

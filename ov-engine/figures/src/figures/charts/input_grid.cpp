@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "figures/charts/chart_axes.h"
-#include "figures/planning/budgeted_answer.h"
+#include "figures/context/budgeted_answer.h"
 #include "figures/svg/label_text.h"
 #include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"

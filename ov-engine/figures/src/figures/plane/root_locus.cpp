@@ -5,8 +5,8 @@
 
 #include "base/num/float_text.h"
 #include "figures/charts/chart_axes.h"
+#include "figures/context/budgeted_answer.h"
 #include "figures/plane/plane_scale.h"
-#include "figures/planning/budgeted_answer.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"

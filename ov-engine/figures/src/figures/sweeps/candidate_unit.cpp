@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/units/unit.h"
-#include "figures/planning/unit_hints.h"
+#include "figures/context/unit_hints.h"
 #include "figures/sweeps/sweep_samples.h"
 
 namespace ov {

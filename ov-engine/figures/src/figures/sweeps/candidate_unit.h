@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_context.h"
 #include "figures/sweeps/sweep_candidate.h"
 
 namespace ov {
