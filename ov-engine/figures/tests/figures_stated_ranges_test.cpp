@@ -6,6 +6,7 @@
 
 #include "figures/context/figure_context.h"
 #include "figures/context/figure_rows.h"
+#include "figures/context/shown_unit.h"
 #include "figures/context/stated_range.h"
 #include "figures/sweeps/candidate_unit.h"
 #include "figures/sweeps/sweep_samples.h"

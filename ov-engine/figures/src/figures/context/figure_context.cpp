@@ -5,9 +5,9 @@
 
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
+#include "figures/context/shown_unit.h"
 #include "figures/context/unit_hints.h"
 #include "figures/svg/svg_text.h"
-#include "figures/sweeps/candidate_unit.h"
 
 namespace ov {
 namespace {

@@ -3,6 +3,7 @@
 #include "figures/charts/answer_bars.h"
 #include "figures/charts/choice_bars.h"
 #include "figures/charts/input_grid.h"
+#include "figures/charts/sweep_figure.h"
 #include "figures/context/answer_rows.h"
 #include "figures/context/figure_context.h"
 #include "figures/context/figure_rows.h"
@@ -16,7 +17,6 @@
 #include "figures/planning/prefix_figures.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/sweep_candidates.h"
-#include "figures/sweeps/sweep_figure.h"
 
 namespace ov {
 namespace {

@@ -1,12 +1,12 @@
-#include "figures/sweeps/sweep_figure.h"
+#include "figures/charts/sweep_figure.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "figures/charts/painters.h"
+#include "figures/context/shown_unit.h"
 #include "figures/svg/label_text.h"
-#include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
-#include "figures/sweeps/candidate_unit.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
 #include "figures/sweeps/sweep_study.h"
