@@ -91,28 +91,29 @@ std::optional<std::vector<bool>> run_study(SweepStudy& study, FigureBudget& budg
     return drawn;
 }
 
-}  // namespace
-
-std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContext& context,
-                                        const SweepCandidate& candidate, size_t count) {
-    if (candidate.refs.empty() && !candidate.shade_output) return std::nullopt;
-    count = std::max<size_t>(count, 3);
-    SweepStudy study(budget, context, candidate);
-    const std::optional<std::vector<bool>> studied = run_study(study, budget, context, candidate, count);
-    if (!studied) return std::nullopt;
-    const std::vector<bool>& drawn = *studied;
+// What a finished study shows: its answered points, the x range they span together with the
+// entered value, every point in that range, and how the values are drawn.
+struct SweepView {
+    std::vector<bool> drawn;  // per ref: whether its curve is drawn
     std::vector<const SweepPoint*> answered;
-    for (const SweepPoint& point : study.points()) {
-        if (point.answered()) answered.push_back(&point);
-    }
-    const bool discrete = candidate.whole || candidate.step.has_value();
-    if (answered.size() < (discrete ? 2u : 3u)) return std::nullopt;
+    std::vector<const SweepPoint*> kept;  // the points in [x_min, x_max], answered or not
+    std::vector<std::string> shades;      // the distinct labels of the answered points
+    bool shading = false;
+    bool flat = false;  // the drawn values do not change
+    bool discrete = false;
+    double x_min = 0;
+    double x_max = 0;
+};
 
+std::vector<std::string> shade_labels(const std::vector<const SweepPoint*>& answered) {
     std::vector<std::string> shades;
     for (const SweepPoint* point : answered) {
         if (point->label && std::find(shades.begin(), shades.end(), *point->label) == shades.end()) shades.push_back(*point->label);
     }
-    const bool shading = shades.size() >= 2 && shades.size() <= MAX_SHADES;
+    return shades;
+}
+
+bool flat_values(const std::vector<const SweepPoint*>& answered, const std::vector<bool>& drawn) {
     double lo_value = INFINITY;
     double hi_value = -INFINITY;
     for (const SweepPoint* point : answered) {
@@ -122,91 +123,144 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
             hi_value = std::max(hi_value, *point->values[r]);
         }
     }
-    const bool flat = lo_value > hi_value ||
-                      hi_value - lo_value <= 1e-12 * std::max(std::abs(hi_value), std::abs(lo_value));
-    if (flat && !shading) return std::nullopt;
+    return lo_value > hi_value || hi_value - lo_value <= 1e-12 * std::max(std::abs(hi_value), std::abs(lo_value));
+}
 
-    const double v = candidate.value;
-    const double answered_lo = answered.front()->x;
-    const double answered_hi = answered.back()->x;
-    const double x_min = std::min(answered_lo, v);
-    const double x_max = std::max(answered_hi, v);
-    std::vector<const SweepPoint*> kept;
+// None when too few points are answered, or when nothing changes and nothing is shaded.
+std::optional<SweepView> sweep_view(const SweepStudy& study, const SweepCandidate& candidate, std::vector<bool> drawn) {
+    SweepView view;
+    view.drawn = std::move(drawn);
     for (const SweepPoint& point : study.points()) {
-        if (point.x >= x_min && point.x <= x_max) kept.push_back(&point);
+        if (point.answered()) view.answered.push_back(&point);
     }
+    view.discrete = candidate.whole || candidate.step.has_value();
+    if (view.answered.size() < (view.discrete ? 2u : 3u)) return std::nullopt;
+    view.shades = shade_labels(view.answered);
+    view.shading = view.shades.size() >= 2 && view.shades.size() <= MAX_SHADES;
+    view.flat = flat_values(view.answered, view.drawn);
+    if (view.flat && !view.shading) return std::nullopt;
+    view.x_min = std::min(view.answered.front()->x, candidate.value);
+    view.x_max = std::max(view.answered.back()->x, candidate.value);
+    for (const SweepPoint& point : study.points()) {
+        if (point.x >= view.x_min && point.x <= view.x_max) view.kept.push_back(&point);
+    }
+    return view;
+}
 
-    const ShownRows shown_answer = shown_rows(context, candidate, answered);
-    LineChart chart;
-    if (!flat) {
-        for (size_t r = 0; r < candidate.refs.size(); ++r) {
-            if (!drawn[r]) continue;
-            Curve curve{entry_name(candidate.refs[r]), {}};
-            size_t present = 0;
-            for (const SweepPoint* point : kept) {
-                const std::optional<double> value = point->values.size() > r ? point->values[r] : std::nullopt;
-                const double scale = shown_answer.scales[r];
-                curve.points.push_back(value ? ChartPoint{std::pair{point->x, *value * scale}} : ChartPoint{});
-                present += value.has_value();
-            }
-            if (present > 1) chart.curves.push_back(std::move(curve));
+// The answer's own value on the first curve, in its shown unit; none when it is not marked.
+std::optional<double> marked_value(const SweepView& view, const FigureContext& context, const SweepCandidate& candidate,
+                                   const ShownRows& shown) {
+    if (view.flat || candidate.refs.empty() || !view.drawn.front()) return std::nullopt;
+    std::optional<double> y0 = answer_number(context.rows, candidate.refs.front());
+    if (y0) *y0 *= shown.scales.front();
+    return y0;
+}
+
+// A curve per drawn ref with more than one value, in the refs' shown units.
+std::vector<Curve> sweep_curves(const SweepView& view, const SweepCandidate& candidate, const ShownRows& shown) {
+    std::vector<Curve> curves;
+    for (size_t r = 0; r < candidate.refs.size(); ++r) {
+        if (!view.drawn[r]) continue;
+        Curve curve{entry_name(candidate.refs[r]), {}};
+        size_t present = 0;
+        for (const SweepPoint* point : view.kept) {
+            const std::optional<double> value = point->values.size() > r ? point->values[r] : std::nullopt;
+            const double scale = shown.scales[r];
+            curve.points.push_back(value ? ChartPoint{std::pair{point->x, *value * scale}} : ChartPoint{});
+            present += value.has_value();
         }
+        if (present > 1) curves.push_back(std::move(curve));
     }
-    if (shading) {
-        for (const SweepPoint* point : kept) chart.bands.push_back({point->x, point->label});
+    return curves;
+}
+
+LineChart sweep_chart(const SweepView& view, const FigureContext& context, const SweepCandidate& candidate,
+                      const ShownRows& shown, std::optional<double> y0) {
+    LineChart chart;
+    if (!view.flat) chart.curves = sweep_curves(view, candidate, shown);
+    if (view.shading) {
+        for (const SweepPoint* point : view.kept) chart.bands.push_back({point->x, point->label});
     }
-    // The answer's own point, marked unless the chart is flat.
-    std::optional<double> y0;
-    if (!flat && !candidate.refs.empty() && drawn.front()) {
-        y0 = answer_number(context.rows, candidate.refs.front());
-        if (y0) *y0 *= shown_answer.scales.front();
-    }
-    const std::string phrase = candidate_phrase(candidate);
     if (y0) {
-        chart.marked = std::pair{v, *y0};
-        chart.marked_text = entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) + " at " + phrase + " = " + entered_number(v);
+        chart.marked = std::pair{candidate.value, *y0};
+        chart.marked_text = entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) + " at " +
+                            candidate_phrase(candidate) + " = " + entered_number(candidate.value);
     }
     chart.x_label = candidate_axis_label(candidate);
-    chart.y_label = y_axis_label(shown_answer.rows, candidate, chart.curves.size());
+    chart.y_label = y_axis_label(shown.rows, candidate, chart.curves.size());
     chart.title = context.answer_text;
-    chart.discrete = discrete;
+    chart.discrete = view.discrete;
     chart.x_log = candidate.log;
-    chart.x_min = x_min;
-    chart.x_max = x_max;
+    chart.x_min = view.x_min;
+    chart.x_max = view.x_max;
+    return chart;
+}
 
-    const std::string shown = !candidate.refs.empty() && !flat ? axis_label(shown_answer.rows, candidate.refs.front())
-                              : candidate.shade_output ? output_label(context.rows, *candidate.shade_output)
-                                                       : std::string();
-    const std::string bare = strip_parenthetical(shown);
+// The sentences on the values in the range that have no answer or took too long; empty when none.
+std::string left_out_sentences(const SweepView& view, const SweepStudy& study) {
+    std::string text;
+    const size_t gaps = static_cast<size_t>(
+        std::count_if(view.kept.begin(), view.kept.end(), [](const SweepPoint* p) { return !p->answered(); }));
+    if (gaps > 0) {
+        text += " Values in this range where the inputs admit no answer (" + std::to_string(gaps) + " of " +
+                std::to_string(view.kept.size()) + ") are left out.";
+    }
+    const size_t slow =
+        static_cast<size_t>(std::count_if(study.too_long().begin(), study.too_long().end(),
+                                          [&](double x) { return x >= view.x_min && x <= view.x_max; }));
+    if (slow > 0) {
+        text += ' ' + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
+                " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
+    }
+    return text;
+}
+
+// The figure's title and description, its body still empty.
+FigureDraft described_sweep(const SweepView& view, const SweepStudy& study, const FigureContext& context,
+                            const SweepCandidate& candidate, const ShownRows& shown, std::optional<double> y0) {
+    const std::string value_name = !candidate.refs.empty() && !view.flat
+                                       ? axis_label(shown.rows, candidate.refs.front())
+                                   : candidate.shade_output ? output_label(context.rows, *candidate.shade_output)
+                                                            : std::string();
+    const std::string bare = strip_parenthetical(value_name);
+    const std::string phrase = candidate_phrase(candidate);
     const std::string unit = unit_suffix(candidate.unit);
     FigureDraft draft;
     draft.title = capitalize_first(bare) + " as " + lower_first_letter(candidate.label) + " varies";
-    draft.description = capitalize_first(bare) + " as " + phrase + " runs from " + shown_number(answered_lo) + " to " +
-                        shown_number(answered_hi) + unit + ", every other input as you entered it (" +
-                        std::to_string(answered.size()) + " solutions).";
-    const size_t gaps = static_cast<size_t>(std::count_if(kept.begin(), kept.end(), [](const SweepPoint* p) { return !p->answered(); }));
-    if (gaps > 0) {
-        draft.description += " Values in this range where the inputs admit no answer (" + std::to_string(gaps) + " of " +
-                             std::to_string(kept.size()) + ") are left out.";
-    }
-    const size_t slow = static_cast<size_t>(std::count_if(study.too_long().begin(), study.too_long().end(),
-                                                          [&](double x) { return x >= x_min && x <= x_max; }));
-    if (slow > 0) {
-        draft.description += ' ' + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
-                             " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
-    }
+    draft.description = capitalize_first(bare) + " as " + phrase + " runs from " +
+                        shown_number(view.answered.front()->x) + " to " + shown_number(view.answered.back()->x) + unit +
+                        ", every other input as you entered it (" + std::to_string(view.answered.size()) +
+                        " solutions).";
+    draft.description += left_out_sentences(view, study);
     if (y0) {
-        draft.description += " Marked: your " + phrase + " = " + entered_number(v) + unit + " gives " +
+        draft.description += " Marked: your " + phrase + " = " + entered_number(candidate.value) + unit + " gives " +
                              entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) +
-                             unit_suffix(row_unit(shown_answer.rows, candidate.refs.front())) + ".";
+                             unit_suffix(row_unit(shown.rows, candidate.refs.front())) + ".";
     }
-    if (shading) {
+    if (view.shading) {
         std::string listed;
-        for (const std::string& shade : shades) listed += (listed.empty() ? "" : ", ") + shade;
-        draft.description += " Shaded by " + lower_first_letter(output_label(context.rows, *candidate.shade_output)) + ": " +
-                             listed + ".";
+        for (const std::string& shade : view.shades) listed += (listed.empty() ? "" : ", ") + shade;
+        draft.description += " Shaded by " + lower_first_letter(output_label(context.rows, *candidate.shade_output)) +
+                             ": " + listed + ".";
     }
-    draft.body = line_chart(chart);
+    return draft;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContext& context,
+                                        const SweepCandidate& candidate, size_t count) {
+    if (candidate.refs.empty() && !candidate.shade_output) return std::nullopt;
+    count = std::max<size_t>(count, 3);
+    SweepStudy study(budget, context, candidate);
+    std::optional<std::vector<bool>> drawn = run_study(study, budget, context, candidate, count);
+    if (!drawn) return std::nullopt;
+    const std::optional<SweepView> view = sweep_view(study, candidate, std::move(*drawn));
+    if (!view) return std::nullopt;
+    const ShownRows shown = shown_rows(context, candidate, view->answered);
+    const std::optional<double> y0 = marked_value(*view, context, candidate, shown);
+    FigureDraft draft = described_sweep(*view, study, context, candidate, shown, y0);
+    draft.body = line_chart(sweep_chart(*view, context, candidate, shown, y0));
     return draft;
 }
 
