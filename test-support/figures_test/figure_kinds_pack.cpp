@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/pack/load_pack.h"
-#include "figures/diagrams/boolean_text.h"
+#include "figures/context/boolean_text.h"
 
 namespace ov::test {
 namespace {

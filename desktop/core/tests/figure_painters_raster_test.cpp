@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/compute/rasterize_svg.h"
+#include "figures/charts/painters.h"
 #include "figures/plane/plane_figure.h"
-#include "figures/svg/painters.h"
 #include "figures/svg/svg_document.h"
 
 namespace desktop {

@@ -20,9 +20,9 @@
 #include "core/data/display_tables.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit.h"
+#include "figures/context/unit_hints.h"
 #include "figures/planning/figures_json.h"
 #include "figures/planning/solve_json.h"
-#include "figures/planning/unit_hints.h"
 #include "figures/svg/text_measure.h"
 #include "model/dispatch/model_entry.h"
 

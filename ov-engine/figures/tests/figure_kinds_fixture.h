@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/solve/solve.h"
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures_test/figure_kinds_pack.h"
 
 namespace ov::testing {

@@ -1,7 +1,7 @@
 // Answer rows as the figures read them: phrases, labels, numbers, matrices and text rules.
 #include <gtest/gtest.h>
 
-#include "figures/planning/answer_rows.h"
+#include "figures/context/answer_rows.h"
 #include "figures/svg/label_text.h"
 
 namespace ov {

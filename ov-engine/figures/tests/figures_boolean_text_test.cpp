@@ -1,7 +1,7 @@
 // Recognising assignment lists and boolean formulas, and writing truth values into a formula.
 #include <gtest/gtest.h>
 
-#include "figures/diagrams/boolean_text.h"
+#include "figures/context/boolean_text.h"
 
 namespace ov {
 namespace {

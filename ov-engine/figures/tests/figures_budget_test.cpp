@@ -3,7 +3,7 @@
 
 #include "base/lib/fatal.h"
 #include "engine_test/engine_test_pack.h"
-#include "figures/planning/figure_budget.h"
+#include "figures/context/figure_budget.h"
 #include "runtime/py/work_budget.h"
 
 namespace ov {

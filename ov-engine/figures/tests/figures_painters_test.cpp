@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "figures/charts/marked_text.h"
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
 #include "figures/svg/text_measure.h"
 
 namespace ov {

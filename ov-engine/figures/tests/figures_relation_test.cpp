@@ -3,8 +3,8 @@
 
 #include "engine/solve/solve.h"
 #include "engine_test/relation_fixture.h"
-#include "figures/planning/answer_rows.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/answer_rows.h"
+#include "figures/context/figure_context.h"
 #include "figures/planning/plan_figures.h"
 
 namespace ov {

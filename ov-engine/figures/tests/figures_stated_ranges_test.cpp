@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "figures/planning/figure_context.h"
-#include "figures/planning/figure_rows.h"
-#include "figures/planning/stated_range.h"
+#include "figures/context/figure_context.h"
+#include "figures/context/figure_rows.h"
+#include "figures/context/shown_unit.h"
+#include "figures/context/stated_range.h"
 #include "figures/sweeps/candidate_unit.h"
 #include "figures/sweeps/sweep_samples.h"
 

@@ -7,9 +7,9 @@
 
 #include "engine/solve/solve.h"
 #include "engine_test/engine_test_pack.h"
-#include "figures/planning/figure_context.h"
+#include "figures/charts/sweep_figure.h"
+#include "figures/context/figure_context.h"
 #include "figures/sweeps/sweep_candidates.h"
-#include "figures/sweeps/sweep_figure.h"
 #include "runtime/py/work_budget.h"
 
 namespace ov {

@@ -1,7 +1,7 @@
 // Text widths from the embedded faces' metrics, and the unit lists meanings carry.
 #include <gtest/gtest.h>
 
-#include "figures/planning/unit_hints.h"
+#include "figures/context/unit_hints.h"
 #include "figures/svg/text_measure.h"
 
 namespace ov {

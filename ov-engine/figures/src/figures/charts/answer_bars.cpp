@@ -4,8 +4,8 @@
 
 #include "base/text/unicode_text.h"
 
+#include "figures/charts/painters.h"
 #include "figures/svg/label_text.h"
-#include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {

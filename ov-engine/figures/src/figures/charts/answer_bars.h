@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_context.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

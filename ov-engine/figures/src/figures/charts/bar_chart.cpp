@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "base/num/float_text.h"
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
+#include "figures/charts/value_range.h"
 #include "figures/svg/svg_text.h"
 #include "figures/svg/text_measure.h"
-#include "figures/sweeps/value_range.h"
 
 namespace ov {
 namespace {
@@ -36,74 +36,100 @@ Axis bar_axis(double min, double max) {
     return {range.lo, range.hi, PLOT_BOTTOM, PLOT_TOP, false};
 }
 
+// The least and greatest finite value of all series; none without a finite value.
+std::optional<ValueRange> finite_extent(const std::vector<BarSeries>& series) {
+    double min = INFINITY;
+    double max = -INFINITY;
+    for (const BarSeries& one : series) {
+        for (const std::optional<double>& v : one.values) {
+            if (!v || !std::isfinite(*v)) continue;
+            min = std::min(min, *v);
+            max = std::max(max, *v);
+        }
+    }
+    if (min > max) return std::nullopt;
+    return ValueRange{min, max};
+}
+
+// Where the bars and the category labels go.
+struct BarLayout {
+    size_t per_slot = 1;  // bars side by side in one category
+    double slot = 0;      // the width of one category
+    double bar_width = 0;
+    double baseline = 0;              // the pixel the bars grow from
+    std::vector<std::string> labels;  // each category's label as written
+    size_t stride = 1;                // every stride-th category is labelled
+    double label_room = 0;
+    bool value_texts = false;
+};
+
+BarLayout bar_layout(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                     const Axis& axis) {
+    BarLayout layout;
+    const size_t n = categories.size();
+    layout.per_slot = std::max<size_t>(series.size(), 1);
+    const double k = static_cast<double>(layout.per_slot);
+    layout.slot = PLOT_WIDTH / static_cast<double>(n);
+    layout.bar_width = std::min(0.78 * layout.slot / k, 60.0);
+    layout.baseline = axis.log ? PLOT_BOTTOM : axis_pixel(axis, 0);
+    // A few categories keep their whole names where their slots hold them ("prandtl-glauert");
+    // many are cut short, since every other one would otherwise go unlabelled.
+    double widest = 0;
+    const bool few = n <= FEW_CATEGORIES;
+    for (const std::string& category : categories) {
+        layout.labels.push_back(few ? category : cut_text(category, MANY_CATEGORIES_LENGTH));
+        const double width = text_width(layout.labels.back(), TICK_STYLE);
+        widest = std::max(widest, few ? std::min(width, layout.slot - CATEGORY_GAP) : width);
+    }
+    // Every stride-th category is labelled, so that the labels keep a gap between them.
+    layout.stride = std::max({size_t{1}, (n + LABELLED_CATEGORIES - 1) / LABELLED_CATEGORIES,
+                              static_cast<size_t>(std::ceil((widest + CATEGORY_GAP) / layout.slot))});
+    layout.label_room = layout.slot * static_cast<double>(layout.stride) - CATEGORY_GAP;
+    layout.value_texts = n * layout.per_slot <= MAX_VALUE_TEXTS && value_texts_fit(series, layout.slot / k);
+    return layout;
+}
+
+// One bar from its left edge `x`, with its value text over it when the layout writes them.
+void draw_bar(std::string& out, const BarLayout& layout, const Axis& axis, double x, double v, std::string_view css) {
+    const double y = axis_pixel(axis, v);
+    const double top = std::min(y, layout.baseline);
+    const double height = std::abs(y - layout.baseline);
+    out += R"(<rect class=")" + std::string(css) + R"(" x=")" + fixed1(x) + R"(" y=")" + fixed1(top) + R"(" width=")" +
+           fixed1(std::max(layout.bar_width - 1, 1.0)) + R"(" height=")" + fixed1(std::max(height, 0.5)) + R"("/>)";
+    if (layout.value_texts) {
+        const double text_y = std::max(!axis.log && v < 0 ? top + height + 13 : top - 4, 55.0);
+        out += R"(<text class="ovp-bt" x=")" + fixed1(x + layout.bar_width / 2) + R"(" y=")" + fixed1(text_y) +
+               R"(" text-anchor="middle">)" + xml_escape(value_text(v)) + "</text>";
+    }
+}
+
 }  // namespace
 
 std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
                       const std::vector<size_t>& highlighted, std::string_view x_label, std::string_view y_label,
                       std::string_view title) {
-    double min = INFINITY;
-    double max = -INFINITY;
-    bool any_value = false;
-    for (const BarSeries& one : series) {
-        for (const std::optional<double>& v : one.values) {
-            if (!v) continue;
-            any_value = true;
-            if (!std::isfinite(*v)) continue;
-            min = std::min(min, *v);
-            max = std::max(max, *v);
-        }
-    }
-    if (categories.empty() || !any_value || min > max) return {};
-    const Axis axis = bar_axis(min, max);
+    const std::optional<ValueRange> extent = finite_extent(series);
+    if (categories.empty() || !extent) return {};
+    const Axis axis = bar_axis(extent->lo, extent->hi);
     std::string out;
     draw_axes(out, std::nullopt, axis, x_label, y_label, title);
-
-    const size_t n = categories.size();
-    const size_t k = std::max<size_t>(series.size(), 1);
-    const double slot = PLOT_WIDTH / static_cast<double>(n);
-    const double bar_width = std::min(0.78 * slot / static_cast<double>(k), 60.0);
-    const double baseline = axis.log ? PLOT_BOTTOM : axis_pixel(axis, 0);
-    // A few categories keep their whole names where their slots hold them ("prandtl-glauert");
-    // many are cut short, since every other one would otherwise go unlabelled.
-    std::vector<std::string> labels;
-    double widest = 0;
-    const bool few = n <= FEW_CATEGORIES;
-    for (const std::string& category : categories) {
-        labels.push_back(few ? category : cut_text(category, MANY_CATEGORIES_LENGTH));
-        const double width = text_width(labels.back(), TICK_STYLE);
-        widest = std::max(widest, few ? std::min(width, slot - CATEGORY_GAP) : width);
-    }
-    // Every stride-th category is labelled, so that the labels keep a gap between them.
-    const size_t stride = std::max({size_t{1}, (n + LABELLED_CATEGORIES - 1) / LABELLED_CATEGORIES,
-                                    static_cast<size_t>(std::ceil((widest + CATEGORY_GAP) / slot))});
-    const double label_room = slot * static_cast<double>(stride) - CATEGORY_GAP;
-    const bool value_texts = n * k <= MAX_VALUE_TEXTS && value_texts_fit(series, slot / static_cast<double>(k));
+    const BarLayout layout = bar_layout(categories, series, axis);
     const bool highlighting = series.size() == 1 && !highlighted.empty();
-    for (size_t i = 0; i < n; ++i) {
-        const double centre = PLOT_LEFT + (static_cast<double>(i) + 0.5) * slot;
+    for (size_t i = 0; i < categories.size(); ++i) {
+        const double centre = PLOT_LEFT + (static_cast<double>(i) + 0.5) * layout.slot;
         for (size_t j = 0; j < series.size(); ++j) {
             const std::vector<std::optional<double>>& values = series[j].values;
             if (i >= values.size() || !values[i] || !std::isfinite(*values[i]) || (axis.log && *values[i] <= 0)) continue;
-            const double v = *values[i];
-            const double x = centre - static_cast<double>(k) * bar_width / 2 + static_cast<double>(j) * bar_width;
-            const double y = axis_pixel(axis, v);
-            const double top = std::min(y, baseline);
-            const double height = std::abs(y - baseline);
+            const double x = centre - static_cast<double>(layout.per_slot) * layout.bar_width / 2 +
+                             static_cast<double>(j) * layout.bar_width;
             const std::string_view css =
                 highlighting ? (std::find(highlighted.begin(), highlighted.end(), i) != highlighted.end() ? "ovp-b" : "ovp-b4")
                              : bar_class(j);
-            out += R"(<rect class=")" + std::string(css) + R"(" x=")" + fixed1(x) + R"(" y=")" + fixed1(top) +
-                   R"(" width=")" + fixed1(std::max(bar_width - 1, 1.0)) + R"(" height=")" + fixed1(std::max(height, 0.5)) +
-                   R"("/>)";
-            if (value_texts) {
-                const double text_y = std::max(!axis.log && v < 0 ? top + height + 13 : top - 4, 55.0);
-                out += R"(<text class="ovp-bt" x=")" + fixed1(x + bar_width / 2) + R"(" y=")" + fixed1(text_y) +
-                       R"(" text-anchor="middle">)" + xml_escape(value_text(v)) + "</text>";
-            }
+            draw_bar(out, layout, axis, x, *values[i], css);
         }
-        if (i % stride == 0) {
+        if (i % layout.stride == 0) {
             out += R"(<text class="ovp-t" x=")" + fixed1(centre) + R"(" y="298" text-anchor="middle">)" +
-                   xml_escape(fit_text(labels[i], TICK_STYLE, label_room)) + "</text>";
+                   xml_escape(fit_text(layout.labels[i], TICK_STYLE, layout.label_room)) + "</text>";
         }
     }
     if (series.size() > 1) {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "base/num/float_text.h"
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {

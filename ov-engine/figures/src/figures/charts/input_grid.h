@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures/svg/svg_document.h"
 #include "figures/sweeps/sweep_candidate.h"
 

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "figures/charts/marked_text.h"
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
+#include "figures/charts/value_range.h"
 #include "figures/svg/svg_text.h"
 #include "figures/svg/text_measure.h"
-#include "figures/sweeps/value_range.h"
 
 namespace ov {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/lib/english_words.h"
 #include "figures/charts/answer_bars.h"
-#include "figures/planning/figure_rows.h"
+#include "figures/charts/painters.h"
+#include "figures/context/figure_rows.h"
 #include "figures/svg/label_text.h"
-#include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {

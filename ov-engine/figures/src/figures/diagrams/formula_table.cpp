@@ -105,6 +105,110 @@ std::string described(const std::vector<std::string>& variables, const std::vect
     return text;
 }
 
+std::vector<std::string> formula_variables(const std::vector<FormulaInput>& formulas) {
+    std::vector<std::string> variables;
+    for (const FormulaInput& formula : formulas) {
+        for (const FormulaOccurrence& occurrence : formula.occurrences) variables.push_back(occurrence.name);
+    }
+    std::sort(variables.begin(), variables.end());
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    return variables;
+}
+
+// The entered inputs with every formula written as true, in the truth texts the capability
+// accepts, and the answer they give.
+struct AllTrue {
+    TruthTexts truth;
+    double answer = 0;
+    NamedInputs inputs;
+};
+
+std::optional<AllTrue> all_true_answer(FigureBudget& budget, const NamedInputs& entered,
+                                       const std::vector<FormulaInput>& formulas, const std::string& answer) {
+    TruthTexts truth = DIGITS;
+    std::optional<double> all_true = solved_value(budget, with_formula_texts(entered, formulas, truth.first), answer);
+    if (!all_true) {
+        truth = WORDS;
+        all_true = solved_value(budget, with_formula_texts(entered, formulas, truth.first), answer);
+    }
+    if (!all_true) return std::nullopt;
+    return AllTrue{truth, *all_true, with_formula_texts(entered, formulas, truth.first)};
+}
+
+// The formulas whose falsity changes the answer, each tried while the budget still holds a
+// column for it and those found before it.
+std::vector<const FormulaInput*> live_formulas(FigureBudget& budget, const AllTrue& all_true,
+                                               const std::vector<FormulaInput>& formulas, const std::string& answer,
+                                               uint64_t rows) {
+    std::vector<const FormulaInput*> live;
+    for (const FormulaInput& formula : formulas) {
+        const uint64_t left = evaluations_left(budget);
+        if ((left > 0 ? left - 1 : 0) < (live.size() + 2) * rows) continue;
+        const std::optional<double> v =
+            solved_value(budget, inputs_with_text(all_true.inputs, formula.input, all_true.truth.second), answer);
+        if (v && *v != all_true.answer) live.push_back(&formula);
+    }
+    return live;
+}
+
+// A formula's own value in each row: whether the answer is the all-true one with that
+// formula alone written with the row's values.
+TruthColumn formula_column(FigureBudget& budget, const AllTrue& all_true, const FormulaInput& formula,
+                           const std::vector<std::string>& variables, const std::string& answer) {
+    const size_t n = variables.size();
+    TruthColumn column{formula.input, {}};
+    for (uint64_t r = 0; r < (uint64_t{1} << n); ++r) {
+        const std::string text =
+            substitute_values(formula.text, formula.occurrences, variables, bits_of_row(r, n), all_true.truth);
+        const std::optional<double> v =
+            solved_value(budget, inputs_with_text(all_true.inputs, formula.input, text), answer);
+        column.values.push_back(v ? std::optional<double>(*v == all_true.answer ? 1.0 : 0.0) : std::nullopt);
+    }
+    return column;
+}
+
+// The answer in each row, every formula written with the row's values.
+TruthColumn answer_column(FigureBudget& budget, const NamedInputs& entered, const std::vector<FormulaInput>& formulas,
+                          const std::vector<std::string>& variables, TruthTexts truth, const std::string& answer) {
+    const size_t n = variables.size();
+    TruthColumn column{answer, {}};
+    for (uint64_t r = 0; r < (uint64_t{1} << n); ++r) {
+        NamedInputs inputs = entered;
+        for (const FormulaInput& formula : formulas) {
+            inputs = inputs_with_text(
+                inputs, formula.input,
+                substitute_values(formula.text, formula.occurrences, variables, bits_of_row(r, n), truth));
+        }
+        column.values.push_back(solved_value(budget, inputs, answer));
+    }
+    return column;
+}
+
+// Some column has at least two answered rows.
+bool drawable(const std::vector<TruthColumn>& columns) {
+    return std::any_of(columns.begin(), columns.end(), [](const TruthColumn& column) {
+        return std::count_if(column.values.begin(), column.values.end(), [](const auto& v) { return v.has_value(); }) >=
+               2;
+    });
+}
+
+FigureDraft truth_table_draft(const FigureContext& context, const std::vector<std::string>& variables,
+                              const std::vector<FormulaInput>& formulas, const std::vector<TruthColumn>& columns,
+                              const TruthAnswer& answer) {
+    const std::optional<Ring> ring = ringed_assignment(context.rows, variables);
+    const RingedRow ringed = ring ? RingedRow(ring->row) : std::nullopt;
+    std::vector<std::string> inputs;
+    for (const FormulaInput& formula : formulas) inputs.push_back(formula.input);
+    FigureDraft draft;
+    draft.body = variables.size() <= LARGEST_TABLE
+                     ? draw_truth_table(variables, columns, ringed, context.answer_text)
+                     : draw_karnaugh_map(variables, columns.back().values, ringed, context.answer_text);
+    draft.title = "Truth table of " + cut_text(join_texts(inputs, " and "), MAX_TITLE_PART) + " over " +
+                  cut_text(join_texts(variables, ", "), MAX_TITLE_PART);
+    draft.description = described(variables, inputs, columns, answer, ring);
+    return draft;
+}
+
 }  // namespace
 
 std::optional<FigureDraft> formula_table(FigureBudget& budget, const FigureContext& context,
@@ -114,76 +218,23 @@ std::optional<FigureDraft> formula_table(FigureBudget& budget, const FigureConte
     const TruthAnswer answer{*answer_name, output_label(context.rows, *answer_name)};
     const std::vector<FormulaInput> formulas = formula_inputs(texts, MAX_FORMULAS);
     if (formulas.empty()) return std::nullopt;
-    std::vector<std::string> variables;
-    for (const FormulaInput& formula : formulas) {
-        for (const FormulaOccurrence& occurrence : formula.occurrences) variables.push_back(occurrence.name);
-    }
-    std::sort(variables.begin(), variables.end());
-    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    const std::vector<std::string> variables = formula_variables(formulas);
     if (variables.size() > MAX_VARIABLES) return std::nullopt;
-    const size_t n = variables.size();
-    const uint64_t rows = uint64_t{1} << n;
+    const uint64_t rows = uint64_t{1} << variables.size();
     if (evaluations_left(budget) < rows + 1) return std::nullopt;
-
-    TruthTexts truth = DIGITS;
-    std::optional<double> all_true =
-        solved_value(budget, with_formula_texts(context.entered, formulas, truth.first), answer.name);
-    if (!all_true) {
-        truth = WORDS;
-        all_true = solved_value(budget, with_formula_texts(context.entered, formulas, truth.first), answer.name);
-    }
+    const std::optional<AllTrue> all_true = all_true_answer(budget, context.entered, formulas, answer.name);
     if (!all_true) return std::nullopt;
-    const NamedInputs base = with_formula_texts(context.entered, formulas, truth.first);
 
-    std::vector<const FormulaInput*> live;
-    for (const FormulaInput& formula : formulas) {
-        const uint64_t left = evaluations_left(budget);
-        if ((left > 0 ? left - 1 : 0) < (live.size() + 2) * rows) continue;
-        const std::optional<double> v =
-            solved_value(budget, inputs_with_text(base, formula.input, truth.second), answer.name);
-        if (v && *v != *all_true) live.push_back(&formula);
-    }
+    const std::vector<const FormulaInput*> live = live_formulas(budget, *all_true, formulas, answer.name, rows);
     std::vector<TruthColumn> columns;
     for (const FormulaInput* formula : live) {
-        TruthColumn column{formula->input, {}};
-        for (uint64_t r = 0; r < rows; ++r) {
-            const std::string text =
-                substitute_values(formula->text, formula->occurrences, variables, bits_of_row(r, n), truth);
-            const std::optional<double> v =
-                solved_value(budget, inputs_with_text(base, formula->input, text), answer.name);
-            column.values.push_back(v ? std::optional<double>(*v == *all_true ? 1.0 : 0.0) : std::nullopt);
-        }
-        columns.push_back(std::move(column));
+        columns.push_back(formula_column(budget, *all_true, *formula, variables, answer.name));
     }
     if (formulas.size() != 1 || live.size() != 1) {
-        TruthColumn column{answer.name, {}};
-        for (uint64_t r = 0; r < rows; ++r) {
-            NamedInputs inputs = context.entered;
-            for (const FormulaInput& formula : formulas) {
-                inputs = inputs_with_text(
-                    inputs, formula.input,
-                    substitute_values(formula.text, formula.occurrences, variables, bits_of_row(r, n), truth));
-            }
-            column.values.push_back(solved_value(budget, inputs, answer.name));
-        }
-        columns.push_back(std::move(column));
+        columns.push_back(answer_column(budget, context.entered, formulas, variables, all_true->truth, answer.name));
     }
-    const bool drawable = std::any_of(columns.begin(), columns.end(), [](const TruthColumn& column) {
-        return std::count_if(column.values.begin(), column.values.end(), [](const auto& v) { return v.has_value(); }) >=
-               2;
-    });
-    if (!drawable) return std::nullopt;
-    const std::optional<Ring> ring = ringed_assignment(context.rows, variables);
-    const RingedRow ringed = ring ? RingedRow(ring->row) : std::nullopt;
-    std::vector<std::string> inputs;
-    for (const FormulaInput& formula : formulas) inputs.push_back(formula.input);
-    FigureDraft draft;
-    draft.body = n <= LARGEST_TABLE ? draw_truth_table(variables, columns, ringed, context.answer_text)
-                                    : draw_karnaugh_map(variables, columns.back().values, ringed, context.answer_text);
-    draft.title = "Truth table of " + cut_text(join_texts(inputs, " and "), MAX_TITLE_PART) + " over " +
-                  cut_text(join_texts(variables, ", "), MAX_TITLE_PART);
-    draft.description = described(variables, inputs, columns, answer, ring);
-    return draft;
+    if (!drawable(columns)) return std::nullopt;
+    return truth_table_draft(context, variables, formulas, columns, answer);
 }
 
 }  // namespace ov

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

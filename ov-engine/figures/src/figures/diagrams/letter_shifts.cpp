@@ -1,7 +1,7 @@
 #include "figures/diagrams/letter_shifts.h"
 
 #include "base/text/ascii_text.h"
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
 
 namespace ov {
 namespace {

@@ -1,7 +1,7 @@
 #include "figures/diagrams/matrix_cells.h"
 
 #include "figures/charts/answer_bars.h"
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {

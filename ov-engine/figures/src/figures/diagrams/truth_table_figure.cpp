@@ -1,8 +1,8 @@
 #include "figures/diagrams/truth_table_figure.h"
 
+#include "figures/context/answer_rows.h"
+#include "figures/context/budgeted_answer.h"
 #include "figures/diagrams/truth_table_kinds.h"
-#include "figures/planning/answer_rows.h"
-#include "figures/planning/budgeted_answer.h"
 #include "figures/sweeps/sweep_samples.h"
 
 namespace ov {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

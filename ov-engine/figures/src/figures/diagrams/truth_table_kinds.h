@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "figures/diagrams/boolean_text.h"
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/boolean_text.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

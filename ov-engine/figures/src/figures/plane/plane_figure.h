@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_context.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

@@ -6,8 +6,8 @@
 
 #include "base/num/float_text.h"
 #include "engine/pack/typed_input.h"
+#include "figures/context/figure_context.h"
 #include "figures/plane/plane_scale.h"
-#include "figures/planning/figure_context.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "base/lib/json_value.h"
+#include "figures/charts/painters.h"
 #include "figures/plane/plane_parts.h"
-#include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {

@@ -5,8 +5,8 @@
 
 #include "base/num/float_text.h"
 #include "figures/charts/chart_axes.h"
+#include "figures/context/budgeted_answer.h"
 #include "figures/plane/plane_scale.h"
-#include "figures/planning/budgeted_answer.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
@@ -77,6 +77,72 @@ std::vector<std::vector<ComplexPoint>> traced_samples(FigureBudget& budget, cons
     return traces;
 }
 
+std::vector<OwnValue> own_values(const std::vector<OutputRow>& rows, const std::vector<std::string>& outputs) {
+    std::vector<OwnValue> own;
+    for (const std::string& name : outputs) {
+        if (const std::optional<ComplexPoint> z = complex_of(rows, name)) own.push_back({name, z->first, z->second});
+    }
+    return own;
+}
+
+// One scale on both axes that holds the traces, the user's own values, the origin and, when
+// drawn, the unit circle.
+std::optional<PlaneScale> locus_scale(const std::vector<std::vector<ComplexPoint>>& traces,
+                                      const std::vector<OwnValue>& own, bool unit_circle) {
+    std::vector<std::pair<double, double>> shown;
+    for (const auto& trace : traces) shown.insert(shown.end(), trace.begin(), trace.end());
+    for (const OwnValue& z : own) shown.emplace_back(z.re, z.im);
+    shown.emplace_back(0, 0);
+    if (unit_circle) shown.insert(shown.end(), {{-1, -1}, {1, 1}});
+    return equal_scale(shown);
+}
+
+// The dashed unit circle and a line per traced root, clipped to the plot frame.
+void draw_traces(std::string& out, const PlaneScale& scale, const std::vector<std::vector<ComplexPoint>>& traces,
+                 bool unit_circle) {
+    out +=
+        R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
+    if (unit_circle) {
+        const double radius = std::abs(axis_pixel(scale.x, 1) - axis_pixel(scale.x, 0));
+        out += R"(<circle class="ovp-c4" stroke-dasharray="5 4" cx=")" + fixed1(axis_pixel(scale.x, 0)) + R"(" cy=")" +
+               fixed1(axis_pixel(scale.y, 0)) + R"(" r=")" + fixed1(radius) + R"("/>)";
+    }
+    for (size_t j = 0; j < traces.size(); ++j) {
+        const std::vector<ChartPoint> points(traces[j].begin(), traces[j].end());
+        const std::string path = polyline_path(points, scale.x, scale.y);
+        if (!path.empty()) out += R"(<path class=")" + std::string(TRACE_CLASSES[j % 4]) + R"(" d=")" + path + R"("/>)";
+    }
+    out += "</g>";
+}
+
+// A marker and its phrase at each of the user's own values; gives the phrases joined.
+std::string mark_own_values(std::string& out, const PlaneScale& scale, const std::vector<OwnValue>& own) {
+    std::string phrases;
+    for (size_t k = 0; k < own.size(); ++k) {
+        const double px = axis_pixel(scale.x, own[k].re);
+        const double py = axis_pixel(scale.y, own[k].im);
+        const std::string phrase = own[k].name + " = " + complex_text(own[k].re, own[k].im);
+        out += R"(<circle class="ovp-m" cx=")" + fixed1(px) + R"(" cy=")" + fixed1(py) +
+               R"(" r="6"/><text class="ovp-mt" x=")" + fixed1(px + 9) + R"(" y=")" +
+               fixed1(py - 8 + 16 * static_cast<double>(k)) + R"(">)" + xml_escape(phrase) + "</text>";
+        phrases += (k > 0 ? ", " : "") + phrase;
+    }
+    return phrases;
+}
+
+void describe_locus(FigureDraft& draft, const SweepCandidate* candidate, const std::string& phrases, bool unit_circle) {
+    draft.title = candidate != nullptr ? "The roots in the complex plane as " + candidate_phrase(*candidate) + " varies"
+                                       : "The roots in the complex plane";
+    draft.description = "Your inputs give " + phrases + ".";
+    if (candidate != nullptr) {
+        const auto [lo, hi] = sweep_range(*candidate);
+        draft.description += " The lines trace each root as " + candidate_phrase(*candidate) + " runs from " +
+                             format_significant(lo, 4) + " to " + format_significant(hi, 4) +
+                             " (the other inputs as entered).";
+    }
+    if (unit_circle) draft.description += " Dashed: the unit circle.";
+}
+
 }  // namespace
 
 size_t locus_sample_count(uint64_t left) {
@@ -89,63 +155,19 @@ std::optional<FigureDraft> root_locus_figure(FigureBudget& budget, const FigureC
                                              const std::vector<SweepCandidate>& candidates) {
     const std::vector<std::string> outputs = complex_outputs(context.rows);
     if (outputs.empty()) return std::nullopt;
-    std::vector<OwnValue> own;
-    for (const std::string& name : outputs) {
-        if (const std::optional<ComplexPoint> z = complex_of(context.rows, name))
-            own.push_back({name, z->first, z->second});
-    }
+    const std::vector<OwnValue> own = own_values(context.rows, outputs);
     const bool unit_circle = shows_unit_circle(context.rows);
     const SweepCandidate* candidate = candidates.empty() ? nullptr : &candidates.front();
     const std::vector<std::vector<ComplexPoint>> traces = candidate != nullptr
                                                               ? traced_samples(budget, context, *candidate, outputs)
                                                               : std::vector<std::vector<ComplexPoint>>{};
-
-    std::vector<std::pair<double, double>> shown;
-    for (const auto& trace : traces) shown.insert(shown.end(), trace.begin(), trace.end());
-    for (const OwnValue& z : own) shown.emplace_back(z.re, z.im);
-    shown.emplace_back(0, 0);
-    if (unit_circle) shown.insert(shown.end(), {{-1, -1}, {1, 1}});
-    const std::optional<PlaneScale> scale = equal_scale(shown);
+    const std::optional<PlaneScale> scale = locus_scale(traces, own, unit_circle);
     if (!scale) return std::nullopt;
-    const Axis& x_axis = scale->x;
-    const Axis& y_axis = scale->y;
-
     FigureDraft draft;
-    std::string& out = draft.body;
-    draw_axes(out, x_axis, y_axis, "Real part", "Imaginary part", context.answer_text);
-    out +=
-        R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
-    if (unit_circle) {
-        const double radius = std::abs(axis_pixel(x_axis, 1) - axis_pixel(x_axis, 0));
-        out += R"(<circle class="ovp-c4" stroke-dasharray="5 4" cx=")" + fixed1(axis_pixel(x_axis, 0)) + R"(" cy=")" +
-               fixed1(axis_pixel(y_axis, 0)) + R"(" r=")" + fixed1(radius) + R"("/>)";
-    }
-    for (size_t j = 0; j < traces.size(); ++j) {
-        const std::vector<ChartPoint> points(traces[j].begin(), traces[j].end());
-        const std::string path = polyline_path(points, x_axis, y_axis);
-        if (!path.empty()) out += R"(<path class=")" + std::string(TRACE_CLASSES[j % 4]) + R"(" d=")" + path + R"("/>)";
-    }
-    out += "</g>";
-    std::string phrases;
-    for (size_t k = 0; k < own.size(); ++k) {
-        const double px = axis_pixel(x_axis, own[k].re);
-        const double py = axis_pixel(y_axis, own[k].im);
-        const std::string phrase = own[k].name + " = " + complex_text(own[k].re, own[k].im);
-        out += R"(<circle class="ovp-m" cx=")" + fixed1(px) + R"(" cy=")" + fixed1(py) +
-               R"(" r="6"/><text class="ovp-mt" x=")" + fixed1(px + 9) + R"(" y=")" +
-               fixed1(py - 8 + 16 * static_cast<double>(k)) + R"(">)" + xml_escape(phrase) + "</text>";
-        phrases += (k > 0 ? ", " : "") + phrase;
-    }
-    draft.title = candidate != nullptr ? "The roots in the complex plane as " + candidate_phrase(*candidate) + " varies"
-                                       : "The roots in the complex plane";
-    draft.description = "Your inputs give " + phrases + ".";
-    if (candidate != nullptr) {
-        const auto [lo, hi] = sweep_range(*candidate);
-        draft.description += " The lines trace each root as " + candidate_phrase(*candidate) + " runs from " +
-                             format_significant(lo, 4) + " to " + format_significant(hi, 4) +
-                             " (the other inputs as entered).";
-    }
-    if (unit_circle) draft.description += " Dashed: the unit circle.";
+    draw_axes(draft.body, scale->x, scale->y, "Real part", "Imaginary part", context.answer_text);
+    draw_traces(draft.body, *scale, traces, unit_circle);
+    const std::string phrases = mark_own_values(draft.body, *scale, own);
+    describe_locus(draft, candidate, phrases, unit_circle);
     return draft;
 }
 

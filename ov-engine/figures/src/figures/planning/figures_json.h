@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/pack/model_pack.h"
-#include "figures/planning/figure_budget.h"
+#include "figures/context/figure_budget.h"
 #include "figures/planning/plan_figures.h"
 
 namespace ov {

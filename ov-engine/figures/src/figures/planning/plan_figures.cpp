@@ -3,6 +3,10 @@
 #include "figures/charts/answer_bars.h"
 #include "figures/charts/choice_bars.h"
 #include "figures/charts/input_grid.h"
+#include "figures/charts/sweep_figure.h"
+#include "figures/context/answer_rows.h"
+#include "figures/context/figure_context.h"
+#include "figures/context/figure_rows.h"
 #include "figures/diagrams/genotype_figure.h"
 #include "figures/diagrams/letter_shifts.h"
 #include "figures/diagrams/matrix_cells.h"
@@ -10,13 +14,9 @@
 #include "figures/diagrams/truth_table_figure.h"
 #include "figures/plane/plane_figure.h"
 #include "figures/plane/root_locus.h"
-#include "figures/planning/answer_rows.h"
-#include "figures/planning/figure_context.h"
-#include "figures/planning/figure_rows.h"
 #include "figures/planning/prefix_figures.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/sweep_candidates.h"
-#include "figures/sweeps/sweep_figure.h"
 
 namespace ov {
 namespace {

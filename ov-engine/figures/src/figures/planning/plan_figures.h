@@ -8,7 +8,7 @@
 #include "engine/pack/model_pack.h"
 #include "engine/solve/procedure_inputs.h"
 #include "engine/solve/solve_result.h"
-#include "figures/planning/figure_budget.h"
+#include "figures/context/figure_budget.h"
 #include "figures/svg/svg_document.h"
 
 namespace ov {

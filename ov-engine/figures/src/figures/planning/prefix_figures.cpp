@@ -5,9 +5,9 @@
 
 #include "base/num/float_text.h"
 #include "base/text/unicode_text.h"
-#include "figures/planning/budgeted_answer.h"
+#include "figures/charts/painters.h"
+#include "figures/context/budgeted_answer.h"
 #include "figures/svg/label_text.h"
-#include "figures/svg/painters.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"

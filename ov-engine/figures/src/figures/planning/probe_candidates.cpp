@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures/planning/figure_rows.h"
+#include "figures/context/figure_rows.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_candidates.h"
 #include "figures/sweeps/sweep_samples.h"

@@ -4,21 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/units/unit.h"
-#include "figures/planning/unit_hints.h"
+#include "figures/context/shown_unit.h"
+#include "figures/context/unit_hints.h"
 #include "figures/sweeps/sweep_samples.h"
 
 namespace ov {
 namespace {
-
-// A length swept this far (in metres) reads better in kilometres.
-constexpr double KILOMETRE_SWEEP = 1e5;
-
-std::optional<Unit> plain_unit(std::string_view text) {
-    const Expected<Unit, std::string> unit = parse_unit(text.empty() ? "1" : text);
-    if (!unit || unit->offset != 0) return std::nullopt;
-    return *unit;
-}
 
 // Varies the candidate in `target` when its unit converts to it without an offset.
 void convert_to(SweepCandidate& candidate, const std::string& target) {
@@ -32,12 +23,6 @@ void convert_to(SweepCandidate& candidate, const std::string& target) {
     if (candidate.max) *candidate.max *= scale;
     candidate.unit_text = target;
     candidate.unit = target;
-}
-
-bool has_dimension(std::string_view unit, std::string_view of) {
-    const std::optional<Unit> a = plain_unit(unit);
-    const std::optional<Unit> b = plain_unit(of);
-    return !unit.empty() && a && b && a->dim == b->dim;
 }
 
 double in_metres(const SweepCandidate& candidate, double x) {
@@ -75,41 +60,10 @@ void choose_shown_unit(SweepCandidate& candidate, std::string_view meaning) {
         convert_to(candidate, named.front());
     } else if (has_dimension(candidate.unit, "m")) {
         const auto [lo, hi] = sweep_range(candidate);
-        if (std::max(std::abs(in_metres(candidate, lo)), std::abs(in_metres(candidate, hi))) >= KILOMETRE_SWEEP) {
+        if (std::max(std::abs(in_metres(candidate, lo)), std::abs(in_metres(candidate, hi))) >= KILOMETRE_LENGTH) {
             convert_to(candidate, "km");
         }
     }
-}
-
-std::vector<std::string> typed_units(const FigureContext& context) {
-    std::vector<std::string> units;
-    for (const auto& [name, value] : context.entered) {
-        const InputInfo* info = find_input(context.inputs, name);
-        const std::optional<std::string> text = input_value_text(value);
-        if (info == nullptr || info->type != "number" || !text) continue;
-        const auto number = leading_number(*text);
-        if (number && !number->second.empty()) units.push_back(number->second);
-    }
-    return units;
-}
-
-ShownUnit shown_output_unit(const std::string& unit, const std::vector<std::string>& typed, double largest) {
-    const std::optional<Unit> own = plain_unit(unit);
-    // Units the model names on purpose (V_stall_kt in kt, beta_deg in deg) stay; the SI unit of
-    // a kind is the one converted.
-    if (unit.empty() || unit == "1" || !own || own->factor != 1) return {unit, 1};
-    std::string target = unit;
-    const auto same_kind = std::find_if(typed.begin(), typed.end(), [&](const std::string& t) { return has_dimension(t, unit); });
-    if (has_dimension(unit, "rad")) {
-        target = "deg";
-    } else if (same_kind != typed.end()) {
-        target = *same_kind;
-    } else if (has_dimension(unit, "m") && std::abs(largest) * own->factor >= KILOMETRE_SWEEP) {
-        target = "km";
-    }
-    const std::optional<Unit> shown = plain_unit(target);
-    if (!shown) return {unit, 1};
-    return {target, own->factor / shown->factor};
 }
 
 }  // namespace ov

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_context.h"
 #include "figures/sweeps/sweep_candidate.h"
 
 namespace ov {
@@ -20,20 +20,5 @@ void apply_stated_bounds(SweepCandidate& candidate, const InputInfo& info, const
 // orbit (km)"), else kilometres for a length swept over 100 km or more (orbit altitudes); else
 // the unit as typed. The value and its bounds are converted.
 void choose_shown_unit(SweepCandidate& candidate, std::string_view meaning);
-
-// An answer value's unit as a figure shows it, and the factor its numbers are multiplied by.
-struct ShownUnit {
-    std::string unit;
-    double scale = 1;
-};
-
-// The units the user typed after the entered numbers, in request order.
-std::vector<std::string> typed_units(const FigureContext& context);
-
-// An answer value in the SI unit of its kind is shown as an angle in degrees, else in the
-// first of `typed` of its kind (ground speed in kt when the airspeed is typed in kt), else as
-// a length of 100 km or more (largest magnitude `largest`) in kilometres. A unit the model
-// names on purpose (kt, ft, deg) stays.
-ShownUnit shown_output_unit(const std::string& unit, const std::vector<std::string>& typed, double largest);
 
 }  // namespace ov

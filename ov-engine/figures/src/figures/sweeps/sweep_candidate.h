@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "figures/planning/answer_rows.h"
+#include "figures/context/answer_rows.h"
 
 namespace ov {
 

@@ -6,9 +6,9 @@
 
 #include "base/text/ascii_text.h"
 #include "engine/coerce/coerce_input.h"
-#include "figures/diagrams/boolean_text.h"
-#include "figures/sweeps/candidate_unit.h"
+#include "figures/context/boolean_text.h"
 #include "figures/svg/svg_text.h"
+#include "figures/sweeps/candidate_unit.h"
 
 namespace ov {
 namespace {

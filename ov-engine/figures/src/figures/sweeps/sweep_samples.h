@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "figures/planning/answer_rows.h"
+#include "figures/context/answer_rows.h"
 #include "figures/sweeps/sweep_candidate.h"
 
 namespace ov {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures/planning/budgeted_answer.h"
-#include "figures/planning/figure_rows.h"
+#include "figures/context/budgeted_answer.h"
+#include "figures/context/figure_rows.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures/sweeps/sweep_candidate.h"
 
 namespace ov {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/num/float_text.h"
-#include "figures/planning/answer_rows.h"
-#include "figures/planning/budgeted_answer.h"
+#include "figures/context/answer_rows.h"
+#include "figures/context/budgeted_answer.h"
 #include "figures/sweeps/input_variants.h"
 
 namespace ov {

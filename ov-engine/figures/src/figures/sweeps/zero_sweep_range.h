@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "figures/planning/figure_budget.h"
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_budget.h"
+#include "figures/context/figure_context.h"
 #include "figures/sweeps/sweep_candidate.h"
 
 namespace ov {

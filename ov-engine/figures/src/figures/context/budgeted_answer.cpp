@@ -1,6 +1,6 @@
-#include "figures/planning/budgeted_answer.h"
+#include "figures/context/budgeted_answer.h"
 
-#include "figures/planning/figure_rows.h"
+#include "figures/context/figure_rows.h"
 
 namespace ov {
 

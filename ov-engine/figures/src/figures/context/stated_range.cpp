@@ -1,11 +1,11 @@
-#include "figures/planning/stated_range.h"
+#include "figures/context/stated_range.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
-#include "figures/planning/answer_rows.h"
+#include "figures/context/answer_rows.h"
 
 namespace ov {
 namespace {

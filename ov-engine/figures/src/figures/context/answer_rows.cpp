@@ -1,4 +1,4 @@
-#include "figures/planning/answer_rows.h"
+#include "figures/context/answer_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include "base/text/unicode_text.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/solve/find_procedure.h"
-#include "figures/planning/unit_hints.h"
+#include "figures/context/unit_hints.h"
 #include "figures/svg/label_text.h"
 
 namespace ov {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "figures/svg/painters.h"
+#include "figures/charts/painters.h"
 
 namespace ov {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "figures/planning/answer_rows.h"
-#include "figures/planning/figure_budget.h"
+#include "figures/context/answer_rows.h"
+#include "figures/context/figure_budget.h"
 
 namespace ov {
 

@@ -1,4 +1,4 @@
-#include "figures/sweeps/value_range.h"
+#include "figures/charts/value_range.h"
 
 #include <cmath>
 

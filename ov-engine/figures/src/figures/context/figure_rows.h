@@ -5,7 +5,7 @@
 
 #include "engine/pack/model_pack.h"
 #include "engine/solve/solve_result.h"
-#include "figures/planning/answer_rows.h"
+#include "figures/context/answer_rows.h"
 
 namespace ov {
 

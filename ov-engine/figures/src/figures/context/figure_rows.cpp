@@ -1,4 +1,4 @@
-#include "figures/planning/figure_rows.h"
+#include "figures/context/figure_rows.h"
 
 #include <cmath>
 

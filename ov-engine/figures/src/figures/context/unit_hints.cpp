@@ -1,4 +1,4 @@
-#include "figures/planning/unit_hints.h"
+#include "figures/context/unit_hints.h"
 
 #include <algorithm>
 #include <optional>

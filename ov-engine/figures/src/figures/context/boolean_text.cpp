@@ -1,4 +1,4 @@
-#include "figures/diagrams/boolean_text.h"
+#include "figures/context/boolean_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "figures/planning/figure_budget.h"
+#include "figures/context/figure_budget.h"
 
 #include <algorithm>
 #include <chrono>

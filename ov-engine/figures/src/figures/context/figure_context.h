@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/solve/procedure_inputs.h"
-#include "figures/planning/answer_rows.h"
-#include "figures/planning/stated_range.h"
+#include "figures/context/answer_rows.h"
+#include "figures/context/stated_range.h"
 
 namespace ov {
 

@@ -1,13 +1,13 @@
-#include "figures/planning/figure_context.h"
+#include "figures/context/figure_context.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
-#include "figures/planning/unit_hints.h"
+#include "figures/context/shown_unit.h"
+#include "figures/context/unit_hints.h"
 #include "figures/svg/svg_text.h"
-#include "figures/sweeps/candidate_unit.h"
 
 namespace ov {
 namespace {
