@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_question.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/search/search_index.h"
 #include "ask/words/lead_in.h"
 #include "base/lib/json_value.h"
 #include "engine/solve/answer_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace aero {
