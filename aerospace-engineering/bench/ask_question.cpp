@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_question.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/typed_question_corpus.h"
 

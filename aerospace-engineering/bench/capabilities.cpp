@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace {

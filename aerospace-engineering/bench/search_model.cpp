@@ -1,8 +1,8 @@
 // Capability search over the real model: building its index and answering one query.
 #include <benchmark/benchmark.h>
 
-#include "ask/search/query.h"
 #include "ask/search/search_index.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace {

@@ -6,8 +6,7 @@
 
 #include "core/compute/solve_request.h"
 #include "core/data/display_tables.h"
-#include "figures/planning/figures_json.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/search/query.h"
 #include "ask/search/search_index.h"
 #include "engine/pack/model_pack.h"
+#include "entry/engine_entries.h"
 
 namespace {
 

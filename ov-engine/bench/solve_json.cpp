@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/pack/load_pack.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 
 namespace {
 

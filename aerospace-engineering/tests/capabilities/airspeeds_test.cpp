@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/procedures/airspeeds/airspeeds.h"
-#include "model/procedures/gas_dynamics/isentropic.h"
 #include "runtime_test/py_test_values.h"
 
 namespace aero {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "model/physics/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/normal_shock_relations.h"
+#include "model/physics/gas_dynamics/oblique_shock_relations.h"
 #include "model/procedures/compressible_flow/prandtl_meyer.h"
-#include "model/procedures/gas_dynamics/isentropic.h"
-#include "model/procedures/gas_dynamics/normal_shock_relations.h"
-#include "model/procedures/gas_dynamics/oblique_shock_relations.h"
 #include "model/support/unpack.h"
 #include "runtime/py/value.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/dispatch/dispatch_native.h"
-#include "model/support/atmosphere_constants.h"
-#include "model/support/standard_atmosphere.h"
+#include "model/physics/atmosphere/atmosphere_constants.h"
+#include "model/physics/atmosphere/standard_atmosphere.h"
 #include "runtime/py/operators/iteration.h"
 #include "runtime_test/py_test_values.h"
 

@@ -12,7 +12,7 @@
 
 #include "base/lib/json_value.h"
 #include "engine/explain/fill_explanation.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/capability_table.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/solve_answers.h"

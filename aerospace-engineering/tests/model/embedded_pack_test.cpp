@@ -18,7 +18,7 @@
 #include "base/text/unicode_text.h"
 #include "engine/pack/load_pack.h"
 #include "engine/units/unit.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/capability_table.h"
 #include "model/dispatch/model_entry.h"
 

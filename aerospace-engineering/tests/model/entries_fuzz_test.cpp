@@ -9,11 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ask/ask_question.h"
-#include "ask/search/query.h"
 #include "base/lib/json_value.h"
-#include "figures/planning/figures_json.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "figures_test/xml_check.h"
 #include "model/dispatch/model_entry.h"
 #include "runtime/pyre/re.h"

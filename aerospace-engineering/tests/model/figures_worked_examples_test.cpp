@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "figures/planning/figures_json.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace aero {

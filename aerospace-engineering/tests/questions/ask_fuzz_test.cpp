@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "ask/ask_question.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace aero {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_question.h"
 #include "ask/documented/documented_forms.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
@@ -16,6 +15,7 @@
 #include "ask/words/lead_in.h"
 #include "base/lib/json_value.h"
 #include "engine/solve/answer_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace aero {

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "ask/ask_question.h"
 #include "base/lib/json_value.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/solve_answers.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_question.h"
 #include "base/lib/json_value.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace aero {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_question.h"
 #include "engine/solve/find_procedure.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/typed_question_corpus.h"
 

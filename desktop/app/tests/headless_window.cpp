@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/shell/frame.h"
 #include "style/theme.h"
 
 namespace desktop {

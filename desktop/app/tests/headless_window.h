@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/shell/app.h"
+#include "app/state/app_state.h"
 
 struct ImGuiWindow;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/shell/key_event_queue.h"
+#include "app/window/key_event_queue.h"
 
 namespace desktop {
 namespace {

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "app/shell/app.h"
+#include "app/state/app_state.h"
+#include "app/state/navigation.h"
 
 namespace desktop {
 namespace {

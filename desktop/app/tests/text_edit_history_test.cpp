@@ -13,7 +13,9 @@
 #include <optional>
 #include <thread>
 
-#include "app/shell/app.h"
+#include "app/shell/frame.h"
+#include "app/state/app_state.h"
+#include "app/state/navigation.h"
 
 namespace desktop {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "app/pages/asking.h"
 #include "app/shell/identity.h"
+#include "app/state/navigation.h"
 #include "headless_window.h"
 
 namespace desktop {

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/compute/rasterize_svg.h"
-#include "figures/planning/figures_json.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "figures_test/figure_kinds_pack.h"
 
 namespace desktop {

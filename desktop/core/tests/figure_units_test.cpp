@@ -13,8 +13,7 @@
 #include "core/data/cap_form.h"
 #include "core/data/display_tables.h"
 #include "engine/units/unit.h"
-#include "figures/planning/figures_json.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace desktop {

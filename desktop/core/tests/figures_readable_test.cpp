@@ -13,16 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "ask/ask_question.h"
 #include "base/lib/json_value.h"
 #include "core/compute/solve_request.h"
 #include "core/data/cap_form.h"
 #include "core/data/display_tables.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit.h"
+#include "entry/engine_entries.h"
 #include "figures/context/unit_hints.h"
-#include "figures/planning/figures_json.h"
-#include "figures/planning/solve_json.h"
 #include "figures/svg/text_measure.h"
 #include "model/dispatch/model_entry.h"
 

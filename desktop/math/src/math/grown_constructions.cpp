@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/text/unicode_text.h"
 #include "math/constructions.h"
@@ -128,6 +130,92 @@ struct MatrixRow {
     float descent = 0.0f;
 };
 
+// The laid-out cells of each row; a row is as tall as its tallest cell, and never shorter than a strut.
+std::vector<MatrixRow> matrix_rows(const MathContext& context, const JsonValue& rows_node, MathStyle style) {
+    const float s = style.size;
+    const MathStyle cell_style{s, style.base_size, false};
+    std::vector<MatrixRow> rows;
+    if (!rows_node.is_array()) return rows;
+    for (const JsonValue& row_node : rows_node.items()) {
+        MatrixRow row{{}, 0.7f * s, 0.2f * s};
+        if (row_node.is_array()) {
+            for (const JsonValue& cell : row_node.items()) {
+                row.cells.push_back(layout_node(context, cell, cell_style));
+                row.ascent = std::max(row.ascent, row.cells.back().ascent);
+                row.descent = std::max(row.descent, row.cells.back().descent);
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Each column as wide as its widest cell; a short row leaves its last columns empty.
+std::vector<float> column_widths(const std::vector<MatrixRow>& rows) {
+    std::size_t columns = 0;
+    for (const MatrixRow& row : rows) columns = std::max(columns, row.cells.size());
+    std::vector<float> widths(columns, 0.0f);
+    for (const MatrixRow& row : rows) {
+        for (std::size_t k = 0; k < row.cells.size(); ++k) widths[k] = std::max(widths[k], row.cells[k].width);
+    }
+    return widths;
+}
+
+// The column alignments: "l" sets every column flush left; "rl" pairs a column set right with one
+// set left, as aligned equations are; any other centres each cell in its column.
+float gap_after_column(std::string_view alignment, std::size_t k, float s) {
+    if (alignment == "l") return s;
+    if (alignment == "rl") return k % 2 == 0 ? s : 0.0f;
+    return 0.8f * s;
+}
+
+float offset_in_column(std::string_view alignment, std::size_t k, float column_width, float cell_width) {
+    if (alignment == "l") return 0.0f;
+    if (alignment == "rl") return k % 2 == 0 ? column_width - cell_width : 0.0f;
+    return (column_width - cell_width) / 2.0f;
+}
+
+// Where each column starts across the grid, and the grid's whole width.
+struct ColumnPlacement {
+    std::vector<float> x;
+    float width = 0.0f;
+};
+
+ColumnPlacement place_columns(const std::vector<float>& widths, std::string_view alignment, float s) {
+    ColumnPlacement placement{std::vector<float>(widths.size(), 0.0f), 0.0f};
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        placement.x[k] = placement.width;
+        placement.width += widths[k] + (k + 1 < widths.size() ? gap_after_column(alignment, k, s) : 0.0f);
+    }
+    return placement;
+}
+
+// The rows stacked with a gap between each two, the whole grid centred on the math axis.
+MathBox matrix_grid(std::vector<MatrixRow> rows, std::string_view alignment, float s) {
+    const std::vector<float> widths = column_widths(rows);
+    const ColumnPlacement columns = place_columns(widths, alignment, s);
+    const float row_gap = 0.28f * s;
+    float height = 0.0f;
+    for (const MatrixRow& row : rows) height += row.ascent + row.descent;
+    if (!rows.empty()) height += row_gap * static_cast<float>(rows.size() - 1);
+    const float top = MATH_AXIS * s + height / 2.0f;
+
+    MathBox grid;
+    float above = 0.0f;
+    for (MatrixRow& row : rows) {
+        const float baseline = above - top + row.ascent;
+        for (std::size_t k = 0; k < row.cells.size(); ++k) {
+            const float x = columns.x[k] + offset_in_column(alignment, k, widths[k], row.cells[k].width);
+            push_box(grid, std::move(row.cells[k]), x, baseline);
+        }
+        above += row.ascent + row.descent + row_gap;
+    }
+    grid.width = columns.width;
+    grid.ascent = std::max(grid.ascent, top);
+    grid.descent = std::max(grid.descent, height - top);
+    return grid;
+}
+
 }  // namespace
 
 MathBox stretchy_delimiter(const MathContext& context, std::string_view text, float ascent, float descent, float size) {
@@ -201,65 +289,10 @@ MathBox layout_big_operator(const MathContext& context, std::string_view op, con
 MathBox layout_matrix(const MathContext& context, const JsonValue& rows_node, std::string_view open,
                       std::string_view close, MathStyle style, std::string_view alignment) {
     const float s = style.size;
-    const MathStyle cell_style{s, style.base_size, false};
-    std::vector<MatrixRow> rows;
-    std::size_t columns = 0;
-    if (rows_node.is_array()) {
-        for (const JsonValue& row_node : rows_node.items()) {
-            MatrixRow row{{}, 0.7f * s, 0.2f * s};
-            if (row_node.is_array()) {
-                for (const JsonValue& cell : row_node.items()) {
-                    row.cells.push_back(layout_node(context, cell, cell_style));
-                    row.ascent = std::max(row.ascent, row.cells.back().ascent);
-                    row.descent = std::max(row.descent, row.cells.back().descent);
-                }
-            }
-            columns = std::max(columns, row.cells.size());
-            rows.push_back(std::move(row));
-        }
-    }
-    std::vector<float> column_widths(columns, 0.0f);
-    for (const MatrixRow& row : rows) {
-        for (std::size_t k = 0; k < row.cells.size(); ++k) column_widths[k] = std::max(column_widths[k], row.cells[k].width);
-    }
-    const float row_gap = 0.28f * s;
-    float height = 0.0f;
-    for (const MatrixRow& row : rows) height += row.ascent + row.descent;
-    if (!rows.empty()) height += row_gap * static_cast<float>(rows.size() - 1);
-    const float top = MATH_AXIS * s + height / 2.0f;
-
-    const auto gap_after = [&](std::size_t k) {
-        if (alignment == "l") return s;
-        if (alignment == "rl") return k % 2 == 0 ? s : 0.0f;
-        return 0.8f * s;
-    };
-    const auto offset_in = [&](std::size_t k, float cell_width) {
-        if (alignment == "l") return 0.0f;
-        if (alignment == "rl") return k % 2 == 0 ? column_widths[k] - cell_width : 0.0f;
-        return (column_widths[k] - cell_width) / 2.0f;
-    };
-    std::vector<float> column_x(columns, 0.0f);
-    float grid_width = 0.0f;
-    for (std::size_t k = 0; k < columns; ++k) {
-        column_x[k] = grid_width;
-        grid_width += column_widths[k] + (k + 1 < columns ? gap_after(k) : 0.0f);
-    }
-
-    MathBox grid;
-    float above = 0.0f;
-    for (MatrixRow& row : rows) {
-        const float baseline = above - top + row.ascent;
-        for (std::size_t k = 0; k < row.cells.size(); ++k) {
-            const float x = column_x[k] + offset_in(k, row.cells[k].width);
-            push_box(grid, std::move(row.cells[k]), x, baseline);
-        }
-        above += row.ascent + row.descent + row_gap;
-    }
-    grid.width = grid_width;
-    grid.ascent = std::max(grid.ascent, top);
-    grid.descent = std::max(grid.descent, height - top);
+    MathBox grid = matrix_grid(matrix_rows(context, rows_node, style), alignment, s);
     if (open.empty() && close.empty()) return grid;
 
+    // The delimiters reach a little beyond the grid, above and below.
     const float ascent = grid.ascent + 0.06f * s;
     const float descent = grid.descent + 0.06f * s;
     MathBox box;

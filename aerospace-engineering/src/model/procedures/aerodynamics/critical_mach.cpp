@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/find_root.h"
 #include "model/support/function_of_one.h"
 #include "model/support/notation.h"

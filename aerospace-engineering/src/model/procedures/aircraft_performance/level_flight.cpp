@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "model/physics/atmosphere/atmosphere_constants.h"
+#include "model/physics/atmosphere/standard_atmosphere.h"
 #include "model/procedures/aircraft_performance/shared_checks.h"
-#include "model/support/atmosphere_constants.h"
 #include "model/support/notation.h"
-#include "model/support/standard_atmosphere.h"
 #include "model/support/unpack.h"
 #include "runtime/py/function.h"
 #include "runtime/py/operators/item_access.h"

@@ -1,7 +1,7 @@
 #include "model/procedures/aircraft_performance/shared_checks.h"
 
+#include "model/physics/atmosphere/standard_atmosphere.h"
 #include "model/support/notation.h"
-#include "model/support/standard_atmosphere.h"
 #include "runtime/py/operators/item_access.h"
 
 namespace aero {

@@ -1,7 +1,7 @@
 #include "model/procedures/compressible_flow/duct_flow.h"
 
-#include "model/procedures/gas_dynamics/gas_dynamics_checks.h"
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/gas_dynamics_checks.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
 #include "runtime/py/operators/compare.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/procedures/gas_dynamics/gas_dynamics_checks.h"
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/gas_dynamics_checks.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
 #include "runtime/py/operators/compare.h"
 #include "runtime/py/operators/item_access.h"

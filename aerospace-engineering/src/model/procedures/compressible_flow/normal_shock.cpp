@@ -1,8 +1,8 @@
 #include "model/procedures/compressible_flow/normal_shock.h"
 
-#include "model/procedures/gas_dynamics/gas_dynamics_checks.h"
-#include "model/procedures/gas_dynamics/isentropic.h"
-#include "model/procedures/gas_dynamics/normal_shock_relations.h"
+#include "model/physics/gas_dynamics/gas_dynamics_checks.h"
+#include "model/physics/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/normal_shock_relations.h"
 #include "model/support/notation.h"
 #include "model/support/unpack.h"
 

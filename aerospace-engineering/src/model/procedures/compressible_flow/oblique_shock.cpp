@@ -1,8 +1,8 @@
 #include "model/procedures/compressible_flow/oblique_shock.h"
 
-#include "model/procedures/gas_dynamics/gas_dynamics_checks.h"
-#include "model/procedures/gas_dynamics/isentropic.h"
-#include "model/procedures/gas_dynamics/oblique_shock_relations.h"
+#include "model/physics/gas_dynamics/gas_dynamics_checks.h"
+#include "model/physics/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/oblique_shock_relations.h"
 #include "model/support/find_root.h"
 #include "model/support/notation.h"
 #include "model/support/unpack.h"

@@ -1,7 +1,7 @@
 #include "model/procedures/compressible_flow/prandtl_meyer.h"
 
-#include "model/procedures/gas_dynamics/isentropic.h"
-#include "model/procedures/gas_dynamics/mach_residual.h"
+#include "model/physics/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/mach_residual.h"
 #include "model/support/find_root.h"
 #include "model/support/notation.h"
 #include "runtime/py/operators/numeric.h"

@@ -1,6 +1,6 @@
 #include "model/procedures/nozzles/choked_mass_flow.h"
 
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
 
 namespace aero {

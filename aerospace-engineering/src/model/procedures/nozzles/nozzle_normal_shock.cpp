@@ -1,8 +1,8 @@
 #include "model/procedures/nozzles/nozzle_normal_shock.h"
 
-#include "model/procedures/gas_dynamics/isentropic.h"
-#include "model/procedures/gas_dynamics/mach_residual.h"
-#include "model/procedures/gas_dynamics/normal_shock_relations.h"
+#include "model/physics/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/mach_residual.h"
+#include "model/physics/gas_dynamics/normal_shock_relations.h"
 #include "model/support/find_root.h"
 #include "model/support/notation.h"
 #include "model/support/unpack.h"

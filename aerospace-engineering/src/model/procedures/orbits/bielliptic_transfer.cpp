@@ -1,6 +1,6 @@
 #include "model/procedures/orbits/bielliptic_transfer.h"
 
-#include "model/procedures/orbital/two_body_earth.h"
+#include "model/physics/orbital/two_body_earth.h"
 #include "model/support/notation.h"
 
 namespace aero {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "model/procedures/orbital/two_body_earth.h"
+#include "model/physics/orbital/two_body_earth.h"
 #include "model/support/find_root.h"
 #include "model/support/function_of_one.h"
 #include "model/support/notation.h"

@@ -1,6 +1,6 @@
 #include "model/procedures/orbits/satellite_coverage.h"
 
-#include "model/procedures/orbital/two_body_earth.h"
+#include "model/physics/orbital/two_body_earth.h"
 #include "model/support/notation.h"
 #include "runtime/py/operators/numeric.h"
 

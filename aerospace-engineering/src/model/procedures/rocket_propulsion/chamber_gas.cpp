@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
 #include "runtime/py/operators/compare.h"
 #include "runtime/py/operators/iteration.h"

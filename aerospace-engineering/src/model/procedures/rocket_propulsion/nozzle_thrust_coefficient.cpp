@@ -1,6 +1,6 @@
 #include "model/procedures/rocket_propulsion/nozzle_thrust_coefficient.h"
 
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/procedures/rocket_propulsion/chamber_gas.h"
 #include "model/support/notation.h"
 

@@ -1,9 +1,9 @@
 #include "model/procedures/standard_atmosphere/standard_atmosphere.h"
 
-#include "model/procedures/gas_dynamics/isentropic.h"
-#include "model/support/atmosphere_constants.h"
+#include "model/physics/atmosphere/atmosphere_constants.h"
+#include "model/physics/atmosphere/standard_atmosphere.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
-#include "model/support/standard_atmosphere.h"
 #include "model/support/unpack.h"
 
 namespace aero {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/app.h"
+#include "app/state/app_state.h"
 #include "style/fonts.h"
 #include "style/palette.h"
 

@@ -1,5 +1,6 @@
 #include "app/pages/asking.h"
 
+#include "app/state/navigation.h"
 #include "base/text/unicode_text.h"
 #include "core/compute/field_notes.h"
 #include "core/search/routed_form.h"

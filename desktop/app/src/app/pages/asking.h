@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/shell/app.h"
+#include "app/state/app_state.h"
 
 // Asking in words: the ask box's question routed to a capability page, or to the card of
 // closest capabilities above the page.

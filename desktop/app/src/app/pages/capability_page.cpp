@@ -8,6 +8,7 @@
 #include "app/pages/asking.h"
 #include "app/pages/form_card.h"
 #include "app/pages/outcome_card.h"
+#include "app/state/navigation.h"
 #include "app/widgets/card.h"
 #include "app/widgets/formula_widgets.h"
 #include "app/widgets/layout_rules.h"
@@ -131,12 +132,6 @@ void reset_to_example(CapForm& form) {
 }
 
 }  // namespace
-
-std::string title_from_key(std::string_view key) {
-    std::string title(key);
-    std::replace(title.begin(), title.end(), '_', ' ');
-    return title;
-}
 
 void show_capability_page(App& app, CapPage& page, float width, const Palette& palette) {
     const FontSet& fonts = app.fonts;

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "app/state/navigation.h"
 #include "app/widgets/card.h"
 #include "app/widgets/text_edit_state.h"
 #include "core/data/display_tables.h"

@@ -5,11 +5,13 @@
 #include <iostream>
 
 #include "app/pages/asking.h"
-#include "app/shell/app.h"
 #include "app/shell/command_line.h"
+#include "app/shell/frame.h"
 #include "app/shell/identity.h"
-#include "app/shell/window_shell.h"
+#include "app/state/app_state.h"
+#include "app/state/navigation.h"
 #include "app/widgets/atlas_textures.h"
+#include "app/window/window_shell.h"
 #include "base/lib/debug_text.h"
 #include "core/compute/workers.h"
 #include "core/data/embedded_assets.h"

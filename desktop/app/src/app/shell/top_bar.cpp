@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include "app/pages/asking.h"
+#include "app/state/navigation.h"
 #include "app/widgets/layout_rules.h"
 #include "core/compute/workers.h"
 #include "style/imgui_colour.h"

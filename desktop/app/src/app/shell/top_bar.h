@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/app.h"
+#include "app/state/app_state.h"
 #include "style/palette.h"
 
 namespace desktop {

@@ -7,7 +7,7 @@
 #include "core/compute/solve_request.h"
 #include "core/data/display_tables.h"
 #include "core/data/registry.h"
-#include "figures/planning/solve_json.h"
+#include "entry/engine_entries.h"
 
 namespace desktop {
 

@@ -1,6 +1,6 @@
 #include "core/compute/figure_request.h"
 
-#include "figures/planning/figures_json.h"
+#include "entry/engine_entries.h"
 
 namespace desktop {
 

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "ask/search/query.h"
 #include "core/compute/compute_request.h"
 #include "core/compute/figure_request.h"
 #include "core/compute/rasterize_svg.h"
 #include "core/data/display_tables.h"
+#include "entry/engine_entries.h"
 
 namespace desktop {
 namespace {

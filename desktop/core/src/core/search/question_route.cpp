@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "ask/ask_question.h"
-#include "ask/search/query.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/answer_json.h"
 #include "engine/solve/result_builders.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace desktop {

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <optional>
 
-#include "ask/search/query.h"
 #include "base/lib/json_value.h"
 #include "core/data/display_tables.h"
+#include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 
 namespace desktop {

@@ -1,6 +1,6 @@
-#include "model/procedures/gas_dynamics/normal_shock_relations.h"
+#include "model/physics/gas_dynamics/normal_shock_relations.h"
 
-#include "model/procedures/gas_dynamics/isentropic.h"
+#include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
 
 namespace aero {

@@ -1,4 +1,4 @@
-#include "model/procedures/orbital/two_body_earth.h"
+#include "model/physics/orbital/two_body_earth.h"
 
 #include <string>
 

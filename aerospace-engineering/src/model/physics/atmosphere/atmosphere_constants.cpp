@@ -1,4 +1,4 @@
-#include "model/support/atmosphere_constants.h"
+#include "model/physics/atmosphere/atmosphere_constants.h"
 
 #include "model/support/constant_cell.h"
 

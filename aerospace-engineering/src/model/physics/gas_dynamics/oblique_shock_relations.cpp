@@ -1,8 +1,8 @@
-#include "model/procedures/gas_dynamics/oblique_shock_relations.h"
+#include "model/physics/gas_dynamics/oblique_shock_relations.h"
 
 #include <span>
 
-#include "model/procedures/gas_dynamics/normal_shock_relations.h"
+#include "model/physics/gas_dynamics/normal_shock_relations.h"
 #include "model/support/notation.h"
 #include "model/support/unpack.h"
 #include "runtime/py/function.h"

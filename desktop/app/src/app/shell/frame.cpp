@@ -1,4 +1,4 @@
-#include "app/shell/app.h"
+#include "app/shell/frame.h"
 
 #include <imgui.h>
 
@@ -10,11 +10,9 @@
 #include "app/shell/about_window.h"
 #include "app/shell/side_panel.h"
 #include "app/shell/top_bar.h"
+#include "app/state/navigation.h"
 #include "app/widgets/card.h"
 #include "app/widgets/layout_rules.h"
-#include "app/widgets/text_edit_state.h"
-#include "core/compute/workers.h"
-#include "core/data/display_tables.h"
 #include "style/imgui_colour.h"
 #include "style/palette.h"
 
@@ -147,13 +145,6 @@ float show_side_column(App& app, const Palette& palette, ImVec2 position, ImVec2
 
 }  // namespace
 
-App::App(FontSet fonts_in, bool dark_in, RepaintHandle repaint_in, std::pair<WorkerSender, Receiver<WorkerMsg>> channel)
-    : results_tx(std::move(channel.first)),
-      results_rx(std::move(channel.second)),
-      dark(dark_in),
-      fonts(std::move(fonts_in)),
-      repaint(std::move(repaint_in)) {}
-
 bool update_frame(App& app) {
     app.fonts.forget_least_recent();
     drain_results(app);
@@ -180,57 +171,6 @@ bool update_frame(App& app) {
     if (switch_requested) switch_theme(app);
     const CapPage* page = capability_page(app);
     return page && page->busy;
-}
-
-void open_capability(App& app, std::string_view model_id, std::string_view key, bool compute) {
-    if (model_id != aero::MODEL_ENTRY.id) return;
-    std::optional<CapForm> form = build_form(key);
-    if (!form) return;
-    const CapData* cap_data = find_cap_data(caps_of(0), key);
-    CapPage page;
-    page.key = std::string(key);
-    page.title = cap_data ? cap_data->name : title_from_key(key);
-    if (const std::optional<CatalogListing> listing = catalog_listing(model_id, key)) page.topic = std::string(listing->topic);
-    page.form = std::move(*form);
-    page.model = &aero::MODEL_ENTRY;
-    page.cap_data = cap_data;
-    page.figures_dark = app.dark;
-    app.page = std::move(page);
-    forget_text_edits();  // the boxes now show another form, which a question may fill next
-    app.ask_results.reset();
-    app.current_key = CapabilityRef{std::string(model_id), std::string(key)};
-    app.routed_key.reset();
-    app.scroll_to_top = true;
-    if (compute) start_compute(app);
-}
-
-void go_home(App& app) {
-    app.page = HomePage{};
-    dismiss_question(app);
-    app.scroll_to_top = true;
-}
-
-void open_overview(App& app, std::string_view model_id) {
-    app.page = OverviewPage{model_id};
-    app.ask_results.reset();
-    app.scroll_to_top = true;
-}
-
-void dismiss_question(App& app) {
-    app.route.reset();
-    app.routed_key.reset();
-    app.ask_results.reset();
-}
-
-void start_compute(App& app) {
-    CapPage* page = capability_page(app);
-    if (!page) return;
-    ++app.generation;
-    page->busy = true;
-    page->computed_form = page->form;
-    ComputeJob job{app.results_tx, page->form, page->model, [repaint = app.repaint] { repaint.request_repaint(); },
-                   app.generation, app.dark};
-    app.workers.post(WorkerPool::Kind::Compute, [job = std::move(job)]() mutable { compute_thread(std::move(job)); });
 }
 
 }  // namespace desktop

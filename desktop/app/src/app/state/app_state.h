@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/shell/window_shell.h"
 #include "app/widgets/figure_textures.h"
+#include "app/window/window_shell.h"
 #include "core/compute/channel.h"
 #include "core/compute/compute_result.h"
 #include "core/compute/worker_pool.h"
@@ -20,8 +20,7 @@
 #include "style/fonts.h"
 
 // The application state: the one object the UI thread owns. Workers reach it only through the
-// results channel; each frame drains the channel, then draws the top bar, the page and the About
-// window.
+// results channel, which each frame drains before it draws.
 namespace desktop {
 
 struct CapPage {
@@ -76,26 +75,5 @@ struct App {
     RepaintHandle repaint;
     WorkerPool workers{WINDOW_WORKER_THREADS};
 };
-
-// One frame: drain the channel, keys, top bar, central page, About window. True while a
-// computation runs, whose spinner turns.
-bool update_frame(App& app);
-
-// Opens `key` of the model as the page (nothing for another model or an unknown key) and, with
-// `compute`, starts computing its worked example. The card of a question that chose no
-// capability goes, and the readings card shows only on a page that routing opened.
-void open_capability(App& app, std::string_view model_id, std::string_view key, bool compute);
-
-// The home page, at its top, without the cards of the last question.
-void go_home(App& app);
-
-// The overview of a model, at its top, without the card of a question that chose no capability.
-void open_overview(App& app, std::string_view model_id);
-
-// Closes the cards of the last question: its readings and the question that chose nothing.
-void dismiss_question(App& app);
-
-// Starts a computation of the open capability page on a worker thread; nothing on other pages.
-void start_compute(App& app);
 
 }  // namespace desktop

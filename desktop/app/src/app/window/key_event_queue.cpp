@@ -1,4 +1,4 @@
-#include "app/shell/key_event_queue.h"
+#include "app/window/key_event_queue.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "model/support/standard_atmosphere.h"
+#include "model/physics/atmosphere/standard_atmosphere.h"
 
 #include <vector>
 
-#include "model/support/atmosphere_constants.h"
+#include "model/physics/atmosphere/atmosphere_constants.h"
 #include "model/support/checks.h"
 #include "model/support/module_constants.h"
 #include "model/support/try.h"

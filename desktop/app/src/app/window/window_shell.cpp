@@ -1,4 +1,4 @@
-#include "app/shell/window_shell.h"
+#include "app/window/window_shell.h"
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/shell/key_event_queue.h"
+#include "app/window/key_event_queue.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "model/procedures/gas_dynamics/mach_residual.h"
+#include "model/physics/gas_dynamics/mach_residual.h"
 
 #include <span>
 
