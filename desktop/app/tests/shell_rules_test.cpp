@@ -123,8 +123,23 @@ TEST(ShellTexts, LongValuesAreCutAt1500Characters) {
     std::string greek;
     for (int i = 0; i < 1501; ++i) greek += "\u03b1";
     EXPECT_EQ(shown_value_text(greek), greek.substr(0, 3000) + " \u2026");
-    EXPECT_EQ(copied_value_text("101325.0", "Pa"), "101325.0 Pa");
-    EXPECT_EQ(copied_value_text("0.5", ""), "0.5");
+}
+
+// A value is written with the unit its row carries, once, and bare only when it has none.
+TEST(ShellTexts, AValueCarriesItsUnitOnce) {
+    EXPECT_EQ(value_with_unit("101325.0", "Pa"), "101325.0 Pa");
+    EXPECT_EQ(value_with_unit("0.5", ""), "0.5");
+    struct Case {
+        ValueRow row;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"V_stall_kt", "stall speed in knots", "52.0143", "52.01434", "kt"}, "V_stall_kt = 52.0143 kt"},
+        {{"omega_deg", "turn rate", "5.61887", "5.618873", "deg/s"}, "omega_deg = 5.61887 deg/s"},
+        {{"n", "load factor", "1.41421", "1.414214", ""}, "n = 1.41421"},
+        {{"v1", "departure velocity", "[0, 7.54605, 0]", "[0,7.546048,0]", "km/s"}, "v1 = [0, 7.54605, 0] km/s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(value_line(c.row), c.line) << c.row.name;
 }
 
 // Links, titles and the brand in the accent read on every light surface they sit on.

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/compute/field_notes.h"
 #include "core/compute/read_answer.h"
 #include "core/compute/solve_request.h"
 #include "core/data/display_tables.h"
+#include "model/dispatch/model_entry.h"
 
 namespace desktop {
 namespace {
@@ -194,6 +197,32 @@ TEST(ComputeRequestTest, OutputsInANamedUnitShowIt) {
         EXPECT_NE(shock.explanation->find(written), std::string::npos) << *shock.explanation;
         EXPECT_EQ(shock.explanation->find("deg degrees"), std::string::npos) << *shock.explanation;
     }
+}
+
+// Every worked example whose outputs declare the unit their number is written in shows each such
+// row with that unit, and its explanation writes a unit after a value once ("52 kt", never
+// "52 kt kt" or "40 deg degrees").
+TEST(ComputeRequestTest, EveryWorkedExampleShowsTheUnitsItsOutputsDeclare) {
+    std::size_t declared_rows = 0;
+    for (const ov::ProcedureSpec& procedure : aero::domain_model().procedures) {
+        const bool declares_a_unit = std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                                                 [](const ov::OutputSpec& output) { return !output.unit.empty(); });
+        if (!declares_a_unit || !build_form(procedure.key)) continue;
+        const ComputeResult result = computed(procedure.key);
+        ASSERT_TRUE(result.solved) << procedure.key << ": " << result.message;
+        for (const ov::OutputSpec& output : procedure.outputs) {
+            const ValueRow* row = row_named(result, output.symbol);
+            if (output.unit.empty() || row == nullptr) continue;
+            ++declared_rows;
+            EXPECT_EQ(row->unit, output.unit) << procedure.key << " " << output.symbol;
+            if (!result.explanation) continue;
+            for (const std::string& twice : {" " + row->unit + " " + row->unit, std::string(" deg degree")}) {
+                EXPECT_EQ(result.explanation->find(twice), std::string::npos)
+                    << procedure.key << ": " << *result.explanation;
+            }
+        }
+    }
+    EXPECT_GT(declared_rows, 0u) << "the model declares no output unit any worked example shows";
 }
 
 // ---- Inputs an answer names, marked at their fields

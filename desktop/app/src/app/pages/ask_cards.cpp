@@ -85,10 +85,7 @@ void show_asked_value(const CapPage& page, const QuestionRoute& route, const Pal
     if (!page.result || !page.result->solved || page.busy) return;
     const std::vector<const ValueRow*> rows = rows_asked_first(page.result->rows, route.asked_output);
     if (rows.empty()) return;
-    const ValueRow& row = *rows.front();
-    std::string line = row.name + " = " + shown_value_text(row.display_text);
-    if (!row.unit.empty()) line += " " + row.unit;
-    styled_text(fonts.bold(FontSet::BODY), palette.positive, line);
+    styled_text(fonts.bold(FontSet::BODY), palette.positive, value_line(*rows.front()));
 }
 
 }  // namespace

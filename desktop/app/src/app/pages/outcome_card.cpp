@@ -17,7 +17,7 @@ namespace {
 constexpr float COPY_BUTTON_ROOM = 60.0f;
 
 void show_copy_button(const ValueRow& row) {
-    if (ImGui::Button("Copy")) ImGui::SetClipboardText(copied_value_text(row.full_text, row.unit).c_str());
+    if (ImGui::Button("Copy")) ImGui::SetClipboardText(value_with_unit(row.full_text, row.unit).c_str());
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
 }
 

@@ -42,10 +42,14 @@ std::string shown_value_text(std::string_view display_text) {
     return std::string(display_text);
 }
 
-std::string copied_value_text(std::string_view full_text, std::string_view unit) {
-    std::string text(full_text);
+std::string value_with_unit(std::string_view value_text, std::string_view unit) {
+    std::string text(value_text);
     if (!unit.empty()) text.append(" ").append(unit);
     return text;
+}
+
+std::string value_line(const ValueRow& row) {
+    return row.name + " = " + value_with_unit(shown_value_text(row.display_text), row.unit);
 }
 
 std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,

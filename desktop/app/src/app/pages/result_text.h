@@ -20,8 +20,12 @@ std::string elapsed_text(double milliseconds);
 // A displayed value longer than 1500 characters is cut there and ends with " …".
 std::string shown_value_text(std::string_view display_text);
 
-// What Copy puts on the clipboard: every digit, then a space and the unit when there is one.
-std::string copied_value_text(std::string_view full_text, std::string_view unit);
+// A value text, then a space and the unit when there is one: what Copy puts on the clipboard
+// (every digit) and how a line names a value ("52.0143 kt").
+std::string value_with_unit(std::string_view value_text, std::string_view unit);
+
+// "V_stall_kt = 52.0143 kt": a row as one line of text, its shown value with its unit.
+std::string value_line(const ValueRow& row);
 
 // The rows in the order shown: the asked output's row first, the others in their order.
 std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,

@@ -5,7 +5,6 @@
 
 #include "core/compute/solve_request.h"
 #include "core/data/display_tables.h"
-#include "core/data/output_units.h"
 #include "engine/explain/fill_explanation.h"
 #include "engine/explain/value_text.h"
 #include "engine/solve/answer_json.h"
@@ -42,14 +41,9 @@ std::vector<RawRow> raw_rows(const ov::JsonValue& answer, const CapForm& form) {
     return rows;
 }
 
-// A value without a unit of its kind is a plain number, unless the capability declares the
-// named unit its number is written in: V_stall_kt is a speed in knots.
-void give_declared_units(std::vector<RawRow>& rows, const CapForm& form) {
-    for (RawRow& row : rows) {
-        if (row.unit == "1") row.unit.clear();
-        if (row.unit.empty()) row.unit = declared_output_unit(form.key, row.name);
-    }
-}
+// The unit a shown value carries is the answer's own, which already names the unit an output
+// declares (V_stall_kt in "kt"); "1" marks a plain number.
+std::string shown_unit(const std::string& unit) { return unit == "1" ? std::string() : unit; }
 
 // The words a template may already write after a value in this unit.
 std::vector<std::string> unit_words(const std::string& unit) {
@@ -61,11 +55,12 @@ std::vector<std::string> unit_words(const std::string& unit) {
 // "{out:beta_deg} degrees" would read "40 deg degrees".
 std::string without_written_units(std::string text, const std::vector<RawRow>& rows) {
     for (const RawRow& row : rows) {
-        if (row.unit.empty()) continue;
+        const std::string unit = shown_unit(row.unit);
+        if (unit.empty()) continue;
         const std::string placeholder = "{out:" + row.name + "}";
         for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + 1)) {
             const std::size_t after = at + placeholder.size();
-            for (const std::string& word : unit_words(row.unit)) {
+            for (const std::string& word : unit_words(unit)) {
                 if (text.compare(after, word.size(), word) != 0) continue;
                 // The word is there, so its end lies within the text; a letter after it makes it part of a longer word.
                 const std::size_t end = after + word.size();
@@ -148,12 +143,11 @@ ComputeResult read_answer(std::string_view answer_text, const CapForm& form, con
     result.solved = result.outcome == ov::Outcome::Solved;
     if (!result.solved) return result;
 
-    std::vector<RawRow> rows = raw_rows(answer, form);
-    give_declared_units(rows, form);
+    const std::vector<RawRow> rows = raw_rows(answer, form);
     const CapData* data = caps ? find_cap_data(*caps, form.key) : nullptr;
     for (const RawRow& row : rows) {
-        result.rows.push_back(
-            {row.name, meaning_of(row.name, form, data), display_text(row.value), full_text(row.value), row.unit});
+        result.rows.push_back({row.name, meaning_of(row.name, form, data), display_text(row.value),
+                               full_text(row.value), shown_unit(row.unit)});
     }
     result.method_line = method_line(answer);
     result.assumptions = assumptions(answer);
