@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unicode/uchar.h>
 
 #include <cmath>
 #include <string>
@@ -119,14 +118,6 @@ TEST(SearchTokenize, Limits) {
     for (int i = 0; i < 450; ++i) many += "w ";
     EXPECT_EQ(tokenize(many).size(), 400u);
 
-}
-
-TEST(SearchTokenize, AsciiShortcutsAgreeWithTheUnicodeData) {
-    for (char32_t c = 0; c < 0x100; ++c)
-        EXPECT_EQ(is_white_space(c), u_isUWhiteSpace(static_cast<UChar32>(c)) != 0) << static_cast<int>(c);
-    EXPECT_EQ(lower_case("AbC"), "abc");
-    EXPECT_EQ(lower_case("ÀB"), "àb");
-    EXPECT_EQ(character_count("aé≤"), 3u);
 }
 
 TEST(SearchWords, NormalizeWord) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/lib/debug_text.h"
 #include "base/num/integer_text.h"
@@ -57,6 +59,25 @@ TEST(DecodeUtf8, ReadsEachMalformedSequenceAsOneReplacementCharacter) {
         EXPECT_EQ(decode_utf8(c.bytes), c.chars) << c.bytes;
         EXPECT_EQ(character_count(c.bytes), c.chars.size()) << c.bytes;
     }
+}
+
+// The byte length a format's fill character takes: a malformed start is no character at all.
+TEST(LeadingCharacterLength, CountsTheBytesOfOneWellFormedCharacter) {
+    const std::pair<const char*, size_t> cases[] = {
+        {"", 0},           {"a<", 1},    {"\u00e9>", 2}, {"\u2212^", 3},
+        {"\U0001D70B", 4}, {"\xC3z", 0}, {"\x80", 0},    {"\xED\xA0\x80", 0},
+    };
+    for (const auto& [text, length] : cases) EXPECT_EQ(leading_character_length(text), length) << text;
+}
+
+TEST(UnicodeText, AsciiShortcutsAgreeWithTheUnicodeData) {
+    for (char32_t c = 0; c < 0x100; ++c) {
+        EXPECT_EQ(is_white_space(c), u_isUWhiteSpace(static_cast<UChar32>(c)) != 0) << static_cast<int>(c);
+        EXPECT_EQ(is_upper_case_letter(c), u_isupper(static_cast<UChar32>(c)) != 0) << static_cast<int>(c);
+    }
+    EXPECT_EQ(lower_case("AbC"), "abc");
+    EXPECT_EQ(lower_case("ÀB"), "àb");
+    EXPECT_EQ(character_count("aé≤"), 3u);
 }
 
 struct CaseMapping {

@@ -32,6 +32,14 @@ char32_t next_char(std::string_view text, size_t& at) {
     return c < 0 ? REPLACEMENT_CHARACTER : static_cast<char32_t>(c);
 }
 
+size_t leading_character_length(std::string_view text) {
+    if (text.empty()) return 0;
+    int32_t end = 0;
+    UChar32 c = U_SENTINEL;
+    U8_NEXT(text.data(), end, static_cast<int32_t>(text.size()), c);
+    return c < 0 ? 0 : static_cast<size_t>(end);
+}
+
 void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -94,6 +102,8 @@ bool is_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0xAA && is_alpha
 bool is_upper_case_letter(char32_t c) {
     return is_ascii_upper(c) || (c >= 0xC0 && u_isupper(static_cast<UChar32>(c)));
 }
+
+bool is_lower_case_letter(char32_t c) { return u_islower(static_cast<UChar32>(c)); }
 
 bool is_number_character(char32_t c) {
     const int8_t category = u_charType(static_cast<UChar32>(c));

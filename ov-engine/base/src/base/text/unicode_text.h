@@ -20,6 +20,8 @@ std::vector<TextChar> text_characters(std::string_view text);
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 // The character at byte `at`, moving `at` past it; a malformed sequence reads as U+FFFD.
 char32_t next_char(std::string_view text, size_t& at);
+// The byte length of the text's first character; 0 when the text is empty or begins malformed.
+size_t leading_character_length(std::string_view text);
 // Appends the UTF-8 bytes of `c`; a code that is no Unicode scalar value appends U+FFFD.
 void append_utf8(std::string& out, char32_t c);
 
@@ -32,6 +34,8 @@ bool is_ascii(std::string_view text);
 bool is_letter(char32_t c);
 // An upper-case letter: A to Z, or a Unicode upper-case letter from U+00C0 on.
 bool is_upper_case_letter(char32_t c);
+// A lower-case letter: a character of the Unicode category Ll.
+bool is_lower_case_letter(char32_t c);
 // A character of the number categories Nd, Nl or No.
 bool is_number_character(char32_t c);
 

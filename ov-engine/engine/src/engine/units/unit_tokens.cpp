@@ -1,29 +1,33 @@
 #include "engine/units/unit_tokens.h"
 
-#include <unicode/uchar.h>
+#include <cstdint>
 
 #include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
 
-// The code point at `at`, or U_SENTINEL past the end; malformed UTF-8 reads as U+FFFD.
-UChar32 code_point_at(std::string_view text, size_t at) {
-    if (at >= text.size()) return U_SENTINEL;
-    return static_cast<UChar32>(next_char(text, at));
+// Signed, so that END_OF_TEXT (past the end) is no character.
+using CodePoint = std::int32_t;
+constexpr CodePoint END_OF_TEXT = -1;
+
+// The code point at `at`, or END_OF_TEXT past the end; malformed UTF-8 reads as U+FFFD.
+CodePoint code_point_at(std::string_view text, size_t at) {
+    if (at >= text.size()) return END_OF_TEXT;
+    return static_cast<CodePoint>(next_char(text, at));
 }
 
-constexpr UChar32 DEGREE_SIGN = 0x00B0;
-constexpr UChar32 MICRO_SIGN = 0x00B5;
-constexpr UChar32 GREEK_CAPITAL_OMEGA = 0x03A9;
-constexpr UChar32 GREEK_SMALL_MU = 0x03BC;
+constexpr CodePoint DEGREE_SIGN = 0x00B0;
+constexpr CodePoint MICRO_SIGN = 0x00B5;
+constexpr CodePoint GREEK_CAPITAL_OMEGA = 0x03A9;
+constexpr CodePoint GREEK_SMALL_MU = 0x03BC;
 
-bool is_word_character(UChar32 c) {
+bool is_word_character(CodePoint c) {
     return is_ascii_letter(static_cast<char32_t>(c)) || c == DEGREE_SIGN || c == MICRO_SIGN ||
            c == GREEK_CAPITAL_OMEGA || c == GREEK_SMALL_MU;
 }
 
-bool is_alphanumeric(UChar32 c) {
+bool is_alphanumeric(CodePoint c) {
     return c >= 0 && (is_alphabetic(static_cast<char32_t>(c)) || is_number_character(static_cast<char32_t>(c)));
 }
 
@@ -44,17 +48,17 @@ public:
     }
 
 private:
-    UChar32 peek() const { return code_point_at(text_, at_); }
+    CodePoint peek() const { return code_point_at(text_, at_); }
     void advance() { next_char(text_, at_); }
 
-    bool accept(UChar32 c) {
+    bool accept(CodePoint c) {
         if (peek() != c) return false;
         advance();
         return true;
     }
 
     void skip_white_space() {
-        while (at_ < text_.size() && u_isUWhiteSpace(peek())) advance();
+        while (at_ < text_.size() && is_white_space(static_cast<char32_t>(peek()))) advance();
     }
 
     bool read_digits() {
@@ -64,7 +68,7 @@ private:
     }
 
     bool read_token() {
-        const UChar32 c = peek();
+        const CodePoint c = peek();
         switch (c) {
             case '(':
             case ')':
@@ -88,7 +92,7 @@ private:
     // "1" stands alone only when no word or number is glued to it.
     bool read_one() {
         advance();
-        const UChar32 next = peek();
+        const CodePoint next = peek();
         return !(next >= 0 && (is_alphanumeric(next) || next == '.' || next == '_'));
     }
 

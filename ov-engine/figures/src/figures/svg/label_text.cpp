@@ -1,7 +1,5 @@
 #include "figures/svg/label_text.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -25,7 +23,7 @@ size_t first_word_length(const std::vector<TextChar>& chars) {
 
 bool all_letters_lower(const std::vector<TextChar>& chars, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
-        if (!u_islower(static_cast<UChar32>(chars[i].code))) return false;
+        if (!is_lower_case_letter(chars[i].code)) return false;
     }
     return true;
 }
@@ -42,7 +40,7 @@ std::string capitalize_first(std::string_view text) {
 std::string lower_first_letter(std::string_view text) {
     const std::vector<TextChar> chars = text_characters(text);
     const size_t word_length = first_word_length(chars);
-    if (word_length < 2 || !u_isupper(static_cast<UChar32>(chars[0].code))) return std::string(text);
+    if (word_length < 2 || !is_upper_case_letter(chars[0].code)) return std::string(text);
     if (!all_letters_lower(chars, 1, word_length)) return std::string(text);
     size_t word_bytes = 0;
     for (size_t i = 0; i < word_length; ++i) word_bytes += chars[i].bytes.size();

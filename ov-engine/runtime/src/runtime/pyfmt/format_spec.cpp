@@ -1,7 +1,5 @@
 #include "runtime/pyfmt/format_spec.h"
 
-#include <unicode/utf8.h>
-
 #include "base/num/integer_text.h"
 #include "base/text/unicode_text.h"
 
@@ -9,14 +7,6 @@ namespace ov {
 namespace {
 
 bool is_alignment(char c) { return c == '<' || c == '=' || c == '>' || c == '^'; }
-
-// Byte length of the first character of a non-empty text; 0 when it is ill-formed.
-std::size_t first_character_length(std::string_view text) {
-    std::int32_t end = 0;
-    UChar32 c = 0;
-    U8_NEXT(text.data(), end, static_cast<std::int32_t>(text.size()), c);
-    return c < 0 ? 0 : static_cast<std::size_t>(end);
-}
 
 // Reads the run of ASCII digits at `pos`, moving past it.
 std::string_view take_digits(std::string_view text, std::size_t& pos) {
@@ -40,7 +30,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
     std::size_t pos = 0;
 
     if (!text.empty()) {
-        const std::size_t fill_length = first_character_length(text);
+        const std::size_t fill_length = leading_character_length(text);
         if (fill_length == 0) return std::nullopt;
         if (fill_length < text.size() && is_alignment(text[fill_length])) {
             spec.fill = std::string(text.substr(0, fill_length));
