@@ -1,19 +1,16 @@
-#include "engine/solve/solve.h"
+#include "engine/solve/run_procedure.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
-#include "base/text/unicode_text.h"
-#include "engine/relations/relation_road.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/solve/formula_procedure.h"
 #include "engine/solve/result_builders.h"
 
 namespace ov {
 namespace {
-
-SolveResult unknown_capability(std::string_view key) {
-    return result_with_outcome(Outcome::InvalidInput, "unknown capability '" + message_excerpt(key) + "'");
-}
 
 std::optional<SolveResult> missing_inputs(const ProcedureSpec& procedure, const ProcedureInputs& read) {
     std::string symbols;
@@ -61,18 +58,9 @@ SolveResult run_native_procedure(const ModelPack& pack, const ProcedureSpec& pro
 
 }  // namespace
 
-SolveResult solve(const ModelPack& pack, std::string_view key, const NamedInputs& inputs,
-                  const std::optional<std::string>& target) {
-    if (find_procedure(pack.procedures, key) != nullptr) return run_procedure(pack, key, inputs);
-    for (const RelationSpec& relation : pack.relations) {
-        if (relation.key == key) return solve_relation_road(pack, relation, inputs, target);
-    }
-    return unknown_capability(key);
-}
-
 SolveResult run_procedure(const ModelPack& pack, std::string_view key, const NamedInputs& inputs) {
     const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
-    if (procedure == nullptr) return unknown_capability(key);
+    if (procedure == nullptr) return unknown_capability_result(key);
 
     Expected<ProcedureInputs, SolveResult> read = read_procedure_inputs(pack, *procedure, inputs);
     if (!read) return std::move(read.error());

@@ -16,8 +16,4 @@ namespace ov {
 SolveResult solve(const ModelPack& pack, std::string_view key, const NamedInputs& inputs,
                   const std::optional<std::string>& target);
 
-// Runs the procedure with this key: reads its inputs, checks them, computes its outputs
-// natively or by its formulas, and checks the answer.
-SolveResult run_procedure(const ModelPack& pack, std::string_view key, const NamedInputs& inputs);
-
 }  // namespace ov
