@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ask/documented/form_values.h"
+#include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
-#include "engine/relations/join_texts.h"
 #include "engine/solve/answer_json.h"
 #include "engine/solve/find_procedure.h"
 
