@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "base/num/float_text.h"
-#include "runtime/py/operators/nearest_double.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyfrac/nearest_double.h"
+#include "runtime/pyoperators/numeric.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

@@ -2,7 +2,7 @@
 
 #include "model/support/notation.h"
 #include "model/support/standard_atmosphere.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

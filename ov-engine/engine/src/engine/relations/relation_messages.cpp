@@ -8,7 +8,7 @@
 #include "base/text/join_texts.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/solve/result_builders.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 
 namespace ov {
 namespace {
