@@ -107,14 +107,8 @@ std::optional<PyResult> number_rows(Op op, const PyValue& a, const PyValue& b) {
         const std::optional<Complex> y = x ? value_to_complex(b) : std::nullopt;
         if (x && y) return complex_pair(op, *x, *y);
     }
-    if (a.is(PyTag::Fraction) || b.is(PyTag::Fraction)) {
-        const std::optional<mpq_class> x = value_to_rational(a);
-        const std::optional<mpq_class> y = value_to_rational(b);
-        if (x && y) {
-            if (exact_result_too_large(*x, *y)) return PyResult(integer_too_large());
-            return new_fraction_value(apply(op, *x, *y));
-        }
-    }
+    const auto exact = [op](const mpq_class& x, const mpq_class& y) { return apply(op, x, y); };
+    if (std::optional<PyResult> r = fraction_row(a, b, Divides::No, exact)) return r;
     if (is_fraction_with_float(a, b)) {
         const auto xy = floats_of(a, b);
         if (!xy) return PyResult(fail(xy.error()));
@@ -277,15 +271,8 @@ PyResult binary_div(const PyValue& a, const PyValue& b) {
         const std::optional<Complex> y = x ? value_to_complex(b) : std::nullopt;
         if (x && y) return complex_div(*x, *y);
     }
-    if (a.is(PyTag::Fraction) || b.is(PyTag::Fraction)) {
-        const std::optional<mpq_class> x = value_to_rational(a);
-        const std::optional<mpq_class> y = value_to_rational(b);
-        if (x && y) {
-            if (sgn(*y) == 0) return fail(PyErrKind::ZeroDivision);
-            if (exact_result_too_large(*x, *y)) return integer_too_large();
-            return new_fraction_value(*x / *y);
-        }
-    }
+    const auto quotient = [](const mpq_class& x, const mpq_class& y) -> mpq_class { return x / y; };
+    if (std::optional<PyResult> r = fraction_row(a, b, Divides::Yes, quotient)) return std::move(*r);
     if (is_fraction_with_float(a, b)) {
         const auto xy = floats_of(a, b);
         if (!xy) return fail(xy.error());

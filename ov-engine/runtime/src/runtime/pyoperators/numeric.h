@@ -36,6 +36,23 @@ Expected<std::int64_t, PyErr> bigint_to_i64(const mpz_class& n);
 bool exact_result_too_large(const mpq_class& x, const mpq_class& y);
 Unexpected<PyErr> integer_too_large();
 
+// Whether a binary operator divides by its right operand, so that a zero one is refused.
+enum class Divides : bool { No, Yes };
+
+// The Fraction row of a binary operator: when either operand is a Fraction and both have a
+// rational, `exact(x, y)` as a Fraction. A zero divisor is a ZeroDivision error and a result
+// that could pass the integer bit bound is refused unmade. Empty when the row does not apply.
+template <class ExactOp>
+std::optional<PyResult> fraction_row(const PyValue& a, const PyValue& b, Divides divides, ExactOp exact) {
+    if (!a.is(PyTag::Fraction) && !b.is(PyTag::Fraction)) return std::nullopt;
+    const std::optional<mpq_class> x = value_to_rational(a);
+    const std::optional<mpq_class> y = value_to_rational(b);
+    if (!x || !y) return std::nullopt;
+    if (divides == Divides::Yes && sgn(*y) == 0) return PyResult(fail(PyErrKind::ZeroDivision));
+    if (exact_result_too_large(*x, *y)) return PyResult(integer_too_large());
+    return PyResult(new_fraction_value(exact(*x, *y)));
+}
+
 // Both operands as doubles through value_to_float, the left first; the first error.
 Expected<std::pair<double, double>, PyErr> floats_of(const PyValue& a, const PyValue& b);
 

@@ -249,15 +249,7 @@ PyResult binary_mod(const PyValue& a, const PyValue& b) {
             return bigint_to_value(r);
         }
     }
-    if (a.is(PyTag::Fraction) || b.is(PyTag::Fraction)) {
-        const std::optional<mpq_class> x = value_to_rational(a);
-        const std::optional<mpq_class> y = value_to_rational(b);
-        if (x && y) {
-            if (sgn(*y) == 0) return fail(PyErrKind::ZeroDivision);
-            if (exact_result_too_large(*x, *y)) return integer_too_large();
-            return new_fraction_value(floor_remainder(*x, *y));
-        }
-    }
+    if (std::optional<PyResult> r = fraction_row(a, b, Divides::Yes, floor_remainder)) return std::move(*r);
     if (is_fraction_with_float(a, b) || (is_real_kind(a) && is_real_kind(b))) {
         const Expected<std::pair<double, double>, PyErr> xy = floats_of(a, b);
         if (!xy) return fail(xy.error());
