@@ -8,9 +8,9 @@
 
 #include "base/num/round_twelve_digits.h"
 #include "model/support/rounding.h"
-#include "runtime/py/operators/numeric.h"
 #include "runtime/py/value.h"
 #include "runtime/pyfmt/format_value.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace {
 

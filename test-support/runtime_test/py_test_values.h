@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "runtime/py/error.h"
-#include "runtime/py/operators/numeric.h"
-#include "runtime/py/text_form.h"
 #include "runtime/py/value.h"
+#include "runtime/pyfmt/text_form.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace ov::test {
 

@@ -11,7 +11,7 @@
 
 #include "answer_values.h"
 #include "model/procedures/orbits/lambert_problem.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 namespace {

@@ -11,7 +11,7 @@
 #include "model/dispatch/dispatch_native.h"
 #include "model/physics/atmosphere/atmosphere_constants.h"
 #include "model/physics/atmosphere/standard_atmosphere.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pyoperators/iteration.h"
 #include "runtime_test/py_test_values.h"
 
 namespace aero {

@@ -16,8 +16,8 @@
 #include "model/dispatch/dispatch_native.h"
 #include "model/dispatch/embedded_pack.h"
 #include "model/dispatch/model_entry.h"
-#include "runtime/py/text_form.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pyfmt/text_form.h"
 
 namespace aero {
 namespace {

@@ -14,7 +14,7 @@
 #include "model/support/rounding.h"
 #include "model/support/shifted_callable.h"
 #include "runtime/py/function.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime_test/py_test_values.h"
 
 namespace aero {

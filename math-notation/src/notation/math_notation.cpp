@@ -1,6 +1,10 @@
 #include "notation/math_notation.h"
 
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "base/lib/english_words.h"
 
@@ -10,13 +14,34 @@ namespace {
 using ov::JsonValue;
 using Problem = std::optional<std::string>;
 
-constexpr std::string_view TEXT_KINDS[] = {"i", "k", "n", "o", "p", "r", "t"};
+// How the arguments of a kind are checked: it takes `min_arguments` to `max_arguments`; the
+// first `texts` are texts and the ones after them up to `last_node` nodes (null allowed where
+// `null_nodes`); any further ones are not looked at.
+struct KindShape {
+    std::string_view kind;
+    std::size_t min_arguments;
+    std::size_t max_arguments;
+    std::size_t texts;
+    std::size_t last_node;
+    bool null_nodes;
+};
 
-bool is_text_kind(std::string_view kind) {
-    for (std::string_view text_kind : TEXT_KINDS) {
-        if (kind == text_kind) return true;
+constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
+
+constexpr KindShape SHAPES[] = {
+    {"i", 0, ANY, 1, 1, false}, {"k", 0, ANY, 1, 1, false},  {"n", 0, ANY, 1, 1, false},
+    {"o", 0, ANY, 1, 1, false}, {"p", 0, ANY, 1, 1, false},  {"r", 0, ANY, 1, 1, false},
+    {"t", 0, ANY, 1, 1, false}, {"q", 1, ANY, 0, 2, false},  {"f", 2, ANY, 0, 2, false},
+    {"^", 2, 2, 0, 2, false},   {"_", 2, 2, 0, 2, false},    {"^_", 3, 3, 0, 3, false},
+    {"a", 2, 2, 1, 2, false},   {"d", 3, 3, 2, 3, false},    {"L", 3, 3, 1, 3, true},
+};
+
+// The shape of this kind with this many arguments; null for a kind or count it does not take.
+const KindShape* find_shape(std::string_view kind, std::size_t arguments) {
+    for (const KindShape& shape : SHAPES) {
+        if (shape.kind == kind && arguments >= shape.min_arguments && arguments <= shape.max_arguments) return &shape;
     }
-    return false;
+    return nullptr;
 }
 
 std::string unknown_node(std::string_view kind, std::size_t arguments) {
@@ -25,82 +50,77 @@ std::string unknown_node(std::string_view kind, std::size_t arguments) {
 
 std::string text_problem(std::string_view kind) { return std::string(kind) + ": text"; }
 
+bool is_text_at(const std::vector<JsonValue>& items, std::size_t index) {
+    return index < items.size() && items[index].is_string();
+}
+
+// Checks a tree node by node in document order, counting the nodes against the bound.
 class Checker {
 public:
     Problem check(const JsonValue& node, int depth) {
-        if (!is_node(node)) return "not a node: " + ov::write_json(node);
-        if (depth > MAX_NODE_DEPTH) return "nested more than " + std::to_string(MAX_NODE_DEPTH) + " levels deep";
-        if (++nodes_ > MAX_NODE_COUNT) return "more than " + std::to_string(MAX_NODE_COUNT) + " nodes";
+        if (Problem problem = check_bounds(node, depth)) return problem;
         const std::vector<JsonValue>& items = node.items();
         const std::string_view kind = items[0].as_string();
-        const std::size_t n = items.size() - 1;
-        const auto child = [&](std::size_t index) { return check(items[index], depth + 1); };
-        const auto text = [&](std::size_t index) { return items[index].is_string(); };
-
-        if (kind == "g") {
-            if (n < 1 || !items[1].is_array()) return "g: row";
-            for (const JsonValue& element : items[1].items()) {
-                if (Problem problem = check(element, depth + 1)) return problem;
-            }
-            return std::nullopt;
-        }
-        if (is_text_kind(kind)) {
-            if (n < 1 || !text(1)) return text_problem(kind);
-            return std::nullopt;
-        }
-        if (kind == "s") {
-            if (n < 1 || !items[1].is_number() || !std::isfinite(items[1].number_value())) return "s: em";
-            return std::nullopt;
-        }
-        if (kind == "q" && n >= 1) {
-            if (Problem problem = child(1)) return problem;
-            return n >= 2 ? child(2) : std::nullopt;
-        }
-        if (kind == "f" && n >= 2) {
-            if (Problem problem = child(1)) return problem;
-            return child(2);
-        }
-        if ((kind == "^" || kind == "_") && n == 2) {
-            if (Problem problem = child(1)) return problem;
-            return child(2);
-        }
-        if (kind == "^_" && n == 3) {
-            for (std::size_t index = 1; index <= 3; ++index) {
-                if (Problem problem = child(index)) return problem;
-            }
-            return std::nullopt;
-        }
-        if (kind == "a" && n == 2) {
-            if (!text(1)) return text_problem(kind);
-            return child(2);
-        }
-        if (kind == "d" && n == 3) {
-            if (!text(1) || !text(2)) return text_problem(kind);
-            return child(3);
-        }
-        if (kind == "L" && n == 3) {
-            if (!text(1)) return text_problem(kind);
-            for (std::size_t index = 2; index <= 3; ++index) {
-                if (items[index].is_null()) continue;
-                if (Problem problem = child(index)) return problem;
-            }
-            return std::nullopt;
-        }
-        if (kind == "m" && n >= 3) {
-            if (!items[1].is_array()) return "m: rows";
-            for (const JsonValue& row : items[1].items()) {
-                if (!row.is_array()) return "m: row";
-                for (const JsonValue& cell : row.items()) {
-                    if (Problem problem = check(cell, depth + 1)) return problem;
-                }
-            }
-            if (!text(2) || !text(3)) return text_problem(kind);
-            return std::nullopt;
-        }
-        return unknown_node(kind, n);
+        const std::size_t arguments = items.size() - 1;
+        if (kind == "g") return check_row(items, depth);
+        if (kind == "s") return check_space(items);
+        if (kind == "m" && arguments >= 3) return check_matrix(items, depth);
+        const KindShape* shape = find_shape(kind, arguments);
+        if (shape == nullptr) return unknown_node(kind, arguments);
+        return check_arguments(*shape, items, depth);
     }
 
 private:
+    // A node at all, within the depth and the node count.
+    Problem check_bounds(const JsonValue& node, int depth) {
+        if (!is_node(node)) return "not a node: " + ov::write_json(node);
+        if (depth > MAX_NODE_DEPTH) return "nested more than " + std::to_string(MAX_NODE_DEPTH) + " levels deep";
+        if (++nodes_ > MAX_NODE_COUNT) return "more than " + std::to_string(MAX_NODE_COUNT) + " nodes";
+        return std::nullopt;
+    }
+
+    Problem check_all(const std::vector<JsonValue>& nodes, int depth) {
+        for (const JsonValue& node : nodes) {
+            if (Problem problem = check(node, depth)) return problem;
+        }
+        return std::nullopt;
+    }
+
+    // ["g", [nodes...]]
+    Problem check_row(const std::vector<JsonValue>& items, int depth) {
+        if (items.size() < 2 || !items[1].is_array()) return "g: row";
+        return check_all(items[1].items(), depth + 1);
+    }
+
+    // ["s", em], a finite width.
+    static Problem check_space(const std::vector<JsonValue>& items) {
+        if (items.size() < 2 || !items[1].is_number() || !std::isfinite(items[1].number_value())) return "s: em";
+        return std::nullopt;
+    }
+
+    // ["m", [[cells...]...], text, text, ...]: the cells first, then the two texts.
+    Problem check_matrix(const std::vector<JsonValue>& items, int depth) {
+        if (!items[1].is_array()) return "m: rows";
+        for (const JsonValue& row : items[1].items()) {
+            if (!row.is_array()) return "m: row";
+            if (Problem problem = check_all(row.items(), depth + 1)) return problem;
+        }
+        if (!is_text_at(items, 2) || !is_text_at(items, 3)) return text_problem("m");
+        return std::nullopt;
+    }
+
+    // The texts of a kind first, then its nodes in order.
+    Problem check_arguments(const KindShape& shape, const std::vector<JsonValue>& items, int depth) {
+        for (std::size_t index = 1; index <= shape.texts; ++index) {
+            if (!is_text_at(items, index)) return text_problem(shape.kind);
+        }
+        for (std::size_t index = shape.texts + 1; index <= shape.last_node && index < items.size(); ++index) {
+            if (shape.null_nodes && items[index].is_null()) continue;
+            if (Problem problem = check(items[index], depth + 1)) return problem;
+        }
+        return std::nullopt;
+    }
+
     int nodes_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include "ask/relations/read_relations.h"
 #include "ask/relations/relation_terms.h"
 #include "ask_relation_pack.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 
 namespace ov {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/solve/solve.h"
+#include "engine/capability/solve.h"
 #include "engine_test/engine_test_pack.h"
 
 namespace ov {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/units/unit.h"
 #include "engine/units/unit_tokens.h"
@@ -81,6 +82,15 @@ TEST(ParseUnit, DimensionlessAndAngles) {
     EXPECT_EQ(rpm.factor, 0.10471975511965977);
     EXPECT_NE(parsed("rad/s").dim, parsed("Hz").dim);
     EXPECT_EQ(parsed("rev/min").dim, rpm.dim);
+}
+
+// A unit text without a unit is "" or "1"; a parsed "%" or "rad" stays a unit to show.
+TEST(IsDimensionless, NoUnitTextAndNoDimension) {
+    for (const std::string_view none : {"", "1"}) EXPECT_TRUE(is_dimensionless(none)) << none;
+    for (const std::string_view unit : {"m", "%", "rad", "1/s", " 1"}) EXPECT_FALSE(is_dimensionless(unit)) << unit;
+    EXPECT_TRUE(is_dimensionless(parsed("%").dim));
+    EXPECT_FALSE(is_dimensionless(parsed("rad").dim));
+    EXPECT_FALSE(is_dimensionless(parsed("m/m^2").dim));
 }
 
 TEST(ParseUnit, CelsiusKeepsItsOffsetOnlyAlone) {

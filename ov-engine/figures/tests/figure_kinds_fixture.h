@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/solve/solve.h"
+#include "engine/capability/solve.h"
 #include "figures/context/figure_budget.h"
 #include "figures/context/figure_context.h"
 #include "figures_test/figure_kinds_pack.h"

@@ -1,7 +1,7 @@
 // The figures of a relation's answer: its one answer row, its symbols as the input table, sweeps.
 #include <gtest/gtest.h>
 
-#include "engine/solve/solve.h"
+#include "engine/capability/solve.h"
 #include "engine_test/relation_fixture.h"
 #include "figures/context/answer_rows.h"
 #include "figures/context/figure_context.h"

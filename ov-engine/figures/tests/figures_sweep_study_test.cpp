@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/solve/solve.h"
+#include "engine/capability/solve.h"
 #include "engine_test/engine_test_pack.h"
 #include "figures/charts/sweep_figure.h"
 #include "figures/context/figure_context.h"

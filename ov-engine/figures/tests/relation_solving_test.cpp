@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/lib/input_value.h"
+#include "engine/capability/solve.h"
 #include "engine/relations/relation_answer.h"
 #include "engine/relations/relation_messages.h"
 #include "engine/relations/relation_request.h"
 #include "engine/relations/resolve_target.h"
-#include "engine/solve/solve.h"
 #include "engine_test/relation_fixture.h"
 #include "figures/planning/solve_json.h"
 

@@ -2,11 +2,11 @@
 // operations whose argument reaches the container they change.
 #include <gtest/gtest.h>
 
-#include "runtime/py/builtins/builtins.h"
 #include "runtime/py/function.h"
 #include "runtime/py/limits.h"
-#include "runtime/py/methods/method_call.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pybuiltins/builtins.h"
+#include "runtime/pymethods/method_call.h"
+#include "runtime/pyoperators/item_access.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

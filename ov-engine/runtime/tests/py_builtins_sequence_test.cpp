@@ -1,7 +1,7 @@
 // zip, enumerate, reversed, dict and dedup_values: new lists in order, and dict's pair rules.
 #include <gtest/gtest.h>
 
-#include "runtime/py/builtins/builtins.h"
+#include "runtime/pybuiltins/builtins.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

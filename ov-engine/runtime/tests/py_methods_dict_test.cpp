@@ -2,7 +2,7 @@
 // follow later changes, and update's rules.
 #include <gtest/gtest.h>
 
-#include "runtime/py/methods/method_call.h"
+#include "runtime/pymethods/method_call.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

@@ -6,8 +6,11 @@
 #include <limits>
 
 #include "base/num/float_text.h"
-#include "runtime/py/operators/nearest_double.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/py/limits.h"
+#include "runtime/pyfrac/nearest_double.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/numeric.h"
+#include "runtime/pyoperators/power_mod.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {
@@ -94,6 +97,34 @@ TEST(BigintToValue, KeepsTheIntRangeInPlace) {
     EXPECT_TRUE(bigint_to_value(two_to(63)).is(PyTag::BigInt));
     EXPECT_TRUE(bigint_to_value(-two_to(63) - 1).is(PyTag::BigInt));
     EXPECT_EQ(bigint_to_i64(two_to(63)).error().message, "an integer beyond 64 bits");
+}
+
+// +, -, *, / and % share one Fraction row: each gives an exact Fraction, the dividing ones
+// refuse a zero divisor, and every one refuses a result past the integer bound unmade.
+TEST(FractionRow, EveryOperatorKeepsTheSameRules) {
+    using BinaryOp = PyResult (*)(const PyValue&, const PyValue&);
+    const PyValue huge = new_fraction_value(mpq_class(two_to(MAX_INT_BITS / 2 + 1), 3));
+    const struct {
+        const char* name;
+        BinaryOp op;
+        const char* two_thirds_and_a_quarter;
+        bool divides;
+    } rows[] = {
+        {"+", binary_add, "Fraction(11, 12)", false}, {"-", binary_sub, "Fraction(5, 12)", false},
+        {"*", binary_mul, "Fraction(1, 6)", false},   {"/", binary_div, "Fraction(8, 3)", true},
+        {"%", binary_mod, "Fraction(1, 6)", true},
+    };
+    for (const auto& [name, op, two_thirds_and_a_quarter, divides] : rows) {
+        EXPECT_EQ(shown(op(frac(2, 3), frac(1, 4))), two_thirds_and_a_quarter) << name;
+        EXPECT_EQ(shown(op(i(1), frac(1, 4))), shown(op(frac(1, 1), frac(1, 4)))) << name;
+        const PyResult by_zero = op(frac(2, 3), i(0));
+        if (divides) {
+            EXPECT_TRUE(fails_with(by_zero, PyErrKind::ZeroDivision)) << name << ": " << shown(by_zero);
+        } else {
+            EXPECT_TRUE(by_zero) << name;
+        }
+        EXPECT_TRUE(fails_with(op(huge, huge), PyErrKind::Unsupported, "an integer beyond 64 bits")) << name;
+    }
 }
 
 }  // namespace

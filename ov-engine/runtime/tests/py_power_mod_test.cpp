@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/py/operators/power_mod.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pyoperators/power_mod.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

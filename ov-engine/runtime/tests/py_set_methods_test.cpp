@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/py/methods/set_methods.h"
+#include "runtime/pymethods/set_methods.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/py/limits.h"
-#include "runtime/py/str/str_methods.h"
+#include "runtime/pystr/str_methods.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

@@ -6,7 +6,7 @@
 
 #include "base/lib/fatal.h"
 #include "runtime/py/function.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pyoperators/iteration.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <thread>
 
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/power_mod.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/power_mod.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

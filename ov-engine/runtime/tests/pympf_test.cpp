@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/power_mod.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime/pympf/mpf.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/power_mod.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

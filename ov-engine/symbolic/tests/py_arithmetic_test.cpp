@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/py/operators/arithmetic.h"
 #include "runtime/py/work_budget.h"
 #include "runtime/pympf/mpf.h"
+#include "runtime/pyoperators/arithmetic.h"
 #include "runtime_test/py_test_values.h"
 #include "symbolic/sym/sym.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/py/builtins/builtins.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pybuiltins/builtins.h"
 #include "runtime/pympf/mpf.h"
 #include "runtime_test/py_test_values.h"
 #include "symbolic/sym/sym.h"

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "runtime/py/function.h"
-#include "runtime/py/operators/compare.h"
 #include "runtime/py/work_budget.h"
 #include "runtime/pympf/mpf.h"
+#include "runtime/pyoperators/compare.h"
 #include "runtime_test/py_test_values.h"
 #include "symbolic/sym/sym.h"
 

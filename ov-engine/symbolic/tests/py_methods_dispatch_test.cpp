@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "runtime/py/function.h"
-#include "runtime/py/methods/method_call.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pymethods/method_call.h"
+#include "runtime/pyoperators/item_access.h"
 #include "runtime/pyre/re.h"
 #include "runtime_test/py_test_values.h"
 #include "symbolic/sym/sym.h"

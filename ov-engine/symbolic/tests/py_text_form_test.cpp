@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "runtime/py/function.h"
-#include "runtime/py/methods/regex_box.h"
-#include "runtime/py/text_form.h"
+#include "runtime/py/regex_box.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime_test/py_test_values.h"
 #include "symbolic/sym/sym.h"
 

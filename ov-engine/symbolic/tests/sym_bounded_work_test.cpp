@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "runtime/py/limits.h"
-#include "runtime/py/methods/method_call.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/power_mod.h"
 #include "runtime/py/sym_interface.h"
-#include "runtime/py/text_form.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pyfmt/text_form.h"
+#include "runtime/pymethods/method_call.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/power_mod.h"
 #include "runtime_test/bounded_time.h"
 #include "runtime_test/py_test_values.h"
 

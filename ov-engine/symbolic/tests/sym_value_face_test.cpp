@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/py/methods/method_call.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/power_mod.h"
 #include "runtime/py/sym_interface.h"
+#include "runtime/pymethods/method_call.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/power_mod.h"
 #include "runtime_test/py_test_values.h"
 
 namespace ov {

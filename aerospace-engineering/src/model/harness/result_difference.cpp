@@ -5,13 +5,13 @@
 #include <limits>
 #include <vector>
 
-#include "runtime/py/builtins/builtins.h"
 #include "runtime/py/limits.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/numeric.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pybuiltins/builtins.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 namespace {

@@ -10,11 +10,11 @@
 #include "model/harness/debug_lines.h"
 #include "model/harness/result_difference.h"
 #include "runtime/py/limits.h"
-#include "runtime/py/methods/method_call.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/container_ops.h"
-#include "runtime/py/operators/numeric.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
+#include "runtime/pymethods/method_call.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/container_ops.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 namespace {

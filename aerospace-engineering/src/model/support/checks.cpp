@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/numeric.h"
-#include "runtime/py/text_form.h"
 #include "runtime/pyfmt/format_value.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime/pymath/math_module.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 namespace {

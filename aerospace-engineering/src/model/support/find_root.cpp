@@ -1,9 +1,9 @@
 #include "model/support/find_root.h"
 
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 namespace {

@@ -45,13 +45,13 @@
 #include <utility>
 
 #include "model/support/try.h"
-#include "runtime/py/builtins/builtins.h"
 #include "runtime/py/error.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/power_mod.h"
 #include "runtime/py/value.h"
+#include "runtime/pybuiltins/builtins.h"
 #include "runtime/pymath/math_module.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/power_mod.h"
 
 // Binds `name` to the value of a formula (or a condition's bool), or returns its first
 // error from the procedure at once.

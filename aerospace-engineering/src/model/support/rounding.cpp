@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "base/num/round_twelve_digits.h"
-#include "runtime/py/methods/method_call.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/numeric.h"
 #include "runtime/py/work_budget.h"
 #include "runtime/pyfmt/format_value.h"
 #include "runtime/pymath/math_module.h"
+#include "runtime/pymethods/method_call.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 namespace {

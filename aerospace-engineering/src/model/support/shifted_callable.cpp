@@ -1,8 +1,8 @@
 #include "model/support/shifted_callable.h"
 
 #include "runtime/py/function.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 

@@ -1,7 +1,7 @@
 #include "model/support/unpack.h"
 
 #include "base/lib/fatal.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "model/support/try.h"
-#include "runtime/py/builtins/builtins.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pybuiltins/builtins.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 

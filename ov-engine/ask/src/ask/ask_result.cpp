@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "ask/documented/form_values.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
+#include "engine/capability/solve.h"
 #include "engine/solve/answer_json.h"
 #include "engine/solve/find_procedure.h"
-#include "engine/solve/solve.h"
 
 namespace ov {
 namespace {

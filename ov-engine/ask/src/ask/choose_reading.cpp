@@ -5,7 +5,7 @@
 #include "ask/ask_result.h"
 #include "ask/words/reader_words.h"
 #include "ask/search/words.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/numeric.h"
-#include "runtime/py/operators/power_mod.h"
-#include "runtime/py/text_form.h"
 #include "runtime/pyfmt/format_value.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime/pymath/math_module.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/numeric.h"
+#include "runtime/pyoperators/power_mod.h"
 
 namespace {
 

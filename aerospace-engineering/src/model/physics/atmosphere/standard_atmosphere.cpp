@@ -6,13 +6,13 @@
 #include "model/support/checks.h"
 #include "model/support/module_constants.h"
 #include "model/support/try.h"
-#include "runtime/py/builtins/builtins.h"
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/power_mod.h"
+#include "runtime/pybuiltins/builtins.h"
 #include "runtime/pymath/math_module.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/power_mod.h"
 
 namespace aero {
 namespace {

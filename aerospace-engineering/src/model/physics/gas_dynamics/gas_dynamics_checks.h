@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/support/notation.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 

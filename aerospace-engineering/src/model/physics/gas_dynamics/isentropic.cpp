@@ -3,8 +3,8 @@
 #include "model/physics/gas_dynamics/mach_residual.h"
 #include "model/support/find_root.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 using namespace formula;

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "runtime/py/function.h"
-#include "runtime/py/operators/arithmetic.h"
+#include "runtime/pyoperators/arithmetic.h"
 
 namespace aero {
 

@@ -4,7 +4,7 @@
 
 #include "model/procedures/aerodynamics/critical_mach.h"
 #include "model/procedures/aerodynamics/thin_airfoil.h"
-#include "runtime/py/operators/arithmetic.h"
+#include "runtime/pyoperators/arithmetic.h"
 
 namespace aero {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/support/find_root.h"
 #include "model/support/function_of_one.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/item_access.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/item_access.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 using namespace formula;

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "model/support/notation.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 using namespace formula;

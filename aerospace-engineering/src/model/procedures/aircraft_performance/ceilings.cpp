@@ -10,7 +10,7 @@
 #include "model/support/notation.h"
 #include "model/support/shifted_callable.h"
 #include "runtime/py/function.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

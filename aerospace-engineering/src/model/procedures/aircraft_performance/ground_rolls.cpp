@@ -2,7 +2,7 @@
 
 #include "model/procedures/aircraft_performance/shared_checks.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 using namespace formula;

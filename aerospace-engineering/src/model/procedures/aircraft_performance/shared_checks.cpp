@@ -2,7 +2,7 @@
 
 #include "model/physics/atmosphere/standard_atmosphere.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

@@ -2,8 +2,8 @@
 
 #include "model/support/formula.h"
 #include "runtime/py/error.h"
-#include "runtime/py/operators/numeric.h"
 #include "runtime/py/value.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 

@@ -3,7 +3,7 @@
 #include "model/physics/gas_dynamics/gas_dynamics_checks.h"
 #include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/compare.h"
+#include "runtime/pyoperators/compare.h"
 
 namespace aero {
 using namespace formula;

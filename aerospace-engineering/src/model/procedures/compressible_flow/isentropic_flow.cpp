@@ -5,9 +5,9 @@
 #include "model/physics/gas_dynamics/gas_dynamics_checks.h"
 #include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
 #include "runtime/pyfmt/format_value.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

@@ -6,8 +6,8 @@
 #include "model/support/find_root.h"
 #include "model/support/notation.h"
 #include "model/support/unpack.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

@@ -8,10 +8,10 @@
 #include "model/support/function_of_one.h"
 #include "model/support/notation.h"
 #include "model/support/push_value.h"
-#include "runtime/py/builtins/builtins.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pybuiltins/builtins.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 using namespace formula;

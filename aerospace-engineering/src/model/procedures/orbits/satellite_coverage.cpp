@@ -2,7 +2,7 @@
 
 #include "model/physics/orbital/two_body_earth.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 using namespace formula;

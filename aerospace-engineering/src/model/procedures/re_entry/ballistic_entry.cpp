@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "model/support/notation.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 using namespace formula;

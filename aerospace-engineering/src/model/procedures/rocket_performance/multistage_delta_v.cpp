@@ -7,10 +7,10 @@
 #include "model/support/notation.h"
 #include "model/support/push_value.h"
 #include "model/support/zip_rows.h"
-#include "runtime/py/builtins/builtins.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pybuiltins/builtins.h"
 #include "runtime/pyfmt/format_value.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

@@ -10,11 +10,11 @@
 #include "model/support/push_value.h"
 #include "model/support/shifted_callable.h"
 #include "model/support/zip_rows.h"
-#include "runtime/py/builtins/builtins.h"
 #include "runtime/py/function.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/item_access.h"
-#include "runtime/py/operators/iteration.h"
+#include "runtime/pybuiltins/builtins.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/item_access.h"
+#include "runtime/pyoperators/iteration.h"
 
 namespace aero {
 using namespace formula;

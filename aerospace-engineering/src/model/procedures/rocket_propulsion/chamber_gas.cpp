@@ -4,9 +4,9 @@
 
 #include "model/physics/gas_dynamics/isentropic.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace aero {
 using namespace formula;

@@ -3,7 +3,7 @@
 #include "model/physics/gas_dynamics/isentropic.h"
 #include "model/procedures/rocket_propulsion/chamber_gas.h"
 #include "model/support/notation.h"
-#include "runtime/py/operators/item_access.h"
+#include "runtime/pyoperators/item_access.h"
 
 namespace aero {
 using namespace formula;

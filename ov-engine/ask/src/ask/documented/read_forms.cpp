@@ -245,7 +245,7 @@ private:
         if (unit && unit->unit.dim == kind->dim) {
             w = v * unit->unit.factor + (kind->difference ? 0.0 : unit->unit.offset);
             unit_text = unit->text;
-        } else if (!(kind->dim == Dimension{})) {
+        } else if (!is_dimensionless(kind->dim)) {
             return;
         }
         const double target = si->number_value();

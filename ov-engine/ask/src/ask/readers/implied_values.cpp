@@ -2,8 +2,8 @@
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
+#include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
-#include "engine/relations/join_texts.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {

@@ -59,8 +59,6 @@ struct ReaderState {
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                           const ProcedureSpec& procedure, const QuestionWords& question);
 
-bool is_dimensionless(const Dimension& dimension);
-
 // The unit written after a number as it reads for a dimensioned input: its own, or the one
 // people mean there ("86 F" for a temperature); none when it does not fit the input's kind.
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,

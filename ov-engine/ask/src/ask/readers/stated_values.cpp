@@ -104,8 +104,6 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
 
 }  // namespace
 
-bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
-
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input) {
     const Dimension* wanted = state.kind_dimension(input);

@@ -10,7 +10,7 @@
 #include "engine/coerce/input_text.h"
 #include "engine/coerce/read_number.h"
 #include "engine/coerce/thousands_separators.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 
 namespace ov {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/coerce/edge_text_parts.h"
 
 #include "base/text/unicode_text.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
+#include "runtime/pyoperators/iteration.h"
 #include "runtime/pyre/re.h"
 
 namespace ov {

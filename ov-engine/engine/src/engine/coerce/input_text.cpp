@@ -3,7 +3,7 @@
 #include "base/num/float_text.h"
 #include "base/num/integer_text.h"
 #include "base/text/unicode_text.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 
 namespace ov {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "base/text/ascii_text.h"
 #include "engine/explain/value_text.h"
+#include "engine/units/dimension.h"
 
 namespace ov {
 namespace {
@@ -43,7 +44,7 @@ std::string unit_text(const JsonValue& entry) {
     } else if (unit && !unit->is_null()) {
         text = write_json(*unit);
     }
-    return text == "1" ? std::string() : text;
+    return is_dimensionless(text) ? std::string() : text;
 }
 
 // What a placeholder renders; none when it cannot be filled.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/num/float_text.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/relations/sign_class.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/lib/fatal.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "engine/relations/relation_messages.h"
 #include "engine/relations/relation_residual.h"
 #include "engine/relations/relation_symbols.h"

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "base/num/float_text.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/solve/result_builders.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 
 namespace ov {
 namespace {

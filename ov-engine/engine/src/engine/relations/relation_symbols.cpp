@@ -18,7 +18,7 @@ std::string symbol_description(const RelationSymbol& symbol) {
 
 std::string shown_unit(const ModelPack& pack, const std::string& kind) {
     std::string unit = unit_of_kind(pack, kind);
-    return unit == "1" ? std::string() : unit;
+    return is_dimensionless(unit) ? std::string() : unit;
 }
 
 }  // namespace ov

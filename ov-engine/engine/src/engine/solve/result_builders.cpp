@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/num/parse_float_text.h"
+#include "base/text/unicode_text.h"
 #include "engine/coerce/input_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -65,6 +66,10 @@ SolveResult quantity_read_error(const InputValue& value, std::string_view kind_n
     return result_with_outcome(Outcome::InvalidInput, "cannot read " + std::string(input_name) + "=" + input_repr(value) +
                                                   ": give a number and a unit of " + kind_display_name(kind_name) +
                                                   " (e.g. '3 " + std::string(kind_unit) + "').");
+}
+
+SolveResult unknown_capability_result(std::string_view key) {
+    return result_with_outcome(Outcome::InvalidInput, "unknown capability '" + message_excerpt(key) + "'");
 }
 
 SolveResult internal_error_result() {

@@ -27,6 +27,9 @@ SolveResult invalid_input_result(const ProcedureSpec& procedure, const SiValues&
 SolveResult quantity_read_error(const InputValue& value, std::string_view kind_name, std::string_view kind_unit,
                                 std::string_view input_name);
 
+// INVALID_INPUT for a key that names neither a procedure nor a relation of the pack.
+SolveResult unknown_capability_result(std::string_view key);
+
 // INTERNAL_ERROR for a defect of the engine or of a procedure.
 SolveResult internal_error_result();
 

@@ -1,9 +1,9 @@
 #include "engine/solve/value_bridge.h"
 
 #include "runtime/py/limits.h"
-#include "runtime/py/operators/nearest_double.h"
 #include "runtime/py/sym_interface.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
+#include "runtime/pyfrac/nearest_double.h"
 #include "runtime/pympf/mpf.h"
 
 namespace ov {

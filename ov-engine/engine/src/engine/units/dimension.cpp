@@ -17,6 +17,10 @@ std::optional<Dimension> build_dimension(ExponentAt exponent_at) {
 
 }  // namespace
 
+bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
+
+bool is_dimensionless(std::string_view unit) { return unit.empty() || unit == "1"; }
+
 std::optional<Dimension> dimension_mul(const Dimension& left, const Dimension& right) {
     return build_dimension([&](size_t i) { return rational_add(left.exponents[i], right.exponents[i]); });
 }

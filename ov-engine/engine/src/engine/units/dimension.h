@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "engine/units/rational.h"
 
@@ -20,6 +21,11 @@ struct Dimension {
 
     friend bool operator==(const Dimension&, const Dimension&) = default;
 };
+
+// Whether every exponent is zero.
+bool is_dimensionless(const Dimension& dimension);
+// Whether a unit text names no unit: none at all, or "1" for a dimensionless value.
+bool is_dimensionless(std::string_view unit);
 
 // The dimension of a product and of a quotient; none when an exponent overflows.
 std::optional<Dimension> dimension_mul(const Dimension& left, const Dimension& right);

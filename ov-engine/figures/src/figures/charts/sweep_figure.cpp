@@ -50,7 +50,7 @@ ShownRows shown_rows(const FigureContext& context, const SweepCandidate& candida
 
 std::string row_unit(const std::vector<OutputRow>& rows, const OutputRef& ref) {
     const OutputRow* row = find_row(rows, ref.name);
-    return row != nullptr && !row->unit.empty() && row->unit != "1" ? row->unit : "";
+    return row != nullptr && !is_dimensionless(row->unit) ? row->unit : "";
 }
 
 std::string y_axis_label(const std::vector<OutputRow>& rows, const SweepCandidate& candidate, size_t curves) {

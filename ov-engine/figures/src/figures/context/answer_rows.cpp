@@ -59,8 +59,6 @@ std::string shown_number(double x) { return format_significant(x, 4); }
 
 std::string plain_digits(double x) { return in_plain_digits(x, answer_digits(x)); }
 
-bool is_dimensionless(std::string_view unit) { return unit.empty() || unit == "1"; }
-
 std::string unit_suffix(const std::string& unit) { return is_dimensionless(unit) ? "" : " " + unit; }
 
 std::string entered_number(double x) {
@@ -125,7 +123,7 @@ std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref)
     // Uncut: the axis fits a long label to its room by measure, keeping the unit after it.
     std::string label = row_label(row, ref.name);
     if (ref.index) label += ", entry " + std::to_string(*ref.index + 1);
-    if (row != nullptr && !row->unit.empty() && row->unit != "1") label += " (" + row->unit + ")";
+    if (row != nullptr && !is_dimensionless(row->unit)) label += " (" + row->unit + ")";
     return label;
 }
 

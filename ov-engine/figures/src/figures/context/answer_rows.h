@@ -48,8 +48,6 @@ std::string shown_number(double x);
 std::string plain_digits(double x);
 // An entered number with the digits it was typed with (288.15, not 288.1), up to nine.
 std::string entered_number(double x);
-// Whether a unit text names no unit: none at all, or "1" for a dimensionless value.
-bool is_dimensionless(std::string_view unit);
 // " m/s" to follow a number, nothing when the value has no unit.
 std::string unit_suffix(const std::string& unit);
 // "v", or "v[2]" for the second entry.

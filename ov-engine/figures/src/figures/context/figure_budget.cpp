@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/solve/solve.h"
+#include "engine/capability/solve.h"
 #include "runtime/py/work_budget.h"
 
 namespace ov {

@@ -33,7 +33,7 @@ ShownUnit shown_output_unit(const std::string& unit, const std::vector<std::stri
     const std::optional<Unit> own = plain_unit(unit);
     // Units the model names on purpose (V_stall_kt in kt, beta_deg in deg) stay; the SI unit of
     // a kind is the one converted.
-    if (unit.empty() || unit == "1" || !own || own->factor != 1) return {unit, 1};
+    if (is_dimensionless(unit) || !own || own->factor != 1) return {unit, 1};
     std::string target = unit;
     const auto same_kind =
         std::find_if(typed.begin(), typed.end(), [&](const std::string& t) { return has_dimension(t, unit); });

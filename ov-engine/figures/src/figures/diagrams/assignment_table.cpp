@@ -2,7 +2,7 @@
 
 #include "base/num/float_text.h"
 #include "base/text/ascii_text.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "figures/diagrams/truth_table_drawing.h"
 #include "figures/diagrams/truth_table_figure.h"
 #include "figures/diagrams/truth_table_kinds.h"

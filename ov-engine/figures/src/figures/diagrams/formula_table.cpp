@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "figures/diagrams/truth_table_drawing.h"
 #include "figures/diagrams/truth_table_figure.h"
 #include "figures/diagrams/truth_table_kinds.h"

@@ -6,9 +6,9 @@
 
 #include "base/num/float_text.h"
 #include "base/num/integer_text.h"
+#include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
 #include "engine/coerce/coerce_input.h"
-#include "engine/relations/join_texts.h"
 #include "figures/charts/chart_axes.h"
 #include "figures/plane/plane_scale.h"
 #include "figures/svg/svg_text.h"

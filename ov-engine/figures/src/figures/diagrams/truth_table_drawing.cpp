@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/num/float_text.h"
-#include "engine/relations/join_texts.h"
+#include "base/text/join_texts.h"
 #include "figures/charts/chart_axes.h"
 #include "figures/svg/svg_text.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/capability/solve.h"
 #include "engine/solve/answer_json.h"
-#include "engine/solve/solve.h"
 #include "engine/solve/solve_request.h"
 #include "figures/planning/figure_cache_key.h"
 #include "figures/planning/last_solve_cache.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "runtime/py/error.h"
-#include "runtime/py/methods/method_args.h"
+#include "runtime/py/method_args.h"
 #include "runtime/py/value.h"
 
 namespace ov {

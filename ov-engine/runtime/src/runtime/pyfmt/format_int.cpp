@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "base/text/unicode_text.h"
-#include "runtime/py/text_form.h"
 #include "runtime/pyfmt/digit_grouping.h"
 #include "runtime/pyfmt/format_spec.h"
 #include "runtime/pyfmt/padding.h"
+#include "runtime/pyfmt/text_form.h"
 
 namespace ov {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "runtime/py/operators/nearest_double.h"
-#include "runtime/py/text_form.h"
 #include "runtime/pyfmt/digit_grouping.h"
 #include "runtime/pyfmt/format_float.h"
 #include "runtime/pyfmt/format_fraction.h"
 #include "runtime/pyfmt/format_int.h"
+#include "runtime/pyfmt/text_form.h"
+#include "runtime/pyfrac/nearest_double.h"
 
 namespace ov {
 namespace {

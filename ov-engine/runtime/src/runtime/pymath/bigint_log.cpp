@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/py/operators/nearest_double.h"
+#include "runtime/pyfrac/nearest_double.h"
 
 namespace ov {
 namespace {

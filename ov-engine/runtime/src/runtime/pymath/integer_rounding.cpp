@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace ov {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "base/lib/fatal.h"
-#include "runtime/py/operators/nearest_double.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyfrac/nearest_double.h"
 #include "runtime/pymath/bigint_log.h"
 #include "runtime/pymath/gamma.h"
 #include "runtime/pymath/integer_rounding.h"
 #include "runtime/pymath/math_function.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace ov {
 namespace {

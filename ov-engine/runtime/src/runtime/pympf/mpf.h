@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "runtime/py/error.h"
-#include "runtime/py/operators/order.h"
+#include "runtime/py/order.h"
 #include "runtime/py/value.h"
 
 namespace ov {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "runtime/py/error.h"
-#include "runtime/py/methods/regex_box.h"
+#include "runtime/py/regex_box.h"
 
 namespace ov {
 

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "base/text/unicode_text.h"
-#include "runtime/py/methods/method_args.h"
+#include "runtime/py/method_args.h"
 #include "runtime/pyre/re.h"
 
 namespace ov {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/py/error.h"
-#include "runtime/py/methods/method_args.h"
+#include "runtime/py/method_args.h"
 #include "runtime/py/value.h"
 #include "runtime/pyre/compiled_pattern.h"
 #include "runtime/pyre/regex_search.h"

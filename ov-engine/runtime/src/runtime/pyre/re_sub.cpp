@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "runtime/py/function.h"
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime/pyre/re.h"
 #include "runtime/pyre/sub_template.h"
 

@@ -1,8 +1,8 @@
 #include "symbolic/sym/sym.h"
 
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/container_ops.h"
 #include "runtime/py/work_budget.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/container_ops.h"
 #include "symbolic/sym/node_memo.h"
 
 namespace ov {

@@ -1,6 +1,6 @@
 #include <variant>
 
-#include "runtime/py/operators/compare.h"
+#include "runtime/pyoperators/compare.h"
 #include "symbolic/sym/poly.h"
 #include "symbolic/sym/poly_work.h"
 #include "symbolic/sym/sym.h"

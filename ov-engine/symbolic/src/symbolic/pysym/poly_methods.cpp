@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/numeric.h"
 
 namespace ov {
 namespace {

@@ -1,10 +1,10 @@
 #include <limits>
 #include <string>
 
-#include "runtime/py/operators/arithmetic.h"
-#include "runtime/py/operators/compare.h"
-#include "runtime/py/operators/iteration.h"
-#include "runtime/py/operators/numeric.h"
+#include "runtime/pyoperators/arithmetic.h"
+#include "runtime/pyoperators/compare.h"
+#include "runtime/pyoperators/iteration.h"
+#include "runtime/pyoperators/numeric.h"
 #include "symbolic/pysym/sympy_functions.h"
 #include "symbolic/sym/canonical.h"
 #include "symbolic/sym/sym.h"

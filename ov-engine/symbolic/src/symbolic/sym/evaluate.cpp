@@ -3,7 +3,7 @@
 #include <limits>
 #include <numbers>
 
-#include "runtime/py/operators/nearest_double.h"
+#include "runtime/pyfrac/nearest_double.h"
 #include "symbolic/sym/canonical.h"
 #include "symbolic/sym/node_memo.h"
 #include "symbolic/sym/sym.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/py/limits.h"
-#include "runtime/py/operators/compare.h"
+#include "runtime/pyoperators/compare.h"
 #include "symbolic/sym/node_memo.h"
 
 namespace ov {

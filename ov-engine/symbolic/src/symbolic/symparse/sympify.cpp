@@ -1,6 +1,6 @@
 #include "symbolic/symparse/sympify.h"
 
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 #include "symbolic/symparse/normalise.h"
 #include "symbolic/symparse/parser.h"
 #include "symbolic/symparse/tokenize.h"

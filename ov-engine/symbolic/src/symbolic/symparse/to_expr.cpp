@@ -1,7 +1,7 @@
 #include <cmath>
 #include <optional>
 
-#include "runtime/py/text_form.h"
+#include "runtime/pyfmt/text_form.h"
 #include "runtime/pyfrac/fraction_from_float.h"
 #include "symbolic/sym/canonical.h"
 #include "symbolic/sym/sym.h"
