@@ -128,6 +128,55 @@ TEST(LineChart, MarkedTextKeepsClearOfTheCurves) {
     EXPECT_EQ(marked_text_of(line_chart(dense)).css_class, "ovp-ah");
 }
 
+// Every line of the marked text, as (content, box).
+std::vector<std::pair<std::string, TextBox>> marked_lines_of(const std::string& svg) {
+    std::vector<std::pair<std::string, TextBox>> lines;
+    for (size_t at = svg.find("<text class=\"ovp-a"); at != std::string::npos; at = svg.find("<text class=\"ovp-a", at + 1)) {
+        const PlacedText placed = marked_text_of(svg.substr(0, svg.find("</text>", at)));
+        const size_t start = svg.find('>', at) + 1;
+        const std::string content = svg.substr(start, svg.find("</text>", start) - start);
+        lines.emplace_back(content, marked_text_box(placed.x, placed.baseline, placed.anchor, text_width(content, TITLE_STYLE)));
+    }
+    return lines;
+}
+
+TEST(LineChart, LongMarkedTextStaysInsideTheFrameAtEitherEdge) {
+    // A marked point in each corner of the frame, on a rising and on a falling line; a text that
+    // fits the frame on one line, and one wider than the frame, split before its " at " part.
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } texts[] = {
+        {"V_stall = 26.76 m/s at S = 174 ft^2", {"V_stall = 26.76 m/s at S = 174 ft^2"}},
+        {"argp_rate_deg_day = -0.04428 deg/day at ha = 25512.5 km",
+         {"argp_rate_deg_day = -0.04428 deg/day", "at ha = 25512.5 km"}},
+    };
+    const struct {
+        std::vector<double> ys;
+        double x;
+    } corners[] = {{{0, 10}, 0}, {{0, 10}, 1}, {{10, 0}, 0}, {{10, 0}, 1}};
+    for (const auto& text : texts) {
+        for (const auto& corner : corners) {
+            LineChart chart;
+            chart.curves = {curve_of(corner.ys)};
+            chart.x_max = 1;
+            chart.marked = std::pair{corner.x, corner.ys[corner.x == 0 ? 0 : 1]};
+            chart.marked_text = text.text;
+            const std::string out = line_chart(chart);
+            const std::vector<std::pair<std::string, TextBox>> lines = marked_lines_of(out);
+            ASSERT_EQ(lines.size(), text.lines.size()) << out;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const auto& [content, box] = lines[i];
+                EXPECT_EQ(content, text.lines[i]);  // whole, units and all
+                EXPECT_GE(box.left, PLOT_LEFT) << out;
+                EXPECT_LE(box.right, PLOT_RIGHT) << out;
+                EXPECT_GE(box.top, PLOT_TOP) << out;
+                EXPECT_LE(box.bottom, PLOT_BOTTOM) << out;
+            }
+        }
+    }
+}
+
 TEST(MarkedText, CurveLengthInsideABox) {
     const TextBox box{10, 10, 20, 20};
     const struct {

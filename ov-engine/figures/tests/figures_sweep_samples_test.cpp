@@ -95,6 +95,38 @@ TEST(SweepNames, PhrasesAndLabels) {
     EXPECT_EQ(candidate_axis_label(speed), "Speed");
 }
 
+TEST(SweepNames, MarkedAnswerCarriesTheAxesUnits) {
+    SweepCandidate area = candidate(174);
+    area.input = "S";
+    area.unit = "ft^2";
+    SweepCandidate ratio = candidate(0.25);
+    ratio.input = "e";
+    ratio.unit = "1";
+    SweepCandidate entry = candidate(7000);
+    entry.input = "r1";
+    entry.entry = 1;
+    entry.unit = "km";
+    SweepCandidate in_text = candidate(3);
+    in_text.input = "t";
+    in_text.text = "3 h";
+    in_text.unit = "h";
+    const struct {
+        const SweepCandidate& candidate;
+        OutputRef ref;
+        double value;
+        std::string value_unit;
+        std::string text;
+    } cases[] = {
+        {area, {"V_stall", {}}, 26.76, "m/s", "V_stall = 26.76 m/s at S = 174 ft^2"},
+        {area, {"CL", {}}, 1.5, "1", "CL = 1.5 at S = 174 ft^2"},           // a pure output
+        {ratio, {"h", {}}, 350, "km", "h = 350 km at e = 0.25"},          // a pure input
+        {ratio, {"M", {}}, 2.5, "", "M = 2.5 at e = 0.25"},               // both pure
+        {entry, {"v1", 0}, 7.5, "km/s", "v1[1] = 7.5 km/s at r1[2] = 7000 km"},
+        {in_text, {"dv", {}}, 120, "m/s", "dv = 120 m/s at the number in t = 3 h"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(marked_answer_text(c.candidate, c.ref, c.value, c.value_unit), c.text);
+}
+
 TEST(InputVariants, EveryFormWrittenAsTyped) {
     const NamedInputs entered{{"x", int64_t{1}}, {"y", std::string("a")}, {"x", 2.0}};
     SweepCandidate whole = candidate(1);

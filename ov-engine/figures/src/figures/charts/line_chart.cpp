@@ -172,28 +172,34 @@ void draw_curves(std::string& out, const LineChart& chart, const std::vector<Dra
     }
 }
 
-// The marked text whole, or without its " at ..." part when the whole is wider than the frame.
-std::string marked_text_that_fits(const std::string& text) {
+// The marked text on one line, or on two split before its " at ..." part when the whole is wider
+// than the frame; a line still too wide is cut to fit.
+std::vector<std::string> marked_text_lines(const std::string& text) {
     const double room = PLOT_WIDTH - 4;
-    if (text_width(text, TITLE_STYLE) <= room) return text;
+    if (text_width(text, TITLE_STYLE) <= room) return {text};
     const size_t at = text.find(" at ");
-    return at != std::string::npos && text_width(text.substr(0, at), TITLE_STYLE) <= room ? text.substr(0, at)
-                                                                                            : fit_text(text, TITLE_STYLE, room);
+    if (at == std::string::npos) return {fit_text(text, TITLE_STYLE, room)};
+    return {fit_text(text.substr(0, at), TITLE_STYLE, room), fit_text(text.substr(at + 1), TITLE_STYLE, room)};
 }
 
 void draw_marked_point(std::string& out, const LineChart& chart, const std::vector<DrawnCurve>& drawn, const Axis& x_axis,
                        const Axis& y_axis) {
     const double x = axis_pixel(x_axis, chart.marked->first);
     const double y = axis_pixel(y_axis, chart.marked->second);
-    const std::string text = marked_text_that_fits(chart.marked_text);
+    const std::vector<std::string> lines = marked_text_lines(chart.marked_text);
+    double width = 0;
+    for (const std::string& line : lines) width = std::max(width, text_width(line, TITLE_STYLE));
     std::vector<PixelRun> runs;
     for (const DrawnCurve& one : drawn) {
         for (PixelRun& run : polyline_pixels(chart.curves[one.index].points, x_axis, y_axis)) runs.push_back(std::move(run));
     }
-    const MarkedTextPlace place = place_marked_text(x, y, text_width(text, TITLE_STYLE), runs);
-    out += R"(<circle class="ovp-m" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r="6"/><text class=")" +
-           (place.halo ? "ovp-ah" : "ovp-at") + R"(" x=")" + fixed1(place.x) + R"(" y=")" + fixed1(place.baseline) +
-           R"(" text-anchor="start">)" + xml_escape(text) + "</text>";
+    const MarkedTextPlace place = place_marked_text(x, y, width, lines.size(), runs);
+    out += R"(<circle class="ovp-m" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r="6"/>)";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const double baseline = place.baseline + MARKED_LINE_STEP * static_cast<double>(i);
+        out += R"(<text class=")" + std::string(place.halo ? "ovp-ah" : "ovp-at") + R"(" x=")" + fixed1(place.x) +
+               R"(" y=")" + fixed1(baseline) + R"(" text-anchor="start">)" + xml_escape(lines[i]) + "</text>";
+    }
 }
 
 }  // namespace

@@ -68,14 +68,15 @@ double curve_length_inside(const std::vector<PixelRun>& runs, const TextBox& box
     return length;
 }
 
-MarkedTextPlace place_marked_text(double x, double y, double width, const std::vector<PixelRun>& runs) {
+MarkedTextPlace place_marked_text(double x, double y, double width, size_t lines, const std::vector<PixelRun>& runs) {
+    const double height = ASCENT + DESCENT + MARKED_LINE_STEP * static_cast<double>(std::max<size_t>(lines, 1) - 1);
     // A point without a pixel has no places nearer than others: the frame's top left corner.
     if (!std::isfinite(x) || !std::isfinite(y)) return {PLOT_LEFT + FRAME_GAP, PLOT_TOP + FRAME_GAP + ASCENT, true};
     // Every place inside the frame on a grid, nearest to the point first.
     std::vector<std::pair<double, TextBox>> places;
     for (double left = PLOT_LEFT + FRAME_GAP; left + width <= PLOT_RIGHT - FRAME_GAP; left += GRID_STEP_X) {
-        for (double top = PLOT_TOP + FRAME_GAP; top + ASCENT + DESCENT <= PLOT_BOTTOM - FRAME_GAP; top += GRID_STEP_Y) {
-            const TextBox box{left, top, left + width, top + ASCENT + DESCENT};
+        for (double top = PLOT_TOP + FRAME_GAP; top + height <= PLOT_BOTTOM - FRAME_GAP; top += GRID_STEP_Y) {
+            const TextBox box{left, top, left + width, top + height};
             if (!covers_marker(box, x, y)) places.emplace_back(distance_to(box, x, y), box);
         }
     }

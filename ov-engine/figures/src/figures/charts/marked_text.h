@@ -28,9 +28,12 @@ TextBox marked_text_box(double x, double baseline, std::string_view anchor, doub
 // How many pixels of the curves' strokes lie inside the box.
 double curve_length_inside(const std::vector<PixelRun>& runs, const TextBox& box);
 
-// The place inside the frame nearest to the marked point where no curve runs through the text and
-// the text leaves the marker free; where every place is crossed, the least crossed one, drawn
-// with a halo.
-MarkedTextPlace place_marked_text(double x, double y, double width, const std::vector<PixelRun>& runs);
+// The distance between the baselines of a marked text's lines.
+inline constexpr double MARKED_LINE_STEP = 18;
+
+// The place inside the frame nearest to the marked point where no curve runs through the text (of
+// `lines` lines, the widest `width` wide) and the text leaves the marker free; where every place
+// is crossed, the least crossed one, drawn with a halo. The place is its first line's.
+MarkedTextPlace place_marked_text(double x, double y, double width, size_t lines, const std::vector<PixelRun>& runs);
 
 }  // namespace ov

@@ -183,8 +183,8 @@ LineChart sweep_chart(const SweepView& view, const FigureContext& context, const
     }
     if (y0) {
         chart.marked = std::pair{candidate.value, *y0};
-        chart.marked_text = entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) + " at " +
-                            candidate_phrase(candidate) + " = " + entered_number(candidate.value);
+        const OutputRef& ref = candidate.refs.front();
+        chart.marked_text = marked_answer_text(candidate, ref, *y0, row_unit(shown.rows, ref));
     }
     chart.x_label = candidate_axis_label(candidate);
     chart.y_label = y_axis_label(shown.rows, candidate, chart.curves.size());

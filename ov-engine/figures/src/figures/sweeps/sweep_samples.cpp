@@ -164,6 +164,12 @@ std::string candidate_axis_label(const SweepCandidate& candidate) {
     return label;
 }
 
+std::string marked_answer_text(const SweepCandidate& candidate, const OutputRef& ref, double value,
+                               const std::string& value_unit) {
+    return entry_name(ref) + " = " + plain_digits(value) + unit_suffix(value_unit) + " at " + candidate_phrase(candidate) +
+           " = " + entered_number(candidate.value) + unit_suffix(candidate.unit);
+}
+
 std::string output_label(const std::vector<OutputRow>& rows, const std::string& name) {
     const OutputRow* row = find_row(rows, name);
     if (row == nullptr) return name;
