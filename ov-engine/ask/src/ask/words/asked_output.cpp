@@ -66,9 +66,9 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     if (k > 0 && k < stop && (tokens[k - 1].text == ":" || (asks && tokens[k - 1].text == ","))) return {k, stop};
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
-    size_t colon = 0;
+    size_t colon = start;
     while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
-    if (colon > 0 && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
+    if (colon > start && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
         size_t k = colon + 1;
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
         const bool labels_value = k < end && (tokens[k].kind == TokenKind::Number || tokens[k].text == "=" ||
@@ -76,7 +76,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         if (k >= colon + 2 && !labels_value) return {colon + 1, end};
     }
     if (!phrase_asked) return {0, 0};
-    return {0, end};
+    return {start, end};
 }
 
 // The asked quantity words, normalised, with the pieces of hyphenated ones, generic words left out.
@@ -175,11 +175,11 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     if (tokens.empty()) return {};
     const auto [start, end] = intent;
     if (is_intent_word(tokens[start])) return phrase_words(tokens, start + 1, end, vocabulary).head;
-    const Token& first = tokens.front();
+    const Token& first = tokens[start];
     if (first.kind != TokenKind::Word ||
         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end())
         return {};
-    return phrase_words(tokens, 0, end, vocabulary).head;
+    return phrase_words(tokens, start, end, vocabulary).head;
 }
 
 }  // namespace
@@ -264,8 +264,20 @@ bool is_intent_word(const Token& token) {
 
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     size_t start = 0;
+    bool intent_found = false;
     for (size_t k = 0; k < tokens.size(); ++k)
-        if (is_intent_word(tokens[k])) start = k;
+        if (is_intent_word(tokens[k])) {
+            start = k;
+            intent_found = true;
+        }
+    // Without an intent word, a question mark closes the sentence that asks: "TAS 200 m/s,
+    // pressure altitude 6000 m. CAS?" asks in its last sentence, not its first.
+    if (!intent_found && !tokens.empty() && tokens.back().text == "?")
+        for (size_t k = tokens.size() - 1; k > 0; --k)
+            if (ends_sentence(tokens[k - 1])) {
+                start = k;
+                break;
+            }
     size_t end = tokens.size();
     for (size_t k = start + 1; k < tokens.size(); ++k)
         if (ends_sentence(tokens[k])) {
