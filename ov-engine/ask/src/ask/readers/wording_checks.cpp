@@ -299,6 +299,25 @@ private:
         return true;
     }
 
+    // Whether the question says the word that sets a sibling's name apart from this one's, when
+    // the two names are one thing of two kinds, sharing more words than tell them apart
+    // ("Takeoff ground roll" beside "Landing ground roll"): a question naming the other kind is
+    // not this one's, whatever values this one could place.
+    bool says_word_of(const WordSet& theirs, const WordSet& own) const {
+        const size_t shared = shared_words(theirs, own);
+        if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;
+        // A word of this capability's inputs or outputs ("pressure ratio") says what is given or asked, not the kind.
+        return std::any_of(theirs.begin(), theirs.end(), [&](const std::string& w) {
+            return !own.contains(w) && question_.contains(w) && !names_quantity_of_own(w);
+        });
+    }
+
+    bool names_quantity_of_own(const std::string& word) const {
+        const auto holds = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
+        return std::any_of(words_.inputs.begin(), words_.inputs.end(), holds) ||
+               std::any_of(words_.outputs.begin(), words_.outputs.end(), holds);
+    }
+
     void sibling_check() {
         const std::vector<std::string> keys = sibling_keys();
         if (keys.size() < 2) return;
@@ -308,14 +327,14 @@ private:
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
-            if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling)) continue;
+            if (sibling == nullptr || own.empty()) continue;
             const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
-            if (diff.empty()) continue;
+            if (diff.empty() || std::any_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }))
+                continue;
             std::sort(diff.begin(), diff.end());
-            if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }) &&
-                sibling_gives_asked(*sibling)) {
+            if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling))) {
                 doubt(DoubtKind::UnsaidSibling, {diff.front(), sibling->name});
                 return;
             }
