@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
@@ -127,8 +128,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     const bool primary_tied =
         std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
-    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
-    return {std::nullopt, true};
+    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false, tied};
+    return {std::nullopt, true, tied};
 }
 
 // The ratios written with "/" in a range of tokens ("T0/T", "A/A*"), in lower case.
@@ -295,6 +296,16 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
     return k;
+}
+
+std::optional<Unit> asked_unit(std::span<const Token> tokens) {
+    const auto [start, end] = intent_span(tokens);
+    for (size_t k = start; k < end; ++k) {
+        const bool names_unit = tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        if (!names_unit) continue;
+        if (std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k)) return std::move(run->unit);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
