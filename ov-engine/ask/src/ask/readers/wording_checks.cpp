@@ -70,7 +70,6 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
-        if (const OutputSpec* by_unit = tied_output_of_asked_unit(asked.tied)) reading.target = by_unit->symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
         if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
@@ -94,22 +93,6 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         state_.reading.doubts.push_back({kind, std::move(details)});
-    }
-
-    // Among outputs the words fit equally, the one alone whose dimension is the asked unit's
-    // ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
-    const OutputSpec* tied_output_of_asked_unit(const std::vector<const OutputSpec*>& tied) const {
-        if (tied.size() < 2) return nullptr;
-        const std::optional<Unit> unit = asked_unit(tokens_);
-        if (!unit) return nullptr;
-        const OutputSpec* fitting = nullptr;
-        for (const OutputSpec* output : tied) {
-            const auto kind = state_.model.kinds.find(output->kind);
-            if (kind == state_.model.kinds.end() || !(kind->second.dim == unit->dim)) continue;
-            if (fitting != nullptr) return nullptr;
-            fitting = output;
-        }
-        return fitting;
     }
 
     // No asked word, or only words of the capability's name and its symbol-like keywords.

@@ -6,6 +6,7 @@
 
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
+#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
@@ -104,12 +105,41 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+// The unit the asking sentence names for its result: "in m/s^2", "how many minutes".
+std::optional<Unit> asked_unit(std::span<const Token> tokens) {
+    const auto [start, end] = intent_span(tokens);
+    for (size_t k = start; k < end; ++k) {
+        const bool names_unit = tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        if (!names_unit) continue;
+        if (std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k)) return std::move(run->unit);
+    }
+    return std::nullopt;
+}
+
+// Among outputs the words fit equally, the one alone whose dimension is the asked unit's
+// ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
+const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                           std::span<const Token> tokens) {
+    const std::optional<Unit> unit = asked_unit(tokens);
+    if (!unit) return nullptr;
+    const OutputSpec* fitting = nullptr;
+    for (const OutputSpec* output : tied) {
+        const std::optional<Dimension>& dimension = capability.of(*output).dimension;
+        if (!dimension || !(*dimension == unit->dim)) continue;
+        if (fitting != nullptr) return nullptr;
+        fitting = output;
+    }
+    return fitting;
+}
+
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tied.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, tokens), false};
     if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens)) return {std::move(variant), false};
+    if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
+        return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
     // power" is not the main speed of minimum drag.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
@@ -128,8 +158,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     const bool primary_tied =
         std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
-    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false, tied};
-    return {std::nullopt, true, tied};
+    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
+    return {std::nullopt, true};
 }
 
 // The ratios written with "/" in a range of tokens ("T0/T", "A/A*"), in lower case.
@@ -296,16 +326,6 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
     return k;
-}
-
-std::optional<Unit> asked_unit(std::span<const Token> tokens) {
-    const auto [start, end] = intent_span(tokens);
-    for (size_t k = start; k < end; ++k) {
-        const bool names_unit = tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
-        if (!names_unit) continue;
-        if (std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k)) return std::move(run->unit);
-    }
-    return std::nullopt;
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {

@@ -11,7 +11,6 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
-#include "engine/units/unit.h"
 
 namespace ov {
 
@@ -47,13 +46,7 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output, const st
 struct AskedOutput {
     std::optional<std::string> symbol;
     bool named = false;
-    // The outputs the words fit equally when no word told them apart (the main result was
-    // taken, or none); a unit the question asks for may still tell them apart.
-    std::vector<const OutputSpec*> tied{};
 };
-
-// The unit the asking sentence names for its result: "in m/s^2", "how many minutes".
-std::optional<Unit> asked_unit(std::span<const Token> tokens);
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);
 
