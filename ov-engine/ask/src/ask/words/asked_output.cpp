@@ -32,6 +32,8 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
 constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", "fast", "much", "many", "big", "heavy", "large"};
 constexpr std::array<std::string_view, 12> HOW_VERBS = {"is", "are", "was", "were", "does", "do", "did", "will", "can", "could", "would", "should"};
 
+bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
+
 bool ends_sentence(const Token& token) {
     return token.kind == TokenKind::Symbol &&
            (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
@@ -63,9 +65,18 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const size_t last = tokens.size() - 1;
     const bool asks = tokens[last].text == "?";
     const size_t stop = asks ? last : tokens.size();
+    // The clause's words, and a ratio written among them ("...: p0/p?").
+    const auto in_clause = [&](size_t j) {
+        return tokens[j].kind == TokenKind::Word ||
+               (tokens[j].kind == TokenKind::Symbol && (tokens[j].text == "/" || tokens[j].text == "*") && !tokens[j].space_before);
+    };
     size_t k = stop;
-    while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
-    if (k > 0 && k < stop && (tokens[k - 1].text == ":" || (asks && tokens[k - 1].text == ","))) return {k, stop};
+    while (k > start && in_clause(k - 1)) --k;
+    // A dash set off by spaces closes the givens as a comma does: "... e 0.8 - best ROC?".
+    const auto separates = [&](const Token& token) {
+        return token.text == ":" || (asks && (token.text == "," || (token.space_before && is_dash(token.text))));
+    };
+    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(tokens[k - 1])) return {k, stop};
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
     size_t colon = start;
