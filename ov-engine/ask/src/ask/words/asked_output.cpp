@@ -116,17 +116,6 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-// The unit the asking sentence names for its result: "in m/s^2", "how many minutes".
-std::optional<Unit> asked_unit(std::span<const Token> tokens) {
-    const auto [start, end] = intent_span(tokens);
-    for (size_t k = start; k < end; ++k) {
-        const bool names_unit = tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
-        if (!names_unit) continue;
-        if (std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k)) return std::move(run->unit);
-    }
-    return std::nullopt;
-}
-
 // Among outputs the words fit equally, the one alone whose dimension is the asked unit's
 // ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
 const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
@@ -337,6 +326,16 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
     return k;
+}
+
+std::optional<Unit> asked_unit(std::span<const Token> tokens) {
+    const auto [start, end] = intent_span(tokens);
+    for (size_t k = start; k < end; ++k) {
+        const bool names_unit = tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        if (!names_unit) continue;
+        if (std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k)) return std::move(run->unit);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {

@@ -11,6 +11,7 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 
@@ -25,6 +26,9 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens);
 // Where the asked phrase begins after the intent word at `intent`: right after it, or after
 // "how long is", "how far can" and the like.
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent);
+
+// The unit the asking sentence names for its result: "in m/s^2", "how many minutes".
+std::optional<Unit> asked_unit(std::span<const Token> tokens);
 
 // The head words of the phrase the question asks about; empty when nothing is asked.
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
