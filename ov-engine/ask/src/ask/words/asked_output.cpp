@@ -72,11 +72,16 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     };
     size_t k = stop;
     while (k > start && in_clause(k - 1)) --k;
-    // A dash set off by spaces closes the givens as a comma does: "... e 0.8 - best ROC?".
-    const auto separates = [&](const Token& token) {
-        return token.text == ":" || (asks && (token.text == "," || (token.space_before && is_dash(token.text))));
+    // A spaced dash closes the givens as a comma does: "... e 0.8 - best ROC?".
+    // A dash of one or two strokes ("--") set off by a space before it.
+    const auto spaced_dash = [&](size_t at) {
+        if (!is_dash(tokens[at].text)) return false;
+        return tokens[at].space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
     };
-    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(tokens[k - 1])) return {k, stop};
+    const auto separates = [&](size_t at) {
+        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
+    };
+    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1)) return {k, stop};
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
     size_t colon = start;
@@ -84,8 +89,11 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     if (colon > start && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
         size_t k = colon + 1;
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
-        const bool labels_value = k < end && (tokens[k].kind == TokenKind::Number || tokens[k].text == "=" ||
-                                              tokens[k].kind == TokenKind::Group);
+        // "chamber at 3300 K" labels its value across the stop words before it.
+        size_t value = k;
+        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value]))) ++value;
+        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number || tokens[value].text == "=" ||
+                                                  tokens[value].kind == TokenKind::Group);
         if (k >= colon + 2 && !labels_value) return {colon + 1, end};
     }
     if (!phrase_asked) return {0, 0};
