@@ -46,6 +46,9 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?", "aero_level_flight_lift_coefficient",
          "CL"},
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
+        {"Static pressure 60 kPa -- pressure altitude?", "aero_pressure_altitude", "h"},
+        {"Ideal exhaust velocity: chamber at 3000 K and 7 MPa, products Mw 22 g/mol, gamma 1.2, exit pressure 1 atm",
+         "aero_ideal_exhaust_velocity", "ve"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -57,6 +60,8 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
         {"Allen-Eggers: m = 2000 kg, CD = 1.1, A = 4 m^2, VE = 7 km/s, entry angle 15 deg. Peak deceleration in m/s^2?",
          "aero_ballistic_entry_peak_deceleration", "a_max"},
         {"Wing loading in kg/m² for W = 60 kN and S = 30 m^2", "aero_wing_loading", "wing_loading_kg_m2"},
+        {"How much fuel (kg) does a 400 kN jet burn over 3000 km at 220 m/s with L/D 15 and TSFC 1.6e-5 kg/(N s)?",
+         "aero_jet_fuel_for_range", "mf"},
         {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°", "aero_j2_apsidal_rotation",
          "argp_rate"},
     };

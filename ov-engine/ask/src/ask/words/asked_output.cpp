@@ -339,9 +339,12 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
 std::optional<Unit> asked_unit(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     for (size_t k = start; k < end; ++k) {
-        const bool names_unit = tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        // "in kg", "how many minutes", "fuel (kg)": a unit in brackets is all the brackets hold.
+        const bool bracket = tokens[k].text == "(";
+        const bool names_unit = bracket || tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
-        if (std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k)) return std::move(run->unit);
+        std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
+        if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return std::move(run->unit);
     }
     return std::nullopt;
 }

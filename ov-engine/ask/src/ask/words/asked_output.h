@@ -27,7 +27,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens);
 // "how long is", "how far can" and the like.
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent);
 
-// The unit the asking sentence names for its result: "in m/s^2", "how many minutes".
+// The unit the asking sentence names for its result: "in m/s^2", "how many minutes", "fuel (kg)".
 std::optional<Unit> asked_unit(std::span<const Token> tokens);
 
 // The head words of the phrase the question asks about; empty when nothing is asked.
