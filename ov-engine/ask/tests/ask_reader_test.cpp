@@ -211,6 +211,22 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
     EXPECT_EQ(asked_phrase_words(tokens), (std::vector<std::string>{"lift"}));
     EXPECT_TRUE(asked_phrase_words(tokenize("Given a mass of 3 kg")).empty());
     EXPECT_EQ(asked_phrase_words(tokenize("What is v?")), (std::vector<std::string>{"v"}));
+    // Without an intent word, the sentence the question mark closes asks, not the first.
+    EXPECT_EQ(asked_phrase_words(tokenize("Mass 3 kg, speed 4 m/s. Kinetic energy?")),
+              (std::vector<std::string>{"kinetic", "energy"}));
+}
+
+// Without an intent word, the sentence or clause that closes the question names the result.
+TEST_F(AskReader, TheClosingSentenceNamesTheResult) {
+    for (const char* question : {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
+                                 "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?"}) {
+        const Reading reading = read("aero_kinetic_energy", question);
+        EXPECT_EQ(reading.target, std::optional<std::string>("E")) << question;
+        EXPECT_TRUE(reading.doubts.empty()) << question << " " << ::testing::PrintToString(doubt_texts(reading.doubts));
+    }
+    // The speed is given in the first sentence; the asked one is the energy.
+    const Reading given_first = read("aero_kinetic_energy", "Speed 4 m/s, mass 3 kg. Energy?");
+    EXPECT_EQ(given_first.target, std::optional<std::string>("E"));
 }
 
 }  // namespace
