@@ -47,6 +47,9 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
          "CL"},
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
         {"Static pressure 60 kPa -- pressure altitude?", "aero_pressure_altitude", "h"},
+        // A short word the capability is known by qualifies the asked noun.
+        {"J2 node drift, perigee 400 km, apogee 2000 km, inclination 50 deg", "aero_j2_nodal_regression",
+         "raan_rate_deg_day"},
         {"Ideal exhaust velocity: chamber at 3000 K and 7 MPa, products Mw 22 g/mol, gamma 1.2, exit pressure 1 atm",
          "aero_ideal_exhaust_velocity", "ve"},
     };

@@ -404,7 +404,9 @@ private:
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
             if (ratio && head == numerator) continue;
             if (names_target_symbol(word) || (state_.reading.target == procedure_.primary && keyword_symbol(word))) continue;
-            if (character_count(word) < SHORTEST_ASKED_WORD)
+            // A short word before the asked noun that the capability itself is known by ("J2 node
+            // drift") qualifies the quantity; it is no symbol written for it.
+            if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
                 return doubt(DoubtKind::AskedAsSymbol, {word});
             if (capability.contains(word) || (modifier && scene_word(word))) continue;
             if (head.find('-') != std::string::npos) {
