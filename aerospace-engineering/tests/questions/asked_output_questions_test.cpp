@@ -71,6 +71,18 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// The words after a written ratio tell apart the outputs that are that ratio; without them the
+// ratio asks for the main result.
+TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
+    const AskedCase cases[] = {
+        {"CD0 = 0.025, AR = 9, e = 0.85. What is the L/D at minimum power?", "aero_drag_polar_optimum", "LD_mp"},
+        {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)mp?", "aero_drag_polar_optimum", "LD_mp"},
+        {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)max?", "aero_drag_polar_optimum", "LD_max"},
+        {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // Where a near capability would answer another quantity, the question is never answered with it.
 TEST(AskedOutput, ANearCapabilityNeverAnswersIt) {
     const std::pair<const char*, const char*> never[] = {

@@ -342,7 +342,8 @@ private:
     }
 
     void asked_quantity() {
-        if (asked_phrase_.head.empty()) doubt(DoubtKind::NoAskedQuantity);
+        // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
+        if (asked_phrase_.head.empty() && !state_.question.asked_ratio) doubt(DoubtKind::NoAskedQuantity);
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);

@@ -239,6 +239,43 @@ void read_asked_phrase(QuestionWords& question) {
 
 namespace {
 
+// The content words after the asked ratio up to the first value or the end of the asked phrase.
+std::vector<std::string> words_after_ratio(const QuestionWords& question, const std::string& ratio) {
+    const std::span<const Token> tokens = question.tokens;
+    const auto [from, end] = question.asked_range;
+    std::vector<std::string> words;
+    for (size_t k = from + 1; k < end; ++k) {
+        const std::optional<WrittenRatio> written = written_ratio(tokens, k);
+        if (!written || written->text != ratio) continue;
+        for (size_t j = written->end; j < end && tokens[j].kind != TokenKind::Number; ++j) {
+            if (tokens[j].kind != TokenKind::Word) continue;
+            // A word that labels a value ("CD0 = 0.02") begins the givens.
+            if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
+            std::string word = normalize_word(plain_word(tokens[j]));
+            if (!is_generic_word(word) && !is_phrase_stop_word(word)) words.push_back(std::move(word));
+        }
+        break;
+    }
+    return words;
+}
+
+// The outputs holding the most of `words` (at least one).
+std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability, const std::vector<const OutputSpec*>& outputs,
+                                               const std::vector<std::string>& words) {
+    size_t best = 1;
+    std::vector<const OutputSpec*> fitting;
+    for (const OutputSpec* output : outputs) {
+        const WordSet& held = capability.of(*output).words_and_symbol;
+        const size_t shared = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return held.contains(w); });
+        if (shared > best) fitting.clear();
+        if (shared >= best) {
+            best = shared;
+            fitting.push_back(output);
+        }
+    }
+    return fitting;
+}
+
 // The outputs that are the asked ratio; a question asking a ratio no output is names a
 // quantity this capability does not give.
 AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
@@ -251,6 +288,14 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
             outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
+    // The words written after the ratio ("L/D at minimum power", "(L/D)max") tell the outputs
+    // that are it apart; words that fit none of them leave the question unread, never the main result.
+    const std::vector<std::string> after = words_after_ratio(question, ratio);
+    if (outputs.size() > 1 && !after.empty()) {
+        const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, after);
+        if (fitting.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question.tokens), false};
+        if (fitting.empty()) return {std::nullopt, true};
+    }
     return among_tied(procedure, capability, outputs, question);
 }
 
