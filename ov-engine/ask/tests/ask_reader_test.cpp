@@ -173,6 +173,9 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     EXPECT_EQ(phrase("total mass at burnout").head, (Words{"total", "mass"}));
     EXPECT_TRUE(phrase("total mass at burnout").tail.empty());
     EXPECT_EQ(phrase("3 % the new speed").head, (Words{"speed"}));
+    // A participle between nouns qualifies the noun after it; before a stop word it ends the head.
+    EXPECT_EQ(phrase("minimum power required speed at sea level").head, (Words{"minimum", "power", "speed"}));
+    EXPECT_EQ(phrase("throat area needed for a flow").head, (Words{"throat", "area"}));
     // A word written against a value labels it and ends the head.
     EXPECT_EQ(phrase("rocket equation isp=450 m0=100").head, (Words{"rocket", "equation"}));
     EXPECT_EQ(phrase("a b c d e f g h i of j k l m n o p").head.size(), 8u);

@@ -119,6 +119,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && joined_by_to(phrase.head.back()) &&
                 joined_by_to(plain_word(tokens[q + 1])))
                 continue;
+            // A participle between two nouns ("minimum power required speed") qualifies the noun after it.
+            const bool qualifies = word.ends_with("ed") && q + 1 < end && tokens[q + 1].kind == TokenKind::Word &&
+                                   !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
+                                   !is_reader_filler_word(plain_word(tokens[q + 1]));
+            if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
             if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || vocabulary.phrase_ending_verbs.contains(word))
                 break;
             // A word written against a value ("tsiolkovsky isp=450s") labels the value.
