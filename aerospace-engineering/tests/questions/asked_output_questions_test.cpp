@@ -85,18 +85,26 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
-// Where a near capability would answer another quantity, the question is never answered with it.
-TEST(AskedOutput, ANearCapabilityNeverAnswersIt) {
-    const std::pair<const char*, const char*> never[] = {
+// Where a near capability or output would answer another quantity, the question is never
+// answered with it (empty: any output of that capability).
+TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* target;
+    } never[] = {
         {"Takeoff ground roll: 12 kN, S 12 m², sea level, thrust 3.5 kN, mu 0.03, CL 0.9, CD 0.03, lift-off at 38 m/s",
-         "aero_landing_ground_roll"},
+         "aero_landing_ground_roll", ""},
         {"What is the deceleration in m/s² at h = 30 km for m = 900 kg, CD = 1, A = 1.5 m², VE = 7 km/s, γ = 45°?",
-         "aero_ballistic_entry_peak_deceleration"},
+         "aero_ballistic_entry_peak_deceleration", ""},
+        // The noun nearest the head ("temperature") decides before its modifier ("static").
+        {"Normal shock, M1 = 2.4: static temperature ratio?", "aero_normal_shock", "p2_p1"},
     };
-    for (const auto& [question, wrong] : never) {
-        const ov::JsonValue answer = ask(question);
-        EXPECT_FALSE(text_of(answer, "outcome") == "SOLVED" && text_of(answer, "capability") == wrong)
-            << question << " -> " << ov::write_json(answer);
+    for (const auto& c : never) {
+        const ov::JsonValue answer = ask(c.question);
+        const bool that_one = text_of(answer, "capability") == c.capability &&
+                              (std::string_view(c.target).empty() || text_of(answer, "target") == c.target);
+        EXPECT_FALSE(text_of(answer, "outcome") == "SOLVED" && that_one) << c.question << " -> " << ov::write_json(answer);
     }
 }
 

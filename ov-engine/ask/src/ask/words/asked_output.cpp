@@ -140,6 +140,21 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, co
     return fitting;
 }
 
+// Among outputs holding as many asked words, those holding the words nearest the head noun:
+// the asked words are read from the head backward, and a word some of them hold and others
+// do not keeps those that hold it ("static temperature ratio" is a temperature ratio, before
+// it is a static one).
+std::vector<const OutputSpec*> nearest_the_head(const CapabilityWords& capability, std::vector<const OutputSpec*> outputs,
+                                                const std::vector<std::string>& words) {
+    for (auto word = words.rbegin(); word != words.rend() && outputs.size() > 1; ++word) {
+        std::vector<const OutputSpec*> holding;
+        for (const OutputSpec* output : outputs)
+            if (capability.of(*output).words_and_symbol.contains(*word)) holding.push_back(output);
+        if (!holding.empty()) outputs = std::move(holding);
+    }
+    return outputs;
+}
+
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
@@ -430,7 +445,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
-    if (!holders.empty()) return among_tied(procedure, capability, holders, question);
+    if (!holders.empty()) return among_tied(procedure, capability, nearest_the_head(capability, holders, words), question);
     return by_name(procedure, capability, *head);
 }
 
