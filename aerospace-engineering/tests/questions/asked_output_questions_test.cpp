@@ -48,6 +48,8 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
         {"Minimum power required speed at sea level: W 10 kN, S 16 m^2, CD0 0.025, AR 8, e 0.8",
          "aero_min_drag_power_speeds", "V_mp"},
+        {"Stall speed as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed",
+         "EAS_stall"},
         {"Static pressure 60 kPa -- pressure altitude?", "aero_pressure_altitude", "h"},
         // A short word the capability is known by qualifies the asked noun.
         {"J2 node drift, perigee 400 km, apogee 2000 km, inclination 50 deg", "aero_j2_nodal_regression",

@@ -176,6 +176,7 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     // A participle between nouns qualifies the noun after it; before a stop word it ends the head.
     EXPECT_EQ(phrase("minimum power required speed at sea level").head, (Words{"minimum", "power", "speed"}));
     EXPECT_EQ(phrase("throat area needed for a flow").head, (Words{"throat", "area"}));
+    EXPECT_EQ(phrase("stall speed as an equivalent airspeed").tail, (Words{"equivalent", "airspeed"}));
     // A word written against a value labels it and ends the head.
     EXPECT_EQ(phrase("rocket equation isp=450 m0=100").head, (Words{"rocket", "equation"}));
     EXPECT_EQ(phrase("a b c d e f g h i of j k l m n o p").head.size(), 8u);

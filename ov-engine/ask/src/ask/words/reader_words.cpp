@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes", "needed",
                                                                 "need",  "required", "requires", "go",    "goes"};
 
-constexpr std::array<std::string_view, 5> TAIL_OPENERS = {"of", "in", "for", "about", "around"};
+// "as" opens a tail too: "stall speed as an equivalent airspeed" says which stall speed.
+constexpr std::array<std::string_view, 6> TAIL_OPENERS = {"of", "in", "for", "about", "around", "as"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
 
 constexpr size_t MAX_HEAD_WORDS = 8;
