@@ -67,6 +67,7 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
         {"Allen-Eggers: m = 2000 kg, CD = 1.1, A = 4 m^2, VE = 7 km/s, entry angle 15 deg. Peak deceleration in m/s^2?",
          "aero_ballistic_entry_peak_deceleration", "a_max"},
         {"Wing loading in kg/m² for W = 60 kN and S = 30 m^2", "aero_wing_loading", "wing_loading_kg_m2"},
+        {"Level turn at 110 m/s with 40 degrees of bank: turn rate in rad/s?", "aero_level_turn_bank", "omega"},
         {"How much fuel (kg) does a 400 kN jet burn over 3000 km at 220 m/s with L/D 15 and TSFC 1.6e-5 kg/(N s)?",
          "aero_jet_fuel_for_range", "mf"},
         {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°", "aero_j2_apsidal_rotation",
@@ -101,6 +102,9 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
          "aero_ballistic_entry_peak_deceleration", ""},
         // The noun nearest the head ("temperature") decides before its modifier ("static").
         {"Normal shock, M1 = 2.4: static temperature ratio?", "aero_normal_shock", "p2_p1"},
+        // A unit the answer is not measured in asks for another quantity.
+        {"Level turn at 110 m/s with 40 degrees of bank: how many seconds for a full circle?", "aero_level_turn_bank",
+         "omega_deg"},
     };
     for (const auto& c : never) {
         const ov::JsonValue answer = ask(c.question);

@@ -79,6 +79,7 @@ public:
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_unsaid_modifier();
         if (target_output_ != nullptr) check_how_asked();
+        if (target_output_ != nullptr) check_asked_unit();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -167,6 +168,22 @@ private:
             return parsed && parsed->dim == dimension;
         });
         if (!fits) doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+    }
+
+    // A unit asked for ("in rad/s", "how many seconds") that the target's quantity is not
+    // measured in says another quantity is asked. A repeat in other units the unit itself chose
+    // is asked; a pure number, or a kind the model does not list, takes any unit people count it in.
+    void check_asked_unit() {
+        const std::optional<UnitRun> asked = asked_unit(tokens_);
+        if (!asked) return;
+        const ModelVocabulary& vocabulary = state_.reader.vocabulary;
+        const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
+        if (quantity != target_output_->symbol && in_asked_unit(vocabulary, procedure_, quantity, tokens_) == target_output_->symbol)
+            return;
+        const OutputSpec* measured = declared_output(procedure_, quantity);
+        const auto kind = state_.model.kinds.find((measured != nullptr ? measured : target_output_)->kind);
+        if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim) || kind->second.dim == asked->unit.dim) return;
+        doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
     }
 
     void check_unsaid_modifier() {
@@ -423,11 +440,19 @@ private:
 
     void tail_words() {
         // Only a word that names something elsewhere in the model tells of another result;
-        // words the model does not weigh ("weighing", "two") and unit names do not.
+        // words the model does not weigh ("weighing", "two") and unit names do not, nor the
+        // words of the unit asked for ("rad" of "in rad/s").
+        const std::optional<UnitRun> unit = asked_unit(tokens_);
+        const std::string unit_text = unit ? lower_case(unit->text) : std::string();
+        const auto names_asked_unit = [&](const std::string& piece) {
+            return std::any_of(tokens_.begin(), tokens_.end(), [&](const Token& token) {
+                return token.kind == TokenKind::Word && normalize_word(token.lower) == piece && unit_text.find(token.lower) != std::string::npos;
+            });
+        };
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
                 if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) || is_number_word(piece) ||
-                    implying(piece) || scene_word(piece) || !distinctive(piece))
+                    implying(piece) || scene_word(piece) || !distinctive(piece) || names_asked_unit(piece))
                     continue;
                 if (!words_.all.contains(piece))
                     return doubt(DoubtKind::UnnamedResultWord, {piece});

@@ -128,8 +128,9 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
 // ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
 const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                            std::span<const Token> tokens) {
-    const std::optional<Unit> unit = asked_unit(tokens);
-    if (!unit) return nullptr;
+    const std::optional<UnitRun> asked = asked_unit(tokens);
+    if (!asked) return nullptr;
+    const Unit* unit = &asked->unit;
     const OutputSpec* fitting = nullptr;
     for (const OutputSpec* output : tied) {
         const std::optional<Dimension>& dimension = capability.of(*output).dimension;
@@ -396,15 +397,16 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     return k;
 }
 
-std::optional<Unit> asked_unit(std::span<const Token> tokens) {
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     for (size_t k = start; k < end; ++k) {
         // "in kg", "how many minutes", "fuel (kg)": a unit in brackets is all the brackets hold.
-        const bool bracket = tokens[k].text == "(";
+        // A bracket set off after a word ("fuel (kg)"), not one inside a unit ("kg/(N*s)").
+        const bool bracket = tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
         const bool names_unit = bracket || tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
-        if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return std::move(run->unit);
+        if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
     }
     return std::nullopt;
 }

@@ -71,7 +71,8 @@ bool same_unit(const Unit& a, const Unit& b) {
 std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                 std::string_view quantity, std::span<const Token> tokens) {
     const std::vector<std::string> texts = texts_after_in(tokens);
-    const std::optional<Unit> asked = asked_unit(tokens);
+    const std::optional<UnitRun> run = asked_unit(tokens);
+    const Unit* asked = run ? &run->unit : nullptr;
     bool same_dimension = false;
     for (const OutputSpec& output : procedure.outputs) {
         const OutputUnit* unit = unit_suffix(vocabulary, procedure, output.symbol);
