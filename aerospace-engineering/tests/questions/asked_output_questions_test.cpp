@@ -102,6 +102,8 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
          "aero_ballistic_entry_peak_deceleration", ""},
         // The noun nearest the head ("temperature") decides before its modifier ("static").
         {"Normal shock, M1 = 2.4: static temperature ratio?", "aero_normal_shock", "p2_p1"},
+        // A ratio joined by "to" in the other order is the inverse.
+        {"Isentropic flow at M = 1.6: static to stagnation density ratio?", "aero_isentropic_flow", "rho0_rho"},
         // A unit the answer is not measured in asks for another quantity.
         {"Level turn at 110 m/s with 40 degrees of bank: how many seconds for a full circle?", "aero_level_turn_bank",
          "omega_deg"},

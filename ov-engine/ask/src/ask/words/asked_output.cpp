@@ -141,6 +141,33 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, co
     return fitting;
 }
 
+// The pairs of words joined by "to" that the model joins ("stagnation to static",
+// "stagnation-to-static"), in the order written.
+std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+    std::vector<std::string> words;
+    for (const Token& token : tokens)
+        if (token.kind == TokenKind::Word)
+            for (const std::string_view piece : hyphen_parts(token.lower)) words.push_back(normalize_word(piece));
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t k = 0; k + 2 < words.size(); ++k)
+        if (words[k + 1] == "to" && vocabulary.joined_by_to.contains(words[k]) && vocabulary.joined_by_to.contains(words[k + 2]))
+            pairs.emplace_back(words[k], words[k + 2]);
+    return pairs;
+}
+
+// Whether an output's meaning joins the asked words in the other order: a static-to-stagnation
+// ratio is not the stagnation-to-static one.
+bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
+                          const ModelVocabulary& vocabulary) {
+    const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
+    return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
+        const auto has = [&](const std::string& a, const std::string& b) {
+            return std::find(written.begin(), written.end(), std::make_pair(a, b)) != written.end();
+        };
+        return has(pair.second, pair.first) && !has(pair.first, pair.second);
+    });
+}
+
 // Among outputs holding as many asked words, those holding the words nearest the head noun:
 // the asked words are read from the head backward, and a word some of them hold and others
 // do not keeps those that hold it ("static temperature ratio" is a temperature ratio, before
@@ -430,10 +457,14 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (candidates.empty())
         for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
+    const auto [from, end] = question.asked_range;
+    const std::vector<std::pair<std::string, std::string>> asked_pairs =
+        joined_pairs(question.tokens.subspan(from, end - from), *question.vocabulary);
     size_t best = 0;
     std::vector<const OutputSpec*> holders;
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
+        if (reverses_asked_ratio(capability.of(*output), asked_pairs, *question.vocabulary)) continue;
         const WordSet& words_of_output = capability.of(*output).words_and_symbol;
         // The head in any of the model's forms ("delta-v" is the symbol "dv").
         if (std::none_of(heads.begin(), heads.end(), [&](const std::string& form) { return words_of_output.contains(form); }))
