@@ -50,6 +50,8 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
          "aero_min_drag_power_speeds", "V_mp"},
         {"Stall speed as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed",
          "EAS_stall"},
+        {"Vs as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed", "EAS_stall"},
+        {"Vs for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed", "V_stall"},
         {"Static pressure 60 kPa -- pressure altitude?", "aero_pressure_altitude", "h"},
         // A short word the capability is known by qualifies the asked noun.
         {"J2 node drift, perigee 400 km, apogee 2000 km, inclination 50 deg", "aero_j2_nodal_regression",

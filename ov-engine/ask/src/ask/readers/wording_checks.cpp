@@ -72,9 +72,12 @@ public:
         reading.target = asked.symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
+        // The words after it may still name one of its outputs ("Vs as an equivalent airspeed").
         if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
-            declared_output(procedure_, procedure_.primary) != nullptr)
-            reading.target = procedure_.primary;
+            declared_output(procedure_, procedure_.primary) != nullptr) {
+            reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
+            named_by_capability_ = true;
+        }
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_unsaid_modifier();
@@ -421,7 +424,8 @@ private:
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
             if (ratio && head == numerator) continue;
-            if (names_target_symbol(word) || (state_.reading.target == procedure_.primary && keyword_symbol(word))) continue;
+            const bool names_capability = state_.reading.target == procedure_.primary || named_by_capability_;
+            if (names_target_symbol(word) || (names_capability && keyword_symbol(word))) continue;
             // A short word before the asked noun that the capability itself is known by ("J2 node
             // drift") qualifies the quantity; it is no symbol written for it.
             if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
@@ -468,6 +472,7 @@ private:
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
+    bool named_by_capability_ = false;  // the question asked for the capability itself ("Vs ...")
     WordSet asked_;
 };
 

@@ -497,6 +497,23 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output, const st
     return std::nullopt;
 }
 
+std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                              const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    // Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
+    std::vector<std::string> tail;
+    for (const std::string& word : question.asked_phrase.tail) {
+        std::string normal = normalize_word(word);
+        const bool labels_input = std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                                              [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        if (character_count(normal) >= 3 && !labels_input) tail.push_back(std::move(normal));
+    }
+    const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, tail);
+    if (fitting.size() != 1) return std::nullopt;
+    return fitting.front()->symbol;
+}
+
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                              const QuestionWords& question) {
     return read_asked_output(procedure, capability, question).symbol;

@@ -54,6 +54,11 @@ struct AskedOutput {
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);
 
+// The output alone that the words after the asked noun fit best ("Vs as an equivalent
+// airspeed"); none when none or several fit.
+std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                              const QuestionWords& question);
+
 // The symbol of the output the question asks for, or none when it names none or ties two.
 // Outputs that repeat one quantity in other units count as one (see unit_variants.h).
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
