@@ -173,6 +173,10 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     EXPECT_EQ(phrase("total mass at burnout").head, (Words{"total", "mass"}));
     EXPECT_TRUE(phrase("total mass at burnout").tail.empty());
     EXPECT_EQ(phrase("3 % the new speed").head, (Words{"speed"}));
+    // A participle between nouns qualifies the noun after it; before a stop word it ends the head.
+    EXPECT_EQ(phrase("minimum power required speed at sea level").head, (Words{"minimum", "power", "speed"}));
+    EXPECT_EQ(phrase("throat area needed for a flow").head, (Words{"throat", "area"}));
+    EXPECT_EQ(phrase("stall speed as an equivalent airspeed").tail, (Words{"equivalent", "airspeed"}));
     // A word written against a value labels it and ends the head.
     EXPECT_EQ(phrase("rocket equation isp=450 m0=100").head, (Words{"rocket", "equation"}));
     EXPECT_EQ(phrase("a b c d e f g h i of j k l m n o p").head.size(), 8u);
@@ -211,6 +215,22 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
     EXPECT_EQ(asked_phrase_words(tokens), (std::vector<std::string>{"lift"}));
     EXPECT_TRUE(asked_phrase_words(tokenize("Given a mass of 3 kg")).empty());
     EXPECT_EQ(asked_phrase_words(tokenize("What is v?")), (std::vector<std::string>{"v"}));
+    // Without an intent word, the sentence the question mark closes asks, not the first.
+    EXPECT_EQ(asked_phrase_words(tokenize("Mass 3 kg, speed 4 m/s. Kinetic energy?")),
+              (std::vector<std::string>{"kinetic", "energy"}));
+}
+
+// Without an intent word, the sentence or clause that closes the question names the result.
+TEST_F(AskReader, TheClosingSentenceNamesTheResult) {
+    for (const char* question : {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
+                                 "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?"}) {
+        const Reading reading = read("aero_kinetic_energy", question);
+        EXPECT_EQ(reading.target, std::optional<std::string>("E")) << question;
+        EXPECT_TRUE(reading.doubts.empty()) << question << " " << ::testing::PrintToString(doubt_texts(reading.doubts));
+    }
+    // The speed is given in the first sentence; the asked one is the energy.
+    const Reading given_first = read("aero_kinetic_energy", "Speed 4 m/s, mass 3 kg. Energy?");
+    EXPECT_EQ(given_first.target, std::optional<std::string>("E"));
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(Solve, SolvedResultTakesPrimaryFactsAndTheDispatchersOrder) {
     EXPECT_EQ(result.unit, "m^2");
     EXPECT_EQ(result.solved_for, "A");
     EXPECT_EQ(result.target, "A");  // the target asked for plays no part for a procedure
-    EXPECT_EQ(result.phrase, "the chord length");
+    EXPECT_EQ(result.phrase, "the plate area");
     EXPECT_EQ(result.values, (std::vector<AnswerValue>{{"L", JsonValue::number(1.5), "m"},
                                                       {"A", JsonValue::number(6.0), "m^2"}}));
     EXPECT_EQ(result.assumptions, (std::vector<std::string>{"flat plate", "steady flow"}));
@@ -197,7 +197,7 @@ TEST_F(Solve, ResidualAboveOneInABillionOrNanIsNotShown) {
         EXPECT_EQ(result.unit, "m^2");
         EXPECT_EQ(result.solved_for, "A");
         EXPECT_EQ(result.name, "Test area");
-        EXPECT_EQ(result.phrase, "the chord length");
+        EXPECT_EQ(result.phrase, "the plate area");
         EXPECT_EQ(result.si.size(), 2u);
     }
 }

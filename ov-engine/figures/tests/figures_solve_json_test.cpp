@@ -19,7 +19,7 @@ using testing::TestDispatcher;
 constexpr const char* K_REQUEST = R"({"key":"k","inputs":{"a":"3 m","b":2}})";
 constexpr const char* K_SI = R"("si":[["a",3.0],["b",2.0]])";
 constexpr const char* K_FACTS =
-    R"("target":"A","phrase":"the chord length","assumptions":["flat plate","steady flow"],"name":"Test area","equation":"A = a*b"})";
+    R"("target":"A","phrase":"the plate area","assumptions":["flat plate","steady flow"],"name":"Test area","equation":"A = a*b"})";
 constexpr const char* IT_TAKES =
     "It takes: a (span), b (count), rule (rule), n (panels), t (temperature), dt (rise), m (mass), p (point).";
 

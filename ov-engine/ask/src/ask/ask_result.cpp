@@ -31,19 +31,26 @@ std::string incomplete_reasons(const Reading& reading) {
 }
 
 // The engine answers with the capability's main result first; a question that asks for another
-// of its outputs gets that output as the headline: its value, unit and symbol.
-void headline_asked_output(JsonValue& answer, const std::string& target) {
+// of its outputs gets that output as the headline: its value, unit, symbol and meaning.
+void headline_asked_output(JsonValue& answer, const OutputSpec& target) {
     const JsonValue* values = answer.find("values");
     if (values == nullptr || !values->is_array()) return;
     for (const JsonValue& entry : values->items()) {
         if (!entry.is_array()) continue;
         const std::vector<JsonValue>& fields = entry.items();
-        if (fields.size() != 3 || !fields[0].is_string() || fields[0].as_string() != target) continue;
+        if (fields.size() != 3 || !fields[0].is_string() || fields[0].as_string() != target.symbol) continue;
         set_member(answer, "value", fields[1]);
         set_member(answer, "unit", fields[2]);
-        set_member(answer, "solved_for", JsonValue::string(target));
+        set_member(answer, "solved_for", JsonValue::string(target.symbol));
+        set_member(answer, "target", JsonValue::string(target.symbol));
+        set_member(answer, "phrase", JsonValue::string(target.meaning));
         return;
     }
+}
+
+const OutputSpec* asked_output(const ModelPack& model, const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
 }
 
 }  // namespace
@@ -104,7 +111,8 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
     answer.add_member("outcome", JsonValue::string(std::string(outcome_text(result.outcome))));
     answer.add_member("message", JsonValue::string(result.outcome == Outcome::Solved ? title.name + "." : result.message));
     JsonValue solved = answer_json(result);
-    if (result.outcome == Outcome::Solved && reading.target && !relation) headline_asked_output(solved, *reading.target);
+    if (const OutputSpec* asked = asked_output(model, reading); asked != nullptr && result.outcome == Outcome::Solved)
+        headline_asked_output(solved, *asked);
     answer.add_member("answer", std::move(solved));
     return answer;
 }

@@ -12,10 +12,21 @@ ModelCache<ReaderModel, 64>& reader_cache() {
     return cache;
 }
 
+// Each quantity's dimension, from the model's kinds: the reader tells outputs apart by a unit asked for.
+template <typename Spec>
+void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std::vector<QuantityWords>& quantities) {
+    for (size_t k = 0; k < specs.size() && k < quantities.size(); ++k)
+        if (const auto kind = model.kinds.find(specs[k].kind); kind != model.kinds.end()) quantities[k].dimension = kind->second.dim;
+}
+
 ReaderModel build_reader_model(const ModelPack& model) {
     ReaderModel reader{read_model_vocabulary(model.terms), {}};
-    for (const ProcedureSpec& procedure : model.procedures)
-        reader.capabilities.emplace(procedure.key, gather_capability_words(procedure, reader.vocabulary));
+    for (const ProcedureSpec& procedure : model.procedures) {
+        CapabilityWords words = gather_capability_words(procedure, reader.vocabulary);
+        add_dimensions(model, procedure.inputs, words.inputs);
+        add_dimensions(model, procedure.outputs, words.outputs);
+        reader.capabilities.emplace(procedure.key, std::move(words));
+    }
     return reader;
 }
 

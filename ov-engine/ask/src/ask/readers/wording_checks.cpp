@@ -72,13 +72,17 @@ public:
         reading.target = asked.symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
+        // The words after it may still name one of its outputs ("Vs as an equivalent airspeed").
         if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
-            declared_output(procedure_, procedure_.primary) != nullptr)
-            reading.target = procedure_.primary;
+            declared_output(procedure_, procedure_.primary) != nullptr) {
+            reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
+            named_by_capability_ = true;
+        }
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_unsaid_modifier();
         if (target_output_ != nullptr) check_how_asked();
+        if (target_output_ != nullptr) check_asked_unit();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -167,6 +171,22 @@ private:
             return parsed && parsed->dim == dimension;
         });
         if (!fits) doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+    }
+
+    // A unit asked for ("in rad/s", "how many seconds") that the target's quantity is not
+    // measured in says another quantity is asked. A repeat in other units the unit itself chose
+    // is asked; a pure number, or a kind the model does not list, takes any unit people count it in.
+    void check_asked_unit() {
+        const std::optional<UnitRun> asked = asked_unit(tokens_);
+        if (!asked) return;
+        const ModelVocabulary& vocabulary = state_.reader.vocabulary;
+        const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
+        if (quantity != target_output_->symbol && in_asked_unit(vocabulary, procedure_, quantity, tokens_) == target_output_->symbol)
+            return;
+        const OutputSpec* measured = declared_output(procedure_, quantity);
+        const auto kind = state_.model.kinds.find((measured != nullptr ? measured : target_output_)->kind);
+        if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim) || kind->second.dim == asked->unit.dim) return;
+        doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
     }
 
     void check_unsaid_modifier() {
@@ -299,6 +319,25 @@ private:
         return true;
     }
 
+    // Whether the question says the word that sets a sibling's name apart from this one's, when
+    // the two names are one thing of two kinds, sharing more words than tell them apart
+    // ("Takeoff ground roll" beside "Landing ground roll"): a question naming the other kind is
+    // not this one's, whatever values this one could place.
+    bool says_word_of(const WordSet& theirs, const WordSet& own) const {
+        const size_t shared = shared_words(theirs, own);
+        if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;
+        // A word of this capability's inputs or outputs ("pressure ratio") says what is given or asked, not the kind.
+        return std::any_of(theirs.begin(), theirs.end(), [&](const std::string& w) {
+            return !own.contains(w) && question_.contains(w) && !names_quantity_of_own(w);
+        });
+    }
+
+    bool names_quantity_of_own(const std::string& word) const {
+        const auto holds = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
+        return std::any_of(words_.inputs.begin(), words_.inputs.end(), holds) ||
+               std::any_of(words_.outputs.begin(), words_.outputs.end(), holds);
+    }
+
     void sibling_check() {
         const std::vector<std::string> keys = sibling_keys();
         if (keys.size() < 2) return;
@@ -308,14 +347,14 @@ private:
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
-            if (sibling == nullptr || own.empty() || !sibling_takes_values(*sibling)) continue;
+            if (sibling == nullptr || own.empty()) continue;
             const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
-            if (diff.empty()) continue;
+            if (diff.empty() || std::any_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }))
+                continue;
             std::sort(diff.begin(), diff.end());
-            if (std::none_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }) &&
-                sibling_gives_asked(*sibling)) {
+            if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling))) {
                 doubt(DoubtKind::UnsaidSibling, {diff.front(), sibling->name});
                 return;
             }
@@ -323,7 +362,8 @@ private:
     }
 
     void asked_quantity() {
-        if (asked_phrase_.head.empty()) doubt(DoubtKind::NoAskedQuantity);
+        // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
+        if (asked_phrase_.head.empty() && !state_.question.asked_ratio) doubt(DoubtKind::NoAskedQuantity);
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
@@ -384,8 +424,11 @@ private:
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
             if (ratio && head == numerator) continue;
-            if (names_target_symbol(word) || (state_.reading.target == procedure_.primary && keyword_symbol(word))) continue;
-            if (character_count(word) < SHORTEST_ASKED_WORD)
+            const bool names_capability = state_.reading.target == procedure_.primary || named_by_capability_;
+            if (names_target_symbol(word) || (names_capability && keyword_symbol(word))) continue;
+            // A short word before the asked noun that the capability itself is known by ("J2 node
+            // drift") qualifies the quantity; it is no symbol written for it.
+            if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
                 return doubt(DoubtKind::AskedAsSymbol, {word});
             if (capability.contains(word) || (modifier && scene_word(word))) continue;
             if (head.find('-') != std::string::npos) {
@@ -401,11 +444,19 @@ private:
 
     void tail_words() {
         // Only a word that names something elsewhere in the model tells of another result;
-        // words the model does not weigh ("weighing", "two") and unit names do not.
+        // words the model does not weigh ("weighing", "two") and unit names do not, nor the
+        // words of the unit asked for ("rad" of "in rad/s").
+        const std::optional<UnitRun> unit = asked_unit(tokens_);
+        const std::string unit_text = unit ? lower_case(unit->text) : std::string();
+        const auto names_asked_unit = [&](const std::string& piece) {
+            return std::any_of(tokens_.begin(), tokens_.end(), [&](const Token& token) {
+                return token.kind == TokenKind::Word && normalize_word(token.lower) == piece && unit_text.find(token.lower) != std::string::npos;
+            });
+        };
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
                 if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) || is_number_word(piece) ||
-                    implying(piece) || scene_word(piece) || !distinctive(piece))
+                    implying(piece) || scene_word(piece) || !distinctive(piece) || names_asked_unit(piece))
                     continue;
                 if (!words_.all.contains(piece))
                     return doubt(DoubtKind::UnnamedResultWord, {piece});
@@ -421,6 +472,7 @@ private:
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
+    bool named_by_capability_ = false;  // the question asked for the capability itself ("Vs ...")
     WordSet asked_;
 };
 

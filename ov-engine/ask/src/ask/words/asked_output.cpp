@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
@@ -29,6 +31,8 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
 // "how long is the period": the adverb and the verb after "how" stand before the asked phrase.
 constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", "fast", "much", "many", "big", "heavy", "large"};
 constexpr std::array<std::string_view, 12> HOW_VERBS = {"is", "are", "was", "were", "does", "do", "did", "will", "can", "could", "would", "should"};
+
+bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
 
 bool ends_sentence(const Token& token) {
     return token.kind == TokenKind::Symbol &&
@@ -61,22 +65,39 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const size_t last = tokens.size() - 1;
     const bool asks = tokens[last].text == "?";
     const size_t stop = asks ? last : tokens.size();
+    // The clause's words, and a ratio written among them ("...: p0/p?").
+    const auto in_clause = [&](size_t j) {
+        return tokens[j].kind == TokenKind::Word ||
+               (tokens[j].kind == TokenKind::Symbol && (tokens[j].text == "/" || tokens[j].text == "*") && !tokens[j].space_before);
+    };
     size_t k = stop;
-    while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
-    if (k > 0 && k < stop && (tokens[k - 1].text == ":" || (asks && tokens[k - 1].text == ","))) return {k, stop};
+    while (k > start && in_clause(k - 1)) --k;
+    // A spaced dash closes the givens as a comma does: "... e 0.8 - best ROC?".
+    // A dash of one or two strokes ("--") set off by a space before it.
+    const auto spaced_dash = [&](size_t at) {
+        if (!is_dash(tokens[at].text)) return false;
+        return tokens[at].space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
+    };
+    const auto separates = [&](size_t at) {
+        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
+    };
+    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1)) return {k, stop};
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
-    size_t colon = 0;
+    size_t colon = start;
     while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
-    if (colon > 0 && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
+    if (colon > start && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
         size_t k = colon + 1;
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
-        const bool labels_value = k < end && (tokens[k].kind == TokenKind::Number || tokens[k].text == "=" ||
-                                              tokens[k].kind == TokenKind::Group);
+        // "chamber at 3300 K" labels its value across the stop words before it.
+        size_t value = k;
+        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value]))) ++value;
+        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number || tokens[value].text == "=" ||
+                                                  tokens[value].kind == TokenKind::Group);
         if (k >= colon + 2 && !labels_value) return {colon + 1, end};
     }
     if (!phrase_asked) return {0, 0};
-    return {0, end};
+    return {start, end};
 }
 
 // The asked quantity words, normalised, with the pieces of hyphenated ones, generic words left out.
@@ -103,12 +124,73 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+// Among outputs the words fit equally, the one alone whose dimension is the asked unit's
+// ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
+const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                           std::span<const Token> tokens) {
+    const std::optional<UnitRun> asked = asked_unit(tokens);
+    if (!asked) return nullptr;
+    const Unit* unit = &asked->unit;
+    const OutputSpec* fitting = nullptr;
+    for (const OutputSpec* output : tied) {
+        const std::optional<Dimension>& dimension = capability.of(*output).dimension;
+        if (!dimension || !(*dimension == unit->dim)) continue;
+        if (fitting != nullptr) return nullptr;
+        fitting = output;
+    }
+    return fitting;
+}
+
+// The pairs of words joined by "to" that the model joins ("stagnation to static",
+// "stagnation-to-static"), in the order written.
+std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+    std::vector<std::string> words;
+    for (const Token& token : tokens)
+        if (token.kind == TokenKind::Word)
+            for (const std::string_view piece : hyphen_parts(token.lower)) words.push_back(normalize_word(piece));
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t k = 0; k + 2 < words.size(); ++k)
+        if (words[k + 1] == "to" && vocabulary.joined_by_to.contains(words[k]) && vocabulary.joined_by_to.contains(words[k + 2]))
+            pairs.emplace_back(words[k], words[k + 2]);
+    return pairs;
+}
+
+// Whether an output's meaning joins the asked words in the other order: a static-to-stagnation
+// ratio is not the stagnation-to-static one.
+bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
+                          const ModelVocabulary& vocabulary) {
+    const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
+    return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
+        const auto has = [&](const std::string& a, const std::string& b) {
+            return std::find(written.begin(), written.end(), std::make_pair(a, b)) != written.end();
+        };
+        return has(pair.second, pair.first) && !has(pair.first, pair.second);
+    });
+}
+
+// Among outputs holding as many asked words, those holding the words nearest the head noun:
+// the asked words are read from the head backward, and a word some of them hold and others
+// do not keeps those that hold it ("static temperature ratio" is a temperature ratio, before
+// it is a static one).
+std::vector<const OutputSpec*> nearest_the_head(const CapabilityWords& capability, std::vector<const OutputSpec*> outputs,
+                                                const std::vector<std::string>& words) {
+    for (auto word = words.rbegin(); word != words.rend() && outputs.size() > 1; ++word) {
+        std::vector<const OutputSpec*> holding;
+        for (const OutputSpec* output : outputs)
+            if (capability.of(*output).words_and_symbol.contains(*word)) holding.push_back(output);
+        if (!holding.empty()) outputs = std::move(holding);
+    }
+    return outputs;
+}
+
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tied.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, tokens), false};
     if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens)) return {std::move(variant), false};
+    if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
+        return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
     // power" is not the main speed of minimum drag.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
@@ -175,11 +257,11 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     if (tokens.empty()) return {};
     const auto [start, end] = intent;
     if (is_intent_word(tokens[start])) return phrase_words(tokens, start + 1, end, vocabulary).head;
-    const Token& first = tokens.front();
+    const Token& first = tokens[start];
     if (first.kind != TokenKind::Word ||
         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end())
         return {};
-    return phrase_words(tokens, 0, end, vocabulary).head;
+    return phrase_words(tokens, start, end, vocabulary).head;
 }
 
 }  // namespace
@@ -200,6 +282,43 @@ void read_asked_phrase(QuestionWords& question) {
 
 namespace {
 
+// The content words after the asked ratio up to the first value or the end of the asked phrase.
+std::vector<std::string> words_after_ratio(const QuestionWords& question, const std::string& ratio) {
+    const std::span<const Token> tokens = question.tokens;
+    const auto [from, end] = question.asked_range;
+    std::vector<std::string> words;
+    for (size_t k = from + 1; k < end; ++k) {
+        const std::optional<WrittenRatio> written = written_ratio(tokens, k);
+        if (!written || written->text != ratio) continue;
+        for (size_t j = written->end; j < end && tokens[j].kind != TokenKind::Number; ++j) {
+            if (tokens[j].kind != TokenKind::Word) continue;
+            // A word that labels a value ("CD0 = 0.02") begins the givens.
+            if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
+            std::string word = normalize_word(plain_word(tokens[j]));
+            if (!is_generic_word(word) && !is_phrase_stop_word(word)) words.push_back(std::move(word));
+        }
+        break;
+    }
+    return words;
+}
+
+// The outputs holding the most of `words` (at least one).
+std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability, const std::vector<const OutputSpec*>& outputs,
+                                               const std::vector<std::string>& words) {
+    size_t best = 1;
+    std::vector<const OutputSpec*> fitting;
+    for (const OutputSpec* output : outputs) {
+        const WordSet& held = capability.of(*output).words_and_symbol;
+        const size_t shared = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return held.contains(w); });
+        if (shared > best) fitting.clear();
+        if (shared >= best) {
+            best = shared;
+            fitting.push_back(output);
+        }
+    }
+    return fitting;
+}
+
 // The outputs that are the asked ratio; a question asking a ratio no output is names a
 // quantity this capability does not give.
 AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
@@ -212,6 +331,14 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
             outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
+    // The words written after the ratio ("L/D at minimum power", "(L/D)max") tell the outputs
+    // that are it apart; words that fit none of them leave the question unread, never the main result.
+    const std::vector<std::string> after = words_after_ratio(question, ratio);
+    if (outputs.size() > 1 && !after.empty()) {
+        const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, after);
+        if (fitting.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question.tokens), false};
+        if (fitting.empty()) return {std::nullopt, true};
+    }
     return among_tied(procedure, capability, outputs, question);
 }
 
@@ -264,8 +391,20 @@ bool is_intent_word(const Token& token) {
 
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     size_t start = 0;
+    bool intent_found = false;
     for (size_t k = 0; k < tokens.size(); ++k)
-        if (is_intent_word(tokens[k])) start = k;
+        if (is_intent_word(tokens[k])) {
+            start = k;
+            intent_found = true;
+        }
+    // Without an intent word, a question mark closes the sentence that asks: "TAS 200 m/s,
+    // pressure altitude 6000 m. CAS?" asks in its last sentence, not its first.
+    if (!intent_found && !tokens.empty() && tokens.back().text == "?")
+        for (size_t k = tokens.size() - 1; k > 0; --k)
+            if (ends_sentence(tokens[k - 1])) {
+                start = k;
+                break;
+            }
     size_t end = tokens.size();
     for (size_t k = start + 1; k < tokens.size(); ++k)
         if (ends_sentence(tokens[k])) {
@@ -283,6 +422,20 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
     return k;
+}
+
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
+    const auto [start, end] = intent_span(tokens);
+    for (size_t k = start; k < end; ++k) {
+        // "in kg", "how many minutes", "fuel (kg)": a unit in brackets is all the brackets hold.
+        // A bracket set off after a word ("fuel (kg)"), not one inside a unit ("kg/(N*s)").
+        const bool bracket = tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
+        const bool names_unit = bracket || tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        if (!names_unit) continue;
+        std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
+        if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
@@ -304,10 +457,14 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (candidates.empty())
         for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
+    const auto [from, end] = question.asked_range;
+    const std::vector<std::pair<std::string, std::string>> asked_pairs =
+        joined_pairs(question.tokens.subspan(from, end - from), *question.vocabulary);
     size_t best = 0;
     std::vector<const OutputSpec*> holders;
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
+        if (reverses_asked_ratio(capability.of(*output), asked_pairs, *question.vocabulary)) continue;
         const WordSet& words_of_output = capability.of(*output).words_and_symbol;
         // The head in any of the model's forms ("delta-v" is the symbol "dv").
         if (std::none_of(heads.begin(), heads.end(), [&](const std::string& form) { return words_of_output.contains(form); }))
@@ -321,7 +478,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
-    if (!holders.empty()) return among_tied(procedure, capability, holders, question);
+    if (!holders.empty()) return among_tied(procedure, capability, nearest_the_head(capability, holders, words), question);
     return by_name(procedure, capability, *head);
 }
 
@@ -338,6 +495,23 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output, const st
             if (!stem_said) return piece;
         }
     return std::nullopt;
+}
+
+std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                              const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    // Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
+    std::vector<std::string> tail;
+    for (const std::string& word : question.asked_phrase.tail) {
+        std::string normal = normalize_word(word);
+        const bool labels_input = std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                                              [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        if (character_count(normal) >= 3 && !labels_input) tail.push_back(std::move(normal));
+    }
+    const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, tail);
+    if (fitting.size() != 1) return std::nullopt;
+    return fitting.front()->symbol;
 }
 
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,

@@ -11,6 +11,7 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
+#include "ask/words/unit_run.h"
 
 namespace ov {
 
@@ -25,6 +26,9 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens);
 // Where the asked phrase begins after the intent word at `intent`: right after it, or after
 // "how long is", "how far can" and the like.
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent);
+
+// The unit the asking sentence names for its result: "in m/s^2", "how many minutes", "fuel (kg)".
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens);
 
 // The head words of the phrase the question asks about; empty when nothing is asked.
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
@@ -49,6 +53,11 @@ struct AskedOutput {
 };
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);
+
+// The output alone that the words after the asked noun fit best ("Vs as an equivalent
+// airspeed"); none when none or several fit.
+std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                              const QuestionWords& question);
 
 // The symbol of the output the question asks for, or none when it names none or ties two.
 // Outputs that repeat one quantity in other units count as one (see unit_variants.h).

@@ -8,6 +8,7 @@
 #include "ask/words/reader_words.h"
 #include "ask/search/token.h"
 #include "engine/pack/model_pack.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 
@@ -24,6 +25,7 @@ struct QuantityWords {
     WordSet named;                           // the meaning's words and the whole symbol
     WordSet named_with_synonyms;             // `named` with synonyms
     WordSet with_capability;                 // `words_and_symbol` with the capability's name, topic and keywords
+    std::optional<Dimension> dimension{};    // of its kind, when the model lists the kind
 };
 
 // Every word a capability is described by, gathered once when the model is indexed, so that

@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes", "needed",
                                                                 "need",  "required", "requires", "go",    "goes"};
 
-constexpr std::array<std::string_view, 5> TAIL_OPENERS = {"of", "in", "for", "about", "around"};
+// "as" opens a tail too: "stall speed as an equivalent airspeed" says which stall speed.
+constexpr std::array<std::string_view, 6> TAIL_OPENERS = {"of", "in", "for", "about", "around", "as"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
 
 constexpr size_t MAX_HEAD_WORDS = 8;
@@ -119,6 +120,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && joined_by_to(phrase.head.back()) &&
                 joined_by_to(plain_word(tokens[q + 1])))
                 continue;
+            // A participle between two nouns ("minimum power required speed") qualifies the noun after it.
+            const bool qualifies = word.ends_with("ed") && q + 1 < end && tokens[q + 1].kind == TokenKind::Word &&
+                                   !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
+                                   !is_reader_filler_word(plain_word(tokens[q + 1]));
+            if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
             if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || vocabulary.phrase_ending_verbs.contains(word))
                 break;
             // A word written against a value ("tsiolkovsky isp=450s") labels the value.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ask/words/asked_output.h"
 #include "base/text/ascii_text.h"
@@ -53,6 +54,40 @@ bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts
     });
 }
 
+// The unit an output unit's names spell, as the engine reads the first that parses.
+std::optional<Unit> suffix_unit(const OutputUnit& unit) {
+    for (const std::string& name : unit.names)
+        if (Expected<Unit, std::string> parsed = parse_unit(name)) return std::move(*parsed);
+    return std::nullopt;
+}
+
+bool same_unit(const Unit& a, const Unit& b) {
+    return a.dim == b.dim && std::abs(a.factor - b.factor) <= 1e-9 * std::abs(b.factor) && a.offset == b.offset;
+}
+
+// The output of `quantity` the question asks for by its unit: the repeat in that unit, however it
+// is written ("in kg/m²"), or, for a unit of the engine's own (factor 1, as "in rad/s"), the
+// quantity itself when a repeat is of the same dimension. None when the question names no unit.
+std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                                std::string_view quantity, std::span<const Token> tokens) {
+    const std::vector<std::string> texts = texts_after_in(tokens);
+    const std::optional<UnitRun> run = asked_unit(tokens);
+    const Unit* asked = run ? &run->unit : nullptr;
+    bool same_dimension = false;
+    for (const OutputSpec& output : procedure.outputs) {
+        const OutputUnit* unit = unit_suffix(vocabulary, procedure, output.symbol);
+        if (unit == nullptr || quantity_symbol(vocabulary, procedure, output.symbol) != quantity) continue;
+        if (asks_for_unit(*unit, texts)) return output.symbol;
+        const std::optional<Unit> written = suffix_unit(*unit);
+        if (!asked || !written) continue;
+        if (same_unit(*asked, *written)) return output.symbol;
+        same_dimension = same_dimension || asked->dim == written->dim;
+    }
+    const bool base_unit = asked && asked->factor == 1.0 && asked->offset == 0.0;
+    if (same_dimension && base_unit && output_named(procedure, quantity) != nullptr) return std::string(quantity);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view quantity_symbol(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
@@ -69,10 +104,9 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
     for (const OutputSpec* output : outputs)
         if (quantity_symbol(vocabulary, procedure, output->symbol) != quantity) return std::nullopt;
 
-    const std::vector<std::string> texts = texts_after_in(tokens);
-    for (const OutputSpec* output : outputs)
-        if (const OutputUnit* unit = unit_suffix(vocabulary, procedure, output->symbol); unit != nullptr && asks_for_unit(*unit, texts))
-            return output->symbol;
+    if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, tokens);
+        asked && std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
+        return asked;
     for (const OutputSpec* output : outputs)
         if (output->symbol == procedure.primary) return output->symbol;
     for (const OutputSpec* output : outputs)
@@ -82,14 +116,7 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                          std::span<const Token> tokens) {
-    const std::string_view quantity = quantity_symbol(vocabulary, procedure, symbol);
-    const std::vector<std::string> texts = texts_after_in(tokens);
-    for (const OutputSpec& output : procedure.outputs) {
-        const OutputUnit* unit = unit_suffix(vocabulary, procedure, output.symbol);
-        if (unit != nullptr && quantity_symbol(vocabulary, procedure, output.symbol) == quantity && asks_for_unit(*unit, texts))
-            return output.symbol;
-    }
-    return symbol;
+    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol), tokens).value_or(symbol);
 }
 
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {

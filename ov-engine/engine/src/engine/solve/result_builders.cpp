@@ -116,7 +116,7 @@ SolveResult solved_result(const ProcedureSpec& procedure, std::vector<AnswerValu
     result.solved_for = procedure.primary;
     result.target = procedure.primary;
     result.si = inputs.si;
-    result.phrase = procedure.outputs.empty() ? std::string() : procedure.outputs.front().meaning;
+    result.phrase = primary != nullptr ? primary->meaning : std::string();  // the meaning of what is solved for
     result.assumptions = procedure.assumptions;
     result.name = procedure.name;
     result.equation = procedure.method;

@@ -1,0 +1,137 @@
+// Which output a question asks for, against the real model: the words that ask, the unit asked
+// for, the given told from the asked, and the answer's headline.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask_question.h"
+#include "base/lib/json_value.h"
+#include "model/dispatch/model_entry.h"
+
+namespace aero {
+namespace {
+
+ov::JsonValue ask(std::string_view question) { return ov::ask_question(domain_model(), question); }
+
+std::string text_of(const ov::JsonValue& object, std::string_view key) {
+    const ov::JsonValue* value = object.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+struct AskedCase {
+    const char* question;
+    const char* capability;
+    const char* target;
+};
+
+void expect_solved_for(const AskedCase& c) {
+    const ov::JsonValue answer = ask(c.question);
+    SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+    EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(answer, "capability"), c.capability);
+    EXPECT_EQ(text_of(answer, "target"), c.target);
+    const ov::JsonValue* solved = answer.find("answer");
+    ASSERT_NE(solved, nullptr);
+    EXPECT_EQ(text_of(*solved, "solved_for"), c.target);
+}
+
+// Without an intent word, the sentence closed by the question mark asks, and so does a clause
+// after a spaced dash; the quantity given in the other sentences is not the one asked.
+TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
+    const AskedCase cases[] = {
+        {"A jet weighing 90 kN with S = 28 m^2, sea-level thrust 20 kN, CD0 0.021, AR 7.5, e 0.8. Absolute ceiling?",
+         "aero_absolute_ceiling_jet", "h_abs"},
+        {"Pressure altitude 3000 m, OAT 0 °C, TAS 150 m/s. CAS?", "aero_calibrated_airspeed", "CAS"},
+        {"CAS 90 m/s at pressure altitude 2000 m. TAS?", "aero_true_airspeed_from_calibrated", "TAS"},
+        {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?", "aero_level_flight_lift_coefficient",
+         "CL"},
+        {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
+        {"Minimum power required speed at sea level: W 10 kN, S 16 m^2, CD0 0.025, AR 8, e 0.8",
+         "aero_min_drag_power_speeds", "V_mp"},
+        {"Stall speed as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed",
+         "EAS_stall"},
+        {"Vs as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed", "EAS_stall"},
+        {"Vs for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed", "V_stall"},
+        {"Static pressure 60 kPa -- pressure altitude?", "aero_pressure_altitude", "h"},
+        // A short word the capability is known by qualifies the asked noun.
+        {"J2 node drift, perigee 400 km, apogee 2000 km, inclination 50 deg", "aero_j2_nodal_regression",
+         "raan_rate_deg_day"},
+        {"Ideal exhaust velocity: chamber at 3000 K and 7 MPa, products Mw 22 g/mol, gamma 1.2, exit pressure 1 atm",
+         "aero_ideal_exhaust_velocity", "ve"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// A unit asked for tells apart outputs the words fit equally, by its dimension, and picks the
+// output repeated in that unit however the unit is written.
+TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
+    const AskedCase cases[] = {
+        {"Allen-Eggers: m = 2000 kg, CD = 1.1, A = 4 m^2, VE = 7 km/s, entry angle 15 deg. Peak deceleration in m/s^2?",
+         "aero_ballistic_entry_peak_deceleration", "a_max"},
+        {"Wing loading in kg/m² for W = 60 kN and S = 30 m^2", "aero_wing_loading", "wing_loading_kg_m2"},
+        {"Level turn at 110 m/s with 40 degrees of bank: turn rate in rad/s?", "aero_level_turn_bank", "omega"},
+        {"How much fuel (kg) does a 400 kN jet burn over 3000 km at 220 m/s with L/D 15 and TSFC 1.6e-5 kg/(N s)?",
+         "aero_jet_fuel_for_range", "mf"},
+        {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°", "aero_j2_apsidal_rotation",
+         "argp_rate"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// The words after a written ratio tell apart the outputs that are that ratio; without them the
+// ratio asks for the main result.
+TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
+    const AskedCase cases[] = {
+        {"CD0 = 0.025, AR = 9, e = 0.85. What is the L/D at minimum power?", "aero_drag_polar_optimum", "LD_mp"},
+        {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)mp?", "aero_drag_polar_optimum", "LD_mp"},
+        {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)max?", "aero_drag_polar_optimum", "LD_max"},
+        {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// Where a near capability or output would answer another quantity, the question is never
+// answered with it (empty: any output of that capability).
+TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* target;
+    } never[] = {
+        {"Takeoff ground roll: 12 kN, S 12 m², sea level, thrust 3.5 kN, mu 0.03, CL 0.9, CD 0.03, lift-off at 38 m/s",
+         "aero_landing_ground_roll", ""},
+        {"What is the deceleration in m/s² at h = 30 km for m = 900 kg, CD = 1, A = 1.5 m², VE = 7 km/s, γ = 45°?",
+         "aero_ballistic_entry_peak_deceleration", ""},
+        // The noun nearest the head ("temperature") decides before its modifier ("static").
+        {"Normal shock, M1 = 2.4: static temperature ratio?", "aero_normal_shock", "p2_p1"},
+        // A ratio joined by "to" in the other order is the inverse.
+        {"Isentropic flow at M = 1.6: static to stagnation density ratio?", "aero_isentropic_flow", "rho0_rho"},
+        // A unit the answer is not measured in asks for another quantity.
+        {"Level turn at 110 m/s with 40 degrees of bank: how many seconds for a full circle?", "aero_level_turn_bank",
+         "omega_deg"},
+    };
+    for (const auto& c : never) {
+        const ov::JsonValue answer = ask(c.question);
+        const bool that_one = text_of(answer, "capability") == c.capability &&
+                              (std::string_view(c.target).empty() || text_of(answer, "target") == c.target);
+        EXPECT_FALSE(text_of(answer, "outcome") == "SOLVED" && that_one) << c.question << " -> " << ov::write_json(answer);
+    }
+}
+
+// The answer's headline describes the output it shows: the asked one's symbol and meaning, or
+// the main result's when the question asks for it.
+TEST(AskedOutput, ThePhraseDescribesTheHeadline) {
+    const ov::JsonValue asked = ask("What is the wing loading in kg/m² for W = 60 kN and S = 30 m^2?");
+    const ov::JsonValue* answer = asked.find("answer");
+    ASSERT_NE(answer, nullptr) << ov::write_json(asked);
+    EXPECT_EQ(text_of(*answer, "target"), "wing_loading_kg_m2");
+    EXPECT_EQ(text_of(*answer, "phrase"), "wing loading in kg/m^2");
+    const ov::JsonValue hover = ask("ideal hover power of a rotor with thrust 20 kN, diameter 10 m at sea level");
+    const ov::JsonValue* power = hover.find("answer");
+    ASSERT_NE(power, nullptr) << ov::write_json(hover);
+    EXPECT_EQ(text_of(*power, "solved_for"), "P_ideal");
+    EXPECT_EQ(text_of(*power, "phrase"), "ideal induced power");
+}
+
+}  // namespace
+}  // namespace aero
