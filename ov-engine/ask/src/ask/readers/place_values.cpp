@@ -102,7 +102,7 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
         qualified && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
     if (state.dimensioned(input)) {
-        if (!unit_for_input(state, number.unit, input)) return false;
+        if (!unit_for_input(state, number.unit, input, state.tokens[number.position].value)) return false;
     } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }
@@ -174,6 +174,59 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
     }
 }
 
+// Whether the input's meaning says one of the model's words for an end of a change: the
+// words a "from" ("initial") or a "to" ("final") before a value stands for.
+bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
+    const auto end = state.reader.vocabulary.end_words.find(end_word);
+    if (end == state.reader.vocabulary.end_words.end()) return false;
+    const std::string meaning = lower_case(input.meaning);
+    return std::any_of(end->second.begin(), end->second.end(),
+                       [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+}
+
+// Whether only the words and arrows of a change stand between two values: "170,000 to
+// 130,000 lbf", "700 kN -> 520 kN", "70 bar down to 0.5 bar".
+bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
+    bool linked = false;
+    for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
+        const Token& token = state.tokens[k];
+        const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
+        if (token.lower == "to" || token.text == ">" || token.text == "→") linked = true;
+        else if (!arrow && token.lower != "down" && token.lower != "up") return false;
+    }
+    return linked;
+}
+
+// Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
+// kN"), and the two free inputs that are the starting and the final end of a change of it: a
+// change is told in the order it happens, so the first value is the starting end. Only where
+// no other free input or value could take them.
+void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
+                         const std::vector<const InputSpec*>& inputs, Assignment& assignment) {
+    for (const size_t start : assignment.free_columns) {
+        if (!names_end(state, *inputs[start], "from") || names_end(state, *inputs[start], "to")) continue;
+        std::vector<size_t> rivals, finals;
+        for (const size_t k : assignment.free_columns)
+            if (k != start && state.kind_dimension(*inputs[k]) != nullptr &&
+                inputs[k]->kind == inputs[start]->kind)
+                (names_end(state, *inputs[k], "to") && !names_end(state, *inputs[k], "from") ? finals : rivals).push_back(k);
+        if (finals.size() != 1 || !rivals.empty()) continue;
+        std::vector<size_t> values;
+        for (const size_t v : assignment.free_rows)
+            if (eligible(state, numbers[v], *inputs[start]) && eligible(state, numbers[v], *inputs[finals.front()]))
+                values.push_back(v);
+        if (values.size() != 2) continue;
+        std::sort(values.begin(), values.end(), [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
+        if (!told_as_change(state, numbers[values[0]], numbers[values[1]])) continue;
+        assignment.pairs.emplace_back(values[0], start);
+        assignment.pairs.emplace_back(values[1], finals.front());
+        for (const size_t v : values) std::erase(assignment.free_rows, v);
+        std::erase(assignment.free_columns, finals.front());
+        std::erase(assignment.free_columns, start);
+        return;
+    }
+}
+
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
 // value name the input and not the output ("area ratio A/A* at Mach 3", "density altitude at
@@ -202,7 +255,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
     if (state.dimensioned(input)) {
-        const UnitRun meant = *unit_for_input(state, number.unit, input);
+        const UnitRun meant = *unit_for_input(state, number.unit, input, token.value);
         if (meant.scale == 1.0) return token.text + " " + meant.text;
         return float_repr(round_to_twelve_digits(token.value * meant.scale)) + " " + meant.text;
     }
@@ -214,7 +267,7 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
 // "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input, const InputValue& value) {
     if (!state.dimensioned(input) || !number.unit) return;
-    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input);
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
     const std::string* text = std::get_if<std::string>(&value);
     if (!meant || meant->read_as.empty() || text == nullptr) return;
     std::string note = state.tokens[number.position].text;
@@ -281,6 +334,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         }
     }
     place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
+    place_ends_in_order(state, numbers, inputs, assignment);
 
     std::vector<const OutputSpec*> outputs;
     std::vector<const WordSet*> output_words;

@@ -33,7 +33,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitRun> unit = read_unit_after_number(tokens, value);
             if (state.dimensioned(input)) {
-                if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input)) {
+                if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
                     return InputValue(token.text + " " + meant->text);
                 }
@@ -102,15 +102,27 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
     return std::nullopt;
 }
 
+// The kind's own unit for a bare 0: none for a temperature, whose zero depends on the scale.
+std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
+    if (wanted.exponents[TEMPERATURE] != Rational{}) return std::nullopt;
+    const std::string& text = state.model.kinds.at(input.kind).unit;
+    const auto unit = parse_unit(text);
+    if (!unit || unit->dim != wanted) return std::nullopt;
+    return UnitRun{text, 0, *unit};
+}
+
 }  // namespace
 
 bool is_dimensionless(const Dimension& dimension) { return dimension == Dimension{}; }
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
-                                      const InputSpec& input) {
+                                      const InputSpec& input, double value) {
     const Dimension* wanted = state.kind_dimension(input);
     if (wanted == nullptr) return std::nullopt;
-    if (!unit) return bare_number_unit(state, input, *wanted);
+    if (!unit) {
+        if (std::optional<UnitRun> meant = bare_number_unit(state, input, *wanted)) return meant;
+        return value == 0.0 ? zero_unit(state, input, *wanted) : std::nullopt;
+    }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
@@ -256,6 +268,18 @@ bool names_result(const ReaderState& state, size_t position) {
     });
 }
 
+// "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
+// written once with its unit after the last takes that unit; it spans no tokens of its own.
+std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number) return std::nullopt;
+    const std::string& opening = tokens[position - 1].lower;
+    const std::string& joining = tokens[position + 1].lower;
+    if (!(opening == "from" && joining == "to") && !(opening == "between" && joining == "and")) return std::nullopt;
+    std::optional<UnitRun> unit = read_unit_after_number(tokens, position + 2);
+    if (unit) unit->count = 0;
+    return unit;
+}
+
 }  // namespace
 
 std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
@@ -265,6 +289,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
         if (p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") continue;
         std::optional<UnitRun> unit = read_unit_after_number(tokens, p);
+        if (!unit) unit = unit_of_range_end(tokens, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!unit && !percent && names_result(state, p)) continue;
