@@ -82,7 +82,8 @@ bool asked_head_ends_at(const ReaderState& state, size_t p) {
 }
 
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
-// is a word of the model that the input's words lack, the value is not that input's. The asked
+// is a word of a quantity of the model that the input's words lack, the value is not that
+// input's; a verb ("flies 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
@@ -91,7 +92,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
     if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
-    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.index.idf.contains(word) &&
+    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word);
 }
 

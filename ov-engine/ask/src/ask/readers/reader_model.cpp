@@ -1,6 +1,7 @@
 #include "ask/readers/reader_model.h"
 
 #include "ask/search/model_cache.h"
+#include "ask/search/words.h"
 #include "base/lib/fatal.h"
 
 namespace ov {
@@ -13,9 +14,17 @@ ModelCache<ReaderModel, 64>& reader_cache() {
 }
 
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}};
-    for (const ProcedureSpec& procedure : model.procedures)
-        reader.capabilities.emplace(procedure.key, gather_capability_words(procedure, reader.vocabulary));
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}};
+    for (const ProcedureSpec& procedure : model.procedures) {
+        const CapabilityWords& words =
+            reader.capabilities.emplace(procedure.key, gather_capability_words(procedure, reader.vocabulary)).first->second;
+        for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
+            for (const QuantityWords& quantity : *quantities) {
+                for (const std::string& word : quantity.head) reader.quantity_words.insert(normalize_word(word));
+                reader.quantity_words.insert(quantity.whole_symbol);
+            }
+    }
+    add_synonyms(reader.vocabulary, reader.quantity_words);
     return reader;
 }
 
