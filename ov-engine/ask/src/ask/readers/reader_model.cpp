@@ -20,7 +20,9 @@ ReaderModel build_reader_model(const ModelPack& model) {
             reader.capabilities.emplace(procedure.key, gather_capability_words(procedure, reader.vocabulary)).first->second;
         for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
             for (const QuantityWords& quantity : *quantities) {
-                for (const std::string& word : quantity.head) reader.quantity_words.insert(normalize_word(word));
+                const PhraseWords phrase = phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
+                for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
+                    for (const std::string& word : *part) reader.quantity_words.insert(normalize_word(word));
                 reader.quantity_words.insert(quantity.whole_symbol);
             }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
@@ -18,11 +19,15 @@ void flag(ReaderState& state, size_t from, size_t count) {
     for (size_t k = from; k < std::min(from + count, state.tokens.size()); ++k) state.used[k] = true;
 }
 
-// The value a named input gets from the tokens after "=" at `value`, or none.
-std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value) {
+// The value a named input gets from the tokens at `value`, or none. Written after "=" (`said`),
+// a value that does not fit leaves the reading in doubt; after the bare symbol it is left to
+// the later phases.
+std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value, bool said = true) {
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
-    const auto doubt = [&](DoubtKind kind) { state.reading.doubts.push_back({kind, {input.symbol}}); };
+    const auto doubt = [&](DoubtKind kind) {
+        if (said) state.reading.doubts.push_back({kind, {input.symbol}});
+    };
     switch (token.kind) {
         case TokenKind::Word:
             if (input.type != "choice" && input.type != "text") return std::nullopt;
@@ -57,6 +62,28 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
         case TokenKind::Symbol: return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Whether a word writes the symbol: itself in any case, or a Greek letter whose name the
+// symbol is or begins ("γ" for gamma, "ε" for eps).
+bool writes_symbol(const Token& word, const std::string& symbol) {
+    const std::string lower = lower_case(symbol);
+    if (word.lower == lower) return true;
+    const std::string name = normalize_word(word.lower);
+    return name != word.lower && (name == lower || (lower.size() >= 3 && name.starts_with(lower)));
+}
+
+// "h_ac 0.25", "St/S .15", "deps 0.35": an input's symbol of two or more characters written
+// right before a number names it as "=" would.
+void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
+    const std::span<const Token> tokens = state.tokens;
+    if (character_count(input.symbol) < 2 || tokens[at + 1].kind != TokenKind::Number || state.used[at + 1] ||
+        state.is_placed(input))
+        return;
+    std::optional<InputValue> value = named_value(state, input, at + 1, false);
+    if (!value) return;
+    state.placed.insert_or_assign(input.symbol, std::move(*value));
+    flag(state, at, 2);
 }
 
 // A run "1, 2 and 3" of at least three unused numbers from `start`; its positions, else empty.
@@ -170,13 +197,16 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
 
 void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
-    for (size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Symbol ||
-            (tokens[i + 1].text != "=" && tokens[i + 1].text != ":"))
-            continue;
-        if (i >= 2 && written_ratio(tokens, i - 1)) continue;  // "L/D = 16": a ratio, read by its own phase
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word || (i >= 2 && written_ratio(tokens, i - 1))) continue;  // "L/D = 16": a ratio
         const auto input = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                        [&](const InputSpec& spec) { return lower_case(spec.symbol) == tokens[i].lower; });
+                                        [&](const InputSpec& spec) { return writes_symbol(tokens[i], spec.symbol); });
+        const bool said = tokens[i + 1].text == "=" || tokens[i + 1].text == ":";
+        if (!said) {
+            if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
+            continue;
+        }
+        if (i + 2 >= tokens.size()) continue;
         if (input == state.procedure.inputs.end()) {
             const TokenKind kind = tokens[i + 2].kind;
             if (state.index.symbols.contains(tokens[i].lower) && (kind == TokenKind::Number || kind == TokenKind::Group)) {
