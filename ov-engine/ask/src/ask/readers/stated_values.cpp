@@ -73,12 +73,38 @@ bool writes_symbol(const Token& word, const std::string& symbol) {
     return name != word.lower && (name == lower || (lower.size() >= 3 && name.starts_with(lower)));
 }
 
+// Whether `symbol` is `base` with a subscript: a "1" ("M1") or an "_" part ("gamma_e").
+bool subscripted(const std::string& symbol, const std::string& base) {
+    if (symbol.size() <= base.size() || !symbol.starts_with(base)) return false;
+    const std::string rest = symbol.substr(base.size());
+    return rest == "1" || (rest.front() == '_' && rest.size() >= 2);
+}
+
+// The input whose symbol the word writes; else the one input whose symbol is the word with a
+// subscript ("M" for the upstream M1, "gamma" for gamma_e) when no other input's symbol
+// starts with the word: a symbol written without its subscript where nothing else is meant.
+std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
+    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                    [&](const InputSpec& spec) { return writes_symbol(word, spec.symbol); });
+    if (exact != procedure.inputs.end()) return exact;
+    const std::string name = normalize_word(word.lower);
+    auto found = procedure.inputs.end();
+    for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
+        const std::string symbol = lower_case(input->symbol);
+        if (!symbol.starts_with(word.lower) && !symbol.starts_with(name)) continue;
+        if (found != procedure.inputs.end() || !(subscripted(symbol, word.lower) || subscripted(symbol, name)))
+            return procedure.inputs.end();
+        found = input;
+    }
+    return found;
+}
+
 // "h_ac 0.25", "St/S .15", "deps 0.35": an input's symbol of two or more characters written
-// right before a number names it as "=" would.
+// right before a number names it as "=" would; a word such as "at" that is also a symbol does not.
 void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     const std::span<const Token> tokens = state.tokens;
-    if (character_count(input.symbol) < 2 || tokens[at + 1].kind != TokenKind::Number || state.used[at + 1] ||
-        state.is_placed(input))
+    if (character_count(input.symbol) < 2 || is_stop_word(tokens[at].lower) || tokens[at + 1].kind != TokenKind::Number ||
+        state.used[at + 1] || state.is_placed(input))
         return;
     std::optional<InputValue> value = named_value(state, input, at + 1, false);
     if (!value) return;
@@ -199,8 +225,7 @@ void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::Word || (i >= 2 && written_ratio(tokens, i - 1))) continue;  // "L/D = 16": a ratio
-        const auto input = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                        [&](const InputSpec& spec) { return writes_symbol(tokens[i], spec.symbol); });
+        const auto input = input_written(state.procedure, tokens[i]);
         const bool said = tokens[i + 1].text == "=" || tokens[i + 1].text == ":";
         if (!said) {
             if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
