@@ -185,17 +185,28 @@ bool names_end(const ReaderState& state, const InputSpec& input, const char* end
                        [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
 
-// Whether only the words and arrows of a change stand between two values: "170,000 to
-// 130,000 lbf", "700 kN -> 520 kN", "70 bar down to 0.5 bar".
+bool ends_clause_at(const Token& token) {
+    return token.kind == TokenKind::Number || token.text == "," || token.text == "." || token.text == ";" ||
+           token.text == ":" || token.text == "?" || token.text == "!";
+}
+
+// Whether two values are told as a change: only the words and arrows of one stand between them
+// ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
+// one clause ("from a 400 km orbit to a 120,000 km orbit").
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
-    bool linked = false;
+    bool linked = true, to = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
         const Token& token = state.tokens[k];
         const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
-        if (token.lower == "to" || token.text == ">" || token.text == "→") linked = true;
-        else if (!arrow && token.lower != "down" && token.lower != "up") return false;
+        to = to || token.lower == "to" || token.text == ">" || token.text == "→";
+        linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
+        framed_between = framed_between && !ends_clause_at(token);
     }
-    return linked;
+    if (!to) return false;
+    if (linked) return true;
+    for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
+        if (state.tokens[k].lower == "from") return framed_between;
+    return false;
 }
 
 // Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
