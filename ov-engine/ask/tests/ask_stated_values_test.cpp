@@ -21,6 +21,7 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "mass": {"dim": ["1"], "unit": "kg"},
     "force": {"dim": ["1", "1", "-2"], "unit": "N"},
     "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
     "temperature": {"dim": ["0", "0", "0", "0", "1"], "unit": "K"},
@@ -30,7 +31,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {
     "end_words": [{"before": "from", "meaning": ["starting", "initial"]}, {"before": "to", "meaning": ["final"]}],
-    "values_read_as": [{"from": "1", "to": "deg", "meaning": "course", "factor": 1, "as": "degrees"}],
+    "values_read_as": [{"from": "1", "to": "deg", "meaning": "course", "factor": 1, "as": "degrees"},
+                       {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
     "number_codes": [{"word": "wind", "digits": 0, "separator": "/",
                       "parts": [{"first": 0, "count": 0, "scale": 1, "unit": "deg", "words": "from"},
                                 {"first": 1, "count": 0, "scale": 1, "unit": "kt", "words": "at"}]}]
@@ -41,7 +43,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
      "inputs": [{"symbol": "W0", "kind": "force", "meaning": "initial weight"},
                 {"symbol": "W1", "kind": "force", "meaning": "final weight"},
                 {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
-     "outputs": [{"symbol": "R", "kind": "ratio", "meaning": "range factor", "expr": {"s": "LD"}}]},
+     "outputs": [{"symbol": "R", "kind": "ratio", "meaning": "range factor", "expr": {"s": "LD"}},
+                 {"symbol": "mf", "kind": "mass", "meaning": "fuel mass burned", "expr": {"s": "LD"}}]},
     {"key": "test_climb", "name": "Climb between two altitudes", "method": "t = h2 - h1", "primary": "t",
      "topic": "performance", "keywords": ["climb"],
      "inputs": [{"symbol": "h1", "kind": "length", "meaning": "starting altitude"},
@@ -122,6 +125,9 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})", {}},
         {"test_cruise", "the weight goes from 600 kN at takeoff to 450 kN on landing, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        // The word of the kind a mass is written in names the value read as a weight.
+        {"test_cruise", "initial mass 60 t, final weight 500 kN, L/D 15",
+         R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
         // The second value is fuel burned, not the final weight: no order is read into it.
         {"test_cruise", "weight 500 kN and fuel to burn 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},

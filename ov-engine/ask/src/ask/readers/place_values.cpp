@@ -81,19 +81,31 @@ bool asked_head_ends_at(const ReaderState& state, size_t p) {
     return true;
 }
 
+// "mass 60 t" for a weight: the word is the name of the kind the value is written in, and the
+// value is read as the input's quantity by a rule of the model, so the word names the value as
+// written, not another input.
+bool names_value_as_written(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                            const std::string& word) {
+    if (!number.unit || !state.dimensioned(input)) return false;
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
+    if (!meant || meant->read_as.empty()) return false;
+    const auto kind = state.model.kinds.find(word);
+    return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
+}
+
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
 // is a word of a quantity of the model that the input's words lack, the value is not that
 // input's; a verb ("flies 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
-bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input, const WordSet& input_words) {
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
     if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
-           !input_words.contains(word);
+           !input_words.contains(word) && !names_value_as_written(state, number, input, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -139,7 +151,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
     const auto fitting = [&](size_t v) {
         std::vector<size_t> required, optional;
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *words[k]))
+            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
                 (inputs[k]->required ? required : optional).push_back(k);
         return required.empty() && !numbers[v].pure ? optional : required;
     };
@@ -330,7 +342,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *words[k]))
+            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
                 scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 

@@ -224,9 +224,11 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
 void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::Word || (i >= 2 && written_ratio(tokens, i - 1))) continue;  // "L/D = 16": a ratio
-        const auto input = input_written(state.procedure, tokens[i]);
         const bool said = tokens[i + 1].text == "=" || tokens[i + 1].text == ":";
+        if (tokens[i].kind != TokenKind::Word || (!said && tokens[i + 1].kind != TokenKind::Number) ||
+            (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
+            continue;
+        const auto input = input_written(state.procedure, tokens[i]);
         if (!said) {
             if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
             continue;
