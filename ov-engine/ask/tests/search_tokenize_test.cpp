@@ -123,7 +123,7 @@ TEST(SearchTokenize, Limits) {
 TEST(SearchWords, NormalizeWord) {
     const std::pair<const char*, const char*> cases[] = {
         {"μ", "mu"},       {"µ", "mu"},           {"Δ", "delta"},   {"δ", "delta"},   {"ω", "omega"},
-        {"γ", "γ"},        {"times", "times"},    {"gases", "gase"}, {"bus", "bus"},  {"ies", "ies"},
+        {"γ", "gamma"},    {"times", "times"},    {"gases", "gase"}, {"bus", "bus"},  {"ies", "ies"},
         {"properties", "property"}, {"series", "sery"}, {"speeds", "speed"}, {"tips", "tip"}, {"ties", "tie"},
         {"mass", "mass"},  {"radius", "radius"},  {"axis", "axis"}, {"gas", "gas"},   {"has", "has"},
         {"", ""},          {"αs", "αs"},          {"ρρρs", "ρρρ"},

@@ -81,18 +81,31 @@ bool asked_head_ends_at(const ReaderState& state, size_t p) {
     return true;
 }
 
+// "mass 60 t" for a weight: the word is the name of the kind the value is written in, and the
+// value is read as the input's quantity by a rule of the model, so the word names the value as
+// written, not another input.
+bool names_value_as_written(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                            const std::string& word) {
+    if (!number.unit || !state.dimensioned(input)) return false;
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
+    if (!meant || meant->read_as.empty()) return false;
+    const auto kind = state.model.kinds.find(word);
+    return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
+}
+
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
-// is a word of the model that the input's words lack, the value is not that input's. The asked
+// is a word of a quantity of the model that the input's words lack, the value is not that
+// input's; a verb ("flies 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
-bool named_otherwise(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input, const WordSet& input_words) {
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
     if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
-    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.index.idf.contains(word) &&
-           !input_words.contains(word);
+    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
+           !input_words.contains(word) && !names_value_as_written(state, number, input, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -102,7 +115,7 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
         qualified && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
     if (state.dimensioned(input)) {
-        if (!unit_for_input(state, number.unit, input)) return false;
+        if (!unit_for_input(state, number.unit, input, state.tokens[number.position].value)) return false;
     } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }
@@ -138,7 +151,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
     const auto fitting = [&](size_t v) {
         std::vector<size_t> required, optional;
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *words[k]))
+            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
                 (inputs[k]->required ? required : optional).push_back(k);
         return required.empty() && !numbers[v].pure ? optional : required;
     };
@@ -174,6 +187,70 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
     }
 }
 
+// Whether the input's meaning says one of the model's words for an end of a change: the
+// words a "from" ("initial") or a "to" ("final") before a value stands for.
+bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
+    const auto end = state.reader.vocabulary.end_words.find(end_word);
+    if (end == state.reader.vocabulary.end_words.end()) return false;
+    const std::string meaning = lower_case(input.meaning);
+    return std::any_of(end->second.begin(), end->second.end(),
+                       [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+}
+
+bool ends_clause_at(const Token& token) {
+    return token.kind == TokenKind::Number || token.text == "," || token.text == "." || token.text == ";" ||
+           token.text == ":" || token.text == "?" || token.text == "!";
+}
+
+// Whether two values are told as a change: only the words and arrows of one stand between them
+// ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
+// one clause ("from a 400 km orbit to a 120,000 km orbit").
+bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
+    bool linked = true, to = false, framed_between = true;
+    for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
+        const Token& token = state.tokens[k];
+        const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
+        to = to || token.lower == "to" || token.text == ">" || token.text == "→";
+        linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
+        framed_between = framed_between && !ends_clause_at(token);
+    }
+    if (!to) return false;
+    if (linked) return true;
+    for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
+        if (state.tokens[k].lower == "from") return framed_between;
+    return false;
+}
+
+// Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
+// kN"), and the two free inputs that are the starting and the final end of a change of it: a
+// change is told in the order it happens, so the first value is the starting end. Only where
+// no other free input or value could take them.
+void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
+                         const std::vector<const InputSpec*>& inputs, Assignment& assignment) {
+    for (const size_t start : assignment.free_columns) {
+        if (!names_end(state, *inputs[start], "from") || names_end(state, *inputs[start], "to")) continue;
+        std::vector<size_t> rivals, finals;
+        for (const size_t k : assignment.free_columns)
+            if (k != start && state.kind_dimension(*inputs[k]) != nullptr &&
+                inputs[k]->kind == inputs[start]->kind)
+                (names_end(state, *inputs[k], "to") && !names_end(state, *inputs[k], "from") ? finals : rivals).push_back(k);
+        if (finals.size() != 1 || !rivals.empty()) continue;
+        std::vector<size_t> values;
+        for (const size_t v : assignment.free_rows)
+            if (eligible(state, numbers[v], *inputs[start]) && eligible(state, numbers[v], *inputs[finals.front()]))
+                values.push_back(v);
+        if (values.size() != 2) continue;
+        std::sort(values.begin(), values.end(), [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
+        if (!told_as_change(state, numbers[values[0]], numbers[values[1]])) continue;
+        assignment.pairs.emplace_back(values[0], start);
+        assignment.pairs.emplace_back(values[1], finals.front());
+        for (const size_t v : values) std::erase(assignment.free_rows, v);
+        std::erase(assignment.free_columns, finals.front());
+        std::erase(assignment.free_columns, start);
+        return;
+    }
+}
+
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
 // value name the input and not the output ("area ratio A/A* at Mach 3", "density altitude at
@@ -202,7 +279,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
     if (state.dimensioned(input)) {
-        const UnitRun meant = *unit_for_input(state, number.unit, input);
+        const UnitRun meant = *unit_for_input(state, number.unit, input, token.value);
         if (meant.scale == 1.0) return token.text + " " + meant.text;
         return float_repr(round_to_twelve_digits(token.value * meant.scale)) + " " + meant.text;
     }
@@ -214,7 +291,7 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
 // "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input, const InputValue& value) {
     if (!state.dimensioned(input) || !number.unit) return;
-    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input);
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
     const std::string* text = std::get_if<std::string>(&value);
     if (!meant || meant->read_as.empty() || text == nullptr) return;
     std::string note = state.tokens[number.position].text;
@@ -265,7 +342,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *words[k]))
+            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
                 scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
@@ -281,6 +358,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         }
     }
     place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
+    place_ends_in_order(state, numbers, inputs, assignment);
 
     std::vector<const OutputSpec*> outputs;
     std::vector<const WordSet*> output_words;

@@ -1,6 +1,7 @@
 #include "ask/readers/reader_model.h"
 
 #include "ask/search/model_cache.h"
+#include "ask/search/words.h"
 #include "base/lib/fatal.h"
 
 namespace ov {
@@ -20,13 +21,21 @@ void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std:
 }
 
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}};
     for (const ProcedureSpec& procedure : model.procedures) {
-        CapabilityWords words = gather_capability_words(procedure, reader.vocabulary);
-        add_dimensions(model, procedure.inputs, words.inputs);
-        add_dimensions(model, procedure.outputs, words.outputs);
-        reader.capabilities.emplace(procedure.key, std::move(words));
+        CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
+        add_dimensions(model, procedure.inputs, gathered.inputs);
+        add_dimensions(model, procedure.outputs, gathered.outputs);
+        const CapabilityWords& words = reader.capabilities.emplace(procedure.key, std::move(gathered)).first->second;
+        for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
+            for (const QuantityWords& quantity : *quantities) {
+                const PhraseWords phrase = phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
+                for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
+                    for (const std::string& word : *part) reader.quantity_words.insert(normalize_word(word));
+                reader.quantity_words.insert(quantity.whole_symbol);
+            }
     }
+    add_synonyms(reader.vocabulary, reader.quantity_words);
     return reader;
 }
 

@@ -15,6 +15,9 @@ namespace ov {
 struct ReaderModel {
     ModelVocabulary vocabulary;
     std::unordered_map<std::string, CapabilityWords> capabilities;
+    // The head words of every input's and output's meaning, the words of its "of ..." tail and
+    // its symbol, with synonyms: the words that can name what a stated value is.
+    WordSet quantity_words;
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
 };

@@ -59,10 +59,11 @@ struct ReaderState {
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                           const ProcedureSpec& procedure, const QuestionWords& question);
 
-// The unit written after a number as it reads for a dimensioned input: its own, or the one
-// people mean there ("86 F" for a temperature); none when it does not fit the input's kind.
+// The unit written after the number `value` as it reads for a dimensioned input: its own, or
+// the one people mean there ("86 F" for a temperature); a bare 0 reads in the kind's unit, as
+// it is 0 in any unit without an offset ("pa = 0"); none when it does not fit the input's kind.
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
-                                      const InputSpec& input);
+                                      const InputSpec& input, double value);
 // Whether a number with this unit may be a pure-number input's value: no unit, a dimensionless
 // one, radians or per radian (the number is the same), or a unit the model's vocabulary counts
 // in for an input of that meaning ("3 g" for a load factor).

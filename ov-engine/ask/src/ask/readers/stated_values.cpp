@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
@@ -18,11 +19,15 @@ void flag(ReaderState& state, size_t from, size_t count) {
     for (size_t k = from; k < std::min(from + count, state.tokens.size()); ++k) state.used[k] = true;
 }
 
-// The value a named input gets from the tokens after "=" at `value`, or none.
-std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value) {
+// The value a named input gets from the tokens at `value`, or none. Written after "=" (`said`),
+// a value that does not fit leaves the reading in doubt; after the bare symbol it is left to
+// the later phases.
+std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value, bool said = true) {
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
-    const auto doubt = [&](DoubtKind kind) { state.reading.doubts.push_back({kind, {input.symbol}}); };
+    const auto doubt = [&](DoubtKind kind) {
+        if (said) state.reading.doubts.push_back({kind, {input.symbol}});
+    };
     switch (token.kind) {
         case TokenKind::Word:
             if (input.type != "choice" && input.type != "text") return std::nullopt;
@@ -33,7 +38,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitRun> unit = read_unit_after_number(tokens, value);
             if (state.dimensioned(input)) {
-                if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input)) {
+                if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
                     return InputValue(token.text + " " + meant->text);
                 }
@@ -57,6 +62,54 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
         case TokenKind::Symbol: return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Whether a word writes the symbol: itself in any case, or a Greek letter whose name the
+// symbol is or begins ("γ" for gamma, "ε" for eps).
+bool writes_symbol(const Token& word, const std::string& symbol) {
+    const std::string lower = lower_case(symbol);
+    if (word.lower == lower) return true;
+    const std::string name = normalize_word(word.lower);
+    return name != word.lower && (name == lower || (lower.size() >= 3 && name.starts_with(lower)));
+}
+
+// Whether `symbol` is `base` with a subscript: a "1" ("M1") or an "_" part ("gamma_e").
+bool subscripted(const std::string& symbol, const std::string& base) {
+    if (symbol.size() <= base.size() || !symbol.starts_with(base)) return false;
+    const std::string rest = symbol.substr(base.size());
+    return rest == "1" || (rest.front() == '_' && rest.size() >= 2);
+}
+
+// The input whose symbol the word writes; else the one input whose symbol is the word with a
+// subscript ("M" for the upstream M1, "gamma" for gamma_e) when no other input's symbol
+// starts with the word: a symbol written without its subscript where nothing else is meant.
+std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
+    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                    [&](const InputSpec& spec) { return writes_symbol(word, spec.symbol); });
+    if (exact != procedure.inputs.end()) return exact;
+    const std::string name = normalize_word(word.lower);
+    auto found = procedure.inputs.end();
+    for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
+        const std::string symbol = lower_case(input->symbol);
+        if (!symbol.starts_with(word.lower) && !symbol.starts_with(name)) continue;
+        if (found != procedure.inputs.end() || !(subscripted(symbol, word.lower) || subscripted(symbol, name)))
+            return procedure.inputs.end();
+        found = input;
+    }
+    return found;
+}
+
+// "h_ac 0.25", "St/S .15", "deps 0.35": an input's symbol of two or more characters written
+// right before a number names it as "=" would; a word such as "at" that is also a symbol does not.
+void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
+    const std::span<const Token> tokens = state.tokens;
+    if (character_count(input.symbol) < 2 || is_stop_word(tokens[at].lower) || tokens[at + 1].kind != TokenKind::Number ||
+        state.used[at + 1] || state.is_placed(input))
+        return;
+    std::optional<InputValue> value = named_value(state, input, at + 1, false);
+    if (!value) return;
+    state.placed.insert_or_assign(input.symbol, std::move(*value));
+    flag(state, at, 2);
 }
 
 // A run "1, 2 and 3" of at least three unused numbers from `start`; its positions, else empty.
@@ -102,13 +155,25 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
     return std::nullopt;
 }
 
+// The kind's own unit for a bare 0: none for a temperature, whose zero depends on the scale.
+std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
+    if (wanted.exponents[TEMPERATURE] != Rational{}) return std::nullopt;
+    const std::string& text = state.model.kinds.at(input.kind).unit;
+    const auto unit = parse_unit(text);
+    if (!unit || unit->dim != wanted) return std::nullopt;
+    return UnitRun{text, 0, *unit};
+}
+
 }  // namespace
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
-                                      const InputSpec& input) {
+                                      const InputSpec& input, double value) {
     const Dimension* wanted = state.kind_dimension(input);
     if (wanted == nullptr) return std::nullopt;
-    if (!unit) return bare_number_unit(state, input, *wanted);
+    if (!unit) {
+        if (std::optional<UnitRun> meant = bare_number_unit(state, input, *wanted)) return meant;
+        return value == 0.0 ? zero_unit(state, input, *wanted) : std::nullopt;
+    }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
@@ -156,13 +221,17 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
 
 void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
-    for (size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Symbol ||
-            (tokens[i + 1].text != "=" && tokens[i + 1].text != ":"))
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const bool said = tokens[i + 1].text == "=" || tokens[i + 1].text == ":";
+        if (tokens[i].kind != TokenKind::Word || (!said && tokens[i + 1].kind != TokenKind::Number) ||
+            (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
             continue;
-        if (i >= 2 && written_ratio(tokens, i - 1)) continue;  // "L/D = 16": a ratio, read by its own phase
-        const auto input = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                        [&](const InputSpec& spec) { return lower_case(spec.symbol) == tokens[i].lower; });
+        const auto input = input_written(state.procedure, tokens[i]);
+        if (!said) {
+            if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
+            continue;
+        }
+        if (i + 2 >= tokens.size()) continue;
         if (input == state.procedure.inputs.end()) {
             const TokenKind kind = tokens[i + 2].kind;
             if (state.index.symbols.contains(tokens[i].lower) && (kind == TokenKind::Number || kind == TokenKind::Group)) {
@@ -254,6 +323,18 @@ bool names_result(const ReaderState& state, size_t position) {
     });
 }
 
+// "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
+// written once with its unit after the last takes that unit; it spans no tokens of its own.
+std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number) return std::nullopt;
+    const std::string& opening = tokens[position - 1].lower;
+    const std::string& joining = tokens[position + 1].lower;
+    if (!(opening == "from" && joining == "to") && !(opening == "between" && joining == "and")) return std::nullopt;
+    std::optional<UnitRun> unit = read_unit_after_number(tokens, position + 2);
+    if (unit) unit->count = 0;
+    return unit;
+}
+
 }  // namespace
 
 std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
@@ -263,6 +344,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
         if (p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") continue;
         std::optional<UnitRun> unit = read_unit_after_number(tokens, p);
+        if (!unit) unit = unit_of_range_end(tokens, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!unit && !percent && names_result(state, p)) continue;

@@ -34,6 +34,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {
     {"α", "alpha"}, {"β", "beta"},   {"δ", "delta"}, {"Δ", "delta"}, {"θ", "theta"}, {"λ", "lambda"},
     {"μ", "mu"},    {"µ", "mu"},     {"π", "pi"},    {"ρ", "rho"},   {"σ", "sigma"}, {"ω", "omega"},
+    {"γ", "gamma"}, {"ε", "epsilon"}, {"η", "eta"},  {"φ", "phi"},   {"τ", "tau"},   {"ν", "nu"},
 };
 
 bool ends_with(std::string_view text, std::string_view end) {

@@ -94,7 +94,7 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "counting_units"))
         vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
     for (const JsonValue& entry : items_of(terms, "number_codes")) {
-        NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}};
+        NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}, text_of(entry, "separator")};
         for (const JsonValue& part : items_of(entry, "parts")) {
             const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
             code.parts.push_back({count_of(part, "first"), count_of(part, "count"),

@@ -80,6 +80,9 @@ struct NumberCode {
     std::string word;    // lower case
     size_t digits;       // how many digits the code has; 0: any number
     std::vector<CodePart> parts;
+    // Numbers written joined by this symbol after the word ("wind 270/25"): each part reads
+    // the number `first` of them whole; empty: the parts read digits of one number.
+    std::string separator{};
 };
 
 // A unit suffix of an output that repeats another in that unit ("t_min" beside "t"), with the

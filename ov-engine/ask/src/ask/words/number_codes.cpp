@@ -21,11 +21,41 @@ bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_digit(c); });
 }
 
+// The tokens as written, a blank where the question has one.
+std::string written_code(std::span<const Token> tokens) {
+    std::string text;
+    for (const Token& token : tokens) {
+        if (!text.empty() && token.space_before) text += ' ';
+        text += token.text;
+    }
+    return text;
+}
+
+// The numbers of a separated code at `k` ("wind 270/25": 270 and 25), each whole number written
+// after the word, touching the separator; and how many tokens they take.
+std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std::span<const Token> tokens, size_t k,
+                                                                             const NumberCode& code) {
+    if (tokens[k].lower != code.word) return std::nullopt;
+    std::vector<std::string> numbers;
+    size_t next = k + 1;
+    while (next < tokens.size() && tokens[next].kind == TokenKind::Number && all_digits(tokens[next].text)) {
+        numbers.push_back(tokens[next].text);
+        if (next + 2 >= tokens.size() || tokens[next + 1].text != code.separator || tokens[next + 1].space_before ||
+            tokens[next + 2].space_before)
+            break;
+        next += 2;
+    }
+    if (numbers.size() < 2) return std::nullopt;
+    return std::pair{std::move(numbers), 2 * numbers.size()};
+}
+
 // The code's digits at `k`: written after its word ("NACA 2412") or joined to it ("FL350"), and
-// how many tokens they take; none when no code stands there.
-std::optional<std::pair<std::string, size_t>> code_digits(std::span<const Token> tokens, size_t k, const NumberCode& code) {
+// how many tokens they take; none when no code stands there. A separated code gives its numbers.
+std::optional<std::pair<std::vector<std::string>, size_t>> code_digits(std::span<const Token> tokens, size_t k,
+                                                                       const NumberCode& code) {
     const Token& token = tokens[k];
     if (token.kind != TokenKind::Word) return std::nullopt;
+    if (!code.separator.empty()) return separated_numbers(tokens, k, code);
     std::string digits;
     size_t taken = 1;
     if (token.lower == code.word && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number) {
@@ -35,15 +65,24 @@ std::optional<std::pair<std::string, size_t>> code_digits(std::span<const Token>
         digits = token.lower.substr(code.word.size());
     }
     if (!all_digits(digits) || (code.digits != 0 && digits.size() != code.digits)) return std::nullopt;
-    return std::pair{digits, taken};
+    return std::pair{std::vector<std::string>{digits}, taken};
+}
+
+// The digits a part reads: of a separated code the whole number `first`, else digits of the one number.
+std::optional<std::string> part_digits(const NumberCode& code, const CodePart& part, const std::vector<std::string>& numbers) {
+    if (!code.separator.empty()) return part.first < numbers.size() ? std::optional(numbers[part.first]) : std::nullopt;
+    const std::string& digits = numbers.front();
+    if (part.first >= digits.size()) return std::nullopt;
+    return digits.substr(part.first, part.count == 0 ? std::string::npos : part.count);
 }
 
 // The tokens of the code's values: each part's words, its value and its unit.
-std::vector<Token> code_values(const NumberCode& code, const std::string& digits, std::string& said) {
+std::vector<Token> code_values(const NumberCode& code, const std::vector<std::string>& numbers, std::string& said) {
     std::vector<Token> tokens;
     for (const CodePart& part : code.parts) {
-        if (part.first >= digits.size()) continue;
-        const std::string read = digits.substr(part.first, part.count == 0 ? std::string::npos : part.count);
+        const std::optional<std::string> digits = part_digits(code, part, numbers);
+        if (!digits) continue;
+        const std::string& read = *digits;
         double digits_value = 0.0;
         std::from_chars(read.data(), read.data() + read.size(), digits_value);
         const double value = round_to_twelve_digits(digits_value * part.scale);
@@ -77,7 +116,10 @@ void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& not
             read.back().space_before = tokens[k].space_before;
             for (Token& token : code_values(code, digits->first, said)) read.push_back(std::move(token));
             std::string note = tokens[k].text;
-            if (digits->second == 2) note += " " + digits->first;
+            if (digits->second >= 2) {
+                note += ' ';
+                note += written_code(std::span<const Token>(tokens).subspan(k + 1, digits->second - 1));
+            }
             note += " read as " + said;
             notes.push_back(std::move(note));
             k += digits->second;

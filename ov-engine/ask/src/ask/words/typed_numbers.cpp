@@ -194,6 +194,21 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
     return std::nullopt;
 }
 
+// "KCAS 300": a qualified unit written before a bare number reads as written after it.
+std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size_t i, const ModelVocabulary& vocabulary) {
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Number ||
+        read_unit_after_number(tokens, i + 1))
+        return std::nullopt;
+    for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
+        if (qualified.unit.empty() || tokens[i].lower != qualified.written) continue;
+        Rewrite rewrite{{tokens[i + 1], word_token(qualified.unit)}, i + 2};
+        rewrite.tokens.front().space_before = tokens[i].space_before;
+        push_words(rewrite.tokens, qualified.words);
+        return rewrite;
+    }
+    return std::nullopt;
+}
+
 // The qualifier and the noun of a qualified unit's words: "true" and "airspeed".
 std::pair<std::string, std::string> qualifier_and_noun(const QualifiedUnit& qualified) {
     const size_t blank = qualified.words.rfind(' ');
@@ -233,6 +248,8 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const Model
             if (!rewrite) rewrite = ratio(tokens, i);
             if (!rewrite) rewrite = compound_duration(tokens, i);
             if (!rewrite) rewrite = qualified_unit(tokens, i, vocabulary);
+        } else {
+            rewrite = qualified_unit_before(tokens, i, vocabulary);
         }
         if (!rewrite) {
             joined.push_back(tokens[i++]);

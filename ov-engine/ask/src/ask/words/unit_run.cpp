@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {
 
 bool is_unit_symbol(std::string_view text) {
     return text == "/" || text == "^" || text == "*" || text == "(" || text == ")" || text == "°" || text == "%" ||
-           text == "-";
+           text == "-" || text == "·" || text == "⋅";
 }
 
 // A unit text cannot end in an operator; the next token has to complete it first.
@@ -136,8 +136,11 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index) {
     std::optional<UnitRun> joined = joined_run(tokens, index);
     std::optional<UnitRun> spelled = spelled_run(tokens, index);
-    if (spelled && (!joined || spelled->count > joined->count)) return spelled;
-    return joined;
+    std::optional<UnitRun> run = spelled && (!joined || spelled->count > joined->count) ? spelled : joined;
+    // "in" alone after a number is the preposition ("Mach 2 in air"); the inch is read only in a
+    // unit it is part of ("in^2", "lb/in") or spelled out.
+    if (run && run->count == 1 && tokens[index + 1].lower == "in") return std::nullopt;
+    return run;
 }
 
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted) {

@@ -17,7 +17,7 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"kilonewton", "kN"},  {"kilograms", "kg"},      {"kilogram", "kg"},     {"kilos", "kg"},
     {"tonnes", "t"},       {"tonne", "t"},           {"degrees", "deg"},     {"degree", "deg"},
     {"radians", "rad"},    {"radian", "rad"},        {"kelvin", "K"},        {"celsius", "degC"},
-    {"fahrenheit", "degF"},
+    {"fahrenheit", "degF"}, {"inches", "in"},       {"inch", "in"},
 };
 
 }  // namespace

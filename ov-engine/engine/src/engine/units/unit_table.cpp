@@ -93,6 +93,9 @@ constexpr TableEntry BASE_UNITS[] = {
     {"lbf", {FORCE, 4.4482216152605, false}},
     {"lb", {MASS_DIM, 0.45359237, false}},
     {"psi", {PRESSURE, 6894.757293168361, false}},
+    {"psia", {PRESSURE, 6894.757293168361, false}},  // psi written as an absolute pressure
+    {"in", {LENGTH_DIM, 0.0254, false}},
+    {"fpm", {SPEED, 0.00508, false}},  // feet per minute
     {"inHg", {PRESSURE, 3386.389, false}},
     {"hPa", {PRESSURE, 100.0, false}},
     {"slug", {MASS_DIM, 14.593902937206364, false}},

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ask/documented/form_values.h"
+#include "ask/readers/read_procedure.h"
+#include "ask/readers/reader_model.h"
+#include "ask/words/model_phrases.h"
+#include "ask/words/typed_numbers.h"
+#include "ask_test_pack.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// A model whose inputs come in pairs of one quantity (the two ends of a change), with a
+// subscripted symbol, a Greek one, a temperature and a wind written as a code of two numbers.
+constexpr const char* STATED_VALUES_PACK = R"pack({
+  "kinds": {
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "mass": {"dim": ["1"], "unit": "kg"},
+    "force": {"dim": ["1", "1", "-2"], "unit": "N"},
+    "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
+    "temperature": {"dim": ["0", "0", "0", "0", "1"], "unit": "K"},
+    "angle": {"dim": ["0", "0", "0", "0", "0", "0", "0", "1"], "unit": "rad"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {
+    "end_words": [{"before": "from", "meaning": ["starting", "initial"]}, {"before": "to", "meaning": ["final"]}],
+    "values_read_as": [{"from": "1", "to": "deg", "meaning": "course", "factor": 1, "as": "degrees"},
+                       {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
+    "number_codes": [{"word": "wind", "digits": 0, "separator": "/",
+                      "parts": [{"first": 0, "count": 0, "scale": 1, "unit": "deg", "words": "from"},
+                                {"first": 1, "count": 0, "scale": 1, "unit": "kt", "words": "at"}]}]
+  },
+  "procedures": [
+    {"key": "test_cruise", "name": "Cruise fuel burn", "method": "R = LD*ln(W0/W1)", "primary": "R",
+     "topic": "performance", "keywords": ["cruise"],
+     "inputs": [{"symbol": "W0", "kind": "force", "meaning": "initial weight"},
+                {"symbol": "W1", "kind": "force", "meaning": "final weight"},
+                {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
+     "outputs": [{"symbol": "R", "kind": "ratio", "meaning": "range factor", "expr": {"s": "LD"}},
+                 {"symbol": "mf", "kind": "mass", "meaning": "fuel mass burned", "expr": {"s": "LD"}}]},
+    {"key": "test_climb", "name": "Climb between two altitudes", "method": "t = h2 - h1", "primary": "t",
+     "topic": "performance", "keywords": ["climb"],
+     "inputs": [{"symbol": "h1", "kind": "length", "meaning": "starting altitude"},
+                {"symbol": "h2", "kind": "length", "meaning": "final altitude"},
+                {"symbol": "Hc", "kind": "length", "meaning": "absolute ceiling"}],
+     "outputs": [{"symbol": "t", "kind": "length", "meaning": "height climbed", "expr": {"s": "h2"}}]},
+    {"key": "test_nozzle", "name": "Nozzle expansion", "method": "pe = pc", "primary": "pe",
+     "topic": "rockets", "keywords": ["nozzle"],
+     "inputs": [{"symbol": "pc", "kind": "pressure", "meaning": "chamber pressure"},
+                {"symbol": "pa", "kind": "pressure", "meaning": "ambient pressure"},
+                {"symbol": "Tc", "kind": "temperature", "meaning": "chamber temperature", "required": false},
+                {"symbol": "At", "kind": "length", "meaning": "throat size", "required": false},
+                {"symbol": "gamma", "kind": "ratio", "meaning": "ratio of specific heats"}],
+     "outputs": [{"symbol": "pe", "kind": "pressure", "meaning": "exit pressure", "expr": {"s": "pc"}}]},
+    {"key": "test_shock", "name": "Shock on a ramp", "method": "beta = theta", "primary": "beta",
+     "topic": "compressible flow", "keywords": ["shock"],
+     "inputs": [{"symbol": "M1", "kind": "ratio", "meaning": "upstream Mach number"},
+                {"symbol": "theta", "kind": "angle", "meaning": "deflection angle"},
+                {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false}],
+     "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "shock angle", "expr": {"s": "theta"}}]},
+    {"key": "test_wind", "name": "Heading for a course in wind", "method": "hdg = course", "primary": "hdg",
+     "topic": "navigation", "keywords": ["wind"],
+     "inputs": [{"symbol": "course", "kind": "angle", "meaning": "true course"},
+                {"symbol": "wind_from", "kind": "angle", "meaning": "direction the wind blows from"},
+                {"symbol": "wind_speed", "kind": "speed", "meaning": "wind speed"}],
+     "outputs": [{"symbol": "hdg", "kind": "angle", "meaning": "heading", "expr": {"s": "course"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "stated_values_fixture",
+  "version": "1"
+})pack";
+
+std::string inputs_json(const Reading& reading) {
+    JsonValue inputs = JsonValue::object();
+    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
+    return write_json(inputs);
+}
+
+struct StatedCase {
+    const char* capability;
+    const char* question;
+    const char* inputs;
+    std::vector<std::string> needs;
+};
+
+class AskStatedValues : public ::testing::Test {
+protected:
+    const ModelPack model = testing::load_fixture_pack(STATED_VALUES_PACK);
+    const std::shared_ptr<const SearchIndex> index = search_index(model);
+
+    // The question read as the pipeline reads it: typed numbers joined, codes read.
+    Reading read(std::string_view key, std::string_view question) const {
+        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
+        const std::vector<Token> tokens = read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
+        return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
+    }
+
+    void expect_cases(std::span<const StatedCase> cases) const {
+        for (const StatedCase& c : cases) {
+            SCOPED_TRACE(c.question);
+            const Reading reading = read(c.capability, c.question);
+            EXPECT_EQ(inputs_json(reading), c.inputs);
+            EXPECT_EQ(reading.needs, c.needs);
+        }
+    }
+};
+
+// Two values of one quantity told as a change go to its starting and final ends in order;
+// values not told as a change are left unplaced rather than guessed.
+TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
+    const StatedCase cases[] = {
+        {"test_cruise", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_cruise", "weight 600 kN → 450 kN at L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_cruise", "weight going from 150,000 to 120,000 lbf, L/D 15",
+         R"({"W0":"150000 lbf","W1":"120000 lbf","LD":15.0})", {}},
+        {"test_climb", "climb from 2000 to 8000 m, absolute ceiling 12000 m",
+         R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})", {}},
+        {"test_cruise", "the weight goes from 600 kN at takeoff to 450 kN on landing, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        // The word of the kind a mass is written in names the value read as a weight.
+        {"test_cruise", "initial mass 60 t, final weight 500 kN, L/D 15",
+         R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
+        // The second value is fuel burned, not the final weight: no order is read into it.
+        {"test_cruise", "weight 500 kN and fuel to burn 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
+        // A third free input of the quantity could take either value.
+        {"test_climb", "climb 2000 m -> 8000 m", "{}", {"h1", "h2", "Hc"}},
+    };
+    expect_cases(cases);
+}
+
+// Symbols written without "=", with a Greek letter or without their subscript; a bare 0; units
+// written the way people type them.
+TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
+    const StatedCase cases[] = {
+        {"test_nozzle", "pc = 7 MPa, pa = 0, gamma 1.2", R"({"pc":"7 MPa","pa":"0 Pa","gamma":1.2})", {}},
+        {"test_nozzle", "γ = 1.25, pc = 300 psia, pa = 14.7 psia",
+         R"({"pc":"300 psia","pa":"14.7 psia","gamma":1.25})", {}},
+        {"test_nozzle", "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 in", R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})", {}},
+        {"test_nozzle", "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 inches",
+         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})", {}},
+        // A temperature's zero depends on its scale: a bare 0 is no temperature.
+        {"test_nozzle", "pc = 2 MPa, pa = 1 atm, gamma = 1.2, Tc = 0", R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})", {}},
+        {"test_shock", "M = 2.5 over a ramp, theta 10 deg", R"({"M1":2.5,"theta":"10 deg"})", {}},
+        {"test_shock", "M1 = 2 in air, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
+    };
+    expect_cases(cases);
+}
+
+// Numbers joined by the separator of a code after its word read as the code's values.
+TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
+    const StatedCase cases[] = {
+        {"test_wind", "course 090, wind 270/25",
+         R"({"course":"090 deg","wind_from":"270 deg","wind_speed":"25 kt"})", {}},
+        {"test_wind", "course 090, wind 270 / 25", R"({"course":"090 deg"})", {"wind_from", "wind_speed"}},
+    };
+    expect_cases(cases);
+}
+
+}  // namespace
+}  // namespace ov
