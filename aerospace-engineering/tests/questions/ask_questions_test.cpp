@@ -403,5 +403,36 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
     }
 }
 
+// A question of another field is refused as such, never offered a capability it "looks like":
+// a value of a dimension no quantity of the model has, or a word outside the model with no
+// complete reading. A word the model does not know never vetoes a complete reading.
+TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* note;  // in the message
+    } cases[] = {
+        {"A shaft of polar moment 2e-6 m^4 carries 500 N m of torque: what is the twist angle?", "OUT_OF_SCOPE",
+         "'2e-6 m^4'"},
+        {"What is the thermal conductivity of a panel 2 cm thick passing 300 W/m^2 with 10 K across it?",
+         "OUT_OF_SCOPE", "'300 W/m^2'"},
+        {"Surface pressure on Venus at 5 km altitude?", "OUT_OF_SCOPE", "'venus'"},
+        {"What is the patrol endurance of a jet with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN?",
+         "SOLVED", "Endurance of a jet aircraft."},
+        // A temperature in degrees written "C" is no charge in coulombs.
+        {"What is the speed of sound at an outside air temperature of -10 C?", "", ""},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        if (*c.outcome == '\0') {
+            EXPECT_NE(text_of(answer, "outcome"), "OUT_OF_SCOPE");
+            continue;
+        }
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
+        EXPECT_NE(text_of(answer, "message").find(c.note), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace aero

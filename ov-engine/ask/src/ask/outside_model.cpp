@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -23,6 +24,22 @@ bool states_input_of(const ModelPack& model, const Reading& reading, const std::
     });
 }
 
+// The first number written with a unit of a dimension that no quantity of the model has, as
+// written with its unit.
+std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, std::span<const Token> tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Number) continue;
+        const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+        if (!unit) continue;
+        // As people mean the unit for some quantity of the model ("-45 C" as a temperature).
+        const bool taken = std::any_of(reader.dimensions.begin(), reader.dimensions.end(), [&](const Dimension& dimension) {
+            return unit_for_dimension(*unit, dimension).has_value();
+        });
+        if (!taken) return tokens[k].text + " " + unit->text;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
@@ -31,9 +48,15 @@ std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const R
     for (const std::string& piece : pieces)
         for (const OutsideWords& outside : reader.vocabulary.outside) {
             if (!outside.words.contains(piece)) continue;
-            std::erase_if(readings, [&](const Reading& reading) { return !states_input_of(model, reading, outside.given_by); });
+            std::erase_if(readings, [&](const Reading& reading) {
+                return !reading.complete() || !states_input_of(model, reading, outside.given_by);
+            });
             return Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
         }
+    if (std::optional<std::string> value = value_of_other_dimension(reader, tokens)) {
+        std::erase_if(readings, [](const Reading& reading) { return !reading.complete(); });
+        return Doubt{DoubtKind::OutsideModel, {"a value of a quantity this model has none of", std::move(*value)}};
+    }
     return std::nullopt;
 }
 

@@ -7,14 +7,18 @@
 #include "ask/readers/capability_words.h"
 #include "ask/words/model_vocabulary.h"
 #include "engine/pack/model_pack.h"
+#include "engine/units/dimension.h"
 
 namespace ov {
 
-// What the procedure reader knows of one model: the vocabulary of its "terms" and the words of
-// each procedure gathered with it.
+// What the procedure reader knows of one model: the vocabulary of its "terms", the words of
+// each procedure gathered with it, and the dimensions a value stated for it may have.
 struct ReaderModel {
     ModelVocabulary vocabulary;
     std::unordered_map<std::string, CapabilityWords> capabilities;
+    // The dimensions of every input, output and relation symbol, and those the vocabulary reads
+    // as one of them (a mass where a weight is wanted, per mass where per weight).
+    std::vector<Dimension> dimensions;
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
 };
