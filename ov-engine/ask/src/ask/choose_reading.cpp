@@ -48,15 +48,23 @@ bool asks_for_an_input(const Reading& reading) {
                        [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
 }
 
-// Of readings that all lack inputs, one that placed every stated value without a doubt says more
-// than a higher-ranked one that left a value unplaced ("load factor in a 60 degree bank": the bank
-// angle's capability, not the one that takes the load factor), unless that one ranks far above.
+// How much of the question an incomplete reading read: every stated value placed, and then
+// no doubt, and no input lacking.
+int read_fully(const Reading& reading) {
+    if (reading.unread > 0) return 0;
+    return 1 + (reading.doubts.empty() ? 1 : 0) + (reading.needs.empty() ? 1 : 0);
+}
+
+// Of readings that are all incomplete, one that read more of the question says more than a
+// higher-ranked one that read less ("load factor in a 60 degree bank": the bank angle's
+// capability, not the one that takes the load factor; "how long does a 360 take at 100 m/s with
+// 45 degrees of bank": the turn, which read every value, not the takeoff that the word "take"
+// ranks first), unless that one ranks far above.
 const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
     const Reading& top = readings.front();
-    const auto placed_all = [](const Reading& reading) { return reading.unread == 0 && reading.doubts.empty(); };
-    if (placed_all(top)) return top;
-    for (const Reading& reading : readings)
-        if (placed_all(reading) && DOMINANCE * reading.score >= top.score) return reading;
+    for (int level = 2; level > read_fully(top); --level)  // 3 would be complete
+        for (const Reading& reading : readings)
+            if (read_fully(reading) == level && DOMINANCE * reading.score >= top.score) return reading;
     return top;
 }
 
