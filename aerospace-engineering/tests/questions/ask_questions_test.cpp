@@ -434,5 +434,27 @@ TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
     }
 }
 
+// A word of another capability vetoes a reading only when that capability takes the same values
+// and gives the asked quantity: "KTAS" and "geostationary" name no rival that answers these.
+TEST(AskQuestions, AWordOfACapabilityThatCannotAnswerNeverVetoes) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* target;
+    } cases[] = {
+        {"Equivalent airspeed at 25000 ft when flying 400 KTAS?", "aero_flight_condition", "EAS"},
+        {"Dynamic pressure at 8000 ft and 180 KTAS?", "aero_flight_condition", "q"},
+        {"What fraction of the Earth can a geostationary satellite at 35786 km see?", "aero_satellite_coverage",
+         "coverage"},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        EXPECT_EQ(text_of(answer, "capability"), c.capability);
+        EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+}
+
 }  // namespace
 }  // namespace aero
