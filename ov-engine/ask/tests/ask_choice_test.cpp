@@ -108,6 +108,18 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
     }
 }
 
+// Near-tied complete readings that give the asked quantity the same value answer it; other
+// values leave the question AMBIGUOUS.
+TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
+    const auto energy = [](float score, const char* speed) {
+        Reading reading = complete("aero_kinetic_energy", score, "E");
+        reading.inputs = {{"m", std::string("3 kg")}, {"v", std::string(speed)}};
+        return reading;
+    };
+    EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "7.2 km/h")}), "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "3 m/s")}), "outcome"), "AMBIGUOUS");
+}
+
 TEST_F(AskChoice, NearTieAnswerNamesEveryKeyAndDropsTheAnswer) {
     const JsonValue answer = choose({complete("aero_kinetic_energy", 10.0f, "E"), complete("aero_momentum", 9.0f, "p"),
                                      complete("aero_wing_loading", 8.5f, "WS")});
