@@ -417,6 +417,10 @@ TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
         {"What is the thermal conductivity of a panel 2 cm thick passing 300 W/m^2 with 10 K across it?",
          "OUT_OF_SCOPE", "'300 W/m^2'"},
         {"Surface pressure on Venus at 5 km altitude?", "OUT_OF_SCOPE", "'venus'"},
+        // Another planet's gravity stated as a value is read; left to the Earth's, it is not.
+        {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
+         "Gravity loss of a vertical rocket burn."},
+        {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
         {"What is the patrol endurance of a jet with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN?",
          "SOLVED", "Endurance of a jet aircraft."},
         // A temperature in degrees written "C" is no charge in coulombs.
