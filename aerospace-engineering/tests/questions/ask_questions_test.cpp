@@ -423,8 +423,10 @@ TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
         {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
         {"What is the patrol endurance of a jet with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN?",
          "SOLVED", "Endurance of a jet aircraft."},
-        // A temperature in degrees written "C" is no charge in coulombs.
+        // A temperature in degrees written "C" is no charge in coulombs, and a symbol after a unit
+        // of the model is the next value's symbol, not a unit of another field.
         {"What is the speed of sound at an outside air temperature of -10 C?", "", ""},
+        {"level flight CL: 10 kN W, 20 m^2 S, 50 m/s V at sea level", "", ""},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);

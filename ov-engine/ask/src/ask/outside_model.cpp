@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
@@ -24,18 +25,34 @@ bool states_input_of(const ModelPack& model, const Reading& reading, const std::
     });
 }
 
+// Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).
+bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
+    return std::any_of(reader.dimensions.begin(), reader.dimensions.end(),
+                       [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
+}
+
+// Whether a word is a symbol of an input or output of the model.
+bool is_model_symbol(const ReaderModel& reader, const Token& token) {
+    if (token.kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(token.lower);
+    return std::any_of(reader.capabilities.begin(), reader.capabilities.end(),
+                       [&](const auto& capability) { return capability.second.symbols.contains(word); });
+}
+
 // The first number written with a unit of a dimension that no quantity of the model has, as
-// written with its unit.
+// written with its unit. A run that ends with a symbol of the model after a unit of the model
+// ("20 m^2 S") reads the next value's symbol, not a unit of another field.
 std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, std::span<const Token> tokens) {
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Number) continue;
         const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
-        if (!unit) continue;
-        // As people mean the unit for some quantity of the model ("-45 C" as a temperature).
-        const bool taken = std::any_of(reader.dimensions.begin(), reader.dimensions.end(), [&](const Dimension& dimension) {
-            return unit_for_dimension(*unit, dimension).has_value();
-        });
-        if (!taken) return tokens[k].text + " " + unit->text;
+        if (!unit || takes_unit(reader, *unit)) continue;
+        const size_t last = k + unit->count;
+        if (last < tokens.size() && is_model_symbol(reader, tokens[last])) {
+            const std::optional<UnitRun> shorter = read_unit_after_number(tokens.first(last), k);
+            if (!shorter || takes_unit(reader, *shorter)) continue;
+        }
+        return tokens[k].text + " " + unit->text;
     }
     return std::nullopt;
 }
