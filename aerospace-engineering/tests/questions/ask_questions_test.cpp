@@ -414,9 +414,10 @@ TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
     } cases[] = {
         {"A shaft of polar moment 2e-6 m^4 carries 500 N m of torque: what is the twist angle?", "OUT_OF_SCOPE",
          "'2e-6 m^4'"},
-        {"What is the thermal conductivity of a panel 2 cm thick passing 300 W/m^2 with 10 K across it?",
+        {"What temperature drop does 300 W/m^2 give across a 2 cm panel?",
          "OUT_OF_SCOPE", "'300 W/m^2'"},
         {"Surface pressure on Venus at 5 km altitude?", "OUT_OF_SCOPE", "'venus'"},
+        {"Shear stress in a bolt of 1 cm^2 carrying 2 kN?", "OUT_OF_SCOPE", "'stress'"},
         // Another planet's gravity stated as a value is read; left to the Earth's, it is not.
         {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
          "Gravity loss of a vertical rocket burn."},
