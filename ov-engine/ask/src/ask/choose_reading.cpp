@@ -96,12 +96,12 @@ int read_fully(const Reading& reading) {
 
 // Of readings that are all incomplete, one that read more of the question says more than a
 // higher-ranked one that read less ("load factor in a 60 degree bank": the bank angle's
-// capability, not the one that takes the load factor; "how long does a 360 take at 100 m/s with
-// 45 degrees of bank": the turn, which read every value, not the takeoff that the word "take"
-// ranks first), unless that one ranks far above.
+// capability, not the one that takes the load factor; a thrust from a mass flow and an exhaust
+// velocity: the rocket thrust, which placed both, not the engine performance that lacks seven
+// inputs), unless that one ranks far above.
 const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
     const Reading& top = readings.front();
-    for (int level = 2; level > read_fully(top); --level)  // 3 would be complete
+    for (int level = 2; level > read_fully(top); --level)  // an incomplete reading reads at most 2
         for (const Reading& reading : readings)
             if (read_fully(reading) == level && DOMINANCE * reading.score >= top.score) return reading;
     return top;
