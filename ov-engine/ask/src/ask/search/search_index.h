@@ -13,6 +13,7 @@
 
 #include "ask/documented/form_pattern.h"
 #include "ask/readers/capability_words.h"
+#include "ask/search/written_phrases.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
@@ -68,6 +69,7 @@ struct SearchIndex {
     std::unordered_map<std::string, float> idf;
     std::unordered_set<std::string> symbols;  // lower-cased input and relation symbols
     std::map<InputSignature, std::vector<std::string>> signature_groups;
+    std::vector<ModelPhrase> phrases;  // wordings a query is read in the model's words
 
     std::unordered_map<std::string, CapabilityWords> capability_words_by_key;
 
