@@ -405,8 +405,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
 
 // A question of another field is refused as such, never offered a capability it "looks like":
 // a value of a dimension no quantity of the model has, or a word outside the model with no
-// complete reading. A word the model does not know never vetoes a complete reading.
-TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
+// complete reading that takes what it changes.
+TEST(AskQuestions, OtherFieldsAreOutOfScope) {
     const struct {
         const char* question;
         const char* outcome;
@@ -422,8 +422,11 @@ TEST(AskQuestions, OtherFieldsAreOutOfScopeAndUnknownWordsNeverVeto) {
         {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
          "Gravity loss of a vertical rocket burn."},
         {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
-        {"What is the patrol endurance of a jet with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN?",
-         "SOLVED", "Endurance of a jet aircraft."},
+        // An asked quantity named in words the model has not ("noise temperature") is not one
+        // of its own, even where a capability reads the values.
+        {"What is the noise temperature at 10 km?", "OUT_OF_SCOPE", "No capability"},
+        // A symbol of the model, or a piece of one, is a word of the model.
+        {"circular orbit at 700 km, revs per day?", "SOLVED", "Circular orbit"},
         // A temperature in degrees written "C" is no charge in coulombs, and a symbol after a unit
         // of the model is the next value's symbol, not a unit of another field.
         {"What is the speed of sound at an outside air temperature of -10 C?", "", ""},

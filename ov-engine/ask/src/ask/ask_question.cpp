@@ -180,17 +180,15 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             add_words_in_full(reader.vocabulary, forms);
             return character_count(piece) < 3 || std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
                        return index.idf.contains(form);
-                   }) || joins_known_words(index, piece);
+                   }) || joins_known_words(index, piece) || reader.is_symbol(piece);
         }));
     }
-    // Such a word never vetoes a reading that reads every value and the asked output ("fighter
-    // endurance"); it only keeps a question no capability reads from looking like one of them.
     const auto first_known = std::find(known.begin(), known.end(), true);
     const bool foreign = !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
-        if (foreign) return !reading.complete();
+        if (foreign) return true;
         return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
 }

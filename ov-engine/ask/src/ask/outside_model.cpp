@@ -31,14 +31,6 @@ bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
                        [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
 }
 
-// Whether a word is a symbol of an input or output of the model.
-bool is_model_symbol(const ReaderModel& reader, const Token& token) {
-    if (token.kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(token.lower);
-    return std::any_of(reader.capabilities.begin(), reader.capabilities.end(),
-                       [&](const auto& capability) { return capability.second.symbols.contains(word); });
-}
-
 // The first number written with a unit of a dimension that no quantity of the model has, as
 // written with its unit. A run that ends with a symbol of the model after a unit of the model
 // ("20 m^2 S") reads the next value's symbol, not a unit of another field.
@@ -48,7 +40,7 @@ std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, s
         const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
         if (!unit || takes_unit(reader, *unit)) continue;
         const size_t last = k + unit->count;
-        if (last < tokens.size() && is_model_symbol(reader, tokens[last])) {
+        if (last < tokens.size() && tokens[last].kind == TokenKind::Word && reader.is_symbol(normalize_word(tokens[last].lower))) {
             const std::optional<UnitRun> shorter = read_unit_after_number(tokens.first(last), k);
             if (!shorter || takes_unit(reader, *shorter)) continue;
         }

@@ -78,6 +78,11 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
     return words->second;
 }
 
+bool ReaderModel::is_symbol(const std::string& word) const {
+    return std::any_of(capabilities.begin(), capabilities.end(),
+                       [&](const auto& capability) { return capability.second.symbols.contains(word); });
+}
+
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
     return reader_cache().get(model, build_reader_model);
 }

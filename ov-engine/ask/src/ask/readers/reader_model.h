@@ -21,6 +21,8 @@ struct ReaderModel {
     std::vector<Dimension> dimensions;
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
+    // Whether a normalised word is a symbol of the model, whole or a piece of one ("revs" of revs_per_day).
+    bool is_symbol(const std::string& word) const;
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the
