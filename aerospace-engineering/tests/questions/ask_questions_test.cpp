@@ -404,5 +404,68 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
     }
 }
 
+// A question of another field is refused as such, never offered a capability it "looks like":
+// a value of a dimension no quantity of the model has, or a word outside the model with no
+// complete reading that takes what it changes.
+TEST(AskQuestions, OtherFieldsAreOutOfScope) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* note;  // in the message
+    } cases[] = {
+        {"A shaft of polar moment 2e-6 m^4 carries 500 N m of torque: what is the twist angle?", "OUT_OF_SCOPE",
+         "'2e-6 m^4'"},
+        {"What temperature drop does 300 W/m^2 give across a 2 cm panel?",
+         "OUT_OF_SCOPE", "'300 W/m^2'"},
+        {"Surface pressure on Venus at 5 km altitude?", "OUT_OF_SCOPE", "'venus'"},
+        {"Shear stress in a bolt of 1 cm^2 carrying 2 kN?", "OUT_OF_SCOPE", "'stress'"},
+        // Another planet's gravity stated as a value is read; left to the Earth's, it is not.
+        {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
+         "Gravity loss of a vertical rocket burn."},
+        {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
+        // An asked quantity named in words the model has not ("noise temperature") is not one
+        // of its own, even where a capability reads the values.
+        {"What is the noise temperature at 10 km?", "OUT_OF_SCOPE", "No capability"},
+        // A symbol of the model, or a piece of one, is a word of the model.
+        {"circular orbit at 700 km, revs per day?", "SOLVED", "Circular orbit"},
+        // A temperature in degrees written "C" is no charge in coulombs, and a symbol after a unit
+        // of the model is the next value's symbol, not a unit of another field.
+        {"What is the speed of sound at an outside air temperature of -10 C?", "", ""},
+        {"level flight CL: 10 kN W, 20 m^2 S, 50 m/s V at sea level", "", ""},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        if (*c.outcome == '\0') {
+            EXPECT_NE(text_of(answer, "outcome"), "OUT_OF_SCOPE");
+            continue;
+        }
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
+        EXPECT_NE(text_of(answer, "message").find(c.note), std::string::npos);
+    }
+}
+
+// A word of another capability vetoes a reading only when that capability takes the same values
+// and gives the asked quantity: "KTAS" and "geostationary" name no rival that answers these.
+TEST(AskQuestions, AWordOfACapabilityThatCannotAnswerNeverVetoes) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* target;
+    } cases[] = {
+        {"Equivalent airspeed at 25000 ft when flying 400 KTAS?", "aero_flight_condition", "EAS"},
+        {"Dynamic pressure at 8000 ft and 180 KTAS?", "aero_flight_condition", "q"},
+        {"What fraction of the Earth can a geostationary satellite at 35786 km see?", "aero_satellite_coverage",
+         "coverage"},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        EXPECT_EQ(text_of(answer, "capability"), c.capability);
+        EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+}
+
 }  // namespace
 }  // namespace aero

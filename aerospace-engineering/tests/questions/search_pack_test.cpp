@@ -204,6 +204,10 @@ TEST(SearchPack, CommonNamesSymbolsAndTermsRankTheirCapabilityFirst) {
         {"induced velocity in hover", "aero_actuator_disk_hover"},
         {"perigee rotation", "aero_j2_apsidal_rotation"},
         {"burnout altitude", "aero_vertical_rocket_trajectory"},
+        // Wordings the model says in its own words ("aoa": "angle of attack").
+        {"AoA", "aero_naca4_thin_airfoil", 3},
+        {"orbits per day", "aero_circular_orbit"},
+        {"glide ratio", "aero_glide_range"},
     };
     size_t first = 0;
     for (const auto& c : cases) {

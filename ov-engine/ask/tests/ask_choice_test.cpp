@@ -35,6 +35,10 @@ Reading incomplete(std::string key, float score) {
     return Reading{.capability = std::move(key), .needs = {"m"}, .score = score};
 }
 
+Reading unplaced(std::string key, float score) {
+    return Reading{.capability = std::move(key), .needs = {"m"}, .unread = 1, .score = score};
+}
+
 Reading doubtful(std::string key, float score) {
     return Reading{.capability = std::move(key), .doubts = {{DoubtKind::NoAskedQuantity}},
                    .score = score};
@@ -79,6 +83,12 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
         {"no dominance below 1.5", {doubtful(momentum, 14.9f), complete(kinetic, 10.0f, "E")}, "", kinetic, ""},
         {"no dominance of a reading that lacks inputs", {incomplete(momentum, 15.0f), complete(kinetic, 10.0f, "E")},
          "", kinetic, ""},
+        // Of incomplete readings, one that placed every value and lacks no input is the page the
+        // question looks like, unless the better-ranked one is far above it.
+        {"read every value over one that left values", {unplaced(momentum, 12.0f), doubtful(kinetic, 10.0f)},
+         "NEEDS_INPUT", kinetic, momentum + " "},
+        {"one that left values far above", {unplaced(momentum, 15.1f), doubtful(kinetic, 10.0f)}, "NEEDS_INPUT",
+         momentum, kinetic + " "},
         {"none complete",
          {incomplete(kinetic, 9.0f), incomplete(momentum, 8.0f), incomplete(kinetic, 7.0f), incomplete(loading, 6.0f),
           incomplete(ceiling, 5.0f), incomplete(momentum, 4.0f), incomplete("aero_mean_thrust", 3.0f)},
@@ -96,6 +106,18 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
         EXPECT_EQ(text_of(answer, "capability"), c.capability);
         EXPECT_EQ(alternatives_of(answer), c.alternatives);
     }
+}
+
+// Near-tied complete readings that give the asked quantity the same value answer it; other
+// values leave the question AMBIGUOUS.
+TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
+    const auto energy = [](float score, const char* speed) {
+        Reading reading = complete("aero_kinetic_energy", score, "E");
+        reading.inputs = {{"m", std::string("3 kg")}, {"v", std::string(speed)}};
+        return reading;
+    };
+    EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "7.2 km/h")}), "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "3 m/s")}), "outcome"), "AMBIGUOUS");
 }
 
 TEST_F(AskChoice, NearTieAnswerNamesEveryKeyAndDropsTheAnswer) {

@@ -180,7 +180,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             add_words_in_full(reader.vocabulary, forms);
             return character_count(piece) < 3 || std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
                        return index.idf.contains(form);
-                   }) || joins_known_words(index, piece);
+                   }) || joins_known_words(index, piece) || reader.is_symbol(piece);
         }));
     }
     const auto first_known = std::find(known.begin(), known.end(), true);

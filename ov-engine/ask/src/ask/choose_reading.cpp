@@ -1,12 +1,15 @@
 #include "ask/choose_reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ask/ask_result.h"
 #include "ask/words/reader_words.h"
 #include "ask/search/words.h"
 #include "base/text/join_texts.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/solve/solve.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 namespace {
@@ -21,6 +24,42 @@ bool same_asked_quantity(const ModelPack& model, const Reading& a, const Reading
     const std::optional<std::vector<std::string>> words_a = target_meaning_words(model, a);
     const std::optional<std::vector<std::string>> words_b = target_meaning_words(model, b);
     return words_a && words_b && *words_a == *words_b;
+}
+
+constexpr double SAME_VALUE = 1e-6;  // relative
+
+// The asked quantity a complete reading gives, in SI, with its dimension; none when it does not
+// solve to a number.
+struct AskedValue {
+    double si;
+    Dimension dimension;
+};
+
+std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& reading) {
+    const bool relation = find_relation(model.relations, reading.capability) != nullptr;
+    const SolveResult result = solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt);
+    if (result.outcome != Outcome::Solved) return std::nullopt;
+    std::optional<double> value = result.value;
+    std::string unit = result.unit.value_or("");
+    if (!relation) {
+        const std::optional<std::string> asked = reading.target ? reading.target : result.solved_for;
+        const auto found = std::find_if(result.values.begin(), result.values.end(),
+                                        [&](const AnswerValue& answer) { return asked && answer.name == *asked; });
+        if (found == result.values.end() || !found->value.is_number()) return std::nullopt;
+        value = found->value.number_value();
+        unit = found->unit;
+    }
+    const auto parsed = parse_unit(unit.empty() ? "1" : unit);
+    if (!value || !parsed) return std::nullopt;
+    return AskedValue{*value * parsed->factor + parsed->offset, parsed->dim};
+}
+
+// Two complete readings that give the asked quantity the same value answer alike.
+bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
+    const std::optional<AskedValue> first = asked_value(model, a);
+    const std::optional<AskedValue> second = asked_value(model, b);
+    return first && second && first->dimension == second->dimension &&
+           std::abs(first->si - second->si) <= SAME_VALUE * std::max(std::abs(first->si), std::abs(second->si));
 }
 
 std::vector<std::string> top_candidate_keys(const SearchIndex& index, const std::vector<Candidate>& candidates, size_t n) {
@@ -48,15 +87,23 @@ bool asks_for_an_input(const Reading& reading) {
                        [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
 }
 
-// Of readings that all lack inputs, one that placed every stated value without a doubt says more
-// than a higher-ranked one that left a value unplaced ("load factor in a 60 degree bank": the bank
-// angle's capability, not the one that takes the load factor), unless that one ranks far above.
+// How much of the question an incomplete reading read: every stated value placed, and then
+// no doubt, and no input lacking.
+int read_fully(const Reading& reading) {
+    if (reading.unread > 0) return 0;
+    return 1 + (reading.doubts.empty() ? 1 : 0) + (reading.needs.empty() ? 1 : 0);
+}
+
+// Of readings that are all incomplete, one that read more of the question says more than a
+// higher-ranked one that read less ("load factor in a 60 degree bank": the bank angle's
+// capability, not the one that takes the load factor; a thrust from a mass flow and an exhaust
+// velocity: the rocket thrust, which placed both, not the engine performance that lacks seven
+// inputs), unless that one ranks far above.
 const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
     const Reading& top = readings.front();
-    const auto placed_all = [](const Reading& reading) { return reading.unread == 0 && reading.doubts.empty(); };
-    if (placed_all(top)) return top;
-    for (const Reading& reading : readings)
-        if (placed_all(reading) && DOMINANCE * reading.score >= top.score) return reading;
+    for (int level = 2; level > read_fully(top); --level)  // an incomplete reading reads at most 2
+        for (const Reading& reading : readings)
+            if (read_fully(reading) == level && DOMINANCE * reading.score >= top.score) return reading;
     return top;
 }
 
@@ -104,9 +151,9 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
         // answers it; the other gives it on the side.
         if (asks_main_result(model, best) && !asks_main_result(model, reading) && same_asked_quantity(model, reading, best))
             continue;
-        if (best.score <= NEAR_TIE * reading.score ||
-            (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best)))
-            group.push_back(&reading);
+        const bool near = best.score <= NEAR_TIE * reading.score ||
+                          (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best));
+        if (near && !same_answer(model, best, reading)) group.push_back(&reading);
     }
     return group;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -23,6 +25,30 @@ bool states_input_of(const ModelPack& model, const Reading& reading, const std::
     });
 }
 
+// Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).
+bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
+    return std::any_of(reader.dimensions.begin(), reader.dimensions.end(),
+                       [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
+}
+
+// The first number written with a unit of a dimension that no quantity of the model has, as
+// written with its unit. A run that ends with a symbol of the model after a unit of the model
+// ("20 m^2 S") reads the next value's symbol, not a unit of another field.
+std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, std::span<const Token> tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Number) continue;
+        const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+        if (!unit || takes_unit(reader, *unit)) continue;
+        const size_t last = k + unit->count;
+        if (last < tokens.size() && tokens[last].kind == TokenKind::Word && reader.is_symbol(normalize_word(tokens[last].lower))) {
+            const std::optional<UnitRun> shorter = read_unit_after_number(tokens.first(last), k);
+            if (!shorter || takes_unit(reader, *shorter)) continue;
+        }
+        return tokens[k].text + " " + unit->text;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
@@ -31,9 +57,15 @@ std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const R
     for (const std::string& piece : pieces)
         for (const OutsideWords& outside : reader.vocabulary.outside) {
             if (!outside.words.contains(piece)) continue;
-            std::erase_if(readings, [&](const Reading& reading) { return !states_input_of(model, reading, outside.given_by); });
+            std::erase_if(readings, [&](const Reading& reading) {
+                return !reading.complete() || !states_input_of(model, reading, outside.given_by);
+            });
             return Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
         }
+    if (std::optional<std::string> value = value_of_other_dimension(reader, tokens)) {
+        std::erase_if(readings, [](const Reading& reading) { return !reading.complete(); });
+        return Doubt{DoubtKind::OutsideModel, {"a value of a quantity this model has none of", std::move(*value)}};
+    }
     return std::nullopt;
 }
 

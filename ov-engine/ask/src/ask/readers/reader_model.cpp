@@ -1,8 +1,11 @@
 #include "ask/readers/reader_model.h"
 
+#include <algorithm>
+
 #include "ask/search/model_cache.h"
 #include "ask/search/words.h"
 #include "base/lib/fatal.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 namespace {
@@ -20,8 +23,55 @@ void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std:
         if (const auto kind = model.kinds.find(specs[k].kind); kind != model.kinds.end()) quantities[k].dimension = kind->second.dim;
 }
 
+void add_dimension(std::vector<Dimension>& dimensions, const Dimension& dimension) {
+    if (std::find(dimensions.begin(), dimensions.end(), dimension) == dimensions.end()) dimensions.push_back(dimension);
+}
+
+void add_kind_dimension(const ModelPack& model, std::vector<Dimension>& dimensions, const std::string& kind) {
+    if (const auto found = model.kinds.find(kind); found != model.kinds.end()) add_dimension(dimensions, found->second.dim);
+}
+
+void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& unit) {
+    if (unit.empty()) return;
+    if (const auto parsed = parse_unit(unit)) add_dimension(dimensions, parsed->dim);
+}
+
+// A value read as another quantity ("1100 kg" as a weight) may be stated in the dimension it is
+// read from, and so may every quantity made with it (a fuel flow per mass where one per weight is
+// taken): each dimension times from/to of each rule.
+void add_read_as_dimensions(const ModelVocabulary& vocabulary, std::vector<Dimension>& dimensions) {
+    const size_t declared = dimensions.size();
+    for (const ValueReadAs& rule : vocabulary.values_read_as) {
+        const auto from = parse_unit(rule.from);
+        const auto to = parse_unit(rule.to);
+        if (!from || !to) continue;
+        const std::optional<Dimension> ratio = dimension_div(from->dim, to->dim);
+        if (!ratio) continue;
+        for (size_t k = 0; k < declared; ++k)
+            if (const std::optional<Dimension> written = dimension_mul(dimensions[k], *ratio)) add_dimension(dimensions, *written);
+    }
+}
+
+std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocabulary& vocabulary) {
+    std::vector<Dimension> dimensions;
+    for (const ProcedureSpec& procedure : model.procedures) {
+        for (const InputSpec& input : procedure.inputs) add_kind_dimension(model, dimensions, input.kind);
+        for (const OutputSpec& output : procedure.outputs) {
+            add_kind_dimension(model, dimensions, output.kind);
+            add_unit_dimension(dimensions, output.unit);
+        }
+    }
+    for (const RelationSpec& relation : model.relations)
+        for (const RelationSymbol& symbol : relation.symbols) add_kind_dimension(model, dimensions, symbol.kind);
+    add_read_as_dimensions(vocabulary, dimensions);
+    // A pure number may be written with its radians: "6 /rad" of a lift-curve slope.
+    add_unit_dimension(dimensions, "rad");
+    add_unit_dimension(dimensions, "1/rad");
+    return dimensions;
+}
+
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}};
     for (const ProcedureSpec& procedure : model.procedures) {
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);
@@ -36,6 +86,7 @@ ReaderModel build_reader_model(const ModelPack& model) {
             }
     }
     add_synonyms(reader.vocabulary, reader.quantity_words);
+    reader.dimensions = model_dimensions(model, reader.vocabulary);
     return reader;
 }
 
@@ -45,6 +96,11 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
     const auto words = capabilities.find(procedure.key);
     if (words == capabilities.end()) fatal_stop("no gathered words for the capability " + procedure.key);
     return words->second;
+}
+
+bool ReaderModel::is_symbol(const std::string& word) const {
+    return std::any_of(capabilities.begin(), capabilities.end(),
+                       [&](const auto& capability) { return capability.second.symbols.contains(word); });
 }
 
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {

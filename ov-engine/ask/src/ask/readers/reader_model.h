@@ -7,19 +7,25 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/model_vocabulary.h"
 #include "engine/pack/model_pack.h"
+#include "engine/units/dimension.h"
 
 namespace ov {
 
-// What the procedure reader knows of one model: the vocabulary of its "terms" and the words of
-// each procedure gathered with it.
+// What the procedure reader knows of one model: the vocabulary of its "terms", the words of
+// each procedure gathered with it, and the dimensions a value stated for it may have.
 struct ReaderModel {
     ModelVocabulary vocabulary;
     std::unordered_map<std::string, CapabilityWords> capabilities;
     // The head words of every input's and output's meaning, the words of its "of ..." tail and
     // its symbol, with synonyms: the words that can name what a stated value is.
     WordSet quantity_words;
+    // The dimensions of every input, output and relation symbol, and those the vocabulary reads
+    // as one of them (a mass where a weight is wanted, per mass where per weight).
+    std::vector<Dimension> dimensions;
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
+    // Whether a normalised word is a symbol of the model, whole or a piece of one ("revs" of revs_per_day).
+    bool is_symbol(const std::string& word) const;
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the

@@ -22,6 +22,7 @@ constexpr float KEY_BONUS = 10.0f;
 constexpr float NAME_TEXT_BONUS = 3.0f;
 constexpr float KEYWORD_PHRASE_WEIGHT = 2.0f;
 constexpr uint32_t NO_PHRASE_WORD = UINT32_MAX;
+constexpr float MODEL_WORD_WEIGHT = 0.5f;
 
 // The query's words: lower case without apostrophes, at most 12.
 std::vector<std::string> query_words(std::string_view query) {
@@ -34,6 +35,27 @@ std::vector<std::string> query_words(std::string_view query) {
         if (words.size() == MAX_QUERY_WORDS) break;
     }
     return words;
+}
+
+// The model's own words for each wording the query says in other words ("aoa": "angle of
+// attack"), the longest that stands at a word first.
+std::vector<std::string> model_words_of(const SearchIndex& index, const std::vector<std::string>& words) {
+    std::vector<std::string> model_words;
+    for (size_t k = 0; k < words.size();) {
+        const ModelPhrase* found = nullptr;
+        for (const ModelPhrase& phrase : index.phrases)
+            if (!phrase.written.empty() && k + phrase.written.size() <= words.size() &&
+                std::equal(phrase.written.begin(), phrase.written.end(), words.begin() + static_cast<std::ptrdiff_t>(k)) &&
+                (found == nullptr || phrase.written.size() > found->written.size()))
+                found = &phrase;
+        if (found == nullptr) {
+            ++k;
+            continue;
+        }
+        for (std::string& word : query_words(found->model)) model_words.push_back(std::move(word));
+        k += found->written.size();
+    }
+    return model_words;
 }
 
 std::vector<TermGroup> query_groups(const SearchIndex& index, const std::vector<std::string>& words, bool typing) {
@@ -161,8 +183,16 @@ std::vector<SearchHit> search_capabilities(const ModelPack& model, std::string_v
     const std::u32string last = decode_utf8(cut);
     const bool typing = last.empty() || !is_white_space(last.back());
 
+    // The model's words for what the query says in other words weigh less than the words it
+    // says itself, which may name a capability as typed ("glide ratio").
     const std::vector<std::string> words = query_words(cut);
-    const std::vector<TermGroup> groups = query_groups(*index, words, typing);
+    const std::vector<std::string> model_words = model_words_of(*index, words);
+    std::vector<TermGroup> groups = query_groups(*index, words, typing);
+    for (TermGroup& group : query_groups(*index, model_words, false)) {
+        for (QueryTerm& alternative : group) alternative.weight *= MODEL_WORD_WEIGHT;
+        groups.push_back(std::move(group));
+    }
+
     std::vector<Candidate> candidates = rank_capabilities(*index, groups);
     add_bonuses(*index, groups, cut, phrase_query(*index, words), candidates);
     sort_candidates(candidates, *index);

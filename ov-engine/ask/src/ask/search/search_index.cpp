@@ -211,6 +211,7 @@ SearchIndex build_search_index(const ModelPack& model) {
         for (const InputSpec& input : procedure.inputs) index.symbols.insert(lower_case(input.symbol));
 
     for (const IndexDoc& doc : index.docs) index.doc_terms.push_back(name_terms(index, name_parts(doc.name).head));
+    index.phrases = read_written_phrases(model.terms);
 
     for (const ProcedureSpec& procedure : model.procedures) {
         index.signature_groups[input_signature(procedure.inputs, true)].push_back(procedure.key);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/search/written_phrases.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
@@ -65,6 +66,7 @@ struct SearchIndex {
     std::unordered_map<std::string, float> idf;
     std::unordered_set<std::string> symbols;  // lower-cased input and relation symbols
     std::map<InputSignature, std::vector<std::string>> signature_groups;
+    std::vector<ModelPhrase> phrases;  // wordings a query is read in the model's words
 
     // The position of a word in the vocabulary, if it is there.
     std::optional<uint32_t> word_id(const std::string& word) const;

@@ -73,11 +73,7 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.implied_inputs.push_back({phrase_pieces(text_of(entry, "phrase")), text_of(entry, "meaning"),
                                              text_of(entry, "unit"), text_of(entry, "value"), text_of(entry, "same_as"),
                                              text_of(entry, "unlike")});
-    for (const JsonValue& entry : items_of(terms, "phrases")) {
-        std::vector<std::string> written;
-        for (const Token& token : tokenize(text_of(entry, "written"))) written.push_back(token.lower);
-        vocabulary.phrases.push_back({std::move(written), text_of(entry, "model")});
-    }
+    vocabulary.phrases = read_written_phrases(terms);
     for (const JsonValue& entry : items_of(terms, "values_read_as")) {
         const JsonValue* factor = entry.is_object() ? entry.find("factor") : nullptr;
         vocabulary.values_read_as.push_back({text_of(entry, "from"), text_of(entry, "to"), text_of(entry, "meaning"),

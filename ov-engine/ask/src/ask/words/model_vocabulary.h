@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/search/written_phrases.h"
 #include "base/lib/json_value.h"
 
 namespace ov {
@@ -20,13 +21,6 @@ struct ImpliedInput {
     std::string value;                // the value with its unit; empty: the phrase only says the input's default
     std::string same_as;              // or: the value stated for the input whose meaning says this word
     std::string unlike;               // words of an output's meaning the phrase never asks for
-};
-
-// A wording of the field that the model says in its own words ("best glide ratio": "maximum
-// lift-to-drag ratio").
-struct ModelPhrase {
-    std::vector<std::string> written;  // the question's words, lower case
-    std::string model;                 // the model's phrase
 };
 
 // A value of one dimension read where an input of another is wanted, when the input's meaning
