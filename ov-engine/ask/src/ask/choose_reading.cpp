@@ -8,7 +8,7 @@
 #include "ask/search/words.h"
 #include "base/text/join_texts.h"
 #include "engine/solve/find_procedure.h"
-#include "engine/solve/solve.h"
+#include "engine/capability/solve.h"
 #include "engine/units/unit.h"
 
 namespace ov {
