@@ -11,16 +11,14 @@
 
 namespace {
 
-int fail(const std::string& message)
-{
+int fail(const std::string& message) {
     std::cerr << "assemble_display: " << message << '\n';
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 5) return fail("usage: assemble_display MANIFEST MODEL_PACK CAPS_OUTPUT CATALOG_OUTPUT");
     const std::filesystem::path manifest_path = argv[1];
     const std::filesystem::path pack_path = argv[2];
@@ -33,11 +31,12 @@ int main(int argc, char** argv)
     if (!pack) return fail(pack_path.string() + ": " + pack.error().text());
 
     const std::filesystem::path folder = manifest_path.parent_path();
-    auto documents = aero::assemble_display(*manifest, *pack,
-                                            [&](const std::string& name) { return aero::read_text_file(folder / name); });
+    auto documents = aero::assemble_display(
+        *manifest, *pack, [&](const std::string& name) { return aero::read_text_file(folder / name); });
     if (!documents) return fail(documents.error());
 
-    for (const auto& [path, document] : {std::pair{argv[3], &documents->capabilities}, {argv[4], &documents->catalog}}) {
+    for (const auto& [path, document] :
+         {std::pair{argv[3], &documents->capabilities}, {argv[4], &documents->catalog}}) {
         if (!aero::write_text_file(path, ov::write_json(*document))) return fail("cannot write " + std::string(path));
     }
     return 0;

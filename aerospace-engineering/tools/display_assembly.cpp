@@ -26,21 +26,18 @@ constexpr std::array<std::string_view, 2> MATH_FIELDS{"math", "cond_math"};
 constexpr int LARGEST_RUN_STYLE = 255;
 
 template <size_t N>
-bool one_of(const std::array<std::string_view, N>& names, std::string_view name)
-{
+bool one_of(const std::array<std::string_view, N>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-const std::string* text_member(const JsonValue& object, std::string_view name)
-{
+const std::string* text_member(const JsonValue& object, std::string_view name) {
     const JsonValue* value = object.find(name);
     return value != nullptr && value->is_string() ? &value->as_string() : nullptr;
 }
 
 // An object whose members are all known and none repeated.
 template <size_t N>
-Problem check_members(const JsonValue& object, const std::array<std::string_view, N>& known, std::string_view what)
-{
+Problem check_members(const JsonValue& object, const std::array<std::string_view, N>& known, std::string_view what) {
     if (!object.is_object()) return std::string(what) + " must be a JSON object";
     std::set<std::string_view> seen;
     for (const auto& [name, value] : object.members()) {
@@ -51,8 +48,7 @@ Problem check_members(const JsonValue& object, const std::array<std::string_view
 }
 
 // A run of the equation: its text and a style from 0 to 255 (0 plain, 1 superscript, 2 subscript).
-bool is_equation_run(const JsonValue& run)
-{
+bool is_equation_run(const JsonValue& run) {
     if (!run.is_array() || run.items().size() != 2) return false;
     const JsonValue& text = run.items()[0];
     const JsonValue& style = run.items()[1];
@@ -61,8 +57,7 @@ bool is_equation_run(const JsonValue& run)
     return style_number && *style_number <= LARGEST_RUN_STYLE;
 }
 
-Problem check_record(const JsonValue& record)
-{
+Problem check_record(const JsonValue& record) {
     if (Problem problem = check_members(record, RECORD_FIELDS, "a record")) return problem;
     for (std::string_view field : {"key", "purpose"}) {
         if (text_member(record, field) == nullptr) return "a record needs a text " + quoted(field);
@@ -92,8 +87,7 @@ Problem check_record(const JsonValue& record)
 // What the display takes from the assembled model pack.
 class PackView {
 public:
-    explicit PackView(const JsonValue& pack) : pack_(pack)
-    {
+    explicit PackView(const JsonValue& pack) : pack_(pack) {
         if (const JsonValue* procedures = pack.find("procedures"); procedures != nullptr && procedures->is_array()) {
             for (const JsonValue& procedure : procedures->items()) {
                 if (const std::string* key = text_member(procedure, "key")) procedures_.emplace(*key, &procedure);
@@ -111,14 +105,12 @@ public:
         }
     }
 
-    const JsonValue* procedure(const std::string& key) const
-    {
+    const JsonValue* procedure(const std::string& key) const {
         auto found = procedures_.find(key);
         return found == procedures_.end() ? nullptr : found->second;
     }
 
-    std::vector<std::string> keys() const
-    {
+    std::vector<std::string> keys() const {
         std::vector<std::string> keys;
         for (const auto& [key, procedure] : procedures_) keys.push_back(key);
         return keys;
@@ -127,8 +119,7 @@ public:
     const std::string* model_field(std::string_view name) const { return text_member(pack_, name); }
 
     // The unit shown beside an output: its kind's unit, none for a dimensionless output.
-    std::string unit_of(const std::string& kind) const
-    {
+    std::string unit_of(const std::string& kind) const {
         const JsonValue* kinds = pack_.find("kinds");
         const JsonValue* entry = kinds != nullptr ? kinds->find(kind) : nullptr;
         const std::string* unit = entry != nullptr ? text_member(*entry, "unit") : nullptr;
@@ -137,8 +128,7 @@ public:
 
     // The first of the procedure's questions that the pack documents as solved; none when
     // every question it lists is one the capability refuses.
-    std::string question_of(const std::string& key, const JsonValue& procedure) const
-    {
+    std::string question_of(const std::string& key, const JsonValue& procedure) const {
         const JsonValue* questions = procedure.find("questions");
         if (questions == nullptr || !questions->is_array()) return {};
         for (const JsonValue& question : questions->items()) {
@@ -155,12 +145,11 @@ private:
     std::set<std::pair<std::string, std::string>> solved_questions_;
 };
 
-JsonValue displayed_outputs(const PackView& pack, const JsonValue& procedure)
-{
+JsonValue displayed_outputs(const PackView& pack, const JsonValue& procedure) {
     JsonValue outputs = JsonValue::array();
     const JsonValue* declared = procedure.find("outputs");
-    for (const JsonValue& output : declared != nullptr && declared->is_array() ? declared->items()
-                                                                                 : std::vector<JsonValue>{}) {
+    for (const JsonValue& output :
+         declared != nullptr && declared->is_array() ? declared->items() : std::vector<JsonValue>{}) {
         const std::string* symbol = text_member(output, "symbol");
         const std::string* meaning = text_member(output, "meaning");
         const std::string* kind = text_member(output, "kind");
@@ -174,8 +163,7 @@ JsonValue displayed_outputs(const PackView& pack, const JsonValue& procedure)
 }
 
 // Each example value goes into the form in its input's default unit, so its unit text is empty.
-JsonValue example_pairs(const JsonValue* example)
-{
+JsonValue example_pairs(const JsonValue* example) {
     JsonValue pairs = JsonValue::object();
     if (example == nullptr) return pairs;
     for (const auto& [symbol, value] : example->members()) {
@@ -192,8 +180,7 @@ struct CapabilityMath {
 };
 
 JsonValue capability_data(const PackView& pack, const JsonValue& procedure, const JsonValue& record,
-                          CapabilityMath typeset)
-{
+                          CapabilityMath typeset) {
     const std::string& key = *text_member(record, "key");
     const JsonValue* assumptions = procedure.find("assumptions");
     return JsonValue::object({
@@ -211,8 +198,7 @@ JsonValue capability_data(const PackView& pack, const JsonValue& procedure, cons
 }
 
 // A math layout tree must be one the desktop can typeset: the same validator refuses it here.
-Problem check_tree(const JsonValue& tree, const std::string& what)
-{
+Problem check_tree(const JsonValue& tree, const std::string& what) {
     if (std::optional<std::string> error = desktop::check_node(tree)) return what + ": " + *error;
     return std::nullopt;
 }
@@ -220,8 +206,7 @@ Problem check_tree(const JsonValue& tree, const std::string& what)
 // One entry of a topic's math source: {"math": tree or null, "cond_math": [tree or null, ...]},
 // with no more condition trees than the procedure has conditions.
 ov::Expected<CapabilityMath, std::string> read_capability_math(const std::string& key, const JsonValue& entry,
-                                                               const JsonValue& procedure)
-{
+                                                               const JsonValue& procedure) {
     if (Problem problem = check_members(entry, MATH_FIELDS, "the math of " + quoted(key))) return Failure{*problem};
     CapabilityMath typeset;
     if (const JsonValue* math = entry.find("math"); math != nullptr && !math->is_null()) {
@@ -248,8 +233,7 @@ ov::Expected<CapabilityMath, std::string> read_capability_math(const std::string
     return typeset;
 }
 
-Problem check_manifest(const JsonValue& manifest)
-{
+Problem check_manifest(const JsonValue& manifest) {
     if (Problem problem = check_members(manifest, MANIFEST_FIELDS, "the manifest")) return problem;
     for (std::string_view field : {"display", "field", "summary"}) {
         if (text_member(manifest, field) == nullptr) return "the manifest needs a text " + quoted(field);
@@ -281,8 +265,7 @@ public:
 
     // A topic from its display records and, when it has one, its math source: an object of
     // the typeset forms by capability key.
-    Problem add_topic(const std::string& name, const JsonValue& source, const JsonValue* math_source)
-    {
+    Problem add_topic(const std::string& name, const JsonValue& source, const JsonValue* math_source) {
         if (math_source != nullptr && !math_source->is_object()) return "a math source must be a JSON object";
         if (Problem problem = check_members(source, std::array<std::string_view, 1>{"caps"}, "a topic source")) {
             return problem;
@@ -321,16 +304,14 @@ public:
     }
 
     // The pack procedures that no topic source describes.
-    Problem check_complete() const
-    {
+    Problem check_complete() const {
         for (const std::string& key : pack_.keys()) {
             if (!placed_.contains(key)) return "capability " + quoted(key) + " has no display record";
         }
         return std::nullopt;
     }
 
-    ov::Expected<DisplayDocuments, std::string> finish(const JsonValue& manifest) &&
-    {
+    ov::Expected<DisplayDocuments, std::string> finish(const JsonValue& manifest) && {
         for (std::string_view field : {"model", "distribution", "version"}) {
             if (pack_.model_field(field) == nullptr) return Failure{"the model pack has no text " + quoted(field)};
         }
@@ -374,8 +355,7 @@ private:
 }  // namespace
 
 ov::Expected<DisplayDocuments, std::string> assemble_display(std::string_view manifest_text, const JsonValue& pack,
-                                                             const SourceReader& read_source)
-{
+                                                             const SourceReader& read_source) {
     auto manifest = parse_source(manifest_text, MANIFEST_NAME);
     if (!manifest) return Failure{manifest.error()};
     if (Problem problem = check_manifest(*manifest)) return Failure{std::string(MANIFEST_NAME) + ": " + *problem};
@@ -392,7 +372,8 @@ ov::Expected<DisplayDocuments, std::string> assemble_display(std::string_view ma
             if (!math) return Failure{math.error()};
             math_source = std::move(*math);
         }
-        if (Problem problem = builder.add_topic(*text_member(topic, "name"), *source, math_source ? &*math_source : nullptr)) {
+        if (Problem problem =
+                builder.add_topic(*text_member(topic, "name"), *source, math_source ? &*math_source : nullptr)) {
             return Failure{(math_name != nullptr ? name + " with " + *math_name : name) + ": " + *problem};
         }
     }

@@ -22,8 +22,7 @@ struct DisplayDocuments {
 // of each capability come from its procedure in the pack, so the two never disagree.
 // A malformed source, a missing one, a capability given twice, one the pack does not
 // declare or a pack procedure without a record is a failure naming the source and entry.
-ov::Expected<DisplayDocuments, std::string> assemble_display(std::string_view manifest_text,
-                                                             const ov::JsonValue& pack,
+ov::Expected<DisplayDocuments, std::string> assemble_display(std::string_view manifest_text, const ov::JsonValue& pack,
                                                              const SourceReader& read_source);
 
 }  // namespace aero

@@ -22,43 +22,24 @@ struct TermGroup {
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
 constexpr std::array<TermGroup, 23> TERM_GROUPS{{
-    {"context", false},
-    {"implied", false},
-    {"kind_tags", true},
-    {"refine", false},
-    {"role_default_tags", false},
-    {"sign", false},
-    {"unsupported", false},
-    {"synonyms", false},
-    {"acronyms", false},
-    {"scene_words", false},
-    {"joined_by_to", false},
-    {"phrase_ending_verbs", false},
-    {"asked_by_how", false},
-    {"ratio_names", false},
-    {"end_words", false},
-    {"implied_inputs", false},
-    {"output_units", false},
-    {"phrases", false},
-    {"values_read_as", false},
-    {"out_of_scope", false},
-    {"qualified_units", false},
-    {"counting_units", false},
-    {"number_codes", false},
+    {"context", false},           {"implied", false},        {"kind_tags", true},       {"refine", false},
+    {"role_default_tags", false}, {"sign", false},           {"unsupported", false},    {"synonyms", false},
+    {"acronyms", false},          {"scene_words", false},    {"joined_by_to", false},   {"phrase_ending_verbs", false},
+    {"asked_by_how", false},      {"ratio_names", false},    {"end_words", false},      {"implied_inputs", false},
+    {"output_units", false},      {"phrases", false},        {"values_read_as", false}, {"out_of_scope", false},
+    {"qualified_units", false},   {"counting_units", false}, {"number_codes", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};
 
-const TermGroup* find_term_group(std::string_view name)
-{
+const TermGroup* find_term_group(std::string_view name) {
     for (const TermGroup& group : TERM_GROUPS) {
         if (group.name == name) return &group;
     }
     return nullptr;
 }
 
-bool is_source_key(std::string_view name)
-{
+bool is_source_key(std::string_view name) {
     for (std::string_view key : SOURCE_KEYS) {
         if (key == name) return true;
     }
@@ -66,8 +47,7 @@ bool is_source_key(std::string_view name)
 }
 
 // Adds each member of `incoming` to `merged`; a name already there must carry an identical value.
-Problem merge_members(JsonValue& merged, const JsonValue& incoming, std::string_view what)
-{
+Problem merge_members(JsonValue& merged, const JsonValue& incoming, std::string_view what) {
     for (const auto& [name, value] : incoming.members()) {
         const JsonValue* earlier = merged.find(name);
         if (earlier == nullptr) {
@@ -79,22 +59,19 @@ Problem merge_members(JsonValue& merged, const JsonValue& incoming, std::string_
     return std::nullopt;
 }
 
-void append_items(JsonValue& merged, const JsonValue& incoming)
-{
+void append_items(JsonValue& merged, const JsonValue& incoming) {
     for (const JsonValue& item : incoming.items()) merged.push_back(item);
 }
 
 class PackBuilder {
 public:
-    PackBuilder()
-    {
+    PackBuilder() {
         for (const TermGroup& group : TERM_GROUPS) {
             terms_.add_member(std::string(group.name), group.is_object ? JsonValue::object() : JsonValue::array());
         }
     }
 
-    Problem add_source(const JsonValue& source)
-    {
+    Problem add_source(const JsonValue& source) {
         if (!source.is_object()) return "a source must be a JSON object";
         for (const auto& [key, value] : source.members()) {
             if (!is_source_key(key)) return "unknown key " + quoted(key);
@@ -103,8 +80,7 @@ public:
         return std::nullopt;
     }
 
-    JsonValue finish(const JsonValue& manifest) &&
-    {
+    JsonValue finish(const JsonValue& manifest) && {
         JsonValue pack = JsonValue::object();
         pack.add_member("kinds", std::move(kinds_));
         pack.add_member("relations", JsonValue::array());
@@ -120,8 +96,7 @@ public:
     }
 
 private:
-    Problem add_part(std::string_view key, const JsonValue& value)
-    {
+    Problem add_part(std::string_view key, const JsonValue& value) {
         if (key == "kinds") {
             if (!value.is_object()) return "\"kinds\" must be an object";
             return merge_members(kinds_, value, "kind");
@@ -137,8 +112,7 @@ private:
         return std::nullopt;
     }
 
-    Problem add_procedures(const JsonValue& procedures)
-    {
+    Problem add_procedures(const JsonValue& procedures) {
         if (!procedures.is_array()) return "\"procedures\" must be an array";
         for (const JsonValue& procedure : procedures.items()) {
             const JsonValue* key = procedure.find("key");
@@ -151,8 +125,7 @@ private:
         return std::nullopt;
     }
 
-    Problem add_terms(const JsonValue& terms)
-    {
+    Problem add_terms(const JsonValue& terms) {
         if (!terms.is_object()) return "\"terms\" must be an object";
         for (const auto& [name, value] : terms.members()) {
             const TermGroup* group = find_term_group(name);
@@ -180,8 +153,7 @@ private:
     std::unordered_set<std::string> procedure_keys_;
 };
 
-Problem check_manifest(const JsonValue& manifest)
-{
+Problem check_manifest(const JsonValue& manifest) {
     if (!manifest.is_object()) return "the manifest must be a JSON object";
     for (std::string_view field : {"model", "distribution", "version"}) {
         const JsonValue* value = manifest.find(field);
@@ -201,8 +173,7 @@ Problem check_manifest(const JsonValue& manifest)
 
 }  // namespace
 
-ov::Expected<JsonValue, std::string> assemble_pack(std::string_view manifest_text, const SourceReader& read_source)
-{
+ov::Expected<JsonValue, std::string> assemble_pack(std::string_view manifest_text, const SourceReader& read_source) {
     auto manifest = parse_source(manifest_text, "manifest.json");
     if (!manifest) return Failure{manifest.error()};
     if (Problem problem = check_manifest(*manifest)) return Failure{"manifest.json: " + *problem};

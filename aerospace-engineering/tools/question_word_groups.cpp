@@ -26,8 +26,7 @@ struct GroupShape {
 };
 
 // Words are compared with a question's lower-case word pieces: no capital, no blank.
-bool is_word(const JsonValue& value)
-{
+bool is_word(const JsonValue& value) {
     if (!value.is_string() || value.as_string().empty()) return false;
     const std::string& text = value.as_string();
     return std::none_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); });
@@ -35,13 +34,11 @@ bool is_word(const JsonValue& value)
 
 bool is_text(const JsonValue& value) { return value.is_string(); }
 
-bool all_items(const JsonValue& value, bool (*check)(const JsonValue&))
-{
+bool all_items(const JsonValue& value, bool (*check)(const JsonValue&)) {
     return value.is_array() && !value.items().empty() && std::all_of(value.items().begin(), value.items().end(), check);
 }
 
-const std::vector<GroupShape>& group_shapes()
-{
+const std::vector<GroupShape>& group_shapes() {
     static const std::vector<GroupShape> shapes = {
         {"synonyms", {{"word", Field::Word}, {"written", Field::Words}}},
         {"acronyms", {{"acronym", Field::Word}, {"words", Field::Words}}},
@@ -67,44 +64,49 @@ const std::vector<GroupShape>& group_shapes()
           {"words", Field::Text}}},
         {"counting_units", {{"unit", Field::Text}, {"meaning", Field::Text}}},
         {"number_codes",
-         {{"word", Field::Word}, {"digits", Field::Number}, {"parts", Field::Objects}, {"separator", Field::Text, false}}},
+         {{"word", Field::Word},
+          {"digits", Field::Number},
+          {"parts", Field::Objects},
+          {"separator", Field::Text, false}}},
         {"out_of_scope", {{"words", Field::Words}, {"reason", Field::Text}, {"given_by", Field::Texts, false}}},
         {"values_read_as",
-         {{"from", Field::Text}, {"to", Field::Text}, {"meaning", Field::Word}, {"factor", Field::Number}, {"as", Field::Text},
+         {{"from", Field::Text},
+          {"to", Field::Text},
+          {"meaning", Field::Word},
+          {"factor", Field::Number},
+          {"as", Field::Text},
           {"capability_keywords", Field::Words, false}}},
     };
     return shapes;
 }
 
-const GroupShape* shape_of(std::string_view group)
-{
+const GroupShape* shape_of(std::string_view group) {
     const std::vector<GroupShape>& shapes = group_shapes();
-    const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const GroupShape& shape) { return shape.group == group; });
+    const auto found =
+        std::find_if(shapes.begin(), shapes.end(), [&](const GroupShape& shape) { return shape.group == group; });
     return found == shapes.end() ? nullptr : &*found;
 }
 
-bool fits(const JsonValue& value, Field type)
-{
+bool fits(const JsonValue& value, Field type) {
     switch (type) {
-    case Field::Word: return is_word(value);
-    case Field::Words: return all_items(value, is_word);
-    case Field::Text: return is_text(value);
-    case Field::Texts: return all_items(value, is_text);
-    case Field::Number: return value.is_number();
-    case Field::Objects: return all_items(value, [](const JsonValue& item) { return item.is_object(); });
+        case Field::Word: return is_word(value);
+        case Field::Words: return all_items(value, is_word);
+        case Field::Text: return is_text(value);
+        case Field::Texts: return all_items(value, is_text);
+        case Field::Number: return value.is_number();
+        case Field::Objects: return all_items(value, [](const JsonValue& item) { return item.is_object(); });
     }
     return false;
 }
 
-std::string_view described(Field type)
-{
+std::string_view described(Field type) {
     switch (type) {
-    case Field::Word: return "a lower-case word";
-    case Field::Words: return "a list of lower-case words";
-    case Field::Text: return "a text";
-    case Field::Texts: return "a list of texts";
-    case Field::Number: return "a number";
-    case Field::Objects: return "a list of objects";
+        case Field::Word: return "a lower-case word";
+        case Field::Words: return "a list of lower-case words";
+        case Field::Text: return "a text";
+        case Field::Texts: return "a list of texts";
+        case Field::Number: return "a number";
+        case Field::Objects: return "a list of objects";
     }
     return "";
 }
@@ -113,8 +115,7 @@ std::string_view described(Field type)
 
 bool is_question_word_group(std::string_view group) { return shape_of(group) != nullptr; }
 
-std::optional<std::string> question_word_entry_problem(std::string_view group, const JsonValue& entry)
-{
+std::optional<std::string> question_word_entry_problem(std::string_view group, const JsonValue& entry) {
     const GroupShape* shape = shape_of(group);
     if (shape == nullptr) return std::nullopt;
     if (shape->fields.empty()) {
@@ -131,7 +132,8 @@ std::optional<std::string> question_word_entry_problem(std::string_view group, c
         }
     }
     for (const FieldShape& field : shape->fields) {
-        if (field.required && entry.find(field.name) == nullptr) return "an entry of " + quoted(group) + " needs " + quoted(field.name);
+        if (field.required && entry.find(field.name) == nullptr)
+            return "an entry of " + quoted(group) + " needs " + quoted(field.name);
     }
     return std::nullopt;
 }

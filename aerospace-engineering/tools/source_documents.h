@@ -23,8 +23,7 @@ bool is_plain_json_name(std::string_view name);
 ov::Expected<ov::JsonValue, std::string> parse_source(std::string_view text, std::string_view name);
 
 // Reads and parses the source `name` through the reader; a missing source is a failure too.
-ov::Expected<ov::JsonValue, std::string> read_source_document(const SourceReader& read_source,
-                                                               const std::string& name,
-                                                               std::string_view manifest_name);
+ov::Expected<ov::JsonValue, std::string> read_source_document(const SourceReader& read_source, const std::string& name,
+                                                              std::string_view manifest_name);
 
 }  // namespace aero

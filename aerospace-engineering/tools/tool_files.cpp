@@ -5,8 +5,7 @@
 
 namespace aero {
 
-std::optional<std::string> read_text_file(const std::filesystem::path& path)
-{
+std::optional<std::string> read_text_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -14,8 +13,7 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path)
     return text;
 }
 
-bool write_text_file(const std::filesystem::path& path, const std::string& text)
-{
+bool write_text_file(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();

@@ -22,7 +22,9 @@ void BM_RasterizeFigureForTheWindow(benchmark::State& state) {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="520" height="340" viewBox="0 0 520 340">)"
         R"(<style>.axis{stroke:#85828f}.tick{font:11px sans-serif;fill:#7f7c8a}.curve{fill:none;stroke:#3a6ea5;stroke-width:2}</style>)"
         R"(<line class="axis" x1="40" y1="300" x2="500" y2="300"/><line class="axis" x1="40" y1="20" x2="40" y2="300"/>)"
-        R"(<polyline class="curve" points=")" + points + R"("/>)"
+        R"(<polyline class="curve" points=")" +
+        points +
+        R"("/>)"
         R"(<text class="tick" x="40" y="318">0</text><text class="tick" x="480" y="318">1000</text>)"
         R"(<text class="tick" x="200" y="335">altitude (m)</text></svg>)";
     for (auto _ : state) benchmark::DoNotOptimize(desktop::rasterize_svg(svg, true, 2.0f));

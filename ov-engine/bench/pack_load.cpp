@@ -19,23 +19,26 @@ std::string model_shaped_pack() {
     text += R"j(}, "relations": [], "procedures": [)j";
     for (int i = 0; i < 80; ++i) {
         if (i > 0) text += ",";
-        text += R"j({"key": "aero_capability_)j" + std::to_string(i) +
-                R"j(", "name": "A capability", "method": "h = f(W, S, T0)", "primary": "h", "native": true,)j"
-                R"j("topic": "aircraft performance / ceilings", "assumptions": ["steady flight", "still air"],)j"
-                R"j("structured_example": "solve('aero_capability', W='100000 N', S='30 m^2', T0='13486.7 N')",)j"
-                R"j("keywords": ["ceiling", "thrust", "drag", "altitude"],)j"
-                R"j("templates": ["What is the absolute ceiling of a jet with {W} and {S}?"],)j"
-                R"j("questions": ["What is the ceiling of a 100000 N jet with 30 m^2 of wing and 13486.7 N of thrust?"],)j"
-                R"j("inputs": [)j";
+        text +=
+            R"j({"key": "aero_capability_)j" + std::to_string(i) +
+            R"j(", "name": "A capability", "method": "h = f(W, S, T0)", "primary": "h", "native": true,)j"
+            R"j("topic": "aircraft performance / ceilings", "assumptions": ["steady flight", "still air"],)j"
+            R"j("structured_example": "solve('aero_capability', W='100000 N', S='30 m^2', T0='13486.7 N')",)j"
+            R"j("keywords": ["ceiling", "thrust", "drag", "altitude"],)j"
+            R"j("templates": ["What is the absolute ceiling of a jet with {W} and {S}?"],)j"
+            R"j("questions": ["What is the ceiling of a 100000 N jet with 30 m^2 of wing and 13486.7 N of thrust?"],)j"
+            R"j("inputs": [)j";
         for (int j = 0; j < 4; ++j) {
             if (j > 0) text += ",";
-            text += R"j({"symbol": "x)j" + std::to_string(j) +
-                    R"j(", "kind": "force", "meaning": "weight of the aircraft", "type": "number", "min": 0.5, "max": 1000000})j";
+            text +=
+                R"j({"symbol": "x)j" + std::to_string(j) +
+                R"j(", "kind": "force", "meaning": "weight of the aircraft", "type": "number", "min": 0.5, "max": 1000000})j";
         }
         text += R"j(], "outputs": [)j";
         for (int j = 0; j < 4; ++j) {
             if (j > 0) text += ",";
-            text += R"j({"symbol": "y)j" + std::to_string(j) + R"j(", "kind": "length", "meaning": "absolute ceiling"})j";
+            text +=
+                R"j({"symbol": "y)j" + std::to_string(j) + R"j(", "kind": "length", "meaning": "absolute ceiling"})j";
         }
         text += "]}";
     }
@@ -47,9 +50,10 @@ std::string model_shaped_pack() {
     text += R"j(}, "model": "aerospace_engineering", "version": "1.0.3", "terms": {"sign": ["-"]}, "forms": [)j";
     for (int i = 0; i < 389; ++i) {
         if (i > 0) text += ",";
-        text += R"j({"q": "A 3 kg object moves at 4 m/s. What is its kinetic energy?", "outcome": "SOLVED",)j"
-                R"j( "key": "aero_capability_1", "inputs": {"W": "100000 N", "S": "30 m^2"},)j"
-                R"j( "checks": [{"q": "What is the kinetic energy of a 3 kg object at 4 m/s?", "inputs": {"W": "3 kg"}}]})j";
+        text +=
+            R"j({"q": "A 3 kg object moves at 4 m/s. What is its kinetic energy?", "outcome": "SOLVED",)j"
+            R"j( "key": "aero_capability_1", "inputs": {"W": "100000 N", "S": "30 m^2"},)j"
+            R"j( "checks": [{"q": "What is the kinetic energy of a 3 kg object at 4 m/s?", "inputs": {"W": "3 kg"}}]})j";
     }
     return text + "]}";
 }

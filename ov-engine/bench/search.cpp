@@ -12,20 +12,21 @@
 namespace {
 
 const char* const WORDS[] = {
-    "absolute", "ceiling",  "jet",      "thrust",   "drag",     "lift",     "wing",    "airspeed", "density",
-    "pressure", "altitude", "climb",    "glide",    "range",    "endurance", "takeoff", "landing",  "turn",
-    "load",     "factor",   "stall",    "mach",     "shock",    "nozzle",   "throat",  "exit",     "rocket",
-    "impulse",  "specific", "orbit",    "transfer", "hohmann",  "velocity", "escape",  "period",   "reentry",
-    "heating",  "ballistic", "propeller", "rotor",  "hover",    "power",    "efficiency", "static", "margin",
-    "stability", "moment",  "temperature", "ratio", "coefficient", "polar", "oswald",  "aspect",   "weight",
+    "absolute", "ceiling",     "jet",        "thrust",  "drag",     "lift",      "wing",      "airspeed",
+    "density",  "pressure",    "altitude",   "climb",   "glide",    "range",     "endurance", "takeoff",
+    "landing",  "turn",        "load",       "factor",  "stall",    "mach",      "shock",     "nozzle",
+    "throat",   "exit",        "rocket",     "impulse", "specific", "orbit",     "transfer",  "hohmann",
+    "velocity", "escape",      "period",     "reentry", "heating",  "ballistic", "propeller", "rotor",
+    "hover",    "power",       "efficiency", "static",  "margin",   "stability", "moment",    "temperature",
+    "ratio",    "coefficient", "polar",      "oswald",  "aspect",   "weight",
 };
 constexpr size_t WORD_COUNT = sizeof(WORDS) / sizeof(WORDS[0]);
 
 std::string word(size_t k) { return WORDS[k % WORD_COUNT]; }
 
 std::string question(size_t procedure, int w, int s) {
-    return word(procedure) + " " + word(procedure + 1) + ": W = " + std::to_string(w) + " kN, S = " +
-           std::to_string(s) + " m^2, T0 = 13486.71 N, CD0 = 0.02, AR = 7, e = 0.8";
+    return word(procedure) + " " + word(procedure + 1) + ": W = " + std::to_string(w) +
+           " kN, S = " + std::to_string(s) + " m^2, T0 = 13486.71 N, CD0 = 0.02, AR = 7, e = 0.8";
 }
 
 ov::JsonValue form_inputs(int w, int s) {
@@ -61,7 +62,8 @@ ov::ModelPack model_like_aerospace() {
         spec.topic = "aircraft performance / " + word(p + 3);
         spec.method = word(p) + " = 2 W sqrt(K CD0) / T0; the " + word(p + 4) + " of that " + word(p + 5);
         spec.keywords = {word(p), word(p + 6), word(p + 7)};
-        spec.templates = {"The " + word(p) + " is {out:x} for {in:W}.", "With {in:S} the " + word(p + 1) + " is {out:x}."};
+        spec.templates = {"The " + word(p) + " is {out:x} for {in:W}.",
+                          "With {in:S} the " + word(p + 1) + " is {out:x}."};
         spec.questions = {"What is the " + word(p) + " " + word(p + 1) + " of a " + word(p + 8) + "?"};
         for (const char* symbol : {"W", "S", "T0", "CD0", "AR", "e"}) {
             ov::InputSpec input;

@@ -32,7 +32,8 @@ void BM_ExpansionRefused(benchmark::State& state) {
         return ov::make_add({ov::expr_symbol("x"), ov::expr_symbol("y"), ov::expr_symbol("z"), ov::expr_symbol("t"),
                              ov::expr_number(c)});
     };
-    const Expr product = ov::make_mul({ov::make_pow(sum(1), ov::expr_number(16)), ov::make_pow(sum(2), ov::expr_number(16))});
+    const Expr product =
+        ov::make_mul({ov::make_pow(sum(1), ov::expr_number(16)), ov::make_pow(sum(2), ov::expr_number(16))});
     for (auto _ : state) benchmark::DoNotOptimize(ov::expr_expand(product));
 }
 BENCHMARK(BM_ExpansionRefused)->Unit(benchmark::kMillisecond);
@@ -66,7 +67,8 @@ BENCHMARK(BM_ExpandSharedSubtrees)->Unit(benchmark::kMillisecond);
 void BM_SubstituteAndEvaluateSharedSubtrees(benchmark::State& state) {
     const Expr e = shared_subtree_loop();
     const ov::SubsPairs at_one{{std::make_shared<const std::string>("x"), ov::expr_number(1)}};
-    for (auto _ : state) benchmark::DoNotOptimize(ov::expr_numeric_value(*ov::expr_subs(e, at_one), ov::no_symbol_values));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ov::expr_numeric_value(*ov::expr_subs(e, at_one), ov::no_symbol_values));
 }
 BENCHMARK(BM_SubstituteAndEvaluateSharedSubtrees)->Unit(benchmark::kMillisecond);
 

@@ -53,13 +53,12 @@ inline std::string quadratic_form(const std::string& root_sign) {
     return form(mul(half(), sum(var("b"), mul(num(root_sign), pow(discriminant, half())))));
 }
 inline std::string quadratic(const std::string& key, const std::string& x_sign) {
-    return relation(key, "Quadratic root", "x",
-                    cat(R"({"x": {"kind": "ratio", "sign": ")", x_sign, R"(", "desc": "root"},
+    return relation(
+        key, "Quadratic root", "x", cat(R"({"x": {"kind": "ratio", "sign": ")", x_sign, R"(", "desc": "root"},
                         "b": {"kind": "ratio", "desc": "linear coefficient"},
                         "c": {"kind": "ratio", "desc": "constant term"}})"),
-                    R"(["x", "b", "c"])", cat(R"({"x": )", list(quadratic_form("1"), quadratic_form("-1")), "}"),
-                    list(pow(var("x"), num("2")), neg(mul(var("b"), var("x"))), var("c")),
-                    R"(, "dimensions_consistent": true)");
+        R"(["x", "b", "c"])", cat(R"({"x": )", list(quadratic_form("1"), quadratic_form("-1")), "}"),
+        list(pow(var("x"), num("2")), neg(mul(var("b"), var("x"))), var("c")), R"(, "dimensions_consistent": true)");
 }
 
 // y = sign * exp(k) for a positive y: a form whose exponential overflows.
@@ -86,8 +85,7 @@ inline std::string motion(const std::string& key, const std::string& consistent)
 
 // z = a - b: the difference of nearly equal values keeps few certain digits.
 inline std::string gap(const std::string& key, const std::string& z_sign) {
-    return relation(key, "Gap", "z",
-                    cat(R"({"z": {"kind": "length", "sign": ")", z_sign, R"(", "desc": "gap"},
+    return relation(key, "Gap", "z", cat(R"({"z": {"kind": "length", "sign": ")", z_sign, R"(", "desc": "gap"},
                         "a": {"kind": "length", "desc": "outer size"},
                         "b": {"kind": "length", "desc": "inner size"}})"),
                     R"(["z", "a", "b"])", cat(R"({"z": [)", form(sum(var("a"), neg(var("b")))), "]}"),
@@ -115,7 +113,8 @@ inline std::string weight(const std::string& unless = "[]",
                         "g": {"kind": "acceleration", "role": "gravity", "sign": "positive",
                               "desc": "gravitational acceleration",
                               "default": {"value": 9.80665, "unit": "m/s^2", "assumption": "standard gravity",
-                                          "unless": )", unless, "}}}"),
+                                          "unless": )",
+                        unless, "}}}"),
                     R"(["W", "m", "g"])",
                     cat(R"({"W": [)", form(mul(var("m"), var("g"))), R"(], "m": [)", form(div(var("W"), var("g"))),
                         R"(], "g": [)", form(div(var("W"), var("m"))), "]}"),
@@ -126,16 +125,16 @@ inline std::string weight(const std::string& unless = "[]",
 // T2 = T1 + dT: two temperatures told apart by role, and a temperature difference whose
 // default unit does not parse.
 inline std::string heating() {
-    return relation("heating", "Heating", "T2",
-                    R"({"T2": {"kind": "temperature", "role": "final", "desc": "final temperature"},
+    return relation(
+        "heating", "Heating", "T2",
+        R"({"T2": {"kind": "temperature", "role": "final", "desc": "final temperature"},
                         "T1": {"kind": "temperature", "role": "initial", "desc": "initial temperature"},
                         "dT": {"kind": "temperature_difference", "desc": "temperature rise",
                                "default": {"value": 1, "unit": "furlong"}}})",
-                    R"(["T2", "T1", "dT"])",
-                    cat(R"({"T2": [)", form(sum(var("T1"), var("dT"))), R"(], "T1": [)",
-                        form(sum(var("T2"), neg(var("dT")))), R"(], "dT": [)", form(sum(var("T2"), neg(var("T1")))),
-                        "]}"),
-                    list(var("T2"), neg(var("T1")), neg(var("dT"))), R"(, "dimensions_consistent": true)");
+        R"(["T2", "T1", "dT"])",
+        cat(R"({"T2": [)", form(sum(var("T1"), var("dT"))), R"(], "T1": [)", form(sum(var("T2"), neg(var("dT")))),
+            R"(], "dT": [)", form(sum(var("T2"), neg(var("T1")))), "]}"),
+        list(var("T2"), neg(var("T1")), neg(var("dT"))), R"(, "dimensions_consistent": true)");
 }
 
 // r = 1 - cos x, with the accurate variant 2 sin(x/2)^2 and no residual terms, so that
@@ -145,28 +144,27 @@ inline std::string versine() {
     return relation("versine", "Versine", "r",
                     R"({"r": {"kind": "ratio", "desc": "versine"}, "x": {"kind": "ratio", "desc": "angle"}})",
                     R"(["r", "x"])",
-                    cat(R"({"r": [)", form(sum(num("1"), neg(call("cos", var("x")))), cat(R"(, "variants": [)", variant, "]")),
-                        "]}"),
+                    cat(R"({"r": [)",
+                        form(sum(num("1"), neg(call("cos", var("x")))), cat(R"(, "variants": [)", variant, "]")), "]}"),
                     "[]", R"(, "dimensions_consistent": true)");
 }
 
 // q = exp(a) exp(-b): the product overflows where its alternative exp(a - b) does not.
 inline std::string exponential_ratio() {
     const std::string alternative = call("exp", sum(var("a"), neg(var("b"))));
-    return relation("exponential_ratio", "Exponential ratio", "q",
-                    R"({"q": {"kind": "ratio", "desc": "ratio"}, "a": {"kind": "ratio"}, "b": {"kind": "ratio"}})",
-                    R"(["q", "a", "b"])",
-                    cat(R"({"q": [)",
-                        form(mul(call("exp", var("a")), call("exp", neg(var("b")))), cat(R"(, "alt": )", alternative)),
-                        "]}"),
-                    list(var("q"), neg(alternative)), R"(, "dimensions_consistent": true)");
+    return relation(
+        "exponential_ratio", "Exponential ratio", "q",
+        R"({"q": {"kind": "ratio", "desc": "ratio"}, "a": {"kind": "ratio"}, "b": {"kind": "ratio"}})",
+        R"(["q", "a", "b"])",
+        cat(R"({"q": [)",
+            form(mul(call("exp", var("a")), call("exp", neg(var("b")))), cat(R"(, "alt": )", alternative)), "]}"),
+        list(var("q"), neg(alternative)), R"(, "dimensions_consistent": true)");
 }
 
 // y = x for an x whose kind the pack does not define: a broken pack.
 inline std::string undefined_kind() {
-    return relation("undefined_kind", "Undefined kind", "y",
-                    R"({"y": {"kind": "ratio"}, "x": {"kind": "charm"}})", R"(["y", "x"])",
-                    cat(R"({"y": [)", form(var("x")), "]}"), list(var("y"), neg(var("x"))),
+    return relation("undefined_kind", "Undefined kind", "y", R"({"y": {"kind": "ratio"}, "x": {"kind": "charm"}})",
+                    R"(["y", "x"])", cat(R"({"y": [)", form(var("x")), "]}"), list(var("y"), neg(var("x"))),
                     R"(, "dimensions_consistent": true)");
 }
 
@@ -192,8 +190,7 @@ inline std::string pack_text() {
                quadratic("quadratic_root", "any"), ", ", quadratic("positive_root", "positive"), ", ",
                growth("growth", "Exponential growth", "1"), ", ", growth("inverted_growth", "Inverted growth", "-1"),
                ", ", gap("gap", "any"), ", ", gap("positive_gap", "positive"), ", ", cancelling_log(), ", ", weight(),
-               ", ", heating(), ", ", versine(), ", ", exponential_ratio(), ", ",
-               undefined_kind(), "]}");
+               ", ", heating(), ", ", versine(), ", ", exponential_ratio(), ", ", undefined_kind(), "]}");
 }
 
 // The fixture pack, loaded once for all tests.

@@ -17,11 +17,16 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool read_refusal(std::string_view why, TypedQuestion& question) {
-    if (why == "out of scope") question.expected = TypedExpectation::OutOfScope;
-    else if (why == "missing input") question.expected = TypedExpectation::MissingInput;
-    else if (why == "ambiguous") question.expected = TypedExpectation::Ambiguous;
-    else if (why == "invalid input") question.expected = TypedExpectation::InvalidInput;
-    else return false;
+    if (why == "out of scope")
+        question.expected = TypedExpectation::OutOfScope;
+    else if (why == "missing input")
+        question.expected = TypedExpectation::MissingInput;
+    else if (why == "ambiguous")
+        question.expected = TypedExpectation::Ambiguous;
+    else if (why == "invalid input")
+        question.expected = TypedExpectation::InvalidInput;
+    else
+        return false;
     return true;
 }
 
@@ -55,9 +60,10 @@ TypedCorpus read_typed_corpus(const std::string& path) {
             expectation_read = false;
             continue;
         }
-        const bool read = !corpus.questions.empty() && !expectation_read &&
-                          (line.starts_with(REFUSED) ? read_refusal(line.substr(REFUSED.size()), corpus.questions.back())
-                                                     : read_solution(line, corpus.questions.back()));
+        const bool read =
+            !corpus.questions.empty() && !expectation_read &&
+            (line.starts_with(REFUSED) ? read_refusal(line.substr(REFUSED.size()), corpus.questions.back())
+                                       : read_solution(line, corpus.questions.back()));
         if (!read) corpus.errors.push_back(where + ": not an expected answer: " + std::string(line));
         expectation_read = true;
     }

@@ -40,7 +40,9 @@ TEST(Ceilings, AgreeWithTheAtmosphereAndTheRateOfClimb) {
         const double LD_max = std::sqrt(std::numbers::pi * e * AR / (4.0 * CD0));
         const double h_abs = output_number(ABSOLUTE, jet, "h_abs");
         EXPECT_NEAR(output_number(ABSOLUTE, jet, "sigma") / (W / (LD_max * T0)), 1.0, 1e-11);
-        EXPECT_NEAR(output_number("aero_isa_properties", {{"h", h_abs}}, "sigma") / output_number(ABSOLUTE, jet, "sigma"), 1.0, 1e-9);
+        EXPECT_NEAR(
+            output_number("aero_isa_properties", {{"h", h_abs}}, "sigma") / output_number(ABSOLUTE, jet, "sigma"), 1.0,
+            1e-9);
     }
     for (const Givens& jet : {SERVICE_JET, BUSINESS_JET, AIRLINER}) {
         const double h_s = output_number(SERVICE, jet, "h_s");

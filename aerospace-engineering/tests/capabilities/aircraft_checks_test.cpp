@@ -60,9 +60,8 @@ TEST(AircraftChecks, RangeRulesAreInclusiveAndRefuseEverythingElse) {
         SCOPED_TRACE(rule.name);
         EXPECT_EQ(refusal(rule.check(f(rule.lower))), "");
         EXPECT_EQ(refusal(rule.check(f(rule.upper))), "");
-        for (const ov::PyValue& outside :
-             {f(std::nextafter(rule.lower, -INF)), f(std::nextafter(rule.upper, INF)),
-              f(NaN), f(INF), f(-INF), ov::new_str_value("0.5"), ov::PyValue()}) {
+        for (const ov::PyValue& outside : {f(std::nextafter(rule.lower, -INF)), f(std::nextafter(rule.upper, INF)),
+                                           f(NaN), f(INF), f(-INF), ov::new_str_value("0.5"), ov::PyValue()}) {
             EXPECT_EQ(refusal(rule.check(outside)), rule.message);
         }
     }
@@ -95,7 +94,8 @@ TEST(AircraftChecks, DragBelowLiftAndLiftReportedFirst) {
     const std::string DRAG = "the drag coefficient must lie between 0.003 and 0.5 and below CL";
     EXPECT_EQ(refusal(check_lift_and_drag_coefficients(f(0.3), f(0.3))), DRAG);
     EXPECT_EQ(refusal(check_lift_and_drag_coefficients(f(0.3), f(0.2999))), "");
-    EXPECT_EQ(refusal(check_lift_and_drag_coefficients(f(0.04), f(0.6))), "the lift coefficient must lie between 0.05 and 3");
+    EXPECT_EQ(refusal(check_lift_and_drag_coefficients(f(0.04), f(0.6))),
+              "the lift coefficient must lie between 0.05 and 3");
 }
 
 TEST(AircraftChecks, DensityWithinTheStandardAtmosphere) {
@@ -117,32 +117,41 @@ TEST(AircraftChecks, NonFiniteInputsOfEveryCapabilityAreRefusedByTheirRule) {
     } cases[] = {
         {"aero_wing_loading", {{"W", INF}, {"S", 16}}, "the weight and the wing area must be a positive number"},
         {"aero_wing_loading", {{"W", 10000}, {"S", NaN}}, "the weight and the wing area must be a positive number"},
-        {"aero_stall_speed", {{"W", 10000}, {"S", 16}, {"CLmax", NaN}, {"h", 0}},
+        {"aero_stall_speed",
+         {{"W", 10000}, {"S", 16}, {"CLmax", NaN}, {"h", 0}},
          "the maximum lift coefficient must lie between 0.5 and 5"},
-        {"aero_stall_speed", {{"W", 10000}, {"S", 16}, {"CLmax", 1.6}, {"h", INF}},
+        {"aero_stall_speed",
+         {{"W", 10000}, {"S", 16}, {"CLmax", 1.6}, {"h", INF}},
          "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)"},
         {"aero_drag_polar_optimum", testing::with(polar, "CD0", NaN),
          "the zero-lift drag coefficient must lie between 0.002 and 0.2"},
         {"aero_drag_polar_optimum", testing::with(polar, "AR", INF), "the aspect ratio must lie between 1 and 50"},
-        {"aero_drag_polar_optimum", testing::with(polar, "e", -INF), "the Oswald efficiency factor must lie between 0.3 and 1"},
+        {"aero_drag_polar_optimum", testing::with(polar, "e", -INF),
+         "the Oswald efficiency factor must lie between 0.3 and 1"},
         {"aero_max_rate_of_climb_prop",
          {{"W", 11000}, {"S", 16}, {"h", 0}, {"P", NaN}, {"eta", 0.8}, {"CD0", 0.03}, {"AR", 7.5}, {"e", 0.8}},
          "the shaft power must be a positive number"},
-        {"aero_time_to_climb", {{"RC0", 10}, {"Hc", 10000}, {"h1", NaN}, {"h2", 6000}},
+        {"aero_time_to_climb",
+         {{"RC0", 10}, {"Hc", 10000}, {"h1", NaN}, {"h2", 6000}},
          "the altitudes must satisfy 0 <= h1 < h2 < absolute ceiling"},
         {"aero_level_turn_load_factor", {{"V", INF}, {"n", 2}}, "the speed and gravity must be a positive number"},
         {"aero_level_turn_bank", {{"V", 100}, {"phi", NaN}}, "the bank angle must lie between 1 and 85 degrees"},
         {"aero_level_turn_load_factor", {{"V", 100}, {"n", NaN}}, "the load factor must lie between 1.0002 and 11.5"},
-        {"aero_landing_ground_roll", testing::with(roll, "mu", NaN), "the friction coefficient must lie between 0 and 0.8"},
-        {"aero_landing_ground_roll", testing::with(roll, "CL", NaN), "the ground-run lift coefficient must lie between 0 and 3"},
+        {"aero_landing_ground_roll", testing::with(roll, "mu", NaN),
+         "the friction coefficient must lie between 0 and 0.8"},
+        {"aero_landing_ground_roll", testing::with(roll, "CL", NaN),
+         "the ground-run lift coefficient must lie between 0 and 3"},
         {"aero_landing_ground_roll", testing::with(roll, "Tr", NaN), "the reverse thrust must not be negative"},
-        {"aero_breguet_range_jet", {{"V", 230}, {"c", NaN}, {"LD", 16}, {"W0", 600000}, {"W1", 450000}},
+        {"aero_breguet_range_jet",
+         {{"V", 230}, {"c", NaN}, {"LD", 16}, {"W0", 600000}, {"W1", 450000}},
          "the thrust-specific fuel consumption must lie between 1e-7 and 1e-3 kg/(N s)"},
         {"aero_glide_range", {{"dh", 1000}, {"LD", 40}, {"V", NaN}}, "the airspeed must be a positive number"},
-        {"aero_wind_triangle", {{"TAS", 100}, {"course", 1}, {"wind_from", 1}, {"wind_speed", NaN}},
+        {"aero_wind_triangle",
+         {{"TAS", 100}, {"course", 1}, {"wind_from", 1}, {"wind_speed", NaN}},
          "the wind speed must not be negative"},
         // An infinite wind passes the sign rule and fails on the crosswind.
-        {"aero_wind_triangle", {{"TAS", 100}, {"course", 1}, {"wind_from", 2}, {"wind_speed", INF}},
+        {"aero_wind_triangle",
+         {{"TAS", 100}, {"course", 1}, {"wind_from", 2}, {"wind_speed", INF}},
          "the crosswind is too strong for this airspeed (no heading holds the course)"},
     };
     for (const auto& c : cases) EXPECT_EQ(testing::refusal_of(c.key, c.givens), c.reason) << c.key;

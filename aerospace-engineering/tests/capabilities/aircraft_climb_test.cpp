@@ -23,7 +23,8 @@ const std::string RATE_PROP = "aero_max_rate_of_climb_prop";
 const Givens JET{{"W", 100000}, {"S", 30}, {"h", 0}, {"T", 30000}, {"CD0", 0.02}, {"AR", 7}, {"e", 0.8}};
 const Givens BUSINESS_JET{{"W", 80000}, {"S", 30}, {"h", 10000}, {"T", 12000}, {"CD0", 0.022}, {"AR", 8}, {"e", 0.8}};
 const Givens AIRLINER{{"W", 700000}, {"S", 360}, {"h", 3000}, {"T", 180000}, {"CD0", 0.018}, {"AR", 9.5}, {"e", 0.82}};
-const Givens PROP{{"W", 11000}, {"S", 16}, {"h", 0}, {"P", 120000}, {"eta", 0.8}, {"CD0", 0.03}, {"AR", 7.5}, {"e", 0.8}};
+const Givens PROP{{"W", 11000}, {"S", 16},     {"h", 0},    {"P", 120000},
+                  {"eta", 0.8}, {"CD0", 0.03}, {"AR", 7.5}, {"e", 0.8}};
 
 double density_at(double h) { return isa_density(ov::PyValue::from_float(h))->as_float(); }
 
@@ -51,7 +52,8 @@ TEST(Climb, ClosedFormsOfATextbook) {
     const double W = 11000, S = 16, rho = density_at(0), P = 120000, eta = 0.8, CD0 = 0.03, AR = 7.5, e = 0.8;
     const double K = 1.0 / (std::numbers::pi * e * AR);
     const double LD = std::sqrt(std::numbers::pi * e * AR / (4.0 * CD0));
-    const double RC = eta * P / W - std::sqrt(2.0 / rho * std::sqrt(K / (3.0 * CD0)) * W / S) * (2.0 / std::sqrt(3.0)) / LD;
+    const double RC =
+        eta * P / W - std::sqrt(2.0 / rho * std::sqrt(K / (3.0 * CD0)) * W / S) * (2.0 / std::sqrt(3.0)) / LD;
     EXPECT_NEAR(output_number(RATE_PROP, PROP, "RC_max") / RC, 1.0, 1e-10);
 }
 

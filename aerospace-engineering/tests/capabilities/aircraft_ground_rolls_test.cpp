@@ -22,7 +22,8 @@ const std::string TAKEOFF = "aero_takeoff_ground_roll";
 const std::string LANDING = "aero_landing_ground_roll";
 
 // CD = mu CL in both worked examples: B = 0, a constant acceleration.
-const Givens TAKEOFF_EXAMPLE{{"W", 10000}, {"S", 10}, {"h", 0}, {"T", 3000}, {"mu", 0.02}, {"CL", 1}, {"CD", 0.02}, {"VLO", 40}};
+const Givens TAKEOFF_EXAMPLE{{"W", 10000}, {"S", 10}, {"h", 0},     {"T", 3000},
+                             {"mu", 0.02}, {"CL", 1}, {"CD", 0.02}, {"VLO", 40}};
 const Givens LANDING_EXAMPLE{{"W", 10000}, {"S", 10}, {"h", 0}, {"VTD", 30}, {"mu", 0.4}, {"CL", 0.25}, {"CD", 0.1}};
 
 // Drag coefficients a hair off mu CL: 1e-8 < |x| < 1e-6 (about 1.05e-7 for the take-off).

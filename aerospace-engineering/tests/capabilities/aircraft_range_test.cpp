@@ -26,8 +26,10 @@ const double G = 9.80665;
 const Givens JET{{"V", 230}, {"c", 1.7e-5}, {"LD", 16}, {"W0", 600000}, {"W1", 450000}};
 const Givens PROP{{"eta", 0.8}, {"c", 8.5e-8}, {"LD", 14}, {"W0", 50000}, {"W1", 42000}};
 const Givens JET_ENDURANCE{{"c", 1.7e-5}, {"LD", 16}, {"W0", 600000}, {"W1", 450000}};
-const Givens JET_ALTITUDE{{"W0", 600000}, {"W1", 450000}, {"S", 360}, {"h", 11000}, {"CL", 0.5}, {"CD", 0.03}, {"c", 1.7e-5}};
-const Givens PROP_ALTITUDE{{"eta", 0.8}, {"c", 8.5e-8}, {"CL", 0.7}, {"CD", 0.04}, {"S", 16}, {"h", 3000}, {"W0", 11000}, {"W1", 10000}};
+const Givens JET_ALTITUDE{{"W0", 600000}, {"W1", 450000}, {"S", 360},   {"h", 11000},
+                          {"CL", 0.5},    {"CD", 0.03},   {"c", 1.7e-5}};
+const Givens PROP_ALTITUDE{{"eta", 0.8}, {"c", 8.5e-8}, {"CL", 0.7},   {"CD", 0.04},
+                           {"S", 16},    {"h", 3000},   {"W0", 11000}, {"W1", 10000}};
 const Givens CRUISE{{"R", 5e6}, {"V", 230}, {"c", 1.7e-5}, {"LD", 16}, {"W0", 600000}};
 
 // The cruise distance whose Breguet exponent x = R g c / (V L/D) is about x.

@@ -21,7 +21,8 @@ inline double half_unit_of_last_digit(std::string_view printed) {
     const std::string_view mantissa = printed.substr(0, exponent_at);
     const std::size_t point = mantissa.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-    const int exponent = exponent_at == std::string_view::npos ? 0 : std::stoi(std::string(printed.substr(exponent_at + 1)));
+    const int exponent =
+        exponent_at == std::string_view::npos ? 0 : std::stoi(std::string(printed.substr(exponent_at + 1)));
     return 0.5 * std::pow(10.0, exponent - decimals);
 }
 

@@ -30,7 +30,9 @@ std::string exact(double x) {
 const std::string BODY = R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s")";
 
 std::string velocity(const std::string& more) { return solve_request("aero_ballistic_entry_velocity", BODY + more); }
-std::string peak(const std::string& more) { return solve_request("aero_ballistic_entry_peak_deceleration", BODY + more); }
+std::string peak(const std::string& more) {
+    return solve_request("aero_ballistic_entry_peak_deceleration", BODY + more);
+}
 std::string coefficient(const std::string& inputs) { return solve_request("aero_ballistic_coefficient", inputs); }
 
 TEST(BallisticEntry, AbsentAtmosphereIsTheDefaultOne) {
@@ -62,8 +64,8 @@ TEST(BallisticEntry, AgreesWithTheAllenEggersClosedForms) {
         const double h_peak = b.H * std::log(b.rho0 * b.H / (beta * std::sin(gamma)));
         const double V_peak = b.VE * std::exp(-0.5);
         const std::string inputs = R"("m":)" + exact(b.m) + R"(,"CD":)" + exact(b.CD) + R"(,"A":)" + exact(b.A) +
-                                   R"(,"VE":)" + exact(b.VE) + R"(,"gamma_e":")" + exact(b.gamma_deg) + R"( deg","H":)" +
-                                   exact(b.H) + R"(,"rho0":)" + exact(b.rho0);
+                                   R"(,"VE":)" + exact(b.VE) + R"(,"gamma_e":")" + exact(b.gamma_deg) +
+                                   R"( deg","H":)" + exact(b.H) + R"(,"rho0":)" + exact(b.rho0);
         SCOPED_TRACE(inputs);
         const ov::JsonValue at_peak = solve_answer(solve_request("aero_ballistic_entry_peak_deceleration", inputs));
         EXPECT_NEAR(output_number(at_peak, "a_max"), a_max, relative * a_max);
@@ -72,14 +74,14 @@ TEST(BallisticEntry, AgreesWithTheAllenEggersClosedForms) {
         EXPECT_NEAR(output_number(at_peak, "V_peak"), V_peak, relative * V_peak);
         // At the peak altitude the speed relation gives e^(-1/2) of the entry speed and the
         // deceleration rho V^2/(2 beta) its peak.
-        const ov::JsonValue at_altitude = solve_answer(
-            solve_request("aero_ballistic_entry_velocity", inputs + R"(,"h":)" + exact(h_peak)));
+        const ov::JsonValue at_altitude =
+            solve_answer(solve_request("aero_ballistic_entry_velocity", inputs + R"(,"h":)" + exact(h_peak)));
         EXPECT_NEAR(output_number(at_altitude, "V"), V_peak, 1e-9 * V_peak);
         EXPECT_NEAR(output_number(at_altitude, "a"), a_max, 1e-9 * a_max);
         const double h = 0.5 * h_peak;
         const double V = b.VE * std::exp(-b.rho0 * b.H * std::exp(-h / b.H) / (2.0 * beta * std::sin(gamma)));
-        const ov::JsonValue lower = solve_answer(
-            solve_request("aero_ballistic_entry_velocity", inputs + R"(,"h":)" + exact(h)));
+        const ov::JsonValue lower =
+            solve_answer(solve_request("aero_ballistic_entry_velocity", inputs + R"(,"h":)" + exact(h)));
         EXPECT_NEAR(output_number(lower, "V"), V, relative * V);
     }
 }

@@ -40,8 +40,13 @@ TEST(GasDynamicsInputs, AbsentGammaIsAir) {
     };
     for (const auto& c : cases) testing::expect_default_gamma(c[0], c[1]);
     // An absent branch is the weak one.
-    EXPECT_EQ(ov::write_json(*testing::solve_answer(testing::solve_request("aero_oblique_shock", R"("M1":2,"theta":"10 deg")")).find("values")),
-              ov::write_json(*testing::solve_answer(testing::solve_request("aero_oblique_shock", R"("M1":2,"theta":"10 deg","branch":"weak")")).find("values")));
+    EXPECT_EQ(
+        ov::write_json(
+            *testing::solve_answer(testing::solve_request("aero_oblique_shock", R"("M1":2,"theta":"10 deg")"))
+                 .find("values")),
+        ov::write_json(*testing::solve_answer(
+                            testing::solve_request("aero_oblique_shock", R"("M1":2,"theta":"10 deg","branch":"weak")"))
+                            .find("values")));
 }
 
 // Every comparison with NaN is false, so NaN fails the range check it meets first.
@@ -54,20 +59,31 @@ TEST(GasDynamicsInputs, NaNFailsItsRangeCheck) {
         {"aero_isentropic_flow", {{"M", 2.0}, {"gamma", NaN}}, GAMMA_RANGE},
         {"aero_isentropic_flow", {{"M", NaN}}, "the Mach number must lie between 0.01 and 10"},
         {"aero_mach_from_pressure_ratio", {{"pr", NaN}}, "the pressure ratio p0/p must lie between 1 and 1e6"},
-        {"aero_mach_from_area_ratio", {{"ar", NaN}, {"regime", std::string("subsonic")}}, "the area ratio A/A* must lie between 1 and 10000"},
-        {"aero_choked_mass_flow", {{"p0", NaN}, {"T0", 300.0}, {"A", 0.001}},
+        {"aero_mach_from_area_ratio",
+         {{"ar", NaN}, {"regime", std::string("subsonic")}},
+         "the area ratio A/A* must lie between 1 and 10000"},
+        {"aero_choked_mass_flow",
+         {{"p0", NaN}, {"T0", 300.0}, {"A", 0.001}},
          "the stagnation pressure, stagnation temperature, throat area and gas constant must be a positive number"},
-        {"aero_choked_mass_flow", {{"p0", INFINITY}, {"T0", 300.0}, {"A", 0.001}},
+        {"aero_choked_mass_flow",
+         {{"p0", INFINITY}, {"T0", 300.0}, {"A", 0.001}},
          "the stagnation pressure, stagnation temperature, throat area and gas constant must be a positive number"},
         {"aero_normal_shock", {{"M1", NaN}}, "the upstream Mach number must lie between 1 and 20"},
-        {"aero_normal_shock_from_pressure_ratio", {{"p21", NaN}}, "the static pressure ratio p2/p1 must lie between 1 and 500"},
-        {"aero_nozzle_normal_shock", {{"pc", 1e6}, {"pb", NaN}, {"eps", 3.0}}, "the chamber and back pressures must be a positive number"},
-        {"aero_nozzle_normal_shock", {{"pc", 1e6}, {"pb", 7e5}, {"eps", NaN}}, "the nozzle area ratio must lie between 1.05 and 100"},
+        {"aero_normal_shock_from_pressure_ratio",
+         {{"p21", NaN}},
+         "the static pressure ratio p2/p1 must lie between 1 and 500"},
+        {"aero_nozzle_normal_shock",
+         {{"pc", 1e6}, {"pb", NaN}, {"eps", 3.0}},
+         "the chamber and back pressures must be a positive number"},
+        {"aero_nozzle_normal_shock",
+         {{"pc", 1e6}, {"pb", 7e5}, {"eps", NaN}},
+         "the nozzle area ratio must lie between 1.05 and 100"},
         {"aero_fanno_flow", {{"M", NaN}}, "the Mach number must lie between 0.05 and 10 (not 1)"},
         {"aero_rayleigh_flow", {{"M", NaN}}, "the Mach number must lie between 0.05 and 10"},
         {"aero_oblique_shock", {{"M1", NaN}, {"theta", 0.2}}, "the upstream Mach number must lie between 1 and 20"},
         {"aero_oblique_shock", {{"M1", 2.0}, {"theta", NaN}}, "the deflection angle must lie between 0 and 90 degrees"},
-        {"aero_oblique_shock_from_wave_angle", {{"M1", 2.0}, {"beta", NaN}},
+        {"aero_oblique_shock_from_wave_angle",
+         {{"M1", 2.0}, {"beta", NaN}},
          "the wave angle must lie between the Mach angle asin(1/M1) and 90 degrees"},
         {"aero_max_deflection_angle", {{"M1", NaN}}, "the upstream Mach number must lie between 1.01 and 20"},
         {"aero_prandtl_meyer", {{"M", NaN}}, "the Mach number must lie between 1 and 50"},
@@ -105,7 +121,9 @@ TEST(GasDynamicsInputs, PitotRatioAgreesWithThePitotMachMeter) {
 TEST(GasDynamicsInputs, ZeroPrandtlMeyerAngleNeedsNoSearch) {
     const auto steps_of = [](const std::string& inputs) {
         const std::uint64_t before = ov::WORK_STEPS;
-        EXPECT_EQ(testing::outcome_of(testing::solve_answer(testing::solve_request("aero_mach_from_prandtl_meyer", inputs))), "SOLVED");
+        EXPECT_EQ(
+            testing::outcome_of(testing::solve_answer(testing::solve_request("aero_mach_from_prandtl_meyer", inputs))),
+            "SOLVED");
         return ov::WORK_STEPS - before;
     };
     EXPECT_LT(4 * steps_of(R"("nu":0)"), steps_of(R"("nu":1e-300)"));

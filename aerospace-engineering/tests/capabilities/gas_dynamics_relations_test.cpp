@@ -41,7 +41,8 @@ TEST(AreaRatio, ValuesAndTheThroat) {
 TEST(MachFromAreaRatio, ThroatAnswersWithoutASearch) {
     // A gamma that is not a number would fail the first area ratio evaluated.
     for (const bool supersonic : {false, true}) {
-        const ov::PyResult M = mach_from_area_ratio_solve(ov::PyValue::from_int(1), ov::new_str_value("no"), flag(supersonic));
+        const ov::PyResult M =
+            mach_from_area_ratio_solve(ov::PyValue::from_int(1), ov::new_str_value("no"), flag(supersonic));
         ASSERT_TRUE(M.has_value());
         EXPECT_TRUE(M->is(ov::PyTag::Float));
         EXPECT_EQ(M->as_float(), 1.0);

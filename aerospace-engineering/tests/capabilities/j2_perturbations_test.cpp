@@ -29,9 +29,11 @@ std::string sun_synchronous(const std::string& h) {
 }
 
 TEST(J2Perturbations, AbsentApogeeAnswersAsACircularOrbit) {
-    EXPECT_EQ(values_json(solve_answer(nodal("19134409.799999997 m", "1.0471975511965976 rad"))),
-              values_json(solve_answer(nodal("19134409.799999997 m", "1.0471975511965976 rad", "19134409.799999997 m"))));
-    EXPECT_EQ(values_json(solve_answer(nodal("700 km", "98 deg"))), values_json(solve_answer(nodal("700 km", "98 deg", "700 km"))));
+    EXPECT_EQ(
+        values_json(solve_answer(nodal("19134409.799999997 m", "1.0471975511965976 rad"))),
+        values_json(solve_answer(nodal("19134409.799999997 m", "1.0471975511965976 rad", "19134409.799999997 m"))));
+    EXPECT_EQ(values_json(solve_answer(nodal("700 km", "98 deg"))),
+              values_json(solve_answer(nodal("700 km", "98 deg", "700 km"))));
 }
 
 TEST(J2Perturbations, AgreeWithPublishedValues) {

@@ -41,19 +41,24 @@ TEST(RocketPerformance, DocumentedQuestions) {
         {"aero_delta_v_gravity_loss", R"("Isp":"300 s","m0":"4 t","mf":"1 t","tb":"1000 s")", "INVALID_INPUT"},
         {"aero_delta_v_gravity_loss", R"("Isp":"300 s","m0":"4 t","mf":"1 t")", "NEEDS_INPUT"},
         {"aero_vertical_rocket_trajectory", R"("Isp":"300 s",)" + e_times_1000_kg + R"(,"tb":"100 s")", "SOLVED"},
-        {"aero_vertical_rocket_trajectory", R"("Isp":"300 s","m0":"1000 kg","mf":"400 kg","tb":"1000 s")", "INVALID_INPUT"},
+        {"aero_vertical_rocket_trajectory", R"("Isp":"300 s","m0":"1000 kg","mf":"400 kg","tb":"1000 s")",
+         "INVALID_INPUT"},
         {"aero_vertical_rocket_trajectory", R"("Isp":"300 s","m0":"1000 kg","mf":"400 kg")", "NEEDS_INPUT"},
-        {"aero_multistage_delta_v", R"("Isp":"300, 300","m0":"2718.2818284590453, 500","mf":"1000, 183.93972058572118")", "SOLVED"},
+        {"aero_multistage_delta_v",
+         R"("Isp":"300, 300","m0":"2718.2818284590453, 500","mf":"1000, 183.93972058572118")", "SOLVED"},
         {"aero_multistage_delta_v", R"("Isp":"300, 300","m0":"1000, 2000","mf":"500, 100")", "INVALID_INPUT"},
         {"aero_multistage_delta_v", R"("Isp":"300, 300","m0":"1000, 400")", "NEEDS_INPUT"},
         {"aero_identical_stages_payload", R"("n":1.0,"dv":"4078.4710789429123 m/s","Isp":"300 s","eps":0.1)", "SOLVED"},
         {"aero_identical_stages_payload", R"("n":1,"dv":"20 km/s","Isp":"300 s","eps":0.1)", "INVALID_INPUT"},
         {"aero_identical_stages_payload", R"("n":2,"dv":"9 km/s","Isp":"350 s")", "NEEDS_INPUT"},
-        {"aero_optimal_staging", R"("Isp":"300, 300","eps":"0.1, 0.1","dv":"8156.942157885825 m/s","m_pl":"1000 kg")", "SOLVED"},
-        {"aero_optimal_staging", R"("Isp":"300, 300","eps":"0.1, 0.1","dv":"20 km/s","m_pl":"1000 kg")", "INVALID_INPUT"},
+        {"aero_optimal_staging", R"("Isp":"300, 300","eps":"0.1, 0.1","dv":"8156.942157885825 m/s","m_pl":"1000 kg")",
+         "SOLVED"},
+        {"aero_optimal_staging", R"("Isp":"300, 300","eps":"0.1, 0.1","dv":"20 km/s","m_pl":"1000 kg")",
+         "INVALID_INPUT"},
         {"aero_optimal_staging", R"("Isp":"300, 300","eps":"0.1, 0.1","dv":"9 km/s")", "NEEDS_INPUT"},
     };
-    for (const auto& q : questions) EXPECT_EQ(outcome_of(answer_to(q.key, q.inputs)), q.outcome) << q.key << " " << q.inputs;
+    for (const auto& q : questions)
+        EXPECT_EQ(outcome_of(answer_to(q.key, q.inputs)), q.outcome) << q.key << " " << q.inputs;
 }
 
 // ---- Rocket equation ----
@@ -63,9 +68,13 @@ TEST(RocketEquation, MassRatioOfEGivesTheExhaustVelocity) {
     const std::vector<std::pair<std::string, std::string>> isp_and_exhaust_velocity{
         {"1", "9.80665"}, {"300", "2941.995"}, {"450", "4412.9925"}, {"1234.5", "12106.309425"}, {"10000", "98066.5"}};
     for (const auto& [isp, ve] : isp_and_exhaust_velocity) {
-        EXPECT_EQ(value_text(answer_to("aero_rocket_delta_v", R"("Isp":")" + isp + R"( s","m0":"2718.2818284590453 kg","mf":"1000 kg")"), "dv"),
+        EXPECT_EQ(value_text(answer_to("aero_rocket_delta_v",
+                                       R"("Isp":")" + isp + R"( s","m0":"2718.2818284590453 kg","mf":"1000 kg")"),
+                             "dv"),
                   ve);
-        EXPECT_EQ(value_text(answer_to("aero_propellant_for_delta_v", R"("dv":")" + ve + R"( m/s","Isp":")" + isp + R"( s","mf":"1 kg")"), "R"),
+        EXPECT_EQ(value_text(answer_to("aero_propellant_for_delta_v",
+                                       R"("dv":")" + ve + R"( m/s","Isp":")" + isp + R"( s","mf":"1 kg")"),
+                             "R"),
                   "2.71828182846");
     }
 }
@@ -83,7 +92,8 @@ TEST(MultistageDeltaV, BadVectorTextsAreInvalidInput) {
         {"[]", "Isp: needs at least 1 entry, got 0."},
     };
     for (const auto& [isp, message] : isp_and_message) {
-        const ov::JsonValue answer = answer_to("aero_multistage_delta_v", R"("Isp":")" + isp + R"(","m0":"1000, 400","mf":"500, 100")");
+        const ov::JsonValue answer =
+            answer_to("aero_multistage_delta_v", R"("Isp":")" + isp + R"(","m0":"1000, 400","mf":"500, 100")");
         EXPECT_EQ(outcome_of(answer), "INVALID_INPUT") << isp;
         EXPECT_EQ(message_of(answer), message);
     }
@@ -91,8 +101,8 @@ TEST(MultistageDeltaV, BadVectorTextsAreInvalidInput) {
 
 // A list element beyond the range of doubles is refused as written, not as the NaN it would read as.
 TEST(MultistageDeltaV, ListElementBeyondTheDoubleRangeIsInvalidInput) {
-    const ov::JsonValue answer = answer_to("aero_multistage_delta_v",
-                                           R"("Isp":[290,300],"m0":[120000,1.7976931348623159e308],"mf":[1E308,4.9e-324])");
+    const ov::JsonValue answer = answer_to(
+        "aero_multistage_delta_v", R"("Isp":[290,300],"m0":[120000,1.7976931348623159e308],"mf":[1E308,4.9e-324])");
     EXPECT_EQ(outcome_of(answer), "INVALID_INPUT");
     EXPECT_EQ(message_of(answer), "m0: 1.7976931348623159e308 is not a finite number.");
 }
@@ -103,7 +113,8 @@ TEST(MultistageDeltaV, ListElementBeyondTheDoubleRangeIsInvalidInput) {
 // its own place, after the specific impulse and the delta-v and before eps.
 TEST(IdenticalStages, StageCount) {
     for (const char* n : {"0", "7", "2.5", "\"two\""}) {
-        EXPECT_EQ(outcome_of(answer_to("aero_identical_stages_payload", std::string(R"("n":)") + n + R"(,"dv":"9 km/s","Isp":"350 s","eps":0.1)")),
+        EXPECT_EQ(outcome_of(answer_to("aero_identical_stages_payload",
+                                       std::string(R"("n":)") + n + R"(,"dv":"9 km/s","Isp":"350 s","eps":0.1)")),
                   "INVALID_INPUT")
             << n;
     }
@@ -142,23 +153,26 @@ TEST(OptimalStaging, ListLengthsTheEngineAdmits) {
 TEST(OptimalStaging, IdenticalStagesReproduceTheClosedForm) {
     const char* const cases[][4] = {
         // n, Isp, eps, dv in m/s
-        {"2", "300", "0.1", "8156.942157885825"}, {"2", "450", "0.08", "12000"}, {"3", "300", "0.1", "9000"},
-        {"4", "250", "0.2", "9000"},              {"5", "450", "0.08", "3000"},
+        {"2", "300", "0.1", "8156.942157885825"},
+        {"2", "450", "0.08", "12000"},
+        {"3", "300", "0.1", "9000"},
+        {"4", "250", "0.2", "9000"},
+        {"5", "450", "0.08", "3000"},
     };
     for (const auto& c : cases) {
         const int n = std::stoi(c[0]);
         const std::string dv = std::string(c[3]) + " m/s";
-        const ov::JsonValue identical = answer_to(
-            "aero_identical_stages_payload",
-            std::string(R"("n":)") + c[0] + R"(,"dv":")" + dv + R"(","Isp":")" + c[1] + R"( s","eps":)" + c[2]);
+        const ov::JsonValue identical =
+            answer_to("aero_identical_stages_payload", std::string(R"("n":)") + c[0] + R"(,"dv":")" + dv +
+                                                           R"(","Isp":")" + c[1] + R"( s","eps":)" + c[2]);
         std::string isps;
         std::string epss;
         for (int i = 0; i < n; ++i) {
             isps += (i > 0 ? ", " : "") + std::string(c[1]);
             epss += (i > 0 ? ", " : "") + std::string(c[2]);
         }
-        const ov::JsonValue optimal = answer_to(
-            "aero_optimal_staging", R"("Isp":")" + isps + R"(","eps":")" + epss + R"(","dv":")" + dv + R"(","m_pl":"1 kg")");
+        const ov::JsonValue optimal = answer_to("aero_optimal_staging", R"("Isp":")" + isps + R"(","eps":")" + epss +
+                                                                            R"(","dv":")" + dv + R"(","m_pl":"1 kg")");
         SCOPED_TRACE(isps + " / " + epss + " / " + dv);
         const std::string R = value_text(identical, "R");
         std::string ratios = "[";
@@ -200,9 +214,9 @@ TEST(OptimalStaging, RefusalsKeepToEitherEndOfTheDeltaVRange) {
         int solved = 0;
         for (int step = 0; step <= STEPS; ++step) {
             const double dv = dv_max * (0.1 + 0.9 * step / STEPS);
-            const ov::JsonValue answer = answer_to("aero_optimal_staging", R"("Isp":")" + isp_text + R"(","eps":")" +
-                                                                               eps_text + R"(","dv":)" +
-                                                                               std::to_string(dv) + R"(,"m_pl":1000)");
+            const ov::JsonValue answer =
+                answer_to("aero_optimal_staging", R"("Isp":")" + isp_text + R"(","eps":")" + eps_text + R"(","dv":)" +
+                                                      std::to_string(dv) + R"(,"m_pl":1000)");
             SCOPED_TRACE(isp_text + " / " + eps_text + " / dv " + std::to_string(dv));
             int at = 1;
             if (outcome_of(answer) != "SOLVED") {

@@ -28,7 +28,8 @@ TEST(StabilityAndRotors, MissingRequiredInputQuotesTheStructuredExample) {
     EXPECT_EQ(message_of(answer),
               "aero_actuator_disk_hover needs rho (air density). Example: "
               "solve('aero_actuator_disk_hover', T='6.28319 N', D='2 m', rho='1 kg/m^3').");
-    const ov::JsonValue neutral = solve_answer(R"({"key":"aero_neutral_point","inputs":{)" + NEUTRAL_POINT_INPUTS + "}}");
+    const ov::JsonValue neutral =
+        solve_answer(R"({"key":"aero_neutral_point","inputs":{)" + NEUTRAL_POINT_INPUTS + "}}");
     EXPECT_EQ(outcome_of(neutral), "NEEDS_INPUT");
     EXPECT_NE(message_of(neutral).find("Example: solve('aero_neutral_point', h_ac=0.25, a_w=5, a_t=5, St_S=0.2, "
                                        "lt_c=4, deps=0.5, h_cg=0.3)."),
@@ -42,8 +43,8 @@ TEST(StabilityAndRotors, DiskAreaThatUnderflowsIsOutOfRange) {
         dispatch_native("aero_actuator_disk_hover", {{"T", 1.0}, {"D", 1e-170}, {"rho", 1.0}});
     ASSERT_TRUE(std::holds_alternative<ov::NativeInvalid>(outcome));
     EXPECT_EQ(std::get<ov::NativeInvalid>(outcome).message, "these inputs give a result out of range");
-    const ov::PyResult area = check_actuator_disk(ov::PyValue::from_float(1.0), ov::PyValue::from_float(2.0),
-                                                  ov::PyValue::from_float(1.0));
+    const ov::PyResult area =
+        check_actuator_disk(ov::PyValue::from_float(1.0), ov::PyValue::from_float(2.0), ov::PyValue::from_float(1.0));
     ASSERT_TRUE(area);
     EXPECT_EQ(area->as_float(), std::numbers::pi);
 }

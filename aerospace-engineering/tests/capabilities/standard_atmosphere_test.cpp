@@ -53,7 +53,8 @@ TEST(StandardAtmosphere, AltitudesOutsideTheModelAreRefused) {
         const PyResult r = isa_at_altitude(h);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().kind, ov::PyErrKind::Value);
-        EXPECT_EQ(r.error().message, "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)");
+        EXPECT_EQ(r.error().message,
+                  "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)");
     }
 }
 
@@ -91,11 +92,10 @@ TEST(StandardAtmosphere, AgreesWithThePublished1976Table) {
     const struct {
         double h, T, p, rho;
     } published[] = {
-        {0.0, 288.15, 101325.0, 1.2250},       {1000.0, 281.65, 89876.0, 1.1117},
-        {2000.0, 275.15, 79501.0, 1.0066},     {5000.0, 255.68, 54048.0, 0.73643},
-        {10000.0, 223.25, 26500.0, 0.41351},   {15000.0, 216.65, 12111.0, 0.19476},
-        {20000.0, 216.65, 5529.3, 0.088910},   {30000.0, 226.51, 1197.0, 0.018410},
-        {40000.0, 250.35, 287.14, 0.0039957},  {-1000.0, 294.65, 113930.0, 1.3470},
+        {0.0, 288.15, 101325.0, 1.2250},     {1000.0, 281.65, 89876.0, 1.1117},   {2000.0, 275.15, 79501.0, 1.0066},
+        {5000.0, 255.68, 54048.0, 0.73643},  {10000.0, 223.25, 26500.0, 0.41351}, {15000.0, 216.65, 12111.0, 0.19476},
+        {20000.0, 216.65, 5529.3, 0.088910}, {30000.0, 226.51, 1197.0, 0.018410}, {40000.0, 250.35, 287.14, 0.0039957},
+        {-1000.0, 294.65, 113930.0, 1.3470},
     };
     for (const auto& row : published) {
         const std::vector<double> state = floats_of(isa_at_altitude(f(row.h)));
@@ -114,12 +114,16 @@ TEST(StandardAtmosphereCapabilities, NaNInputs) {
         ov::TypedInputs inputs;
         std::string message;
     } cases[] = {
-        {"aero_isa_properties", {{"h", nan}},
+        {"aero_isa_properties",
+         {{"h", nan}},
          "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)"},
         {"aero_pressure_altitude", {{"p", nan}}, "the static pressure must be a positive number"},
         {"aero_geopotential_altitude", {{"h", nan}}, "the altitude must lie between 0 and 1000 km"},
-        {"aero_flight_condition", {{"V", 100.0}, {"h", 0.0}, {"L", nan}}, "the reference length must be a positive number"},
-        {"aero_density_altitude", {{"hp", nan}, {"T", 300.0}},
+        {"aero_flight_condition",
+         {{"V", 100.0}, {"h", 0.0}, {"L", nan}},
+         "the reference length must be a positive number"},
+        {"aero_density_altitude",
+         {{"hp", nan}, {"T", 300.0}},
          "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)"},
     };
     for (const auto& c : cases) {

@@ -32,8 +32,8 @@ std::string coverage(const std::string& h, const std::string& eps_min = "") {
 }
 
 TEST(TransfersAndCoverage, ElevationThatIsNotANumberIsRefused) {
-    for (const ov::PyValue& eps_min : {ov::PyValue::from_float(std::numeric_limits<double>::quiet_NaN()), ov::PyValue(),
-                                       ov::new_str_value("0")}) {
+    for (const ov::PyValue& eps_min :
+         {ov::PyValue::from_float(std::numeric_limits<double>::quiet_NaN()), ov::PyValue(), ov::new_str_value("0")}) {
         const ov::PyResult r = compute_satellite_coverage(ov::PyValue::from_float(800000.0), eps_min);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().message, ELEVATION);
@@ -41,7 +41,8 @@ TEST(TransfersAndCoverage, ElevationThatIsNotANumberIsRefused) {
 }
 
 TEST(TransfersAndCoverage, AbsentElevationAnswersAsZeroElevation) {
-    EXPECT_EQ(values_json(solve_answer(coverage("6378136.6 m"))), values_json(solve_answer(coverage("6378136.6 m", "0 deg"))));
+    EXPECT_EQ(values_json(solve_answer(coverage("6378136.6 m"))),
+              values_json(solve_answer(coverage("6378136.6 m", "0 deg"))));
     EXPECT_EQ(values_json(solve_answer(coverage("800 km"))), values_json(solve_answer(coverage("800 km", "0 rad"))));
 }
 

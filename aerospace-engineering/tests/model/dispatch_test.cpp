@@ -102,7 +102,7 @@ TEST(DispatchNative, InputsAndDefaults) {
     EXPECT_TRUE(std::holds_alternative<ov::NativeOk>(dispatch_native("aero_actuator_disk_hover", extra)));
 
     // eta_t absent is 1.0; given as 1.0 it is the same answer; 0.9 differs.
-    ov::TypedInputs neutral{{"h_ac", 0.25}, {"a_w", 5.0}, {"a_t", 5.0}, {"St_S", 0.2},
+    ov::TypedInputs neutral{{"h_ac", 0.25}, {"a_w", 5.0},  {"a_t", 5.0}, {"St_S", 0.2},
                             {"lt_c", 4.0},  {"deps", 0.5}, {"h_cg", 0.3}};
     const ov::NativeOutcome absent = dispatch_native("aero_neutral_point", neutral);
     neutral["eta_t"] = 1.0;

@@ -25,34 +25,29 @@ namespace {
 
 using ov::JsonValue;
 
-const JsonValue& caps_document()
-{
+const JsonValue& caps_document() {
     static const JsonValue document = ov::parse_json(MODEL_ENTRY.caps_json).value();
     return document;
 }
 
-const JsonValue& catalog_document()
-{
+const JsonValue& catalog_document() {
     static const JsonValue document = ov::parse_json({CATALOG_JSON, CATALOG_JSON_size}).value();
     return document;
 }
 
-std::vector<std::string> member_names(const JsonValue& object)
-{
+std::vector<std::string> member_names(const JsonValue& object) {
     std::vector<std::string> names;
     for (const auto& [name, value] : object.members()) names.push_back(name);
     return names;
 }
 
-std::vector<std::string> texts(const JsonValue& list)
-{
+std::vector<std::string> texts(const JsonValue& list) {
     std::vector<std::string> result;
     for (const JsonValue& item : list.items()) result.push_back(item.as_string());
     return result;
 }
 
-const ov::ProcedureSpec* procedure_of(const std::string& key)
-{
+const ov::ProcedureSpec* procedure_of(const std::string& key) {
     for (const ov::ProcedureSpec& procedure : domain_model().procedures) {
         if (procedure.key == key) return &procedure;
     }
@@ -60,15 +55,13 @@ const ov::ProcedureSpec* procedure_of(const std::string& key)
 }
 
 // The unit the desktop shows beside an output: its kind's unit, none when dimensionless.
-std::string shown_unit(const std::string& kind)
-{
+std::string shown_unit(const std::string& kind) {
     auto found = domain_model().kinds.find(kind);
     if (found == domain_model().kinds.end() || found->second.unit == "1") return {};
     return found->second.unit;
 }
 
-std::set<std::pair<std::string, std::string>> solved_questions()
-{
+std::set<std::pair<std::string, std::string>> solved_questions() {
     std::set<std::pair<std::string, std::string>> solved;
     for (const JsonValue& form : domain_model().forms) {
         const JsonValue* key = form.find("key");
@@ -79,8 +72,7 @@ std::set<std::pair<std::string, std::string>> solved_questions()
     return solved;
 }
 
-TEST(DisplayDocuments, CapabilityDocumentNamesTheModelWithItsKeysInOrder)
-{
+TEST(DisplayDocuments, CapabilityDocumentNamesTheModelWithItsKeysInOrder) {
     const JsonValue& document = caps_document();
     EXPECT_EQ(member_names(document), (std::vector<std::string>{"id", "dist", "display", "field", "summary", "version",
                                                                 "topics", "caps", "explain"}));
@@ -90,15 +82,14 @@ TEST(DisplayDocuments, CapabilityDocumentNamesTheModelWithItsKeysInOrder)
     EXPECT_EQ(document.find("version")->as_string(), domain_model().version);
     EXPECT_EQ(document.find("caps")->members().size(), 80u);
     for (const auto& [key, data] : document.find("caps")->members()) {
-        EXPECT_EQ(member_names(data), (std::vector<std::string>{"name", "kind", "purpose", "eq", "conditions", "outputs",
-                                                                "question", "math", "cond_math", "example"}))
+        EXPECT_EQ(member_names(data), (std::vector<std::string>{"name", "kind", "purpose", "eq", "conditions",
+                                                                "outputs", "question", "math", "cond_math", "example"}))
             << key;
     }
 }
 
 // Title, conditions, outputs and question are the pack's own, so the page and the engine agree.
-TEST(DisplayDocuments, EveryRecordMirrorsItsPackProcedure)
-{
+TEST(DisplayDocuments, EveryRecordMirrorsItsPackProcedure) {
     const auto solved = solved_questions();
     for (const auto& [key, data] : caps_document().find("caps")->members()) {
         SCOPED_TRACE(key);
@@ -123,8 +114,7 @@ TEST(DisplayDocuments, EveryRecordMirrorsItsPackProcedure)
     }
 }
 
-TEST(DisplayDocuments, CatalogListsTheTopicsSortedWithTitlesEqualToTheDisplayNames)
-{
+TEST(DisplayDocuments, CatalogListsTheTopicsSortedWithTitlesEqualToTheDisplayNames) {
     const JsonValue& catalog = catalog_document();
     ASSERT_EQ(catalog.items().size(), 1u);
     const JsonValue& entry = catalog.items()[0];
@@ -134,11 +124,19 @@ TEST(DisplayDocuments, CatalogListsTheTopicsSortedWithTitlesEqualToTheDisplayNam
         EXPECT_EQ(*entry.find(field), *caps_document().find(field)) << field;
     }
 
-    const std::map<std::string, size_t> rows_per_topic{
-        {"Aerodynamics", 3},       {"Aircraft performance", 24}, {"Airspeeds", 4},       {"Compressible flow", 13},
-        {"Nozzles", 2},            {"Orbits", 9},                {"Propellers and rotors", 2}, {"Re-entry", 3},
-        {"Rocket performance", 7}, {"Rocket propulsion", 6},     {"Rockets", 1},         {"Stability", 1},
-        {"Standard atmosphere", 5}};
+    const std::map<std::string, size_t> rows_per_topic{{"Aerodynamics", 3},
+                                                       {"Aircraft performance", 24},
+                                                       {"Airspeeds", 4},
+                                                       {"Compressible flow", 13},
+                                                       {"Nozzles", 2},
+                                                       {"Orbits", 9},
+                                                       {"Propellers and rotors", 2},
+                                                       {"Re-entry", 3},
+                                                       {"Rocket performance", 7},
+                                                       {"Rocket propulsion", 6},
+                                                       {"Rockets", 1},
+                                                       {"Stability", 1},
+                                                       {"Standard atmosphere", 5}};
     const JsonValue& caps = *caps_document().find("caps");
     const std::vector<JsonValue>& topics = entry.find("topics")->items();
     const std::vector<JsonValue>& document_topics = caps_document().find("topics")->items();
@@ -166,8 +164,7 @@ TEST(DisplayDocuments, CatalogListsTheTopicsSortedWithTitlesEqualToTheDisplayNam
 }
 
 // Names that a placeholder may use: the capability's own inputs and outputs.
-std::set<std::string> value_names(const ov::ProcedureSpec& procedure)
-{
+std::set<std::string> value_names(const ov::ProcedureSpec& procedure) {
     std::set<std::string> names;
     for (const ov::InputSpec& input : procedure.inputs) names.insert(input.symbol);
     for (const ov::OutputSpec& output : procedure.outputs) names.insert(output.symbol);
@@ -175,8 +172,7 @@ std::set<std::string> value_names(const ov::ProcedureSpec& procedure)
 }
 
 // Every placeholder of a template, as written after its "{".
-std::vector<ov::Placeholder> placeholders(std::string_view text)
-{
+std::vector<ov::Placeholder> placeholders(std::string_view text) {
     std::vector<ov::Placeholder> found;
     for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
         if (auto placeholder = ov::parse_placeholder(text.substr(at + 1))) found.push_back(*placeholder);
@@ -184,15 +180,14 @@ std::vector<ov::Placeholder> placeholders(std::string_view text)
     return found;
 }
 
-TEST(DisplayDocuments, ExamplesAndTemplatesNameTheCapabilitysOwnValues)
-{
+TEST(DisplayDocuments, ExamplesAndTemplatesNameTheCapabilitysOwnValues) {
     for (const auto& [key, data] : caps_document().find("caps")->members()) {
         SCOPED_TRACE(key);
         const ov::ProcedureSpec& procedure = *procedure_of(key);
         for (const auto& [symbol, pair] : data.find("example")->members()) {
-            EXPECT_TRUE(std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                                    [&](const ov::InputSpec& input) { return input.symbol == symbol; }))
-                << symbol;
+            EXPECT_TRUE(std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const ov::InputSpec& input) {
+                return input.symbol == symbol;
+            })) << symbol;
             EXPECT_EQ(pair.items().at(1).as_string(), "") << symbol;
         }
     }
@@ -215,8 +210,7 @@ TEST(DisplayDocuments, ExamplesAndTemplatesNameTheCapabilitysOwnValues)
 }
 
 // A form value as the explanation shows it: a number when it reads as one, else its text.
-JsonValue typed_value(const std::string& text)
-{
+JsonValue typed_value(const std::string& text) {
     double number = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc() && end == text.data() + text.size()) return JsonValue::number(number);
@@ -229,8 +223,7 @@ struct ExampleRequest {
     JsonValue explanation_inputs = JsonValue::object();
 };
 
-ExampleRequest example_request(const std::string& key, const JsonValue& data)
-{
+ExampleRequest example_request(const std::string& key, const JsonValue& data) {
     ExampleRequest request;
     JsonValue inputs = JsonValue::object();
     for (const ov::InputSpec& input : procedure_of(key)->inputs) {
@@ -246,8 +239,7 @@ ExampleRequest example_request(const std::string& key, const JsonValue& data)
     return request;
 }
 
-JsonValue explanation_outputs(const JsonValue& answer)
-{
+JsonValue explanation_outputs(const JsonValue& answer) {
     JsonValue outputs = JsonValue::object();
     for (const JsonValue& row : answer.find("values")->items()) {
         outputs.add_member(row.items()[0].as_string(),
@@ -258,8 +250,7 @@ JsonValue explanation_outputs(const JsonValue& answer)
 
 // The form prefilled with the worked example computes: every capability solves it and one of
 // its explanation templates fills.
-TEST(DisplayDocuments, EveryWorkedExampleSolvesAndExplains)
-{
+TEST(DisplayDocuments, EveryWorkedExampleSolvesAndExplains) {
     const JsonValue& explain = *caps_document().find("explain");
     for (const auto& [key, data] : caps_document().find("caps")->members()) {
         SCOPED_TRACE(key);
@@ -268,8 +259,8 @@ TEST(DisplayDocuments, EveryWorkedExampleSolvesAndExplains)
         ASSERT_EQ(testing::outcome_of(answer), "SOLVED") << request.text << ": " << testing::message_of(answer);
         const JsonValue* templates = explain.find(key);
         ASSERT_NE(templates, nullptr);
-        const JsonValue filling = JsonValue::object(
-            {{"inputs", request.explanation_inputs}, {"outputs", explanation_outputs(answer)}});
+        const JsonValue filling =
+            JsonValue::object({{"inputs", request.explanation_inputs}, {"outputs", explanation_outputs(answer)}});
         bool filled = false;
         for (const auto& [name, text] : templates->members()) {
             filled = filled || ov::fill_explanation(text.as_string(), filling).has_value();
@@ -279,16 +270,15 @@ TEST(DisplayDocuments, EveryWorkedExampleSolvesAndExplains)
 }
 
 // Units a reader would take for a second unit when written right after a filled value.
-const std::set<std::string> UNIT_WORDS{"m",  "km",  "ft",  "s",   "min", "h",   "hours", "minutes", "N",   "kN",
-                                       "lbf", "Pa", "kPa", "MPa", "K",   "kg",  "t",     "m/s",     "kt",  "knots",
-                                       "km/h", "deg", "degrees", "rad", "W", "kW", "m^2",  "ft^2",    "m/s^2", "kg/s"};
+const std::set<std::string> UNIT_WORDS{
+    "m",  "km", "ft",  "s",  "min",   "h",    "hours", "minutes", "N",   "kN", "lbf", "Pa",  "kPa",  "MPa",   "K",
+    "kg", "t",  "m/s", "kt", "knots", "km/h", "deg",   "degrees", "rad", "W",  "kW",  "m^2", "ft^2", "m/s^2", "kg/s"};
 
 // The templates filled from the worked example, with each output standing in at 1.5 in its
 // displayed unit: one of them fills (a standard template naming an optional input the example
 // leaves out gives way to the short one), and no value that the filler follows with its unit is
 // followed by a unit written in the template as well.
-TEST(DisplayDocuments, TemplatesFillFromTheWorkedExampleWithoutAUnitWrittenTwice)
-{
+TEST(DisplayDocuments, TemplatesFillFromTheWorkedExampleWithoutAUnitWrittenTwice) {
     const JsonValue& caps = *caps_document().find("caps");
     for (const auto& [key, templates] : caps_document().find("explain")->members()) {
         SCOPED_TRACE(key);
@@ -307,7 +297,8 @@ TEST(DisplayDocuments, TemplatesFillFromTheWorkedExampleWithoutAUnitWrittenTwice
             for (size_t at = written.find('{'); at != std::string::npos; at = written.find('{', at + 1)) {
                 auto placeholder = ov::parse_placeholder(std::string_view(written).substr(at + 1));
                 if (!placeholder) continue;
-                const JsonValue& group = *filling.find(placeholder->kind == ov::PlaceholderKind::In ? "inputs" : "outputs");
+                const JsonValue& group =
+                    *filling.find(placeholder->kind == ov::PlaceholderKind::In ? "inputs" : "outputs");
                 const JsonValue* entry = group.find(placeholder->name);
                 if (entry == nullptr || entry->find("unit")->as_string().empty()) continue;
                 const size_t word_start = at + 1 + placeholder->consumed + 1;
@@ -322,20 +313,28 @@ TEST(DisplayDocuments, TemplatesFillFromTheWorkedExampleWithoutAUnitWrittenTwice
 
 // An output in another unit than SI carries that unit in its symbol; its meaning names it too,
 // so that it never reads like its SI twin.
-TEST(DisplayDocuments, OutputsWithAUnitSuffixNameTheirUnit)
-{
+TEST(DisplayDocuments, OutputsWithAUnitSuffixNameTheirUnit) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> suffixes{
-        {"_ft", {"feet"}},       {"_kt", {"knots"}},     {"_km", {"km"}},        {"_h", {"hours"}},
-        {"_min", {"minutes"}},   {"_deg", {"degrees", "deg"}}, {"_psf", {"lbf/ft^2", "pounds-force per square foot"}},
-        {"_kg_m2", {"kg/m^2"}},  {"_kN", {"kN"}},        {"_deg_day", {"degrees per day"}}, {"_days", {"days"}}};
+        {"_ft", {"feet"}},
+        {"_kt", {"knots"}},
+        {"_km", {"km"}},
+        {"_h", {"hours"}},
+        {"_min", {"minutes"}},
+        {"_deg", {"degrees", "deg"}},
+        {"_psf", {"lbf/ft^2", "pounds-force per square foot"}},
+        {"_kg_m2", {"kg/m^2"}},
+        {"_kN", {"kN"}},
+        {"_deg_day", {"degrees per day"}},
+        {"_days", {"days"}}};
     for (const ov::ProcedureSpec& procedure : domain_model().procedures) {
         for (const ov::OutputSpec& output : procedure.outputs) {
             if (output.kind != "number") continue;
             for (const auto& [suffix, words] : suffixes) {
                 if (!output.symbol.ends_with(suffix)) continue;
-                EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-                    return output.meaning.find(word) != std::string::npos;
-                })) << procedure.key << " " << output.symbol << ": " << output.meaning;
+                EXPECT_TRUE(std::any_of(
+                    words.begin(), words.end(),
+                    [&](const std::string& word) { return output.meaning.find(word) != std::string::npos; }))
+                    << procedure.key << " " << output.symbol << ": " << output.meaning;
             }
         }
     }

@@ -31,42 +31,48 @@ constexpr std::array<std::string_view, 10> TOP_LEVEL_KEYS{
 constexpr size_t CAPABILITY_COUNT = 80;
 // What a rotated y-axis label holds beside its unit in the figures.
 constexpr size_t MAX_LABEL_CHARACTERS = 36;
-constexpr std::array<std::string_view, 8> INPUT_TYPES{"number", "choice", "integer", "vector",
-                                                      "text",   "boolean", "matrix", "edges"};
-constexpr std::array<std::string_view, 6> OUTCOMES{"SOLVED",       "INVALID_INPUT", "NEEDS_INPUT",
-                                                   "UNRECOGNIZED_FORMAT", "AMBIGUOUS", "OUT_OF_SCOPE"};
-constexpr std::array<std::string_view, 13> TOPICS{
-    "standard atmosphere", "airspeeds",        "aerodynamics",       "stability", "propellers and rotors",
-    "aircraft performance", "compressible flow", "nozzles",           "rocket propulsion",
-    "rocket performance",  "rockets",           "orbits",             "re-entry"};
+constexpr std::array<std::string_view, 8> INPUT_TYPES{"number", "choice",  "integer", "vector",
+                                                      "text",   "boolean", "matrix",  "edges"};
+constexpr std::array<std::string_view, 6> OUTCOMES{"SOLVED",    "INVALID_INPUT", "NEEDS_INPUT", "UNRECOGNIZED_FORMAT",
+                                                   "AMBIGUOUS", "OUT_OF_SCOPE"};
+constexpr std::array<std::string_view, 13> TOPICS{"standard atmosphere",
+                                                  "airspeeds",
+                                                  "aerodynamics",
+                                                  "stability",
+                                                  "propellers and rotors",
+                                                  "aircraft performance",
+                                                  "compressible flow",
+                                                  "nozzles",
+                                                  "rocket propulsion",
+                                                  "rocket performance",
+                                                  "rockets",
+                                                  "orbits",
+                                                  "re-entry"};
 
 template <size_t N>
-bool one_of(const std::array<std::string_view, N>& list, std::string_view text)
-{
+bool one_of(const std::array<std::string_view, N>& list, std::string_view text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-bool is_digits(std::string_view text)
-{
+bool is_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool is_identifier(std::string_view text)
-{
-    auto word = [](char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+bool is_identifier(std::string_view text) {
+    auto word = [](char c) {
+        return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
     return !text.empty() && !is_digits(text.substr(0, 1)) && std::all_of(text.begin(), text.end(), word);
 }
 
 // A length as the loader reads it: an optional plus sign and decimal digits.
-bool is_length_text(std::string_view text)
-{
+bool is_length_text(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     return is_digits(text);
 }
 
 // An exponent as the pack writes it: an integer or a fraction of integers.
-bool is_rational_text(std::string_view text)
-{
+bool is_rational_text(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
     size_t slash = text.find('/');
     if (slash == std::string_view::npos) return is_digits(text);
@@ -74,17 +80,17 @@ bool is_rational_text(std::string_view text)
 }
 
 // A value of a structured example: a quoted text, a list in brackets or a plain number.
-bool is_example_value(std::string_view text)
-{
+bool is_example_value(std::string_view text) {
     if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') return true;
     if (text.size() >= 2 && text.front() == '[' && text.back() == ']') return true;
-    auto numeric = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; };
+    auto numeric = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    };
     return !text.empty() && std::all_of(text.begin(), text.end(), numeric);
 }
 
 // A field name as messages quote it.
-std::string field(std::string_view name)
-{
+std::string field(std::string_view name) {
     std::string text(1, '"');
     text += name;
     text += '"';
@@ -97,27 +103,22 @@ public:
     void fail(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
     const std::vector<std::string>& problems() const { return problems_; }
 
-    const JsonValue* require(const JsonValue& object, std::string_view name, const std::string& where)
-    {
+    const JsonValue* require(const JsonValue& object, std::string_view name, const std::string& where) {
         const JsonValue* value = object.find(name);
         if (value == nullptr) fail(where, "missing " + field(name));
         return value;
     }
-    const JsonValue* text(const JsonValue& object, std::string_view name, const std::string& where)
-    {
+    const JsonValue* text(const JsonValue& object, std::string_view name, const std::string& where) {
         return of_kind(object, name, where, JsonValue::Kind::String, "a text");
     }
-    void non_empty_text(const JsonValue& object, std::string_view name, const std::string& where)
-    {
+    void non_empty_text(const JsonValue& object, std::string_view name, const std::string& where) {
         const JsonValue* value = text(object, name, where);
         if (value != nullptr && value->as_string().empty()) fail(where, field(name) + " is empty");
     }
-    const JsonValue* list(const JsonValue& object, std::string_view name, const std::string& where)
-    {
+    const JsonValue* list(const JsonValue& object, std::string_view name, const std::string& where) {
         return of_kind(object, name, where, JsonValue::Kind::Array, "a list");
     }
-    const JsonValue* text_list(const JsonValue& object, std::string_view name, const std::string& where)
-    {
+    const JsonValue* text_list(const JsonValue& object, std::string_view name, const std::string& where) {
         const JsonValue* value = list(object, name, where);
         if (value == nullptr) return nullptr;
         for (const JsonValue& item : value->items()) {
@@ -125,13 +126,11 @@ public:
         }
         return value;
     }
-    const JsonValue* object(const JsonValue& parent, std::string_view name, const std::string& where)
-    {
+    const JsonValue* object(const JsonValue& parent, std::string_view name, const std::string& where) {
         return of_kind(parent, name, where, JsonValue::Kind::Object, "an object");
     }
     // An optional flag: absent is fine, anything but true or false is a fault.
-    void optional_flag(const JsonValue& object, std::string_view name, const std::string& where)
-    {
+    void optional_flag(const JsonValue& object, std::string_view name, const std::string& where) {
         const JsonValue* value = object.find(name);
         if (value != nullptr && !value->is_bool()) fail(where, field(name) + " must be true or false");
     }
@@ -139,8 +138,7 @@ public:
 private:
     // The member `name`, when present and of the expected kind; every other case is a fault.
     const JsonValue* of_kind(const JsonValue& object, std::string_view name, const std::string& where,
-                             JsonValue::Kind kind, std::string_view expected)
-    {
+                             JsonValue::Kind kind, std::string_view expected) {
         const JsonValue* value = require(object, name, where);
         if (value != nullptr && value->kind() != kind) {
             fail(where, field(name) + " must be " + std::string(expected));
@@ -152,15 +150,13 @@ private:
     std::vector<std::string> problems_;
 };
 
-std::string joined(const std::vector<std::string>& problems)
-{
+std::string joined(const std::vector<std::string>& problems) {
     std::string text;
     for (const std::string& problem : problems) text += problem + "\n";
     return text;
 }
 
-const JsonValue& embedded_pack()
-{
+const JsonValue& embedded_pack() {
     static const JsonValue pack = [] {
         auto parsed = ov::parse_json(aero::embedded_model_pack());
         if (!parsed) ov::fatal_stop("the embedded pack does not parse: " + parsed.error().text());
@@ -169,8 +165,7 @@ const JsonValue& embedded_pack()
     return pack;
 }
 
-std::set<std::string> kind_names(const JsonValue& pack)
-{
+std::set<std::string> kind_names(const JsonValue& pack) {
     std::set<std::string> names;
     if (const JsonValue* kinds = pack.find("kinds"); kinds != nullptr && kinds->is_object()) {
         for (const auto& [name, kind] : kinds->members()) names.insert(name);
@@ -178,16 +173,14 @@ std::set<std::string> kind_names(const JsonValue& pack)
     return names;
 }
 
-const std::vector<JsonValue>& procedures_of(const JsonValue& pack)
-{
+const std::vector<JsonValue>& procedures_of(const JsonValue& pack) {
     static const std::vector<JsonValue> none;
     const JsonValue* procedures = pack.find("procedures");
     return procedures != nullptr && procedures->is_array() ? procedures->items() : none;
 }
 
 // Declared input symbols of each procedure key, with whether each is required.
-std::map<std::string, std::map<std::string, bool>> declared_inputs(const JsonValue& pack)
-{
+std::map<std::string, std::map<std::string, bool>> declared_inputs(const JsonValue& pack) {
     std::map<std::string, std::map<std::string, bool>> declared;
     for (const JsonValue& procedure : procedures_of(pack)) {
         const JsonValue* key = procedure.find("key");
@@ -205,8 +198,7 @@ std::map<std::string, std::map<std::string, bool>> declared_inputs(const JsonVal
     return declared;
 }
 
-void lint_kind_name(Lint& lint, const std::set<std::string>& kinds, const JsonValue& entry, const std::string& where)
-{
+void lint_kind_name(Lint& lint, const std::set<std::string>& kinds, const JsonValue& entry, const std::string& where) {
     const JsonValue* kind = lint.text(entry, "kind", where);
     if (kind != nullptr && kind->as_string() != "number" && !kinds.contains(kind->as_string())) {
         lint.fail(where, "unknown kind '" + kind->as_string() + "'");
@@ -215,8 +207,7 @@ void lint_kind_name(Lint& lint, const std::set<std::string>& kinds, const JsonVa
 
 // The short name an axis or a row shows: it names the quantity in words, and carries neither a
 // unit, a range nor an explanation, which the figures add or leave out themselves.
-void lint_label(Lint& lint, const JsonValue& item, const std::string& where)
-{
+void lint_label(Lint& lint, const JsonValue& item, const std::string& where) {
     const JsonValue* label = lint.text(item, "label", where);
     if (label == nullptr) return;
     const std::string& text = label->as_string();
@@ -231,8 +222,7 @@ void lint_label(Lint& lint, const JsonValue& item, const std::string& where)
     }
 }
 
-void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue& input, const std::string& where)
-{
+void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue& input, const std::string& where) {
     if (!input.is_object()) {
         lint.fail(where, "an input must be an object");
         return;
@@ -263,8 +253,7 @@ void lint_input(Lint& lint, const std::set<std::string>& kinds, const JsonValue&
 }
 
 // A topic must be one of the model's, and topics must come in the model's order.
-void lint_topic_order(Lint& lint, const JsonValue& procedure, const std::string& where, size_t& topic_rank)
-{
+void lint_topic_order(Lint& lint, const JsonValue& procedure, const std::string& where, size_t& topic_rank) {
     const JsonValue* topic = procedure.find("topic");
     if (topic == nullptr || !topic->is_string()) return;
     const std::string& text = topic->as_string();
@@ -278,8 +267,7 @@ void lint_topic_order(Lint& lint, const JsonValue& procedure, const std::string&
     }
 }
 
-void lint_inputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure, const std::string& where)
-{
+void lint_inputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure, const std::string& where) {
     const JsonValue* inputs = lint.list(procedure, "inputs", where);
     if (inputs == nullptr) return;
     std::set<std::string> symbols;
@@ -294,8 +282,7 @@ void lint_inputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue
 
 // An output whose number is in a named unit ("kt" for V_stall_kt) says so in a unit the engine reads;
 // a quantity kind already carries its unit, so only a plain number may name one.
-void lint_output_unit(Lint& lint, const JsonValue& output, const std::string& where)
-{
+void lint_output_unit(Lint& lint, const JsonValue& output, const std::string& where) {
     const JsonValue* unit = output.find("unit");
     if (unit == nullptr) return;
     if (!unit->is_string() || !ov::parse_unit(unit->as_string())) {
@@ -309,8 +296,8 @@ void lint_output_unit(Lint& lint, const JsonValue& output, const std::string& wh
 }
 
 // The outputs, and the primary output among them.
-void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure, const std::string& where)
-{
+void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValue& procedure,
+                  const std::string& where) {
     std::set<std::string> symbols;
     if (const JsonValue* outputs = lint.list(procedure, "outputs", where)) {
         for (const JsonValue& output : outputs->items()) {
@@ -333,8 +320,7 @@ void lint_outputs(Lint& lint, const std::set<std::string>& kinds, const JsonValu
     }
 }
 
-void lint_procedure_fields(Lint& lint, const JsonValue& procedure, const std::string& where)
-{
+void lint_procedure_fields(Lint& lint, const JsonValue& procedure, const std::string& where) {
     for (std::string_view key : {"name", "method", "primary", "structured_example", "topic"}) {
         lint.non_empty_text(procedure, key, where);
     }
@@ -351,8 +337,7 @@ void lint_procedure_fields(Lint& lint, const JsonValue& procedure, const std::st
 }
 
 // The procedures: every field present with its type, inputs and outputs of known kinds.
-std::vector<std::string> lint_procedures(const JsonValue& pack)
-{
+std::vector<std::string> lint_procedures(const JsonValue& pack) {
     Lint lint;
     const std::set<std::string> kinds = kind_names(pack);
     std::set<std::string> keys;
@@ -383,8 +368,7 @@ struct ExampleCall {
     std::vector<std::string> values;  // as written: a quoted text, a list or a number
 };
 
-std::optional<ExampleCall> read_example_call(std::string_view text)
-{
+std::optional<ExampleCall> read_example_call(std::string_view text) {
     constexpr std::string_view HEAD = "solve('";
     if (!text.starts_with(HEAD) || !text.ends_with(')')) return std::nullopt;
     text = text.substr(HEAD.size(), text.size() - HEAD.size() - 1);
@@ -418,8 +402,7 @@ std::optional<ExampleCall> read_example_call(std::string_view text)
     return call;
 }
 
-std::vector<std::string> lint_structured_examples(const JsonValue& pack)
-{
+std::vector<std::string> lint_structured_examples(const JsonValue& pack) {
     Lint lint;
     const auto declared = declared_inputs(pack);
     for (const JsonValue& procedure : procedures_of(pack)) {
@@ -447,8 +430,7 @@ std::vector<std::string> lint_structured_examples(const JsonValue& pack)
 }
 
 void lint_form_inputs(Lint& lint, const JsonValue& holder, const std::map<std::string, bool>& symbols,
-                      const std::string& where)
-{
+                      const std::string& where) {
     const JsonValue* inputs = lint.object(holder, "inputs", where);
     if (inputs == nullptr) return;
     for (const auto& [name, value] : inputs->members()) {
@@ -464,8 +446,7 @@ void lint_form_inputs(Lint& lint, const JsonValue& holder, const std::map<std::s
 }
 
 // The documented questions: outcomes known, solved ones naming a procedure and its inputs.
-std::vector<std::string> lint_forms(const JsonValue& pack)
-{
+std::vector<std::string> lint_forms(const JsonValue& pack) {
     Lint lint;
     const auto declared = declared_inputs(pack);
     std::set<std::string> documented;
@@ -503,8 +484,7 @@ std::vector<std::string> lint_forms(const JsonValue& pack)
     return lint.problems();
 }
 
-std::vector<std::string> lint_kinds(const JsonValue& pack)
-{
+std::vector<std::string> lint_kinds(const JsonValue& pack) {
     Lint lint;
     const JsonValue* kinds = lint.object(pack, "kinds", "pack");
     if (kinds == nullptr) return lint.problems();
@@ -534,8 +514,7 @@ std::vector<std::string> lint_kinds(const JsonValue& pack)
 }
 
 void lint_term_objects(Lint& lint, const JsonValue& group, const std::string& where,
-                       std::initializer_list<std::string_view> text_fields)
-{
+                       std::initializer_list<std::string_view> text_fields) {
     for (const JsonValue& item : group.items()) {
         if (!item.is_object()) {
             lint.fail(where, "holds an entry that is not an object");
@@ -545,8 +524,7 @@ void lint_term_objects(Lint& lint, const JsonValue& group, const std::string& wh
     }
 }
 
-std::vector<std::string> lint_labels_and_terms(const JsonValue& pack)
-{
+std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
     Lint lint;
     const std::set<std::string> kinds = kind_names(pack);
     if (const JsonValue* labels = lint.object(pack, "labels", "pack")) {
@@ -604,8 +582,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack)
     return lint.problems();
 }
 
-TEST(EmbeddedPack, ParsesWithTheTopLevelKeysInOrder)
-{
+TEST(EmbeddedPack, ParsesWithTheTopLevelKeysInOrder) {
     const JsonValue& pack = embedded_pack();
     ASSERT_TRUE(pack.is_object());
     std::vector<std::string_view> keys;
@@ -619,16 +596,14 @@ TEST(EmbeddedPack, ParsesWithTheTopLevelKeysInOrder)
     EXPECT_FALSE(procedures_of(pack).empty());
 }
 
-TEST(EmbeddedPack, LoadsWithEveryCapabilityNative)
-{
+TEST(EmbeddedPack, LoadsWithEveryCapabilityNative) {
     auto pack = ov::load_pack(aero::embedded_model_pack());
     ASSERT_TRUE(pack) << pack.error();
     EXPECT_EQ(pack->procedures.size(), CAPABILITY_COUNT);
     for (const ov::ProcedureSpec& procedure : pack->procedures) EXPECT_TRUE(procedure.native) << procedure.key;
 }
 
-TEST(EmbeddedPack, DefaultUnitsHaveTheirKindsDimension)
-{
+TEST(EmbeddedPack, DefaultUnitsHaveTheirKindsDimension) {
     auto pack = ov::load_pack(aero::embedded_model_pack());
     ASSERT_TRUE(pack) << pack.error();
     for (const auto& [name, kind] : pack->kinds) {
@@ -638,40 +613,34 @@ TEST(EmbeddedPack, DefaultUnitsHaveTheirKindsDimension)
     }
 }
 
-TEST(EmbeddedPack, KindsHaveDimensionAndDefaultUnit)
-{
+TEST(EmbeddedPack, KindsHaveDimensionAndDefaultUnit) {
     const auto problems = lint_kinds(embedded_pack());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
-TEST(EmbeddedPack, ProceduresDeclareEveryFieldWithItsType)
-{
+TEST(EmbeddedPack, ProceduresDeclareEveryFieldWithItsType) {
     const auto problems = lint_procedures(embedded_pack());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
-TEST(EmbeddedPack, StructuredExamplesGiveTheDeclaredInputs)
-{
+TEST(EmbeddedPack, StructuredExamplesGiveTheDeclaredInputs) {
     const auto problems = lint_structured_examples(embedded_pack());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
-TEST(EmbeddedPack, DocumentedQuestionsNameDeclaredInputs)
-{
+TEST(EmbeddedPack, DocumentedQuestionsNameDeclaredInputs) {
     const auto problems = lint_forms(embedded_pack());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
-TEST(EmbeddedPack, LabelsAndTermsAreWellFormed)
-{
+TEST(EmbeddedPack, LabelsAndTermsAreWellFormed) {
     const auto problems = lint_labels_and_terms(embedded_pack());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 // The request of a structured example: quoted texts become JSON strings, lists and numbers
 // are JSON as written.
-std::optional<JsonValue> example_request(const ExampleCall& call)
-{
+std::optional<JsonValue> example_request(const ExampleCall& call) {
     JsonValue inputs = JsonValue::object();
     for (size_t i = 0; i < call.names.size(); ++i) {
         std::string_view text = call.values[i];
@@ -688,8 +657,7 @@ std::optional<JsonValue> example_request(const ExampleCall& call)
 
 // Every worked example through the JSON entry: a built capability solves it, one still to
 // be built declines (an internal error), and nothing stops.
-TEST(EmbeddedPack, EveryStructuredExampleSolvesOrDeclines)
-{
+TEST(EmbeddedPack, EveryStructuredExampleSolvesOrDeclines) {
     const ov::ModelPack& pack = aero::domain_model();
     for (const ov::ProcedureSpec& procedure : pack.procedures) {
         auto call = read_example_call(procedure.structured_example);
@@ -705,11 +673,11 @@ TEST(EmbeddedPack, EveryStructuredExampleSolvesOrDeclines)
 
 // The checks of documented questions that move one value out of its capability's range on
 // purpose, each with the reason of its refusal.
-const std::map<std::string, std::string>& refused_checks()
-{
+const std::map<std::string, std::string>& refused_checks() {
     static const std::string gamma = "the ratio of specific heats gamma must lie between 1.05 and 1.7";
     static const std::string band =
-        "a normal shock stands inside the nozzle only for back pressures between the exit-shock and the critical subsonic pressures";
+        "a normal shock stands inside the nozzle only for back pressures between the exit-shock and the critical "
+        "subsonic pressures";
     static const std::map<std::string, std::string> refused{
         {"Fanno flow: M = 2.5, gamma = 2.02", gamma},
         {"Isentropic flow ratios: M = 0.6, gamma = 1.88", gamma},
@@ -721,8 +689,11 @@ const std::map<std::string, std::string>& refused_checks()
         {"Normal shock: M1 = 2, gamma = 2.02", gamma},
         {"Normal shock from its pressure ratio: p21 = 10, gamma = 1.88", gamma},
         {"Rayleigh flow: M = 2, gamma = 2.02", gamma},
-        {"Choked mass flow through a nozzle throat: p0 = 7 MPa, T0 = 3200 K, A = 0.05 m^2, gamma = 1.74, R = 350 J/(kg*K)", gamma},
-        {"Normal shock position in a converging-diverging nozzle: pc = 500 kPa, pb = 400 kPa, eps = 2, gamma = 2.02", gamma},
+        {"Choked mass flow through a nozzle throat: p0 = 7 MPa, T0 = 3200 K, A = 0.05 m^2, gamma = 1.74, R = 350 "
+         "J/(kg*K)",
+         gamma},
+        {"Normal shock position in a converging-diverging nozzle: pc = 500 kPa, pb = 400 kPa, eps = 2, gamma = 2.02",
+         gamma},
         {"Prandtl-Meyer expansion fan: M1 = 1.5, theta = 15 deg, gamma = 1.88", gamma},
         {"Mach number from the Prandtl-Meyer function: nu = 0.5 rad, gamma = 1.88", gamma},
         {"Max deflection: M1 = 3, gamma = 1.88", gamma},
@@ -741,12 +712,24 @@ const std::map<std::string, std::string>& refused_checks()
         {"Optimum area ratio: gamma = 1.74, pc = 7 MPa, pa = 101.325 kPa", gamma},
         {"Optimum nozzle area ratio: gamma = 1.813, pc = 20 MPa, pa = 1 kPa", gamma},
         {"Optimum area ratio: gamma = 2.02, pc = 782.4449066867265 kPa, pa = 100 kPa", gamma},
-        {"Rocket engine performance: pc = 7 MPa, Tc = 3500 K, Mw = 22 g/mol, gamma = 1.74, At = 0.05 m^2, eps = 40, pa = 0 Pa", gamma},
-        {"Ideal rocket engine performance: pc = 10 MPa, Tc = 3300 K, Mw = 20 g/mol, gamma = 1.77, At = 0.1 m^2, eps = 12, pa = 101.325 kPa", gamma},
-        {"Rocket engine performance: pc = 1 MPa, Tc = 3000 K, Mw = 20 g/mol, gamma = 2.02, At = 0.01 m^2, eps = 1.6875, pa = 0 Pa", gamma},
-        {"Throat area for thrust: F = 100 kN, pc = 7 MPa, Tc = 3500 K, Mw = 22 g/mol, gamma = 1.74, eps = 40, pa = 0 Pa", gamma},
-        {"Throat area of a rocket engine for a required thrust: F = 2 MN, pc = 10 MPa, Tc = 3300 K, Mw = 20 g/mol, gamma = 1.77, eps = 15, pa = 101.325 kPa", gamma},
-        {"Throat area for thrust: F = 1 kN, pc = 1 MPa, Tc = 3000 K, Mw = 20 g/mol, gamma = 2.02, eps = 1.6875, pa = 127.80452546295093 kPa", gamma},
+        {"Rocket engine performance: pc = 7 MPa, Tc = 3500 K, Mw = 22 g/mol, gamma = 1.74, At = 0.05 m^2, eps = 40, pa "
+         "= 0 Pa",
+         gamma},
+        {"Ideal rocket engine performance: pc = 10 MPa, Tc = 3300 K, Mw = 20 g/mol, gamma = 1.77, At = 0.1 m^2, eps = "
+         "12, pa = 101.325 kPa",
+         gamma},
+        {"Rocket engine performance: pc = 1 MPa, Tc = 3000 K, Mw = 20 g/mol, gamma = 2.02, At = 0.01 m^2, eps = "
+         "1.6875, pa = 0 Pa",
+         gamma},
+        {"Throat area for thrust: F = 100 kN, pc = 7 MPa, Tc = 3500 K, Mw = 22 g/mol, gamma = 1.74, eps = 40, pa = 0 "
+         "Pa",
+         gamma},
+        {"Throat area of a rocket engine for a required thrust: F = 2 MN, pc = 10 MPa, Tc = 3300 K, Mw = 20 g/mol, "
+         "gamma = 1.77, eps = 15, pa = 101.325 kPa",
+         gamma},
+        {"Throat area for thrust: F = 1 kN, pc = 1 MPa, Tc = 3000 K, Mw = 20 g/mol, gamma = 2.02, eps = 1.6875, pa = "
+         "127.80452546295093 kPa",
+         gamma},
         {"Thrust coefficient: gamma = 1.74, eps = 40, pc = 7 MPa, pa = 0 Pa", gamma},
         {"Nozzle thrust coefficient: gamma = 1.813, eps = 12, pc = 10 MPa, pa = 101.325 kPa", gamma},
         {"Thrust coefficient: gamma = 2.02, eps = 1.6875, pc = 1 MPa, pa = 0 Pa", gamma},
@@ -759,8 +742,7 @@ const std::map<std::string, std::string>& refused_checks()
 
 // The documented questions that a built capability solves: the question's inputs and those
 // of each of its checks, except the checks refused on purpose, which give their reason.
-TEST(EmbeddedPack, DocumentedSolvedQuestionsOfBuiltCapabilitiesSolve)
-{
+TEST(EmbeddedPack, DocumentedSolvedQuestionsOfBuiltCapabilitiesSolve) {
     const ov::ModelPack& pack = aero::domain_model();
     for (const JsonValue& form : pack.forms) {
         const JsonValue* key = form.find("key");
@@ -783,8 +765,7 @@ TEST(EmbeddedPack, DocumentedSolvedQuestionsOfBuiltCapabilitiesSolve)
 }
 
 // A lenient reader would take these as defaults without a word; the lint must not.
-TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType)
-{
+TEST(EmbeddedPack, LintRejectsValuesOfTheWrongType) {
     const JsonValue pack = ov::parse_json(R"json({
         "kinds": {"length": {"dim": ["0","1","0","0","0","0","0","0"], "unit": "m", "difference": "false"}},
         "procedures": [{"key": "aero_x", "name": "X", "method": "m", "primary": "y", "topic": "stability / x",

@@ -22,11 +22,20 @@ constexpr unsigned SEED = 20261213;
 constexpr int ROUNDS = 2000;
 constexpr int FIGURE_EVERY = 8;  // figures are planned for one round in eight: they cost the most
 
-const char* const HOSTILE_NUMBERS[] = {"5e-324", "1e-310", "-5e-324", "1e308", "-1e308", "1.7976931348623157e308",
-                                       "0", "-0", "1e-300", "nan", "inf", "-inf", "1e400", "2.5", "-3",
-                                       "123456789012345678901234567890", "0x10", "1_000", "", " ", "1e", "."};
-const char* const HOSTILE_PIECES[] = {" m", " ft", " kg", " s", " K", " degC", " %", " kN", " m^2", "\xff", "\xc3",
-                                      "\x01", "\"", "\\", "<svg>", "&amp;", ", 1, 2", "\xe2\x80\xae", " km/h"};
+const char* const HOSTILE_NUMBERS[] = {"5e-324",  "1e-310",
+                                       "-5e-324", "1e308",
+                                       "-1e308",  "1.7976931348623157e308",
+                                       "0",       "-0",
+                                       "1e-300",  "nan",
+                                       "inf",     "-inf",
+                                       "1e400",   "2.5",
+                                       "-3",      "123456789012345678901234567890",
+                                       "0x10",    "1_000",
+                                       "",        " ",
+                                       "1e",      "."};
+const char* const HOSTILE_PIECES[] = {" m",    " ft",   " kg",    " s",           " K",   " degC", " %",
+                                      " kN",   " m^2",  "\xff",   "\xc3",         "\x01", "\"",    "\\",
+                                      "<svg>", "&amp;", ", 1, 2", "\xe2\x80\xae", " km/h"};
 
 // Every match of a fixed pattern over the text (the engine's own regular expressions), each as
 // the texts of its groups, group 0 first; empty for a group that took no part.
@@ -79,7 +88,8 @@ public:
         const std::vector<ov::JsonValue>& forms = MODEL_ENTRY.model().forms;
         std::string text = below(3) == 0 ? "" : forms[below(forms.size())].string_member("q");
         if (text.empty()) {
-            for (size_t k = below(120); k > 0; --k) text += below(4) ? static_cast<char>(' ' + below(95)) : pick(HOSTILE_PIECES)[0];
+            for (size_t k = below(120); k > 0; --k)
+                text += below(4) ? static_cast<char>(' ' + below(95)) : pick(HOSTILE_PIECES)[0];
             return text;
         }
         for (int edits = 1 + static_cast<int>(below(4)); edits > 0 && !text.empty(); --edits) {
@@ -98,7 +108,8 @@ private:
             case 0: return ov::JsonValue::string(pick(HOSTILE_NUMBERS) + pick(HOSTILE_PIECES));
             case 1: {
                 const size_t space = value.find(' ');
-                return ov::JsonValue::string(pick(HOSTILE_NUMBERS) + (space == std::string::npos ? "" : value.substr(space)));
+                return ov::JsonValue::string(pick(HOSTILE_NUMBERS) +
+                                             (space == std::string::npos ? "" : value.substr(space)));
             }
             case 2: return ov::JsonValue::number(below(2) ? 5e-324 : 1e300);
             case 3: return ov::JsonValue::array({ov::JsonValue::string(value)});

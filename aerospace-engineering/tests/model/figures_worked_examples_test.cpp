@@ -54,18 +54,21 @@ TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
     EXPECT_EQ(member(figures[0], "title"), "Critical Mach number as minimum pressure coefficient varies");
     EXPECT_EQ(member(figures[0], "caption"),
               "Critical Mach number as Cp0 runs from -0.7525 to -0.1075, every other input as you entered it "
-              "(41 solutions). Marked: your Cp0 = -0.43 gives M_cr = 0.7371." + tail);
+              "(41 solutions). Marked: your Cp0 = -0.43 gives M_cr = 0.7371." +
+                  tail);
     const std::string sweep = member(figures[0], "svg");
     // The inputs' and outputs' short labels name the axes, whole and without a range hint.
     EXPECT_TRUE(has(sweep, ">Minimum pressure coefficient</text>")) << sweep;
     EXPECT_TRUE(has(sweep, ">Critical Mach number</text>"));
-    EXPECT_TRUE(has(sweep, R"(<text class="ovp-at" x="242.0" y="226.0" text-anchor="start">M_cr = 0.7371 at Cp0 = -0.43</text>)"))
+    EXPECT_TRUE(has(
+        sweep, R"(<text class="ovp-at" x="242.0" y="226.0" text-anchor="start">M_cr = 0.7371 at Cp0 = -0.43</text>)"))
         << sweep;
 
     EXPECT_EQ(member(figures[1], "slug"), "aero-critical-mach-live-2");
     EXPECT_EQ(member(figures[1], "caption"),
               "Critical Mach number for every choice of rule, every other input as you entered it (highlighted: "
-              "your choice). prandtl-glauert: 0.7371; karman-tsien: 0.7229." + tail);
+              "your choice). prandtl-glauert: 0.7371; karman-tsien: 0.7229." +
+                  tail);
     const std::string bars = member(figures[1], "svg");
     EXPECT_TRUE(has(bars, R"(<rect class="ovp-b" )"));  // the entered rule
     EXPECT_TRUE(has(bars, R"(<rect class="ovp-b4" )"));
@@ -75,8 +78,9 @@ TEST(FiguresWorkedExamples, LambertShowsBothVelocitiesAsBarSeries) {
     const std::vector<ov::JsonValue> figures = figures_of(LAMBERT);
     ASSERT_GE(figures.size(), 2u);
     EXPECT_EQ(member(figures[1], "title"), "The computed v1, v2");
-    EXPECT_TRUE(member(figures[1], "caption")
-                    .starts_with("Every entry of v1, v2 as computed for your inputs (3 entries, v1 first: 0, 7.546, 0)."));
+    EXPECT_TRUE(
+        member(figures[1], "caption")
+            .starts_with("Every entry of v1, v2 as computed for your inputs (3 entries, v1 first: 0, 7.546, 0)."));
     for (const ov::JsonValue& figure : figures) EXPECT_FALSE(has(member(figure, "title"), "plane"));
 }
 
@@ -160,7 +164,8 @@ TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
     };
     for (const auto& c : cases) {
         bool found = false;
-        for (const ov::JsonValue& figure : figures_of(c.request)) found |= member(figure, "caption").starts_with(c.caption_start);
+        for (const ov::JsonValue& figure : figures_of(c.request))
+            found |= member(figure, "caption").starts_with(c.caption_start);
         EXPECT_TRUE(found) << c.request;
     }
 }

@@ -69,7 +69,8 @@ TEST_F(Harness, FirstRunOutcomes) {
     const ov::NativeOutcome invalid = run(ov::fail(PyErrKind::Value, "the mass must be positive"));
     ASSERT_TRUE(std::holds_alternative<ov::NativeInvalid>(invalid));
     EXPECT_EQ(std::get<ov::NativeInvalid>(invalid).message, "the mass must be positive");
-    EXPECT_TRUE(std::holds_alternative<ov::NativeNotHandled>(run(ov::fail(PyErrKind::Type, "unsupported operand for +"))));
+    EXPECT_TRUE(
+        std::holds_alternative<ov::NativeNotHandled>(run(ov::fail(PyErrKind::Type, "unsupported operand for +"))));
     EXPECT_TRUE(std::holds_alternative<ov::NativeNotHandled>(run(list({f(1.0)}))));
     EXPECT_TRUE(std::holds_alternative<ov::NativeNotHandled>(run(PyValue())));
 
@@ -199,8 +200,7 @@ TEST(DebugForms, ErrorsAndResiduals) {
     EXPECT_EQ(error_debug_form({PyErrKind::ZeroDivision, ""}), "ZeroDivision");
     EXPECT_EQ(error_debug_form({PyErrKind::Overflow, ""}), "Overflow");
     EXPECT_EQ(error_debug_form({PyErrKind::Other, "TypeError"}), "Other(\"TypeError\")");
-    EXPECT_EQ(error_debug_form({PyErrKind::Type, "a \"b\" \\ c\nd\re\tf"}),
-              "Type(\"a \\\"b\\\" \\\\ c\\nd\\re\\tf\")");
+    EXPECT_EQ(error_debug_form({PyErrKind::Type, "a \"b\" \\ c\nd\re\tf"}), "Type(\"a \\\"b\\\" \\\\ c\\nd\\re\\tf\")");
     EXPECT_EQ(error_debug_form({PyErrKind::Value, std::string("x\0y\x01z\x7f\xc2\x85", 8)}),
               "Value(\"x\\0y\\u{1}z\\u{7f}\\u{85}\")");
     EXPECT_EQ(error_debug_form({PyErrKind::Value, "é"}), "Value(\"é\")");

@@ -17,8 +17,9 @@ using testing::message_of;
 using testing::outcome_of;
 using testing::solve_answer;
 
-const std::string REFUSED = "Internal error: this is a defect in the engine, not a property of your question. "
-                            "Please report it with the question.";
+const std::string REFUSED =
+    "Internal error: this is a defect in the engine, not a property of your question. "
+    "Please report it with the question.";
 const std::string CHECK_FAILED = "I computed a value but it did not pass the checks, so I am not showing it.";
 
 // The steps one solve of the request counts against the thread's budget.
@@ -85,7 +86,8 @@ TEST(ProcedureBudget, ExhaustedBudgetGivesAnInternalErrorAtEveryStep) {
 
 TEST(ProcedureBudget, DefaultLiftSlopeOnAnExhaustedBudgetIsDeclined) {
     ov::begin_work_allowance(0);
-    const ov::JsonValue answer = solve_answer(R"({"key":"aero_elliptic_wing_lifting_line","inputs":{"AR":2,"alpha":"0.1 rad"}})");
+    const ov::JsonValue answer =
+        solve_answer(R"({"key":"aero_elliptic_wing_lifting_line","inputs":{"AR":2,"alpha":"0.1 rad"}})");
     ov::end_work_allowance();
     EXPECT_EQ(outcome_of(answer), "INTERNAL_ERROR");
     EXPECT_EQ(message_of(answer), REFUSED);

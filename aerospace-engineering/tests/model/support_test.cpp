@@ -37,8 +37,8 @@ void expect_value_error(const PyResult& r, const std::string& message) {
 }
 
 TEST(Require, FailsForFalsyConditionsWithTheMessageItself) {
-    for (const PyValue& falsy : {PyValue::from_bool(false), PyValue(), i(0), f(0.0), s(""), list({}), tuple({}),
-                                 ov::new_dict_value({})}) {
+    for (const PyValue& falsy :
+         {PyValue::from_bool(false), PyValue(), i(0), f(0.0), s(""), list({}), tuple({}), ov::new_dict_value({})}) {
         expect_value_error(require(falsy, s("the mass must be small")), "the mass must be small");
     }
     for (const PyValue& truthy : {PyValue::from_bool(true), i(-1), f(NaN), s(" "), list({PyValue()})}) {

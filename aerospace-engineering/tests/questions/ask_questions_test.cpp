@@ -40,7 +40,8 @@ bool matches_documented_questions_of_different_entries(const std::string& questi
     std::set<std::string> entries;
     for (const ov::FormPattern& pattern : documented->patterns)
         if (ov::match_form(pattern, trimmed))
-            entries.insert(pattern.key.empty() ? std::string("!").append(ov::outcome_text(pattern.outcome)) : pattern.key);
+            entries.insert(pattern.key.empty() ? std::string("!").append(ov::outcome_text(pattern.outcome))
+                                               : pattern.key);
     return entries.size() >= 2;
 }
 
@@ -176,7 +177,8 @@ TEST(AskQuestions, TypedNumbersAndRatiosReachTheirInputs) {
     const std::pair<const char*, const char*> cases[] = {
         {"jet range in km: V = 230 m/s, c = 0.6 lb/(lbf*h), L/D = 17, W0 = 700 kN, W1 = 560 kN", R"("LD":17.0)"},
         {"jet endurance with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", R"("LD":16.0)"},
-        {"prop range with efficiency 0.8, SFC 0.45 lb/(hp h), L/D 12, W0 = 20 kN, W1 = 17 kN", R"x("c":"0.45 lb/(hp*h)")x"},
+        {"prop range with efficiency 0.8, SFC 0.45 lb/(hp h), L/D 12, W0 = 20 kN, W1 = 17 kN",
+         R"x("c":"0.45 lb/(hp*h)")x"},
         {"jet endurance with L/D 16, c = 1.7e-5 kg/(N s), W0 = 600 kN, W1 = 450 kN", R"x("c":"1.7e-5 kg/(N*s)")x"},
         {"what is the orbit altitude for a period of 23 h 56 min", R"("T":"1436 min")"},
         {"wing loading of a 2400 lb aircraft with 174 sq ft wing area", R"("W":"2400 lbf","S":"174 ft^2")"},
@@ -204,7 +206,8 @@ TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
     const std::pair<const char*, const char*> cases[] = {
         {"turn radius 250 KTAS 45 deg bank", R"({"V":"250 kt","phi":"45 deg"})"},
         {"what is the turn radius 100 m/s 30 deg bank", R"({"V":"100 m/s","phi":"30 deg"})"},
-        {"stall speed 2550 lbf 174 sq ft CLmax 1.6 at sea level", R"({"W":"2550 lbf","S":"174 ft^2","CLmax":1.6,"h":"0 m"})"},
+        {"stall speed 2550 lbf 174 sq ft CLmax 1.6 at sea level",
+         R"({"W":"2550 lbf","S":"174 ft^2","CLmax":1.6,"h":"0 m"})"},
     };
     for (const auto& [question, inputs] : cases) {
         const ov::JsonValue answer = ask(question);
@@ -240,13 +243,15 @@ TEST(AskQuestions, AirspeedOfAnotherKindIsNotTheTrueAirspeed) {
 
 // "Sea level" said of another input ("sea-level thrust") or as a datum ("above sea level") is no altitude.
 TEST(AskQuestions, SeaLevelOfAnotherQuantityIsNoAltitude) {
-    for (const char* question : {"max rate of climb of a jet with W 80 kN, S 30 m2, sea-level thrust 20 kN, CD0 0.02, AR 8, e 0.8",
-                                 "max rate of climb of a jet 300 m above sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 "
-                                 "0.02, AR 8, e 0.8"}) {
+    for (const char* question :
+         {"max rate of climb of a jet with W 80 kN, S 30 m2, sea-level thrust 20 kN, CD0 0.02, AR 8, e 0.8",
+          "max rate of climb of a jet 300 m above sea level with W 80 kN, S 30 m2, thrust 20 kN, CD0 "
+          "0.02, AR 8, e 0.8"}) {
         const ov::JsonValue answer = ask(question);
         const ov::JsonValue* read = answer.find("inputs");
         ASSERT_NE(read, nullptr) << question;
-        EXPECT_EQ(ov::write_json(*read).find(R"("h":"0 m")"), std::string::npos) << question << " -> " << ov::write_json(*read);
+        EXPECT_EQ(ov::write_json(*read).find(R"("h":"0 m")"), std::string::npos)
+            << question << " -> " << ov::write_json(*read);
     }
 }
 
@@ -372,7 +377,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"What's the max L/D for CD0 0.02, AR 8 and e 0.8?", "SOLVED", "aero_drag_polar_optimum", "LD_max"},
         {"what is the temp at 5000 m in the standard atmosphere?", "SOLVED", "aero_isa_properties", "T"},
         {"How long is the period of a circular orbit at 400 km?", "SOLVED", "aero_circular_orbit", "T"},
-        {"What is the total delta-v of a two stage rocket with Isp [300, 350], m0 [100000, 30000] and mf [40000, 10000]?",
+        {"What is the total delta-v of a two stage rocket with Isp [300, 350], m0 [100000, 30000] and mf [40000, "
+         "10000]?",
          "SOLVED", "aero_multistage_delta_v", "dv"},
         // The capability named by its author's name, the values written against their symbols.
         {"tsiolkovsky isp=450s m0=100t mf=25t", "SOLVED", "aero_rocket_delta_v", "dv"},
@@ -386,7 +392,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // A keyword written as a symbol names the result; an input's symbol never does.
         {"Vs for a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level", "SOLVED", "aero_stall_speed",
          "V_stall"},
-        {"CLmax for a 2550 lb airplane with wing area 174 sq ft and stall speed 50 kt at sea level", "NEEDS_INPUT", "", ""},
+        {"CLmax for a 2550 lb airplane with wing area 174 sq ft and stall speed 50 kt at sea level", "NEEDS_INPUT", "",
+         ""},
         // The asked word in the model's other form: "delta-v" is the symbol dv.
         {"delta-v to escape from a 500 km orbit", "SOLVED", "aero_escape_speed", "dv"},
         {"what delta-v is needed to escape from a 300 km circular orbit?", "SOLVED", "aero_escape_speed", "dv"},
@@ -415,8 +422,7 @@ TEST(AskQuestions, OtherFieldsAreOutOfScope) {
     } cases[] = {
         {"A shaft of polar moment 2e-6 m^4 carries 500 N m of torque: what is the twist angle?", "OUT_OF_SCOPE",
          "'2e-6 m^4'"},
-        {"What temperature drop does 300 W/m^2 give across a 2 cm panel?",
-         "OUT_OF_SCOPE", "'300 W/m^2'"},
+        {"What temperature drop does 300 W/m^2 give across a 2 cm panel?", "OUT_OF_SCOPE", "'300 W/m^2'"},
         {"Surface pressure on Venus at 5 km altitude?", "OUT_OF_SCOPE", "'venus'"},
         {"Shear stress in a bolt of 1 cm^2 carrying 2 kN?", "OUT_OF_SCOPE", "'stress'"},
         // Another planet's gravity stated as a value is read; left to the Earth's, it is not.

@@ -43,8 +43,8 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
          "aero_absolute_ceiling_jet", "h_abs"},
         {"Pressure altitude 3000 m, OAT 0 °C, TAS 150 m/s. CAS?", "aero_calibrated_airspeed", "CAS"},
         {"CAS 90 m/s at pressure altitude 2000 m. TAS?", "aero_true_airspeed_from_calibrated", "TAS"},
-        {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?", "aero_level_flight_lift_coefficient",
-         "CL"},
+        {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?",
+         "aero_level_flight_lift_coefficient", "CL"},
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
         {"Minimum power required speed at sea level: W 10 kN, S 16 m^2, CD0 0.025, AR 8, e 0.8",
          "aero_min_drag_power_speeds", "V_mp"},
@@ -72,8 +72,8 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
         {"Level turn at 110 m/s with 40 degrees of bank: turn rate in rad/s?", "aero_level_turn_bank", "omega"},
         {"How much fuel (kg) does a 400 kN jet burn over 3000 km at 220 m/s with L/D 15 and TSFC 1.6e-5 kg/(N s)?",
          "aero_jet_fuel_for_range", "mf"},
-        {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°", "aero_j2_apsidal_rotation",
-         "argp_rate"},
+        {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°",
+         "aero_j2_apsidal_rotation", "argp_rate"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -114,7 +114,8 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
         const ov::JsonValue answer = ask(c.question);
         const bool that_one = text_of(answer, "capability") == c.capability &&
                               (std::string_view(c.target).empty() || text_of(answer, "target") == c.target);
-        EXPECT_FALSE(text_of(answer, "outcome") == "SOLVED" && that_one) << c.question << " -> " << ov::write_json(answer);
+        EXPECT_FALSE(text_of(answer, "outcome") == "SOLVED" && that_one)
+            << c.question << " -> " << ov::write_json(answer);
     }
 }
 

@@ -20,18 +20,42 @@ using testing::outcome_of;
 using testing::solve_answer;
 
 const std::set<std::string> KEYS{
-    "aero_pressure_altitude",   "aero_isa_properties",      "aero_geopotential_altitude",
-    "aero_flight_condition",    "aero_density_altitude",    "aero_true_airspeed_from_calibrated",
-    "aero_calibrated_airspeed", "aero_total_temperature",   "aero_mach_from_pitot",
-    "aero_critical_mach",       "aero_elliptic_wing_lifting_line", "aero_naca4_thin_airfoil",
-    "aero_wing_loading",        "aero_level_flight_lift_coefficient", "aero_stall_speed",
-    "aero_drag_polar_optimum",  "aero_induced_drag",        "aero_min_drag_power_speeds",
-    "aero_max_rate_of_climb_jet", "aero_max_climb_angle_jet", "aero_max_rate_of_climb_prop",
-    "aero_absolute_ceiling_jet", "aero_service_ceiling_jet", "aero_time_to_climb",
-    "aero_level_turn_bank",     "aero_level_turn_load_factor", "aero_takeoff_ground_roll",
-    "aero_landing_ground_roll", "aero_breguet_range_jet",   "aero_breguet_range_prop",
-    "aero_breguet_endurance_jet", "aero_jet_range_constant_altitude", "aero_prop_endurance_constant_altitude",
-    "aero_jet_fuel_for_range",  "aero_glide_range",         "aero_wind_triangle",
+    "aero_pressure_altitude",
+    "aero_isa_properties",
+    "aero_geopotential_altitude",
+    "aero_flight_condition",
+    "aero_density_altitude",
+    "aero_true_airspeed_from_calibrated",
+    "aero_calibrated_airspeed",
+    "aero_total_temperature",
+    "aero_mach_from_pitot",
+    "aero_critical_mach",
+    "aero_elliptic_wing_lifting_line",
+    "aero_naca4_thin_airfoil",
+    "aero_wing_loading",
+    "aero_level_flight_lift_coefficient",
+    "aero_stall_speed",
+    "aero_drag_polar_optimum",
+    "aero_induced_drag",
+    "aero_min_drag_power_speeds",
+    "aero_max_rate_of_climb_jet",
+    "aero_max_climb_angle_jet",
+    "aero_max_rate_of_climb_prop",
+    "aero_absolute_ceiling_jet",
+    "aero_service_ceiling_jet",
+    "aero_time_to_climb",
+    "aero_level_turn_bank",
+    "aero_level_turn_load_factor",
+    "aero_takeoff_ground_roll",
+    "aero_landing_ground_roll",
+    "aero_breguet_range_jet",
+    "aero_breguet_range_prop",
+    "aero_breguet_endurance_jet",
+    "aero_jet_range_constant_altitude",
+    "aero_prop_endurance_constant_altitude",
+    "aero_jet_fuel_for_range",
+    "aero_glide_range",
+    "aero_wind_triangle",
 };
 
 std::string request_of(const std::string& key, const ov::JsonValue& inputs) {
@@ -95,8 +119,8 @@ TEST(DocumentedQuestions, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
         ASSERT_NE(procedure, nullptr) << question;
         EXPECT_EQ(text_of(answer, "capability"), procedure->key) << question;
         if (REFUSED_WITHOUT_A_READING.contains(question)) continue;
-        EXPECT_TRUE(text_of(answer, "message").starts_with(procedure->name + ": ")) << question << " -> "
-                                                                                     << text_of(answer, "message");
+        EXPECT_TRUE(text_of(answer, "message").starts_with(procedure->name + ": "))
+            << question << " -> " << text_of(answer, "message");
     }
     EXPECT_TRUE(differing.empty()) << differing;
     EXPECT_EQ(asked, domain_model().forms.size());

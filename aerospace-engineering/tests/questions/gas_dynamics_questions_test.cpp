@@ -39,7 +39,8 @@ const std::map<std::string, Keyless>& keyless_questions() {
         {"Isentropic flow: gamma = 1.4", {"aero_isentropic_flow"}},
         {"Mach from pressure ratio: p0/p = 0.5", {"aero_mach_from_pressure_ratio"}},
         {"Mach from pressure ratio: gamma = 1.4", {"aero_mach_from_pressure_ratio"}},
-        {"Mach from area ratio: ar = 0.5, regime = subsonic", {"aero_mach_from_area_ratio", R"({"ar":0.5,"regime":"subsonic"})"}},
+        {"Mach from area ratio: ar = 0.5, regime = subsonic",
+         {"aero_mach_from_area_ratio", R"({"ar":0.5,"regime":"subsonic"})"}},
         {"Mach from area ratio: ar = 2", {"aero_mach_from_area_ratio"}},
         {"Choked mass flow: p0 = 100 kPa, T0 = 300 K, A = 0 cm^2", {"aero_choked_mass_flow"}},
         {"Choked mass flow: p0 = 100 kPa, T0 = 300 K", {"aero_choked_mass_flow"}},
@@ -70,11 +71,21 @@ const std::map<std::string, Keyless>& keyless_questions() {
 }
 
 const std::vector<std::string> KEYS{
-    "aero_isentropic_flow", "aero_mach_from_pressure_ratio",         "aero_mach_from_area_ratio",
-    "aero_choked_mass_flow", "aero_normal_shock",                    "aero_normal_shock_from_pressure_ratio",
-    "aero_nozzle_normal_shock", "aero_fanno_flow",                   "aero_rayleigh_flow",
-    "aero_oblique_shock",       "aero_oblique_shock_from_wave_angle", "aero_max_deflection_angle",
-    "aero_prandtl_meyer",       "aero_mach_from_prandtl_meyer",       "aero_expansion_fan",
+    "aero_isentropic_flow",
+    "aero_mach_from_pressure_ratio",
+    "aero_mach_from_area_ratio",
+    "aero_choked_mass_flow",
+    "aero_normal_shock",
+    "aero_normal_shock_from_pressure_ratio",
+    "aero_nozzle_normal_shock",
+    "aero_fanno_flow",
+    "aero_rayleigh_flow",
+    "aero_oblique_shock",
+    "aero_oblique_shock_from_wave_angle",
+    "aero_max_deflection_angle",
+    "aero_prandtl_meyer",
+    "aero_mach_from_prandtl_meyer",
+    "aero_expansion_fan",
 };
 
 // The inputs the first documented pattern of the capability reads from the question, or
@@ -88,7 +99,8 @@ ov::JsonValue read_inputs(const std::string& key, const std::string& question, c
         const std::optional<std::vector<ov::FormValue>> values = ov::match_form(pattern, asked);
         if (!values) continue;
         std::vector<std::pair<std::string, ov::JsonValue>> members;
-        for (const ov::FormValue& value : *values) members.emplace_back(value.name, ov::form_value_to_json(value.value));
+        for (const ov::FormValue& value : *values)
+            members.emplace_back(value.name, ov::form_value_to_json(value.value));
         return ov::JsonValue::object(std::move(members));
     }
     return ov::parse_json(stated).value();
@@ -111,10 +123,11 @@ TEST(GasDynamicsQuestions, EveryDocumentedQuestionGivesItsOutcome) {
         }
         SCOPED_TRACE(question);
         const std::vector<ov::SearchHit> hits = ov::search_capabilities(domain_model(), question, 20);
-        const auto ranked = std::find_if(hits.begin(), hits.end(), [&](const ov::SearchHit& hit) { return hit.key == key; });
+        const auto ranked =
+            std::find_if(hits.begin(), hits.end(), [&](const ov::SearchHit& hit) { return hit.key == key; });
         EXPECT_LT(ranked - hits.begin(), 3) << "ranked first: " << (hits.empty() ? "none" : hits.front().key);
-        const ov::JsonValue request =
-            ov::JsonValue::object({{"key", ov::JsonValue::string(key)}, {"inputs", read_inputs(key, question, stated)}});
+        const ov::JsonValue request = ov::JsonValue::object(
+            {{"key", ov::JsonValue::string(key)}, {"inputs", read_inputs(key, question, stated)}});
         const ov::JsonValue answer = solve_answer(ov::write_json(request));
         EXPECT_EQ(outcome_of(answer), form.find("outcome")->as_string()) << ov::write_json(request);
         ++walked;

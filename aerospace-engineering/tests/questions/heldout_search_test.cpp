@@ -27,8 +27,10 @@ std::vector<ExpectedHit> read_queries(const std::string& path) {
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         const std::string text = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-        if (first == 0) queries.push_back({text, {}});
-        else if (!queries.empty()) queries.back().key = text;
+        if (first == 0)
+            queries.push_back({text, {}});
+        else if (!queries.empty())
+            queries.back().key = text;
     }
     return queries;
 }
@@ -45,8 +47,9 @@ TEST(HeldOutSearch, FiguresArePrinted) {
         while (rank < hits.size() && hits[rank].key != expected.key) ++rank;
         first += rank == 0 ? 1 : 0;
         top_three += rank < hits.size() ? 1 : 0;
-        if (rank != 0) misses += "  " + expected.query + ": want " + expected.key + ", first " +
-                                 (hits.empty() ? std::string("nothing") : hits.front().key) + "\n";
+        if (rank != 0)
+            misses += "  " + expected.query + ": want " + expected.key + ", first " +
+                      (hits.empty() ? std::string("nothing") : hits.front().key) + "\n";
     }
     std::cout << "held-out search queries: " << queries.size() << ", first " << first << ", in the top three "
               << top_three << "\n";

@@ -42,7 +42,8 @@ TEST(OrbitQuestions, RefusedAndIncompleteQuestionsGiveTheirDocumentedOutcomes) {
         {"Escape speed:", "aero_escape_speed", ""},
         {"J2 apsidal rotation: hp = 700 km, ha = 700 km, i = 63.4 deg", "aero_j2_apsidal_rotation",
          R"("hp":"700 km","ha":"700 km","i":"63.4 deg")"},
-        {"J2 apsidal rotation: hp = 500 km, i = 63.4 deg", "aero_j2_apsidal_rotation", R"("hp":"500 km","i":"63.4 deg")"},
+        {"J2 apsidal rotation: hp = 500 km, i = 63.4 deg", "aero_j2_apsidal_rotation",
+         R"("hp":"500 km","i":"63.4 deg")"},
         {"J2 nodal regression: hp = 700 km, i = 200 deg", "aero_j2_nodal_regression", R"("hp":"700 km","i":"200 deg")"},
         {"J2 nodal regression: hp = 700 km", "aero_j2_nodal_regression", R"("hp":"700 km")"},
         {"Lambert problem: r1 = [7000, 0, 0], r2 = [-7000, 1, 0], tof = 3600 s", "aero_lambert_problem",
@@ -58,14 +59,15 @@ TEST(OrbitQuestions, RefusedAndIncompleteQuestionsGiveTheirDocumentedOutcomes) {
          R"("m":"1000 kg","CD":6,"A":"1.5 m^2")"},
         {"Ballistic coefficient: m = 1000 kg, CD = 1.2", "aero_ballistic_coefficient", R"("m":"1000 kg","CD":1.2)"},
         {"Peak deceleration: m = 1000 kg, CD = 1, A = 1 m^2, VE = 7000 m/s, gamma_e = 1 deg",
-         "aero_ballistic_entry_peak_deceleration", R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s","gamma_e":"1 deg")"},
+         "aero_ballistic_entry_peak_deceleration",
+         R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s","gamma_e":"1 deg")"},
         {"Peak deceleration: m = 1000 kg, CD = 1, A = 1 m^2, VE = 7000 m/s", "aero_ballistic_entry_peak_deceleration",
          R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s")"},
         {"Re-entry speed: m = 1000 kg, CD = 1, A = 1 m^2, VE = 7000 m/s, gamma_e = 90 deg, h = 500 km",
          "aero_ballistic_entry_velocity",
          R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s","gamma_e":"90 deg","h":"500 km")"},
-        {"Re-entry speed: m = 1000 kg, CD = 1, A = 1 m^2, VE = 7000 m/s, gamma_e = 90 deg", "aero_ballistic_entry_velocity",
-         R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s","gamma_e":"90 deg")"},
+        {"Re-entry speed: m = 1000 kg, CD = 1, A = 1 m^2, VE = 7000 m/s, gamma_e = 90 deg",
+         "aero_ballistic_entry_velocity", R"("m":"1000 kg","CD":1,"A":"1 m^2","VE":"7000 m/s","gamma_e":"90 deg")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -42,23 +42,39 @@ struct ReadCase {
 // Each question solves with the capability and asked output, and says how it read its words.
 TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
     const std::vector<ReadCase> cases = {
-        {"stall speed of a 1,100 kg aircraft with wing area 16 m2 and CLmax 1.6 at sea level", "aero_stall_speed",
-         "V_stall", {"1100 kg read as a weight of 10787.315 N", "'sea level' read as h = 0 m"}},
-        {"wing loading of a 15 t aircraft with 60 m2 wing", "aero_wing_loading", "wing_loading",
+        {"stall speed of a 1,100 kg aircraft with wing area 16 m2 and CLmax 1.6 at sea level",
+         "aero_stall_speed",
+         "V_stall",
+         {"1100 kg read as a weight of 10787.315 N", "'sea level' read as h = 0 m"}},
+        {"wing loading of a 15 t aircraft with 60 m2 wing",
+         "aero_wing_loading",
+         "wing_loading",
          {"15 t read as a weight of 147099.75 N"}},
-        {"best glide ratio of a sailplane with cd0 0.012, AR 22 and e 0.9", "aero_drag_polar_optimum", "LD_max",
+        {"best glide ratio of a sailplane with cd0 0.012, AR 22 and e 0.9",
+         "aero_drag_polar_optimum",
+         "LD_max",
          {"'best glide ratio' read as 'maximum lift-to-drag ratio'"}},
         {"how many minutes to climb from 2000 ft to 10000 ft, ROC at sea level 1200 ft/min, absolute ceiling 18000 ft",
-         "aero_time_to_climb", "t_min", {"'ROC' read as 'rate of climb'"}},
+         "aero_time_to_climb",
+         "t_min",
+         {"'ROC' read as 'rate of climb'"}},
         {"burnout altitude of a sounding rocket with Isp 230 s, 1200 kg at launch, 450 kg at burnout, 40 s burn",
-         "aero_vertical_rocket_trajectory", "h_b", {"'burnout altitude' read as 'burnout height'"}},
-        {"true airspeed for 300 KIAS at 25000 ft", "aero_true_airspeed_from_calibrated", "TAS",
+         "aero_vertical_rocket_trajectory",
+         "h_b",
+         {"'burnout altitude' read as 'burnout height'"}},
+        {"true airspeed for 300 KIAS at 25000 ft",
+         "aero_true_airspeed_from_calibrated",
+         "TAS",
          {"'indicated airspeed' read as 'calibrated airspeed'"}},
-        {"Hohmann transfer from 300 km to 35786 km delta-v", "aero_bielliptic_transfer", "dv_hohmann",
+        {"Hohmann transfer from 300 km to 35786 km delta-v",
+         "aero_bielliptic_transfer",
+         "dv_hohmann",
          {"'hohmann' read as hb = h2"}},
         {"escape velocity from Earth's surface", "aero_escape_speed", "v_esc", {"'surface' read as h = 0 m"}},
         {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000 ft"}},
-        {"lift coefficient of a NACA 2412 at 4 deg", "aero_naca4_thin_airfoil", "CL",
+        {"lift coefficient of a NACA 2412 at 4 deg",
+         "aero_naca4_thin_airfoil",
+         "CL",
          {"NACA 2412 read as camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
     };
     for (const ReadCase& c : cases) {
@@ -75,7 +91,8 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
 TEST(QuestionWords, NotesFollowTheReadingKind) {
     const ov::JsonValue noted = ask("escape velocity from Earth's surface");
     const std::vector<ov::JsonMember>& members = noted.members();
-    const auto reading = std::find_if(members.begin(), members.end(), [](const auto& m) { return m.first == "reading"; });
+    const auto reading =
+        std::find_if(members.begin(), members.end(), [](const auto& m) { return m.first == "reading"; });
     ASSERT_NE(reading, members.end());
     ASSERT_NE(reading + 1, members.end());
     EXPECT_EQ((reading + 1)->first, "notes");
@@ -85,13 +102,14 @@ TEST(QuestionWords, NotesFollowTheReadingKind) {
 // Outputs near in meaning are told apart by their words, or the question is refused: never the
 // wrong one solved.
 TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
-    const ov::JsonValue power = ask("speed for minimum power required: W 10 kN, S 15 m2, CD0 0.025, AR 8, e 0.8, sea level");
+    const ov::JsonValue power =
+        ask("speed for minimum power required: W 10 kN, S 15 m2, CD0 0.025, AR 8, e 0.8, sea level");
     EXPECT_EQ(text_at(power, {"target"}), "V_mp");
     const ov::JsonValue shock = ask("A normal shock has a static pressure ratio of 4.5. What is the Mach number?");
     EXPECT_EQ(text_at(shock, {"capability"}), "aero_normal_shock_from_pressure_ratio");
     EXPECT_EQ(text_at(shock, {"target"}), "M1");
-    for (const char* refused : {"How long to glide down 2000 m at 25 m/s with L/D 20?",
-                                "Hohmann transfer time from 300 km to 35786 km"}) {
+    for (const char* refused :
+         {"How long to glide down 2000 m at 25 m/s with L/D 20?", "Hohmann transfer time from 300 km to 35786 km"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
@@ -124,15 +142,17 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         EXPECT_NE(text_at(answer, {"message"}).find(why), std::string::npos) << text_at(answer, {"message"});
         EXPECT_NE(answer.find("alternatives"), nullptr);
     }
-    EXPECT_EQ(text_at(ask("peak deceleration on Mars: m = 250 kg, CD = 1.4, A = 3 m^2, VE = 5.5 km/s, gamma_e = 15 deg, "
-                          "H = 11.1 km, rho0 = 0.02 kg/m^3"),
-                      {"outcome"}),
-              "SOLVED");
+    EXPECT_EQ(
+        text_at(ask("peak deceleration on Mars: m = 250 kg, CD = 1.4, A = 3 m^2, VE = 5.5 km/s, gamma_e = 15 deg, "
+                    "H = 11.1 km, rho0 = 0.02 kg/m^3"),
+                {"outcome"}),
+        "SOLVED");
 }
 
 // The answer's headline is the asked output, in the unit the question asks for.
 TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
-    const ov::JsonValue answer = ask("stall speed in knots of a 2400 lbf aircraft with 174 sq ft wing, CLmax 1.6, at sea level");
+    const ov::JsonValue answer =
+        ask("stall speed in knots of a 2400 lbf aircraft with 174 sq ft wing, CLmax 1.6, at sea level");
     ASSERT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
     EXPECT_EQ(text_at(answer, {"target"}), "V_stall_kt");
     EXPECT_EQ(text_at(answer, {"answer", "solved_for"}), "V_stall_kt");

@@ -46,20 +46,34 @@ TEST(SearchPack, UserWordingsFindTheirCapabilities) {
         const char* query;
         const char* key;
     } cases[] = {
-        {"TAS", "aero_true_airspeed_from_calibrated"},     {"KTAS", "aero_true_airspeed_from_calibrated"},
-        {"CAS", "aero_calibrated_airspeed"},               {"KCAS", "aero_calibrated_airspeed"},
-        {"TAS to CAS", "aero_calibrated_airspeed"},        {"EAS", "aero_flight_condition"},
-        {"ROC", "aero_max_rate_of_climb_jet"},             {"best rate of climb", "aero_max_rate_of_climb_jet"},
-        {"Vy", "aero_max_rate_of_climb_prop"},             {"Vx", "aero_max_climb_angle_jet"},
-        {"Vs", "aero_stall_speed"},                        {"Vmd", "aero_min_drag_power_speeds"},
-        {"TSFC", "aero_breguet_range_jet"},                {"SFC", "aero_breguet_endurance_jet"},
-        {"BSFC", "aero_breguet_range_prop"},               {"L/D", "aero_drag_polar_optimum"},
-        {"best glide", "aero_glide_range"},                {"WCA", "aero_wind_triangle"},
-        {"headwind", "aero_wind_triangle"},                {"tailwind", "aero_wind_triangle"},
-        {"drift angle", "aero_wind_triangle"},             {"take-off", "aero_takeoff_ground_roll"},
-        {"disk loading", "aero_actuator_disk_hover"},      {"Isp", "aero_rocket_delta_v"},
-        {"LEO", "aero_circular_orbit"},                    {"GEO", "aero_altitude_for_period"},
-        {"geostationary", "aero_altitude_for_period"},     {"reentry", "aero_ballistic_entry_velocity"},
+        {"TAS", "aero_true_airspeed_from_calibrated"},
+        {"KTAS", "aero_true_airspeed_from_calibrated"},
+        {"CAS", "aero_calibrated_airspeed"},
+        {"KCAS", "aero_calibrated_airspeed"},
+        {"TAS to CAS", "aero_calibrated_airspeed"},
+        {"EAS", "aero_flight_condition"},
+        {"ROC", "aero_max_rate_of_climb_jet"},
+        {"best rate of climb", "aero_max_rate_of_climb_jet"},
+        {"Vy", "aero_max_rate_of_climb_prop"},
+        {"Vx", "aero_max_climb_angle_jet"},
+        {"Vs", "aero_stall_speed"},
+        {"Vmd", "aero_min_drag_power_speeds"},
+        {"TSFC", "aero_breguet_range_jet"},
+        {"SFC", "aero_breguet_endurance_jet"},
+        {"BSFC", "aero_breguet_range_prop"},
+        {"L/D", "aero_drag_polar_optimum"},
+        {"best glide", "aero_glide_range"},
+        {"WCA", "aero_wind_triangle"},
+        {"headwind", "aero_wind_triangle"},
+        {"tailwind", "aero_wind_triangle"},
+        {"drift angle", "aero_wind_triangle"},
+        {"take-off", "aero_takeoff_ground_roll"},
+        {"disk loading", "aero_actuator_disk_hover"},
+        {"Isp", "aero_rocket_delta_v"},
+        {"LEO", "aero_circular_orbit"},
+        {"GEO", "aero_altitude_for_period"},
+        {"geostationary", "aero_altitude_for_period"},
+        {"reentry", "aero_ballistic_entry_velocity"},
         {"re-entry", "aero_ballistic_entry_peak_deceleration"},
         {"atmospheric entry", "aero_ballistic_entry_velocity"},
     };
@@ -214,7 +228,8 @@ TEST(SearchPack, CommonNamesSymbolsAndTermsRankTheirCapabilityFirst) {
         const std::vector<ov::SearchHit> hits = ov::search_capabilities(model(), c.query, 3);
         std::string ranked;
         for (const ov::SearchHit& hit : hits) ranked += " " + hit.key;
-        const auto at = std::find_if(hits.begin(), hits.end(), [&](const ov::SearchHit& hit) { return hit.key == c.key; });
+        const auto at =
+            std::find_if(hits.begin(), hits.end(), [&](const ov::SearchHit& hit) { return hit.key == c.key; });
         const size_t rank = at == hits.end() ? hits.size() + 1 : static_cast<size_t>(at - hits.begin()) + 1;
         EXPECT_LE(rank, c.among) << '"' << c.query << "\" wants " << c.key << "; ranks" << ranked;
         first += rank == 1 ? 1 : 0;

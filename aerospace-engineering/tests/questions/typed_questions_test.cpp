@@ -52,9 +52,7 @@ std::optional<double> solved_value(const ov::JsonValue& answer, std::string_view
     return std::nullopt;
 }
 
-bool close_to(double got, double expected) {
-    return std::abs(got - expected) <= 1e-6 * std::abs(expected) + 1e-12;
-}
+bool close_to(double got, double expected) { return std::abs(got - expected) <= 1e-6 * std::abs(expected) + 1e-12; }
 
 // The output the answer shows: its target, or the capability's primary output without one.
 std::string shown_output(const ov::JsonValue& answer) {
@@ -78,8 +76,10 @@ Graded grade(const TypedQuestion& question) {
     graded.said += " " + shown + (value ? " (" + question.output + " = " + std::to_string(*value) + ")" : "");
     const bool right_value = question.expected == TypedExpectation::Solved && capability == question.capability &&
                              value.has_value() && close_to(*value, question.value);
-    if (!right_value) graded.grade = Grade::SolvedWrong;
-    else graded.grade = shown == question.output ? Grade::SolvedRight : Grade::SolvedOtherOutput;
+    if (!right_value)
+        graded.grade = Grade::SolvedWrong;
+    else
+        graded.grade = shown == question.output ? Grade::SolvedRight : Grade::SolvedOtherOutput;
     return graded;
 }
 
@@ -99,7 +99,8 @@ protected:
 
     static std::string listed(const std::vector<const Graded*>& answers) {
         std::string lines;
-        for (const Graded* g : answers) lines += "  " + g->question->where + ": " + g->question->text + "\n    -> " + g->said + "\n";
+        for (const Graded* g : answers)
+            lines += "  " + g->question->where + ": " + g->question->text + "\n    -> " + g->said + "\n";
         return lines;
     }
 
@@ -144,7 +145,8 @@ TEST_F(TypedQuestions, MostAnswerableQuestionsAreSolvedRight) {
         if (g.grade != Grade::Refused) continue;
         (answerable(g) ? unsolved_by_outcome : refusals_by_outcome)[g.outcome]++;
     }
-    const auto out_of_scope = select([](const Graded& g) { return g.question->expected == TypedExpectation::OutOfScope; });
+    const auto out_of_scope =
+        select([](const Graded& g) { return g.question->expected == TypedExpectation::OutOfScope; });
     const auto out_of_scope_handled = select([](const Graded& g) {
         return g.question->expected == TypedExpectation::OutOfScope &&
                (g.outcome == "OUT_OF_SCOPE" || g.outcome == "UNRECOGNIZED_FORMAT");
@@ -159,7 +161,8 @@ TEST_F(TypedQuestions, MostAnswerableQuestionsAreSolvedRight) {
     std::cout << "\n  out of scope handled: " << out_of_scope_handled.size() << " of " << out_of_scope.size() << "\n";
 
     const auto not_right = select([](const Graded& g) { return answerable(g) && g.grade != Grade::SolvedRight; });
-    EXPECT_GE(right.size() * 100, questions.size() * 85) << not_right.size() << " not solved right:\n" << listed(not_right);
+    EXPECT_GE(right.size() * 100, questions.size() * 85) << not_right.size() << " not solved right:\n"
+                                                         << listed(not_right);
 }
 
 }  // namespace

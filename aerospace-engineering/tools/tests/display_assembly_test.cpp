@@ -25,7 +25,7 @@ const JsonValue PACK = ov::parse_json(R"({
     "model": "m", "distribution": "d", "version": "1.0.3",
     "forms": [{"q": "One: h = -1 m", "outcome": "INVALID_INPUT"},
               {"q": "One: h = 2 m", "outcome": "SOLVED", "key": "aero_one"}]})")
-                             .value();
+                           .value();
 
 const std::string MANIFEST = R"({"display": "Model", "field": "Engineering", "summary": "things",
     "topics": [{"name": "A", "source": "a.json"}, {"name": "B", "source": "b.json"}]})";
@@ -34,9 +34,9 @@ const std::string A_SOURCE = R"({"caps": [{"key": "aero_one", "purpose": "p", "e
     "example": {"h": "2"}, "explain": {"short": "The height is {out:h}."}}]})";
 const std::string B_SOURCE = R"({"caps": [{"key": "aero_two", "purpose": "q", "eq": []}]})";
 
-TEST(DisplayAssembly, BuildsTheDisplayDocumentAndTheCatalogFromSourcesAndPack)
-{
-    auto documents = aero::assemble_display(MANIFEST, PACK, aero::reader_of({{"a.json", A_SOURCE}, {"b.json", B_SOURCE}}));
+TEST(DisplayAssembly, BuildsTheDisplayDocumentAndTheCatalogFromSourcesAndPack) {
+    auto documents =
+        aero::assemble_display(MANIFEST, PACK, aero::reader_of({{"a.json", A_SOURCE}, {"b.json", B_SOURCE}}));
     ASSERT_TRUE(documents) << documents.error();
 
     const JsonValue capabilities = ov::parse_json(R"({
@@ -64,8 +64,7 @@ TEST(DisplayAssembly, BuildsTheDisplayDocumentAndTheCatalogFromSourcesAndPack)
 }
 
 // A topic's math source puts the typeset equation and condition trees into its records.
-TEST(DisplayAssembly, TakesTheMathTreesFromTheTopicsMathSource)
-{
+TEST(DisplayAssembly, TakesTheMathTreesFromTheTopicsMathSource) {
     const std::string manifest = R"({"display": "Model", "field": "Engineering", "summary": "things",
         "topics": [{"name": "A", "source": "a.json", "math": "a.math.json"}, {"name": "B", "source": "b.json"}]})";
     const std::string math = R"({"aero_one": {"math": ["g", [["i", "h"], ["o", "≥"], ["n", "0"]]],
@@ -90,64 +89,88 @@ struct FailureCase {
 const std::string MATH_MANIFEST = R"({"display": "Model", "field": "Engineering", "summary": "things",
     "topics": [{"name": "A", "source": "a.json", "math": "a.math.json"}, {"name": "B", "source": "b.json"}]})";
 
-TEST(DisplayAssembly, FailsWithAMessageNamingTheFault)
-{
+TEST(DisplayAssembly, FailsWithAMessageNamingTheFault) {
     const std::vector<FailureCase> cases = {
-        {"missing source", MANIFEST, {{"a.json", A_SOURCE}},
+        {"missing source",
+         MANIFEST,
+         {{"a.json", A_SOURCE}},
          "b.json: missing source (listed in display/manifest.json but not readable)"},
         {"malformed source", MANIFEST, {{"a.json", A_SOURCE}, {"b.json", "{\"caps\": ["}}, "b.json: "},
-        {"capability given twice", MANIFEST, {{"a.json", A_SOURCE}, {"b.json", A_SOURCE}},
+        {"capability given twice",
+         MANIFEST,
+         {{"a.json", A_SOURCE}, {"b.json", A_SOURCE}},
          "b.json: capability 'aero_one' has a second record"},
-        {"pack procedure without a record", MANIFEST, {{"a.json", A_SOURCE}, {"b.json", R"({"caps": []})"}},
+        {"pack procedure without a record",
+         MANIFEST,
+         {{"a.json", A_SOURCE}, {"b.json", R"({"caps": []})"}},
          "display/manifest.json: capability 'aero_two' has no display record"},
-        {"record of no pack procedure", MANIFEST,
+        {"record of no pack procedure",
+         MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", R"({"caps": [{"key": "aero_three", "purpose": "", "eq": []}]})"}},
          "b.json: capability 'aero_three' is not a procedure of the model pack"},
-        {"field given twice", MANIFEST,
-         {{"a.json", A_SOURCE}, {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "purpose": "", "eq": []}]})"}},
+        {"field given twice",
+         MANIFEST,
+         {{"a.json", A_SOURCE},
+          {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "purpose": "", "eq": []}]})"}},
          "b.json: field 'purpose' given twice in a record"},
-        {"unknown field", MANIFEST,
+        {"unknown field",
+         MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "eq": [], "title": ""}]})"}},
          "b.json: unknown field 'title' in a record"},
-        {"equation run with a style above 255", MANIFEST,
+        {"equation run with a style above 255",
+         MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "eq": [["x", 256]]}]})"}},
          "b.json: an \"eq\" run must be [text, style 0 to 255]"},
-        {"equation run of three elements", MANIFEST,
+        {"equation run of three elements",
+         MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "eq": [["x", 0, 1]]}]})"}},
          "b.json: an \"eq\" run must be [text, style 0 to 255]"},
-        {"example value not a text", MANIFEST,
+        {"example value not a text",
+         MANIFEST,
          {{"a.json", A_SOURCE},
           {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "eq": [], "example": {"x": 1}}]})"}},
          "b.json: the example value of 'x' must be a text"},
-        {"unknown template", MANIFEST,
+        {"unknown template",
+         MANIFEST,
          {{"a.json", A_SOURCE},
           {"b.json", R"({"caps": [{"key": "aero_two", "purpose": "", "eq": [], "explain": {"long": ""}}]})"}},
          "b.json: unknown field 'long' in \"explain\""},
         {"topic listed twice",
          R"({"display": "M", "field": "F", "summary": "S", "topics": [{"name": "A", "source": "a.json"},
              {"name": "A", "source": "b.json"}]})",
-         {}, "display/manifest.json: topic 'A' is listed twice"},
+         {},
+         "display/manifest.json: topic 'A' is listed twice"},
         {"source outside the folder",
-         R"({"display": "M", "field": "F", "summary": "S", "topics": [{"name": "A", "source": "../a.json"}]})", {},
+         R"({"display": "M", "field": "F", "summary": "S", "topics": [{"name": "A", "source": "../a.json"}]})",
+         {},
          "display/manifest.json: every topic source must be a plain .json file name"},
-        {"math tree the desktop would refuse", MATH_MANIFEST,
+        {"math tree the desktop would refuse",
+         MATH_MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}, {"a.math.json", R"({"aero_one": {"math": ["g", [["q"]]]}})"}},
          "a.json with a.math.json: the equation of 'aero_one': unknown node q with 0 arguments"},
-        {"condition tree the desktop would refuse", MATH_MANIFEST,
+        {"condition tree the desktop would refuse",
+         MATH_MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}, {"a.math.json", R"({"aero_one": {"cond_math": [["i", 1]]}})"}},
          "a.json with a.math.json: condition 1 of 'aero_one': i: text"},
-        {"more condition trees than conditions", MATH_MANIFEST,
+        {"more condition trees than conditions",
+         MATH_MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}, {"a.math.json", R"({"aero_one": {"cond_math": [null, null]}})"}},
          "a.json with a.math.json: 'aero_one' has 2 condition trees for 1 conditions"},
-        {"math of a capability of another topic", MATH_MANIFEST,
+        {"math of a capability of another topic",
+         MATH_MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}, {"a.math.json", R"({"aero_two": {"math": null}})"}},
          "a.json with a.math.json: the math source gives 'aero_two', which has no record in this topic"},
-        {"unknown field in the math", MATH_MANIFEST,
+        {"unknown field in the math",
+         MATH_MANIFEST,
          {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}, {"a.math.json", R"({"aero_one": {"maths": null}})"}},
          "a.json with a.math.json: unknown field 'maths' in the math of 'aero_one'"},
-        {"missing math source", MATH_MANIFEST, {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}},
+        {"missing math source",
+         MATH_MANIFEST,
+         {{"a.json", A_SOURCE}, {"b.json", B_SOURCE}},
          "a.math.json: missing source"},
-        {"manifest without summary", R"({"display": "M", "field": "F", "topics": []})", {},
+        {"manifest without summary",
+         R"({"display": "M", "field": "F", "topics": []})",
+         {},
          "display/manifest.json: the manifest needs a text 'summary'"},
     };
     for (const FailureCase& c : cases) {

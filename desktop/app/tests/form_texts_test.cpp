@@ -109,7 +109,8 @@ TEST(FormTexts, ExampleCallsReadAsTheFormWouldFillThem) {
          "aero_isa_properties needs h (geometric altitude). Example: h_=_0_m."},
         {"k needs W. Example: solve('k', W='100000 N', S='30 m^2', CD0=0.02, rule='prandtl-glauert').",
          "k needs W. Example: W_=_100000_N, S_=_30_m^2, CD0_=_0.02, rule_=_prandtl-glauert."},
-        {"k needs r. Example: solve('k', r=[7000, 0, 0], s='it\\'s').", "k needs r. Example: r_=_[7000,_0,_0], s_=_it's."},
+        {"k needs r. Example: solve('k', r=[7000, 0, 0], s='it\\'s').",
+         "k needs r. Example: r_=_[7000,_0,_0], s_=_it's."},
         // Not a call this rule reads: shown unchanged.
         {"Example: solve('k').", "Example: solve('k')."},
         {"Example: solve('k', h='0 m'", "Example: solve('k', h='0 m'"},

@@ -16,7 +16,8 @@ namespace {
 // Each piece written as JSON, with "| " in front of a piece that follows a full-em space.
 std::vector<std::string> written(const std::vector<EquationPiece>& pieces) {
     std::vector<std::string> texts;
-    for (const EquationPiece& piece : pieces) texts.push_back((piece.after_space ? "| " : "") + ov::write_json(piece.tree));
+    for (const EquationPiece& piece : pieces)
+        texts.push_back((piece.after_space ? "| " : "") + ov::write_json(piece.tree));
     return texts;
 }
 
@@ -41,8 +42,9 @@ TEST(FormulaLinesTest, PiecesAreCutAtFullEmSpacesCommasAndFor) {
         // The pitot equation's shape: a comma with no space after it, and "for" clauses, cut too;
         // the comma stays at the end of its piece, "for" opens its piece.
         {R"j(["g",[["i","p"],["o","="],["i","a"],["t"," for "],["i","M"],["o",">"],["n","1"],["p",","],["i","q"],["t","for b"]]])j",
-         {R"j(["g",[["i","p"],["o","="],["i","a"]]])j", R"j(["g",[["t"," for "],["i","M"],["o",">"],["n","1"],["p",","]]])j",
-          R"j(["g",[["i","q"]]])j", R"j(["g",[["t","for b"]]])j"}},
+         {R"j(["g",[["i","p"],["o","="],["i","a"]]])j",
+          R"j(["g",[["t"," for "],["i","M"],["o",">"],["n","1"],["p",","]]])j", R"j(["g",[["i","q"]]])j",
+          R"j(["g",[["t","for b"]]])j"}},
         // Prose that does not begin with the word "for", a leading "for" and a closing comma cut nothing.
         {R"j(["g",[["t","for x"],["i","a"],["t"," forward"],["t"," if "],["i","b"],["p",","]]])j",
          {R"j(["g",[["t","for x"],["i","a"],["t"," forward"],["t"," if "],["i","b"],["p",","]]])j"}},
@@ -63,7 +65,8 @@ TEST(FormulaLinesTest, PiecesPackGreedilyWithAFullEmWhereOneWasCut) {
     const std::vector<float> wide_gaps{21.0f, 21.0f, 21.0f, 21.0f, 21.0f};
     EXPECT_EQ(pack_pieces(wide, wide_gaps, 100.0f), (Lines{{0, 1}, {2}, {3, 4}}));
     EXPECT_EQ(pack_pieces({}, {}, 100.0f), Lines{});
-    const std::vector<EquationPiece> pieces{{json(R"j(["g",[["i","a"]]])j"), false}, {json(R"j(["g",[["i","b"]]])j"), true},
+    const std::vector<EquationPiece> pieces{{json(R"j(["g",[["i","a"]]])j"), false},
+                                            {json(R"j(["g",[["i","b"]]])j"), true},
                                             {json(R"j(["g",[["t","for c"]]])j"), false}};
     const std::vector<std::size_t> all{0, 1, 2};
     EXPECT_EQ(ov::write_json(line_row(pieces, all)),

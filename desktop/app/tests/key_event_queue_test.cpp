@@ -19,7 +19,9 @@ KeyEvent key_event(int key, KeyEvent::Action action) {
 KeyEvent down(int key) { return key_event(key, KeyEvent::Action::Press); }
 KeyEvent up(int key) { return key_event(key, KeyEvent::Action::Release); }
 KeyEvent repeat(int key) { return key_event(key, KeyEvent::Action::Repeat); }
-KeyEvent character(unsigned codepoint) { return {KeyEvent::Kind::Character, 0, 0, KeyEvent::Action::Press, 0, codepoint}; }
+KeyEvent character(unsigned codepoint) {
+    return {KeyEvent::Kind::Character, 0, 0, KeyEvent::Action::Press, 0, codepoint};
+}
 
 std::vector<std::vector<KeyEvent>> frames_of(const std::vector<KeyEvent>& events) {
     KeyEventQueue queue;
@@ -44,9 +46,7 @@ TEST(KeyEventQueue, TapsWithinOneFrameSpreadOverFrames) {
         {"Ctrl+K with Control let go first: K is still seen with Control",
          {down(CTRL), down(K), up(CTRL), up(K)},
          {{down(CTRL), down(K)}, {up(CTRL), up(K)}}},
-        {"Control let go in the frame K goes down waits",
-         {down(K), up(CTRL)},
-         {{down(K)}, {up(CTRL)}}},
+        {"Control let go in the frame K goes down waits", {down(K), up(CTRL)}, {{down(K)}, {up(CTRL)}}},
         {"Ctrl+K twice: two frames with both down",
          {down(CTRL), down(K), up(K), up(CTRL), down(CTRL), down(K), up(K), up(CTRL)},
          {{down(CTRL), down(K)}, {up(K), up(CTRL)}, {down(CTRL), down(K)}, {up(K), up(CTRL)}}},

@@ -49,9 +49,9 @@ TEST(CapFormTest, OptionalChoiceVectorAndIntegerInputs) {
     const auto airspeed = build_form("aero_true_airspeed_from_calibrated");
     ASSERT_TRUE(airspeed);
     ASSERT_EQ(airspeed->fields.size(), 3u);
-    expect_rows(*airspeed, {{"CAS", "number", "100", "m/s", true},
-                            {"hp", "number", "0", "m", true},
-                            {"T", "number", "", "K", false}});
+    expect_rows(
+        *airspeed,
+        {{"CAS", "number", "100", "m/s", true}, {"hp", "number", "0", "m", true}, {"T", "number", "", "K", false}});
 
     const auto lambert = build_form("aero_lambert_problem");
     ASSERT_TRUE(lambert);

@@ -30,7 +30,7 @@ TEST(SolveRequestTest, EveryInputIsSentAsTextWithItsUnit) {
     CapForm form;
     form.key = "k";
     form.fields = {row("m", " 2.5 ", " kg ", "kg"), row("eta", "0.8", "kg", "1"), row("L", "12", "", "m"),
-                   row("blank", " \t ", "m", "m"), row("x", "3", "", ""), row("F", "9", "N", "N")};
+                   row("blank", " \t ", "m", "m"),  row("x", "3", "", ""),        row("F", "9", "N", "N")};
     form.target = "F";
     const SolveRequest request = build_solve_request(form);
     EXPECT_EQ(request.text, R"({"key":"k","inputs":{"m":"2.5 kg","eta":"0.8","L":"12","x":"3"},"target":"F"})");
@@ -51,13 +51,23 @@ TEST(SolveRequestTest, TypedValuesForTheExplanation) {
         const char* json;
     };
     const Case cases[] = {
-        {"+007", "number", "7"},        {"-000", "number", "-0"},     {"0", "integer", "0"},
-        {"1e3", "number", "1000.0"},    {"2.5", "number", "2.5"},     {".5", "number", "0.5"},
-        {"-1.5e-3", "number", "-0.0015"}, {"1.2.3", "number", R"("1.2.3")"}, {"5 m", "number", R"("5 m")"},
-        {"1e999", "number", R"("1e999")"}, {"e5", "number", R"("e5")"}, {"+-1", "number", R"("+-1")"},
-        {"TRUE", "boolean", "true"},    {"False", "boolean", "false"}, {"TRUE", "number", R"("TRUE")"},
-        {"prograde", "choice", R"("prograde")"}, {"123456789012345678901234567890", "integer",
-                                                  "123456789012345678901234567890"},
+        {"+007", "number", "7"},
+        {"-000", "number", "-0"},
+        {"0", "integer", "0"},
+        {"1e3", "number", "1000.0"},
+        {"2.5", "number", "2.5"},
+        {".5", "number", "0.5"},
+        {"-1.5e-3", "number", "-0.0015"},
+        {"1.2.3", "number", R"("1.2.3")"},
+        {"5 m", "number", R"("5 m")"},
+        {"1e999", "number", R"("1e999")"},
+        {"e5", "number", R"("e5")"},
+        {"+-1", "number", R"("+-1")"},
+        {"TRUE", "boolean", "true"},
+        {"False", "boolean", "false"},
+        {"TRUE", "number", R"("TRUE")"},
+        {"prograde", "choice", R"("prograde")"},
+        {"123456789012345678901234567890", "integer", "123456789012345678901234567890"},
     };
     for (const Case& c : cases) EXPECT_EQ(ov::write_json(typed_value(c.value, c.input_type)), c.json) << c.value;
 }
@@ -83,8 +93,8 @@ TEST(ReadAnswerTest, OutcomeAndMessageOfEveryAnswer) {
     EXPECT_EQ(no_outcome.outcome, ov::Outcome::InternalError);
     EXPECT_EQ(no_outcome.message, "m");
 
-    const ComputeResult invalid = read(
-        R"({"outcome":"INVALID_INPUT","message":"bad","values":[["a",1,"m"]],"name":"n","assumptions":["x"]})");
+    const ComputeResult invalid =
+        read(R"({"outcome":"INVALID_INPUT","message":"bad","values":[["a",1,"m"]],"name":"n","assumptions":["x"]})");
     EXPECT_EQ(invalid.outcome, ov::Outcome::InvalidInput);
     EXPECT_EQ(invalid.message, "bad");
     EXPECT_TRUE(invalid.rows.empty() && invalid.method_line.empty() && invalid.assumptions.empty());
@@ -92,10 +102,10 @@ TEST(ReadAnswerTest, OutcomeAndMessageOfEveryAnswer) {
 }
 
 TEST(ReadAnswerTest, RowsOfASolvedAnswer) {
-    const ComputeResult solved = read(
-        R"({"outcome":"SOLVED","message":"","values":[["Cp0",-0.43,"1"],["M_cr",0.123456789,""],["flag",true,""],)"
-        R"(["none",null,""],["list",[1,2.5],"m"],7],"name":"Critical Mach","equation":"Critical Mach",)"
-        R"("assumptions":["air",3,"subsonic"]})");
+    const ComputeResult solved =
+        read(R"({"outcome":"SOLVED","message":"","values":[["Cp0",-0.43,"1"],["M_cr",0.123456789,""],["flag",true,""],)"
+             R"(["none",null,""],["list",[1,2.5],"m"],7],"name":"Critical Mach","equation":"Critical Mach",)"
+             R"("assumptions":["air",3,"subsonic"]})");
     ASSERT_TRUE(solved.solved);
     ASSERT_EQ(solved.rows.size(), 6u);
     EXPECT_EQ(solved.rows[0].meaning, "meaning of Cp0");
@@ -136,7 +146,8 @@ TEST(ReadAnswerTest, ExplanationFallsBackToTheShortTemplate) {
     caps.caps["aero_critical_mach"].outputs = {{"M_cr", "critical Mach number", ""}};
     caps.explain["aero_critical_mach"] = {"Needs {out:missing}.", "Mach {out:M_cr} from {in:Cp0}."};
     const ov::JsonValue inputs = ov::JsonValue::object(
-        {{"Cp0", ov::JsonValue::object({{"value", ov::JsonValue::number(-0.43)}, {"unit", ov::JsonValue::string("")}})}});
+        {{"Cp0",
+          ov::JsonValue::object({{"value", ov::JsonValue::number(-0.43)}, {"unit", ov::JsonValue::string("")}})}});
     const std::string answer = R"({"outcome":"SOLVED","values":[["M_cr",0.69,"1"]]})";
     const ComputeResult result = read_answer(answer, answer_form(), &caps, inputs);
     EXPECT_EQ(result.rows.at(0).meaning, "critical Mach number");
@@ -150,7 +161,8 @@ TEST(ComputeRequestTest, SolvesAWorkedExampleThroughTheEngine) {
     const auto form = build_form("aero_critical_mach");
     ASSERT_TRUE(form);
     const auto [result, request] = compute_request(aero::MODEL_ENTRY, *form);
-    EXPECT_EQ(request, R"({"key":"aero_critical_mach","inputs":{"Cp0":"-0.43","rule":"prandtl-glauert"},"target":null})");
+    EXPECT_EQ(request,
+              R"({"key":"aero_critical_mach","inputs":{"Cp0":"-0.43","rule":"prandtl-glauert"},"target":null})");
     ASSERT_TRUE(result.solved) << result.message;
     ASSERT_EQ(result.rows.size(), 2u);
     EXPECT_EQ(result.rows[0].name, "M_cr");

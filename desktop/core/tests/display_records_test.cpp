@@ -12,15 +12,18 @@ namespace {
 // A display document holding one capability "k" written as `cap`.
 std::string caps_document(const std::string& cap, const std::string& extra = "") {
     return R"({"id":"m","dist":"d","display":"M","field":"F","summary":"S","topics":[{"name":"T","caps":["k"]}],)"
-           R"("version":"1","caps":{"k":)" + cap + "}" + extra + "}";
+           R"("version":"1","caps":{"k":)" +
+           cap + "}" + extra + "}";
 }
 
 TEST(CapsFileTest, ReadsEveryFieldOfAFullRecord) {
-    const std::string cap = R"({"name":"Critical Mach","kind":"procedure","purpose":"P","eq":[["C",0],["p,cr",2],["2",1]],)"
-                            R"("conditions":["a","b","c"],"outputs":[{"symbol":"M_cr","meaning":"critical Mach number"}],)"
-                            R"("question":"Q","math":["row",[1,2]],"cond_math":[["x"],null],"extra":{"a":[1]},)"
-                            R"("example":{"Cp0":["-0.43",""],"rule":["prandtl-glauert",""]}})";
-    const auto file = read_caps_file(caps_document(cap, R"(,"explain":{"k":{"standard":"S {out:M_cr}","short":null}})"));
+    const std::string cap =
+        R"({"name":"Critical Mach","kind":"procedure","purpose":"P","eq":[["C",0],["p,cr",2],["2",1]],)"
+        R"("conditions":["a","b","c"],"outputs":[{"symbol":"M_cr","meaning":"critical Mach number"}],)"
+        R"("question":"Q","math":["row",[1,2]],"cond_math":[["x"],null],"extra":{"a":[1]},)"
+        R"("example":{"Cp0":["-0.43",""],"rule":["prandtl-glauert",""]}})";
+    const auto file =
+        read_caps_file(caps_document(cap, R"(,"explain":{"k":{"standard":"S {out:M_cr}","short":null}})"));
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(file->id, "m");
     EXPECT_EQ(file->dist, "d");
@@ -58,7 +61,8 @@ TEST(CapsFileTest, AbsentAndNullFieldsTakeTheirDefaults) {
 }
 
 TEST(CapsFileTest, PositionalRecordsAndRepeatedTableKeys) {
-    const std::string cap = R"(["N","procedure","P",[],null,[],[],[["v","speed","m/s"]],"Q","T",{"a":["1",""],"a":["2","m"]}])";
+    const std::string cap =
+        R"(["N","procedure","P",[],null,[],[],[["v","speed","m/s"]],"Q","T",{"a":["1",""],"a":["2","m"]}])";
     const auto file = read_caps_file(caps_document(cap, R"(,"explain":{"k":["S",null]})"));
     ASSERT_TRUE(file) << file.error();
     const CapData& data = file->caps.at("k");
@@ -100,7 +104,8 @@ TEST(CapsFileTest, FaultyDocumentsAreRefused) {
         {"negative style", caps_document(R"({"name":"N","eq":[["x",-1]]})"), "invalid value: integer `-1`"},
         {"fractional style", caps_document(R"({"name":"N","eq":[["x",1.5]]})"), "invalid type: floating point `1.5`"},
         {"run of one", caps_document(R"({"name":"N","eq":[["x"]]})"), "invalid length 1, expected a tuple of size 2"},
-        {"run of three", caps_document(R"({"name":"N","eq":[["x",0,0]]})"), "invalid length 3, expected a tuple of size 2"},
+        {"run of three", caps_document(R"({"name":"N","eq":[["x",0,0]]})"),
+         "invalid length 3, expected a tuple of size 2"},
         {"empty positional record", caps_document("[]"), "invalid length 0, expected struct CapData with 11 elements"},
         {"positional record too long", caps_document(R"(["N","","",[],null,[],[],[],"",null,{},1])"),
          "invalid length 12, expected struct CapData with 11 elements"},
@@ -140,7 +145,8 @@ TEST(CatalogTest, FaultsNameWhatTheReaderExpected) {
         {"entry of the wrong type", R"([5])", "invalid type: integer `5`, expected struct IndexModel"},
         {"short topic", entry + R"([["T"]]}])", "invalid length 1, expected struct IndexTopic with 2 elements"},
         {"topic of the wrong type", entry + R"(["T"]}])", "invalid type: string \"T\", expected struct IndexTopic"},
-        {"row of two", entry + R"([{"name":"T","caps":[["k","t"]]}]}])", "invalid length 2, expected a tuple of size 3"},
+        {"row of two", entry + R"([{"name":"T","caps":[["k","t"]]}]}])",
+         "invalid length 2, expected a tuple of size 3"},
         {"row of four", entry + R"([{"name":"T","caps":[["k","t","p","x"]]}]}])",
          "invalid length 4, expected a tuple of size 3"},
         {"topics not a list", entry + R"({}}])", "invalid type: map, expected a sequence"},

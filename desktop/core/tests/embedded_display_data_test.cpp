@@ -42,10 +42,19 @@ TEST(EmbeddedDisplayDataTest, DocumentsReadStrictly) {
     EXPECT_EQ(entry.display, "Aerospace Engineering");
     EXPECT_EQ(entry.field, "Engineering");
     EXPECT_EQ(entry.version, "1.0.3");
-    const std::map<std::string, size_t> counts{
-        {"Aerodynamics", 3}, {"Aircraft performance", 24}, {"Airspeeds", 4}, {"Compressible flow", 13},
-        {"Nozzles", 2}, {"Orbits", 9}, {"Propellers and rotors", 2}, {"Re-entry", 3}, {"Rocket performance", 7},
-        {"Rocket propulsion", 6}, {"Rockets", 1}, {"Stability", 1}, {"Standard atmosphere", 5}};
+    const std::map<std::string, size_t> counts{{"Aerodynamics", 3},
+                                               {"Aircraft performance", 24},
+                                               {"Airspeeds", 4},
+                                               {"Compressible flow", 13},
+                                               {"Nozzles", 2},
+                                               {"Orbits", 9},
+                                               {"Propellers and rotors", 2},
+                                               {"Re-entry", 3},
+                                               {"Rocket performance", 7},
+                                               {"Rocket propulsion", 6},
+                                               {"Rockets", 1},
+                                               {"Stability", 1},
+                                               {"Standard atmosphere", 5}};
     std::map<std::string, size_t> read;
     for (const IndexTopic& topic : entry.topics) read[topic.name] = topic.caps.size();
     EXPECT_EQ(read, counts);
@@ -84,7 +93,8 @@ TEST(EmbeddedDisplayDataTest, EveryRecordMatchesItsCatalogRowAndPackProcedure) {
             // Outputs that need an optional input the example leaves out are not answered.
             auto output = data->outputs.begin();
             for (const ValueRow& value : result.rows) {
-                output = std::find_if(output, data->outputs.end(), [&](const Output& o) { return o.symbol == value.name; });
+                output =
+                    std::find_if(output, data->outputs.end(), [&](const Output& o) { return o.symbol == value.name; });
                 ASSERT_NE(output, data->outputs.end()) << value.name << " is not a declared output, in order";
                 const bool is_input = std::any_of(form->fields.begin(), form->fields.end(),
                                                   [&](const FormField& f) { return f.symbol == value.name; });

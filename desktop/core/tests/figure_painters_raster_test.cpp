@@ -22,7 +22,8 @@ size_t opaque_pixels(const Raster& raster) {
 
 std::string document(std::string body) {
     std::vector<ov::Figure> figures;
-    ov::finish_figure(" Your inputs: " + HOSTILE + ".", "aero-test", figures, ov::FigureDraft{HOSTILE, std::move(body), HOSTILE});
+    ov::finish_figure(" Your inputs: " + HOSTILE + ".", "aero-test", figures,
+                      ov::FigureDraft{HOSTILE, std::move(body), HOSTILE});
     return figures.front().svg;
 }
 
@@ -41,9 +42,11 @@ TEST(FigurePaintersRaster, EveryPainterIsDrawn) {
     line.marked_text = HOSTILE;
     line.title = HOSTILE;
     line.x_max = 2;
-    const std::string bars = ov::bar_chart({HOSTILE, "b", "c"}, {{HOSTILE, {3.0, -1.0, std::nullopt}}, {"s2", {1.0, 2.0, 4.0}}},
-                                           {}, HOSTILE, HOSTILE, HOSTILE);
-    const std::string cells = ov::heat_cells({{1, -2, NAN}, {0.5, 3, -1}}, {HOSTILE, "r2"}, {HOSTILE, "c2", "c3"}, HOSTILE);
+    const std::string bars =
+        ov::bar_chart({HOSTILE, "b", "c"}, {{HOSTILE, {3.0, -1.0, std::nullopt}}, {"s2", {1.0, 2.0, 4.0}}}, {}, HOSTILE,
+                      HOSTILE, HOSTILE);
+    const std::string cells =
+        ov::heat_cells({{1, -2, NAN}, {0.5, 3, -1}}, {HOSTILE, "r2"}, {HOSTILE, "c2", "c3"}, HOSTILE);
     for (const std::string& body : {ov::line_chart(line), bars, cells}) {
         const auto raster = rasterize_svg(document(body), false, 1.0f);
         ASSERT_TRUE(raster) << body;
@@ -65,8 +68,11 @@ TEST(FigurePaintersRaster, PlanePlotsAreDrawn) {
     points.answer_text = HOSTILE;
     points.inputs = {declared("X", "matrix"), declared("S", "matrix"), declared("w", "vector"), declared("b", "number"),
                      declared("q", "vector")};
-    points.entered = {{"X", std::string("0 0; 2 0; 0 2; 1.5 1.5")}, {"S", std::string("0.5 0.5; 3 3")},
-                      {"w", std::string("1, 1")}, {"b", std::string("-1")}, {"q", std::string("1, 0.2")}};
+    points.entered = {{"X", std::string("0 0; 2 0; 0 2; 1.5 1.5")},
+                      {"S", std::string("0.5 0.5; 3 3")},
+                      {"w", std::string("1, 1")},
+                      {"b", std::string("-1")},
+                      {"q", std::string("1, 0.2")}};
     points.rows = {{HOSTILE, "", "", *ov::parse_json(R"(["x", "y", "x", "z"])")}};
     ov::FigureContext vectors;
     vectors.answer_text = HOSTILE;

@@ -46,7 +46,8 @@ void add_figures(std::vector<Figure>& figures, const std::string& key, const std
     const auto parsed = ov::parse_json(ov::figures_json(aero::domain_model(), request, [] { return uint64_t{0}; }));
     if (!parsed) return;
     for (const ov::JsonValue& figure : parsed->items()) {
-        figures.push_back({key, text_of(figure, "title"), text_of(figure, "caption"), axis_labels_of(text_of(figure, "svg"))});
+        figures.push_back(
+            {key, text_of(figure, "title"), text_of(figure, "caption"), axis_labels_of(text_of(figure, "svg"))});
     }
 }
 
@@ -106,7 +107,8 @@ TEST(FigureUnits, OneUnitForEachKindWithinAFigure) {
             if (!unit) continue;
             const auto parsed = ov::parse_unit(*unit);
             if (!parsed) continue;
-            const auto known = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == parsed->dim; });
+            const auto known =
+                std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == parsed->dim; });
             if (known == seen.end()) {
                 seen.emplace_back(parsed->dim, *unit);
             } else {
@@ -126,9 +128,9 @@ TEST(FigureUnits, LambertSweepsTheTimeOfFlight) {
     for (const Figure* figure : lambert) {
         // The transfer angle flips between its two branches along a coordinate: no curve to draw.
         EXPECT_EQ(figure->title.find("Transfer angle"), std::string::npos) << figure->title;
-        EXPECT_FALSE(std::any_of(figure->axis_labels.begin(), figure->axis_labels.end(),
-                                 [](const std::string& label) { return label == "Entry" || label == "Value"; }))
-            << figure->title;
+        EXPECT_FALSE(std::any_of(figure->axis_labels.begin(), figure->axis_labels.end(), [](const std::string& label) {
+            return label == "Entry" || label == "Value";
+        })) << figure->title;
     }
 }
 
@@ -151,7 +153,8 @@ TEST(FigureUnits, SweepsFromAStatedEdgeCoverItsRange) {
     for (const auto& c : cases) {
         std::optional<double> reached;
         for (const Figure& figure : planned_figures()) {
-            if (figure.key == c.key && swept_to(figure, c.input)) reached = std::max(reached.value_or(-1e300), *swept_to(figure, c.input));
+            if (figure.key == c.key && swept_to(figure, c.input))
+                reached = std::max(reached.value_or(-1e300), *swept_to(figure, c.input));
         }
         ASSERT_TRUE(reached) << c.key;
         EXPECT_GE(*reached, c.at_least) << c.key;

@@ -62,7 +62,8 @@ std::vector<Request> documented_questions() {
         const ov::JsonValue answer = ov::ask_question(aero::domain_model(), question);
         const ov::JsonValue* inputs = answer.find("inputs");
         if (text_of(answer, "outcome") != "SOLVED" || inputs == nullptr) continue;
-        requests.push_back({question, R"({"key":)" + ov::write_json(ov::JsonValue::string(text_of(answer, "capability"))) +
+        requests.push_back({question, R"({"key":)" +
+                                          ov::write_json(ov::JsonValue::string(text_of(answer, "capability"))) +
                                           R"(,"inputs":)" + ov::write_json(*inputs) + R"(,"target":null})"});
     }
     return requests;
@@ -125,7 +126,8 @@ std::vector<Text> texts_of(const std::string& svg) {
         Text text{.css_class = attribute(tag, "class"),
                   .content = unescaped(svg.substr(tag_end + 1, svg.find("</text>", tag_end) - tag_end - 1)),
                   .anchor = attribute(tag, "text-anchor")};
-        if (const std::string style = attribute(tag, "style"); style.starts_with("font-size:")) text.size = std::stod(style.substr(10));
+        if (const std::string style = attribute(tag, "style"); style.starts_with("font-size:"))
+            text.size = std::stod(style.substr(10));
         const std::string transform = attribute(tag, "transform");
         if (transform.starts_with("translate(")) {
             text.rotated = true;
@@ -198,7 +200,8 @@ bool is_marked_text(const Text& text) {
 // The pixel polylines of the curves (paths of the curve classes, absolute moves and lines).
 std::vector<std::vector<std::pair<double, double>>> curve_runs(const std::string& svg) {
     std::vector<std::vector<std::pair<double, double>>> runs;
-    for (size_t at = svg.find("<path class=\"ovp-c"); at != std::string::npos; at = svg.find("<path class=\"ovp-c", at + 1)) {
+    for (size_t at = svg.find("<path class=\"ovp-c"); at != std::string::npos;
+         at = svg.find("<path class=\"ovp-c", at + 1)) {
         const std::string_view tag(svg.data() + at, svg.find('>', at) - at);
         const std::string d = attribute(tag, "d");
         for (size_t i = 0; i < d.size();) {
@@ -207,7 +210,8 @@ std::vector<std::vector<std::pair<double, double>>> curve_runs(const std::string
             const size_t comma = d.find(',', i);
             size_t end = d.find(' ', comma);
             if (end == std::string::npos) end = d.size();
-            runs.back().push_back({std::stod(d.substr(i + 1, comma - i - 1)), std::stod(d.substr(comma + 1, end - comma - 1))});
+            runs.back().push_back(
+                {std::stod(d.substr(i + 1, comma - i - 1)), std::stod(d.substr(comma + 1, end - comma - 1))});
             i = end + 1;
         }
     }
@@ -244,7 +248,8 @@ void expect_named_and_whole(const std::string& where, const std::string& key, co
         if (text.css_class == "ovp-l") {
             const LabelParts parts = label_parts(text.content);
             EXPECT_FALSE(is_cut(text.content)) << where << ": axis label \"" << text.content << "\" is cut";
-            EXPECT_FALSE(is_raw_symbol(key, parts.head)) << where << ": axis label \"" << text.content << "\" is a symbol";
+            EXPECT_FALSE(is_raw_symbol(key, parts.head))
+                << where << ": axis label \"" << text.content << "\" is a symbol";
             EXPECT_TRUE(!parts.group || ov::parse_unit(*parts.group))
                 << where << ": axis label \"" << text.content << "\" holds no unit in the unit's place";
         }
@@ -309,7 +314,8 @@ void expect_readable(const std::vector<Request>& requests) {
                 const std::vector<std::string> kinds = listed_vector_kinds(key_of(request.text), figure.caption);
                 ASSERT_FALSE(kinds.empty()) << where;
                 EXPECT_NE(kinds.front(), "number") << where << ": plain numbers drawn as coordinates";
-                EXPECT_TRUE(std::all_of(kinds.begin(), kinds.end(), [&](const std::string& k) { return k == kinds.front(); }))
+                EXPECT_TRUE(
+                    std::all_of(kinds.begin(), kinds.end(), [&](const std::string& k) { return k == kinds.front(); }))
                     << where << ": vectors of different kinds share the plane";
             }
         }
@@ -354,9 +360,11 @@ TEST(FiguresReadable, EveryLabelFitsAnAxis) {
         return found != pack.kinds.end() ? found->second.unit : std::string();
     };
     for (const ov::ProcedureSpec& procedure : pack.procedures) {
-        for (const ov::InputSpec& input : procedure.inputs) expect_fits(procedure.key + " " + input.symbol, input.label, kind_unit(input.kind));
+        for (const ov::InputSpec& input : procedure.inputs)
+            expect_fits(procedure.key + " " + input.symbol, input.label, kind_unit(input.kind));
         for (const ov::OutputSpec& output : procedure.outputs) {
-            expect_fits(procedure.key + " " + output.symbol, output.label, output.unit.empty() ? kind_unit(output.kind) : output.unit);
+            expect_fits(procedure.key + " " + output.symbol, output.label,
+                        output.unit.empty() ? kind_unit(output.kind) : output.unit);
         }
     }
 }

@@ -65,7 +65,8 @@ constexpr const char* NOT_READ =
 
 // An engine that answers every question with `answer` and every search with `hits`.
 QuestionEngine fixed_engine(const std::string& answer, const std::string& hits = "[]") {
-    return {[answer](std::string_view) { return json(answer); }, [hits](std::string_view, std::size_t) { return hits; }};
+    return {[answer](std::string_view) { return json(answer); },
+            [hits](std::string_view, std::size_t) { return hits; }};
 }
 
 std::vector<std::string> keys_of(const std::vector<SearchRow>& rows) {
@@ -131,9 +132,10 @@ TEST(RouteQuestion, TheAskedOutputAndHowValuesWereRead) {
 
 TEST(RouteQuestion, ChosenAnswersReadLeniently) {
     // Inputs from the answer when the request has none; an AMBIGUOUS answer is never answered.
-    const auto ambiguous = std::get<QuestionRoute>(route_question(
-        "q", fixed_engine(R"({"outcome":"AMBIGUOUS","capability":"aero_glide_range","inputs":{"LD":12},
-                             "answer":{"x":1},"alternatives":)" + alternatives_json(10) + "}")));
+    const auto ambiguous = std::get<QuestionRoute>(
+        route_question("q", fixed_engine(R"({"outcome":"AMBIGUOUS","capability":"aero_glide_range","inputs":{"LD":12},
+                             "answer":{"x":1},"alternatives":)" +
+                                         alternatives_json(10) + "}")));
     EXPECT_FALSE(ambiguous.answered);
     EXPECT_EQ(ambiguous.inputs.size(), 1u);
     EXPECT_EQ(ambiguous.alternatives.size(), 6u);
@@ -165,8 +167,9 @@ TEST(RouteQuestion, NoCapabilityGivesTheClosestOnes) {
 
     // Without alternatives, the side panel's search supplies them.
     const auto searched = std::get<AskResults>(route_question(
-        "route test closest", fixed_engine(R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null})",
-                                           R"([{"key":"aero_wing_loading","score":1},{"key":"aero_stall_speed","score":3}])")));
+        "route test closest",
+        fixed_engine(R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null})",
+                     R"([{"key":"aero_wing_loading","score":1},{"key":"aero_stall_speed","score":3}])")));
     EXPECT_EQ(searched.message, NOT_READ);
     EXPECT_EQ(keys_of(searched.rows), (std::vector<std::string>{"aero_stall_speed", "aero_wing_loading"}));
 
@@ -254,8 +257,8 @@ TEST(RoutedForm, AnotherReadingPickedByTheUser) {
 
     // Every required one given (the optional one emptied): computed.
     form = range_form();
-    EXPECT_TRUE(fill_routed_form(form, route_with({{"V", "1", ""}, {"LD", "2", ""}, {"k", "3", ""}, {"W0", "4", "N"}}, true),
-                                 false)
+    EXPECT_TRUE(fill_routed_form(
+                    form, route_with({{"V", "1", ""}, {"LD", "2", ""}, {"k", "3", ""}, {"W0", "4", "N"}}, true), false)
                     .compute);
     EXPECT_EQ(form.fields[4].value, "");
 }
@@ -263,8 +266,8 @@ TEST(RoutedForm, AnotherReadingPickedByTheUser) {
 // ---- This model's questions
 
 TEST(RouteQuestionOfTheModel, ADocumentedQuestionIsReadAndAnswered) {
-    const auto route = std::get<QuestionRoute>(route_question(
-        "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 13486.7 N, CD0 = 0.02, AR = 7, e = 0.8"));
+    const auto route = std::get<QuestionRoute>(
+        route_question("Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 13486.7 N, CD0 = 0.02, AR = 7, e = 0.8"));
     EXPECT_EQ(route.row.key, "aero_absolute_ceiling_jet");
     EXPECT_EQ(route.row.title, "Absolute ceiling of a jet aircraft");
     EXPECT_TRUE(route.answered);

@@ -68,12 +68,11 @@ TEST(WorkersTest, AStopInsideTheComputationBecomesAnInternalError) {
 }
 
 TEST(WorkersTest, FigureAnswersBecomeRasterisedFigures) {
-    ov::JsonValue answer = ov::JsonValue::array(
-        {ov::JsonValue::object({{"slug", ov::JsonValue::string("drag")},
-                                {"title", ov::JsonValue::string("Drag")},
-                                {"svg", ov::JsonValue::string(FIGURE_SVG)},
-                                {"caption", ov::JsonValue::integer(5)}}),
-         ov::JsonValue::string("not a figure")});
+    ov::JsonValue answer = ov::JsonValue::array({ov::JsonValue::object({{"slug", ov::JsonValue::string("drag")},
+                                                                        {"title", ov::JsonValue::string("Drag")},
+                                                                        {"svg", ov::JsonValue::string(FIGURE_SVG)},
+                                                                        {"caption", ov::JsonValue::integer(5)}}),
+                                                 ov::JsonValue::string("not a figure")});
     const std::vector<RenderedFigure> figures = rendered_figures(ov::write_json(answer), false, 2.0f);
     ASSERT_EQ(figures.size(), 2u);
     EXPECT_EQ(figures[0].slug, "drag");

@@ -50,7 +50,8 @@ TEST(FontsTest, TextIsDrawnFromAFontBuiltAtOrJustBelowItsSize) {
 
 // The characters of every embedded text have glyphs; others, typed ones included, show as "?".
 TEST(FontsTest, EmbeddedTextsHaveGlyphsAndOthersShowTheReplacement) {
-    std::vector<std::string> texts{std::string(aero::embedded_capability_display()), std::string(aero::embedded_model_pack())};
+    std::vector<std::string> texts{std::string(aero::embedded_capability_display()),
+                                   std::string(aero::embedded_model_pack())};
     for (const IndexModel& model : catalog()) {
         for (const IndexTopic& topic : model.topics) {
             for (const CatalogRow& row : topic.caps) texts.push_back(topic.name + row.title);
@@ -103,9 +104,7 @@ TEST(FontsTest, InstallingTwiceGivesTheSameFonts) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGuiContext* context = ImGui::CreateContext();
     ImGui::SetCurrentContext(context);
-    {
-        const FontSet first = install_fonts();
-    }
+    { const FontSet first = install_fonts(); }
     const int fonts_before = ImGui::GetIO().Fonts->Fonts.Size;
     const FontSet again = install_fonts();
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, fonts_before);

@@ -18,10 +18,11 @@ namespace {
 
 using ov::JsonValue;
 
-const char* const KINDS[] = {"g", "i", "k", "n", "o", "p", "r", "t", "s", "q", "f", "^", "_", "^_",
-                             "a", "d", "L", "m", "", "x", "_^", "gg"};
-const char* const TEXTS[] = {"", "x", "γ", "−", "(", ")", "[", "{", "}", "‖", "⟨", "∑", "∫", "lim", "sin",
-                             "′", "″", "hat", "dot", "ring", "tilde", "rl", "l", "\xff\xfe", "e\xcc\x81"};
+const char* const KINDS[] = {"g", "i", "k",  "n", "o", "p", "r", "t", "s", "q",  "f",
+                             "^", "_", "^_", "a", "d", "L", "m", "",  "x", "_^", "gg"};
+const char* const TEXTS[] = {"",    "x",    "γ",     "−",  "(",   ")",        "[",        "{", "}",
+                             "‖",   "⟨",    "∑",     "∫",  "lim", "sin",      "′",        "″", "hat",
+                             "dot", "ring", "tilde", "rl", "l",   "\xff\xfe", "e\xcc\x81"};
 const char* const NUMBERS[] = {"0", "0.0", "1", "-0.5", "1.0", "0.17", "1e30", "-1e30", "3"};
 
 class TreeMaker {
@@ -65,7 +66,8 @@ public:
 
     JsonValue text_node() {
         const char* kinds[] = {"i", "k", "n", "o", "p", "r", "t"};
-        return JsonValue::array({JsonValue::string(kinds[below(7)]), JsonValue::string(TEXTS[below(std::size(TEXTS))])});
+        return JsonValue::array(
+            {JsonValue::string(kinds[below(7)]), JsonValue::string(TEXTS[below(std::size(TEXTS))])});
     }
 
     // Replaces one random value somewhere in the tree by a random one.
@@ -81,8 +83,8 @@ private:
     std::mt19937 random_;
 };
 
-const float SIZES[] = {21.0f, 15.5f, 0.0f, -5.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(),
-                       std::numeric_limits<float>::infinity()};
+const float SIZES[] = {
+    21.0f, 15.5f, 0.0f, -5.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
 
 class MathFuzzTest : public testing::Test {
 protected:
@@ -132,7 +134,8 @@ JsonValue nested(const char* kind, int depth) {
         if (std::string(kind) == "g") {
             tree = JsonValue::array({JsonValue::string("g"), JsonValue::array({std::move(inner)})});
         } else {
-            tree = JsonValue::array({JsonValue::string(kind), std::move(inner), JsonValue::array({JsonValue::string("n"), JsonValue::string("2")})});
+            tree = JsonValue::array({JsonValue::string(kind), std::move(inner),
+                                     JsonValue::array({JsonValue::string("n"), JsonValue::string("2")})});
         }
     }
     return tree;

@@ -81,7 +81,8 @@ TEST_F(MathLayoutTest, RowsSpaceOperatorsWordsAndPunctuation) {
     const float one = layout(R"j(["n", "1"])j", s).width;
     const float a = layout(R"j(["i", "a"])j", s).width;
     EXPECT_NEAR(layout(R"j(["g", [["o", "−"], ["n", "1"]]])j", s).width, minus + one, TOLERANCE);
-    EXPECT_NEAR(layout(R"j(["g", [["i", "a"], ["o", "−"], ["n", "1"]]])j", s).width, a + minus + one + 0.44f * s, TOLERANCE);
+    EXPECT_NEAR(layout(R"j(["g", [["i", "a"], ["o", "−"], ["n", "1"]]])j", s).width, a + minus + one + 0.44f * s,
+                TOLERANCE);
     const float equals = layout(R"j(["o", "="])j", s).width;
     EXPECT_NEAR(layout(R"j(["g", [["o", "="]]])j", s).width, equals + 0.56f * s, TOLERANCE);
     // In a script row (below the base size, text style) the gaps are 0.6 as wide.
@@ -92,7 +93,8 @@ TEST_F(MathLayoutTest, RowsSpaceOperatorsWordsAndPunctuation) {
     const float two = layout(R"j(["n", "2"])j", s).width;
     const float sin = layout(R"j(["r", "sin"])j", s).width;
     const float x = layout(R"j(["i", "x"])j", s).width;
-    EXPECT_NEAR(layout(R"j(["g", [["n", "2"], ["r", "sin"], ["i", "x"]]])j", s).width, two + sin + x + 0.4f * s, TOLERANCE);
+    EXPECT_NEAR(layout(R"j(["g", [["n", "2"], ["r", "sin"], ["i", "x"]]])j", s).width, two + sin + x + 0.4f * s,
+                TOLERANCE);
     // A one-letter unit stands apart from its number as a word does: "2 K", "1000 m".
     const float k = layout(R"j(["r", "K"])j", s).width;
     EXPECT_NEAR(layout(R"j(["g", [["n", "2"], ["r", "K"]]])j", s).width, two + k + 0.2f * s, TOLERANCE);
@@ -160,7 +162,8 @@ TEST_F(MathLayoutTest, SuperscriptSizeRaiseAndOffset) {
     EXPECT_NEAR(box.width, x_width + 0.06f * s + layout(R"j(["n", "2"])j", 14.91f).width + 0.04f * s, TOLERANCE);
     // Not a single italic letter: 0.02 of the size.
     const float two_width = layout(R"j(["n", "2"])j", s).width;
-    EXPECT_NEAR(texts(layout(R"j(["^", ["n", "2"], ["n", "2"]])j", s))[1]->position.x, two_width + 0.02f * s, TOLERANCE);
+    EXPECT_NEAR(texts(layout(R"j(["^", ["n", "2"], ["n", "2"]])j", s))[1]->position.x, two_width + 0.02f * s,
+                TOLERANCE);
 }
 
 // Scripts shrink to half the base size, and never below the 12 points at which their digits
@@ -217,7 +220,8 @@ TEST_F(MathLayoutTest, TallDelimitersAreDrawnAroundADisplayFraction) {
     const MathBox small = layout(R"j(["d", "(", ")", ["i", "x"]])j", s);
     EXPECT_EQ(texts(small).size(), 3u);
     EXPECT_NEAR(small.width,
-                layout(R"j(["r", "("])j", s).width + layout(R"j(["r", ")"])j", s).width + layout(R"j(["i", "x"])j", s).width + 0.08f * s,
+                layout(R"j(["r", "("])j", s).width + layout(R"j(["r", ")"])j", s).width +
+                    layout(R"j(["i", "x"])j", s).width + 0.08f * s,
                 TOLERANCE);
     // A stroke never thinner than 1.3 points.
     const MathBox thin = layout(R"j(["d", "[", "]", ["f", ["n", "1"], ["n", "2"]]])j", 12.0f);
@@ -288,7 +292,8 @@ std::string dump(const MathBox& box) {
             [&](const auto& drawn) {
                 using T = std::decay_t<decltype(drawn)>;
                 if constexpr (std::is_same_v<T, TextItem>) {
-                    out << "text " << drawn.text << ' ' << drawn.size << ' ' << drawn.position.x << ' ' << drawn.position.y;
+                    out << "text " << drawn.text << ' ' << drawn.size << ' ' << drawn.position.x << ' '
+                        << drawn.position.y;
                 } else if constexpr (std::is_same_v<T, RuleItem>) {
                     out << "rule " << drawn.min.x << ' ' << drawn.min.y << ' ' << drawn.max.x << ' ' << drawn.max.y;
                 } else if constexpr (std::is_same_v<T, PolylineItem>) {
@@ -297,7 +302,8 @@ std::string dump(const MathBox& box) {
                 } else if constexpr (std::is_same_v<T, DotItem>) {
                     out << "dot " << drawn.centre.x << ' ' << drawn.centre.y << ' ' << drawn.radius;
                 } else {
-                    out << "ring " << drawn.centre.x << ' ' << drawn.centre.y << ' ' << drawn.radius << ' ' << drawn.width;
+                    out << "ring " << drawn.centre.x << ' ' << drawn.centre.y << ' ' << drawn.radius << ' '
+                        << drawn.width;
                 }
             },
             item);

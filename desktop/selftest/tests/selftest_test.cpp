@@ -142,7 +142,8 @@ TEST(SelfTestReport, PrintedLines) {
          at = problems.find("  not answered: ", at + 1)) {
         ++not_answered;
     }
-    for (std::size_t at = problems.find("  crashed: "); at != std::string::npos; at = problems.find("  crashed: ", at + 1)) {
+    for (std::size_t at = problems.find("  crashed: "); at != std::string::npos;
+         at = problems.find("  crashed: ", at + 1)) {
         ++crashed;
     }
     EXPECT_EQ(not_answered, 40u);

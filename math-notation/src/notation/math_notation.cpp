@@ -29,11 +29,10 @@ struct KindShape {
 constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
 
 constexpr KindShape SHAPES[] = {
-    {"i", 0, ANY, 1, 1, false}, {"k", 0, ANY, 1, 1, false},  {"n", 0, ANY, 1, 1, false},
-    {"o", 0, ANY, 1, 1, false}, {"p", 0, ANY, 1, 1, false},  {"r", 0, ANY, 1, 1, false},
-    {"t", 0, ANY, 1, 1, false}, {"q", 1, ANY, 0, 2, false},  {"f", 2, ANY, 0, 2, false},
-    {"^", 2, 2, 0, 2, false},   {"_", 2, 2, 0, 2, false},    {"^_", 3, 3, 0, 3, false},
-    {"a", 2, 2, 1, 2, false},   {"d", 3, 3, 2, 3, false},    {"L", 3, 3, 1, 3, true},
+    {"i", 0, ANY, 1, 1, false}, {"k", 0, ANY, 1, 1, false}, {"n", 0, ANY, 1, 1, false}, {"o", 0, ANY, 1, 1, false},
+    {"p", 0, ANY, 1, 1, false}, {"r", 0, ANY, 1, 1, false}, {"t", 0, ANY, 1, 1, false}, {"q", 1, ANY, 0, 2, false},
+    {"f", 2, ANY, 0, 2, false}, {"^", 2, 2, 0, 2, false},   {"_", 2, 2, 0, 2, false},   {"^_", 3, 3, 0, 3, false},
+    {"a", 2, 2, 1, 2, false},   {"d", 3, 3, 2, 3, false},   {"L", 3, 3, 1, 3, true},
 };
 
 // The shape of this kind with this many arguments; null for a kind or count it does not take.

@@ -40,8 +40,7 @@ Reading unplaced(std::string key, float score) {
 }
 
 Reading doubtful(std::string key, float score) {
-    return Reading{.capability = std::move(key), .doubts = {{DoubtKind::NoAskedQuantity}},
-                   .score = score};
+    return Reading{.capability = std::move(key), .doubts = {{DoubtKind::NoAskedQuantity}}, .score = score};
 }
 
 class AskChoice : public ::testing::Test {
@@ -66,33 +65,58 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
         std::string capability;
         std::string alternatives;
     } cases[] = {
-        {"within 1.2", {complete(kinetic, 10.0f, "E"), complete(momentum, 8.4f, "p")}, "AMBIGUOUS", kinetic,
+        {"within 1.2",
+         {complete(kinetic, 10.0f, "E"), complete(momentum, 8.4f, "p")},
+         "AMBIGUOUS",
+         kinetic,
          momentum + " "},
         {"beyond 1.2", {complete(kinetic, 10.0f, "E"), complete(momentum, 8.3f, "p")}, "", kinetic, ""},
-        {"same target within 2.0", {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 5.0f, "h_abs_ft")},
-         "AMBIGUOUS", ceiling, loading + " "},
-        {"same target beyond 2.0", {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 4.9f, "h_abs_ft")}, "",
-         ceiling, ""},
-        {"same head words within 2.0", {complete(ceiling, 10.0f, "h_abs_ft"), complete(ceiling, 6.0f, "h_abs")},
-         "AMBIGUOUS", ceiling, ceiling + " "},
+        {"same target within 2.0",
+         {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 5.0f, "h_abs_ft")},
+         "AMBIGUOUS",
+         ceiling,
+         loading + " "},
+        {"same target beyond 2.0",
+         {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 4.9f, "h_abs_ft")},
+         "",
+         ceiling,
+         ""},
+        {"same head words within 2.0",
+         {complete(ceiling, 10.0f, "h_abs_ft"), complete(ceiling, 6.0f, "h_abs")},
+         "AMBIGUOUS",
+         ceiling,
+         ceiling + " "},
         {"the main result over the same quantity on the side",
-         {complete(ceiling, 10.0f, "h_abs"), complete(loading, 9.0f, "h_abs")}, "", ceiling, ""},
+         {complete(ceiling, 10.0f, "h_abs"), complete(loading, 9.0f, "h_abs")},
+         "",
+         ceiling,
+         ""},
         {"no target joins by 1.2 only", {complete(ceiling, 10.0f), complete(loading, 6.0f)}, "", ceiling, ""},
-        {"dominance", {doubtful(momentum, 15.0f), complete(kinetic, 10.0f, "E")}, "AMBIGUOUS", momentum,
-         kinetic + " "},
+        {"dominance", {doubtful(momentum, 15.0f), complete(kinetic, 10.0f, "E")}, "AMBIGUOUS", momentum, kinetic + " "},
         {"no dominance below 1.5", {doubtful(momentum, 14.9f), complete(kinetic, 10.0f, "E")}, "", kinetic, ""},
-        {"no dominance of a reading that lacks inputs", {incomplete(momentum, 15.0f), complete(kinetic, 10.0f, "E")},
-         "", kinetic, ""},
+        {"no dominance of a reading that lacks inputs",
+         {incomplete(momentum, 15.0f), complete(kinetic, 10.0f, "E")},
+         "",
+         kinetic,
+         ""},
         // Of incomplete readings, one that placed every value and lacks no input is the page the
         // question looks like, unless the better-ranked one is far above it.
-        {"read every value over one that left values", {unplaced(momentum, 12.0f), doubtful(kinetic, 10.0f)},
-         "NEEDS_INPUT", kinetic, momentum + " "},
-        {"one that left values far above", {unplaced(momentum, 15.1f), doubtful(kinetic, 10.0f)}, "NEEDS_INPUT",
-         momentum, kinetic + " "},
+        {"read every value over one that left values",
+         {unplaced(momentum, 12.0f), doubtful(kinetic, 10.0f)},
+         "NEEDS_INPUT",
+         kinetic,
+         momentum + " "},
+        {"one that left values far above",
+         {unplaced(momentum, 15.1f), doubtful(kinetic, 10.0f)},
+         "NEEDS_INPUT",
+         momentum,
+         kinetic + " "},
         {"none complete",
          {incomplete(kinetic, 9.0f), incomplete(momentum, 8.0f), incomplete(kinetic, 7.0f), incomplete(loading, 6.0f),
           incomplete(ceiling, 5.0f), incomplete(momentum, 4.0f), incomplete("aero_mean_thrust", 3.0f)},
-         "NEEDS_INPUT", kinetic, momentum + " " + loading + " " + ceiling + " " + momentum + " "},
+         "NEEDS_INPUT",
+         kinetic,
+         momentum + " " + loading + " " + ceiling + " " + momentum + " "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

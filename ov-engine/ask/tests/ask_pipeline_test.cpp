@@ -35,8 +35,9 @@ const std::vector<std::string> FAILURE_KEYS{"outcome", "capability", "inputs", "
 
 // Questions that cannot be read get an outcome and a message, never more.
 TEST_F(AskPipeline, BadQuestionsGetTheirOutcome) {
-    const std::string words_only = "No capability of this model matches these words. Search the capabilities or "
-                                   "use one of the documented examples.";
+    const std::string words_only =
+        "No capability of this model matches these words. Search the capabilities or "
+        "use one of the documented examples.";
     const std::string too_long = "The question is longer than 2000 characters.";
     const std::string too_many = "The question is too long to read.";
     const std::string type_one = "Type a question, e.g. one of the documented examples.";
@@ -168,8 +169,8 @@ TEST_F(AskPipeline, CompleteReadingIsSolvedAndCarriesTheEngineAnswer) {
     EXPECT_EQ(text_of(refused, "message"), text_of(*refused.find("answer"), "message"));
     EXPECT_FALSE(text_of(refused, "message").empty());
 
-    const JsonValue unknown = build_ask_result(model, Reading{.capability = "aero_none"}, READER_READING,
-                                               JsonValue::array());
+    const JsonValue unknown =
+        build_ask_result(model, Reading{.capability = "aero_none"}, READER_READING, JsonValue::array());
     EXPECT_EQ(text_of(unknown, "name"), "");
     EXPECT_EQ(text_of(unknown, "kind"), "");
     EXPECT_EQ(write_json(*unknown.find("inputs")), "{}");

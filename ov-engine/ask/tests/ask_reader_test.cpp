@@ -6,8 +6,8 @@
 #include "ask/documented/form_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/read_procedure.h"
-#include "ask/words/reader_words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
 
@@ -47,35 +47,72 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
     const ReaderCase cases[] = {
         {"aero_wing_loading", "W = 100 kN, S = 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
         {"aero_wing_loading", "w = 100 kN, s = 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
-        {"aero_wing_loading", "W = 100 kN, W = 120 kN, S = 3 m^2", R"({"W":"120 kN","S":"3 m^2"})", {}, 0,
+        {"aero_wing_loading",
+         "W = 100 kN, W = 120 kN, S = 3 m^2",
+         R"({"W":"120 kN","S":"3 m^2"})",
+         {},
+         0,
          {"W is given twice"}},
         {"aero_wing_loading", "W = 100, S = 30 m^2", R"({"S":"30 m^2"})", {"W"}, 1, {"W needs a unit of its kind"}},
         {"aero_wing_loading", "W = 1 kN, S = 3 m^2, e = 80 %", R"({"W":"1 kN","S":"3 m^2","e":0.8})", {}, 0, {}},
-        {"aero_wing_loading", "W = 1 kN, S = 3 m^2, e = 0.8 kg", R"({"W":"1 kN","S":"3 m^2"})", {}, 1,
+        {"aero_wing_loading",
+         "W = 1 kN, S = 3 m^2, e = 0.8 kg",
+         R"({"W":"1 kN","S":"3 m^2"})",
+         {},
+         1,
          {"e is a pure number, but a unit is written after it"}},
         {"aero_wing_loading", "W = 1 kN, S = 3 m^2, m = 5", R"({"W":"1 kN","S":"3 m^2"})", {}, 1, {}},
-        {"aero_wing_loading", "W = 1 kN, S = 3 m^2, rule = karman-tsien", R"({"W":"1 kN","S":"3 m^2","rule":"karman-tsien"})",
-         {}, 0, {}},
-        {"aero_wing_loading", "W = 1 kN, S = 3 m^2, rule = karman tsien", R"({"W":"1 kN","S":"3 m^2","rule":"karman-tsien"})", {}, 0,
+        {"aero_wing_loading",
+         "W = 1 kN, S = 3 m^2, rule = karman-tsien",
+         R"({"W":"1 kN","S":"3 m^2","rule":"karman-tsien"})",
+         {},
+         0,
+         {}},
+        {"aero_wing_loading",
+         "W = 1 kN, S = 3 m^2, rule = karman tsien",
+         R"({"W":"1 kN","S":"3 m^2","rule":"karman-tsien"})",
+         {},
+         0,
          {"rule is written as an expression this reader does not read"}},
-        {"aero_wing_loading", "a weight of 100 kN on a wing area of 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
-        {"aero_wing_loading", "a weight of 100 kN with the karman-tsien rule", R"({"W":"100 kN","rule":"karman-tsien"})",
-         {"S"}, 0, {}},
-        {"aero_wing_loading", "100 kN, prandtl-glauert or karman-tsien", R"({"W":"100 kN"})", {"S"}, 0,
+        {"aero_wing_loading",
+         "a weight of 100 kN on a wing area of 30 m^2",
+         R"({"W":"100 kN","S":"30 m^2"})",
+         {},
+         0,
+         {}},
+        {"aero_wing_loading",
+         "a weight of 100 kN with the karman-tsien rule",
+         R"({"W":"100 kN","rule":"karman-tsien"})",
+         {"S"},
+         0,
+         {}},
+        {"aero_wing_loading",
+         "100 kN, prandtl-glauert or karman-tsien",
+         R"({"W":"100 kN"})",
+         {"S"},
+         0,
          {"several values of rule are written"}},
         {"aero_mean_thrust", "thrusts = [1, 2, 3], x = 4", R"({"thrusts":[1,2,3],"x":4.0})", {}, 0, {}},
         {"aero_mean_thrust", "readings 1, 2 and 3", R"({"thrusts":[1.0,2.0,3.0]})", {"x"}, 0, {}},
         {"aero_mean_thrust", "readings 1, 2", "{}", {"thrusts", "x"}, 2, {}},
         {"aero_mean_thrust", "readings 1, 2 and 3, 4", "{}", {"thrusts", "x"}, 4, {}},
         {"aero_mean_thrust", "readings [1, a]", "{}", {"thrusts", "x"}, 0, {"a list that is not a list of numbers"}},
-        {"aero_mean_thrust", "(1, 2) and (3, 4)", R"({"thrusts":[1,2]})", {"x"}, 1,
+        {"aero_mean_thrust",
+         "(1, 2) and (3, 4)",
+         R"({"thrusts":[1,2]})",
+         {"x"},
+         1,
          {"points written as pairs are read only by a documented form",
           "points written as pairs are read only by a documented form"}},
         {"aero_mean_thrust", "readings [1, 2, 3] then 7", R"({"thrusts":[1,2,3],"x":7.0})", {}, 0, {}},
         {"aero_stage_balance", "masses [1, 2] and thrusts [3, 4]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0, {}},
         {"aero_stage_balance", "thrusts [3, 4] and masses [1, 2]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0, {}},
         {"aero_stage_balance", "[1, 2] and [3, 4]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0, {}},
-        {"aero_stage_balance", "stage [1, 2] and [3, 4]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0,
+        {"aero_stage_balance",
+         "stage [1, 2] and [3, 4]",
+         R"({"masses":[1,2],"thrusts":[3,4]})",
+         {},
+         0,
          {"which list is which is not clear from the words before them"}},
         {"aero_stage_balance", "[1, 2], [3, 4] and [5, 6]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 1, {}},
         {"aero_ceiling", "W = 9 kN with 2 engines", R"({"W":"9 kN","n":2})", {}, 0, {}},
@@ -93,7 +130,8 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
         EXPECT_EQ(reading.needs, c.needs);
         EXPECT_EQ(reading.unread, c.unread);
         const std::vector<std::string> doubts = doubt_texts(reading.doubts);
-        const std::vector<std::string> placing(doubts.begin(), doubts.begin() + std::min(doubts.size(), c.doubts.size()));
+        const std::vector<std::string> placing(doubts.begin(),
+                                               doubts.begin() + std::min(doubts.size(), c.doubts.size()));
         EXPECT_EQ(placing, c.doubts) << ::testing::PrintToString(doubts);
     }
 }
@@ -112,7 +150,8 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         {"aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its momentum?", "p", "", 2.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its energy?", "E", "", 2.5f},
         {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet?", "h_abs", "", 3.5f},
-        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet in feet?", "h_abs_ft", "", 2.0f},
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet in feet?", "h_abs_ft", "",
+         2.0f},
         {"aero_wing_loading", "W = 9 kN over S = 3 m^2. What is the wing loading in MPH?", "WS",
          "the question asks about 'mph', which this capability does not mention", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. Find its kinetic energy and double it", "E",
@@ -146,7 +185,8 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         if (c.doubt.empty()) {
             EXPECT_TRUE(doubts.empty()) << ::testing::PrintToString(doubts);
         } else {
-            EXPECT_NE(std::find(doubts.begin(), doubts.end(), c.doubt), doubts.end()) << ::testing::PrintToString(doubts);
+            EXPECT_NE(std::find(doubts.begin(), doubts.end(), c.doubt), doubts.end())
+                << ::testing::PrintToString(doubts);
         }
     }
 }
@@ -222,8 +262,9 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
 
 // Without an intent word, the sentence or clause that closes the question names the result.
 TEST_F(AskReader, TheClosingSentenceNamesTheResult) {
-    for (const char* question : {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
-                                 "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?"}) {
+    for (const char* question :
+         {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
+          "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?"}) {
         const Reading reading = read("aero_kinetic_energy", question);
         EXPECT_EQ(reading.target, std::optional<std::string>("E")) << question;
         EXPECT_TRUE(reading.doubts.empty()) << question << " " << ::testing::PrintToString(doubt_texts(reading.doubts));

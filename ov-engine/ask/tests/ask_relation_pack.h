@@ -39,8 +39,7 @@ inline std::string accelerated_motion() {
                         "t": {"kind": "time", "sign": "positive", "desc": "elapsed time"}})",
                     R"(["v", "u", "a", "t"])",
                     cat(R"({"v": [)", form(sum(var("u"), gain)), R"(], "u": [)", form(sum(var("v"), neg(gain))),
-                        R"(], "a": [)", form(div(change, var("t"))), R"(], "t": [)", form(div(change, var("a"))),
-                        "]}"),
+                        R"(], "a": [)", form(div(change, var("t"))), R"(], "t": [)", form(div(change, var("a"))), "]}"),
                     list(var("v"), neg(var("u")), neg(gain)), R"(, "dimensions_consistent": true)");
 }
 

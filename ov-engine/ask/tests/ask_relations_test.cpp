@@ -65,16 +65,20 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
     const ReaderCase cases[] = {
         // "how far" is a label through the asked word "how"; each number goes to the one input of its unit.
         {"How far does a car travel in 10 s at 20 m/s?",
-         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts [])"}, {}},
+         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts [])"},
+         {}},
         // "speed" names a speed in any role: the final and the initial speed tie in accelerated motion.
         {"What is the speed of a car that covers 100 m in 5 s?",
-         {R"(uniform_motion -> v {"d":"100 m","t":"5 s"} needs [] doubts [])"}, {}},
+         {R"(uniform_motion -> v {"d":"100 m","t":"5 s"} needs [] doubts [])"},
+         {}},
         // Among two speeds, the asked word "final" picks the one it describes.
         {"What is the final velocity of a cart that starts from rest and accelerates at 2 m/s^2 for 5 s?",
-         {R"(accelerated_motion -> v {"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"} needs [] doubts [])"}, {}},
+         {R"(accelerated_motion -> v {"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"} needs [] doubts [])"},
+         {}},
         // "from rest" gives the initial speed; the exponent after "^" belongs to the unit.
         {"What is the final speed of a cart that starts from rest and accelerates at 2 m/s^2 for 5 s?",
-         {R"(accelerated_motion -> v {"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"} needs [] doubts [])"}, {}},
+         {R"(accelerated_motion -> v {"u":"0.0 m/s","a":"2 m/s^2","t":"5 s"} needs [] doubts [])"},
+         {}},
         // Two speeds are told apart by the words before them, here a label's ("starting speed");
         // without words neither is placed.
         {"What is the acceleration of a car whose starting speed is 10 m/s and final speed 30 m/s after 4 s?",
@@ -87,7 +91,8 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
          {}},
         // A number after "^" is an exponent, not a time: 10 is a pure number nothing takes.
         {"How far does a car travel in 10^3 s at 20 m/s?",
-         {R"(uniform_motion -> d {"v":"20 m/s"} needs ['t'] doubts [])"}, {}},
+         {R"(uniform_motion -> d {"v":"20 m/s"} needs ['t'] doubts [])"},
+         {}},
         // Two one-word labels of different quantities leave the asked quantity unnamed.
         {"What is the time speed of a 100 m trip?", {}, {not_named}},
         // Wording the reader does not follow: a sign phrase also begins a longer word; a short one must be whole.
@@ -95,7 +100,8 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
          {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts [')" + decelerates + "']"},
          {decelerates}},
         {"How far does a car travel in 10 s at 20 m/s when it brakes?",
-         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts [])"}, {}},
+         {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts [])"},
+         {}},
         {"How far does a car travel in 10 s at 20 m/s before the brake at its peak?",
          {R"(uniform_motion -> d {"v":"20 m/s","t":"10 s"} needs [] doubts ['the wording 'brake' is not read )"
           R"(by this reader', 'the wording 'peak' is not read by this reader'])"},
@@ -105,13 +111,16 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
           R"(doubts ['the wording sets which state a stated quantity belongs to'])"},
          {"the wording sets which state a stated quantity belongs to"}},
         {"How far does a car travel in [1, 2, 3] s at 20 m/s?",
-         {R"(uniform_motion -> d {"v":"20 m/s"} needs ['t'] doubts ['a list of values'])"}, {"a list of values"}},
+         {R"(uniform_motion -> d {"v":"20 m/s"} needs ['t'] doubts ['a list of values'])"},
+         {"a list of values"}},
         // Situations: a required one not stated, a default that the situation overrides, an excluded one.
         {"What is the weight of a 10 kg mass?",
-         {"weight -> W {\"m\":\"10 kg\"} needs [] doubts ['" + near_earth + "']"}, {}},
+         {"weight -> W {\"m\":\"10 kg\"} needs [] doubts ['" + near_earth + "']"},
+         {}},
         {"What is the weight of a 10 kg object at sea level?", {R"(weight -> W {"m":"10 kg"} needs [] doubts [])"}, {}},
         {"What is the weight of a 10 kg mass on the moon?",
-         {"weight -> W {\"m\":\"10 kg\"} needs ['g'] doubts ['" + near_earth + "']"}, {}},
+         {"weight -> W {\"m\":\"10 kg\"} needs ['g'] doubts ['" + near_earth + "']"},
+         {}},
         {"What is the weight of a 10 kg mass in orbit?", {}, {}},
         // A stated acceleration tags the motion as accelerating, which uniform motion excludes.
         {"How far does a cart travel in 10 s at 20 m/s with an acceleration of 2 m/s^2?", {}, {}},

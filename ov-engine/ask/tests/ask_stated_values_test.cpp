@@ -99,7 +99,8 @@ protected:
     // The question read as the pipeline reads it: typed numbers joined, codes read.
     Reading read(std::string_view key, std::string_view question) const {
         const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
-        const std::vector<Token> tokens = read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
+        const std::vector<Token> tokens =
+            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
         return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
     }
 
@@ -119,15 +120,23 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
     const StatedCase cases[] = {
         {"test_cruise", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_cruise", "weight 600 kN → 450 kN at L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
-        {"test_cruise", "weight going from 150,000 to 120,000 lbf, L/D 15",
-         R"({"W0":"150000 lbf","W1":"120000 lbf","LD":15.0})", {}},
-        {"test_climb", "climb from 2000 to 8000 m, absolute ceiling 12000 m",
-         R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})", {}},
-        {"test_cruise", "the weight goes from 600 kN at takeoff to 450 kN on landing, L/D 15",
-         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_cruise",
+         "weight going from 150,000 to 120,000 lbf, L/D 15",
+         R"({"W0":"150000 lbf","W1":"120000 lbf","LD":15.0})",
+         {}},
+        {"test_climb",
+         "climb from 2000 to 8000 m, absolute ceiling 12000 m",
+         R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})",
+         {}},
+        {"test_cruise",
+         "the weight goes from 600 kN at takeoff to 450 kN on landing, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
         // The word of the kind a mass is written in names the value read as a weight.
-        {"test_cruise", "initial mass 60 t, final weight 500 kN, L/D 15",
-         R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
+        {"test_cruise",
+         "initial mass 60 t, final weight 500 kN, L/D 15",
+         R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})",
+         {}},
         // The second value is fuel burned, not the final weight: no order is read into it.
         {"test_cruise", "weight 500 kN and fuel to burn 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
@@ -142,13 +151,23 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
 TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
     const StatedCase cases[] = {
         {"test_nozzle", "pc = 7 MPa, pa = 0, gamma 1.2", R"({"pc":"7 MPa","pa":"0 Pa","gamma":1.2})", {}},
-        {"test_nozzle", "γ = 1.25, pc = 300 psia, pa = 14.7 psia",
-         R"({"pc":"300 psia","pa":"14.7 psia","gamma":1.25})", {}},
-        {"test_nozzle", "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 in", R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})", {}},
-        {"test_nozzle", "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 inches",
-         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})", {}},
+        {"test_nozzle",
+         "γ = 1.25, pc = 300 psia, pa = 14.7 psia",
+         R"({"pc":"300 psia","pa":"14.7 psia","gamma":1.25})",
+         {}},
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 in",
+         R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
+         {}},
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 inches",
+         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
+         {}},
         // A temperature's zero depends on its scale: a bare 0 is no temperature.
-        {"test_nozzle", "pc = 2 MPa, pa = 1 atm, gamma = 1.2, Tc = 0", R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})", {}},
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2, Tc = 0",
+         R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
+         {}},
         {"test_shock", "M = 2.5 over a ramp, theta 10 deg", R"({"M1":2.5,"theta":"10 deg"})", {}},
         {"test_shock", "M1 = 2 in air, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
     };
@@ -158,8 +177,10 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
 // Numbers joined by the separator of a code after its word read as the code's values.
 TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
     const StatedCase cases[] = {
-        {"test_wind", "course 090, wind 270/25",
-         R"({"course":"090 deg","wind_from":"270 deg","wind_speed":"25 kt"})", {}},
+        {"test_wind",
+         "course 090, wind 270/25",
+         R"({"course":"090 deg","wind_from":"270 deg","wind_speed":"25 kt"})",
+         {}},
         {"test_wind", "course 090, wind 270 / 25", R"({"course":"090 deg"})", {"wind_from", "wind_speed"}},
     };
     expect_cases(cases);

@@ -17,7 +17,8 @@ const ModelVocabulary& airspeed_words() {
     static const ModelVocabulary vocabulary = read_model_vocabulary(parse_json(R"({"qualified_units": [
         {"written": "ktas", "unit": "kt", "words": "true airspeed"},
         {"written": "kcas", "unit": "kt", "words": "calibrated airspeed"},
-        {"written": "tas", "after_unit_of": "m/s", "words": "true airspeed"}]})").value());
+        {"written": "tas", "after_unit_of": "m/s", "words": "true airspeed"}]})")
+                                                                        .value());
     return vocabulary;
 }
 
@@ -31,7 +32,8 @@ std::string joined_text(std::string_view question) {
             continue;
         }
         char buffer[32];
-        text += std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, token.value, std::chars_format::fixed).ptr);
+        text += std::string(buffer,
+                            std::to_chars(buffer, buffer + sizeof buffer, token.value, std::chars_format::fixed).ptr);
     }
     return text;
 }
@@ -88,8 +90,8 @@ TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
 // them a space ends the unit, and a space after an operator leaves it incomplete.
 TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
     const std::pair<const char*, const char*> cases[] = {
-        {"287 J/(kg K)", "J/(kg*K)"},       {"0.6 kg/(N s)", "kg/(N*s)"},   {"0.45 lb/(hp h)", "lb/(hp*h)"},
-        {"0.6 lb/(lbf*h)", "lb/(lbf*h)"},   {"9.81 m/s s", "m/s"},          {"2 kg m", "kg"},
+        {"287 J/(kg K)", "J/(kg*K)"},     {"0.6 kg/(N s)", "kg/(N*s)"}, {"0.45 lb/(hp h)", "lb/(hp*h)"},
+        {"0.6 lb/(lbf*h)", "lb/(lbf*h)"}, {"9.81 m/s s", "m/s"},        {"2 kg m", "kg"},
         {"0.6 kg/( N s)", "kg"},
     };
     for (const auto& [question, unit] : cases) {
@@ -147,7 +149,8 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     };
     for (const auto& [question, expected] : cases) {
         const std::vector<Token> tokens = tokenize(question);
-        const std::vector<bool> notation = written_notation(read_question_words(tokens), procedure, capability_ratios(procedure));
+        const std::vector<bool> notation =
+            written_notation(read_question_words(tokens), procedure, capability_ratios(procedure));
         std::string flags;
         for (const bool flag : notation) flags += flag ? '1' : '0';
         EXPECT_EQ(flags, expected) << question;

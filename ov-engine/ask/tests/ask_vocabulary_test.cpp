@@ -36,7 +36,8 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
                            {"from": "kg", "to": "N", "meaning": "thrust", "factor": 9.80665, "as": "a weight",
                             "capability_keywords": ["hover"]}],
         "out_of_scope": [{"words": ["water"], "reason": "another fluid than air"}]})"));
-    EXPECT_EQ(vocabulary.synonyms, (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
+    EXPECT_EQ(vocabulary.synonyms,
+              (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
     ASSERT_EQ(vocabulary.acronyms.size(), 1u);
     EXPECT_EQ(vocabulary.acronyms[0].second, (std::vector<std::string>{"true", "airspeed"}));
     EXPECT_EQ(vocabulary.scene_words, (std::unordered_set<std::string>{"probe"}));  // a number is no word
@@ -66,7 +67,8 @@ TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"phrases": [
         {"written": "glide ratio", "model": "lift-to-drag ratio"},
         {"written": "best glide ratio", "model": "maximum lift-to-drag ratio"}]})"));
-    const WordedQuestion worded = read_model_phrases(tokenize("Best glide ratio, then the glide ratio at 3 km"), vocabulary);
+    const WordedQuestion worded =
+        read_model_phrases(tokenize("Best glide ratio, then the glide ratio at 3 km"), vocabulary);
     EXPECT_EQ(joined(worded.tokens), "maximum lift-to-drag ratio , then the lift-to-drag ratio at 3 km");
     EXPECT_EQ(worded.notes, (std::vector<std::string>{"'Best glide ratio' read as 'maximum lift-to-drag ratio'",
                                                       "'glide ratio' read as 'lift-to-drag ratio'"}));
@@ -94,7 +96,8 @@ TEST(AskVocabulary, NumberCodesReadAsTheirValues) {
 TEST(AskVocabulary, DoubtsAreWrittenFromTheirKind) {
     const std::pair<Doubt, const char*> cases[] = {
         {{DoubtKind::GivenTwice, {"W"}}, "W is given twice"},
-        {{DoubtKind::UnmentionedOperation, {"/"}}, "the question asks about '/', which this capability does not mention"},
+        {{DoubtKind::UnmentionedOperation, {"/"}},
+         "the question asks about '/', which this capability does not mention"},
         {{DoubtKind::WordOfAnother, {"shock", "Normal shock"}},
          "the question says 'shock', a word of Normal shock, which reads the same values"},
         {{DoubtKind::OutsideModel, {"another fluid than air", "water"}}, "another fluid than air: 'water'"},

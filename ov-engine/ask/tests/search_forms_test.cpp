@@ -42,14 +42,16 @@ std::string read_values(const FormPattern& pattern, const std::string& question)
 }
 
 std::string describe_slot(const FormSlot& slot) {
-    if (const auto* fixed = std::get_if<SlotFixed>(&slot.source)) return slot.name + " fixed " + write_json(fixed->value);
+    if (const auto* fixed = std::get_if<SlotFixed>(&slot.source))
+        return slot.name + " fixed " + write_json(fixed->value);
     const SlotRead& read = std::get<SlotRead>(slot.source);
     std::string shape = std::visit(
         [](const auto& s) -> std::string {
             using S = std::decay_t<decltype(s)>;
             if constexpr (std::is_same_v<S, BareNumber>) return s.integer ? "integer" : "number";
             if constexpr (std::is_same_v<S, Percent>) return "percent";
-            if constexpr (std::is_same_v<S, NumberWithUnitText>) return "text " + s.unit + (s.negated ? " negated" : "");
+            if constexpr (std::is_same_v<S, NumberWithUnitText>)
+                return "text " + s.unit + (s.negated ? " negated" : "");
             if constexpr (std::is_same_v<S, NumberInUnit>) return "in " + s.unit;
             if constexpr (std::is_same_v<S, ListElement>) return "element " + std::to_string(s.index);
             if constexpr (std::is_same_v<S, NumberList>) return "list";
@@ -101,8 +103,7 @@ TEST(SearchForms, CeilingEntryLearnsItsSlotsFromTheChecks) {
 TEST(SearchForms, CeilingQuestionsMatchOrNot) {
     const FormPattern pattern = read_pattern(CEILING_ENTRY);
     const std::string same = "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8";
-    EXPECT_EQ(read_values(pattern, same),
-              R"(AR=7.0 CD0=0.02 S="30 m^2" T0="30 kN" W="100 kN" e=0.8)");
+    EXPECT_EQ(read_values(pattern, same), R"(AR=7.0 CD0=0.02 S="30 m^2" T0="30 kN" W="100 kN" e=0.8)");
     EXPECT_EQ(read_values(pattern, "Please, what is the " + same + "?"), "none");  // the comma stops the lead-in
     EXPECT_EQ(read_values(pattern, "What is the " + same + "?"), read_values(pattern, same));
     // Ordinary words match in any case; symbols ("w" for W above) do not.
@@ -110,9 +111,9 @@ TEST(SearchForms, CeilingQuestionsMatchOrNot) {
               "none");
     EXPECT_EQ(read_values(pattern, "absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
               read_values(pattern, same));
-    EXPECT_EQ(read_values(pattern,
-                          "Absolute ceiling: W = 250 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.03, AR = 7.5, e = 0.8"),
-              R"(AR=7.5 CD0=0.03 S="30 m^2" T0="30 kN" W="250 kN" e=0.8)");
+    EXPECT_EQ(
+        read_values(pattern, "Absolute ceiling: W = 250 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.03, AR = 7.5, e = 0.8"),
+        R"(AR=7.5 CD0=0.03 S="30 m^2" T0="30 kN" W="250 kN" e=0.8)");
     const char* refused[] = {
         "Absolute ceiling: W = 250 N, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute ceiling: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
@@ -141,8 +142,8 @@ TEST(SearchForms, ShapesOfValues) {
          "eta at 3 percent", "an efficiency of 75 %", "eta=0.75"},
         {R"({"q": "air at 20 °C", "outcome": "SOLVED", "key": "k", "inputs": {"T": 293.15}})", "T at 2 in °C",
          "air at 30 °C", "T=303.15"},
-        {R"({"q": "v = [3, 4.5]", "outcome": "SOLVED", "key": "k", "inputs": {"a": 3, "b": 4.5}})",
-         "a at 2 element 0", "v = [5, 6]", "a=5 b=6.0"},
+        {R"({"q": "v = [3, 4.5]", "outcome": "SOLVED", "key": "k", "inputs": {"a": 3, "b": 4.5}})", "a at 2 element 0",
+         "v = [5, 6]", "a=5 b=6.0"},
         {R"({"q": "v = [3, 4.5]", "outcome": "SOLVED", "key": "k", "inputs": {"a": 3}})", "a at 2 element 0",
          "v = [5, 6]", "none"},
         {R"({"q": "v = [3, 4.5]", "outcome": "SOLVED", "key": "k", "inputs": {"a": 3}})", "a at 2 element 0",
@@ -153,8 +154,8 @@ TEST(SearchForms, ShapesOfValues) {
          "p at 1 list", "points [5, 6]", "none"},
         {R"j({"q": "values (1, 2, 3)", "outcome": "SOLVED", "key": "k", "inputs": {"v": "1, 2, 3"}})j",
          "v at 1 list text", "values (4,5)", R"(v="4, 5")"},
-        {R"({"q": "values [1,2]", "outcome": "SOLVED", "key": "k", "inputs": {"v": "[1, 2]"}})",
-         "v at 1 list text []", "values [7, 8]", R"(v="[7, 8]")"},
+        {R"({"q": "values [1,2]", "outcome": "SOLVED", "key": "k", "inputs": {"v": "[1, 2]"}})", "v at 1 list text []",
+         "values [7, 8]", R"(v="[7, 8]")"},
         {R"({"q": "thrust 600 lbf", "outcome": "SOLVED", "key": "k", "inputs": {"T": "2668.9329691563 N"}})",
          "T fixed \"2668.9329691563 N\"", "thrust 600 lbf", R"(T="2668.9329691563 N")"},
         {R"({"q": "a 7 kg mass", "outcome": "SOLVED", "key": "k", "inputs": {"m": "7"}})", "m fixed \"7\"",
@@ -220,7 +221,9 @@ ModelPack relation_model() {
     for (const char* symbol : {"F", "m", "ratio"}) {
         relation.symbols.emplace_back();
         relation.symbols.back().name = symbol;
-        relation.symbols.back().kind = symbol == std::string("F") ? "force" : symbol == std::string("m") ? "mass" : "ratio";
+        relation.symbols.back().kind = symbol == std::string("F")   ? "force"
+                                       : symbol == std::string("m") ? "mass"
+                                                                    : "ratio";
     }
     model.relations.push_back(relation);
     model.kinds["force"].dim = parse_unit("N")->dim;
@@ -234,10 +237,9 @@ TEST(SearchForms, RelationEntriesReadSiValues) {
     const std::string entry = R"({"q": "a force of 20 kN on 3000 g at ratio 0.5", "outcome": "SOLVED", "key": "newton",
         "inputs": {"F": {"si": -20000}, "m": {"si": 3}, "ratio": {"si": 0.5}, "a": {"si": 5}}})";
     const FormPattern pattern = read_forms(json(entry), model).value();
-    EXPECT_EQ(describe_slots(pattern), (std::vector<std::string>{"F at 3 text kN negated", "m at 6 text g",
-                                                                 "ratio at 10 text ", "a fixed 5"}));
-    EXPECT_EQ(read_values(pattern, "a force of 30 kN on 4 g at ratio 0.25"),
-              R"(F="-30 kN" m="4 g" ratio="0.25" a=5)");
+    EXPECT_EQ(describe_slots(pattern),
+              (std::vector<std::string>{"F at 3 text kN negated", "m at 6 text g", "ratio at 10 text ", "a fixed 5"}));
+    EXPECT_EQ(read_values(pattern, "a force of 30 kN on 4 g at ratio 0.25"), R"(F="-30 kN" m="4 g" ratio="0.25" a=5)");
     EXPECT_EQ(read_values(pattern, "a force of -30 kN on 4 g at ratio 0.25").substr(0, 9), R"(F="30 kN")");
 
     // With checks, only the slot a check reads back in SI stays.
@@ -306,12 +308,16 @@ TEST(SearchForms, ReadUnitAfterNumber) {
 
 TEST(SearchForms, CaseSensitiveWords) {
     const std::pair<const char*, bool> cases[] = {
-        {"W", true}, {"T0", true}, {"CD0", true}, {"AR", true}, {"e", true}, {"ISA", true}, {"NACA", true},
-        {"Absolute", false}, {"The", false}, {"absolute", false}, {"5", false}, {"Élan", false}, {"ÉLAN", true},
-        {"ab", true}, {"abc", false}, {"Isp", false}, {"hPa", true},
-        {"Prandtl-Meyer", false}, {"Lift-DRAG", true},
+        {"W", true},         {"T0", true},        {"CD0", true},
+        {"AR", true},        {"e", true},         {"ISA", true},
+        {"NACA", true},      {"Absolute", false}, {"The", false},
+        {"absolute", false}, {"5", false},        {"Élan", false},
+        {"ÉLAN", true},      {"ab", true},        {"abc", false},
+        {"Isp", false},      {"hPa", true},       {"Prandtl-Meyer", false},
+        {"Lift-DRAG", true},
     };
-    for (const auto& [text, sensitive] : cases) EXPECT_EQ(is_case_sensitive_word(tokenize(text).front()), sensitive) << text;
+    for (const auto& [text, sensitive] : cases)
+        EXPECT_EQ(is_case_sensitive_word(tokenize(text).front()), sensitive) << text;
     EXPECT_EQ(strip_whitespace(" [1,\u00a0 2]\t"), "[1,2]");
 }
 

@@ -47,7 +47,8 @@ ModelPack fixture_model() {
     model.procedures.push_back(ceiling);
     model.forms = {
         parse_json(R"({"q": "Ground speed at 100 m/s", "outcome": "SOLVED", "key": "aero_ground_speed",
-                       "inputs": {"V": "100 m/s"}})").value(),
+                       "inputs": {"V": "100 m/s"}})")
+            .value(),
         parse_json(R"({"q": "no key", "outcome": "SOLVED", "inputs": {}})").value(),
         parse_json(R"({"q": "Fly me to the moon", "outcome": "OUT_OF_SCOPE"})").value(),
     };
@@ -95,8 +96,10 @@ TEST(SearchIndexBuild, SignatureGroups) {
     const ModelPack model = fixture_model();
     using Signature = InputSignature;
     EXPECT_EQ(input_signature(model.procedures[0].inputs, true), (Signature{{"number", "speed"}}));
-    EXPECT_EQ(input_signature(model.procedures[0].inputs, false), (Signature{{"number", "speed"}, {"number", "speed"}}));
-    EXPECT_EQ(input_signature(model.procedures[1].inputs, false), (Signature{{"integer", "number"}, {"number", "force"}}));
+    EXPECT_EQ(input_signature(model.procedures[0].inputs, false),
+              (Signature{{"number", "speed"}, {"number", "speed"}}));
+    EXPECT_EQ(input_signature(model.procedures[1].inputs, false),
+              (Signature{{"integer", "number"}, {"number", "force"}}));
 
     const SearchIndex index = build_search_index(model);
     EXPECT_EQ(index.signature_groups.size(), 4u);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
 #include <unordered_set>
-#include <string>
 #include <vector>
 
 #include "ask/search/query.h"
@@ -64,8 +64,9 @@ std::string describe(const TermGroup& group) {
 }
 
 TEST(SearchExpandTerm, Alternatives) {
-    const std::vector<std::string> vocabulary = {"a", "ab", "abc", "abcd", "abcdef", "abxd", "airspeed", "airspedd",
-                                                 "aisrpeed", "ajrspeex", "lift", "lifts", "speed", "spend", "sped"};
+    const std::vector<std::string> vocabulary = {"a",    "ab",       "abc",      "abcd",     "abcdef",
+                                                 "abxd", "airspeed", "airspedd", "aisrpeed", "ajrspeex",
+                                                 "lift", "lifts",    "speed",    "spend",    "sped"};
     struct Case {
         const char* word;
         bool typing;
@@ -83,7 +84,8 @@ TEST(SearchExpandTerm, Alternatives) {
         {"lift", true, "lift:1.00 lifts:0.85"},
         {"zzz", true, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(describe(expand_term(vocabulary, c.word, c.typing)), c.alternatives) << c.word;
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(expand_term(vocabulary, c.word, c.typing)), c.alternatives) << c.word;
     EXPECT_TRUE(expand_term({}, "lift", false).empty());
 
     std::vector<std::string> many;
@@ -106,8 +108,8 @@ TEST(SearchRank, RankAndNameCoverage) {
     // Kinetic energy: both words in the name (4.0) and the name fully covered (+4.0).
     const float kinetic = index->idf.at("kinetic");
     const float energy = index->idf.at("energy");
-    EXPECT_EQ(ranked[0].total, (4.0f * 1.0f * kinetic + 4.0f * 1.0f * energy) + (4.0f * (energy + kinetic)) /
-                                                                                      index->doc_terms[ranked[0].doc].norm);
+    EXPECT_EQ(ranked[0].total, (4.0f * 1.0f * kinetic + 4.0f * 1.0f * energy) +
+                                   (4.0f * (energy + kinetic)) / index->doc_terms[ranked[0].doc].norm);
 
     // A repeated word counts twice in the first pass, once in the name coverage.
     const std::vector<Candidate> twice = rank_capabilities(*index, {{{"twin", 1.0f}}, {{"twin", 1.0f}}});
@@ -143,7 +145,8 @@ TEST(SearchQuery, HitsAndBonuses) {
     // Only the first 12 words count.
     EXPECT_EQ(query_capabilities(model(), "x x x x x x x x x x x x kinetic", 5), "[]");
 
-    for (const char* nothing : {"", "   ", "the of and ", "qwertyuiop"}) EXPECT_EQ(query_capabilities(model(), nothing, 5), "[]");
+    for (const char* nothing : {"", "   ", "the of and ", "qwertyuiop"})
+        EXPECT_EQ(query_capabilities(model(), nothing, 5), "[]");
     EXPECT_EQ(query_capabilities(model(), "energy", 0), "[]");
 }
 

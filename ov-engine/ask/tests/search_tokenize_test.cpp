@@ -73,7 +73,9 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"it’s “so”", "W:it's S:\" W:_so S:_\""},
         {"a\u00a0b", "W:a W:b"},
         {"ΔT ρ", "W:ΔT W:ρ"},
-        {"a\xff" "b", "W:a S:_\uFFFD W:_b"},  // a malformed byte reads as U+FFFD
+        {"a\xff"
+         "b",
+         "W:a S:_\uFFFD W:_b"},  // a malformed byte reads as U+FFFD
     };
     for (const Case& c : cases) EXPECT_EQ(describe(tokenize(c.text)), c.tokens) << c.text;
 }
@@ -117,16 +119,33 @@ TEST(SearchTokenize, Limits) {
     std::string many;
     for (int i = 0; i < 450; ++i) many += "w ";
     EXPECT_EQ(tokenize(many).size(), 400u);
-
 }
 
 TEST(SearchWords, NormalizeWord) {
     const std::pair<const char*, const char*> cases[] = {
-        {"μ", "mu"},       {"µ", "mu"},           {"Δ", "delta"},   {"δ", "delta"},   {"ω", "omega"},
-        {"γ", "gamma"},    {"times", "times"},    {"gases", "gase"}, {"bus", "bus"},  {"ies", "ies"},
-        {"properties", "property"}, {"series", "sery"}, {"speeds", "speed"}, {"tips", "tip"}, {"ties", "tie"},
-        {"mass", "mass"},  {"radius", "radius"},  {"axis", "axis"}, {"gas", "gas"},   {"has", "has"},
-        {"", ""},          {"αs", "αs"},          {"ρρρs", "ρρρ"},
+        {"μ", "mu"},
+        {"µ", "mu"},
+        {"Δ", "delta"},
+        {"δ", "delta"},
+        {"ω", "omega"},
+        {"γ", "gamma"},
+        {"times", "times"},
+        {"gases", "gase"},
+        {"bus", "bus"},
+        {"ies", "ies"},
+        {"properties", "property"},
+        {"series", "sery"},
+        {"speeds", "speed"},
+        {"tips", "tip"},
+        {"ties", "tie"},
+        {"mass", "mass"},
+        {"radius", "radius"},
+        {"axis", "axis"},
+        {"gas", "gas"},
+        {"has", "has"},
+        {"", ""},
+        {"αs", "αs"},
+        {"ρρρs", "ρρρ"},
     };
     for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
 }

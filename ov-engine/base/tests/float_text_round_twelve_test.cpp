@@ -32,8 +32,7 @@ void expect_same_as_general_road(const std::vector<double>& values) {
             for (const double signed_x : {x, -x}) {
                 const double fast = round_to_twelve_digits(signed_x);
                 const double general = general_road(signed_x);
-                if (std::bit_cast<std::uint64_t>(fast) != std::bit_cast<std::uint64_t>(general) &&
-                    ++mismatches <= 10) {
+                if (std::bit_cast<std::uint64_t>(fast) != std::bit_cast<std::uint64_t>(general) && ++mismatches <= 10) {
                     ADD_FAILURE() << float_repr(signed_x) << " rounds to " << float_repr(fast) << ", not "
                                   << float_repr(general);
                 }
@@ -60,8 +59,12 @@ TEST(RoundTwelveDigits, KeepsZeroInfinitiesAndNan) {
 }
 
 TEST(RoundTwelveDigits, MatchesTheGeneralRoadOnEdgeValues) {
-    std::vector<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                                  std::numeric_limits<double>::max(), 1.0, 9.999999999995, 9.9999999999949};
+    std::vector<double> values = {std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::max(),
+                                  1.0,
+                                  9.999999999995,
+                                  9.9999999999949};
     for (int exponent = -323; exponent <= 308; ++exponent) {
         values.push_back(*parse_float_text("1e" + std::to_string(exponent)));
     }

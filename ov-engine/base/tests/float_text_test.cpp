@@ -93,9 +93,8 @@ TEST(ParseFloatText, ReadsFloatSyntax) {
         const char* text;
         double value;
     } accepted[] = {
-        {"1_000.5", 1000.5}, {"-INF", -kInf},   {"1e5", 100000.0}, {".5", 0.5},
-        {"  +1.5e3 ", 1500.0}, {"Infinity", kInf}, {"5.", 5.0},    {"1e400", kInf},
-        {"-1e-400", -0.0},   {"\u00a01\u2003", 1.0},
+        {"1_000.5", 1000.5}, {"-INF", -kInf}, {"1e5", 100000.0}, {".5", 0.5},       {"  +1.5e3 ", 1500.0},
+        {"Infinity", kInf},  {"5.", 5.0},     {"1e400", kInf},   {"-1e-400", -0.0}, {"\u00a01\u2003", 1.0},
     };
     for (const auto& c : accepted) {
         const auto value = parse_float_text(c.text);

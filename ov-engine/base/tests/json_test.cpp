@@ -14,7 +14,8 @@ TEST(Json, RoundTripKeepsNumberTextAndMemberOrder) {
         R"({"z":1.50,"a":[1e300,-0,12345678901234567890123,true,null],"m":{"b":"x\"y\\\n\u0001é"}})";
     const auto value = parse_json(text);
     ASSERT_TRUE(value.has_value()) << value.error().text();
-    EXPECT_EQ(write_json(*value), R"({"z":1.50,"a":[1e300,-0,12345678901234567890123,true,null],"m":{"b":"x\"y\\\n\u0001é"}})");
+    EXPECT_EQ(write_json(*value),
+              R"({"z":1.50,"a":[1e300,-0,12345678901234567890123,true,null],"m":{"b":"x\"y\\\n\u0001é"}})");
     EXPECT_EQ(value->members()[0].first, "z");
     EXPECT_EQ(value->find("z")->as_number_text(), "1.50");
     EXPECT_EQ(value->find("a")->items()[0].number_value(), 1e300);

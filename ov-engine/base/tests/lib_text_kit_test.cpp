@@ -48,10 +48,10 @@ TEST(DecodeUtf8, ReadsEachMalformedSequenceAsOneReplacementCharacter) {
         {"a\xC3\xA9z", U"a\u00E9z"},
         {"\xE2\x88\x92", U"\u2212"},
         {"\xF0\x9D\x9C\x8B", U"\U0001D70B"},
-        {"\x80z", U"\uFFFDz"},               // a lone continuation byte
-        {"\xC3z", U"\uFFFDz"},               // a lead byte cut short by an ASCII byte
-        {"\xE2\x88", U"\uFFFD"},             // a sequence cut short by the end of the text
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},       // an overlong "/"
+        {"\x80z", U"\uFFFDz"},                    // a lone continuation byte
+        {"\xC3z", U"\uFFFDz"},                    // a lead byte cut short by an ASCII byte
+        {"\xE2\x88", U"\uFFFD"},                  // a sequence cut short by the end of the text
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // an overlong "/"
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"\xFF", U"\uFFFD"},
     };
@@ -87,12 +87,7 @@ struct CaseMapping {
 
 TEST(UpperCase, GivesTheFullMappingOfTheRootLocale) {
     const CaseMapping cases[] = {
-        {"Holds when", "HOLDS WHEN"},
-        {"straße", "STRASSE"},
-        {"ﬁnal", "FINAL"},
-        {"ǆ", "Ǆ"},
-        {"ŉ", "ʼN"},
-        {"µs", "ΜS"},
+        {"Holds when", "HOLDS WHEN"}, {"straße", "STRASSE"}, {"ﬁnal", "FINAL"}, {"ǆ", "Ǆ"}, {"ŉ", "ʼN"}, {"µs", "ΜS"},
         {"\xC3", "\xEF\xBF\xBD"},
     };
     for (const CaseMapping& c : cases) EXPECT_EQ(upper_case(c.text), c.upper) << c.text;

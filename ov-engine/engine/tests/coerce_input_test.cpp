@@ -22,7 +22,9 @@ JsonValue json(std::string_view text) {
 InputValue from_json(std::string_view text) { return value_from_json(json(text)); }
 
 // A request value read as the JSON entry reads requests, numbers beyond the double range included.
-InputValue from_request_json(std::string_view text) { return value_from_json(parse_json(text, NumberRange::Any).value()); }
+InputValue from_request_json(std::string_view text) {
+    return value_from_json(parse_json(text, NumberRange::Any).value());
+}
 
 InputSpec spec_of(std::string type, std::string symbol = "x") {
     InputSpec spec;
@@ -145,8 +147,10 @@ TEST(CoerceSplitVectorText, DropsOneBracketPairAndSplitsAtSeparators) {
 }
 
 TEST(CoerceSplitVectorText, FindsAnEntryLeftOut) {
-    for (const char* text : {"1, , 2", "1,,2", "[1;;2]", ", 3", "[,1]", ","}) EXPECT_TRUE(has_empty_entry(text)) << text;
-    for (const char* text : {"1, 2", "1 2", "1,2,", "[1, 2; 3]", "", "[]", "1,000"}) EXPECT_FALSE(has_empty_entry(text)) << text;
+    for (const char* text : {"1, , 2", "1,,2", "[1;;2]", ", 3", "[,1]", ","})
+        EXPECT_TRUE(has_empty_entry(text)) << text;
+    for (const char* text : {"1, 2", "1 2", "1,2,", "[1, 2; 3]", "", "[]", "1,000"})
+        EXPECT_FALSE(has_empty_entry(text)) << text;
 }
 
 // --- coerce_input by type
@@ -247,14 +251,17 @@ TEST(CoerceInput, Vector) {
     EXPECT_EQ(outcome(m0, from_request_json("[1e999]")), "m0: 1e999 is not a finite number");
     EXPECT_EQ(outcome(m0, std::string("120000, 1e999")), "m0: '1e999' is not a finite number");
     EXPECT_EQ(outcome(m0, from_request_json("[1E308, 4.9e-324]")), "vector 1e+308 5e-324");
-    EXPECT_EQ(outcome(spec_of("matrix", "A"), from_request_json("[[1, 2], [3, 1e999]]")), "A: 1e999 is not a finite number");
+    EXPECT_EQ(outcome(spec_of("matrix", "A"), from_request_json("[[1, 2], [3, 1e999]]")),
+              "A: 1e999 is not a finite number");
 }
 
 TEST(CoerceInput, UnknownTypesAndTheStructuredReaders) {
     EXPECT_EQ(outcome(spec_of("number"), int64_t{1}), "x: unknown input type 'number'");
     EXPECT_EQ(outcome(spec_of("Text"), std::string("a")), "x: unknown input type 'Text'");
-    EXPECT_EQ(outcome(spec_of("matrix", "A"), std::string("1 2; 3")), "A: expected a rectangular matrix (rows of equal length)");
-    EXPECT_EQ(outcome(spec_of("edges", "g"), std::string("A")), "g: cannot read the edge 'A'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(outcome(spec_of("matrix", "A"), std::string("1 2; 3")),
+              "A: expected a rectangular matrix (rows of equal length)");
+    EXPECT_EQ(outcome(spec_of("edges", "g"), std::string("A")),
+              "g: cannot read the edge 'A'; write 'A-B 4' or 'A B 4'");
 }
 
 }  // namespace

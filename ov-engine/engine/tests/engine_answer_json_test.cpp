@@ -40,7 +40,8 @@ TEST(AnswerJson, OutcomeTextsReadBackAndNothingElseReadsAsAnOutcome) {
                                   Outcome::Ambiguous, Outcome::InternalError, Outcome::UnrecognizedFormat}) {
         EXPECT_EQ(outcome_from_text(outcome_text(outcome)), outcome) << outcome_text(outcome);
     }
-    for (const char* text : {"", "solved", "SOLVED ", "ANSWER"}) EXPECT_EQ(outcome_from_text(text), std::nullopt) << text;
+    for (const char* text : {"", "solved", "SOLVED ", "ANSWER"})
+        EXPECT_EQ(outcome_from_text(text), std::nullopt) << text;
 }
 
 TEST(AnswerJson, TextIsTheTextOfTheValue) {

@@ -83,8 +83,7 @@ TEST_F(Solve, ReadsQuantitiesWithTheirUnits) {
 TEST_F(Solve, OffsetUnitsConvertWithoutTheOffsetForADifference) {
     EXPECT_EQ(read_as("t", std::string("20 degC")), "293.150000");
     EXPECT_EQ(read_as("dt", std::string("20 degC")), "20.000000");
-    EXPECT_EQ(read_as("t", std::string("1 m")),
-              "t is a thermodynamic temperature: its unit must be like K, not 'm'.");
+    EXPECT_EQ(read_as("t", std::string("1 m")), "t is a thermodynamic temperature: its unit must be like K, not 'm'.");
 }
 
 TEST_F(Solve, ReadsPlainNumbers) {
@@ -176,8 +175,8 @@ TEST_F(Solve, SolvedResultTakesPrimaryFactsAndTheDispatchersOrder) {
     EXPECT_EQ(result.solved_for, "A");
     EXPECT_EQ(result.target, "A");  // the target asked for plays no part for a procedure
     EXPECT_EQ(result.phrase, "the plate area");
-    EXPECT_EQ(result.values, (std::vector<AnswerValue>{{"L", JsonValue::number(1.5), "m"},
-                                                      {"A", JsonValue::number(6.0), "m^2"}}));
+    EXPECT_EQ(result.values,
+              (std::vector<AnswerValue>{{"L", JsonValue::number(1.5), "m"}, {"A", JsonValue::number(6.0), "m^2"}}));
     EXPECT_EQ(result.assumptions, (std::vector<std::string>{"flat plate", "steady flow"}));
     EXPECT_EQ(result.name, "Test area");
     EXPECT_EQ(result.equation, "A = a*b");

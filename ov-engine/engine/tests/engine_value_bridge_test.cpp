@@ -146,7 +146,8 @@ PyResult kinetic_energy(const PyValue& inputs) {
     const PyResult momentum = binary_mul(*mass, *speed);
 
     const PyValue notes = new_list_value({});
-    const PyResult appended = call_method(notes, "append", std::vector<PyValue>{key("kinetic energy from mass and speed")});
+    const PyResult appended =
+        call_method(notes, "append", std::vector<PyValue>{key("kinetic energy from mass and speed")});
     if (!appended) return appended;
     const PyValue result = new_dict_value({});
     set_item(result, key("kinetic_energy"), *energy);

@@ -32,7 +32,8 @@ TEST(LoadPackRelations, SymbolsFollowTheOrderWithTheirDefaults) {
         "g": {"default": {"value": "-Infinity"}},
         "n": {"default": 9.81},
         "unused": {}
-    })", R"(["T", "p", "rho", "R", "g", "n", 4])"));
+    })",
+                                                                          R"(["T", "p", "rho", "R", "g", "n", 4])"));
     const RelationSpec& relation = only_relation(pack);
     ASSERT_EQ(relation.symbols.size(), 6u);
 

@@ -47,10 +47,28 @@ TEST(ParseRational, ReadsIntegersQuotientsAndDecimals) {
 
 TEST(ParseRational, RejectsTextsThatAreNoRational) {
     const char* rejected[] = {
-        "", "   ", "+", "-", "x", "1/0", "1.2.3", "1/2/3", "1 2", "/2", "2/", "1e3", "0x10", "1.-5", "½",
-        "++1", "+-1",
+        "",
+        "   ",
+        "+",
+        "-",
+        "x",
+        "1/0",
+        "1.2.3",
+        "1/2/3",
+        "1 2",
+        "/2",
+        "2/",
+        "1e3",
+        "0x10",
+        "1.-5",
+        "½",
+        "++1",
+        "+-1",
         // 64-bit overflow is a failure, never a wrapped value.
-        "9223372036854775808", "-9223372036854775809", "99999999999999999999/2", "1/99999999999999999999",
+        "9223372036854775808",
+        "-9223372036854775809",
+        "99999999999999999999/2",
+        "1/99999999999999999999",
         "-9223372036854775808/-1",
         // A fraction part beyond 18 digits would need a denominator beyond 64 bits.
         "0.0000000000000000001",

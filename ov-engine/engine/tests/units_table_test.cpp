@@ -18,19 +18,19 @@ Dimension integer_dimension(const IntegerExponents& exponents) {
 }
 
 //                                 M   L   T   I   Θ   N   J  angle
-constexpr IntegerExponents NONE   {0,  0,  0,  0,  0,  0,  0,  0};
-constexpr IntegerExponents MASS_  {1,  0,  0,  0,  0,  0,  0,  0};
-constexpr IntegerExponents LENGTH_{0,  1,  0,  0,  0,  0,  0,  0};
-constexpr IntegerExponents TIME_  {0,  0,  1,  0,  0,  0,  0,  0};
-constexpr IntegerExponents TEMP_  {0,  0,  0,  0,  1,  0,  0,  0};
-constexpr IntegerExponents ANGLE_ {0,  0,  0,  0,  0,  0,  0,  1};
-constexpr IntegerExponents ENERGY_{1,  2,  -2, 0,  0,  0,  0,  0};
-constexpr IntegerExponents POWER_ {1,  2,  -3, 0,  0,  0,  0,  0};
-constexpr IntegerExponents PRESS_ {1,  -1, -2, 0,  0,  0,  0,  0};
-constexpr IntegerExponents FORCE_ {1,  1,  -2, 0,  0,  0,  0,  0};
-constexpr IntegerExponents SPEED_ {0,  1,  -1, 0,  0,  0,  0,  0};
-constexpr IntegerExponents OHM_   {1,  2,  -3, -2, 0,  0,  0,  0};
-constexpr IntegerExponents MHO_   {-1, -2, 3,  2,  0,  0,  0,  0};
+constexpr IntegerExponents NONE{0, 0, 0, 0, 0, 0, 0, 0};
+constexpr IntegerExponents MASS_{1, 0, 0, 0, 0, 0, 0, 0};
+constexpr IntegerExponents LENGTH_{0, 1, 0, 0, 0, 0, 0, 0};
+constexpr IntegerExponents TIME_{0, 0, 1, 0, 0, 0, 0, 0};
+constexpr IntegerExponents TEMP_{0, 0, 0, 0, 1, 0, 0, 0};
+constexpr IntegerExponents ANGLE_{0, 0, 0, 0, 0, 0, 0, 1};
+constexpr IntegerExponents ENERGY_{1, 2, -2, 0, 0, 0, 0, 0};
+constexpr IntegerExponents POWER_{1, 2, -3, 0, 0, 0, 0, 0};
+constexpr IntegerExponents PRESS_{1, -1, -2, 0, 0, 0, 0, 0};
+constexpr IntegerExponents FORCE_{1, 1, -2, 0, 0, 0, 0, 0};
+constexpr IntegerExponents SPEED_{0, 1, -1, 0, 0, 0, 0, 0};
+constexpr IntegerExponents OHM_{1, 2, -3, -2, 0, 0, 0, 0};
+constexpr IntegerExponents MHO_{-1, -2, 3, 2, 0, 0, 0, 0};
 
 struct TableCase {
     const char* symbol;
@@ -132,7 +132,7 @@ TEST(UnitTable, OnlyPrefixableSymbolsTakeAPrefix) {
 
 TEST(UnitTable, EveryPrefixScalesTheMetre) {
     const std::pair<const char*, double> prefixes[] = {
-        {"G", 1e9}, {"M", 1e6}, {"k", 1e3}, {"c", 1e-2}, {"m", 1e-3}, {"u", 1e-6},
+        {"G", 1e9},  {"M", 1e6},  {"k", 1e3},  {"c", 1e-2},  {"m", 1e-3},  {"u", 1e-6},
         {"µ", 1e-6}, {"μ", 1e-6}, {"n", 1e-9}, {"p", 1e-12}, {"f", 1e-15},
     };
     for (const auto& [prefix, factor] : prefixes) {
@@ -178,15 +178,15 @@ struct TrialCase {
 
 TEST(UnitTable, OrderOfTrial) {
     const TrialCase accepted[] = {
-        {"min", TIME_, 60.0},                 // the table before any prefix
+        {"min", TIME_, 60.0},  // the table before any prefix
         {"mm", LENGTH_, 1e-3},
         {"kg", MASS_, 1.0},
         {"mg", MASS_, 0.001 * 1e-3},
         {"µg", MASS_, 0.001 * 1e-6},
-        {"kt", SPEED_, 0.5144444444444445},   // the knot, not a kilotonne
+        {"kt", SPEED_, 0.5144444444444445},  // the knot, not a kilotonne
         {"hPa", PRESS_, 100.0},
         {"lb", MASS_, 0.45359237},
-        {"nmi", LENGTH_, 1852.0},             // not nano-miles
+        {"nmi", LENGTH_, 1852.0},  // not nano-miles
         {"kWh", ENERGY_, 3600.0 * 1e3},
         {"kPa", PRESS_, 1e3},
         {"MPa", PRESS_, 1e6},

@@ -45,9 +45,12 @@ TEST(ValuePhrase, NumbersListsComplexAndLabels) {
 TEST(AnswerRows, ReferencesAndAxisLabels) {
     OutputRow labelled = row("p0_p", "", "2", "stagnation-to-static pressure ratio p0/p");
     labelled.label = "Stagnation-to-static pressure ratio";
-    const std::vector<OutputRow> rows{row("x", "kg", "[1,2,3]"),     row("w", "N", "1e999"),
-                                      row("m", "", "2", std::string(60, 'q')), row("fLD", "", "1", "f L*/D"),
-                                      row("v1", "km/s", "[1,2]", "departure velocity vector"), labelled};
+    const std::vector<OutputRow> rows{row("x", "kg", "[1,2,3]"),
+                                      row("w", "N", "1e999"),
+                                      row("m", "", "2", std::string(60, 'q')),
+                                      row("fLD", "", "1", "f L*/D"),
+                                      row("v1", "km/s", "[1,2]", "departure velocity vector"),
+                                      labelled};
     // A symbol is never re-cased, a meaning is never cut: the axis fits it by measure.
     EXPECT_EQ(axis_label(rows, {"x", 2}), "x, entry 3 (kg)");
     EXPECT_EQ(axis_label(rows, {"m", std::nullopt}), "Q" + std::string(59, 'q'));
@@ -74,7 +77,8 @@ TEST(AnswerRows, MatricesAndInputTexts) {
     EXPECT_EQ(input_value_text(InputValue(std::string("3 m"))), "3 m");
     EXPECT_EQ(input_value_text(InputValue(json("true"))), "true");
     EXPECT_EQ(input_value_text(InputValue(json("[1]"))), std::nullopt);
-    EXPECT_EQ(value_list_texts({"a", "b"}, {1.23456, std::nullopt}), (std::vector<std::string>{"a: 1.235", "b: no answer"}));
+    EXPECT_EQ(value_list_texts({"a", "b"}, {1.23456, std::nullopt}),
+              (std::vector<std::string>{"a: 1.235", "b: no answer"}));
 }
 
 // Marked texts: four digits of an answer without an exponent where plain digits stay short, and
@@ -85,10 +89,10 @@ TEST(MarkedNumbers, PlainDigitsAndEnteredDigits) {
         const char* plain;
         const char* entered;
     } cases[] = {
-        {13490.2, "13490", "13490.2"},  {288.15, "288.15", "288.15"},   {6670, "6670", "6670"},
-        {1.68751, "1.688", "1.68751"},  {1.6875, "1.6875", "1.6875"},
-        {-0.04428, "-0.04428", "-0.04428"}, {35786000, "35786000", "35786000"}, {35786400, "35790000", "35786400"}, {0.1, "0.1", "0.1"},
-        {1.5e-7, "1.5e-07", "1.5e-07"}, {2.5e12, "2.5e+12", "2.5e+12"},   {1.0 / 3, "0.3333", "0.333333"},
+        {13490.2, "13490", "13490.2"},      {288.15, "288.15", "288.15"},       {6670, "6670", "6670"},
+        {1.68751, "1.688", "1.68751"},      {1.6875, "1.6875", "1.6875"},       {-0.04428, "-0.04428", "-0.04428"},
+        {35786000, "35786000", "35786000"}, {35786400, "35790000", "35786400"}, {0.1, "0.1", "0.1"},
+        {1.5e-7, "1.5e-07", "1.5e-07"},     {2.5e12, "2.5e+12", "2.5e+12"},     {1.0 / 3, "0.3333", "0.333333"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plain_digits(c.x), c.plain) << c.x;
@@ -102,10 +106,12 @@ TEST(LeadingNumber, NumberAndUnitOrNothing) {
         const char* text;
         Read expected;
     } cases[] = {
-        {"12.5 kg", Read{{12.5, "kg"}}}, {"\u22123 m", Read{{-3, "m"}}}, {"2e3 N", Read{{2000, "N"}}},
-        {"5eV", Read{{5, "eV"}}},         {"1e", Read{{1, "e"}}},          {" .5 ", Read{{0.5, ""}}},
-        {"+4 ft", Read{{4, "ft"}}},        {"3 + x", std::nullopt},        {"2*(x)", std::nullopt},
-        {".", std::nullopt},               {"abc", std::nullopt},          {"1.2.3", std::nullopt},
+        {"12.5 kg", Read{{12.5, "kg"}}}, {"\u22123 m", Read{{-3, "m"}}},
+        {"2e3 N", Read{{2000, "N"}}},    {"5eV", Read{{5, "eV"}}},
+        {"1e", Read{{1, "e"}}},          {" .5 ", Read{{0.5, ""}}},
+        {"+4 ft", Read{{4, "ft"}}},      {"3 + x", std::nullopt},
+        {"2*(x)", std::nullopt},         {".", std::nullopt},
+        {"abc", std::nullopt},           {"1.2.3", std::nullopt},
         {"1e999 m", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(leading_number(c.text), c.expected) << c.text;

@@ -82,7 +82,7 @@ TEST_F(FigureBudgetTest, TimedRequestsBoxTheAllowance) {
     } cases[] = {
         {10, 1, 25'000, 400, 10'000'000},  // a costly solve lifts the cap to 400
         {10, 1, 10'000, 10, 4'000'000},
-        {1000, 900, 4000, 400, 2000},       // 0.5 solves' worth: the calibration already spent it
+        {1000, 900, 4000, 400, 2000},  // 0.5 solves' worth: the calibration already spent it
     };
     for (const auto& c : cases) {
         FigureBudget b = budget(c.cap, c.ms);

@@ -115,8 +115,10 @@ TEST(DrawAxes, AZeroTickReadsZero) {
 TEST(DrawAxes, ACommonPowerOfTenIsWrittenOnceInTheAxisLabel) {
     std::string out;
     draw_axes(out, Axis{1.9e7, 2.5e7}, Axis{4e5, 1.6e6, 278, 44}, "Chamber pressure (Pa)", "Thrust (N)", "");
-    EXPECT_EQ(tick_labels(out, R"(y="298")"), (std::vector<std::string>{"1.9", "2", "2.1", "2.2", "2.3", "2.4", "2.5"}));
-    EXPECT_EQ(tick_labels(out, R"(text-anchor="end")"), (std::vector<std::string>{"0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"}));
+    EXPECT_EQ(tick_labels(out, R"(y="298")"),
+              (std::vector<std::string>{"1.9", "2", "2.1", "2.2", "2.3", "2.4", "2.5"}));
+    EXPECT_EQ(tick_labels(out, R"(text-anchor="end")"),
+              (std::vector<std::string>{"0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"}));
     EXPECT_EQ(axis_label_of(out, R"(x="300.0")"), "Chamber pressure (Pa) × 10⁷");
     EXPECT_EQ(axis_label_of(out, "transform"), "Thrust (N) × 10⁶");
 }
@@ -175,13 +177,15 @@ TEST(DrawAxes, TicksWithoutAFinitePixelAreLeftOut) {
 
 TEST(DrawLegend, LastFourNamedEntries) {
     std::string out;
-    draw_legend(out, {{"a", "ovp-b"}, {"b", "ovp-b2"}, {"c", "ovp-b3"}, {"", "ovp-b4"}, {"d", "ovp-b"}, {"e", "ovp-b2"}});
+    draw_legend(out,
+                {{"a", "ovp-b"}, {"b", "ovp-b2"}, {"c", "ovp-b3"}, {"", "ovp-b4"}, {"d", "ovp-b"}, {"e", "ovp-b2"}});
     EXPECT_EQ(out.find(">a<"), std::string::npos);
-    EXPECT_EQ(out,
-              R"(<rect class="ovp-b2" x="474.0" y="28" width="12" height="10"/><text class="ovp-lt" x="490.0" y="37">e</text>)"
-              R"(<rect class="ovp-b" x="443.8" y="28" width="12" height="10"/><text class="ovp-lt" x="459.8" y="37">d</text>)"
-              R"(<rect class="ovp-b3" x="414.6" y="28" width="12" height="10"/><text class="ovp-lt" x="430.6" y="37">c</text>)"
-              R"(<rect class="ovp-b2" x="384.4" y="28" width="12" height="10"/><text class="ovp-lt" x="400.4" y="37">b</text>)");
+    EXPECT_EQ(
+        out,
+        R"(<rect class="ovp-b2" x="474.0" y="28" width="12" height="10"/><text class="ovp-lt" x="490.0" y="37">e</text>)"
+        R"(<rect class="ovp-b" x="443.8" y="28" width="12" height="10"/><text class="ovp-lt" x="459.8" y="37">d</text>)"
+        R"(<rect class="ovp-b3" x="414.6" y="28" width="12" height="10"/><text class="ovp-lt" x="430.6" y="37">c</text>)"
+        R"(<rect class="ovp-b2" x="384.4" y="28" width="12" height="10"/><text class="ovp-lt" x="400.4" y="37">b</text>)");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(FiguresJson, RequestMembersAreReadLoosely) {
         std::optional<uint64_t> budget;
         std::optional<double> ms;
     } cases[] = {
-        {R"("budget":400,"ms":2.5)", 400, 2.5},   {R"("budget":12,"ms":0)", 12, std::nullopt},
+        {R"("budget":400,"ms":2.5)", 400, 2.5},
+        {R"("budget":12,"ms":0)", 12, std::nullopt},
         {R"("budget":400.0,"ms":-2)", std::nullopt, std::nullopt},
         {R"("budget":-3,"ms":null)", std::nullopt, std::nullopt},
         {R"("budget":1e2,"ms":"1")", std::nullopt, std::nullopt},

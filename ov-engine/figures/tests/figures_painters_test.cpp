@@ -88,11 +88,12 @@ TEST(LineChart, BandsAndCurveLegend) {
     chart.bands = {{0, "A"}, {1, "A"}, {2, std::nullopt}, {3, "B"}, {4, "A"}};
     chart.x_max = 4;
     const std::string out = line_chart(chart);
-    EXPECT_TRUE(out.starts_with(R"(<rect class="ovp-s" x="96.0" y="44" width="153.0" height="234"/>)"
-                                R"(<rect class="ovp-s2" x="351.0" y="44" width="102.0" height="234"/>)"
-                                R"(<rect class="ovp-s" x="453.0" y="44" width="51.0" height="234"/>)"
-                                R"(<rect class="ovp-s" x="104" y="245.0" width="12" height="10"/><text class="ovp-lt" x="120" y="254.0">A</text>)"
-                                R"(<rect class="ovp-s2" x="104" y="261.0" width="12" height="10"/><text class="ovp-lt" x="120" y="270.0">B</text>)"))
+    EXPECT_TRUE(out.starts_with(
+        R"(<rect class="ovp-s" x="96.0" y="44" width="153.0" height="234"/>)"
+        R"(<rect class="ovp-s2" x="351.0" y="44" width="102.0" height="234"/>)"
+        R"(<rect class="ovp-s" x="453.0" y="44" width="51.0" height="234"/>)"
+        R"(<rect class="ovp-s" x="104" y="245.0" width="12" height="10"/><text class="ovp-lt" x="120" y="254.0">A</text>)"
+        R"(<rect class="ovp-s2" x="104" y="261.0" width="12" height="10"/><text class="ovp-lt" x="120" y="270.0">B</text>)"))
         << out;
     EXPECT_TRUE(has(out, R"(<path class="ovp-c2")"));
     // The curves' swatches are filled in the curves' own colour, as bright as their strokes.
@@ -131,11 +132,13 @@ TEST(LineChart, MarkedTextKeepsClearOfTheCurves) {
 // Every line of the marked text, as (content, box).
 std::vector<std::pair<std::string, TextBox>> marked_lines_of(const std::string& svg) {
     std::vector<std::pair<std::string, TextBox>> lines;
-    for (size_t at = svg.find("<text class=\"ovp-a"); at != std::string::npos; at = svg.find("<text class=\"ovp-a", at + 1)) {
+    for (size_t at = svg.find("<text class=\"ovp-a"); at != std::string::npos;
+         at = svg.find("<text class=\"ovp-a", at + 1)) {
         const PlacedText placed = marked_text_of(svg.substr(0, svg.find("</text>", at)));
         const size_t start = svg.find('>', at) + 1;
         const std::string content = svg.substr(start, svg.find("</text>", start) - start);
-        lines.emplace_back(content, marked_text_box(placed.x, placed.baseline, placed.anchor, text_width(content, TITLE_STYLE)));
+        lines.emplace_back(content,
+                           marked_text_box(placed.x, placed.baseline, placed.anchor, text_width(content, TITLE_STYLE)));
     }
     return lines;
 }
@@ -183,11 +186,11 @@ TEST(MarkedText, CurveLengthInsideABox) {
         PixelRun run;
         double length;
     } cases[] = {
-        {{{0, 15}, {30, 15}}, 10},           // straight across
-        {{{12, 12}, {18, 12}}, 6},           // wholly inside
+        {{{0, 15}, {30, 15}}, 10},                  // straight across
+        {{{12, 12}, {18, 12}}, 6},                  // wholly inside
         {{{0, 0}, {30, 30}}, 10 * std::sqrt(2.0)},  // corner to corner
-        {{{0, 25}, {30, 25}}, 0},            // below it
-        {{{15, 0}, {15, 5}, {15, 30}}, 10},  // a run of two segments
+        {{{0, 25}, {30, 25}}, 0},                   // below it
+        {{{15, 0}, {15, 5}, {15, 30}}, 10},         // a run of two segments
     };
     for (const auto& c : cases) EXPECT_NEAR(curve_length_inside({c.run}, box), c.length, 1e-9);
     EXPECT_EQ(marked_text_box(100, 50, "end", 40).left, 60);
@@ -259,9 +262,11 @@ TEST(BarChart, WideRangeOnlyPastTenThousandIsLogarithmic) {
 TEST(HeatCells, OpacityTextsAndLabelStrides) {
     const std::string small = heat_cells({{1, -2}, {0, NAN}}, {"first row label", "r2"}, {"column one", "c2"}, "Grid");
     EXPECT_TRUE(small.starts_with(R"(<text class="ovp-mt" x="96" y="20">Grid</text>)"));
-    EXPECT_TRUE(has(small, R"(<rect class="ovp-hp" x="237.0" y="52.0" width="69.0" height="69.0" fill-opacity="0.51"/>)"))
+    EXPECT_TRUE(
+        has(small, R"(<rect class="ovp-hp" x="237.0" y="52.0" width="69.0" height="69.0" fill-opacity="0.51"/>)"))
         << small;
-    EXPECT_TRUE(has(small, R"(<rect class="ovp-hn" x="307.0" y="52.0" width="69.0" height="69.0" fill-opacity="0.90"/>)"));
+    EXPECT_TRUE(
+        has(small, R"(<rect class="ovp-hn" x="307.0" y="52.0" width="69.0" height="69.0" fill-opacity="0.90"/>)"));
     EXPECT_TRUE(has(small, R"(<rect class="ovp-f" x="307.0" y="122.0" width="70.0" height="70.0"/>)"));
     EXPECT_TRUE(has(small, R"(text-anchor="middle" font-size="14">-2</text>)"));
     EXPECT_TRUE(has(small, R"(text-anchor="end" font-size="12">first r...</text>)"));

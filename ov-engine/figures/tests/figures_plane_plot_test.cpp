@@ -69,9 +69,10 @@ TEST(PlanePlot, InputAndAnswerVectorsFromTheOrigin) {
     EXPECT_EQ(figure->title, "The vectors in the plane");
     EXPECT_EQ(figure->description, "Each vector drawn from the origin: F = (1, 2), R = (3, 4) (answers drawn bold).");
     // Both axes at one scale around the origin and the two tips; the answer is second, so ovp-c2.
-    EXPECT_TRUE(has(figure->body,
-                    R"(<line class="ovp-c4" x1="224.4" y1="261.9" x2="274.8" y2="161.0"/><circle class="ovp-d4" cx="274.8" )"
-                    R"(cy="161.0" r="4.5"/><text class="ovp-bt" x="281.8" y="154.0">F (1, 2)</text>)"))
+    EXPECT_TRUE(
+        has(figure->body,
+            R"(<line class="ovp-c4" x1="224.4" y1="261.9" x2="274.8" y2="161.0"/><circle class="ovp-d4" cx="274.8" )"
+            R"(cy="161.0" r="4.5"/><text class="ovp-bt" x="281.8" y="154.0">F (1, 2)</text>)"))
         << figure->body;
     EXPECT_TRUE(has(figure->body, R"(<line class="ovp-c2" x1="224.4" y1="261.9" x2="375.6" y2="60.1"/>)"));
     EXPECT_TRUE(has(figure->body, ">First entry</text>"));
@@ -92,7 +93,8 @@ TEST(PlanePlot, VectorModeNeedsTwoDrawableVectorsOneOfThemAnAnswer) {
     const auto with_zero =
         Plane().input("a", "vector", "1, 2", "m").answer("z", "[0, 0]", "m").answer("v", "[3, 4]", "m").figure();
     ASSERT_TRUE(with_zero);
-    EXPECT_TRUE(with_zero->description.ends_with("(answers drawn bold). Zero (not drawn): z.")) << with_zero->description;
+    EXPECT_TRUE(with_zero->description.ends_with("(answers drawn bold). Zero (not drawn): z."))
+        << with_zero->description;
 }
 
 TEST(PlanePlot, AtMostFiveVectorsInputsFirst) {
@@ -139,10 +141,12 @@ TEST(PlanePlot, TablesOfThreeToFourHundredRowsArePoints) {
         EXPECT_EQ(figure.has_value(), c.points) << c.rows;
         if (!figure) continue;
         EXPECT_EQ(figure->title, "The points of X in the plane");
-        EXPECT_EQ(figure->description, "The " + std::to_string(c.rows) + " rows of X as points (first column across, second up).");
+        EXPECT_EQ(figure->description,
+                  "The " + std::to_string(c.rows) + " rows of X as points (first column across, second up).");
         EXPECT_EQ(count(figure->body, R"(<circle class="ovp-d" )"), c.rows);
-        EXPECT_TRUE(has(figure->body, R"(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath>)"
-                                      R"svg(<g clip-path="url(#CLIPID)">)svg"));
+        EXPECT_TRUE(has(figure->body,
+                        R"(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath>)"
+                        R"svg(<g clip-path="url(#CLIPID)">)svg"));
         EXPECT_TRUE(figure->body.ends_with("</g>"));
     }
     EXPECT_FALSE(Plane().input("X", "matrix", "1 2 3; 4 5 6; 7 8 9").figure());  // three columns
@@ -191,7 +195,8 @@ TEST(PlanePlot, SquaresFromAnswerAndInputTables) {
     ASSERT_TRUE(figure);
     EXPECT_EQ(count(figure->body, R"(<rect class="ovp-k")"), 22u);
     EXPECT_EQ(figure->description,
-              "The 5 rows of X as points (first column across, second up). Squares: centres (2 points). Squares: C (20 points).");
+              "The 5 rows of X as points (first column across, second up). Squares: centres (2 points). Squares: C (20 "
+              "points).");
 
     std::string fifty = "[[0, 0]";
     for (int i = 1; i < 50; ++i) fifty += ", [" + std::to_string(i) + ", 1]";
@@ -203,7 +208,8 @@ TEST(PlanePlot, SquaresFromAnswerAndInputTables) {
 TEST(PlanePlot, OtherVectorsAreStars) {
     const auto figure = Plane().input("X", "matrix", "0 0; 2 0; 0 2").input("q", "vector", "1, 1").figure();
     ASSERT_TRUE(figure);
-    EXPECT_TRUE(has(figure->body, R"(<path class="ovp-m" d="M300.0,152.0 L308.0,167.0 L292.0,158.0 L308.0,158.0 L292.0,167.0 Z"/>)"))
+    EXPECT_TRUE(has(figure->body,
+                    R"(<path class="ovp-m" d="M300.0,152.0 L308.0,167.0 L292.0,158.0 L308.0,158.0 L292.0,167.0 Z"/>)"))
         << figure->body;
     EXPECT_TRUE(figure->description.ends_with(" Star: q = (1, 1)."));
 }

@@ -166,8 +166,7 @@ TEST_F(SolveJson, UnitsAndNumbersAUserWrites) {
     // Grouped digits in a quantity, as in a plain number.
     for (const auto& [grouped, metres] : std::vector<std::pair<std::string, double>>{
              {"1,000 m", 1000.0}, {"1 000 ft", 304.8}, {"1,000.5 m", 1000.5}, {"2,000,000 mm", 2000.0}}) {
-        EXPECT_NEAR(si_of(R"({"key":"k","inputs":{"b":2,"a":")" + grouped + R"("}})", "a"), metres, 1e-9)
-            << grouped;
+        EXPECT_NEAR(si_of(R"({"key":"k","inputs":{"b":2,"a":")" + grouped + R"("}})", "a"), metres, 1e-9) << grouped;
     }
     // A number beyond the double range reads as NaN, which the checks then judge.
     const auto with_b = [this](const std::string& b) {

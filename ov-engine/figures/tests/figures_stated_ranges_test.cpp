@@ -30,7 +30,13 @@ TEST(StatedRange, BoundsInTheKindsUnitAndOpenSides) {
         {{"|alpha| <= 15 deg"}, "alpha", "rad", -15 * DEG, 15 * DEG, "", ""},
         {{"1 <= Mw <= 300 g/mol"}, "Mw", "kg/mol", 0.001, 0.3, "", ""},  // one unit for the chain
         // A limit set by other inputs leaves its side open.
-        {{"0 < theta < theta_max(M1) (attached shock)"}, "theta", "rad", 0, std::nullopt, "", "theta_max(M1) (attached shock)"},
+        {{"0 < theta < theta_max(M1) (attached shock)"},
+         "theta",
+         "rad",
+         0,
+         std::nullopt,
+         "",
+         "theta_max(M1) (attached shock)"},
         {{"asin(1/M1) < beta <= 90 deg"}, "beta", "rad", std::nullopt, 90 * DEG, "asin(1/M1)", ""},
         {{"100 km <= hp <= ha <= 1e5 km"}, "hp", "m", 1e5, std::nullopt, "", "ha"},
         {{"100 km <= hp <= ha <= 1e5 km"}, "ha", "m", std::nullopt, 1e8, "hp", ""},
@@ -76,12 +82,12 @@ TEST(SweepRange, NearAStatedEdgeAThirdOfTheRange) {
         SweepCandidate candidate;
         double lo, hi;
     } cases[] = {
-        {bounded(0, -1000, 47000), -1000, 15000},    // sea level: past the tropopause
-        {bounded(47000, -1000, 47000), 11750, 47000},  // its own neighbourhood covers enough
-        {bounded(1, 1, 179), 1, 1 + 178.0 / 3},        // an inclination of 1 deg
-        {bounded(60, 1, 179), 15, 105},                // far from both edges: as before
+        {bounded(0, -1000, 47000), -1000, 15000},                     // sea level: past the tropopause
+        {bounded(47000, -1000, 47000), 11750, 47000},                 // its own neighbourhood covers enough
+        {bounded(1, 1, 179), 1, 1 + 178.0 / 3},                       // an inclination of 1 deg
+        {bounded(60, 1, 179), 15, 105},                               // far from both edges: as before
         {bounded(100, 100, 1e6), 100, 100 * std::pow(1e4, 1.0 / 3)},  // four decades: a third of them
-        {bounded(2e5, 100, 1e6), 5e4, 3.5e5},         // its own neighbourhood spans enough decades
+        {bounded(2e5, 100, 1e6), 5e4, 3.5e5},                         // its own neighbourhood spans enough decades
     };
     for (const auto& c : cases) {
         const auto [lo, hi] = sweep_range(c.candidate);
@@ -106,7 +112,7 @@ TEST(ShownUnit, OneUnitForEachKind) {
         {"m", {}, 2e7, "km", 1e-3},                      // an orbit altitude
         {"m", {}, 5e4, "m", 1},
         {"m", {"ft"}, 5e4, "ft", 1 / 0.3048},
-        {"kt", {"m/s"}, 50, "kt", 1},    // a unit the model names on purpose stays
+        {"kt", {"m/s"}, 50, "kt", 1},  // a unit the model names on purpose stays
         {"deg", {}, 50, "deg", 1},
         {"", {"kt"}, 2, "", 1},
     };
@@ -166,8 +172,8 @@ TEST(AnswerText, NoTwinsAndNoResidues) {
     };
     EXPECT_EQ(answer_text({number("h", "km", 274.4), number("h_km", "km", 274.4), number("v", "m/s", 7736)}, "h", {}),
               "h = 274.4 km;  v = 7736 m/s");
-    const OutputRow v1{"v1", "km/s", "", JsonValue::array({JsonValue::number(4.16e-06), JsonValue::number(7.546),
-                                                           JsonValue::number(0)})};
+    const OutputRow v1{"v1", "km/s", "",
+                       JsonValue::array({JsonValue::number(4.16e-06), JsonValue::number(7.546), JsonValue::number(0)})};
     EXPECT_EQ(answer_text({number("dtheta_deg", "deg", 90), v1}, "dtheta_deg", {}),
               "dtheta_deg = 90 deg;  v1 = [0, 7.546, 0] km/s");
 }

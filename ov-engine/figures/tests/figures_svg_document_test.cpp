@@ -43,9 +43,9 @@ TEST(SvgDocument, StylesheetIsTheFixedText) {
 // enough for small text on white, turns the card dark, and keeps every other colour and rule.
 TEST(SvgDocument, DarkStylesheetLightensTheTextsAndDarkensTheCardOnly) {
     std::string expected(figure_stylesheet(FigureTheme::Light));
-    const std::pair<std::string_view, std::string_view> swaps[] = {
-        {"#76737f", "#b4b1bf"}, {"#12845b", "#18a874"}, {"#6b6878", "#b9b6c4"}, {"#8a8794", "#a19eac"},
-        {"#1d1b26", "#f1eff7"}, {"#ffffff", "#1d1c25"}};
+    const std::pair<std::string_view, std::string_view> swaps[] = {{"#76737f", "#b4b1bf"}, {"#12845b", "#18a874"},
+                                                                   {"#6b6878", "#b9b6c4"}, {"#8a8794", "#a19eac"},
+                                                                   {"#1d1b26", "#f1eff7"}, {"#ffffff", "#1d1c25"}};
     for (const auto& [light, dark] : swaps) {
         for (size_t at = expected.find(light); at != std::string::npos; at = expected.find(light, at + dark.size()))
             expected.replace(at, light.size(), dark);
@@ -89,8 +89,9 @@ TEST(SvgDocument, DarkFigureSwapsTheStylesheetAndNothingElse) {
 TEST(SvgDocument, FinishFigureWrapsEscapesAndNumbers) {
     std::vector<Figure> figures;
     const std::string dashed = dashed_key("aero_absolute_ceiling_jet");
-    finish_figure(" Your inputs: a = 1.", dashed, figures,
-                  FigureDraft{R"(Lift <&"> drag)", R"x(<g clip-path="url(#CLIPID)"/><rect id="CLIPID"/>)x", "Polar & more."});
+    finish_figure(
+        " Your inputs: a = 1.", dashed, figures,
+        FigureDraft{R"(Lift <&"> drag)", R"x(<g clip-path="url(#CLIPID)"/><rect id="CLIPID"/>)x", "Polar & more."});
     finish_figure("", dashed, figures, std::nullopt);
     finish_figure("", dashed, figures, FigureDraft{"Second", "", ""});
     ASSERT_EQ(figures.size(), 2u);
@@ -100,14 +101,15 @@ TEST(SvgDocument, FinishFigureWrapsEscapesAndNumbers) {
     EXPECT_EQ(first.title, R"(Lift <&"> drag)");
     EXPECT_EQ(first.caption, "Polar & more. Your inputs: a = 1.");
     const std::string id = "ovr-aero-absolute-ceiling-jet-1";
-    EXPECT_EQ(first.svg,
-              R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby=")" + id + R"(-t" aria-describedby=")" +
-                  id +
-                  R"(-d" xmlns="http://www.w3.org/2000/svg" font-family="system-ui, sans-serif" font-size="12" width="520" height="340"><style>)" +
-                  std::string(figure_stylesheet(FigureTheme::Light)) + R"(</style><title id=")" + id +
-                  R"(-t">Lift &lt;&amp;&quot;&gt; drag</title><desc id=")" + id +
-                  R"(-d">Polar &amp; more. Your inputs: a = 1.</desc><g clip-path="url(#)" + id + R"x(-k)"/><rect id=")x" +
-                  id + R"(-k"/></svg>)");
+    EXPECT_EQ(
+        first.svg,
+        R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby=")" + id + R"(-t" aria-describedby=")" +
+            id +
+            R"(-d" xmlns="http://www.w3.org/2000/svg" font-family="system-ui, sans-serif" font-size="12" width="520" height="340"><style>)" +
+            std::string(figure_stylesheet(FigureTheme::Light)) + R"(</style><title id=")" + id +
+            R"(-t">Lift &lt;&amp;&quot;&gt; drag</title><desc id=")" + id +
+            R"(-d">Polar &amp; more. Your inputs: a = 1.</desc><g clip-path="url(#)" + id + R"x(-k)"/><rect id=")x" +
+            id + R"(-k"/></svg>)");
     EXPECT_NE(figures[1].svg.find(R"(id="ovr-aero-absolute-ceiling-jet-2-t")"), std::string::npos);
 }
 

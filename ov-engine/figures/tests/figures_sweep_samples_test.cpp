@@ -118,9 +118,9 @@ TEST(SweepNames, MarkedAnswerCarriesTheAxesUnits) {
         std::string text;
     } cases[] = {
         {area, {"V_stall", {}}, 26.76, "m/s", "V_stall = 26.76 m/s at S = 174 ft^2"},
-        {area, {"CL", {}}, 1.5, "1", "CL = 1.5 at S = 174 ft^2"},           // a pure output
-        {ratio, {"h", {}}, 350, "km", "h = 350 km at e = 0.25"},          // a pure input
-        {ratio, {"M", {}}, 2.5, "", "M = 2.5 at e = 0.25"},               // both pure
+        {area, {"CL", {}}, 1.5, "1", "CL = 1.5 at S = 174 ft^2"},  // a pure output
+        {ratio, {"h", {}}, 350, "km", "h = 350 km at e = 0.25"},   // a pure input
+        {ratio, {"M", {}}, 2.5, "", "M = 2.5 at e = 0.25"},        // both pure
         {entry, {"v1", 0}, 7.5, "km/s", "v1[1] = 7.5 km/s at r1[2] = 7000 km"},
         {in_text, {"dv", {}}, 120, "m/s", "dv = 120 m/s at the number in t = 3 h"},
     };

@@ -48,20 +48,20 @@ TEST(RelationSolving, NamesResolveThroughTheRulesInOrder) {
         std::string text;
         std::optional<std::string> symbol;
     } cases[] = {
-        {"uniform_motion", "v", "v"},                      // the symbol's name
-        {"uniform_motion", "Speed", "v"},                  // a kind in any letter case
-        {"uniform_motion", " TIME ", "t"},                 // trimmed
-        {"uniform_motion", "Distance_Travelled", "d"},     // a description, "_" read as a space
-        {"uniform_motion", "speed/plain", "v"},            // a kind and role
-        {"uniform_motion", "speed/", "v"},                 // an empty role is plain
-        {"uniform_motion", "speed/initial", std::nullopt}, // no such role, and no further rule
+        {"uniform_motion", "v", "v"},                       // the symbol's name
+        {"uniform_motion", "Speed", "v"},                   // a kind in any letter case
+        {"uniform_motion", " TIME ", "t"},                  // trimmed
+        {"uniform_motion", "Distance_Travelled", "d"},      // a description, "_" read as a space
+        {"uniform_motion", "speed/plain", "v"},             // a kind and role
+        {"uniform_motion", "speed/", "v"},                  // an empty role is plain
+        {"uniform_motion", "speed/initial", std::nullopt},  // no such role, and no further rule
         {"uniform_motion", "mass", std::nullopt},
-        {"heating", "temperature", std::nullopt},          // two symbols of one kind, no label
+        {"heating", "temperature", std::nullopt},  // two symbols of one kind, no label
         {"heating", "temperature/initial", "T1"},
-        {"heating", "Starting temperature", "T1"},         // a label with its kind and role
+        {"heating", "Starting temperature", "T1"},  // a label with its kind and role
         {"heating", "heat", "dT"},
-        {"heating", "rise", "dT"},                         // a label whose role no symbol has: its kind
-        {"heating", "temperature difference", "dT"},       // a kind written with a space
+        {"heating", "rise", "dT"},                    // a label whose role no symbol has: its kind
+        {"heating", "temperature difference", "dT"},  // a kind written with a space
         {"heating", "final temperature", "T2"},
         {"weight", "acceleration/gravity", "g"},
     };
@@ -145,8 +145,8 @@ TEST(RelationSolving, DefaultFillsASymbolWithItsAssumption) {
     EXPECT_DOUBLE_EQ(*solved.value, 19.6133);
     EXPECT_EQ(solved.unit, "N");
     EXPECT_EQ(solved.si, (std::vector<std::pair<std::string, double>>{{"m", 2.0}, {"g", 9.80665}}));
-    EXPECT_EQ(solved.assumptions, (std::vector<std::string>{"rigid body", "standard gravity",
-                                                            "the situation is: near earth, still air"}));
+    EXPECT_EQ(solved.assumptions,
+              (std::vector<std::string>{"rigid body", "standard gravity", "the situation is: near earth, still air"}));
     ASSERT_EQ(solved.quantities.size(), 2u);
     EXPECT_EQ(solved.quantities[1].text, "default: standard gravity");
 
@@ -183,19 +183,26 @@ TEST(RelationSolving, MissingSymbolsNeedInput) {
         std::string message;
     } cases[] = {
         // Two left out with the lhs among them: the other one is needed.
-        {"uniform_motion", {{"v", "1.0 m/s"}}, std::nullopt,
+        {"uniform_motion",
+         {{"v", "1.0 m/s"}},
+         std::nullopt,
          "uniform_motion needs t (time, s). Example: solve('uniform_motion', v='... m/s', t='... s')."},
         // Two left out without the lhs: both are needed; the example leaves out the lhs.
-        {"uniform_motion", {{"d", "1.0 m"}}, std::nullopt,
+        {"uniform_motion",
+         {{"d", "1.0 m"}},
+         std::nullopt,
          "uniform_motion needs v (speed, m/s), t (time, s). Example: solve('uniform_motion', v='... m/s', t='... "
          "s')."},
-        {"uniform_motion", {{"d", "1.0 m"}}, "t",
+        {"uniform_motion",
+         {{"d", "1.0 m"}},
+         "t",
          "uniform_motion needs v (speed, m/s). Example: solve('uniform_motion', d='... m', v='... m/s')."},
         // The default fills g; the mass is still needed.
-        {"weight", {}, std::nullopt,
-         "weight needs m (mass, kg). Example: solve('weight', m='... kg', g='... m/s^2')."},
+        {"weight", {}, std::nullopt, "weight needs m (mass, kg). Example: solve('weight', m='... kg', g='... m/s^2')."},
         // A default whose unit does not parse is skipped, so dT is needed.
-        {"heating", {{"T1", "300.0 K"}}, std::nullopt,
+        {"heating",
+         {{"T1", "300.0 K"}},
+         std::nullopt,
          "heating needs dT (temperature rise, K). Example: solve('heating', T1='... K', dT='... K')."},
     };
     for (const auto& c : cases) {
@@ -214,26 +221,40 @@ TEST(RelationSolving, RootFinderFailuresAreWorded) {
         Outcome outcome;
         std::string message;
     } cases[] = {
-        {"quadratic_root", {{"b", "2.1 1"}, {"c", "1.1 1"}}, Outcome::Ambiguous,
+        {"quadratic_root",
+         {{"b", "2.1 1"}, {"c", "1.1 1"}},
+         Outcome::Ambiguous,
          "Quadratic root: these inputs allow 2 values of root (x): 1.1, 1. The formula alone cannot choose between "
          "them; use a capability or a condition that tells them apart."},
-        {"growth", {{"k", "1000.0 1"}}, Outcome::OutOfScope,
+        {"growth",
+         {{"k", "1000.0 1"}},
+         Outcome::OutOfScope,
          "Exponential growth: with these inputs, growth factor (y) comes out at about 1e434, larger than the "
          "largest number this program can represent (about 1e308)."},
-        {"inverted_growth", {{"k", "1000.0 1"}}, Outcome::InvalidInput,
+        {"inverted_growth",
+         {{"k", "1000.0 1"}},
+         Outcome::InvalidInput,
          "Inverted growth: with these inputs, growth factor (y) would come out at about -1e434, which is "
          "impossible: it must be greater than zero. These inputs cannot all hold at once: check each value and "
          "its unit."},
-        {"uniform_motion", {{"d", "5.0 m"}, {"v", "0.0 km/h"}}, Outcome::InvalidInput,
+        {"uniform_motion",
+         {{"d", "5.0 m"}, {"v", "0.0 km/h"}},
+         Outcome::InvalidInput,
          "Uniform motion: speed (v) must be greater than zero, but it was given as 0 km/h. Check this input."},
-        {"positive_root", {{"b", "-3.0 1"}, {"c", "2.0 1"}}, Outcome::InvalidInput,
+        {"positive_root",
+         {{"b", "-3.0 1"}, {"c", "2.0 1"}},
+         Outcome::InvalidInput,
          "Quadratic root: with these inputs, root (x) would come out as -1, which is impossible: it must be greater "
          "than zero. These inputs cannot all hold at once: check each value and its unit."},
-        {"quadratic_root", {{"b", "6.0 1"}, {"c", "13.0 1"}}, Outcome::InvalidInput,
+        {"quadratic_root",
+         {{"b", "6.0 1"}, {"c", "13.0 1"}},
+         Outcome::InvalidInput,
          "Quadratic root: with these inputs, no real value of root (x) satisfies the formula (it would need, for "
          "example, the square root or logarithm of a negative number, or a division by zero). These inputs cannot "
          "all hold at once: check each value and its unit."},
-        {"cancelling_log", {{"a", "1e16 1"}, {"b", "-1e16 1"}}, Outcome::OutOfScope,
+        {"cancelling_log",
+         {{"a", "1e16 1"}, {"b", "-1e16 1"}},
+         Outcome::OutOfScope,
          "Cancelling logarithm: with these inputs log ratio (z) cannot be computed reliably: nearly equal "
          "quantities cancel in the formula and no digit of the result survives in double precision. Check each "
          "value and its unit."},
@@ -259,9 +280,9 @@ TEST(RelationSolving, FailureWithoutWordsGetsAShortText) {
     EXPECT_EQ(text({RelationFailure::NoRealValue{"w"}}), "no admissible real value for w.");
     EXPECT_EQ(text({RelationFailure::OutOfRange{400.0, "w"}}), "no admissible real value for w.");
     // A rejection that lists no value has no worded message either.
-    EXPECT_EQ(failure_text(relation_named("positive_root"), pack(), {RelationFailure::RejectedBySign{"x", {}}}, {},
-                           "x"),
-              "no admissible real value for x.");
+    EXPECT_EQ(
+        failure_text(relation_named("positive_root"), pack(), {RelationFailure::RejectedBySign{"x", {}}}, {}, "x"),
+        "no admissible real value for x.");
 }
 
 TEST(RelationSolving, ValuesWithFewCertainDigitsAreOutOfScope) {

@@ -22,8 +22,13 @@ TEST(GetItem, IndexRuleOverListsTuplesAndStrs) {
         PyValue index;
         const char* expected;
     } cases[] = {
-        {i(-1), "'c'"},   {i(-3), "'a'"}, {i(0), "'a'"}, {b(true), "'b'"}, {i(-4), "error 5: "},
-        {i(3), "error 5: "}, {f(2.0), "error 3: an integer is required"},
+        {i(-1), "'c'"},
+        {i(-3), "'a'"},
+        {i(0), "'a'"},
+        {b(true), "'b'"},
+        {i(-4), "error 5: "},
+        {i(3), "error 5: "},
+        {f(2.0), "error 3: an integer is required"},
         {pow2(70), "error 6: an integer beyond 64 bits"},
     };
     for (const auto& c : cases) {

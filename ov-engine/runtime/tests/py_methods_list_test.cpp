@@ -78,7 +78,8 @@ TEST(ListMethods, ChangesReachEveryHolderAndCopiesAreNew) {
 
 TEST(ListMethods, MissingArgumentsNameTheMethod) {
     for (const char* name : {"append", "extend", "insert", "remove", "index", "count", "add", "update"})
-        EXPECT_TRUE(fails_with(call(list({i(1)}), name), PyErrKind::Type, std::string(name) + "() missing an argument"));
+        EXPECT_TRUE(
+            fails_with(call(list({i(1)}), name), PyErrKind::Type, std::string(name) + "() missing an argument"));
 }
 
 TEST(TupleMethods, IndexAndCountOnly) {

@@ -65,9 +65,8 @@ TEST(PyValue, GuardsStopReadsDuringChangesAndChangesDuringReads) {
 TEST(PyValue, FunctionStateLivesWhileAFunctionValueHoldsIt) {
     auto state = std::make_shared<int>(41);
     std::weak_ptr<int> watch = state;
-    PyValue fn = new_function_value([state](std::span<const PyValue> args) -> PyResult {
-        return PyValue::from_int(*state + args[0].as_int());
-    });
+    PyValue fn = new_function_value(
+        [state](std::span<const PyValue> args) -> PyResult { return PyValue::from_int(*state + args[0].as_int()); });
     state.reset();
     const PyValue arg = i(1);
     EXPECT_EQ(fn.box_as<FunctionBox>().callable(std::span(&arg, 1))->as_int(), 42);
@@ -84,11 +83,26 @@ TEST(Truthiness, FollowsPythonForEveryKind) {
         PyValue value;
         bool truthy;
     } cases[] = {
-        {PyValue(), false},       {b(true), true},        {b(false), false},         {i(0), false},
-        {i(-3), true},            {pow2(70), true},       {f(nan), true},            {f(0.0), false},
-        {f(-0.0), false},         {c(0, nan), true},      {c(0, 0), false},          {frac(0, 1), false},
-        {frac(1, 3), true},       {s("0"), true},         {s(""), false},            {list({i(0)}), true},
-        {list({}), false},        {tuple({}), false},     {new_dict_value({}), false}, {set({}), false},
+        {PyValue(), false},
+        {b(true), true},
+        {b(false), false},
+        {i(0), false},
+        {i(-3), true},
+        {pow2(70), true},
+        {f(nan), true},
+        {f(0.0), false},
+        {f(-0.0), false},
+        {c(0, nan), true},
+        {c(0, 0), false},
+        {frac(0, 1), false},
+        {frac(1, 3), true},
+        {s("0"), true},
+        {s(""), false},
+        {list({i(0)}), true},
+        {list({}), false},
+        {tuple({}), false},
+        {new_dict_value({}), false},
+        {set({}), false},
     };
     for (const auto& [value, truthy] : cases) EXPECT_EQ(is_truthy(value), truthy) << repr_value(value);
 }

@@ -31,7 +31,7 @@ mpz_class ten_to(unsigned long n) {
 std::string formatted(const PyValue& value, const std::string& spec) {
     const Expected<std::string, PyErr> r = format_value(value, spec);
     if (r) return *r;
-    static const char* const KINDS[] = {"Value", "ZeroDivision", "Overflow", "Type",
+    static const char* const KINDS[] = {"Value", "ZeroDivision", "Overflow",    "Type",
                                         "Key",   "Index",        "Unsupported", "Other"};
     std::string text = KINDS[static_cast<int>(r.error().kind)];
     if (!r.error().message.empty()) text += ": " + r.error().message;
@@ -69,10 +69,20 @@ TEST(FormatValue, TwelveDigitRoundingRoad) {
 
 TEST(FormatValue, ShortGeneralForm) {
     expect_all({
-        {f(-1.0), "g", "-1"},   {f(0.5), "g", "0.5"},     {f(8.0), "g", "8"},        {f(0.01), "g", "0.01"},
-        {f(15.0), "g", "15"},   {f(0.0), "g", "0"},       {f(10.0), "g", "10"},      {f(100.0), "g", "100"},
-        {f(6000.0), "g", "6000"}, {f(100000.0), "g", "100000"}, {f(1000000.0), "g", "1e+06"},
-        {f(1234.5), "G", "1234.5"}, {f(1e-5), "G", "1e-05"}, {f(INF), "G", "inf"},
+        {f(-1.0), "g", "-1"},
+        {f(0.5), "g", "0.5"},
+        {f(8.0), "g", "8"},
+        {f(0.01), "g", "0.01"},
+        {f(15.0), "g", "15"},
+        {f(0.0), "g", "0"},
+        {f(10.0), "g", "10"},
+        {f(100.0), "g", "100"},
+        {f(6000.0), "g", "6000"},
+        {f(100000.0), "g", "100000"},
+        {f(1000000.0), "g", "1e+06"},
+        {f(1234.5), "G", "1234.5"},
+        {f(1e-5), "G", "1e-05"},
+        {f(INF), "G", "inf"},
     });
 }
 
@@ -89,8 +99,9 @@ TEST(FormatValue, EmptySpecificationGivesPlainText) {
         {PyValue(), "", "None"},
         {list({i(1), s("a")}), "", "[1, 'a']"},
         {big("123456789012345678901234567890"), "", "123456789012345678901234567890"},
-        {bigint_to_value(ten_to(4300)), "", "Value: Exceeds the limit (4300 digits) for integer string conversion; use "
-                                            "sys.set_int_max_str_digits() to increase the limit"},
+        {bigint_to_value(ten_to(4300)), "",
+         "Value: Exceeds the limit (4300 digits) for integer string conversion; use "
+         "sys.set_int_max_str_digits() to increase the limit"},
     });
 }
 
@@ -133,8 +144,9 @@ TEST(FormatValue, IntegerPresentations) {
 }
 
 TEST(FormatValue, IntegerRefusals) {
-    const std::string limit = "Value: Exceeds the limit (4300 digits) for integer string conversion; use "
-                              "sys.set_int_max_str_digits() to increase the limit";
+    const std::string limit =
+        "Value: Exceeds the limit (4300 digits) for integer string conversion; use "
+        "sys.set_int_max_str_digits() to increase the limit";
     expect_all({
         {i(5), ".2d", "Value: Precision not allowed in integer format specifier"},
         {i(5), ".2", "Value: Precision not allowed in integer format specifier"},
@@ -292,8 +304,8 @@ TEST(FormatValue, UnboundedPrecisionsAreRefused) {
         {f(1.5), "20.100000000", refused},
         {i(5), ".100000000f", refused},
         {f(1.5), ".99999999999999999999999f", "1.500000"},  // no machine-word precision: the default
-        {f(1.5), ".100000000x", "1.5"},                // the precision is not used
-        {f(1.5), "9999999999.2f", "1.500000"},         // the width invalidates the format; read leniently
+        {f(1.5), ".100000000x", "1.5"},                     // the precision is not used
+        {f(1.5), "9999999999.2f", "1.500000"},              // the width invalidates the format; read leniently
     });
     const Expected<std::string, PyErr> widest = format_value(f(1e308), ".65535f");
     ASSERT_TRUE(widest);
@@ -349,8 +361,8 @@ TEST(FormatSpec, ParsesEveryField) {
     EXPECT_EQ(zero->fill, "0");
     EXPECT_EQ(zero->align, '=');
 
-    for (const char* invalid : {".", ".f", "fx", "1048577", "99999999999999999999999", ".99999999999999999999999f",
-                                "\xff<"})
+    for (const char* invalid :
+         {".", ".f", "fx", "1048577", "99999999999999999999999", ".99999999999999999999999f", "\xff<"})
         EXPECT_FALSE(parse_format_spec(invalid)) << invalid;
     for (const char* valid : {"", "<", "<<", "<<<", "1048576", "_", "z", "é", "=", "5é"})
         EXPECT_TRUE(parse_format_spec(valid)) << valid;

@@ -28,7 +28,7 @@ mpz_class power(unsigned long base, unsigned long exponent) {
 // The repr of the result, or "Value: text", "Overflow", ... for an error.
 std::string outcome(const PyResult& r) {
     if (r) return repr_value(*r);
-    static const char* const KINDS[] = {"Value", "ZeroDivision", "Overflow", "Type",
+    static const char* const KINDS[] = {"Value", "ZeroDivision", "Overflow",    "Type",
                                         "Key",   "Index",        "Unsupported", "Other"};
     std::string text = KINDS[static_cast<int>(r.error().kind)];
     if (!r.error().message.empty()) text += ": " + r.error().message;
@@ -107,7 +107,8 @@ TEST(MathCall, FloatFunctionsAndTheirDomains) {
         {"sqrt", frac(1, 4), "0.5"},
         {"sqrt", b(true), "1.0"},
     };
-    for (const auto& [name, x, expected] : cases) EXPECT_EQ(outcome(math_call(name, x)), expected) << name << "(" << repr_value(x) << ")";
+    for (const auto& [name, x, expected] : cases)
+        EXPECT_EQ(outcome(math_call(name, x)), expected) << name << "(" << repr_value(x) << ")";
 }
 
 TEST(MathCall, FloorCeilTruncGiveExactIntegers) {
@@ -142,7 +143,8 @@ TEST(MathCall, FloorCeilTruncGiveExactIntegers) {
         {"trunc", frac(7, 2), "3"},
         {"floor", new_fraction_value(mpq_class(power(10, 30) + 1, 7)), "142857142857142857142857142857"},
     };
-    for (const auto& [name, x, expected] : cases) EXPECT_EQ(outcome(math_call(name, x)), expected) << name << "(" << repr_value(x) << ")";
+    for (const auto& [name, x, expected] : cases)
+        EXPECT_EQ(outcome(math_call(name, x)), expected) << name << "(" << repr_value(x) << ")";
 
     const PyResult small = math_call("floor", f(-3.5));
     ASSERT_TRUE(small);
@@ -259,7 +261,8 @@ TEST(MathGamma, PolesOverflowAndSpecialValues) {
         {"lgamma", f(1e306), "Overflow"},
         {"lgamma", f(5e-324), "744.4400719213812"},
     };
-    for (const auto& [name, x, expected] : cases) EXPECT_EQ(outcome(math_call(name, x)), expected) << name << "(" << repr_value(x) << ")";
+    for (const auto& [name, x, expected] : cases)
+        EXPECT_EQ(outcome(math_call(name, x)), expected) << name << "(" << repr_value(x) << ")";
 
     // Exact factorials, and the square root of pi at one half.
     EXPECT_EQ(*math_gamma(5.0), 24.0);
@@ -273,7 +276,7 @@ TEST(MathGamma, SinpiIsExactAtIntegersAndHalves) {
         double x;
         double expected;
     } cases[] = {
-        {0.0, 0.0}, {0.5, 1.0}, {1.0, 0.0}, {1.5, -1.0}, {2.0, 0.0},
+        {0.0, 0.0},   {0.5, 1.0},  {1.0, 0.0},        {1.5, -1.0},  {2.0, 0.0},
         {-0.5, -1.0}, {-1.5, 1.0}, {1e15 + 0.5, 1.0}, {-3.0, -0.0},
     };
     for (const auto& [x, expected] : cases) {

@@ -158,7 +158,8 @@ TEST(RegexMatch, BacktrackingEndsAtTheMatchLimit) {
         const PyResult r = timed(c.pattern, [&] { return re_match(compile(c.pattern), c.mode, s(c.subject), 0); });
         EXPECT_TRUE(fails_with(r, PyErrKind::Other, "re.error: match limit exceeded")) << c.pattern << ": " << shown(r);
     }
-    EXPECT_EQ(matched("a{0,65535}a{0,65535}", "fullmatch", std::string(5000, 'a')), span_repr(0, 5000, std::string(5000, 'a')));
+    EXPECT_EQ(matched("a{0,65535}a{0,65535}", "fullmatch", std::string(5000, 'a')),
+              span_repr(0, 5000, std::string(5000, 'a')));
 }
 
 TEST(RegexSplit, PiecesGroupsAndLimits) {

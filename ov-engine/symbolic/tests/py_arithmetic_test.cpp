@@ -95,15 +95,15 @@ TEST(Arithmetic, Errors) {
         {binary_div, s("a"), i(0), PyErrKind::Type, "unsupported operand for /"},
     };
     for (const auto& [op, a, b, kind, message] : cases)
-        EXPECT_TRUE(fails_with(op(a, b), kind, message)) << repr_value(a) << " with " << repr_value(b) << ": "
-                                                         << shown(op(a, b));
+        EXPECT_TRUE(fails_with(op(a, b), kind, message))
+            << repr_value(a) << " with " << repr_value(b) << ": " << shown(op(a, b));
 }
 
 TEST(Arithmetic, BigProductsStopAtTheBitBound) {
     EXPECT_TRUE(binary_mul(pow2(4194302), i(2))->is(PyTag::BigInt));  // 4194304 bits
     EXPECT_TRUE(fails_with(binary_mul(pow2(4194303), i(2)), PyErrKind::Unsupported, "an integer beyond 64 bits"));
-    EXPECT_TRUE(fails_with(binary_mul(pow2(4194303), pow2(4194303)), PyErrKind::Unsupported,
-                           "an integer beyond 64 bits"));
+    EXPECT_TRUE(
+        fails_with(binary_mul(pow2(4194303), pow2(4194303)), PyErrKind::Unsupported, "an integer beyond 64 bits"));
 }
 
 TEST(Arithmetic, ExactFractionResultsAreBoundedToo) {
@@ -115,8 +115,8 @@ TEST(Arithmetic, ExactFractionResultsAreBoundedToo) {
 
 TEST(Arithmetic, RepetitionIsBoundedBeforeAllocating) {
     EXPECT_TRUE(fails_with(binary_mul(s("ab"), i(MAX)), PyErrKind::Unsupported, "a str beyond 67108864 bytes"));
-    EXPECT_TRUE(fails_with(binary_mul(list({i(1), i(2)}), i(3000000)), PyErrKind::Unsupported,
-                           "a list beyond 4194304 items"));
+    EXPECT_TRUE(
+        fails_with(binary_mul(list({i(1), i(2)}), i(3000000)), PyErrKind::Unsupported, "a list beyond 4194304 items"));
     EXPECT_TRUE(binary_mul(s(""), i(MAX))->text().empty());
     EXPECT_EQ(binary_mul(s("x"), i(1 << 26))->text().size(), std::size_t{1} << 26);
 }

@@ -37,7 +37,8 @@ PyValue sample_expr() {
 
 // 1 + 2x**2
 PyValue sample_poly() {
-    return new_poly_value(Poly{std::make_shared<const std::string>("x"), {mpq_class(1), mpq_class(0), mpq_class(2)}, {}});
+    return new_poly_value(
+        Poly{std::make_shared<const std::string>("x"), {mpq_class(1), mpq_class(0), mpq_class(2)}, {}});
 }
 
 TEST(MethodLookup, KindsWithoutMethodsNameTheMethodAsPassed) {
@@ -128,8 +129,9 @@ TEST(PolyMethods, DegreeAndEvaluation) {
     EXPECT_TRUE(call(p, "eval", {i(3)})->is(PyTag::Expr));
     EXPECT_EQ(shown(call(p, "eval", {frac(1, 2)})), "3/2");
     EXPECT_EQ(shown(call(p, "eval", {f(0.5)})), "1.5");
-    EXPECT_EQ(shown(call(p, "diff")), shown(PyResult(new_poly_value(Poly{std::make_shared<const std::string>("x"),
-                                                                          {mpq_class(0), mpq_class(4)}, {}}))));
+    EXPECT_EQ(shown(call(p, "diff")),
+              shown(PyResult(
+                  new_poly_value(Poly{std::make_shared<const std::string>("x"), {mpq_class(0), mpq_class(4)}, {}}))));
     EXPECT_EQ(shown(call(*call(p, "monic"), "eval", {i(0)})), "1/2");
     EXPECT_TRUE(fails_with(call(p, "eval"), PyErrKind::Type, "eval() needs a point"));
     EXPECT_TRUE(fails_with(call(p, "eval", {s("1")}), PyErrKind::Type, "a number is required"));

@@ -53,10 +53,9 @@ TEST(Repr, ComplexNumbers) {
         Complex value;
         const char* repr;
     } cases[] = {
-        {{0.0, 1.0}, "1j"},          {{-0.0, 1.0}, "(-0+1j)"},     {{1.0, -0.0}, "(1-0j)"},
-        {{0.0, NaN}, "nanj"},        {{1.0, Inf}, "(1+infj)"},     {{1.0, 2.0}, "(1+2j)"},
-        {{1.5, -0.0}, "(1.5-0j)"},   {{1.0, NaN}, "(1+nanj)"},     {{0.0, 2.0}, "2j"},
-        {{0.0, -0.5}, "-0.5j"},      {{1e16, 1.0}, "(1e+16+1j)"},  {{-Inf, -Inf}, "(-inf-infj)"},
+        {{0.0, 1.0}, "1j"},       {{-0.0, 1.0}, "(-0+1j)"}, {{1.0, -0.0}, "(1-0j)"},     {{0.0, NaN}, "nanj"},
+        {{1.0, Inf}, "(1+infj)"}, {{1.0, 2.0}, "(1+2j)"},   {{1.5, -0.0}, "(1.5-0j)"},   {{1.0, NaN}, "(1+nanj)"},
+        {{0.0, 2.0}, "2j"},       {{0.0, -0.5}, "-0.5j"},   {{1e16, 1.0}, "(1e+16+1j)"}, {{-Inf, -Inf}, "(-inf-infj)"},
     };
     for (const auto& [value, repr] : cases) EXPECT_EQ(repr_value(c(value.re, value.im)), repr);
 }
@@ -110,7 +109,8 @@ TEST(Repr, MatchSpansCountCharacters) {
     const std::size_t start = subject.find("ok");
     const PyValue pattern = PyValue::adopt(PyTag::Pattern, new PatternBox("ok"));
     const PyValue match = PyValue::adopt(
-        PyTag::Match, new MatchBox(pattern, new_str_value(subject), {std::pair<std::size_t, std::size_t>{start, start + 2}}));
+        PyTag::Match,
+        new MatchBox(pattern, new_str_value(subject), {std::pair<std::size_t, std::size_t>{start, start + 2}}));
     EXPECT_EQ(repr_value(match), "<re.Match object; span=(4, 6), match='ok'>");
 }
 

@@ -53,17 +53,21 @@ TEST(SymBoundedWork, ExpansionsPastTheirWorkAreValueErrors) {
 TEST(SymBoundedWork, PolynomialProductsPastTheirWorkAreValueErrors) {
     const PyValue x = *sympy_call("Poly", {S("x"), s("x")});
     const PyValue high = *binary_pow(x, i(512));
-    const PyValue wide = *sympy_call("Poly", {*binary_add(*binary_mul(*binary_pow(i(10), i(1'000'000)), S("x")), i(1)), s("x")});
+    const PyValue wide =
+        *sympy_call("Poly", {*binary_add(*binary_mul(*binary_pow(i(10), i(1'000'000)), S("x")), i(1)), s("x")});
     const std::vector<std::pair<const char*, std::function<PyResult()>>> cases = {
         {"(x**512)**512", [&] { return binary_pow(high, i(512)); }},
         {"(10**1000000*x + 1)**512", [&] { return binary_pow(wide, i(512)); }},
-        {"(10**1000000*x + 1)*(10**1000000*x + 1)*...", [&] {
+        {"(10**1000000*x + 1)*(10**1000000*x + 1)*...",
+         [&] {
              PyResult product = wide;
              for (int k = 0; k < 8 && product; ++k) product = binary_mul(*product, *product);
              return product;
          }},
         {"Poly((((((x+1)**2+1)**4+1)**6+1)**8+1)**10, x)",
-         [&] { return sympy_call("Poly", {S("(((((x+1)**2+1)**4+1)**6+1)**8+1)**10"), s("x")}); }},
+         [&] {
+             return sympy_call("Poly", {S("(((((x+1)**2+1)**4+1)**6+1)**8+1)**10"), s("x")});
+         }},
         {"x + (((((x+1)**2+1)**4+1)**6+1)**8+1)**10 as a polynomial in x",
          [&] { return binary_add(x, S("(((((x+1)**2+1)**4+1)**6+1)**8+1)**10")); }},
     };
@@ -101,9 +105,18 @@ TEST(SymBoundedWork, DeepTreesEndWithAnError) {
     for (int k = 0; k < 240; ++k) tall = *sympy_call("sin", {tall});
     const std::vector<std::pair<const char*, std::function<PyResult()>>> operations = {
         {"repr", [&] { return PyResult(s(repr_value(tall))); }},
-        {"diff", [&] { return sympy_call("diff", {tall, s("x")}); }},
-        {"subs", [&] { return call(tall, "subs", {s("x"), i(1)}); }},
-        {"N", [&] { return sympy_call("N", {*call(tall, "subs", {s("x"), i(1)})}); }},
+        {"diff",
+         [&] {
+             return sympy_call("diff", {tall, s("x")});
+         }},
+        {"subs",
+         [&] {
+             return call(tall, "subs", {s("x"), i(1)});
+         }},
+        {"N",
+         [&] {
+             return sympy_call("N", {*call(tall, "subs", {s("x"), i(1)})});
+         }},
         {"expand", [&] { return call(tall, "expand", {}); }},
     };
     for (const auto& [name, run] : operations) EXPECT_TRUE(timed(name, run)) << name;
@@ -135,12 +148,27 @@ TEST(SymBoundedWork, SharedSubtreesAreWorkedOnce) {
     }
     const std::vector<std::pair<const char*, std::function<PyResult()>>> operations = {
         {"expand", [&] { return call(e, "expand", {}); }},
-        {"subs", [&] { return call(e, "subs", {s("x"), i(1)}); }},
-        {"N", [&] { return sympy_call("N", {*call(e, "subs", {s("x"), i(1)})}); }},
-        {"has", [&] { return call(e, "has", {S("y"), S("sin(x + sin(x))")}); }},
+        {"subs",
+         [&] {
+             return call(e, "subs", {s("x"), i(1)});
+         }},
+        {"N",
+         [&] {
+             return sympy_call("N", {*call(e, "subs", {s("x"), i(1)})});
+         }},
+        {"has",
+         [&] {
+             return call(e, "has", {S("y"), S("sin(x + sin(x))")});
+         }},
         {"repr", [&] { return PyResult(s(repr_value(e))); }},
-        {"diff", [&] { return sympy_call("diff", {e, s("x")}); }},
-        {"Poly", [&] { return sympy_call("Poly", {e, s("x")}); }},
+        {"diff",
+         [&] {
+             return sympy_call("diff", {e, s("x")});
+         }},
+        {"Poly",
+         [&] {
+             return sympy_call("Poly", {e, s("x")});
+         }},
         {"==", [&] { return PyResult(PyValue::from_bool(values_equal(e, built_apart))); }},
         {"-", [&] { return binary_sub(e, built_apart); }},
     };
@@ -166,9 +194,17 @@ TEST(SymBoundedWork, WalksOverSharedSubtreesEndWithTheWorkAllowance) {
     for (int k = 0; k < 30; ++k) e = *binary_add(e, *sympy_call("sin", {e}));
     const std::vector<std::tuple<const char*, std::function<PyResult()>, PyErrKind, const char*>> cases = {
         {"expand", [&] { return call(e, "expand", {}); }, PyErrKind::Value, "the expansion is too large"},
-        {"subs", [&] { return call(e, "subs", {s("x"), i(1)}); }, PyErrKind::Unsupported, "work limit"},
+        {"subs",
+         [&] {
+             return call(e, "subs", {s("x"), i(1)});
+         },
+         PyErrKind::Unsupported, "work limit"},
         {"has", [&] { return call(e, "has", {S("y")}); }, PyErrKind::Unsupported, "work limit"},
-        {"diff", [&] { return sympy_call("diff", {e, s("x")}); }, PyErrKind::Value, "the derivative is too large"},
+        {"diff",
+         [&] {
+             return sympy_call("diff", {e, s("x")});
+         },
+         PyErrKind::Value, "the derivative is too large"},
     };
     for (const auto& [name, run, kind, message] : cases) {
         begin_work_allowance(100);
@@ -183,10 +219,13 @@ TEST(SymBoundedWork, WalksOverSharedSubtreesEndWithTheWorkAllowance) {
 TEST(SymBoundedWork, RepeatedDerivativesOfTallTreesAreValueErrors) {
     PyValue tall = S("x");
     for (int k = 0; k < 150; ++k) tall = *sympy_call("sin", {tall});
-    const PyResult three = timed("diff(sin(...sin(x)), x, 3)", [&] { return sympy_call("diff", {tall, s("x"), i(3)}); });
+    const PyResult three = timed("diff(sin(...sin(x)), x, 3)", [&] {
+        return sympy_call("diff", {tall, s("x"), i(3)});
+    });
     EXPECT_TRUE(fails_with(three, PyErrKind::Value, "the derivative is too large")) << shown(three);
-    const PyResult by_variables = timed("diff(sin(...sin(x)), x, x, x)",
-                                        [&] { return sympy_call("diff", {tall, s("x"), s("x"), s("x")}); });
+    const PyResult by_variables = timed("diff(sin(...sin(x)), x, x, x)", [&] {
+        return sympy_call("diff", {tall, s("x"), s("x"), s("x")});
+    });
     EXPECT_TRUE(fails_with(by_variables, PyErrKind::Value, "the derivative is too large")) << shown(by_variables);
     PyValue shorter = S("x");
     for (int k = 0; k < 100; ++k) shorter = *sympy_call("sin", {shorter});

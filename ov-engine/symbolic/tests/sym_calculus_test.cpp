@@ -58,11 +58,10 @@ TEST(SymDiff, MatchesCentralDifferences) {
     const std::initializer_list<double> inside_unit{-0.7, 0.2, 0.6};
     const std::initializer_list<double> positive{0.3, 1.1, 2.5};
     for (const Expr& e : {pow(x, 3) - 2 * x, pow(x, num(-2)), f(Exp, 2 * x), pow(num(2), x), f(Sin, pow(x, 2)),
-                          f(Cos, x), f(Tan, x), f(Sec, x), f(Sinh, x), f(Cosh, x), f(Tanh, x), f(Atan, x),
-                          f(Asin, x), f(Acos, x), f(Abs, x - num(1, 10)), f(Sin, x) * f(Exp, x)})
+                          f(Cos, x), f(Tan, x), f(Sec, x), f(Sinh, x), f(Cosh, x), f(Tanh, x), f(Atan, x), f(Asin, x),
+                          f(Acos, x), f(Abs, x - num(1, 10)), f(Sin, x) * f(Exp, x)})
         expect_derivative_matches(e, inside_unit);
-    for (const Expr& e : {f(Log, x), pow(x, num(1, 2)), pow(x, x), f(Csc, x), f(Cot, x),
-                          f(Log, pow(x, 2) + 1) / x})
+    for (const Expr& e : {f(Log, x), pow(x, num(1, 2)), pow(x, x), f(Csc, x), f(Cot, x), f(Log, pow(x, 2) + 1) / x})
         expect_derivative_matches(e, positive);
 }
 

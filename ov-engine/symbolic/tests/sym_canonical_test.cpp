@@ -53,8 +53,8 @@ TEST(SymCanonical, StoredOrder) {
 }
 
 TEST(SymCanonical, TotalOrder) {
-    const std::vector<Expr> ascending{num(3), pi(), e_const(), x, y, x + y, 2 * x, pow(x, 2),
-                                      f(FuncKind::Sin, x), zoo(), nan()};
+    const std::vector<Expr> ascending{num(3), pi(),      e_const(),           x,     y,    x + y,
+                                      2 * x,  pow(x, 2), f(FuncKind::Sin, x), zoo(), nan()};
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
         EXPECT_LT(expr_order(ascending[i], ascending[i + 1]), 0) << text(ascending[i]);
         EXPECT_GT(expr_order(ascending[i + 1], ascending[i]), 0) << text(ascending[i]);

@@ -13,11 +13,23 @@ const Expr y = sym("y");
 
 TEST(SymPower, SpecialBasesAndExponents) {
     expect_texts({
-        {pow(x, 0), "1"}, {pow(num(0), 0), "1"}, {pow(zoo(), 0), "1"}, {pow(nan(), 0), "nan"},
-        {pow(x, 1), "x"}, {pow(num(1), x), "1"}, {pow(e_const(), x), "exp(x)"}, {pow(e_const(), 0), "1"},
-        {pow(e_const(), 1), "E"}, {pow(zoo(), 2), "zoo"}, {pow(zoo(), -1), "0"}, {pow(zoo(), x), "nan"},
-        {pow(num(0), 2), "0"}, {pow(num(0), -1), "zoo"}, {pow(num(0), num(1, 2)), "0"},
-        {pow(num(0), num(-1, 2)), "zoo"}, {pow(num(0), x), "0**x"},
+        {pow(x, 0), "1"},
+        {pow(num(0), 0), "1"},
+        {pow(zoo(), 0), "1"},
+        {pow(nan(), 0), "nan"},
+        {pow(x, 1), "x"},
+        {pow(num(1), x), "1"},
+        {pow(e_const(), x), "exp(x)"},
+        {pow(e_const(), 0), "1"},
+        {pow(e_const(), 1), "E"},
+        {pow(zoo(), 2), "zoo"},
+        {pow(zoo(), -1), "0"},
+        {pow(zoo(), x), "nan"},
+        {pow(num(0), 2), "0"},
+        {pow(num(0), -1), "zoo"},
+        {pow(num(0), num(1, 2)), "0"},
+        {pow(num(0), num(-1, 2)), "zoo"},
+        {pow(num(0), x), "0**x"},
     });
 }
 
@@ -59,7 +71,8 @@ TEST(SymPower, PerfectPowerExtraction) {
     EXPECT_EQ(extract_perfect_power(mpz_class(200003) * 200003 * 200003, 3),
               std::make_pair(mpz_class(200003), mpz_class(1)));
     // A root degree near 2**32 ends at once instead of raising every divisor to it.
-    EXPECT_EQ(extract_perfect_power(mpz_class(1) << 100, 4294967295U), std::make_pair(mpz_class(1), mpz_class(mpz_class(1) << 100)));
+    EXPECT_EQ(extract_perfect_power(mpz_class(1) << 100, 4294967295U),
+              std::make_pair(mpz_class(1), mpz_class(mpz_class(1) << 100)));
     EXPECT_EQ(text(pow(num(2), expr_number(mpq_class(1, 4294967295U)))), "2**(1/4294967295)");
 }
 

@@ -16,17 +16,40 @@ namespace {
 
 using namespace test;
 
-const std::vector<std::string> MESSAGE_STARTS{
-    "the expression is missing or too long", "cannot read the expression ", "the expression is too complex",
-    "unsupported syntax in ",                "unknown name ",               "division by zero in the expression",
-    "exponents are limited to 64 in size",   "the expression is undefined"};
+const std::vector<std::string> MESSAGE_STARTS{"the expression is missing or too long",
+                                              "cannot read the expression ",
+                                              "the expression is too complex",
+                                              "unsupported syntax in ",
+                                              "unknown name ",
+                                              "division by zero in the expression",
+                                              "exponents are limited to 64 in size",
+                                              "the expression is undefined"};
 
 const std::vector<std::string> SEEDS{
-    "x^2+3x+1",        "2x(x+1)",          "sin²(x)+cos^2(x)", "2*cos ** 3 (x+1) + 1", "sqrt(x)/ln(x)",
-    "arcsin(x)-atan(y)", "0x1F+2e5-007",   "(x+1)(x-1)",       "2**3**2",              "1/(1-1)",
-    "x**-64*2**64",    "[x+1]·{y−2}×π",    "xyz(t)+text",      "1_000*.5e-3",          "exp(x)*tanh(z)",
-    "lambda x: x",     "(x for x in y)",   "f(*x, y=1)",       "'a' r'b' '''c'''",     "x if y else 1",
-    "(((9**64)**64)**64)**(1/2)",          "sqrt(((3**64)**64)*2)", "2**(1/4294967295)", "x\n# note",
+    "x^2+3x+1",
+    "2x(x+1)",
+    "sin²(x)+cos^2(x)",
+    "2*cos ** 3 (x+1) + 1",
+    "sqrt(x)/ln(x)",
+    "arcsin(x)-atan(y)",
+    "0x1F+2e5-007",
+    "(x+1)(x-1)",
+    "2**3**2",
+    "1/(1-1)",
+    "x**-64*2**64",
+    "[x+1]·{y−2}×π",
+    "xyz(t)+text",
+    "1_000*.5e-3",
+    "exp(x)*tanh(z)",
+    "lambda x: x",
+    "(x for x in y)",
+    "f(*x, y=1)",
+    "'a' r'b' '''c'''",
+    "x if y else 1",
+    "(((9**64)**64)**64)**(1/2)",
+    "sqrt(((3**64)**64)*2)",
+    "2**(1/4294967295)",
+    "x\n# note",
 };
 
 // Texts at the reader's limits: the deepest nesting and the longest chains 300 characters allow.
@@ -36,16 +59,21 @@ std::vector<std::string> limit_texts() {
         for (int k = 0; k < n; ++k) out += piece;
         return out;
     };
-    return {times("(", 149) + "x" + times(")", 149), times("-", 299) + "x", times("2**", 99) + "2",
-            times("sqrt(", 49) + "2" + times(")", 49), times("sin(", 59) + "x" + times(")", 59),
-            times("x^", 149) + "x", times("9", 300), std::string(300, ' ')};
+    return {times("(", 149) + "x" + times(")", 149),
+            times("-", 299) + "x",
+            times("2**", 99) + "2",
+            times("sqrt(", 49) + "2" + times(")", 49),
+            times("sin(", 59) + "x" + times(")", 59),
+            times("x^", 149) + "x",
+            times("9", 300),
+            std::string(300, ' ')};
 }
 
-const char* const PIECES[] = {"x",    "y",    "t",     "e",   "pi",   "2",   "64",   "65",   "0",    "1e400",
-                              "^",    "**",   "*",     "/",   "+",    "-",   "(",    ")",    "[",    "}",
-                              "sin(", "sqrt(", "ln",   "²",   "³",    "π",   "θ",    "−",    "·",    ",",
-                              " ",    "\n",   "#",     "\\",  "'",    "\"",  "_",    ".",    "**64", "9999999999",
-                              "\xff", "\xc3", "\x01",  "not ", "for ", " in ", "=",  ":",    "~",    "%"};
+const char* const PIECES[] = {"x",    "y",     "t",    "e",    "pi",   "2",    "64", "65", "0",    "1e400",
+                              "^",    "**",    "*",    "/",    "+",    "-",    "(",  ")",  "[",    "}",
+                              "sin(", "sqrt(", "ln",   "²",    "³",    "π",    "θ",  "−",  "·",    ",",
+                              " ",    "\n",    "#",    "\\",   "'",    "\"",   "_",  ".",  "**64", "9999999999",
+                              "\xff", "\xc3",  "\x01", "not ", "for ", " in ", "=",  ":",  "~",    "%"};
 
 std::string mutated(std::string text, std::mt19937& random) {
     const int edits = 1 + static_cast<int>(random() % 5);

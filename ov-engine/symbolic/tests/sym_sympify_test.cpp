@@ -122,9 +122,10 @@ TEST(Sympify, NamesAndSyntax) {
         {"sin()", "error: unsupported syntax in 'sin()'"},
         {"sin(x=1)", "error: unsupported syntax in 'sin(x=1)'"},
     });
-    for (const std::string text : {"x < 1", "x, y", "x,", "x if y else 1", "lambda x: x", "not x", "x % 2", "x // 2",
-                                   "~x", "x.y", "'a'", "True", "(x for x in y)", "x << 1", "x and y", "x in y",
-                                   "x is not y", "*x", "(x, y)", "()", "...", "f(*x)", "r'a' 'b'"})
+    for (const std::string text :
+         {"x < 1",  "x, y", "x,",   "x if y else 1",  "lambda x: x", "not x",   "x % 2",  "x // 2",     "~x",
+          "x.y",    "'a'",  "True", "(x for x in y)", "x << 1",      "x and y", "x in y", "x is not y", "*x",
+          "(x, y)", "()",   "...",  "f(*x)",          "r'a' 'b'"})
         EXPECT_EQ(read(text), "error: unsupported syntax in " + repr_value(s(text))) << text;
 }
 

@@ -111,8 +111,8 @@ TEST(SymValueFace, ExpressionMethods) {
     EXPECT_TRUE(fails_with(call(e, "subs", {i(1), i(2)}), PyErrKind::Type, "a variable is expected"));
     EXPECT_TRUE(fails_with(call(e, "subs", {S("2x"), i(2)}), PyErrKind::Type, "a variable is expected"));
     EXPECT_TRUE(fails_with(call(e, "subs", {s("x"), s("2")}), PyErrKind::Type, "cannot use str as an expression"));
-    EXPECT_TRUE(fails_with(call(e, "subs", {dict({{s("x"), i(1)}, {i(3), i(2)}})}), PyErrKind::Type,
-                           "a variable is expected"));
+    EXPECT_TRUE(
+        fails_with(call(e, "subs", {dict({{s("x"), i(1)}, {i(3), i(2)}})}), PyErrKind::Type, "a variable is expected"));
     EXPECT_TRUE(fails_with(call(e, "subs", {dict({{s("x"), PyValue()}})}), PyErrKind::Type,
                            "cannot use NoneType as an expression"));
 

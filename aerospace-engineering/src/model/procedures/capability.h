@@ -43,9 +43,8 @@ constexpr std::size_t arity_of(R (*)(A...)) {
 // The uniform call of a compute function written with one parameter per input.
 template <auto Fn>
 ov::PyResult call_compute(std::vector<ov::PyValue>& args) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return Fn(std::move(args[I])...);
-    }(std::make_index_sequence<detail::arity_of(Fn)>{});
+    return [&]<std::size_t... I>(std::index_sequence<I...>) { return Fn(std::move(args[I])...); }
+    (std::make_index_sequence<detail::arity_of(Fn)>{});
 }
 
 template <auto Fn>

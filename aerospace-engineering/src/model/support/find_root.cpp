@@ -16,9 +16,7 @@ ov::PyResult midpoint(const ov::PyValue& lo, const ov::PyValue& hi) {
 
 bool is_zero(const ov::PyValue& v) { return ov::values_equal(v, ov::PyValue::from_int(0)); }
 
-ov::Expected<bool, ov::PyErr> is_positive(const ov::PyValue& v) {
-    return ov::less_than(ov::PyValue::from_int(0), v);
-}
+ov::Expected<bool, ov::PyErr> is_positive(const ov::PyValue& v) { return ov::less_than(ov::PyValue::from_int(0), v); }
 
 }  // namespace
 

@@ -76,37 +76,49 @@ concept Operands = Term<A> && Term<B> && !(Literal<A> && Literal<B>);
 struct ValueRef : Node {
     const ov::PyValue* value;
     template <class F>
-    auto with_value(F&& f) const { return f(*value); }
+    auto with_value(F&& f) const {
+        return f(*value);
+    }
 };
 
 // A value made in the formula's own statement, such as a module constant's read.
 struct HeldValue : Node {
     ov::PyValue value;
     template <class F>
-    auto with_value(F&& f) const { return f(value); }
+    auto with_value(F&& f) const {
+        return f(value);
+    }
 };
 
 struct FloatLiteral : Node {
     double x;
     template <class F>
-    auto with_value(F&& f) const { return f(ov::PyValue::from_float(x)); }
+    auto with_value(F&& f) const {
+        return f(ov::PyValue::from_float(x));
+    }
 };
 
 struct IntLiteral : Node {
     std::int64_t i;
     template <class F>
-    auto with_value(F&& f) const { return f(ov::PyValue::from_int(i)); }
+    auto with_value(F&& f) const {
+        return f(ov::PyValue::from_int(i));
+    }
 };
 
 inline ValueRef term(const ov::PyValue& v) { return ValueRef{{}, &v}; }
 inline HeldValue term(ov::PyValue&& v) { return HeldValue{{}, std::move(v)}; }
 template <Literal T>
 auto term(T x) {
-    if constexpr (std::is_floating_point_v<T>) return FloatLiteral{{}, static_cast<double>(x)};
-    else return IntLiteral{{}, static_cast<std::int64_t>(x)};
+    if constexpr (std::is_floating_point_v<T>)
+        return FloatLiteral{{}, static_cast<double>(x)};
+    else
+        return IntLiteral{{}, static_cast<std::int64_t>(x)};
 }
 template <Formula F>
-std::remove_cvref_t<F> term(F&& node) { return std::forward<F>(node); }
+std::remove_cvref_t<F> term(F&& node) {
+    return std::forward<F>(node);
+}
 
 template <class T>
 using term_t = decltype(term(std::declval<T>()));
@@ -145,20 +157,54 @@ struct Unary : Node {
     }
 };
 
-struct Add { static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_add(a, b); } };
-struct Sub { static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_sub(a, b); } };
-struct Mul { static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_mul(a, b); } };
-struct Div { static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_div(a, b); } };
-struct Mod { static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_mod(a, b); } };
-struct Pow { static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_pow(a, b); } };
-struct Atan2 { static ov::PyResult apply(const ov::PyValue& y, const ov::PyValue& x) { return ov::math_atan2(y, x); } };
-struct Neg { static ov::PyResult apply(const ov::PyValue& a) { return ov::unary_neg(a); } };
-struct Abs { static ov::PyResult apply(const ov::PyValue& a) { return ov::builtin_abs(a); } };
+struct Add {
+    static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_add(a, b); }
+};
+struct Sub {
+    static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_sub(a, b); }
+};
+struct Mul {
+    static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_mul(a, b); }
+};
+struct Div {
+    static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_div(a, b); }
+};
+struct Mod {
+    static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_mod(a, b); }
+};
+struct Pow {
+    static ov::PyResult apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::binary_pow(a, b); }
+};
+struct Atan2 {
+    static ov::PyResult apply(const ov::PyValue& y, const ov::PyValue& x) { return ov::math_atan2(y, x); }
+};
+struct Neg {
+    static ov::PyResult apply(const ov::PyValue& a) { return ov::unary_neg(a); }
+};
+struct Abs {
+    static ov::PyResult apply(const ov::PyValue& a) { return ov::builtin_abs(a); }
+};
 
-struct Less { static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::less_than(a, b); } };
-struct LessEqual { static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::less_equal(a, b); } };
-struct Greater { static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::less_than(b, a); } };
-struct GreaterEqual { static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) { return ov::less_equal(b, a); } };
+struct Less {
+    static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) {
+        return ov::less_than(a, b);
+    }
+};
+struct LessEqual {
+    static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) {
+        return ov::less_equal(a, b);
+    }
+};
+struct Greater {
+    static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) {
+        return ov::less_than(b, a);
+    }
+};
+struct GreaterEqual {
+    static ov::Expected<bool, ov::PyErr> apply(const ov::PyValue& a, const ov::PyValue& b) {
+        return ov::less_equal(b, a);
+    }
+};
 
 // A condition: a comparison, or the && of two conditions.
 template <class Op, class L, class R>
@@ -194,36 +240,49 @@ auto unary(A&& a) {
     return Unary<Op, term_t<A>>{{}, term(std::forward<A>(a))};
 }
 
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator+(A&& a, B&& b) { return binary<Add>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator-(A&& a, B&& b) { return binary<Sub>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator*(A&& a, B&& b) { return binary<Mul>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator/(A&& a, B&& b) { return binary<Div>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator%(A&& a, B&& b) { return binary<Mod>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A> requires(Term<A> && !Literal<A>)
-auto operator-(A&& a) { return unary<Neg>(std::forward<A>(a)); }
+template <class A>
+requires(Term<A> && !Literal<A>) auto operator-(A&& a) { return unary<Neg>(std::forward<A>(a)); }
 
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator<(A&& a, B&& b) { return comparison<Less>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator<=(A&& a, B&& b) { return comparison<LessEqual>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator>(A&& a, B&& b) { return comparison<Greater>(std::forward<A>(a), std::forward<B>(b)); }
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto operator>=(A&& a, B&& b) { return comparison<GreaterEqual>(std::forward<A>(a), std::forward<B>(b)); }
 template <Condition L, Condition R>
-auto operator&&(L&& l, R&& r) { return Both<std::remove_cvref_t<L>, std::remove_cvref_t<R>>{{}, std::forward<L>(l), std::forward<R>(r)}; }
+auto operator&&(L&& l, R&& r) {
+    return Both<std::remove_cvref_t<L>, std::remove_cvref_t<R>>{{}, std::forward<L>(l), std::forward<R>(r)};
+}
 
-template <class A, class B> requires Operands<A, B>
+template <class A, class B>
+requires Operands<A, B>
 auto pow(A&& base, B&& exponent) { return binary<Pow>(std::forward<A>(base), std::forward<B>(exponent)); }
-template <class Y, class X> requires Operands<Y, X>
+template <class Y, class X>
+requires Operands<Y, X>
 auto atan2(Y&& y, X&& x) { return binary<Atan2>(std::forward<Y>(y), std::forward<X>(x)); }
-template <class A> requires(Term<A> && !Literal<A>)
-auto abs(A&& a) { return unary<Abs>(std::forward<A>(a)); }
+template <class A>
+requires(Term<A> && !Literal<A>) auto abs(A&& a) { return unary<Abs>(std::forward<A>(a)); }
 
 // A function of the runtime's math module, named once here.
 template <std::size_t N>
@@ -239,9 +298,9 @@ struct MathFunction {
     static ov::PyResult apply(const ov::PyValue& x) { return ov::math_call(name, x); }
 };
 
-#define AERO_FORMULA_MATH(fn)                                              \
-    template <class A> requires(Term<A> && !Literal<A>)                    \
-    auto fn(A&& a) { return unary<MathFunction<#fn>>(std::forward<A>(a)); }
+#define AERO_FORMULA_MATH(fn) \
+    template <class A>        \
+    requires(Term<A> && !Literal<A>) auto fn(A&& a) { return unary<MathFunction<#fn>>(std::forward<A>(a)); }
 AERO_FORMULA_MATH(sqrt)
 AERO_FORMULA_MATH(exp)
 AERO_FORMULA_MATH(expm1)

@@ -20,8 +20,8 @@ ov::PyResult require(const C& condition, const char* message) {
 // require_positive of the values in order, as a tuple: "{label} must be a positive number"
 // at the first that is not a finite number greater than zero.
 template <class... Values>
-    requires(std::same_as<Values, ov::PyValue> && ...)
-ov::PyResult require_positive(const char* label, const Values&... values) {
+requires(std::same_as<Values, ov::PyValue>&&...) ov::PyResult
+    require_positive(const char* label, const Values&... values) {
     return aero::require_positive(str(label), ov::new_tuple_value({values...}));
 }
 
@@ -29,7 +29,8 @@ ov::PyResult require_positive(const char* label, const Values&... values) {
 template <Literal Lower, Literal Upper>
 ov::PyResult require_in_range(const ov::PyValue& v, Lower lower, Upper upper, const char* message) {
     return with_value(term(lower), [&](const ov::PyValue& low) {
-        return with_value(term(upper), [&](const ov::PyValue& high) { return aero::require_in_range(v, low, high, message); });
+        return with_value(term(upper),
+                          [&](const ov::PyValue& high) { return aero::require_in_range(v, low, high, message); });
     });
 }
 

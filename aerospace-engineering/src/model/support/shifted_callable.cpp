@@ -6,8 +6,7 @@
 
 namespace aero {
 
-ov::PyResult shifted_callable_shim(ov::PyValue inner, ov::PyValue target,
-                                   std::span<const ov::PyValue> args) {
+ov::PyResult shifted_callable_shim(ov::PyValue inner, ov::PyValue target, std::span<const ov::PyValue> args) {
     const ov::PyValue x = args.empty() ? ov::PyValue() : args.front();
     ov::PyResult r = ov::call_value(inner, x);
     if (!r) return r;

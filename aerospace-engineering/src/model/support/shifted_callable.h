@@ -13,7 +13,6 @@ ov::PyValue shifted_callable(ov::PyValue inner, ov::PyValue target);
 
 // The call-once operation of a shifted callable: calls it with its own captures, which it
 // releases afterwards. The first argument is x (None when there is none).
-ov::PyResult shifted_callable_shim(ov::PyValue inner, ov::PyValue target,
-                                   std::span<const ov::PyValue> args);
+ov::PyResult shifted_callable_shim(ov::PyValue inner, ov::PyValue target, std::span<const ov::PyValue> args);
 
 }  // namespace aero

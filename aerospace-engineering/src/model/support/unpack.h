@@ -24,7 +24,8 @@ ov::Expected<std::array<ov::PyValue, N>, ov::PyErr> unpack(const ov::PyResult& t
     if (!items) return ov::fail(std::move(items.error()));
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<ov::PyValue, N>{std::move((*items)[I])...};
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
 }
 
 }  // namespace aero

@@ -51,8 +51,8 @@ using DrawItem = std::variant<TextItem, RuleItem, PolylineItem, DotItem, RingIte
 struct MathBox {
     std::vector<DrawItem> items;  // in drawing order
     float width = 0.0f;
-    float ascent = 0.0f;   // above the baseline
-    float descent = 0.0f;  // below the baseline
+    float ascent = 0.0f;        // above the baseline
+    float descent = 0.0f;       // below the baseline
     bool single_glyph = false;  // an identifier of exactly one character: scripts lean right of it
 };
 

@@ -27,8 +27,8 @@ constexpr float REDUCED_SPACING = 0.6f;
 constexpr float BINARY_GAP = 0.22f;
 constexpr float RELATION_GAP = 0.28f;
 
-constexpr std::string_view BINARY_OPERATORS[] = {"+", "−", "·", "×", "÷", "±", "∓", "∩", "∪",
-                                                  "∖", "∧", "∨", "⊕", "⊗", "⊙", "∘", "∗", "∙", "⊔"};
+constexpr std::string_view BINARY_OPERATORS[] = {"+", "−", "·", "×", "÷", "±", "∓", "∩", "∪", "∖",
+                                                 "∧", "∨", "⊕", "⊗", "⊙", "∘", "∗", "∙", "⊔"};
 
 // The class a row keeps of its previous item: none, an opening or closing bracket, or the
 // item's kind. The bracket classes are longer than any kind, so they never equal one.
@@ -66,7 +66,8 @@ bool is_binary_operator(std::string_view text) {
 // gap of a relation (and of any longer operator text).
 void append_operator(const MathContext& context, MathBox& row, std::string_view text, std::string_view previous,
                      float gap_scale, float size) {
-    const bool unary = previous == NO_CLASS || previous == OPENING || previous == "o" || previous == "p" || previous == "s";
+    const bool unary =
+        previous == NO_CLASS || previous == OPENING || previous == "o" || previous == "p" || previous == "s";
     const float factor = is_binary_operator(text) ? (unary ? 0.0f : BINARY_GAP) : RELATION_GAP;
     const float gap = factor * size * gap_scale;
     append_space(row, gap);
@@ -131,7 +132,8 @@ MathBox layout_row(const MathContext& context, const JsonValue& nodes, MathStyle
         if (word && is_ordinary_class(previous)) append_space(row, WORD_SPACE * s);
         append_in_row(row, layout_node(context, element, style));
         if (kind == "p") append_space(row, (previous == "t" ? PROSE_PUNCTUATION_SPACE : PUNCTUATION_SPACE) * s);
-        if (word && i + 1 < items.size() && is_ordinary_kind(node_kind(items[i + 1]))) append_space(row, WORD_SPACE * s);
+        if (word && i + 1 < items.size() && is_ordinary_kind(node_kind(items[i + 1])))
+            append_space(row, WORD_SPACE * s);
         previous = class_of(element);
     }
     return row;
@@ -155,7 +157,8 @@ MathBox layout_node(const MathContext& context, const JsonValue& node, MathStyle
     if (kind == "n" || kind == "o" || kind == "p" || kind == "r") {
         return layout_text(context.fonts, text_argument(node, 1), "math", s, context.color);
     }
-    if (kind == "t") return layout_text(context.fonts, text_argument(node, 1), "prose", PROSE_SCALE * s, context.prose_color);
+    if (kind == "t")
+        return layout_text(context.fonts, text_argument(node, 1), "prose", PROSE_SCALE * s, context.prose_color);
     if (kind == "s") {
         MathBox space;
         space.width = em_width(node, s);
@@ -165,7 +168,8 @@ MathBox layout_node(const MathContext& context, const JsonValue& node, MathStyle
     if (kind == "f") return layout_fraction(context, argument(1), argument(2), fraction_bar(node), style);
     if (kind == "^") return layout_scripts(context, argument(1), nullptr, node_argument(node, 2), style);
     if (kind == "_") return layout_scripts(context, argument(1), node_argument(node, 2), nullptr, style);
-    if (kind == "^_") return layout_scripts(context, argument(1), node_argument(node, 2), node_argument(node, 3), style);
+    if (kind == "^_")
+        return layout_scripts(context, argument(1), node_argument(node, 2), node_argument(node, 3), style);
     if (kind == "a") return layout_accent(context, text_argument(node, 1), argument(2), style);
     if (kind == "d") {
         MathBox body = layout_node(context, argument(3), style);
@@ -177,8 +181,9 @@ MathBox layout_node(const MathContext& context, const JsonValue& node, MathStyle
     }
     if (kind == "m") {
         const JsonValue* alignment = node_argument(node, 4);
-        return layout_matrix(context, argument(1), text_argument(node, 2), text_argument(node, 3), style,
-                             alignment != nullptr && alignment->is_string() ? std::string_view(alignment->as_string()) : "c");
+        return layout_matrix(
+            context, argument(1), text_argument(node, 2), text_argument(node, 3), style,
+            alignment != nullptr && alignment->is_string() ? std::string_view(alignment->as_string()) : "c");
     }
     return {};
 }

@@ -66,7 +66,8 @@ MathBox layout_fraction(const MathContext& context, const JsonValue& numerator, 
 
 MathBox layout_scripts(const MathContext& context, const JsonValue& base, const JsonValue* subscript,
                        const JsonValue* superscript, MathStyle style) {
-    if (node_kind(base) == "L") return layout_big_operator(context, text_argument(base, 1), subscript, superscript, style);
+    if (node_kind(base) == "L")
+        return layout_big_operator(context, text_argument(base, 1), subscript, superscript, style);
     const float s = style.size;
     MathBox x = layout_node(context, base, style);
     bool single = x.single_glyph;
@@ -160,7 +161,8 @@ MathBox layout_accent(const MathContext& context, std::string_view accent, const
     } else if (accent == "vec") {
         const float shaft = -foot - 0.08f * s;
         x.items.push_back(PolylineItem{{{left, shaft}, {right, shaft}}, stroke});
-        x.items.push_back(PolylineItem{{{right - 0.12f * s, -foot - 0.16f * s}, {right, shaft}, {right - 0.12f * s, -foot}}, stroke});
+        x.items.push_back(
+            PolylineItem{{{right - 0.12f * s, -foot - 0.16f * s}, {right, shaft}, {right - 0.12f * s, -foot}}, stroke});
     } else if (accent == "dot") {
         x.items.push_back(DotItem{{centre, -foot - 0.06f * s}, 0.055f * s});
     } else if (accent == "ddot") {
@@ -172,7 +174,8 @@ MathBox layout_accent(const MathContext& context, std::string_view accent, const
         PolylineItem wave{{}, stroke};
         for (int i = 0; i <= 12; ++i) {
             const float t = static_cast<float>(i) / 12.0f;
-            wave.points.push_back({left + 2.0f * half * t, -foot - 0.08f * s - 0.06f * s * std::sin(2.0f * std::numbers::pi_v<float> * t)});
+            wave.points.push_back({left + 2.0f * half * t,
+                                   -foot - 0.08f * s - 0.06f * s * std::sin(2.0f * std::numbers::pi_v<float> * t)});
         }
         x.items.push_back(std::move(wave));
     }

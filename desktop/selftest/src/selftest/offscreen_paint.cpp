@@ -65,9 +65,11 @@ int paint_glyph(OffscreenImage& image, const ImFontAtlas& atlas, const GlyphQuad
     const int first_x = std::max(0, static_cast<int>(std::ceil(quad.min.x - 0.5f)));
     const int first_y = std::max(0, static_cast<int>(std::ceil(quad.min.y - 0.5f)));
     for (int y = first_y; y < image.height && static_cast<float>(y) + 0.5f < quad.max.y; ++y) {
-        const float v = quad.uv_min.y + (static_cast<float>(y) + 0.5f - quad.min.y) / height * (quad.uv_max.y - quad.uv_min.y);
+        const float v =
+            quad.uv_min.y + (static_cast<float>(y) + 0.5f - quad.min.y) / height * (quad.uv_max.y - quad.uv_min.y);
         for (int x = first_x; x < image.width && static_cast<float>(x) + 0.5f < quad.max.x; ++x) {
-            const float u = quad.uv_min.x + (static_cast<float>(x) + 0.5f - quad.min.x) / width * (quad.uv_max.x - quad.uv_min.x);
+            const float u =
+                quad.uv_min.x + (static_cast<float>(x) + 0.5f - quad.min.x) / width * (quad.uv_max.x - quad.uv_min.x);
             const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(coverage_at(atlas, u, v), 255.0f)));
             std::uint8_t& pixel = image.alpha[static_cast<std::size_t>(y) * image.width + x];
             pixel = std::max(pixel, alpha);

@@ -29,9 +29,8 @@ double milliseconds_since(Clock::time_point start) {
 
 // Whether the route names the capability among the other readings it offers (at most six).
 bool among_alternatives(const QuestionRoute& route, std::string_view key) {
-    return std::any_of(route.alternatives.begin(), route.alternatives.end(), [&](const SearchRow& row) {
-        return row.model_id == aero::MODEL_ENTRY.id && row.key == key;
-    });
+    return std::any_of(route.alternatives.begin(), route.alternatives.end(),
+                       [&](const SearchRow& row) { return row.model_id == aero::MODEL_ENTRY.id && row.key == key; });
 }
 
 // Every documented example question routed as the ask box routes it: read as its own

@@ -90,9 +90,8 @@ ModelReport total_of(const std::vector<ModelReport>& reports) {
 bool passes(const ModelReport& totals, const MathCheck& math, const Expectations& expected) {
     const bool everything_ran = totals.capabilities > 0 && totals.capabilities == expected.catalog_capabilities &&
                                 expected.display_records == totals.capabilities;
-    return everything_ran && totals.solved == totals.capabilities && totals.crashed.empty() &&
-           totals.figures > 0 && totals.figures_not_drawn.empty() && math.failures.empty() &&
-           math.unpainted.empty();
+    return everything_ran && totals.solved == totals.capabilities && totals.crashed.empty() && totals.figures > 0 &&
+           totals.figures_not_drawn.empty() && math.failures.empty() && math.unpainted.empty();
 }
 
 std::string summary_line(std::size_t models, const ModelReport& t, double seconds, unsigned threads, bool pass) {

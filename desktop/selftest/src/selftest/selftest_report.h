@@ -32,7 +32,7 @@ struct MathCheck {
     std::size_t typeset = 0;
     std::size_t conditions = 0;
     std::size_t conditions_with_typeset_math = 0;
-    std::vector<std::string> failures;  // trees that do not lay out
+    std::vector<std::string> failures;   // trees that do not lay out
     std::size_t painted_text_items = 0;  // text items painted offscreen, each at every size checked
     std::vector<std::string> unpainted;  // text items of which a glyph paints no pixel
 };

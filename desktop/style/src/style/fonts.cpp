@@ -19,21 +19,21 @@ namespace {
 // font's lookup table spans every code point up to the highest, which is why U+FFFD is not one.
 // Static: an atlas keeps a pointer to its ranges.
 constexpr ImWchar GLYPH_RANGES[] = {
-    0x0020, 0x007E,  // ASCII
-    0x00A0, 0x00FF,  // Latin-1: ° ± ² · × µ ½
-    0x0121, 0x0121,  // ġ
-    0x0300, 0x0308,  // combining accents
+    0x0020, 0x007E,                                                                  // ASCII
+    0x00A0, 0x00FF,                                                                  // Latin-1: ° ± ² · × µ ½
+    0x0121, 0x0121,                                                                  // ġ
+    0x0300, 0x0308,                                                                  // combining accents
     0x0391, 0x03C9, 0x03D1, 0x03D1, 0x03D5, 0x03D6, 0x03F0, 0x03F1, 0x03F5, 0x03F5,  // Greek letters
     0x2010, 0x2027, 0x2030, 0x2034, 0x2044, 0x2044,  // dashes, quotes, bullet, ellipsis, primes
-    0x2070, 0x209C,  // super- and subscripts
-    0x2113, 0x2113,  // ℓ
-    0x2190, 0x2193,  // arrows
+    0x2070, 0x209C,                                  // super- and subscripts
+    0x2113, 0x2113,                                  // ℓ
+    0x2190, 0x2193,                                  // arrows
     0x2202, 0x2202, 0x2208, 0x2208, 0x220F, 0x220F, 0x2211, 0x221A, 0x221E, 0x221E,  // ∂ ∈ ∏ ∑ − ∓ √ ∞
     0x2227, 0x222F, 0x2248, 0x2248, 0x2260, 0x2261, 0x2264, 0x2265,  // ∧ ∨ ∩ ∪ ∫ ∮ ≈ ≠ ≡ ≤ ≥
-    0x2294, 0x2299, 0x22C5, 0x22C5,  // ⊔ ⊕ ⊗ ⊙ ⋅
-    0x2308, 0x230B,  // ⌈ ⌉ ⌊ ⌋
-    0x2600, 0x2600, 0x263E, 0x263E,  // ☀ ☾ (the theme switch)
-    0x27E8, 0x27E9,  // ⟨ ⟩
+    0x2294, 0x2299, 0x22C5, 0x22C5,                                  // ⊔ ⊕ ⊗ ⊙ ⋅
+    0x2308, 0x230B,                                                  // ⌈ ⌉ ⌊ ⌋
+    0x2600, 0x2600, 0x263E, 0x263E,                                  // ☀ ☾ (the theme switch)
+    0x27E8, 0x27E9,                                                  // ⟨ ⟩
     0,
 };
 

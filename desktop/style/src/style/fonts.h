@@ -78,7 +78,7 @@ private:
     mutable std::map<Key, std::unique_ptr<ImFontAtlas>, std::less<>> atlases_;
     mutable std::map<Key, ImFont*, std::less<>> fonts_;
     mutable std::map<Key, std::uint64_t, std::less<>> last_frame_;  // of each built atlas
-    std::uint64_t frame_ = 0;  // counts forget_least_recent's calls
+    std::uint64_t frame_ = 0;                                       // counts forget_least_recent's calls
 };
 
 // Installs the fonts into the current GUI context: its own atlas gets the body font, which

@@ -12,7 +12,6 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
-#include "ask/words/reader_words.h"
 #include "ask/reading_trace.h"
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
@@ -21,6 +20,7 @@
 #include "ask/words/asked_output.h"
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -36,8 +36,8 @@ constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
 constexpr std::string_view MEANING_CHANGING_WORDS[] = {
-    "not",    "nor",     "cant",     "dont",     "isnt",     "wont",      "never",      "arent",         "except",
-    "rather", "cannot",  "doesnt",   "neither",  "instead",  "shouldnt",  "clockwise",  "anticlockwise", "counterclockwise",
+    "not",    "nor",    "cant",   "dont",    "isnt",    "wont",     "never",     "arent",         "except",
+    "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
 };
 // Words that leave out what the words after them name ("ignoring drag", "with no wind").
 constexpr std::string_view LEAVING_OUT_WORDS[] = {
@@ -77,9 +77,8 @@ std::optional<MeaningChange> meaning_change(std::span<const Token> tokens) {
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
 void read_candidates(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
-                     const std::vector<Candidate>& candidates,
-                     const QuestionWords& question, const std::vector<Doubt>& notes,
-                     std::vector<Reading>& readings) {
+                     const std::vector<Candidate>& candidates, const QuestionWords& question,
+                     const std::vector<Doubt>& notes, std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
     size_t examined = 0, later = 0;
     // The asked words as the index holds them, to pass over at a glance the documents that hold none.
@@ -136,7 +135,8 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
                     const std::vector<std::string>& words) {
     WordSet wanted(words.begin(), words.end());
     add_words_in_full(vocabulary, wanted);
-    return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& word) { return capability.known.contains(word); });
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&](const std::string& word) { return capability.known.contains(word); });
 }
 
 // Leaving out what a capability knows nothing of ("ignoring drag" of an escape speed) is its
@@ -178,13 +178,15 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
             WordSet forms{piece};
             add_words_in_full(reader.vocabulary, forms);
-            return character_count(piece) < 3 || std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-                       return index.idf.contains(form);
-                   }) || joins_known_words(index, piece) || reader.is_symbol(piece);
+            return character_count(piece) < 3 ||
+                   std::any_of(forms.begin(), forms.end(),
+                               [&](const std::string& form) { return index.idf.contains(form); }) ||
+                   joins_known_words(index, piece) || reader.is_symbol(piece);
         }));
     }
     const auto first_known = std::find(known.begin(), known.end(), true);
-    const bool foreign = !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
+    const bool foreign =
+        !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
@@ -207,20 +209,21 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     }
     const auto asked_output = [&](const Reading& reading) -> const QuantityWords* {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        const OutputSpec* output = procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+        const OutputSpec* output =
+            procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
         return output == nullptr ? nullptr : &reader.words_of(*procedure).of(*output);
     };
     // A rival that itself names a word the question never says is no plainer reading.
     const auto contradicted = [](const Reading& reading) {
-        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                           [](const Doubt& doubt) {
-                               return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
-                                      doubt.kind == DoubtKind::WordOfAnother;
-                           });
+        return std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+            return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
+                   doubt.kind == DoubtKind::WordOfAnother;
+        });
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question.words)) return false;
-        return std::all_of(asked.begin(), asked.end(), [&](const std::string& word) { return output.words.contains(word); });
+        return std::all_of(asked.begin(), asked.end(),
+                           [&](const std::string& word) { return output.words.contains(word); });
     };
     std::vector<std::optional<Doubt>> doubts(readings.size());
     for (size_t b = 0; b < readings.size(); ++b) {
@@ -229,9 +232,9 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
         const std::optional<std::string> modifier = unsaid_modifier(*output, question.words);
         if (!modifier) continue;
         for (const Reading& other : readings)
-            if (const QuantityWords* rival = asked_output(other); rival != nullptr && other.capability != readings[b].capability &&
-                                                                other.needs.empty() && other.unread == 0 && !contradicted(other) &&
-                                                                fits_plainly(*rival)) {
+            if (const QuantityWords* rival = asked_output(other);
+                rival != nullptr && other.capability != readings[b].capability && other.needs.empty() &&
+                other.unread == 0 && !contradicted(other) && fits_plainly(*rival)) {
                 doubts[b] = Doubt{DoubtKind::UnsaidModifier, {*modifier}};
                 break;
             }
@@ -267,8 +270,10 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::InvalidInput,
                               "The question is longer than " + std::to_string(LONGEST_QUESTION) + " characters.");
     const std::vector<Token> tokens = tokenize(question);
-    if (tokens.size() >= TOO_MANY_TOKENS) return failure_result(Outcome::InvalidInput, "The question is too long to read.");
-    if (tokens.empty()) return failure_result(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+    if (tokens.size() >= TOO_MANY_TOKENS)
+        return failure_result(Outcome::InvalidInput, "The question is too long to read.");
+    if (tokens.empty())
+        return failure_result(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const SearchIndex> index = search_index(model);
     const auto [start, end] = trim_lead_in(tokens);
@@ -285,8 +290,9 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::vector<Candidate> candidates = rank_capabilities(
         *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
     if (candidates.empty())
-        return failure_result(Outcome::UnrecognizedFormat, "No capability of this model matches these words. Search the "
-                                                   "capabilities or use one of the documented examples.");
+        return failure_result(Outcome::UnrecognizedFormat,
+                              "No capability of this model matches these words. Search the "
+                              "capabilities or use one of the documented examples.");
     const WordedQuestion typed = read_model_phrases(join_typed_numbers(tokens, reader->vocabulary), reader->vocabulary);
     RelationReadings relation_readings;
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
@@ -295,7 +301,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     read_candidates(model, *index, *reader, candidates, read_question_words(typed.tokens, reader->vocabulary), notes,
                     readings);
     sort_readings(readings);
-    for (Reading& reading : readings) reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
+    for (Reading& reading : readings)
+        reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
     if (const std::optional<MeaningChange> change = meaning_change(typed.tokens))
         for (Reading& reading : readings)
             if (changes_reading(model, *reader, *change, reading))

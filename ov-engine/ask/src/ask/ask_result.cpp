@@ -101,15 +101,16 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
     if (!reading.complete()) {
         answer.add_member("outcome", JsonValue::string(std::string(outcome_text(Outcome::NeedsInput))));
         answer.add_member("needs", string_array(reading.needs));
-        answer.add_member("message", JsonValue::string("This looks like " + title.name +
-                                                       ", but the question could not be read completely (" +
-                                                       incomplete_reasons(reading) +
-                                                       "). Check the inputs and solve it from the form."));
+        answer.add_member(
+            "message",
+            JsonValue::string("This looks like " + title.name + ", but the question could not be read completely (" +
+                              incomplete_reasons(reading) + "). Check the inputs and solve it from the form."));
         return answer;
     }
     const SolveResult result = solve(model, reading.capability, reading.inputs, request_target);
     answer.add_member("outcome", JsonValue::string(std::string(outcome_text(result.outcome))));
-    answer.add_member("message", JsonValue::string(result.outcome == Outcome::Solved ? title.name + "." : result.message));
+    answer.add_member("message",
+                      JsonValue::string(result.outcome == Outcome::Solved ? title.name + "." : result.message));
     JsonValue solved = answer_json(result);
     if (const OutputSpec* asked = asked_output(model, reading); asked != nullptr && result.outcome == Outcome::Solved)
         headline_asked_output(solved, *asked);
@@ -119,7 +120,8 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
 
 void set_member(JsonValue& object, std::string_view key, JsonValue value) {
     std::vector<JsonMember>& members = object.members();
-    const auto present = std::find_if(members.begin(), members.end(), [&](const JsonMember& m) { return m.first == key; });
+    const auto present =
+        std::find_if(members.begin(), members.end(), [&](const JsonMember& m) { return m.first == key; });
     if (present != members.end()) {
         present->second = std::move(value);
     } else {

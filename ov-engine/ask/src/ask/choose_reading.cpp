@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ask/ask_result.h"
-#include "ask/words/reader_words.h"
 #include "ask/search/words.h"
+#include "ask/words/reader_words.h"
 #include "base/text/join_texts.h"
-#include "engine/solve/find_procedure.h"
 #include "engine/capability/solve.h"
+#include "engine/solve/find_procedure.h"
 #include "engine/units/unit.h"
 
 namespace ov {
@@ -37,7 +37,8 @@ struct AskedValue {
 
 std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& reading) {
     const bool relation = find_relation(model.relations, reading.capability) != nullptr;
-    const SolveResult result = solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt);
+    const SolveResult result =
+        solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt);
     if (result.outcome != Outcome::Solved) return std::nullopt;
     std::optional<double> value = result.value;
     std::string unit = result.unit.value_or("");
@@ -62,7 +63,8 @@ bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
            std::abs(first->si - second->si) <= SAME_VALUE * std::max(std::abs(first->si), std::abs(second->si));
 }
 
-std::vector<std::string> top_candidate_keys(const SearchIndex& index, const std::vector<Candidate>& candidates, size_t n) {
+std::vector<std::string> top_candidate_keys(const SearchIndex& index, const std::vector<Candidate>& candidates,
+                                            size_t n) {
     std::vector<std::string> keys;
     for (size_t k = 0; k < std::min(n, candidates.size()); ++k) keys.push_back(index.docs[candidates[k].doc].key);
     return keys;
@@ -71,9 +73,11 @@ std::vector<std::string> top_candidate_keys(const SearchIndex& index, const std:
 JsonValue out_of_scope(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
                        const std::vector<Doubt>& notes) {
     const std::string noted = notes.empty() ? std::string() : " (" + join_texts(doubt_texts(notes), "; ") + ")";
-    JsonValue result = failure_result(Outcome::OutOfScope, "No capability of this model reads this question" + noted +
-                                                        ". Search the capabilities, or use a documented example.");
-    result.add_member("alternatives", alternatives_json(model, top_candidate_keys(index, candidates, MOST_ALTERNATIVES)));
+    JsonValue result =
+        failure_result(Outcome::OutOfScope, "No capability of this model reads this question" + noted +
+                                                ". Search the capabilities, or use a documented example.");
+    result.add_member("alternatives",
+                      alternatives_json(model, top_candidate_keys(index, candidates, MOST_ALTERNATIVES)));
     return result;
 }
 
@@ -149,10 +153,12 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
         if (!after_best || !reading.complete()) continue;
         // Of two capabilities that give the asked quantity, the one whose main result it is
         // answers it; the other gives it on the side.
-        if (asks_main_result(model, best) && !asks_main_result(model, reading) && same_asked_quantity(model, reading, best))
+        if (asks_main_result(model, best) && !asks_main_result(model, reading) &&
+            same_asked_quantity(model, reading, best))
             continue;
-        const bool near = best.score <= NEAR_TIE * reading.score ||
-                          (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best));
+        const bool near =
+            best.score <= NEAR_TIE * reading.score ||
+            (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best));
         if (near && !same_answer(model, best, reading)) group.push_back(&reading);
     }
     return group;

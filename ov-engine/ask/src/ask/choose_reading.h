@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/types/reading.h"
 #include "ask/search/rank.h"
 #include "ask/search/search_index.h"
+#include "ask/types/reading.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
 

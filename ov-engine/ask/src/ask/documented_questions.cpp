@@ -81,8 +81,8 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
     if (keyed != nullptr)
         if (JsonValue answer = keyed_answer(model, forms, *keyed, tokens); outcome_of(answer) == wanted) return answer;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
-        JsonValue answer = build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING,
-                                            JsonValue::array());
+        JsonValue answer =
+            build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING, JsonValue::array());
         if (outcome_of(answer) == wanted) return answer;
         Reading stated;
         stated.capability = procedure->key;

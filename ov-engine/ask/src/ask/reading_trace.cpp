@@ -32,13 +32,15 @@ std::string trace_line(const Reading& reading) {
     std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(reading.score));
     return key + " score " + score + " complete " + (reading.complete() ? "true" : "false") + " needs " +
            quoted_list(reading.needs) + " unread " + std::to_string(reading.unread) + " doubt " +
-           quoted_list(doubt_texts(reading.doubts)) + " target " + (reading.target ? "Some(" + quoted(*reading.target) + ")" : "None");
+           quoted_list(doubt_texts(reading.doubts)) + " target " +
+           (reading.target ? "Some(" + quoted(*reading.target) + ")" : "None");
 }
 
 void trace_readings(const std::vector<Reading>& readings) {
     const char* flag = std::getenv("OV_ASK_DEBUG");
     if (flag == nullptr || std::strcmp(flag, "1") != 0) return;
-    for (size_t k = 0; k < std::min(readings.size(), TRACED_READINGS); ++k) std::cerr << trace_line(readings[k]) << '\n';
+    for (size_t k = 0; k < std::min(readings.size(), TRACED_READINGS); ++k)
+        std::cerr << trace_line(readings[k]) << '\n';
 }
 
 }  // namespace ov

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ask/readers/reader_model.h"
-#include "ask/types/reading.h"
 #include "ask/search/search_index.h"
+#include "ask/types/reading.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
 

@@ -8,8 +8,7 @@ ov::PyValue ISA_BASE_HEIGHTS() { return read_list_constant<0.0, 11000.0, 20000.0
 ov::PyValue ISA_BASE_TEMPS() { return read_list_constant<288.15, 216.65, 216.65, 228.65, 270.65>(); }
 ov::PyValue ISA_LAPSE_RATES() { return read_list_constant<-0.0065, 0.0, 0.001, 0.0028, 0.0>(); }
 ov::PyValue ISA_BASE_PRESSURES() {
-    return read_list_constant<101325.0, 22632.06397346291, 5474.8886696777745, 868.0186847552279,
-                              110.90630555496608>();
+    return read_list_constant<101325.0, 22632.06397346291, 5474.8886696777745, 868.0186847552279, 110.90630555496608>();
 }
 
 ov::PyValue ISA_T0() { return read_constant<288.15>(); }

@@ -17,7 +17,8 @@
 namespace aero {
 namespace {
 
-constexpr const char* ALTITUDE_MESSAGE = "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)";
+constexpr const char* ALTITUDE_MESSAGE =
+    "the altitude must lie between -1 km and 47 km (standard atmosphere layers to 47 km)";
 
 ov::PyValue int_value(std::int64_t i) { return ov::PyValue::from_int(i); }
 
@@ -96,8 +97,7 @@ ov::PyResult geometric_from_geopotential(const ov::PyValue& H) {
 }
 
 // U.S. Standard Atmosphere, 1976, Eq. (33a), and Eq. (33b) in an isothermal layer.
-ov::PyResult layer_pressure(const ov::PyValue& pb, const ov::PyValue& Tb, const ov::PyValue& L,
-                            const ov::PyValue& dH) {
+ov::PyResult layer_pressure(const ov::PyValue& pb, const ov::PyValue& Tb, const ov::PyValue& L, const ov::PyValue& dH) {
     if (ov::values_equal(L, ov::PyValue::from_float(0.0))) {
         AERO_TRY(minus_g, ov::unary_neg(G0()));
         AERO_TRY(numerator, ov::binary_mul(minus_g, dH));

@@ -17,8 +17,7 @@ ov::PyResult isa_layer_eval(const ov::PyValue& H);
 
 // The pressure dH above the base of a layer with base pressure pb, base temperature Tb and
 // lapse rate L (isothermal when L is 0).
-ov::PyResult layer_pressure(const ov::PyValue& pb, const ov::PyValue& Tb, const ov::PyValue& L,
-                            const ov::PyValue& dH);
+ov::PyResult layer_pressure(const ov::PyValue& pb, const ov::PyValue& Tb, const ov::PyValue& L, const ov::PyValue& dH);
 
 ov::PyResult geopotential_from_geometric(const ov::PyValue& h);
 ov::PyResult geometric_from_geopotential(const ov::PyValue& H);

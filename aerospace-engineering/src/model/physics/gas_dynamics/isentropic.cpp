@@ -63,7 +63,8 @@ ov::PyResult area_ratio(const ov::PyValue& M, const ov::PyValue& gamma) {
 }
 
 // Anderson, Modern Compressible Flow, 3rd ed., Eq. (5.20) solved for M on either branch.
-ov::PyResult mach_from_area_ratio_solve(const ov::PyValue& ar, const ov::PyValue& gamma, const ov::PyValue& supersonic) {
+ov::PyResult mach_from_area_ratio_solve(const ov::PyValue& ar, const ov::PyValue& gamma,
+                                        const ov::PyValue& supersonic) {
     if (ov::values_equal(ar, num(1.0))) return num(1.0);
     const ov::PyValue residual = mach_residual(area_ratio, gamma, ar);
     const ov::PyValue passes = ov::PyValue::from_int(200);

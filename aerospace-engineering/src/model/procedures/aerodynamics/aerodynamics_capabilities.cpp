@@ -21,7 +21,8 @@ ov::PyResult default_two_pi() {
 std::vector<Capability> aerodynamics_capabilities() {
     return {
         capability<&compute_critical_mach>("aero_critical_mach", {{"Cp0"}, {"rule"}}),
-        capability<&compute_elliptic_wing_lifting_line>("aero_elliptic_wing_lifting_line", {{"AR"}, {"alpha"}, {"a0", default_two_pi}}),
+        capability<&compute_elliptic_wing_lifting_line>("aero_elliptic_wing_lifting_line",
+                                                        {{"AR"}, {"alpha"}, {"a0", default_two_pi}}),
         capability<&compute_naca4_thin_airfoil>("aero_naca4_thin_airfoil", {{"m"}, {"p"}, {"alpha"}}),
     };
 }

@@ -71,9 +71,11 @@ ov::PyResult naca4_mean_line_integrals(const ov::PyValue& n, const ov::PyValue& 
 ov::PyResult compute_naca4_thin_airfoil(ov::PyValue m, ov::PyValue p, ov::PyValue alpha) {
     AERO_CHECK(require_in_range(m, 0, 0.095, "the maximum camber must lie between 0 and 0.095 (0 to 9.5% chord)"));
     if (!is_zero(m)) {
-        AERO_CHECK(require_in_range(p, 0.05, 0.95, "the position of maximum camber must lie between 0.05 and 0.95 chord"));
+        AERO_CHECK(
+            require_in_range(p, 0.05, 0.95, "the position of maximum camber must lie between 0.05 and 0.95 chord"));
     }
-    AERO_CHECK(require_angle_within_15_degrees(alpha, "the angle of attack must lie within +-15 degrees (thin-airfoil theory, unstalled)"));
+    AERO_CHECK(require_angle_within_15_degrees(
+        alpha, "the angle of attack must lie within +-15 degrees (thin-airfoil theory, unstalled)"));
 
     AERO_TRY(I0, naca4_mean_line_integrals(ov::PyValue::from_int(0), m, p));
     AERO_TRY(I1, naca4_mean_line_integrals(ov::PyValue::from_int(1), m, p));
@@ -100,7 +102,8 @@ ov::PyResult compute_naca4_thin_airfoil(ov::PyValue m, ov::PyValue p, ov::PyValu
 ov::PyResult compute_elliptic_wing_lifting_line(ov::PyValue AR, ov::PyValue alpha, ov::PyValue a0) {
     AERO_CHECK(require_in_range(AR, 2, 40, "the aspect ratio must lie between 2 and 40 (lifting-line theory)"));
     AERO_CHECK(require_in_range(a0, 3, 7.5, "the section lift slope must lie between 3 and 7.5 per radian"));
-    AERO_CHECK(require_angle_within_15_degrees(alpha, "the angle of attack (from zero lift) must lie within +-15 degrees"));
+    AERO_CHECK(
+        require_angle_within_15_degrees(alpha, "the angle of attack (from zero lift) must lie within +-15 degrees"));
 
     AERO_LET(CL_alpha, a0 / (1 + a0 / (PI * AR)));
     AERO_LET(CL, CL_alpha * alpha);

@@ -83,8 +83,8 @@ ov::PyResult compute_landing_ground_roll(ov::PyValue W, ov::PyValue S, ov::PyVal
     AERO_LET(A, G0() * (Tr / W + mu));
     AERO_CHECK(require(0 < A, "the aircraft would not come to a stop without braking or reverse thrust"));
     // A + B VTD^2 is (g/W)(Tr + mu (W - L) + D) at touchdown, positive whenever L <= W.
-    AERO_CHECK(require(0 < A + B * VTD * VTD,
-                       "the aircraft would not decelerate (the lift at touchdown exceeds the weight)"));
+    AERO_CHECK(
+        require(0 < A + B * VTD * VTD, "the aircraft would not decelerate (the lift at touchdown exceeds the weight)"));
     AERO_LET(x, B * VTD * VTD / A);
     AERO_TRY(s, landing_distance(A, B, x, VTD));
     AERO_TRY(t, landing_time(A, B, x, VTD));

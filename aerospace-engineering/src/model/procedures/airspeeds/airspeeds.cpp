@@ -54,7 +54,8 @@ ov::PyResult ambient_at_pressure_altitude(const ov::PyValue& hp, ov::PyValue T) 
 ov::PyResult compute_true_airspeed_from_calibrated(ov::PyValue CAS, ov::PyValue hp, ov::PyValue T) {
     AERO_CHECK(require_positive("the calibrated airspeed", CAS));
     const ov::PyValue a0 = ISA_A0();
-    AERO_CHECK(require(CAS < a0, "the calibrated airspeed must be below the sea-level speed of sound (subsonic pitot formula)"));
+    AERO_CHECK(require(CAS < a0,
+                       "the calibrated airspeed must be below the sea-level speed of sound (subsonic pitot formula)"));
     AERO_TRY(air, unpack<2>(ambient_at_pressure_altitude(hp, std::move(T))));
     const auto& [p, T_air] = air;
 
@@ -65,7 +66,8 @@ ov::PyResult compute_true_airspeed_from_calibrated(ov::PyValue CAS, ov::PyValue 
 
     AERO_LET(qc_over_p, qc / p);
     AERO_TRY(M, subsonic_pitot_mach(qc_over_p));
-    AERO_CHECK(require(M < 1.0, "the flight Mach number would be supersonic; the subsonic pitot formula does not apply"));
+    AERO_CHECK(
+        require(M < 1.0, "the flight Mach number would be supersonic; the subsonic pitot formula does not apply"));
     AERO_TRY(a, speed_of_sound(T_air));
     AERO_LET(TAS, M * a);
     AERO_LET(TAS_kt, TAS / KT());

@@ -11,7 +11,8 @@ std::vector<Capability> airspeeds_capabilities() {
         capability<&compute_calibrated_airspeed>("aero_calibrated_airspeed", {{"V"}, {"hp"}, {"T", default_none}}),
         capability<&compute_mach_from_pitot>("aero_mach_from_pitot", {{"p"}, {"pt"}, {"gamma", default_gamma}}),
         capability<&compute_total_temperature>("aero_total_temperature", {{"V"}, {"T"}}),
-        capability<&compute_true_airspeed_from_calibrated>("aero_true_airspeed_from_calibrated", {{"CAS"}, {"hp"}, {"T", default_none}}),
+        capability<&compute_true_airspeed_from_calibrated>("aero_true_airspeed_from_calibrated",
+                                                           {{"CAS"}, {"hp"}, {"T", default_none}}),
     };
 }
 

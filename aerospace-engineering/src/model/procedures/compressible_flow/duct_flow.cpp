@@ -20,8 +20,11 @@ ov::PyResult compute_fanno_flow(ov::PyValue M, ov::PyValue gamma) {
     AERO_LET(p_pstar, sqrt(T_Tstar) / M);
     AERO_LET(rho_rhostar, 1.0 / (M * sqrt(T_Tstar)));
     AERO_LET(p0_p0star, pow(1.0 / T_Tstar, (g + 1.0) / (2.0 * (g - 1.0))) / M);
-    return rounded_outputs(
-        {{"fLD", fLD}, {"p_pstar", p_pstar}, {"T_Tstar", T_Tstar}, {"rho_rhostar", rho_rhostar}, {"p0_p0star", p0_p0star}});
+    return rounded_outputs({{"fLD", fLD},
+                            {"p_pstar", p_pstar},
+                            {"T_Tstar", T_Tstar},
+                            {"rho_rhostar", rho_rhostar},
+                            {"p0_p0star", p0_p0star}});
 }
 
 // Anderson, Modern Compressible Flow, 3rd ed., ch. 3 (one-dimensional flow with heat addition).
@@ -34,8 +37,11 @@ ov::PyResult compute_rayleigh_flow(ov::PyValue M, ov::PyValue gamma) {
     AERO_LET(T_Tstar, M2 * p_pstar * p_pstar);
     AERO_LET(rho_rhostar, 1.0 / (M2 * p_pstar));
     AERO_LET(p0_p0star, p_pstar * pow((2.0 + (g - 1.0) * M2) / (g + 1.0), g / (g - 1.0)));
-    return rounded_outputs(
-        {{"T0_T0star", T0_T0star}, {"T_Tstar", T_Tstar}, {"p_pstar", p_pstar}, {"rho_rhostar", rho_rhostar}, {"p0_p0star", p0_p0star}});
+    return rounded_outputs({{"T0_T0star", T0_T0star},
+                            {"T_Tstar", T_Tstar},
+                            {"p_pstar", p_pstar},
+                            {"rho_rhostar", rho_rhostar},
+                            {"p0_p0star", p0_p0star}});
 }
 
 }  // namespace aero

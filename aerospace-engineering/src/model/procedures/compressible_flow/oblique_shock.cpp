@@ -21,8 +21,13 @@ ov::PyResult shock_outputs(Output angle, const std::vector<ov::PyValue>& state) 
     const ov::PyValue& p21 = state[3];
     const ov::PyValue& r21 = state[4];
     AERO_LET(T21, p21 / r21);
-    return rounded_outputs({std::move(angle), {"M2", state[2]}, {"p2_p1", p21}, {"T2_T1", T21}, {"rho2_rho1", r21},
-                            {"p02_p01", state[5]}, {"Mn1", state[1]}});
+    return rounded_outputs({std::move(angle),
+                            {"M2", state[2]},
+                            {"p2_p1", p21},
+                            {"T2_T1", T21},
+                            {"rho2_rho1", r21},
+                            {"p02_p01", state[5]},
+                            {"Mn1", state[1]}});
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ ov::PyResult compute_oblique_shock(ov::PyValue M1, ov::PyValue theta, ov::PyValu
     AERO_CHECK(require(0 < theta && theta < PI / 2, "the deflection angle must lie between 0 and 90 degrees"));
     AERO_TRY(beta_star, max_deflection_wave_angle(M1, g));
     AERO_TRY(theta_max, deflection_angle(M1, beta_star, g));
-    AERO_CHECK(require(theta < theta_max, "the deflection exceeds the maximum for an attached oblique shock (the shock detaches)"));
+    AERO_CHECK(require(theta < theta_max,
+                       "the deflection exceeds the maximum for an attached oblique shock (the shock detaches)"));
     AERO_LET(mu, asin(1.0 / M1));
 
     // The weak shock lies between the Mach angle and beta*, the strong one between beta* and
@@ -64,7 +70,8 @@ ov::PyResult compute_oblique_shock_from_wave_angle(ov::PyValue M1, ov::PyValue b
     AERO_TRY(g, check_gamma(gamma));
     AERO_CHECK(require_number(M1, 1.0 < M1 && M1 <= 20.0, UPSTREAM_MACH));
     AERO_LET(mu, asin(1.0 / M1));
-    AERO_CHECK(require(mu < beta && beta <= PI / 2, "the wave angle must lie between the Mach angle asin(1/M1) and 90 degrees"));
+    AERO_CHECK(require(mu < beta && beta <= PI / 2,
+                       "the wave angle must lie between the Mach angle asin(1/M1) and 90 degrees"));
     AERO_TRY(shock, oblique_shock_from_beta(M1, beta, g));
     AERO_TRY(state, unpack(shock, 6));
     // tan(pi/2) is finite in floating point, so a normal shock's relation leaves a deflection of
@@ -85,7 +92,8 @@ ov::PyResult compute_max_deflection_angle(ov::PyValue M1, ov::PyValue gamma) {
     AERO_TRY(state, unpack(shock, 6));
     AERO_LET(theta_max_deg, state[0] / DEG());
     AERO_LET(beta_deg, beta_star / DEG());
-    return rounded_outputs({{"theta_max_deg", theta_max_deg}, {"beta_deg", beta_deg}, {"M2", state[2]}, {"p2_p1", state[3]}});
+    return rounded_outputs(
+        {{"theta_max_deg", theta_max_deg}, {"beta_deg", beta_deg}, {"M2", state[2]}, {"p2_p1", state[3]}});
 }
 
 }  // namespace aero

@@ -37,7 +37,8 @@ ov::PyResult invert_prandtl_meyer(const ov::PyValue& nu, const ov::PyValue& gamm
         AERO_LET(doubled, hi * 2.0);
         hi = std::move(doubled);
     }
-    return find_root(mach_residual(prandtl_meyer_angle, gamma, nu), num(1.0), std::move(hi), ov::PyValue::from_int(200));
+    return find_root(mach_residual(prandtl_meyer_angle, gamma, nu), num(1.0), std::move(hi),
+                     ov::PyValue::from_int(200));
 }
 
 // Anderson, Modern Compressible Flow, 3rd ed., Eq. (4.44).
@@ -95,7 +96,12 @@ ov::PyResult compute_expansion_fan(ov::PyValue M1, ov::PyValue theta, ov::PyValu
     AERO_LET(nu2_deg, nu2 / DEG());
     AERO_TRY(T2_T1, temperature_ratio());
     AERO_LET(rho2_rho1, pow(p2_p1, 1.0 / g));
-    return rounded_outputs({{"M2", M2}, {"nu1_deg", nu1_deg}, {"nu2_deg", nu2_deg}, {"p2_p1", p2_p1}, {"T2_T1", T2_T1}, {"rho2_rho1", rho2_rho1}});
+    return rounded_outputs({{"M2", M2},
+                            {"nu1_deg", nu1_deg},
+                            {"nu2_deg", nu2_deg},
+                            {"p2_p1", p2_p1},
+                            {"T2_T1", T2_T1},
+                            {"rho2_rho1", rho2_rho1}});
 }
 
 }  // namespace aero

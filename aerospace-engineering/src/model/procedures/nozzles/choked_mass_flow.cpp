@@ -10,7 +10,8 @@ using namespace formula;
 // Sutton & Biblarz, Rocket Propulsion Elements, 9th ed., ch. 3.
 ov::PyResult compute_choked_mass_flow(ov::PyValue p0, ov::PyValue T0, ov::PyValue A, ov::PyValue gamma, ov::PyValue R) {
     AERO_TRY(g, check_gamma(gamma));
-    AERO_CHECK(require_positive("the stagnation pressure, stagnation temperature, throat area and gas constant", p0, T0, A, R));
+    AERO_CHECK(require_positive("the stagnation pressure, stagnation temperature, throat area and gas constant", p0, T0,
+                                A, R));
     // T*/T0, the critical temperature ratio.
     AERO_LET(c, 2.0 / (g + 1.0));
     AERO_TRY(Gamma, vandenkerckhove_gamma(g));

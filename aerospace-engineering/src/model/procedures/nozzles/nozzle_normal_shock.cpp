@@ -47,7 +47,8 @@ ov::PyResult compute_nozzle_normal_shock(ov::PyValue pc, ov::PyValue pb, ov::PyV
     AERO_TRY(sup_ratio, stagnation_pressure_ratio(M_sup, g));
     AERO_LET(p_es, pc / sup_ratio * exit_state[1]);
     AERO_CHECK(require(p_es < pb && pb < p_sub,
-                       "a normal shock stands inside the nozzle only for back pressures between the exit-shock and the critical subsonic pressures"));
+                       "a normal shock stands inside the nozzle only for back pressures between the exit-shock and the "
+                       "critical subsonic pressures"));
 
     // Behind the shock the flow leaves subsonic at pb; p01 At = p02 A2* fixes the exit Mach number.
     AERO_LET(target, pb / pc * eps);

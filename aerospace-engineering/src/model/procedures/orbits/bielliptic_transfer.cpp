@@ -23,10 +23,16 @@ ov::PyResult compute_bielliptic_transfer(ov::PyValue h1, ov::PyValue h2, ov::PyV
     AERO_LET(dv3, sqrt(mu * (2 / r2 - 1 / a2)) - sqrt(mu / r2));
     AERO_LET(t, PI * (sqrt(pow(a1, 3) / mu) + sqrt(pow(a2, 3) / mu)));
     AERO_LET(at, (r1 + r2) / 2);
-    AERO_LET(dv_hohmann, (sqrt(mu * (2 / r1 - 1 / at)) - sqrt(mu / r1)) + (sqrt(mu / r2) - sqrt(mu * (2 / r2 - 1 / at))));
+    AERO_LET(dv_hohmann,
+             (sqrt(mu * (2 / r1 - 1 / at)) - sqrt(mu / r1)) + (sqrt(mu / r2) - sqrt(mu * (2 / r2 - 1 / at))));
     AERO_LET(dv, dv1 + dv2 + dv3);
     AERO_LET(t_days, t / DAY());
-    return rounded_outputs({{"dv1", dv1}, {"dv2", dv2}, {"dv3", dv3}, {"dv", dv}, {"t", t}, {"t_days", t_days},
+    return rounded_outputs({{"dv1", dv1},
+                            {"dv2", dv2},
+                            {"dv3", dv3},
+                            {"dv", dv},
+                            {"t", t},
+                            {"t_days", t_days},
                             {"dv_hohmann", dv_hohmann}});
 }
 

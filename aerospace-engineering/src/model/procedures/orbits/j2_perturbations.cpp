@@ -42,7 +42,8 @@ ov::PyResult compute_j2_nodal_regression(ov::PyValue hp, ov::PyValue i, ov::PyVa
 // oblateness: advance of the perigee).
 ov::PyResult compute_j2_apsidal_rotation(ov::PyValue hp, ov::PyValue ha, ov::PyValue i) {
     AERO_TRY(orbit, j2_orbit_elements(hp, ha, i));
-    AERO_CHECK(require(1e-4 <= orbit.e, "the orbit must be eccentric (apogee above perigee) for its perigee to be defined"));
+    AERO_CHECK(
+        require(1e-4 <= orbit.e, "the orbit must be eccentric (apogee above perigee) for its perigee to be defined"));
     AERO_LET(rate, 0.75 * orbit.n * J2() * pow(R_EARTH() / orbit.p, 2) * (5 * pow(cos(i), 2) - 1));
     AERO_LET(argp_rate_deg_day, rate / DEG() * DAY());
     return rounded_outputs({{"argp_rate_deg_day", argp_rate_deg_day}, {"argp_rate", rate}});

@@ -108,7 +108,9 @@ ov::PyResult check_lambert_inputs(const ov::PyValue& r1, const ov::PyValue& r2, 
 // the long way.
 ov::PyResult transfer_angle(const ov::PyValue& r1, const ov::PyValue& r2, const ov::PyValue& n1, const ov::PyValue& n2,
                             const ov::PyValue& direction) {
-    const auto component = [](const ov::PyValue& r, int index) { return ov::get_item(r, ov::PyValue::from_int(index)); };
+    const auto component = [](const ov::PyValue& r, int index) {
+        return ov::get_item(r, ov::PyValue::from_int(index));
+    };
     AERO_TRY(x1, component(r1, 0));
     AERO_TRY(y1, component(r1, 1));
     AERO_TRY(x2, component(r2, 0));
@@ -171,8 +173,10 @@ ov::Expected<Transfer, ov::PyErr> transfer_in_time(const TransferGeometry& geome
     AERO_LET(f, 1 - y / n1);
     AERO_LET(g, A * sqrt(y / MU_EARTH_KM()));
     AERO_LET(g_dot, 1 - y / n2);
-    AERO_TRY(v1, pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((b - f * a) / g); }));
-    AERO_TRY(v2, pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((g_dot * b - a) / g); }));
+    AERO_TRY(v1,
+             pairwise(r1, r2, [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((b - f * a) / g); }));
+    AERO_TRY(v2, pairwise(r1, r2,
+                          [&](const ov::PyValue& a, const ov::PyValue& b) { return evaluate((g_dot * b - a) / g); }));
     return Transfer{std::move(v1), std::move(v2), std::move(relative_miss)};
 }
 

@@ -23,7 +23,8 @@ std::vector<Capability> orbits_capabilities() {
         capability<&compute_escape_speed>("aero_escape_speed", {{"h"}}),
         capability<&compute_j2_apsidal_rotation>("aero_j2_apsidal_rotation", {{"hp"}, {"ha"}, {"i"}}),
         capability<&compute_j2_nodal_regression>("aero_j2_nodal_regression", {{"hp"}, {"i"}, {"ha", default_none}}),
-        capability<&compute_lambert_problem>("aero_lambert_problem", {{"r1"}, {"r2"}, {"tof"}, {"direction", default_prograde}}),
+        capability<&compute_lambert_problem>("aero_lambert_problem",
+                                             {{"r1"}, {"r2"}, {"tof"}, {"direction", default_prograde}}),
         capability<&compute_satellite_coverage>("aero_satellite_coverage", {{"h"}, {"eps_min", default_zero}}),
         capability<&compute_sun_synchronous_inclination>("aero_sun_synchronous_inclination", {{"h"}}),
     };

@@ -21,7 +21,8 @@ ov::PyResult compute_satellite_coverage(ov::PyValue h, ov::PyValue eps_min) {
     AERO_LET(lambda_deg, degrees(lambda));
     AERO_LET(nadir_deg, degrees(eta));
     AERO_LET(coverage, (1 - cos(lambda)) / 2);
-    return rounded_outputs({{"lambda_deg", lambda_deg}, {"nadir_deg", nadir_deg}, {"slant_range", d}, {"coverage", coverage}});
+    return rounded_outputs(
+        {{"lambda_deg", lambda_deg}, {"nadir_deg", nadir_deg}, {"slant_range", d}, {"coverage", coverage}});
 }
 
 }  // namespace aero

@@ -10,8 +10,8 @@ using namespace formula;
 
 ov::PyResult ballistic_entry(const ov::PyValue& m, const ov::PyValue& CD, const ov::PyValue& A, const ov::PyValue& VE,
                              const ov::PyValue& gamma_e, const ov::PyValue& H, const ov::PyValue& rho0) {
-    AERO_CHECK(require_positive("the mass, drag coefficient, area, entry speed, scale height and surface density", m, CD,
-                                A, VE, H, rho0));
+    AERO_CHECK(require_positive("the mass, drag coefficient, area, entry speed, scale height and surface density", m,
+                                CD, A, VE, H, rho0));
     AERO_CHECK(require(0 < gamma_e && gamma_e <= PI / term(2),
                        "the entry flight-path angle (below the horizontal) must lie between 0 and 90 degrees"));
     AERO_CHECK(require(2 * DEG() <= gamma_e,

@@ -36,10 +36,8 @@ ov::PyResult compute_identical_stages_payload(ov::PyValue n, ov::PyValue dv, ov:
     AERO_LET(lam, (1.0 - eps * R) / (R - 1.0));
     AERO_LET(payload_fraction, pow(lam / (1.0 + lam), n));
     AERO_LET(gross_per_payload, 1.0 / payload_fraction);
-    return rounded_outputs({{"lam", lam},
-                            {"payload_fraction", payload_fraction},
-                            {"R", R},
-                            {"gross_per_payload", gross_per_payload}});
+    return rounded_outputs(
+        {{"lam", lam}, {"payload_fraction", payload_fraction}, {"R", R}, {"gross_per_payload", gross_per_payload}});
 }
 
 }  // namespace aero

@@ -43,7 +43,8 @@ ov::PyResult check_stages(const ov::PyValue& Isp, const ov::PyValue& eps) {
     AERO_TRY(stages, zip_rows({Isp, eps}));
     for (const auto& stage : stages) {
         AERO_CHECK(check_isp(stage[0]));
-        AERO_CHECK(require(0.01 <= stage[1] && stage[1] <= 0.5, "each structural coefficient must lie between 0.01 and 0.5"));
+        AERO_CHECK(
+            require(0.01 <= stage[1] && stage[1] <= 0.5, "each structural coefficient must lie between 0.01 and 0.5"));
     }
     return ov::PyValue();
 }
@@ -71,7 +72,8 @@ ov::PyValue staging_delta_v_function(ov::PyValue c, ov::PyValue eps) {
 // mass ratio is 1, so that every logarithm's argument is positive; hi doubled from 2 lo
 // until the stages give at least dv.
 ov::Expected<std::array<ov::PyValue, 2>, ov::PyErr> multiplier_bracket(const ov::PyValue& c, const ov::PyValue& eps,
-                                                                       const ov::PyValue& delta_v, const ov::PyValue& dv) {
+                                                                       const ov::PyValue& delta_v,
+                                                                       const ov::PyValue& dv) {
     AERO_TRY(unit_ratio_multipliers, list_over_pairs(c, eps, [](const ov::PyValue& c_i, const ov::PyValue& eps_i) {
                  return evaluate(1.0 / (c_i * (1.0 - eps_i)));
              }));
@@ -130,7 +132,8 @@ ov::PyResult stage_masses(const ov::PyValue& R, const ov::PyValue& eps, const ov
 // (optimal staging).
 ov::PyResult compute_optimal_staging(ov::PyValue Isp, ov::PyValue eps, ov::PyValue dv, ov::PyValue m_pl) {
     AERO_TRY(counts_agree, stage_counts_agree(Isp, eps));
-    AERO_CHECK(require_that(counts_agree, "give 2 to 5 stages, the same number of specific impulses and structural coefficients"));
+    AERO_CHECK(require_that(counts_agree,
+                            "give 2 to 5 stages, the same number of specific impulses and structural coefficients"));
     AERO_CHECK(check_stages(Isp, eps));
     AERO_CHECK(require_positive("the delta-v and the payload mass", dv, m_pl));
 
@@ -152,7 +155,8 @@ ov::PyResult compute_optimal_staging(ov::PyValue Isp, ov::PyValue eps, ov::PyVal
     const ov::PyValue delta_v = staging_delta_v_function(c, eps);
     AERO_TRY(bracket, multiplier_bracket(c, eps, delta_v, dv));
     auto& [lo, hi] = bracket;
-    AERO_TRY(lambda, find_root(shifted_callable(delta_v, dv), std::move(lo), std::move(hi), ov::PyValue::from_int(200)));
+    AERO_TRY(lambda,
+             find_root(shifted_callable(delta_v, dv), std::move(lo), std::move(hi), ov::PyValue::from_int(200)));
 
     AERO_TRY(R, list_over_pairs(c, eps, [&](const ov::PyValue& c_i, const ov::PyValue& eps_i) {
                  return evaluate((lambda * c_i - 1.0) / (lambda * c_i * eps_i));
@@ -161,8 +165,7 @@ ov::PyResult compute_optimal_staging(ov::PyValue Isp, ov::PyValue eps, ov::PyVal
     AERO_TRY(m0, ov::get_item(rocket, ov::PyValue::from_int(0)));
     AERO_TRY(stage_mass, ov::get_item(rocket, ov::PyValue::from_int(1)));
     AERO_LET(payload_fraction, m_pl / m0);
-    return rounded_outputs(
-        {{"m0", m0}, {"payload_fraction", payload_fraction}, {"R", R}, {"stage_mass", stage_mass}});
+    return rounded_outputs({{"m0", m0}, {"payload_fraction", payload_fraction}, {"R", R}, {"stage_mass", stage_mass}});
 }
 
 }  // namespace aero

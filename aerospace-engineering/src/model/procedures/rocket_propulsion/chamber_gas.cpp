@@ -90,8 +90,9 @@ ov::PyResult compute_ideal_exhaust_velocity(ov::PyValue Tc, ov::PyValue Mw, ov::
         Me = std::move(finite_mach);
     }
     AERO_LET(finite, isfinite(Me));
-    AERO_CHECK(require_that(ov::is_truthy(finite),
-                            "an exit pressure of zero gives an infinite exit Mach number; use a positive exit pressure"));
+    AERO_CHECK(
+        require_that(ov::is_truthy(finite),
+                     "an exit pressure of zero gives an infinite exit Mach number; use a positive exit pressure"));
     AERO_LET(Isp, ve / G0());
     return rounded_outputs({{"ve", ve}, {"Isp", Isp}, {"Me", Me}});
 }

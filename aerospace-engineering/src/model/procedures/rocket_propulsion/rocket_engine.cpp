@@ -31,14 +31,8 @@ ov::PyResult compute_rocket_engine_performance(ov::PyValue pc, ov::PyValue Tc, o
     AERO_LET(F, mdot * ve + (pe - pa) * eps * At);
     AERO_LET(Isp, F / (mdot * G0()));
     AERO_LET(CF, F / (pc * At));
-    return rounded_outputs({{"F", F},
-                            {"mdot", mdot},
-                            {"Isp", Isp},
-                            {"CF", CF},
-                            {"c_star", c_star},
-                            {"pe", pe},
-                            {"ve", ve},
-                            {"Me", Me}});
+    return rounded_outputs(
+        {{"F", F}, {"mdot", mdot}, {"Isp", Isp}, {"CF", CF}, {"c_star", c_star}, {"pe", pe}, {"ve", ve}, {"Me", Me}});
 }
 
 // Sutton & Biblarz, Rocket Propulsion Elements, 9th ed., ch. 3: F = CF pc At.

@@ -8,7 +8,8 @@ namespace aero {
 // The rows of the topic Rockets in the pack's order.
 std::vector<Capability> rockets_capabilities() {
     return {
-        capability<&compute_rocket_thrust>("aero_rocket_thrust", {{"mdot"}, {"ve"}, {"pe", default_none}, {"pa", default_none}, {"Ae", default_none}}),
+        capability<&compute_rocket_thrust>(
+            "aero_rocket_thrust", {{"mdot"}, {"ve"}, {"pe", default_none}, {"pa", default_none}, {"Ae", default_none}}),
     };
 }
 

@@ -32,8 +32,15 @@ ov::PyResult compute_isa_properties(ov::PyValue h) {
     AERO_LET(delta, p / ISA_P0());
     AERO_LET(theta, T / ISA_T0());
     AERO_TRY(H, geopotential_from_geometric(h));
-    return rounded_outputs({{"T", T}, {"p", p}, {"rho", rho}, {"a", a}, {"mu", mu},
-                            {"sigma", sigma}, {"delta", delta}, {"theta", theta}, {"H", H}});
+    return rounded_outputs({{"T", T},
+                            {"p", p},
+                            {"rho", rho},
+                            {"a", a},
+                            {"mu", mu},
+                            {"sigma", sigma},
+                            {"delta", delta},
+                            {"theta", theta},
+                            {"H", H}});
 }
 
 // U.S. Standard Atmosphere, 1976, Eqs. (17) and (18).

@@ -73,7 +73,8 @@ std::optional<CapabilityRef> show_other_readings(const CapPage& page, const Ques
     WrappingRow line(width);
     line.text(fonts.sans(FontSet::BODY), palette.muted, "Or read as:");
     for (const SearchRow* row : others) {
-        const std::string label = row->model_id == page.model->id ? row->title : row->title + " (" + row->model_name + ")";
+        const std::string label =
+            row->model_id == page.model->id ? row->title : row->title + " (" + row->model_name + ")";
         if (line.link(fonts.sans(FontSet::BODY), palette.accent, label)) clicked = reference_of(*row);
     }
     return clicked;

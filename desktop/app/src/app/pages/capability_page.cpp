@@ -86,7 +86,8 @@ void show_figures(const CapPage& page, float width, const Palette& palette, cons
         const ImVec2 row_start = ImGui::GetCursorScreenPos();
         float row_bottom = row_start.y;
         for (std::size_t i = first; i < std::min(first + columns, page.figures.size()); ++i) {
-            ImGui::SetCursorScreenPos(ImVec2(row_start.x + static_cast<float>(i - first) * (column_width + gap), row_start.y));
+            ImGui::SetCursorScreenPos(
+                ImVec2(row_start.x + static_cast<float>(i - first) * (column_width + gap), row_start.y));
             const float height = draw_frame(card_style(palette), column_width,
                                             [&](float inner) { show_figure(page.figures[i], inner, palette, fonts); });
             row_bottom = std::max(row_bottom, row_start.y + height);

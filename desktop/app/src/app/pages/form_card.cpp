@@ -125,8 +125,9 @@ void show_target_selector(CapForm& form, float width) {
     ImGui::TextUnformatted("Find");
     ImGui::SameLine();
     const auto label = [](const FormField& field) { return field.symbol + " \u2014 " + field.meaning; };
-    const auto current = std::find_if(form.fields.begin(), form.fields.end(),
-                                      [&](const FormField& field) { return form.target && field.symbol == *form.target; });
+    const auto current = std::find_if(form.fields.begin(), form.fields.end(), [&](const FormField& field) {
+        return form.target && field.symbol == *form.target;
+    });
     const std::string face = current != form.fields.end() ? label(*current) : form.target.value_or("");
     ImGui::SetNextItemWidth(std::min(width - 8.0f, 460.0f));
     if (ImGui::BeginCombo(("##find-" + form.key).c_str(), face.c_str())) {
@@ -187,10 +188,11 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
                        const std::vector<FieldNote>& notes, const Palette& palette, const FontSet& fonts) {
     FormRequests requests;
     styled_text(fonts.bold(17.0f), palette.text, "Compute");
-    styled_text(fonts.sans(FontSet::SMALL), palette.muted,
-                form.target_choice
-                    ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
-                    : "Fill in the inputs (prefilled with a worked example), then press Compute.");
+    styled_text(
+        fonts.sans(FontSet::SMALL), palette.muted,
+        form.target_choice
+            ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
+            : "Fill in the inputs (prefilled with a worked example), then press Compute.");
     vertical_space(6.0f);
     if (form.target_choice) {
         show_target_selector(form, width);

@@ -1,8 +1,8 @@
 #include "app/pages/home_page.h"
 
+#include <imgui.h>
 #include <algorithm>
 #include <span>
-#include <imgui.h>
 
 #include "app/widgets/card.h"
 #include "app/widgets/layout_rules.h"
@@ -47,7 +47,8 @@ void show_topic_row(std::span<const IndexTopic> topics, int columns, float width
     float row_bottom = row_start.y;
     for (std::size_t i = 0; i < topics.size(); ++i) {
         ImGui::SetCursorScreenPos(ImVec2(row_start.x + static_cast<float>(i) * (column_width + gap), row_start.y));
-        const float height = draw_frame(card_style(palette), column_width, [&](float) { show_topic_card(topics[i], palette, fonts, clicked); });
+        const float height = draw_frame(card_style(palette), column_width,
+                                        [&](float) { show_topic_card(topics[i], palette, fonts, clicked); });
         row_bottom = std::max(row_bottom, row_start.y + height);
     }
     ImGui::SetCursorScreenPos(ImVec2(row_start.x, row_bottom));

@@ -86,9 +86,9 @@ void show_value_line(const ValueRow& row, const Palette& palette, const FontSet&
         composed += run.text;
         baseline = std::max(baseline, run.font->Ascent);
     }
-    const std::vector<LineRange> lines = line_ranges(composed, width - COPY_BUTTON_ROOM, [&](std::size_t begin, std::size_t end) {
-        return runs_width(runs, begin, end);
-    });
+    const std::vector<LineRange> lines =
+        line_ranges(composed, width - COPY_BUTTON_ROOM,
+                    [&](std::size_t begin, std::size_t end) { return runs_width(runs, begin, end); });
     ImGui::BeginGroup();
     ImGui::PushTextWrapPos(-1.0f);  // the lines are already broken
     for (const LineRange& line : lines) draw_runs_line(runs, line, baseline);
@@ -127,7 +127,8 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 void show_outcome(const ComputeResult& result, const std::optional<std::string>& asked, float width,
                   const Palette& palette, const FontSet& fonts) {
-    styled_text(fonts.bold(17.0f), result.solved ? palette.positive : palette.negative, outcome_heading(result.outcome));
+    styled_text(fonts.bold(17.0f), result.solved ? palette.positive : palette.negative,
+                outcome_heading(result.outcome));
     if (!result.solved) {
         text_wrapped_at_spaces(readable_message(result.message));
         return;

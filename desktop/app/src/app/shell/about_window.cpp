@@ -30,7 +30,8 @@ void show_about(const Palette& palette, const FontSet& fonts) {
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
     ImGui::PushFont(fonts.sans(FontSet::SMALL));
     text_wrapped_at_spaces(
-        "Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear the search");
+        "Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear the "
+        "search");
     ImGui::PopFont();
 }
 
@@ -52,8 +53,7 @@ void show_about_window(bool& open, const Palette& palette, const FontSet& fonts)
     ImGui::SetNextWindowSize(ImVec2(ABOUT_WIDTH, 0.0f), ImGuiCond_Appearing);
     const ImVec2 centre = ImGui::GetMainViewport()->GetCenter();
     ImGui::SetNextWindowPos(centre, ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
-    if (ImGui::Begin(window_name.c_str(), &still_open,
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize)) {
+    if (ImGui::Begin(window_name.c_str(), &still_open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize)) {
         show_about(palette, fonts);
     }
     ImGui::End();

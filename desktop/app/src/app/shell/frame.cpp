@@ -108,8 +108,9 @@ void show_central_panel(App& app, const Palette& palette) {
     if (CapPage* page = capability_page(app)) {
         show_capability_page(app, *page, column.width, palette);
     } else {
-        const std::string_view model_id =
-            std::holds_alternative<OverviewPage>(app.page) ? std::get<OverviewPage>(app.page).model_id : aero::MODEL_ENTRY.id;
+        const std::string_view model_id = std::holds_alternative<OverviewPage>(app.page)
+                                              ? std::get<OverviewPage>(app.page).model_id
+                                              : aero::MODEL_ENTRY.id;
         if (const std::optional<std::string> clicked = show_home(model_id, column.width, palette, app.fonts)) {
             open_capability(app, model_id, *clicked, true);
         }

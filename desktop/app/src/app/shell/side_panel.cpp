@@ -38,8 +38,8 @@ bool show_result(const SearchRow& row, bool selected, bool scroll_to, bool dark,
     const ImVec2 bottom_right(top_left.x + width, ImGui::GetItemRectMax().y + margin.y);
     splitter.SetCurrentChannel(draw_list, 0);
     if (selected) {
-        draw_list->AddRectFilled(top_left, bottom_right, ImGui::GetColorU32(premultiplied_to_imvec4(search_highlight(dark))),
-                                 6.0f);
+        draw_list->AddRectFilled(top_left, bottom_right,
+                                 ImGui::GetColorU32(premultiplied_to_imvec4(search_highlight(dark))), 6.0f);
     }
     splitter.Merge(draw_list);
     ImGui::SetCursorScreenPos(top_left);
@@ -78,9 +78,9 @@ void show_model_browser(App& app, const Palette& palette) {
     const std::string* clicked = nullptr;
     ImGui::PushFont(app.fonts.sans(BROWSER_TEXT_SIZE));
     for (const IndexTopic& topic : entry->topics) {
-        const bool holds_reveal =
-            reveal && reveal->first == entry->id &&
-            std::any_of(topic.caps.begin(), topic.caps.end(), [&](const CatalogRow& row) { return row.key == reveal->second; });
+        const bool holds_reveal = reveal && reveal->first == entry->id &&
+                                  std::any_of(topic.caps.begin(), topic.caps.end(),
+                                              [&](const CatalogRow& row) { return row.key == reveal->second; });
         // Revealing a capability shows its topic alone, so the list does not grow with every visit.
         if (reveal) ImGui::SetNextItemOpen(holds_reveal);
         ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.muted));

@@ -78,22 +78,21 @@ int after_output(int status) {
 int run_main(const std::vector<std::string>& arguments, SelfTestRun run_selftest) {
     const LaunchRequest request = read_command_line(arguments);
     switch (request.mode) {
-        case LaunchMode::PrintVersion:
-            std::cout << version_line() << '\n';
-            return after_output(0);
-        case LaunchMode::PrintUsage:
-            std::cout << usage_line() << '\n';
-            return after_output(0);
-        case LaunchMode::SelfTest:
-            return after_output(run_selftest());
-        case LaunchMode::OpenWindow:
-            break;
+        case LaunchMode::PrintVersion: std::cout << version_line() << '\n'; return after_output(0);
+        case LaunchMode::PrintUsage: std::cout << usage_line() << '\n'; return after_output(0);
+        case LaunchMode::SelfTest: return after_output(run_selftest());
+        case LaunchMode::OpenWindow: break;
     }
     const std::string_view icon = embedded_icon_png();
-    const WindowOptions window{window_title(), app_id(), 1320, 860, 760, 520,
+    const WindowOptions window{window_title(),
+                               app_id(),
+                               1320,
+                               860,
+                               760,
+                               520,
                                {reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()}};
-    const std::optional<std::string> error = run_window_shell(
-        window, [&](const RepaintHandle& repaint) { return create_app(request.options, repaint); });
+    const std::optional<std::string> error =
+        run_window_shell(window, [&](const RepaintHandle& repaint) { return create_app(request.options, repaint); });
     if (error) {
         // The error can quote the DISPLAY variable, which may hold any bytes.
         std::cerr << "ORVENA could not open its window: " << ov::debug_escaped(*error) << '\n';

@@ -11,8 +11,8 @@
 #include "app/window/window_shell.h"
 #include "core/compute/channel.h"
 #include "core/compute/compute_result.h"
-#include "core/compute/worker_pool.h"
 #include "core/compute/worker_message.h"
+#include "core/compute/worker_pool.h"
 #include "core/data/cap_form.h"
 #include "core/data/caps_file.h"
 #include "core/search/question_route.h"
@@ -59,9 +59,9 @@ struct App {
     std::string search_text;
     std::size_t search_selection = 0;  // the highlighted search result
     std::string ask_text;
-    std::optional<QuestionRoute> route;      // the last question that chose a capability
-    std::optional<AskResults> ask_results;   // the last question that chose none
-    std::optional<std::string> focus_input;  // the form input that takes keyboard focus next frame
+    std::optional<QuestionRoute> route;       // the last question that chose a capability
+    std::optional<AskResults> ask_results;    // the last question that chose none
+    std::optional<std::string> focus_input;   // the form input that takes keyboard focus next frame
     std::optional<CapabilityRef> routed_key;  // the page that routing opened
     // A one-shot request to reveal this capability in the topic browser.
     std::optional<CapabilityRef> current_key;

@@ -18,7 +18,8 @@ void open_capability(App& app, std::string_view model_id, std::string_view key, 
     CapPage page;
     page.key = std::string(key);
     page.title = cap_data ? cap_data->name : title_from_key(key);
-    if (const std::optional<CatalogListing> listing = catalog_listing(model_id, key)) page.topic = std::string(listing->topic);
+    if (const std::optional<CatalogListing> listing = catalog_listing(model_id, key))
+        page.topic = std::string(listing->topic);
     page.form = std::move(*form);
     page.model = &aero::MODEL_ENTRY;
     page.cap_data = cap_data;

@@ -29,7 +29,9 @@ void show_equation_runs(const CapData& cap, float width, const FontSet& fonts, R
             x = 0.0f;
             y += line_height;
         }
-        const float offset = run.style == 1 ? 0.0f : run.style == 2 ? line_height - extent.y : (line_height - extent.y) / 2.0f;
+        const float offset = run.style == 1   ? 0.0f
+                             : run.style == 2 ? line_height - extent.y
+                                              : (line_height - extent.y) / 2.0f;
         draw_list->PushTextureID(font->ContainerAtlas->TexID);  // each font size has an atlas of its own
         draw_list->AddText(font, size, ImVec2(origin.x + x, origin.y + y + offset), to_imu32(colour), run.text.c_str());
         draw_list->PopTextureID();

@@ -14,9 +14,9 @@ struct ColumnGeometry {
 ColumnGeometry centred_column_geometry(float available_width);
 
 // Grid column counts, each clamped to 1..3.
-int form_columns(float available_width);   // one per 330 points
-int topic_columns(float available_width);  // one per 360 points
-int figure_columns(float available_width); // two from 900 points
+int form_columns(float available_width);    // one per 330 points
+int topic_columns(float available_width);   // one per 360 points
+int figure_columns(float available_width);  // two from 900 points
 
 // The width a figure is shown at in a column whose card holds `inner_width` points: the width
 // one of two columns holds where two begin, so a figure keeps its size as the columns change,

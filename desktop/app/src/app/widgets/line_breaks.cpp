@@ -8,7 +8,8 @@ namespace desktop {
 namespace {
 
 // The end of the longest run of whole characters from `begin` that fits, at least one.
-std::size_t fitting_end(std::string_view text, std::size_t begin, std::size_t end, float width, const RangeWidth& measure) {
+std::size_t fitting_end(std::string_view text, std::size_t begin, std::size_t end, float width,
+                        const RangeWidth& measure) {
     std::size_t fitting = begin;
     for (std::size_t at = begin + 1; at <= end; ++at) {
         if (at < end && !ov::is_utf8_lead(text[at])) continue;
@@ -67,8 +68,9 @@ std::vector<LineRange> line_ranges(std::string_view text, float width, const Ran
 
 std::string broken_at_spaces(std::string_view text, float width, const TextWidth& measure) {
     std::string out;
-    for (const LineRange& line :
-         line_ranges(text, width, [&](std::size_t begin, std::size_t end) { return measure(text.substr(begin, end - begin)); })) {
+    for (const LineRange& line : line_ranges(text, width, [&](std::size_t begin, std::size_t end) {
+             return measure(text.substr(begin, end - begin));
+         })) {
         out.append(text.substr(line.begin, line.end - line.begin));
         out.push_back('\n');
     }

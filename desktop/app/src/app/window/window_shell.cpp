@@ -31,11 +31,14 @@ constexpr int FRAMES_UNTIL_STABLE = 3;
 // While something moves, frames come at about 30 a second.
 constexpr double ANIMATION_FRAME_SECONDS = 1.0 / 30.0;
 
-KeyEventQueue& key_queue_of(GLFWwindow* window) { return *static_cast<KeyEventQueue*>(glfwGetWindowUserPointer(window)); }
+KeyEventQueue& key_queue_of(GLFWwindow* window) {
+    return *static_cast<KeyEventQueue*>(glfwGetWindowUserPointer(window));
+}
 
 void queue_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
     const bool modifier = key >= GLFW_KEY_LEFT_SHIFT && key <= GLFW_KEY_RIGHT_SUPER;
-    key_queue_of(window).push({KeyEvent::Kind::Key, key, scancode, static_cast<KeyEvent::Action>(action), mods, 0, modifier});
+    key_queue_of(window).push(
+        {KeyEvent::Kind::Key, key, scancode, static_cast<KeyEvent::Action>(action), mods, 0, modifier});
 }
 
 void queue_character(GLFWwindow* window, unsigned codepoint) {

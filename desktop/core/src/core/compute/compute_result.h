@@ -33,8 +33,8 @@ struct ComputeResult {
     std::string method_line;
     std::vector<std::string> assumptions;
     std::optional<std::string> explanation;
-    double elapsed_ms = 0.0;  // the engine's time, request text in to answer text out
-    bool solved = false;      // only a solved result asks for figures
+    double elapsed_ms = 0.0;             // the engine's time, request text in to answer text out
+    bool solved = false;                 // only a solved result asks for figures
     std::vector<FieldNote> field_notes;  // the inputs an unsolved answer names, in form order
 };
 

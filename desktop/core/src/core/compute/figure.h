@@ -10,7 +10,7 @@ namespace desktop {
 // A rasterised figure: rows top to bottom, 4 bytes R, G, B, A per pixel, straight alpha.
 struct Raster {
     std::vector<uint8_t> pixels;
-    uint32_t width = 0;  // 1 to 4096
+    uint32_t width = 0;   // 1 to 4096
     uint32_t height = 0;  // 1 to 4096
 };
 

@@ -47,8 +47,8 @@ bool intrinsic_size(RsvgHandle* handle, double& width, double& height) {
     gboolean has_width = FALSE, has_height = FALSE, has_view_box = FALSE;
     RsvgLength unused_width, unused_height;
     RsvgRectangle view_box;
-    rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &unused_width, &has_height, &unused_height,
-                                         &has_view_box, &view_box);
+    rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &unused_width, &has_height, &unused_height, &has_view_box,
+                                         &view_box);
     if (!has_view_box) return false;
     width = view_box.width;
     height = view_box.height;

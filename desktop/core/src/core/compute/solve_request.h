@@ -10,7 +10,7 @@ namespace desktop {
 
 // A form as the engine's solve request, with the typed values its explanation quotes.
 struct SolveRequest {
-    std::string text;              // compact {"key", "inputs", "target"}; every input a JSON string
+    std::string text;                // compact {"key", "inputs", "target"}; every input a JSON string
     ov::JsonValue explained_inputs;  // symbol -> {"value": typed value, "unit": unit text}
 };
 

@@ -20,8 +20,8 @@ constexpr double PATH_LIMIT = 3000.0;
 constexpr double CLIP_X_MIN = -4000.0, CLIP_X_MAX = 4520.0;
 constexpr double CLIP_Y_MIN = -4000.0, CLIP_Y_MAX = 4340.0;
 
-constexpr std::array<std::string_view, 15> GEOMETRY_ATTRIBUTES{
-    "x", "y", "r", "d", "cx", "cy", "rx", "ry", "x1", "y1", "x2", "y2", "width", "height", "points"};
+constexpr std::array<std::string_view, 15> GEOMETRY_ATTRIBUTES{"x",  "y",  "r",  "d",  "cx",    "cy",     "rx",    "ry",
+                                                               "x1", "y1", "x2", "y2", "width", "height", "points"};
 
 bool is_name_char(char c) { return ov::is_ascii_letter(c) || ov::is_ascii_digit(c) || c == '_' || c == '-'; }
 
@@ -212,9 +212,9 @@ std::string sanitize_svg(std::string_view svg) {
         const std::string_view name = svg.substr(name_start, equals - name_start);
         const std::string_view value = svg.substr(value_start, value_end - value_start);
         out += svg.substr(from, value_start - from);
-        const bool geometry = name_start > 0 && svg[name_start - 1] == ' ' &&
-                              std::find(GEOMETRY_ATTRIBUTES.begin(), GEOMETRY_ATTRIBUTES.end(), name) !=
-                                  GEOMETRY_ATTRIBUTES.end();
+        const bool geometry =
+            name_start > 0 && svg[name_start - 1] == ' ' &&
+            std::find(GEOMETRY_ATTRIBUTES.begin(), GEOMETRY_ATTRIBUTES.end(), name) != GEOMETRY_ATTRIBUTES.end();
         if (!geometry) {
             out += value;
         } else if (name == "d") {

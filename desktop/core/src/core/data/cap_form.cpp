@@ -51,9 +51,10 @@ void fill_relation_rows(CapForm& form, const ov::RelationSpec& relation, const C
         field.required = !symbol.default_value;
         form.fields.push_back(std::move(field));
     }
-    const bool names_symbol = data && data->target &&
-                              std::any_of(relation.symbols.begin(), relation.symbols.end(),
-                                          [&](const ov::RelationSymbol& symbol) { return symbol.name == *data->target; });
+    const bool names_symbol =
+        data && data->target &&
+        std::any_of(relation.symbols.begin(), relation.symbols.end(),
+                    [&](const ov::RelationSymbol& symbol) { return symbol.name == *data->target; });
     form.target = names_symbol ? *data->target : relation.lhs;
     form.initial_target = form.target;
     form.target_choice = true;

@@ -14,8 +14,8 @@ struct FormField {
     std::string default_unit;  // the unit of the input's quantity kind; empty for a plain number
     std::string input_type;    // "number", "integer", "choice", "boolean", "vector", "matrix", ...
     std::vector<std::string> choices;
-    std::string value;  // as the user edits it
-    std::string unit;   // as the user edits it
+    std::string value;          // as the user edits it
+    std::string unit;           // as the user edits it
     std::string example_value;  // the starting value, restored by Reset
     std::string example_unit;
     bool required = true;

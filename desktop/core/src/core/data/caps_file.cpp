@@ -35,8 +35,10 @@ std::vector<EqRun> read_eq(RecordReader& reader) {
     reader.read_list([&] {
         EqRun& run = runs.emplace_back();
         reader.read_tuple(2, [&](size_t element) {
-            if (element == 0) run.text = reader.read_text();
-            else run.style = reader.read_byte();
+            if (element == 0)
+                run.text = reader.read_text();
+            else
+                run.style = reader.read_byte();
         });
     });
     return runs;
@@ -83,9 +85,8 @@ CapData read_cap_data(RecordReader& reader) {
 
 Explain read_explain(RecordReader& reader) {
     Explain explain;
-    reader.read_record(EXPLAIN, [&](size_t field) {
-        (field == 0 ? explain.standard : explain.short_) = reader.read_optional_text();
-    });
+    reader.read_record(
+        EXPLAIN, [&](size_t field) { (field == 0 ? explain.standard : explain.short_) = reader.read_optional_text(); });
     return explain;
 }
 
@@ -101,10 +102,12 @@ ov::Expected<CapsFile, std::string> read_caps_file(std::string_view text) {
             case 2: file.display = reader.read_text(); break;
             case 3: file.version = reader.read_text(); break;
             case 4:
-                reader.read_table([&](std::string key) { file.caps.insert_or_assign(std::move(key), read_cap_data(reader)); });
+                reader.read_table(
+                    [&](std::string key) { file.caps.insert_or_assign(std::move(key), read_cap_data(reader)); });
                 break;
             case 5:
-                reader.read_table([&](std::string key) { file.explain.insert_or_assign(std::move(key), read_explain(reader)); });
+                reader.read_table(
+                    [&](std::string key) { file.explain.insert_or_assign(std::move(key), read_explain(reader)); });
                 break;
         }
     });

@@ -59,7 +59,7 @@ struct CapsFile {
     std::string dist;
     std::string display;
     std::string version;
-    std::unordered_map<std::string, CapData> caps;      // by capability key
+    std::unordered_map<std::string, CapData> caps;     // by capability key
     std::unordered_map<std::string, Explain> explain;  // by capability key
 };
 

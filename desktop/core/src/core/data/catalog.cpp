@@ -27,8 +27,10 @@ CatalogRow read_row(RecordReader& reader) {
 IndexTopic read_topic(RecordReader& reader) {
     IndexTopic topic;
     reader.read_record(INDEX_TOPIC, [&](size_t field) {
-        if (field == 0) topic.name = reader.read_text();
-        else reader.read_list([&] { topic.caps.push_back(read_row(reader)); });
+        if (field == 0)
+            topic.name = reader.read_text();
+        else
+            reader.read_list([&] { topic.caps.push_back(read_row(reader)); });
     });
     return topic;
 }

@@ -4,8 +4,8 @@
 
 #include "base/lib/fatal.h"
 
-#define DECLARE_EMBEDDED(symbol)           \
-    extern "C" const char symbol[];        \
+#define DECLARE_EMBEDDED(symbol)    \
+    extern "C" const char symbol[]; \
     extern "C" const unsigned long symbol##_size;
 
 DECLARE_EMBEDDED(FONT_DEJAVU_SANS)

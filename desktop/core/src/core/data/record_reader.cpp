@@ -13,8 +13,7 @@ bool is_integer_text(std::string_view digits) { return digits.find_first_of(".eE
 std::string describe(const ov::JsonEvent& event) {
     switch (event.kind) {
         case Kind::String: return "string \"" + event.text + "\"";
-        case Kind::Number:
-            return (is_integer_text(event.text) ? "integer `" : "floating point `") + event.text + "`";
+        case Kind::Number: return (is_integer_text(event.text) ? "integer `" : "floating point `") + event.text + "`";
         case Kind::Bool: return "boolean `" + event.text + "`";
         case Kind::Null: return "null";
         case Kind::StartArray: return "sequence";

@@ -42,7 +42,8 @@ std::vector<SearchRow> alternative_rows(const ov::JsonValue& answer) {
     for (const ov::JsonValue& alternative : array_member(answer, "alternatives")) {
         const ov::JsonValue* key = member_of_kind(alternative, "capability", ov::JsonValue::Kind::String);
         if (!key) continue;
-        rows.push_back(make_search_row(aero::MODEL_ENTRY.id, key->as_string(), alternative.string_member("name"), {}, 0.0f));
+        rows.push_back(
+            make_search_row(aero::MODEL_ENTRY.id, key->as_string(), alternative.string_member("name"), {}, 0.0f));
     }
     return rows;
 }
@@ -102,7 +103,8 @@ QuestionRoute chosen_route(std::string_view question, const std::string& key, co
     }
     for (SearchRow& alternative : alternative_rows(answer)) {
         const auto seen = [&](const SearchRow& row) { return same_capability(row, alternative); };
-        if (same_capability(alternative, route.row) || std::any_of(route.alternatives.begin(), route.alternatives.end(), seen)) {
+        if (same_capability(alternative, route.row) ||
+            std::any_of(route.alternatives.begin(), route.alternatives.end(), seen)) {
             continue;
         }
         route.alternatives.push_back(std::move(alternative));
@@ -132,10 +134,9 @@ AskResults unread(std::string_view question, const ov::JsonValue& answer, const 
 
 RoutedQuestion route_question(std::string_view question) {
     const ov::ModelPack& model = aero::domain_model();
-    return route_question(question, {[&](std::string_view q) { return ov::ask_question(model, q); },
-                                     [&](std::string_view q, std::size_t limit) {
-                                         return ov::query_capabilities(model, q, limit);
-                                     }});
+    return route_question(
+        question, {[&](std::string_view q) { return ov::ask_question(model, q); },
+                   [&](std::string_view q, std::size_t limit) { return ov::query_capabilities(model, q, limit); }});
 }
 
 RoutedQuestion route_question(std::string_view question, const QuestionEngine& engine) {

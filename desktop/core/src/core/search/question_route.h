@@ -16,8 +16,8 @@
 namespace desktop {
 
 struct QuestionRoute {
-    SearchRow row;  // the chosen capability
-    std::vector<RoutedInput> inputs;  // in the order of the engine's request
+    SearchRow row;                        // the chosen capability
+    std::vector<RoutedInput> inputs;      // in the order of the engine's request
     std::vector<SearchRow> alternatives;  // other readings the engine named: at most 6, distinct
     std::string message;
     std::vector<std::string> needs;  // the inputs the question still lacks
@@ -25,7 +25,7 @@ struct QuestionRoute {
     // The output the question asks for: the answer's own target, else the output it solved for.
     std::optional<std::string> asked_output;
     std::vector<std::string> notes;  // how values were read ("FL350 read as pressure altitude 35,000 ft")
-    bool answered = false;  // the engine solved the reading it chose
+    bool answered = false;           // the engine solved the reading it chose
 };
 
 // What a question that chose no capability leaves: why, and at most six closest capabilities.

@@ -57,21 +57,16 @@ RoutedInput split_number_and_unit(std::string name, std::string_view text) {
 
 RoutedInput routed_input(std::string name, const ov::JsonValue& value) {
     switch (value.kind()) {
-        case ov::JsonValue::Kind::Null:
-            return {std::move(name), {}, {}};
-        case ov::JsonValue::Kind::Bool:
-            return {std::move(name), value.as_bool() ? "true" : "false", {}};
-        case ov::JsonValue::Kind::Number:
-            return {std::move(name), value.as_number_text(), {}};
-        case ov::JsonValue::Kind::String:
-            return split_number_and_unit(std::move(name), value.as_string());
+        case ov::JsonValue::Kind::Null: return {std::move(name), {}, {}};
+        case ov::JsonValue::Kind::Bool: return {std::move(name), value.as_bool() ? "true" : "false", {}};
+        case ov::JsonValue::Kind::Number: return {std::move(name), value.as_number_text(), {}};
+        case ov::JsonValue::Kind::String: return split_number_and_unit(std::move(name), value.as_string());
         case ov::JsonValue::Kind::Array:
             if (std::all_of(value.items().begin(), value.items().end(), is_scalar)) {
                 return {std::move(name), joined_elements(value.items()), {}};
             }
             break;
-        case ov::JsonValue::Kind::Object:
-            break;
+        case ov::JsonValue::Kind::Object: break;
     }
     return {std::move(name), ov::write_json(value), {}};
 }

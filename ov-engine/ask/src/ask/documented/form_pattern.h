@@ -33,7 +33,8 @@ struct NumberList {};
 struct NumberListText {
     bool bracketed;
 };
-using SlotShape = std::variant<BareNumber, Percent, NumberWithUnitText, NumberInUnit, ListElement, NumberList, NumberListText>;
+using SlotShape =
+    std::variant<BareNumber, Percent, NumberWithUnitText, NumberInUnit, ListElement, NumberList, NumberListText>;
 
 // The value is read from the asked token at `position`.
 struct SlotRead {

@@ -79,7 +79,8 @@ bool json_values_equal(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Kind::Number: return a.as_number_text() == b.as_number_text();
         case JsonValue::Kind::String: return a.as_string() == b.as_string();
         case JsonValue::Kind::Array:
-            return std::equal(a.items().begin(), a.items().end(), b.items().begin(), b.items().end(), json_values_equal);
+            return std::equal(a.items().begin(), a.items().end(), b.items().begin(), b.items().end(),
+                              json_values_equal);
         case JsonValue::Kind::Object:
             if (a.members().size() != b.members().size()) return false;
             return std::all_of(a.members().begin(), a.members().end(), [&](const JsonMember& member) {

@@ -72,48 +72,47 @@ std::optional<JsonValue> list_like_pattern(const Token& pattern, const Token& as
 
 std::optional<InputValue> read_value(const SlotShape& shape, const Token& pattern, const Token& q) {
     const double v = q.value;
-    return std::visit(
-        Overloaded{
-            [&](const BareNumber& bare) { return number_value(v, bare.integer); },
-            [&](const Percent&) -> std::optional<InputValue> { return v / 100; },
-            [&](const NumberWithUnitText& shape) -> std::optional<InputValue> {
-                const std::string_view number = q.text;
-                std::string s;
-                if (shape.negated) {
-                    s.push_back('-');
-                    s.append(number.substr(std::min(number.find_first_not_of('+'), number.size())));
-                } else {
-                    s.append(number);
-                }
-                s = remove_double_minus(std::move(s));
-                if (!shape.unit.empty()) s += " " + shape.unit;
-                return s;
-            },
-            [&](const NumberInUnit& shape) -> std::optional<InputValue> {
-                const Expected<Unit, std::string> unit = parse_unit(shape.unit);
-                if (!unit) return std::nullopt;
-                return v * unit->factor + unit->offset;
-            },
-            [&](const ListElement& element) -> std::optional<InputValue> {
-                const std::optional<JsonValue> list = parse_number_list(q.text);
-                if (!list || element.index >= list->items().size()) return std::nullopt;
-                const JsonValue& item = list->items()[element.index];
-                if (!item.is_number()) return std::nullopt;
-                return number_value(item.number_value(), element.integer);
-            },
-            [&](const NumberList&) -> std::optional<InputValue> {
-                std::optional<JsonValue> list = list_like_pattern(pattern, q);
-                if (!list) return std::nullopt;
-                return std::move(*list);
-            },
-            [&](const NumberListText& shape) -> std::optional<InputValue> {
-                if (!list_like_pattern(pattern, q)) return std::nullopt;
-                const std::string_view trimmed = trim_white_space(q.text);
-                const std::string_view inside = trimmed.substr(1, trimmed.size() - 2);
-                return shape.bracketed ? in_brackets(inside) : std::string(inside);
-            },
-        },
-        shape);
+    return std::visit(Overloaded{
+                          [&](const BareNumber& bare) { return number_value(v, bare.integer); },
+                          [&](const Percent&) -> std::optional<InputValue> { return v / 100; },
+                          [&](const NumberWithUnitText& shape) -> std::optional<InputValue> {
+                              const std::string_view number = q.text;
+                              std::string s;
+                              if (shape.negated) {
+                                  s.push_back('-');
+                                  s.append(number.substr(std::min(number.find_first_not_of('+'), number.size())));
+                              } else {
+                                  s.append(number);
+                              }
+                              s = remove_double_minus(std::move(s));
+                              if (!shape.unit.empty()) s += " " + shape.unit;
+                              return s;
+                          },
+                          [&](const NumberInUnit& shape) -> std::optional<InputValue> {
+                              const Expected<Unit, std::string> unit = parse_unit(shape.unit);
+                              if (!unit) return std::nullopt;
+                              return v * unit->factor + unit->offset;
+                          },
+                          [&](const ListElement& element) -> std::optional<InputValue> {
+                              const std::optional<JsonValue> list = parse_number_list(q.text);
+                              if (!list || element.index >= list->items().size()) return std::nullopt;
+                              const JsonValue& item = list->items()[element.index];
+                              if (!item.is_number()) return std::nullopt;
+                              return number_value(item.number_value(), element.integer);
+                          },
+                          [&](const NumberList&) -> std::optional<InputValue> {
+                              std::optional<JsonValue> list = list_like_pattern(pattern, q);
+                              if (!list) return std::nullopt;
+                              return std::move(*list);
+                          },
+                          [&](const NumberListText& shape) -> std::optional<InputValue> {
+                              if (!list_like_pattern(pattern, q)) return std::nullopt;
+                              const std::string_view trimmed = trim_white_space(q.text);
+                              const std::string_view inside = trimmed.substr(1, trimmed.size() - 2);
+                              return shape.bracketed ? in_brackets(inside) : std::string(inside);
+                          },
+                      },
+                      shape);
 }
 
 }  // namespace

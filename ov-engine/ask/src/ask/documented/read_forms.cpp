@@ -203,8 +203,7 @@ private:
             return std::nullopt;
         const std::string_view trimmed = trim_white_space(text);
         const size_t cut = written.front().text.size();
-        if (trimmed.size() < cut || (cut < trimmed.size() && !is_utf8_lead(trimmed[cut])))
-            return std::nullopt;
+        if (trimmed.size() < cut || (cut < trimmed.size() && !is_utf8_lead(trimmed[cut]))) return std::nullopt;
         const std::string rest(trim_white_space(trimmed.substr(cut)));
         const std::optional<UnitRun>& unit = unit_after_[i];
         if (rest.empty() || !unit || unit->text != rest) return std::nullopt;
@@ -312,7 +311,8 @@ private:
 void flag_unit_tokens(FormPattern& pattern, const SlotRead& read) {
     const auto* with_text = std::get_if<NumberWithUnitText>(&read.shape);
     const auto* in_unit = std::get_if<NumberInUnit>(&read.shape);
-    const bool has_unit = (with_text != nullptr && !with_text->unit.empty()) || (in_unit != nullptr && !in_unit->unit.empty());
+    const bool has_unit =
+        (with_text != nullptr && !with_text->unit.empty()) || (in_unit != nullptr && !in_unit->unit.empty());
     if (!has_unit) return;
     const std::optional<UnitRun> unit = read_unit_after_number(pattern.tokens, read.position);
     if (!unit) return;

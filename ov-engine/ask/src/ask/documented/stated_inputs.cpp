@@ -32,9 +32,11 @@ NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token>
     NamedInputs inputs;
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
         if (!is_input_symbol(procedure, tokens[k]) || tokens[k + 1].text != "=") continue;
-        const bool stated = std::any_of(inputs.begin(), inputs.end(), [&](const auto& input) { return input.first == tokens[k].text; });
+        const bool stated =
+            std::any_of(inputs.begin(), inputs.end(), [&](const auto& input) { return input.first == tokens[k].text; });
         if (stated) continue;
-        if (std::optional<InputValue> value = stated_value(tokens, k + 2)) inputs.emplace_back(tokens[k].text, std::move(*value));
+        if (std::optional<InputValue> value = stated_value(tokens, k + 2))
+            inputs.emplace_back(tokens[k].text, std::move(*value));
     }
     return inputs;
 }

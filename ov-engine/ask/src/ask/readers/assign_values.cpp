@@ -35,11 +35,13 @@ Assignment assign_values(const ScoreTable& scores, float margin) {
         // ("3 identical stages" fits the stage count as well as the stages' coefficient).
         const auto fits_elsewhere = [&](size_t r) {
             for (size_t c = 0; c < columns; ++c)
-                if (c != best_column && column_free[c] && column_alive[c] && scores[r][c] >= scores[r][best_column]) return true;
+                if (c != best_column && column_free[c] && column_alive[c] && scores[r][c] >= scores[r][best_column])
+                    return true;
             return false;
         };
         for (size_t r = 0; r < rows; ++r)
-            if (r != best_row && row_free[r] && !fits_elsewhere(r)) column_rival = std::max(column_rival, scores[r][best_column]);
+            if (r != best_row && row_free[r] && !fits_elsewhere(r))
+                column_rival = std::max(column_rival, scores[r][best_column]);
         if (best < margin * row_rival) {
             row_alive[best_row] = false;
         } else if (best < margin * column_rival) {

@@ -22,7 +22,8 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
     if (!unit) return matching;
     for (const InputSpec& input : state.procedure.inputs) {
         const Dimension* dimension = state.kind_dimension(input);
-        if (dimension == nullptr || *dimension != unit->dim || lower_case(input.meaning).find(rule.meaning) == std::string::npos)
+        if (dimension == nullptr || *dimension != unit->dim ||
+            lower_case(input.meaning).find(rule.meaning) == std::string::npos)
             continue;
         matching.all.push_back(&input);
         if (!state.is_placed(input)) matching.free.push_back(&input);
@@ -62,8 +63,9 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
                         [](const std::string& word, const Piece& piece) { return word == piece.text; }))
             continue;
         const size_t first = pieces[k].token, next = pieces[k + phrase.size() - 1].token + 1;
-        const bool measured = std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
-                                          [](const Token& token) { return token.lower == "above" || token.lower == "below"; });
+        const bool measured =
+            std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
+                        [](const Token& token) { return token.lower == "above" || token.lower == "below"; });
         const bool of_another = next < tokens.size() && tokens[next].kind == TokenKind::Word &&
                                 other_inputs.contains(normalize_word(plain_word(tokens[next])));
         if (!measured && !of_another) places.push_back(k);
@@ -103,7 +105,8 @@ std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& 
 // read, and the reading notes how. A rule without a value says the input's default.
 void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<Piece>& pieces,
            size_t place) {
-    const InputSpec* input = matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
+    const InputSpec* input =
+        matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
     if (input == nullptr || state.is_placed(*input)) return;
     if (rule.value.empty() && rule.same_as.empty()) {
         if (input->required) return;
@@ -128,7 +131,8 @@ void check_implied_outputs(ReaderState& state) {
     const std::string meaning = lower_case(asked->meaning);
     for (const ImpliedInput* rule : state.implied)
         if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
-            return state.reading.doubts.push_back({DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
+            return state.reading.doubts.push_back(
+                {DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
 }
 
 void place_implied_values(ReaderState& state) {
@@ -136,12 +140,14 @@ void place_implied_values(ReaderState& state) {
     const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
     for (size_t r = 0; r < rules.size(); ++r) {
         // Of the rules of one phrase, the first that finds an input of its sort holds.
-        const bool decided = std::any_of(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
-            return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
-        });
+        const bool decided = std::any_of(
+            rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
+                return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
+            });
         const Matching matching = inputs_like(state, rules[r]);
         if (decided || matching.all.empty()) continue;
-        for (const size_t place : phrase_places(state.tokens, pieces, rules[r].phrase, other_input_words(state, matching)))
+        for (const size_t place :
+             phrase_places(state.tokens, pieces, rules[r].phrase, other_input_words(state, matching)))
             apply(state, rules[r], matching, pieces, place);
     }
 }

@@ -59,7 +59,8 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
 }
 
 // Whether the token at `w` belongs to the value before it: the unit written after an earlier
-// number, or the words that qualify that unit (a unit the model's words qualify, read as the unit and the quantity's words).
+// number, or the words that qualify that unit (a unit the model's words qualify, read as the unit and the quantity's
+// words).
 bool part_of_previous_value(const ReaderState& state, size_t w) {
     constexpr size_t LONGEST_VALUE = 9;  // a number, its longest unit and a qualifier
     size_t number = w;
@@ -98,7 +99,8 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
 // input's; a verb ("flies 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
-bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input, const WordSet& input_words) {
+bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                     const WordSet& input_words) {
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
@@ -141,17 +143,20 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
 // left for the one required pure-number input left. Words beside the value that name another
 // input keep it free; so do words that name a result, for a bare number.
 void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& numbers,
-                   const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words, const ScoreTable& scores,
-                   const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
+                   const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words,
+                   const ScoreTable& scores, const std::vector<std::vector<ContextWord>>& contexts,
+                   Assignment& assignment) {
     const auto is_free_column = [&](size_t k) {
-        return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) != assignment.free_columns.end();
+        return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) !=
+               assignment.free_columns.end();
     };
     // A required input first; a number with a unit may go to an optional one when no
     // required input takes it.
     const auto fitting = [&](size_t v) {
         std::vector<size_t> required, optional;
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
+            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) &&
+                !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
                 (inputs[k]->required ? required : optional).push_back(k);
         return required.empty() && !numbers[v].pure ? optional : required;
     };
@@ -231,16 +236,17 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
         if (!names_end(state, *inputs[start], "from") || names_end(state, *inputs[start], "to")) continue;
         std::vector<size_t> rivals, finals;
         for (const size_t k : assignment.free_columns)
-            if (k != start && state.kind_dimension(*inputs[k]) != nullptr &&
-                inputs[k]->kind == inputs[start]->kind)
-                (names_end(state, *inputs[k], "to") && !names_end(state, *inputs[k], "from") ? finals : rivals).push_back(k);
+            if (k != start && state.kind_dimension(*inputs[k]) != nullptr && inputs[k]->kind == inputs[start]->kind)
+                (names_end(state, *inputs[k], "to") && !names_end(state, *inputs[k], "from") ? finals : rivals)
+                    .push_back(k);
         if (finals.size() != 1 || !rivals.empty()) continue;
         std::vector<size_t> values;
         for (const size_t v : assignment.free_rows)
             if (eligible(state, numbers[v], *inputs[start]) && eligible(state, numbers[v], *inputs[finals.front()]))
                 values.push_back(v);
         if (values.size() != 2) continue;
-        std::sort(values.begin(), values.end(), [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
+        std::sort(values.begin(), values.end(),
+                  [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
         if (!told_as_change(state, numbers[values[0]], numbers[values[1]])) continue;
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
@@ -289,7 +295,8 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
 }
 
 // "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
-void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input, const InputValue& value) {
+void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                        const InputValue& value) {
     if (!state.dimensioned(input) || !number.unit) return;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
     const std::string* text = std::get_if<std::string>(&value);
@@ -312,7 +319,8 @@ void place_lists(ReaderState& state) {
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
-            const std::vector<ContextWord> context = value_context_words(state.tokens, state.lists[j].position, 0, state.reader.vocabulary);
+            const std::vector<ContextWord> context =
+                value_context_words(state.tokens, state.lists[j].position, 0, state.reader.vocabulary);
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!takes_depth(*inputs[k], list_depth(state.lists[j].value))) continue;
                 scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
@@ -412,7 +420,8 @@ void finish_inputs(ReaderState& state) {
             state.reading.needs.push_back(input.symbol);
         } else if (input.type != "choice") {
             for (const std::string& word : state.words.of(input).meaning_words) {
-                if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) || asked.contains(word))
+                if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
+                    asked.contains(word))
                     continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;

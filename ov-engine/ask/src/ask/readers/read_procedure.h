@@ -3,9 +3,9 @@
 #include <span>
 
 #include "ask/readers/reader_model.h"
-#include "ask/types/reading.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
+#include "ask/types/reading.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
 

@@ -20,7 +20,8 @@ ModelCache<ReaderModel, 64>& reader_cache() {
 template <typename Spec>
 void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std::vector<QuantityWords>& quantities) {
     for (size_t k = 0; k < specs.size() && k < quantities.size(); ++k)
-        if (const auto kind = model.kinds.find(specs[k].kind); kind != model.kinds.end()) quantities[k].dimension = kind->second.dim;
+        if (const auto kind = model.kinds.find(specs[k].kind); kind != model.kinds.end())
+            quantities[k].dimension = kind->second.dim;
 }
 
 void add_dimension(std::vector<Dimension>& dimensions, const Dimension& dimension) {
@@ -28,7 +29,8 @@ void add_dimension(std::vector<Dimension>& dimensions, const Dimension& dimensio
 }
 
 void add_kind_dimension(const ModelPack& model, std::vector<Dimension>& dimensions, const std::string& kind) {
-    if (const auto found = model.kinds.find(kind); found != model.kinds.end()) add_dimension(dimensions, found->second.dim);
+    if (const auto found = model.kinds.find(kind); found != model.kinds.end())
+        add_dimension(dimensions, found->second.dim);
 }
 
 void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& unit) {
@@ -48,7 +50,8 @@ void add_read_as_dimensions(const ModelVocabulary& vocabulary, std::vector<Dimen
         const std::optional<Dimension> ratio = dimension_div(from->dim, to->dim);
         if (!ratio) continue;
         for (size_t k = 0; k < declared; ++k)
-            if (const std::optional<Dimension> written = dimension_mul(dimensions[k], *ratio)) add_dimension(dimensions, *written);
+            if (const std::optional<Dimension> written = dimension_mul(dimensions[k], *ratio))
+                add_dimension(dimensions, *written);
     }
 }
 
@@ -79,7 +82,8 @@ ReaderModel build_reader_model(const ModelPack& model) {
         const CapabilityWords& words = reader.capabilities.emplace(procedure.key, std::move(gathered)).first->second;
         for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
             for (const QuantityWords& quantity : *quantities) {
-                const PhraseWords phrase = phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
+                const PhraseWords phrase =
+                    phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
                 for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
                     for (const std::string& word : *part) reader.quantity_words.insert(normalize_word(word));
                 reader.quantity_words.insert(quantity.whole_symbol);

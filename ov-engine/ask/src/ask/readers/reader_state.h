@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ask/readers/reader_model.h"
-#include "ask/words/reader_words.h"
-#include "ask/types/reading.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
+#include "ask/types/reading.h"
 #include "ask/words/question_words.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
@@ -42,8 +42,8 @@ struct ReaderState {
     const ProcedureSpec& procedure;
     const CapabilityWords& words;  // the procedure's
     const QuestionWords& question;
-    std::span<const Token> tokens;            // the question's
-    std::vector<bool> used;                   // tokens a phase has consumed
+    std::span<const Token> tokens;             // the question's
+    std::vector<bool> used;                    // tokens a phase has consumed
     std::map<std::string, InputValue> placed;  // input symbol to its value
     std::vector<ListValue> lists;
     Reading reading;
@@ -101,6 +101,5 @@ void check_wording(ReaderState& state);
 
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);
-
 
 }  // namespace ov

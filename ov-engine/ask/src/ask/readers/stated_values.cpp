@@ -103,8 +103,8 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
 // right before a number names it as "=" would; a word such as "at" that is also a symbol does not.
 void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     const std::span<const Token> tokens = state.tokens;
-    if (character_count(input.symbol) < 2 || is_stop_word(tokens[at].lower) || tokens[at + 1].kind != TokenKind::Number ||
-        state.used[at + 1] || state.is_placed(input))
+    if (character_count(input.symbol) < 2 || is_stop_word(tokens[at].lower) ||
+        tokens[at + 1].kind != TokenKind::Number || state.used[at + 1] || state.is_placed(input))
         return;
     std::optional<InputValue> value = named_value(state, input, at + 1, false);
     if (!value) return;
@@ -150,7 +150,8 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
         if (meaning.find(rule.meaning) == std::string::npos) continue;
         const auto from = parse_unit(rule.from);
         if (!from || !is_dimensionless(from->dim) || !holds_in(rule, state.procedure)) continue;
-        if (const auto to = parse_unit(rule.to); to && to->dim == wanted) return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
+        if (const auto to = parse_unit(rule.to); to && to->dim == wanted)
+            return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
     return std::nullopt;
 }
@@ -180,7 +181,8 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
         if (meaning.find(rule.meaning) == std::string::npos) continue;
         const auto from = parse_unit(rule.from);
         const auto to = parse_unit(rule.to);
-        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || !holds_in(rule, state.procedure)) continue;
+        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || !holds_in(rule, state.procedure))
+            continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
         const double scale = unit->unit.factor / from->factor * rule.factor;
         return UnitRun{rule.to, unit->count, *to, scale, rule.as};
@@ -195,7 +197,9 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
     if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
     const std::string meaning = lower_case(input.meaning);
     return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
-                       [&](const auto& counting) { return unit->text == counting.first && meaning.find(counting.second) != std::string::npos; });
+                       [&](const auto& counting) {
+                           return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
+                       });
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
@@ -213,8 +217,19 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                           const ProcedureSpec& procedure, const QuestionWords& question) {
-    ReaderState state{model, index, reader, procedure, reader.words_of(procedure), question, question.tokens,
-                      std::vector<bool>(question.tokens.size(), false), {}, {}, {}, {}, {}};
+    ReaderState state{model,
+                      index,
+                      reader,
+                      procedure,
+                      reader.words_of(procedure),
+                      question,
+                      question.tokens,
+                      std::vector<bool>(question.tokens.size(), false),
+                      {},
+                      {},
+                      {},
+                      {},
+                      {}};
     state.reading.capability = procedure.key;
     return state;
 }
@@ -234,7 +249,8 @@ void read_named_values(ReaderState& state) {
         if (i + 2 >= tokens.size()) continue;
         if (input == state.procedure.inputs.end()) {
             const TokenKind kind = tokens[i + 2].kind;
-            if (state.index.symbols.contains(tokens[i].lower) && (kind == TokenKind::Number || kind == TokenKind::Group)) {
+            if (state.index.symbols.contains(tokens[i].lower) &&
+                (kind == TokenKind::Number || kind == TokenKind::Group)) {
                 state.used[i + 2] = true;
                 ++state.reading.unread;
             }
@@ -242,7 +258,8 @@ void read_named_values(ReaderState& state) {
         }
         std::optional<InputValue> value = named_value(state, *input, i + 2);
         if (!value) continue;
-        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
+        if (state.placed.contains(input->symbol))
+            state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
         state.placed.insert_or_assign(input->symbol, std::move(*value));
         flag(state, i, 3);
     }
@@ -253,9 +270,10 @@ void read_ratio_values(ReaderState& state) {
     for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, slash);
         if (!ratio) continue;
-        const auto input = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& spec) {
-            return is_number_type(spec.type) && ratio_names_symbol(ratio->text, spec.symbol);
-        });
+        const auto input =
+            std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& spec) {
+                return is_number_type(spec.type) && ratio_names_symbol(ratio->text, spec.symbol);
+            });
         size_t value = ratio->end;
         if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||
                                       tokens[value].lower == "of" || tokens[value].lower == "is"))
@@ -263,8 +281,9 @@ void read_ratio_values(ReaderState& state) {
         if (value >= tokens.size() || tokens[value].kind != TokenKind::Number || state.used[value]) continue;
         if (input == state.procedure.inputs.end()) {
             // The symbol of another capability: a value this one does not read.
-            const bool known = std::any_of(state.index.symbols.begin(), state.index.symbols.end(),
-                                           [&](const std::string& symbol) { return ratio_names_symbol(ratio->text, symbol); });
+            const bool known =
+                std::any_of(state.index.symbols.begin(), state.index.symbols.end(),
+                            [&](const std::string& symbol) { return ratio_names_symbol(ratio->text, symbol); });
             if (known) {
                 state.used[value] = true;
                 ++state.reading.unread;
@@ -273,7 +292,8 @@ void read_ratio_values(ReaderState& state) {
         }
         std::optional<InputValue> read = named_value(state, *input, value);
         if (!read) continue;
-        if (state.placed.contains(input->symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
+        if (state.placed.contains(input->symbol))
+            state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
         state.placed.insert_or_assign(input->symbol, std::move(*read));
         flag(state, ratio->start, value - ratio->start + 1);
     }
@@ -326,7 +346,8 @@ bool names_result(const ReaderState& state, size_t position) {
 // "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
 // written once with its unit after the last takes that unit; it spans no tokens of its own.
 std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
-    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number) return std::nullopt;
+    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
+        return std::nullopt;
     const std::string& opening = tokens[position - 1].lower;
     const std::string& joining = tokens[position + 1].lower;
     if (!(opening == "from" && joining == "to") && !(opening == "between" && joining == "and")) return std::nullopt;

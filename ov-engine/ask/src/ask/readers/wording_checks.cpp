@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/words/unit_variants.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -19,10 +19,10 @@ constexpr size_t SHORTEST_ASKED_WORD = 3;
 constexpr size_t SHORTEST_MENTIONED_WORD = 2;
 
 constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
-    "divided",  "divide",   "ratio",     "times",       "plus",       "minus",    "multiplied", "multiply",
-    "product",  "squared",  "square",    "root",        "twice",      "double",   "triple",     "half",
-    "adding",   "add",      "subtract",  "subtracting", "difference", "quotient", "reciprocal", "inverse",
-    "percent",  "percentage", "fraction", "proportion", "total",      "combined",
+    "divided", "divide",     "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
+    "product", "squared",    "square",   "root",        "twice",      "double",   "triple",     "half",
+    "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
 // A count written as a word ("a two stage rocket") says how many, not what is asked.
@@ -41,8 +41,8 @@ bool is_operation_word(std::string_view word) {
 // At least two characters, each an upper-case letter or an ASCII digit.
 bool in_capitals(std::string_view text) {
     const std::u32string chars = decode_utf8(text);
-    return chars.size() >= 2 &&
-           std::all_of(chars.begin(), chars.end(), [](char32_t c) { return is_upper_case_letter(c) || is_ascii_digit(c); });
+    return chars.size() >= 2 && std::all_of(chars.begin(), chars.end(),
+                                            [](char32_t c) { return is_upper_case_letter(c) || is_ascii_digit(c); });
 }
 
 bool acronym_like(std::string_view text) {
@@ -62,8 +62,12 @@ size_t shared_words(const WordSet& a, const WordSet& b) {
 class WordingChecks {
 public:
     explicit WordingChecks(ReaderState& state)
-        : state_(state), procedure_(state.procedure), words_(state.words),
-          tokens_(state.tokens), question_(state.question.words), asked_phrase_(state.question.asked_phrase),
+        : state_(state),
+          procedure_(state.procedure),
+          words_(state.words),
+          tokens_(state.tokens),
+          question_(state.question.words),
+          asked_phrase_(state.question.asked_phrase),
           threshold_(distinctive_threshold(state.index)) {}
 
     void run() {
@@ -91,7 +95,8 @@ public:
         // The output is shown in the unit the question names ("in <unit>"), whichever words
         // named it; the checks above read the words against the quantity itself.
         if (reading.target)
-            reading.target = in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question.tokens);
+            reading.target =
+                in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question.tokens);
     }
 
 private:
@@ -136,7 +141,6 @@ private:
     // words: the setting of the question, never the quantity asked.
     bool scene_word(const std::string& word) const { return state_.reader.vocabulary.scene_words.contains(word); }
 
-
     // Whether a modifier of the asked output tells it from another output of this capability
     // named by the same noun ("total delta-v" beside "delta-v of each stage"); a modifier that
     // tells it from nothing need not be said.
@@ -162,15 +166,16 @@ private:
         const size_t intent = state_.question.intent.first;
         const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
         if (how == nullptr || how->units.empty()) return;
-        const OutputSpec* quantity = declared_output(
-            procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+        const OutputSpec* quantity =
+            declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
         const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
         const Dimension dimension = kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
         const bool fits = std::any_of(how->units.begin(), how->units.end(), [&](const std::string& unit) {
             const auto parsed = parse_unit(unit);
             return parsed && parsed->dim == dimension;
         });
-        if (!fits) doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+        if (!fits)
+            doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
     }
 
     // A unit asked for ("in rad/s", "how many seconds") that the target's quantity is not
@@ -181,11 +186,14 @@ private:
         if (!asked) return;
         const ModelVocabulary& vocabulary = state_.reader.vocabulary;
         const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
-        if (quantity != target_output_->symbol && in_asked_unit(vocabulary, procedure_, quantity, tokens_) == target_output_->symbol)
+        if (quantity != target_output_->symbol &&
+            in_asked_unit(vocabulary, procedure_, quantity, tokens_) == target_output_->symbol)
             return;
         const OutputSpec* measured = declared_output(procedure_, quantity);
         const auto kind = state_.model.kinds.find((measured != nullptr ? measured : target_output_)->kind);
-        if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim) || kind->second.dim == asked->unit.dim) return;
+        if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim) ||
+            kind->second.dim == asked->unit.dim)
+            return;
         doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
     }
 
@@ -194,7 +202,9 @@ private:
         const std::vector<std::string>& head = target.head;
         if (head.size() < 2) return;
         // The main result needs no modifier to be told from the others, nor one a written ratio named.
-        if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) == quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary)) return;
+        if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
+            quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
+            return;
         if (state_.question.asked_ratio) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
@@ -220,20 +230,18 @@ private:
         const auto known = [&](const std::string& word) {
             WordSet forms{word};
             add_words_in_full(state_.reader.vocabulary, forms);
-            if (std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return document_has_word(*doc, w); }))
+            if (std::any_of(forms.begin(), forms.end(),
+                            [&](const std::string& w) { return document_has_word(*doc, w); }))
                 return true;
             const std::vector<std::string>* spelled = acronym_words(state_.reader.vocabulary, word);
-            if (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), [&](const std::string& w) {
-                    return document_has_word(*doc, w);
-                }))
+            if (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(),
+                                                  [&](const std::string& w) { return document_has_word(*doc, w); }))
                 return true;
             for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
                 if (document_has_word(*doc, word.substr(0, cut) + "-" + word.substr(cut))) return true;
             return words_.symbols.contains(word);
         };
-        const auto not_mentioned = [&](const std::string& word) {
-            doubt(DoubtKind::UnmentionedWord, {word});
-        };
+        const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
         const std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
@@ -243,7 +251,8 @@ private:
         }
         const auto [start, end] = state_.question.intent;
         // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
-        const size_t from = start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
+        const size_t from =
+            start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
@@ -256,8 +265,9 @@ private:
                 std::string piece(part);
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
-                if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                    is_number_word(word) || implying(word) || scene_word(word))
+                if (is_stop_word(word) || is_phrase_stop_word(word) ||
+                    character_count(word) < SHORTEST_MENTIONED_WORD || is_number_word(word) || implying(word) ||
+                    scene_word(word))
                     continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
@@ -303,7 +313,8 @@ private:
         // The words of the asked output and of its repeats in other units ("period in minutes").
         WordSet words;
         for (const OutputSpec& other : sibling.outputs)
-            if (quantity_symbol(state_.reader.vocabulary, sibling, other.symbol) == quantity_symbol(state_.reader.vocabulary, sibling, output->symbol)) {
+            if (quantity_symbol(state_.reader.vocabulary, sibling, other.symbol) ==
+                quantity_symbol(state_.reader.vocabulary, sibling, output->symbol)) {
                 const WordSet& other_words = theirs.of(other).words;
                 words.insert(other_words.begin(), other_words.end());
             }
@@ -313,7 +324,8 @@ private:
         for (const auto* part : {&phrase.head, &phrase.tail})
             for (const std::string& word : *part) {
                 const std::string normal = normalize_word(word);
-                const bool names_sibling = part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
+                const bool names_sibling =
+                    part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
                 if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
             }
         return true;
@@ -350,8 +362,10 @@ private:
             if (sibling == nullptr || own.empty()) continue;
             const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
             std::vector<std::string> diff;
-            std::copy_if(own.begin(), own.end(), std::back_inserter(diff), [&](const std::string& w) { return !theirs.contains(w); });
-            if (diff.empty() || std::any_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }))
+            std::copy_if(own.begin(), own.end(), std::back_inserter(diff),
+                         [&](const std::string& w) { return !theirs.contains(w); });
+            if (diff.empty() ||
+                std::any_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }))
                 continue;
             std::sort(diff.begin(), diff.end());
             if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling))) {
@@ -373,7 +387,8 @@ private:
         if (!target) return;
         const bool by_ratio = state_.question.asked_ratio.has_value();
         const OutputSpec* target_output = declared_output(procedure_, *target);
-        const size_t m = target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
+        const size_t m =
+            target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
         // The words after the asked noun ("Mach number for a Prandtl-Meyer angle") state the
         // condition, so only the head words can name an input as the asked quantity.
@@ -384,7 +399,8 @@ private:
         }
         if (by_ratio) return;  // the written ratio named the target; its letters name no input
         for (const InputSpec& input : procedure_.inputs)
-            if (shared_words(words_.of(input).words, asked_head) > m) return doubt(DoubtKind::AskedIsInput, {input.symbol});
+            if (shared_words(words_.of(input).words, asked_head) > m)
+                return doubt(DoubtKind::AskedIsInput, {input.symbol});
     }
 
     // The words of the capability's name, topic and keywords and of the asked output.
@@ -407,7 +423,8 @@ private:
         if (character_count(word) < 2) return false;
         if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
         const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
-        return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return normalize_word(piece) == word; });
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&](const std::string& piece) { return normalize_word(piece) == word; });
     }
 
     void asked_words_against_capability() {
@@ -434,7 +451,8 @@ private:
             if (head.find('-') != std::string::npos) {
                 const std::vector<std::string> pieces = hyphen_pieces(head);
                 const bool covered = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
-                    return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) || capability.contains(piece);
+                    return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
+                           capability.contains(piece);
                 });
                 if (covered) continue;
             }
@@ -450,19 +468,19 @@ private:
         const std::string unit_text = unit ? lower_case(unit->text) : std::string();
         const auto names_asked_unit = [&](const std::string& piece) {
             return std::any_of(tokens_.begin(), tokens_.end(), [&](const Token& token) {
-                return token.kind == TokenKind::Word && normalize_word(token.lower) == piece && unit_text.find(token.lower) != std::string::npos;
+                return token.kind == TokenKind::Word && normalize_word(token.lower) == piece &&
+                       unit_text.find(token.lower) != std::string::npos;
             });
         };
         for (const std::string& word : asked_phrase_.tail)
             for (const std::string& piece : hyphen_pieces(word)) {
-                if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) || is_number_word(piece) ||
-                    implying(piece) || scene_word(piece) || !distinctive(piece) || names_asked_unit(piece))
+                if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) ||
+                    is_number_word(piece) || implying(piece) || scene_word(piece) || !distinctive(piece) ||
+                    names_asked_unit(piece))
                     continue;
-                if (!words_.all.contains(piece))
-                    return doubt(DoubtKind::UnnamedResultWord, {piece});
+                if (!words_.all.contains(piece)) return doubt(DoubtKind::UnnamedResultWord, {piece});
             }
     }
-
 
     ReaderState& state_;
     const ProcedureSpec& procedure_;

@@ -70,8 +70,8 @@ std::map<size_t, std::string> place_quantities(const ModelPack& model, const Sea
         const bool sole = std::count_if(dims.begin(), dims.end(), fits) == 1;
         for (size_t k = 0; k < inputs.size(); ++k)
             if (fits(dims[k]))
-                scores[q][k] = context_match_score(quantity.context, words[k], index.idf) +
-                               (sole ? SOLE_DIMENSION_BONUS : 0.0f);
+                scores[q][k] =
+                    context_match_score(quantity.context, words[k], index.idf) + (sole ? SOLE_DIMENSION_BONUS : 0.0f);
     }
     std::map<size_t, std::string> placed;
     for (const auto& [q, k] : assign_values(scores, ASSIGNMENT_MARGIN).pairs)

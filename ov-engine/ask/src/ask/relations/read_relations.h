@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ask/types/reading.h"
 #include "ask/search/rank.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
+#include "ask/types/reading.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {

@@ -67,8 +67,7 @@ void tag_situation(RelationQuestion& question, const ModelPack& model, const Rel
             question.situation.insert(tag);
     }
     for (const std::string& tag : terms.role_default_tags)
-        if (question.situation.contains(tag))
-            question.notes.push_back({DoubtKind::StateOfQuantity});
+        if (question.situation.contains(tag)) question.notes.push_back({DoubtKind::StateOfQuantity});
 }
 
 // The words the question asks with: "how" when it asks with "how", then the asked phrase's
@@ -87,7 +86,7 @@ std::vector<std::string> asked_word_list(std::span<const Token> tokens) {
 // quantities name none. Labels are visited in one fixed order, so the outcome never depends
 // on how the map is stored. Also gives the words of the longest label found.
 std::pair<std::optional<LabelEntry>, std::vector<std::string>> asked_label(const ModelPack& model,
-                                                                            const std::vector<std::string>& asked) {
+                                                                           const std::vector<std::string>& asked) {
     std::map<std::tuple<std::string, std::string, std::string>, LabelEntry> ordered;
     for (const auto& [phrase, label] : model.labels) ordered.emplace(std::tuple(phrase, label.kind, label.role), label);
     const LabelEntry* kept = nullptr;

@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ask/types/doubt.h"
-#include "ask/words/reader_words.h"
 #include "ask/relations/relation_terms.h"
 #include "ask/search/token.h"
+#include "ask/types/doubt.h"
+#include "ask/words/reader_words.h"
 #include "engine/pack/model_pack.h"
 #include "engine/units/dimension.h"
 

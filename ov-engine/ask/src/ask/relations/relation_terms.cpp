@@ -10,8 +10,7 @@ std::string text_or_empty(const JsonValue& value) { return value.is_string() ? v
 std::vector<SituationPhrase> read_context(const JsonValue& terms) {
     std::vector<SituationPhrase> context;
     for (const JsonValue& entry : array_items(terms, "context")) {
-        if (entry.is_object())
-            context.push_back({entry.string_member("phrase"), entry.string_member("tag")});
+        if (entry.is_object()) context.push_back({entry.string_member("phrase"), entry.string_member("tag")});
     }
     return context;
 }
@@ -31,8 +30,7 @@ std::vector<ImpliedValue> read_implied(const JsonValue& terms) {
         const JsonValue* role = entry.find("role");
         const JsonValue* value = entry.find("value");
         implied.push_back({entry.string_member("kind"), entry.string_member("phrase"),
-                           role != nullptr ? text_or_empty(*role) : std::string("plain"),
-                           entry.string_member("unit"),
+                           role != nullptr ? text_or_empty(*role) : std::string("plain"), entry.string_member("unit"),
                            value != nullptr && value->is_number() ? value->number_value() : 0.0});
     }
     return implied;
@@ -41,9 +39,12 @@ std::vector<ImpliedValue> read_implied(const JsonValue& terms) {
 }  // namespace
 
 RelationTerms read_relation_terms(const JsonValue& terms) {
-    return {read_string_list(terms, "unsupported"), read_string_list(terms, "sign"),
-            read_string_list(terms, "refine"),      read_context(terms),
-            read_kind_tags(terms),                  read_string_list(terms, "role_default_tags"),
+    return {read_string_list(terms, "unsupported"),
+            read_string_list(terms, "sign"),
+            read_string_list(terms, "refine"),
+            read_context(terms),
+            read_kind_tags(terms),
+            read_string_list(terms, "role_default_tags"),
             read_implied(terms)};
 }
 

@@ -45,7 +45,8 @@ std::vector<std::string> model_words_of(const SearchIndex& index, const std::vec
         const ModelPhrase* found = nullptr;
         for (const ModelPhrase& phrase : index.phrases)
             if (!phrase.written.empty() && k + phrase.written.size() <= words.size() &&
-                std::equal(phrase.written.begin(), phrase.written.end(), words.begin() + static_cast<std::ptrdiff_t>(k)) &&
+                std::equal(phrase.written.begin(), phrase.written.end(),
+                           words.begin() + static_cast<std::ptrdiff_t>(k)) &&
                 (found == nullptr || phrase.written.size() > found->written.size()))
                 found = &phrase;
         if (found == nullptr) {

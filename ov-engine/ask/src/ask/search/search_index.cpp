@@ -127,7 +127,8 @@ void fill_keyword_phrases(SearchIndex& index, const ModelPack& model) {
         for (const std::string& keyword : model.procedures[p].keywords) {
             KeywordPhrase phrase{{}, {}, 0.0f};
             for (const std::string& word : phrase_words(keyword)) {
-                const auto id = index.phrase_word_ids.emplace(word, static_cast<uint32_t>(index.phrase_word_ids.size()));
+                const auto id =
+                    index.phrase_word_ids.emplace(word, static_cast<uint32_t>(index.phrase_word_ids.size()));
                 phrase.words.push_back(id.first->second);
                 const auto weight = index.idf.find(word);
                 phrase.weights.push_back(is_stop_word(word) || weight == index.idf.end() ? 0.0f : weight->second);
@@ -177,7 +178,8 @@ void add_index_field(std::vector<IndexField>& fields, const std::vector<std::str
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
     InputSignature signature;
     for (const InputSpec& input : inputs)
-        if (input.required || !required_only) signature.emplace_back(input.type.empty() ? "number" : input.type, input.kind);
+        if (input.required || !required_only)
+            signature.emplace_back(input.type.empty() ? "number" : input.type, input.kind);
     std::sort(signature.begin(), signature.end());
     return signature;
 }

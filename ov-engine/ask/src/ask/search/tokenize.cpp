@@ -27,10 +27,16 @@ std::u32string normalise_chars(std::string_view text) {
     for (const char32_t c : working) {
         switch (c) {
             case 0x00A0: normalised += U' '; break;
-            case 0x00B7: case 0x00D7: case 0x22C5: normalised += U'*'; break;
-            case 0x2013: case 0x2014: case 0x2212: normalised += U'-'; break;
-            case 0x2018: case 0x2019: normalised += U'\''; break;
-            case 0x201C: case 0x201D: normalised += U'"'; break;
+            case 0x00B7:
+            case 0x00D7:
+            case 0x22C5: normalised += U'*'; break;
+            case 0x2013:
+            case 0x2014:
+            case 0x2212: normalised += U'-'; break;
+            case 0x2018:
+            case 0x2019: normalised += U'\''; break;
+            case 0x201C:
+            case 0x201D: normalised += U'"'; break;
             case 0x2264: normalised += U"<="; break;
             case 0x2265: normalised += U">="; break;
             default: normalised += c;

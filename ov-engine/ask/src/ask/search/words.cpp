@@ -10,17 +10,17 @@
 namespace ov {
 
 const std::array<std::string_view, 110> STOP_WORDS = {
-    "a",        "an",     "the",    "of",      "in",      "on",       "at",     "to",      "for",   "and",
-    "or",       "is",     "are",    "was",     "were",    "be",       "been",   "by",      "with",  "from",
-    "as",       "that",   "this",   "these",   "those",   "it",       "its",    "what",    "which", "who",
-    "whom",     "find",   "compute", "calculate", "determine", "given", "give",   "using",   "use",   "how",
-    "does",     "do",     "if",     "when",    "where",   "there",    "then",   "than",    "into",  "per",
-    "has",      "have",   "had",    "will",    "would",   "can",      "could",  "should",  "must",  "we",
-    "you",      "your",   "our",    "i",       "me",      "my",       "they",   "their",   "he",    "she",
-    "his",      "her",    "them",   "so",      "such",    "each",     "any",    "all",     "some",  "about",
-    "after",    "before", "over",   "under",   "between", "through",  "during", "out",     "up",    "down",
-    "off",      "not",    "no",     "only",    "also",    "very",     "just",   "please",  "evaluate", "obtain",
-    "get",      "whats",  "what's", "let",     "suppose", "assume",   "consider", "value", "result", "answer",
+    "a",     "an",     "the",     "of",        "in",        "on",      "at",       "to",     "for",      "and",
+    "or",    "is",     "are",     "was",       "were",      "be",      "been",     "by",     "with",     "from",
+    "as",    "that",   "this",    "these",     "those",     "it",      "its",      "what",   "which",    "who",
+    "whom",  "find",   "compute", "calculate", "determine", "given",   "give",     "using",  "use",      "how",
+    "does",  "do",     "if",      "when",      "where",     "there",   "then",     "than",   "into",     "per",
+    "has",   "have",   "had",     "will",      "would",     "can",     "could",    "should", "must",     "we",
+    "you",   "your",   "our",     "i",         "me",        "my",      "they",     "their",  "he",       "she",
+    "his",   "her",    "them",    "so",        "such",      "each",    "any",      "all",    "some",     "about",
+    "after", "before", "over",    "under",     "between",   "through", "during",   "out",    "up",       "down",
+    "off",   "not",    "no",      "only",      "also",      "very",    "just",     "please", "evaluate", "obtain",
+    "get",   "whats",  "what's",  "let",       "suppose",   "assume",  "consider", "value",  "result",   "answer",
 };
 
 bool is_stop_word(std::string_view word) {
@@ -32,9 +32,9 @@ bool is_stop_word(std::string_view word) {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {
-    {"α", "alpha"}, {"β", "beta"},   {"δ", "delta"}, {"Δ", "delta"}, {"θ", "theta"}, {"λ", "lambda"},
-    {"μ", "mu"},    {"µ", "mu"},     {"π", "pi"},    {"ρ", "rho"},   {"σ", "sigma"}, {"ω", "omega"},
-    {"γ", "gamma"}, {"ε", "epsilon"}, {"η", "eta"},  {"φ", "phi"},   {"τ", "tau"},   {"ν", "nu"},
+    {"α", "alpha"}, {"β", "beta"},    {"δ", "delta"}, {"Δ", "delta"}, {"θ", "theta"}, {"λ", "lambda"},
+    {"μ", "mu"},    {"µ", "mu"},      {"π", "pi"},    {"ρ", "rho"},   {"σ", "sigma"}, {"ω", "omega"},
+    {"γ", "gamma"}, {"ε", "epsilon"}, {"η", "eta"},   {"φ", "phi"},   {"τ", "tau"},   {"ν", "nu"},
 };
 
 bool ends_with(std::string_view text, std::string_view end) {
@@ -77,7 +77,9 @@ std::vector<std::string> phrase_words(std::string_view text) {
     return words;
 }
 
-std::vector<std::string> content_words(std::string_view text) { return content_words(std::span<const Token>(tokenize(text))); }
+std::vector<std::string> content_words(std::string_view text) {
+    return content_words(std::span<const Token>(tokenize(text)));
+}
 
 std::vector<std::string> content_words(std::span<const Token> tokens) {
     std::vector<std::string> words;

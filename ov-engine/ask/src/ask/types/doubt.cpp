@@ -14,42 +14,43 @@ std::string doubt_text(const Doubt& doubt) {
     const std::string& first = detail(doubt, 0);
     const std::string& second = detail(doubt, 1);
     switch (doubt.kind) {
-    case DoubtKind::UnreadExpression: return first + " is written as an expression this reader does not read";
-    case DoubtKind::UnitMissing: return first + " needs a unit of its kind";
-    case DoubtKind::UnitOnPureNumber: return first + " is a pure number, but a unit is written after it";
-    case DoubtKind::GivenTwice: return first + " is given twice";
-    case DoubtKind::PairsList: return "points written as pairs are read only by a documented form";
-    case DoubtKind::NotNumberList: return "a list that is not a list of numbers";
-    case DoubtKind::ListsUnclear: return "which list is which is not clear from the words before them";
-    case DoubtKind::ValueDescribesResult: return "the words before " + first + " describe a result, not " + second;
-    case DoubtKind::SeveralValues: return "several values of " + first + " are written";
-    case DoubtKind::OptionalMentioned:
-        return "the question mentions '" + first + "' of the optional input " + second + ", which is not read";
-    case DoubtKind::NoResultNamed: return "the question does not name a result this capability gives";
-    case DoubtKind::UnsaidModifier: return "the result is the '" + first + "' one, which the question does not say";
-    case DoubtKind::UnmentionedWord:
-    case DoubtKind::UnmentionedOperation: return "the question asks about '" + first + "', which this capability does not mention";
-    case DoubtKind::UnsaidSibling:
-        return "the question does not say '" + first + "', which tells this capability from " + second;
-    case DoubtKind::NoAskedQuantity: return "the question does not say which quantity it asks for";
-    case DoubtKind::AskedIsInput: return "the asked quantity is the input " + first;
-    case DoubtKind::AskedAsSymbol: return "the asked quantity is written as the symbol '" + first + "'";
-    case DoubtKind::AskedNotCapabilityWord: return "the asked '" + first + "' is not a word of this capability";
-    case DoubtKind::UnnamedResultWord:
-        return "the question asks about a result of '" + first + "', which this capability does not name";
-    case DoubtKind::WordOfAnother:
-        return "the question says '" + first + "', a word of " + second + ", which reads the same values";
-    case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
-    case DoubtKind::NotGivenByPhrase: return "the " + second + " is not that of '" + first + "'";
-    case DoubtKind::MeaningChangingWord:
-        return "the word '" + first + "' changes the meaning in a way this reader does not read";
-    case DoubtKind::UnreadWording: return "the wording '" + first + "' is not read by this reader";
-    case DoubtKind::StateOfQuantity: return "the wording sets which state a stated quantity belongs to";
-    case DoubtKind::ListOfValues: return "a list of values";
-    case DoubtKind::AskedNotNamed: return "the asked quantity is not named";
-    case DoubtKind::UnstatedSituation: return "the situation '" + first + "' is not stated";
-    case DoubtKind::OutsideModel: return first + ": '" + second + "'";
-    case DoubtKind::AskedBeyondTarget: return "the asked '" + first + "' is not part of " + second;
+        case DoubtKind::UnreadExpression: return first + " is written as an expression this reader does not read";
+        case DoubtKind::UnitMissing: return first + " needs a unit of its kind";
+        case DoubtKind::UnitOnPureNumber: return first + " is a pure number, but a unit is written after it";
+        case DoubtKind::GivenTwice: return first + " is given twice";
+        case DoubtKind::PairsList: return "points written as pairs are read only by a documented form";
+        case DoubtKind::NotNumberList: return "a list that is not a list of numbers";
+        case DoubtKind::ListsUnclear: return "which list is which is not clear from the words before them";
+        case DoubtKind::ValueDescribesResult: return "the words before " + first + " describe a result, not " + second;
+        case DoubtKind::SeveralValues: return "several values of " + first + " are written";
+        case DoubtKind::OptionalMentioned:
+            return "the question mentions '" + first + "' of the optional input " + second + ", which is not read";
+        case DoubtKind::NoResultNamed: return "the question does not name a result this capability gives";
+        case DoubtKind::UnsaidModifier: return "the result is the '" + first + "' one, which the question does not say";
+        case DoubtKind::UnmentionedWord:
+        case DoubtKind::UnmentionedOperation:
+            return "the question asks about '" + first + "', which this capability does not mention";
+        case DoubtKind::UnsaidSibling:
+            return "the question does not say '" + first + "', which tells this capability from " + second;
+        case DoubtKind::NoAskedQuantity: return "the question does not say which quantity it asks for";
+        case DoubtKind::AskedIsInput: return "the asked quantity is the input " + first;
+        case DoubtKind::AskedAsSymbol: return "the asked quantity is written as the symbol '" + first + "'";
+        case DoubtKind::AskedNotCapabilityWord: return "the asked '" + first + "' is not a word of this capability";
+        case DoubtKind::UnnamedResultWord:
+            return "the question asks about a result of '" + first + "', which this capability does not name";
+        case DoubtKind::WordOfAnother:
+            return "the question says '" + first + "', a word of " + second + ", which reads the same values";
+        case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
+        case DoubtKind::NotGivenByPhrase: return "the " + second + " is not that of '" + first + "'";
+        case DoubtKind::MeaningChangingWord:
+            return "the word '" + first + "' changes the meaning in a way this reader does not read";
+        case DoubtKind::UnreadWording: return "the wording '" + first + "' is not read by this reader";
+        case DoubtKind::StateOfQuantity: return "the wording sets which state a stated quantity belongs to";
+        case DoubtKind::ListOfValues: return "a list of values";
+        case DoubtKind::AskedNotNamed: return "the asked quantity is not named";
+        case DoubtKind::UnstatedSituation: return "the situation '" + first + "' is not stated";
+        case DoubtKind::OutsideModel: return first + ": '" + second + "'";
+        case DoubtKind::AskedBeyondTarget: return "the asked '" + first + "' is not part of " + second;
     }
     return first;
 }

@@ -9,40 +9,40 @@ namespace ov {
 // the user reads is written from the kind and its details once, when the answer is built.
 enum class DoubtKind {
     // Stated values against the inputs.
-    UnreadExpression,    // details: input symbol
-    UnitMissing,         // input symbol
-    UnitOnPureNumber,    // input symbol
-    GivenTwice,          // input symbol
+    UnreadExpression,  // details: input symbol
+    UnitMissing,       // input symbol
+    UnitOnPureNumber,  // input symbol
+    GivenTwice,        // input symbol
     PairsList,
     NotNumberList,
     ListsUnclear,
     ValueDescribesResult,  // the value as written, the input it was placed on
-    SeveralValues,       // input symbol
-    OptionalMentioned,   // the word, input symbol
+    SeveralValues,         // input symbol
+    OptionalMentioned,     // the word, input symbol
     // The question's wording against the capability.
     NoResultNamed,
-    UnsaidModifier,      // the modifier
-    UnmentionedWord,     // the word: a word of the model the capability does not use
+    UnsaidModifier,        // the modifier
+    UnmentionedWord,       // the word: a word of the model the capability does not use
     UnmentionedOperation,  // the operation word or symbol ("/", "twice"): it changes the result
-    UnsaidSibling,       // the distinguishing word, the sibling's name
+    UnsaidSibling,         // the distinguishing word, the sibling's name
     NoAskedQuantity,
-    AskedIsInput,        // input symbol
-    AskedAsSymbol,       // the word
+    AskedIsInput,            // input symbol
+    AskedAsSymbol,           // the word
     AskedNotCapabilityWord,  // the word
-    UnnamedResultWord,   // the word
-    AskedOfOtherDimension,  // the words after "how", the asked output's meaning
-    NotGivenByPhrase,    // the phrase read as a value, the asked output's meaning
-    MeaningChangingWord, // the word
-    WordOfAnother,       // the word, the display name of the capability that uses it
+    UnnamedResultWord,       // the word
+    AskedOfOtherDimension,   // the words after "how", the asked output's meaning
+    NotGivenByPhrase,        // the phrase read as a value, the asked output's meaning
+    MeaningChangingWord,     // the word
+    WordOfAnother,           // the word, the display name of the capability that uses it
     // The relations reader's notes.
-    UnreadWording,       // the phrase
+    UnreadWording,  // the phrase
     StateOfQuantity,
     ListOfValues,
     AskedNotNamed,
-    UnstatedSituation,   // the situation
-    AskedBeyondTarget,   // the word, the target's description
+    UnstatedSituation,  // the situation
+    AskedBeyondTarget,  // the word, the target's description
     // Outside the model.
-    OutsideModel,        // why, the word
+    OutsideModel,  // why, the word
 };
 
 struct Doubt {

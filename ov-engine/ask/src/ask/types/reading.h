@@ -14,10 +14,11 @@ namespace ov {
 // with only the members it sets.
 struct Reading {
     std::string capability;
-    NamedInputs inputs{};               // procedure readers: in declared input order
-    std::vector<std::string> needs{};   // required inputs that got no value
-    std::vector<Doubt> doubts{};        // why the reading may not be what the question says
-    std::vector<std::string> notes{};   // how values were read from words (a phrase the model says implies a value, with the value)
+    NamedInputs inputs{};              // procedure readers: in declared input order
+    std::vector<std::string> needs{};  // required inputs that got no value
+    std::vector<Doubt> doubts{};       // why the reading may not be what the question says
+    std::vector<std::string>
+        notes{};  // how values were read from words (a phrase the model says implies a value, with the value)
     std::optional<std::string> target{};
     uint64_t unread = 0;  // stated values placed on no input
     float score = 0.0f;   // the ranking total plus the bonus; 0 for a documented question

@@ -4,11 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
-#include "ask/search/words.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
@@ -16,21 +15,23 @@ namespace ov {
 namespace {
 
 constexpr std::array<std::string_view, 14> INTENT_WORDS = {
-    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
-    "evaluate", "calculate", "determine",
+    "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
+    "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
 };
 
 constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
-    "verify", "check", "show",  "prove", "decide", "test",   "confirm", "is",    "are",   "does",
-    "do",     "can",   "will",  "would", "should", "could",  "if",      "given", "suppose", "assume",
-    "consider", "let", "use",   "using", "with",   "for",    "in",      "a",     "an",    "there",
-    "we",     "i",     "you",   "they",  "it",     "here",   "this",    "that",  "these", "those",
-    "imagine", "assess", "tell", "say",  "on",     "at",     "after",   "when",  "two",   "three",
+    "verify",   "check",  "show", "prove", "decide", "test",  "confirm", "is",    "are",     "does",
+    "do",       "can",    "will", "would", "should", "could", "if",      "given", "suppose", "assume",
+    "consider", "let",    "use",  "using", "with",   "for",   "in",      "a",     "an",      "there",
+    "we",       "i",      "you",  "they",  "it",     "here",  "this",    "that",  "these",   "those",
+    "imagine",  "assess", "tell", "say",   "on",     "at",    "after",   "when",  "two",     "three",
 };
 
 // "how long is the period": the adverb and the verb after "how" stand before the asked phrase.
-constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", "fast", "much", "many", "big", "heavy", "large"};
-constexpr std::array<std::string_view, 12> HOW_VERBS = {"is", "are", "was", "were", "does", "do", "did", "will", "can", "could", "would", "should"};
+constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high",  "fast", "much",
+                                                         "many", "big", "heavy", "large"};
+constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
+                                                        "did", "will", "can", "could", "would", "should"};
 
 bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
 
@@ -46,7 +47,8 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
 }
 
 // The quantity "how far" and the like ask for, as the model's vocabulary names it.
-const std::string* quantity_asked_by_how(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
+const std::string* quantity_asked_by_how(const ModelVocabulary& vocabulary, std::span<const Token> tokens,
+                                         size_t intent) {
     const HowAsked* how = how_asked(vocabulary, tokens, intent);
     return how == nullptr || how->quantity.empty() ? nullptr : &how->quantity;
 }
@@ -68,7 +70,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) {
         return tokens[j].kind == TokenKind::Word ||
-               (tokens[j].kind == TokenKind::Symbol && (tokens[j].text == "/" || tokens[j].text == "*") && !tokens[j].space_before);
+               (tokens[j].kind == TokenKind::Symbol && (tokens[j].text == "/" || tokens[j].text == "*") &&
+                !tokens[j].space_before);
     };
     size_t k = stop;
     while (k > start && in_clause(k - 1)) --k;
@@ -91,9 +94,10 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
         // "chamber at 3300 K" labels its value across the stop words before it.
         size_t value = k;
-        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value]))) ++value;
-        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number || tokens[value].text == "=" ||
-                                                  tokens[value].kind == TokenKind::Group);
+        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
+            ++value;
+        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
+                                                  tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
         if (k >= colon + 2 && !labels_value) return {colon + 1, end};
     }
     if (!phrase_asked) return {0, 0};
@@ -126,8 +130,8 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
 
 // Among outputs the words fit equally, the one alone whose dimension is the asked unit's
 // ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
-const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
-                                           std::span<const Token> tokens) {
+const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
+                                           const std::vector<const OutputSpec*>& tied, std::span<const Token> tokens) {
     const std::optional<UnitRun> asked = asked_unit(tokens);
     if (!asked) return nullptr;
     const Unit* unit = &asked->unit;
@@ -143,14 +147,16 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability, co
 
 // The pairs of words joined by "to" that the model joins ("stagnation to static",
 // "stagnation-to-static"), in the order written.
-std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens,
+                                                              const ModelVocabulary& vocabulary) {
     std::vector<std::string> words;
     for (const Token& token : tokens)
         if (token.kind == TokenKind::Word)
             for (const std::string_view piece : hyphen_parts(token.lower)) words.push_back(normalize_word(piece));
     std::vector<std::pair<std::string, std::string>> pairs;
     for (size_t k = 0; k + 2 < words.size(); ++k)
-        if (words[k + 1] == "to" && vocabulary.joined_by_to.contains(words[k]) && vocabulary.joined_by_to.contains(words[k + 2]))
+        if (words[k + 1] == "to" && vocabulary.joined_by_to.contains(words[k]) &&
+            vocabulary.joined_by_to.contains(words[k + 2]))
             pairs.emplace_back(words[k], words[k + 2]);
     return pairs;
 }
@@ -172,7 +178,8 @@ bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pa
 // the asked words are read from the head backward, and a word some of them hold and others
 // do not keeps those that hold it ("static temperature ratio" is a temperature ratio, before
 // it is a static one).
-std::vector<const OutputSpec*> nearest_the_head(const CapabilityWords& capability, std::vector<const OutputSpec*> outputs,
+std::vector<const OutputSpec*> nearest_the_head(const CapabilityWords& capability,
+                                                std::vector<const OutputSpec*> outputs,
                                                 const std::vector<std::string>& words) {
     for (auto word = words.rbegin(); word != words.rend() && outputs.size() > 1; ++word) {
         std::vector<const OutputSpec*> holding;
@@ -188,7 +195,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tied.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, tokens), false};
-    if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens)) return {std::move(variant), false};
+    if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens))
+        return {std::move(variant), false};
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
         return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
@@ -198,16 +206,18 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : tied) {
         const WordSet& words = capability.of(*output).words_and_symbol;
-        const size_t shared = std::count_if(tail.begin(), tail.end(), [&](const std::string& w) { return words.contains(normalize_word(w)); });
+        const size_t shared = std::count_if(tail.begin(), tail.end(),
+                                            [&](const std::string& w) { return words.contains(normalize_word(w)); });
         if (shared > best) fitting.clear();
         if (shared >= best && shared > 0) {
             best = shared;
             fitting.push_back(output);
         }
     }
-    if (fitting.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
-    const bool primary_tied =
-        std::any_of(tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    if (fitting.size() == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
+    const bool primary_tied = std::any_of(
+        tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
     if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
     return {std::nullopt, true};
@@ -303,13 +313,15 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
 }
 
 // The outputs holding the most of `words` (at least one).
-std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability, const std::vector<const OutputSpec*>& outputs,
+std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
+                                               const std::vector<const OutputSpec*>& outputs,
                                                const std::vector<std::string>& words) {
     size_t best = 1;
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : outputs) {
         const WordSet& held = capability.of(*output).words_and_symbol;
-        const size_t shared = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return held.contains(w); });
+        const size_t shared =
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return held.contains(w); });
         if (shared > best) fitting.clear();
         if (shared >= best) {
             best = shared;
@@ -336,7 +348,8 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     const std::vector<std::string> after = words_after_ratio(question, ratio);
     if (outputs.size() > 1 && !after.empty()) {
         const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, after);
-        if (fitting.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question.tokens), false};
+        if (fitting.size() == 1)
+            return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question.tokens), false};
         if (fitting.empty()) return {std::nullopt, true};
     }
     return among_tied(procedure, capability, outputs, question);
@@ -363,7 +376,8 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     std::vector<std::pair<size_t, const OutputSpec*>> overlaps;
     for (const OutputSpec& output : procedure.outputs) {
         const WordSet& words = capability.of(output).named;
-        const size_t shared = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return question.contains(w); });
+        const size_t shared =
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return question.contains(w); });
         overlaps.emplace_back(shared, &output);
     }
     std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -429,8 +443,10 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
     for (size_t k = start; k < end; ++k) {
         // "in kg", "how many minutes", "fuel (kg)": a unit in brackets is all the brackets hold.
         // A bracket set off after a word ("fuel (kg)"), not one inside a unit ("kg/(N*s)").
-        const bool bracket = tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
-        const bool names_unit = bracket || tokens[k].lower == "in" || (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        const bool bracket =
+            tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
+        const bool names_unit = bracket || tokens[k].lower == "in" ||
+                                (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
@@ -467,10 +483,11 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         if (reverses_asked_ratio(capability.of(*output), asked_pairs, *question.vocabulary)) continue;
         const WordSet& words_of_output = capability.of(*output).words_and_symbol;
         // The head in any of the model's forms ("delta-v" is the symbol "dv").
-        if (std::none_of(heads.begin(), heads.end(), [&](const std::string& form) { return words_of_output.contains(form); }))
+        if (std::none_of(heads.begin(), heads.end(),
+                         [&](const std::string& form) { return words_of_output.contains(form); }))
             continue;
-        const size_t score =
-            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return words_of_output.contains(w); });
+        const size_t score = std::count_if(words.begin(), words.end(),
+                                           [&](const std::string& w) { return words_of_output.contains(w); });
         if (holders.empty() || score > best) {
             best = score;
             holders = {output};
@@ -478,11 +495,13 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
-    if (!holders.empty()) return among_tied(procedure, capability, nearest_the_head(capability, holders, words), question);
+    if (!holders.empty())
+        return among_tied(procedure, capability, nearest_the_head(capability, holders, words), question);
     return by_name(procedure, capability, *head);
 }
 
-std::optional<std::string> unsaid_modifier(const QuantityWords& output, const std::unordered_set<std::string>& question) {
+std::optional<std::string> unsaid_modifier(const QuantityWords& output,
+                                           const std::unordered_set<std::string>& question) {
     const std::vector<std::string>& head = output.head;
     for (size_t k = 0; k + 1 < head.size(); ++k)
         for (const std::string_view part : hyphen_parts(head[k])) {
@@ -505,8 +524,9 @@ std::optional<std::string> output_named_after(const ProcedureSpec& procedure, co
     std::vector<std::string> tail;
     for (const std::string& word : question.asked_phrase.tail) {
         std::string normal = normalize_word(word);
-        const bool labels_input = std::any_of(capability.inputs.begin(), capability.inputs.end(),
-                                              [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        const bool labels_input =
+            std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
         if (character_count(normal) >= 3 && !labels_input) tail.push_back(std::move(normal));
     }
     const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, tail);

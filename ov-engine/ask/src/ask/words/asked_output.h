@@ -1,17 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <unordered_set>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "ask/search/token.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
-#include "engine/pack/model_pack.h"
 #include "ask/words/unit_run.h"
+#include "engine/pack/model_pack.h"
 
 namespace ov {
 
@@ -42,7 +42,8 @@ void read_asked_phrase(QuestionWords& question);
 // The first word before the noun of an output's meaning ("stagnation-to-static" of
 // "stagnation-to-static pressure ratio") whose pieces of 3 or more characters, generic words
 // aside, the question does not hold; none when the question says them all.
-std::optional<std::string> unsaid_modifier(const QuantityWords& output, const std::unordered_set<std::string>& question);
+std::optional<std::string> unsaid_modifier(const QuantityWords& output,
+                                           const std::unordered_set<std::string>& question);
 
 // The output a question asks for: its symbol, or none, and then whether the question names a
 // quantity all the same (its words fit two outputs equally, or it writes a ratio that no output

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/words/reader_words.h"
 #include "ask/search/token.h"
+#include "ask/words/reader_words.h"
 #include "engine/pack/model_pack.h"
 #include "engine/units/unit.h"
 
@@ -31,16 +31,16 @@ struct QuantityWords {
 // Every word a capability is described by, gathered once when the model is indexed, so that
 // reading a question does not read the model's texts again for each capability it tries.
 struct CapabilityWords {
-    std::vector<QuantityWords> inputs;   // in declared order
-    std::vector<QuantityWords> outputs;  // in declared order
-    std::vector<std::string> name;       // the name's content words
-    WordSet distinctive_name;            // name words of 3 or more characters, no hyphen, no data-set noun
+    std::vector<QuantityWords> inputs;     // in declared order
+    std::vector<QuantityWords> outputs;    // in declared order
+    std::vector<std::string> name;         // the name's content words
+    WordSet distinctive_name;              // name words of 3 or more characters, no hyphen, no data-set noun
     std::optional<std::string> name_head;  // the last head word of the name, normalised
-    WordSet described;                   // the words of the name, topic and keywords, with synonyms
-    WordSet symbols;                     // every symbol, whole and in "_" pieces, normalised
-    WordSet known;                       // `symbols` and every text's words, also without hyphens
-    WordSet all;                         // `described` and `symbols` with every meaning's words, with synonyms
-    WordSet ratios;                      // capability_ratios
+    WordSet described;                     // the words of the name, topic and keywords, with synonyms
+    WordSet symbols;                       // every symbol, whole and in "_" pieces, normalised
+    WordSet known;                         // `symbols` and every text's words, also without hyphens
+    WordSet all;                           // `described` and `symbols` with every meaning's words, with synonyms
+    WordSet ratios;                        // capability_ratios
 
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;

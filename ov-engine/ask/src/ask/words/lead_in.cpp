@@ -6,8 +6,8 @@ namespace ov {
 
 const std::array<std::vector<std::string_view>, 19> LEAD_IN_PHRASES = {{
     {"please"}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's"}, {"whats"},
-    {"find"}, {"compute"}, {"calculate"}, {"determine"}, {"evaluate"}, {"give"}, {"get"}, {"obtain"},
-    {"tell", "me"}, {"work", "out"}, {"me"}, {"the"},
+    {"find"},   {"compute"},    {"calculate"},    {"determine"},  {"evaluate"},    {"give"},   {"get"},
+    {"obtain"}, {"tell", "me"}, {"work", "out"},  {"me"},         {"the"},
 }};
 
 namespace {

@@ -19,7 +19,8 @@ bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<st
 const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
     const ModelPhrase* found = nullptr;
     for (const ModelPhrase& phrase : vocabulary.phrases)
-        if (phrase_at(tokens, start, phrase.written) && (found == nullptr || phrase.written.size() > found->written.size()))
+        if (phrase_at(tokens, start, phrase.written) &&
+            (found == nullptr || phrase.written.size() > found->written.size()))
             found = &phrase;
     return found;
 }

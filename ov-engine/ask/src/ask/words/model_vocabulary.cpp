@@ -20,7 +20,9 @@ std::string text_of(const JsonValue& entry, std::string_view name) {
 
 size_t count_of(const JsonValue& entry, std::string_view name) {
     const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
-    return member != nullptr && member->is_number() && member->number_value() >= 0 ? static_cast<size_t>(member->number_value()) : 0;
+    return member != nullptr && member->is_number() && member->number_value() >= 0
+               ? static_cast<size_t>(member->number_value())
+               : 0;
 }
 
 std::vector<std::string> texts_of(const JsonValue& entry, std::string_view name) {
@@ -64,7 +66,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     vocabulary.joined_by_to = word_list(terms, "joined_by_to");
     vocabulary.phrase_ending_verbs = word_list(terms, "phrase_ending_verbs");
     for (const JsonValue& entry : items_of(terms, "asked_by_how"))
-        vocabulary.asked_by_how.emplace(text_of(entry, "adverb"), HowAsked{text_of(entry, "quantity"), texts_of(entry, "units")});
+        vocabulary.asked_by_how.emplace(text_of(entry, "adverb"),
+                                        HowAsked{text_of(entry, "quantity"), texts_of(entry, "units")});
     for (const JsonValue& entry : items_of(terms, "ratio_names"))
         vocabulary.ratio_names.emplace_back(text_of(entry, "meaning"), text_of(entry, "ratio"));
     for (const JsonValue& entry : items_of(terms, "end_words"))
@@ -82,11 +85,12 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     }
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
         std::vector<std::string> words = texts_of(entry, "words");
-        vocabulary.outside.push_back({{words.begin(), words.end()}, text_of(entry, "reason"), texts_of(entry, "given_by")});
+        vocabulary.outside.push_back(
+            {{words.begin(), words.end()}, text_of(entry, "reason"), texts_of(entry, "given_by")});
     }
     for (const JsonValue& entry : items_of(terms, "qualified_units"))
-        vocabulary.qualified_units.push_back(
-            {text_of(entry, "written"), text_of(entry, "unit"), text_of(entry, "after_unit_of"), text_of(entry, "words")});
+        vocabulary.qualified_units.push_back({text_of(entry, "written"), text_of(entry, "unit"),
+                                              text_of(entry, "after_unit_of"), text_of(entry, "words")});
     for (const JsonValue& entry : items_of(terms, "counting_units"))
         vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
     for (const JsonValue& entry : items_of(terms, "number_codes")) {
@@ -94,8 +98,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         for (const JsonValue& part : items_of(entry, "parts")) {
             const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
             code.parts.push_back({count_of(part, "first"), count_of(part, "count"),
-                                  scale != nullptr && scale->is_number() ? scale->number_value() : 1.0, text_of(part, "unit"),
-                                  text_of(part, "words")});
+                                  scale != nullptr && scale->is_number() ? scale->number_value() : 1.0,
+                                  text_of(part, "unit"), text_of(part, "words")});
         }
         vocabulary.number_codes.push_back(std::move(code));
     }

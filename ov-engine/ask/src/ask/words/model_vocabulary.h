@@ -11,9 +11,9 @@
 
 namespace ov {
 
-// A phrase that states an input's value without a number (a place named in the model's words, giving an input its value there).
-// The value goes on the one free input whose kind has the dimension of `unit` and whose
-// meaning says `meaning`; of the rules of one phrase, the first that finds such an input holds.
+// A phrase that states an input's value without a number (a place named in the model's words, giving an input its value
+// there). The value goes on the one free input whose kind has the dimension of `unit` and whose meaning says `meaning`;
+// of the rules of one phrase, the first that finds such an input holds.
 struct ImpliedInput {
     std::vector<std::string> phrase;  // word pieces, in order
     std::string meaning;              // a word of the input's meaning
@@ -29,11 +29,11 @@ struct ImpliedInput {
 // `capability_keywords`, only in a capability with one of those keywords (the thrust of a rotor
 // in hover is the weight it holds up).
 struct ValueReadAs {
-    std::string from;     // a unit of the written value's dimension; "1": no unit written
-    std::string to;       // the unit of the input's dimension the value is written in
-    std::string meaning;  // a word of the input's meaning
-    double factor;        // to-units per from-unit
-    std::string as;       // what the value is read as ("a weight")
+    std::string from;                              // a unit of the written value's dimension; "1": no unit written
+    std::string to;                                // the unit of the input's dimension the value is written in
+    std::string meaning;                           // a word of the input's meaning
+    double factor;                                 // to-units per from-unit
+    std::string as;                                // what the value is read as ("a weight")
     std::vector<std::string> capability_keywords;  // empty: in any capability
 };
 
@@ -55,24 +55,24 @@ struct HowAsked {
 // A unit written with a qualifier of its quantity (a unit symbol run together with the quantity's initials), or a
 // qualifier written after a unit of a dimension ("m/s TAS").
 struct QualifiedUnit {
-    std::string written;       // lower case
-    std::string unit;          // the unit it writes; empty: it follows a unit
-    std::string after_unit_of; // a unit of the dimension it follows, when it has no unit
-    std::string words;         // the qualified quantity in words ("true airspeed")
+    std::string written;        // lower case
+    std::string unit;           // the unit it writes; empty: it follows a unit
+    std::string after_unit_of;  // a unit of the dimension it follows, when it has no unit
+    std::string words;          // the qualified quantity in words ("true airspeed")
 };
 
 // A number written as a code after a word ("FL350", "NACA 2412"): its digits give values in
 // the model's words ("pressure altitude 35000 ft"; "maximum camber 0.02").
 struct CodePart {
-    size_t first;   // the first digit read
-    size_t count;   // digits read; 0: all from `first`
-    double scale;   // the value per unit of the digits
+    size_t first;  // the first digit read
+    size_t count;  // digits read; 0: all from `first`
+    double scale;  // the value per unit of the digits
     std::string unit;
     std::string words;  // what the value is
 };
 struct NumberCode {
-    std::string word;    // lower case
-    size_t digits;       // how many digits the code has; 0: any number
+    std::string word;  // lower case
+    size_t digits;     // how many digits the code has; 0: any number
     std::vector<CodePart> parts;
     // Numbers written joined by this symbol after the word ("wind 270/25"): each part reads
     // the number `first` of them whole; empty: the parts read digits of one number.
@@ -90,13 +90,13 @@ struct OutputUnit {
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
 struct ModelVocabulary {
-    std::vector<std::pair<std::string, std::string>> synonyms;       // (the model's word, a question's word)
+    std::vector<std::pair<std::string, std::string>> synonyms;               // (the model's word, a question's word)
     std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;  // (acronym, the words it stands for)
-    std::unordered_set<std::string> scene_words;    // what flies, where and when: never the asked quantity
-    std::unordered_set<std::string> joined_by_to;   // "lift to drag" is one modifier
+    std::unordered_set<std::string> scene_words;   // what flies, where and when: never the asked quantity
+    std::unordered_set<std::string> joined_by_to;  // "lift to drag" is one modifier
     std::unordered_set<std::string> phrase_ending_verbs;
-    std::unordered_map<std::string, HowAsked> asked_by_how;  // by the word after "how"
-    std::vector<std::pair<std::string, std::string>> ratio_names;  // (meaning word, the ratio it writes)
+    std::unordered_map<std::string, HowAsked> asked_by_how;               // by the word after "how"
+    std::vector<std::pair<std::string, std::string>> ratio_names;         // (meaning word, the ratio it writes)
     std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
     std::vector<ImpliedInput> implied_inputs;
     std::vector<ModelPhrase> phrases;
@@ -105,7 +105,7 @@ struct ModelVocabulary {
     std::vector<QualifiedUnit> qualified_units;
     std::vector<NumberCode> number_codes;
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "g" of a load factor
-    std::vector<OutputUnit> output_units;  // longer suffixes first
+    std::vector<OutputUnit> output_units;                             // longer suffixes first
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

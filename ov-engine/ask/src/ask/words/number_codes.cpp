@@ -69,7 +69,8 @@ std::optional<std::pair<std::vector<std::string>, size_t>> code_digits(std::span
 }
 
 // The digits a part reads: of a separated code the whole number `first`, else digits of the one number.
-std::optional<std::string> part_digits(const NumberCode& code, const CodePart& part, const std::vector<std::string>& numbers) {
+std::optional<std::string> part_digits(const NumberCode& code, const CodePart& part,
+                                       const std::vector<std::string>& numbers) {
     if (!code.separator.empty()) return part.first < numbers.size() ? std::optional(numbers[part.first]) : std::nullopt;
     const std::string& digits = numbers.front();
     if (part.first >= digits.size()) return std::nullopt;

@@ -61,7 +61,8 @@ private:
 
     std::optional<JsonValue> read_number() {
         const size_t start = p_;
-        while (p_ < t_.size() && (is_ascii_digit(t_[p_]) || std::u32string_view(U"+-.eE").find(t_[p_]) != std::u32string_view::npos))
+        while (p_ < t_.size() &&
+               (is_ascii_digit(t_[p_]) || std::u32string_view(U"+-.eE").find(t_[p_]) != std::u32string_view::npos))
             ++p_;
         const std::string run = encode_utf8(std::u32string_view(t_).substr(start, p_ - start));
         const std::optional<double> value = parse_float_text(run);
@@ -90,12 +91,14 @@ bool numbers_close(double a, double b) {
 
 std::optional<JsonValue> parse_number_list(std::string_view text) {
     std::string t(trim_white_space(text));
-    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = in_brackets(std::string_view(t).substr(1, t.size() - 2));
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')')
+        t = in_brackets(std::string_view(t).substr(1, t.size() - 2));
     // Both readers need a whole bracketed list of numbers: no other ASCII character.
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
     const bool foreign = std::any_of(t.begin(), t.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x80 && !is_white_space(byte) && std::string_view("0123456789+-.eE,[]").find(c) == std::string_view::npos;
+        return byte < 0x80 && !is_white_space(byte) &&
+               std::string_view("0123456789+-.eE,[]").find(c) == std::string_view::npos;
     });
     if (foreign) return std::nullopt;
     Expected<JsonValue, JsonError> json = parse_json(t);

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "ask/words/reader_words.h"
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/reader_words.h"
 
 namespace ov {
 
@@ -17,17 +17,17 @@ namespace ov {
 // each capability the reader tries starts from them.
 struct QuestionWords {
     std::span<const Token> tokens;
-    const ModelVocabulary* vocabulary;         // the model's words the question is read with
-    std::vector<bool> unit_flags;              // unit_tokens: the tokens of units written after numbers
-    WordSet words;                             // question_word_set
-    WordSet words_outside_units;               // words_outside_units
-    std::pair<size_t, size_t> intent;          // intent_span; this and the asked parts by read_asked_phrase
-    std::vector<std::string> intent_phrase;    // asked_phrase_words
-    std::pair<size_t, size_t> asked_range;     // the asked phrase as a procedure reads it
-    PhraseWords asked_phrase;                  // the phrase over asked_range, its head the asked quantity words
-    std::vector<std::string> asked_words;      // those words normalised, generic ones left out
-    WordSet asked_pieces;                      // the content words of the asked head words
-    std::optional<std::string> asked_ratio;    // the ratio written in the asked phrase
+    const ModelVocabulary* vocabulary;       // the model's words the question is read with
+    std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
+    WordSet words;                           // question_word_set
+    WordSet words_outside_units;             // words_outside_units
+    std::pair<size_t, size_t> intent;        // intent_span; this and the asked parts by read_asked_phrase
+    std::vector<std::string> intent_phrase;  // asked_phrase_words
+    std::pair<size_t, size_t> asked_range;   // the asked phrase as a procedure reads it
+    PhraseWords asked_phrase;                // the phrase over asked_range, its head the asked quantity words
+    std::vector<std::string> asked_words;    // those words normalised, generic ones left out
+    WordSet asked_pieces;                    // the content words of the asked head words
+    std::optional<std::string> asked_ratio;  // the ratio written in the asked phrase
 };
 
 // Every word piece of the question, normalised, with the model's words for those it writes
@@ -39,6 +39,7 @@ WordSet words_outside_units(std::span<const Token> tokens, const std::vector<boo
                             const ModelVocabulary& vocabulary);
 
 // The question's words; `tokens` and `vocabulary` must outlive the result.
-QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary());
+QuestionWords read_question_words(std::span<const Token> tokens,
+                                  const ModelVocabulary& vocabulary = empty_vocabulary());
 
 }  // namespace ov

@@ -11,34 +11,35 @@ namespace {
 
 // "total" is no filler: it tells a total delta-v from the delta-v of one stage.
 constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
-    "a",     "is",     "an",     "be",    "are",    "was",      "the",       "its",    "new",     "were",
-    "this",  "that",   "will",   "much",  "many",   "their",    "these",     "would",  "value",   "exact",
-    "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
+    "a",      "is",       "an",       "be",        "are",       "was",         "the",
+    "its",    "new",      "were",     "this",      "that",      "will",        "much",
+    "many",   "their",    "these",    "would",     "value",     "exact",       "values",
+    "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
 constexpr std::array<std::string_view, 57> PHRASE_STOP_WORDS = {
-    "given", "with",   "when",   "if",     "where",  "using", "that",    "which",  "whose", "assuming", "for",
-    "from",  "of",     "in",     "at",     "to",     "by",    "on",      "after",  "before", "under",   "between",
-    "while", "as",     "than",   "and",    "or",     "is",    "are",     "was",    "were",  "be",       "will",
-    "does",  "do",     "would",  "should", "can",    "could", "must",    "has",    "have",  "had",      "about",
-    "around", "over",  "across", "among",  "within", "per",   "versus",  "vs",     "into",  "onto",     "through",
-    "behind", "ahead",
+    "given",  "with", "when",   "if",   "where", "using", "that",    "which",  "whose",  "assuming", "for",    "from",
+    "of",     "in",   "at",     "to",   "by",    "on",    "after",   "before", "under",  "between",  "while",  "as",
+    "than",   "and",  "or",     "is",   "are",   "was",   "were",    "be",     "will",   "does",     "do",     "would",
+    "should", "can",  "could",  "must", "has",   "have",  "had",     "about",  "around", "over",     "across", "among",
+    "within", "per",  "versus", "vs",   "into",  "onto",  "through", "behind", "ahead",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
-    "set",    "data",   "list",   "item",   "value",  "given",  "score",   "point",     "these",
-    "those",  "above",  "below",  "entry",  "group",  "sample", "number",  "series",    "result",
+    "set",    "data",   "list",    "item",    "value",     "given",      "score",       "point",       "these",
+    "those",  "above",  "below",   "entry",   "group",     "sample",     "number",      "series",      "result",
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
 // Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for",
 // "how far can a glider go"; the model may name more.
-constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",   "yields",   "makes", "needed",
+constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",     "yields",   "makes", "needed",
                                                                 "need",  "required", "requires", "go",    "goes"};
 
 // "as" opens a tail too: "stall speed as an equivalent airspeed" says which stall speed.
 constexpr std::array<std::string_view, 6> TAIL_OPENERS = {"of", "in", "for", "about", "around", "as"};
-constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
+constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a",   "an",   "of",   "the",   "its",
+                                                         "for", "this", "each", "these", "their"};
 
 constexpr size_t MAX_HEAD_WORDS = 8;
 constexpr size_t MAX_TAIL_WORDS = 6;
@@ -117,15 +118,16 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
             // "stagnation to static" joins two words as "stagnation-to-static" does.
-            if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word && joined_by_to(phrase.head.back()) &&
-                joined_by_to(plain_word(tokens[q + 1])))
+            if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word &&
+                joined_by_to(phrase.head.back()) && joined_by_to(plain_word(tokens[q + 1])))
                 continue;
             // A participle between two nouns ("minimum power required speed") qualifies the noun after it.
             const bool qualifies = word.ends_with("ed") && q + 1 < end && tokens[q + 1].kind == TokenKind::Word &&
                                    !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
                                    !is_reader_filler_word(plain_word(tokens[q + 1]));
             if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
-            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || vocabulary.phrase_ending_verbs.contains(word))
+            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) ||
+                vocabulary.phrase_ending_verbs.contains(word))
                 break;
             // A word written against a value ("tsiolkovsky isp=450s") labels the value.
             if (q + 1 < end && tokens[q + 1].text == "=") break;
@@ -197,7 +199,8 @@ std::vector<std::string> symbol_pieces(std::string_view symbol) {
     return pieces;
 }
 
-WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::span<const Token> tokens) {
+WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_view symbol,
+                                 std::span<const Token> tokens) {
     WordSet words = word_set(content_words(std::span<const Token>(tokens)));
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)

@@ -59,7 +59,8 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
 std::vector<std::string> symbol_pieces(std::string_view symbol);
 
 // The content words of a meaning plus the normalised "_" pieces of a symbol.
-WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::span<const Token> meaning);
+WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_view symbol,
+                                 std::span<const Token> meaning);
 
 // Words of a capability (add_synonyms) or of a question (add_words_in_full) gain the other
 // ways of writing them that the model's vocabulary gives, so "max" in a question meets "maximum"

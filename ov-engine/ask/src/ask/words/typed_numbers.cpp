@@ -81,7 +81,8 @@ std::optional<Rewrite> comma_grouped(std::span<const Token> tokens, size_t i) {
     std::string text = head.text;
     size_t last = i, groups = 0;
     bool zero_led = false;
-    while (touching_comma_number_after(tokens, last) && is_group_tail(tokens[last + 2]) && !has_fraction(tokens[last])) {
+    while (touching_comma_number_after(tokens, last) && is_group_tail(tokens[last + 2]) &&
+           !has_fraction(tokens[last])) {
         text += tokens[last + 2].text;
         zero_led = zero_led || tokens[last + 2].text.front() == '0';
         ++groups;
@@ -195,7 +196,8 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
 }
 
 // "KCAS 300": a qualified unit written before a bare number reads as written after it.
-std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size_t i, const ModelVocabulary& vocabulary) {
+std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size_t i,
+                                             const ModelVocabulary& vocabulary) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Number ||
         read_unit_after_number(tokens, i + 1))
         return std::nullopt;
@@ -218,7 +220,8 @@ std::pair<std::string, std::string> qualifier_and_noun(const QualifiedUnit& qual
 
 }  // namespace
 
-std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position, const ModelVocabulary& vocabulary) {
+std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,
+                                        const ModelVocabulary& vocabulary) {
     if (position + 1 >= tokens.size()) return std::nullopt;
     for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
         auto [qualifier, noun] = qualifier_and_noun(qualified);
@@ -232,9 +235,10 @@ bool takes_qualified(std::string_view meaning, const std::string& words, const M
     const std::string lower = lower_case(meaning);
     if (lower.find(words) != std::string::npos) return true;
     const std::string noun = words.substr(words.rfind(' ') + 1);
-    return std::none_of(vocabulary.qualified_units.begin(), vocabulary.qualified_units.end(), [&](const QualifiedUnit& other) {
-        return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
-    });
+    return std::none_of(vocabulary.qualified_units.begin(), vocabulary.qualified_units.end(),
+                        [&](const QualifiedUnit& other) {
+                            return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
+                        });
 }
 
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {

@@ -14,7 +14,9 @@ constexpr size_t MAX_UNIT_TOKENS = 9;
 
 // A unit meant another way where the quantity asks for it: written spelling, meant spelling.
 constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {
-    {"F", "degF"}, {"C", "degC"}, {"lb", "lbf"},
+    {"F", "degF"},
+    {"C", "degC"},
+    {"lb", "lbf"},
 };
 
 bool is_unit_symbol(std::string_view text) {
@@ -69,8 +71,9 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
         if (k >= 2 && token.space_before) {
             const Token& before = tokens[index + k - 1];
             const bool product = depth > 0 && token.kind == TokenKind::Word && before.kind == TokenKind::Word;
-            const bool spaced_per = token.text == "/" && before.kind == TokenKind::Word && index + k + 1 < tokens.size() &&
-                                    tokens[index + k + 1].kind == TokenKind::Word && tokens[index + k + 1].space_before;
+            const bool spaced_per = token.text == "/" && before.kind == TokenKind::Word &&
+                                    index + k + 1 < tokens.size() && tokens[index + k + 1].kind == TokenKind::Word &&
+                                    tokens[index + k + 1].space_before;
             const bool after_spaced_per = before.text == "/" && before.space_before && token.kind == TokenKind::Word;
             if (!product && !spaced_per && !after_spaced_per) break;
             if (product) run += "*";
@@ -162,6 +165,5 @@ std::vector<bool> unit_tokens(std::span<const Token> tokens) {
     }
     return flags;
 }
-
 
 }  // namespace ov

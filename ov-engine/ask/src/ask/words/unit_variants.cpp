@@ -19,7 +19,8 @@ const OutputSpec* output_named(const ProcedureSpec& procedure, std::string_view 
 
 // The unit suffix of an output that repeats another output of the procedure, or none; the
 // vocabulary lists longer suffixes first, so "_deg_day" is not read as a "_day" of "..._deg".
-const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, std::string_view symbol) {
+const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                              std::string_view symbol) {
     for (const OutputUnit& unit : vocabulary.output_units) {
         if (symbol.size() <= unit.suffix.size() + 1 || !symbol.ends_with(unit.suffix)) continue;
         const size_t base = symbol.size() - unit.suffix.size() - 1;
@@ -49,7 +50,8 @@ bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
         return std::any_of(unit.names.begin(), unit.names.end(), [&](const std::string& name) {
             return !name.empty() && text.starts_with(name) &&
-                   (text.size() == name.size() || !(is_ascii_letter(text[name.size()]) || is_ascii_digit(text[name.size()])));
+                   (text.size() == name.size() ||
+                    !(is_ascii_letter(text[name.size()]) || is_ascii_digit(text[name.size()])));
         });
     });
 }
@@ -105,7 +107,8 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
         if (quantity_symbol(vocabulary, procedure, output->symbol) != quantity) return std::nullopt;
 
     if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, tokens);
-        asked && std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
+        asked &&
+        std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
         return asked;
     for (const OutputSpec* output : outputs)
         if (output->symbol == procedure.primary) return output->symbol;
@@ -115,8 +118,9 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 }
 
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
-                         std::span<const Token> tokens) {
-    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol), tokens).value_or(symbol);
+                          std::span<const Token> tokens) {
+    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol), tokens)
+        .value_or(symbol);
 }
 
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {

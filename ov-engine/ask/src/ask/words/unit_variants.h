@@ -29,7 +29,7 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 // The output that repeats `symbol`'s quantity in the unit the question asks for ("in km"),
 // or `symbol` itself.
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
-                         std::span<const Token> tokens);
+                          std::span<const Token> tokens);
 
 // A word that names a unit when it follows "in" ("feet", "kts", "minutes").
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);

@@ -15,8 +15,8 @@ bool touches(const Token& token) { return !token.space_before; }
 
 // "c*": a word with a touching "*" that ends no ratio.
 std::optional<std::string> starred_symbol(std::span<const Token> tokens, size_t star) {
-    if (star == 0 || !is_symbol(tokens[star], "*") || !touches(tokens[star]) || tokens[star - 1].kind != TokenKind::Word ||
-        (star >= 2 && is_symbol(tokens[star - 2], "/")))
+    if (star == 0 || !is_symbol(tokens[star], "*") || !touches(tokens[star]) ||
+        tokens[star - 1].kind != TokenKind::Word || (star >= 2 && is_symbol(tokens[star - 2], "/")))
         return std::nullopt;
     return tokens[star - 1].lower + "*";
 }
@@ -32,7 +32,8 @@ void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) 
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
     const auto same = [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); };
-    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) { return same(input.symbol); }) ||
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                       [&](const InputSpec& input) { return same(input.symbol); }) ||
            std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
                        [&](const OutputSpec& output) { return same(output.symbol); });
 }
@@ -50,8 +51,10 @@ std::string ratio_key(std::string_view text, std::string_view star) {
     std::string key;
     for (const char c : text) {
         if (c == '/' || c == '_') continue;
-        if (c == '*') key += star;
-        else key += ascii_lower(c);
+        if (c == '*')
+            key += star;
+        else
+            key += ascii_lower(c);
     }
     return key;
 }

@@ -217,8 +217,7 @@ std::optional<size_t> lone_low_surrogate(std::string_view text) {
 // Runs the reader over the text into the handler; the error names its place. The reader takes
 // a NUL byte for the end of the text, so whatever it left unread is refused here.
 template <class Handler>
-std::optional<JsonError> run_reader(std::string_view text, InputStream& input, Handler& handler,
-                                    const char* too_deep) {
+std::optional<JsonError> run_reader(std::string_view text, InputStream& input, Handler& handler, const char* too_deep) {
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<READ_FLAGS>(input, handler);
     if (result.IsError()) {

@@ -105,9 +105,18 @@ void JsonTextWriter::string(std::string_view text) {
 
 void JsonTextWriter::value(const JsonValue& value) {
     switch (value.kind()) {
-        case JsonValue::Kind::Null: separate(); out_ += "null"; break;
-        case JsonValue::Kind::Bool: separate(); out_ += value.as_bool() ? "true" : "false"; break;
-        case JsonValue::Kind::Number: separate(); out_ += value.as_number_text(); break;
+        case JsonValue::Kind::Null:
+            separate();
+            out_ += "null";
+            break;
+        case JsonValue::Kind::Bool:
+            separate();
+            out_ += value.as_bool() ? "true" : "false";
+            break;
+        case JsonValue::Kind::Number:
+            separate();
+            out_ += value.as_number_text();
+            break;
         case JsonValue::Kind::String: string(value.as_string()); break;
         case JsonValue::Kind::Array:
             begin_array();

@@ -62,9 +62,7 @@ JsonValue JsonValue::object(std::vector<JsonMember> members) {
 
 bool JsonValue::as_bool() const { return expect_kind<bool>(payload_, "a boolean"); }
 
-const std::string& JsonValue::as_number_text() const {
-    return expect_kind<NumberText>(payload_, "a number").digits;
-}
+const std::string& JsonValue::as_number_text() const { return expect_kind<NumberText>(payload_, "a number").digits; }
 
 const std::string& JsonValue::as_string() const { return expect_kind<std::string>(payload_, "a string"); }
 
@@ -72,9 +70,7 @@ const std::vector<JsonValue>& JsonValue::items() const {
     return expect_kind<std::vector<JsonValue>>(payload_, "an array");
 }
 
-std::vector<JsonValue>& JsonValue::items() {
-    return const_cast<std::vector<JsonValue>&>(std::as_const(*this).items());
-}
+std::vector<JsonValue>& JsonValue::items() { return const_cast<std::vector<JsonValue>&>(std::as_const(*this).items()); }
 
 const std::vector<JsonMember>& JsonValue::members() const {
     return expect_kind<std::vector<JsonMember>>(payload_, "an object");

@@ -4,7 +4,6 @@
 
 #include "base/text/unicode_text.h"
 
-
 namespace ov {
 namespace {
 

@@ -51,8 +51,9 @@ DecimalDigits<ShortestDigitText> shortest_digits(double magnitude) {
 // The first `count` significant digits of the exact binary value, rounded half to even.
 DecimalDigits<std::string> exact_digits(double magnitude, int count) {
     std::string buffer(static_cast<size_t>(count) + 32, '\0');
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, count - 1).ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, count - 1)
+            .ptr;
     return split_scientific<std::string>(std::string_view(buffer.data(), end - buffer.data()));
 }
 

@@ -20,7 +20,8 @@ std::optional<std::string> remove_digit_separators(std::string_view text) {
             plain.push_back(text[i]);
             continue;
         }
-        const bool between_digits = i > 0 && i + 1 < text.size() && is_ascii_digit(text[i - 1]) && is_ascii_digit(text[i + 1]);
+        const bool between_digits =
+            i > 0 && i + 1 < text.size() && is_ascii_digit(text[i - 1]) && is_ascii_digit(text[i + 1]);
         if (!between_digits) return std::nullopt;
     }
     return plain;

@@ -99,9 +99,7 @@ bool is_ascii(std::string_view text) {
 
 bool is_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0xAA && is_alphabetic(c)); }
 
-bool is_upper_case_letter(char32_t c) {
-    return is_ascii_upper(c) || (c >= 0xC0 && u_isupper(static_cast<UChar32>(c)));
-}
+bool is_upper_case_letter(char32_t c) { return is_ascii_upper(c) || (c >= 0xC0 && u_isupper(static_cast<UChar32>(c))); }
 
 bool is_lower_case_letter(char32_t c) { return u_islower(static_cast<UChar32>(c)); }
 

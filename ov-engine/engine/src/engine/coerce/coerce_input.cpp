@@ -107,7 +107,8 @@ CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value) {
     if (!whole) return coerce_failure(std::move(whole.error()));
     const double v = static_cast<double>(*whole);
     if (spec.min && spec.min->value > v) {
-        return coerce_failure(prefix(spec) + "must be at least " + spec.min->text + ", got " + format_significant(v, 6));
+        return coerce_failure(prefix(spec) + "must be at least " + spec.min->text + ", got " +
+                              format_significant(v, 6));
     }
     if (spec.max && spec.max->value < v) {
         return coerce_failure(prefix(spec) + "must be at most " + spec.max->text + ", got " + format_significant(v, 6));

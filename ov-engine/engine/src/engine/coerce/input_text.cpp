@@ -19,14 +19,10 @@ std::string number_display(const JsonValue& number) {
 
 std::string display_value(const JsonValue& json) {
     switch (json.kind()) {
-        case JsonValue::Kind::Null:
-            return "None";
-        case JsonValue::Kind::Bool:
-            return json.as_bool() ? "True" : "False";
-        case JsonValue::Kind::Number:
-            return number_display(json);
-        case JsonValue::Kind::String:
-            return str_repr(json.as_string());
+        case JsonValue::Kind::Null: return "None";
+        case JsonValue::Kind::Bool: return json.as_bool() ? "True" : "False";
+        case JsonValue::Kind::Number: return number_display(json);
+        case JsonValue::Kind::String: return str_repr(json.as_string());
         case JsonValue::Kind::Array: {
             std::string text = "[";
             for (size_t i = 0; i < json.items().size(); ++i) {

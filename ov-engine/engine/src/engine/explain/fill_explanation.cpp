@@ -78,7 +78,8 @@ std::optional<Placeholder> parse_placeholder(std::string_view text) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view kind_text = text.substr(0, colon);
-    const auto kind = std::find_if(KINDS.begin(), KINDS.end(), [&](const auto& known) { return known.first == kind_text; });
+    const auto kind =
+        std::find_if(KINDS.begin(), KINDS.end(), [&](const auto& known) { return known.first == kind_text; });
     if (kind == KINDS.end()) return std::nullopt;
     const size_t close = text.find('}', colon + 1);
     if (close == std::string_view::npos) return std::nullopt;

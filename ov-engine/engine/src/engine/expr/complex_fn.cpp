@@ -18,8 +18,8 @@ ComplexValue polar(double m, double angle) {
 
 // The common part of asin and acos: ln(i·z + sqrt(1 − z²)).
 ComplexValue asin_log_term(ComplexValue z) {
-    const ComplexValue square = z.im == 0.0 ? ComplexValue{z.re * z.re, 0.0}
-                                            : ComplexValue{z.re * z.re - z.im * z.im, 2.0 * z.re * z.im};
+    const ComplexValue square =
+        z.im == 0.0 ? ComplexValue{z.re * z.re, 0.0} : ComplexValue{z.re * z.re - z.im * z.im, 2.0 * z.re * z.im};
     const ComplexValue rest = cx_add(cx_real(1.0), cx_mul(cx_real(-1.0), square));
     const ComplexValue root = cx_pow(rest, cx_real(0.5));
     return cx_ln({root.re - z.im, root.im + z.re});

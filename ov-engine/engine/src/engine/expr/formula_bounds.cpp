@@ -77,8 +77,8 @@ FormulaResult<BoundedValue> bounded_power(const FormulaTree::Power& power, const
     const double size = cx_abs(z);
     double err = size * ULP;
     if (base_size > 0.0) {
-        err += size * (exponent->err * std::fabs(std::log(base_size)) +
-                       base->err * cx_abs(exponent->value) / base_size);
+        err +=
+            size * (exponent->err * std::fabs(std::log(base_size)) + base->err * cx_abs(exponent->value) / base_size);
     } else if (base->err > 0.0) {
         err += std::pow(base->err, std::max(exponent->value.re, 0.0));
     }

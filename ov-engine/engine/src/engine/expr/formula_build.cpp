@@ -21,11 +21,20 @@ constexpr double PI = 3.141592653589793;
 
 // The names a "f" member may give, with the function each one builds.
 constexpr std::array<std::pair<std::string_view, FormulaFn>, 14> PLAIN_FUNCTIONS{{
-    {"sin", FormulaFn::Sin},     {"cos", FormulaFn::Cos},     {"tan", FormulaFn::Tan},
-    {"exp", FormulaFn::Exp},     {"log", FormulaFn::Log},     {"Abs", FormulaFn::Abs},
-    {"asin", FormulaFn::Asin},   {"acos", FormulaFn::Acos},   {"atan", FormulaFn::Atan},
-    {"sinh", FormulaFn::Sinh},   {"cosh", FormulaFn::Cosh},   {"tanh", FormulaFn::Tanh},
-    {"expm1", FormulaFn::Expm1}, {"log1p", FormulaFn::Log1p},
+    {"sin", FormulaFn::Sin},
+    {"cos", FormulaFn::Cos},
+    {"tan", FormulaFn::Tan},
+    {"exp", FormulaFn::Exp},
+    {"log", FormulaFn::Log},
+    {"Abs", FormulaFn::Abs},
+    {"asin", FormulaFn::Asin},
+    {"acos", FormulaFn::Acos},
+    {"atan", FormulaFn::Atan},
+    {"sinh", FormulaFn::Sinh},
+    {"cosh", FormulaFn::Cosh},
+    {"tanh", FormulaFn::Tanh},
+    {"expm1", FormulaFn::Expm1},
+    {"log1p", FormulaFn::Log1p},
 }};
 constexpr std::string_view LAMBERT_W = "LambertW";
 

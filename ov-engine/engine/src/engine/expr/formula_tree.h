@@ -13,8 +13,22 @@ namespace ov {
 // The functions a formula may call. The two LambertW branches are distinct functions:
 // the branch is fixed when the tree is built.
 enum class FormulaFn {
-    Sin, Cos, Tan, Asin, Acos, Atan, Exp, Expm1, Log, Log1p, Abs, Sinh, Cosh, Tanh,
-    LambertW0, LambertWm1,
+    Sin,
+    Cos,
+    Tan,
+    Asin,
+    Acos,
+    Atan,
+    Exp,
+    Expm1,
+    Log,
+    Log1p,
+    Abs,
+    Sinh,
+    Cosh,
+    Tanh,
+    LambertW0,
+    LambertWm1,
 };
 
 // The name a formula uses for the function ("LambertW" for both branches).

@@ -5,17 +5,11 @@ namespace ov {
 namespace {
 
 InputSpec read_input(const JsonValue& element) {
-    return InputSpec{element.string_member("symbol"),
-                     element.string_member("kind"),
-                     element.string_member("meaning"),
-                     read_flag(element, "required", true),
-                     element.string_member("type"),
-                     read_string_list(element, "choices"),
-                     read_bound(element, "min"),
-                     read_bound(element, "max"),
-                     read_length(element, "min_length"),
-                     read_length(element, "max_length"),
-                     element.string_member("label")};
+    return InputSpec{
+        element.string_member("symbol"),      element.string_member("kind"), element.string_member("meaning"),
+        read_flag(element, "required", true), element.string_member("type"), read_string_list(element, "choices"),
+        read_bound(element, "min"),           read_bound(element, "max"),    read_length(element, "min_length"),
+        read_length(element, "max_length"),   element.string_member("label")};
 }
 
 Expected<OutputSpec, std::string> read_output(const JsonValue& element) {

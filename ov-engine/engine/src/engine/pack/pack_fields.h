@@ -15,7 +15,6 @@ namespace ov {
 // Lenient readers of pack fields: a value of the wrong type reads as the field's
 // default, and a lookup in a value that is not an object finds nothing.
 
-
 // The string elements of the member when it is an array (others skipped), else empty.
 std::vector<std::string> read_string_list(const JsonValue& object, std::string_view key);
 

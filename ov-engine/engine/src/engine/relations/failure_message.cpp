@@ -81,10 +81,9 @@ struct MessageWriter {
                "result survives in double precision. Check each value and its unit.";
     }
     std::string operator()(const RelationFailure::ImpossibleMagnitude& failure) const {
-        return "with these inputs, " + named(subject) + " would come out at about " +
-               (failure.sign < 0.0 ? "-" : "") + "1e" + exponent_text(failure.magnitude) +
-               unit_suffix(subject.unit) + ", which is impossible: it must be " + subject.class_word + ". " +
-               std::string(CANNOT_ALL_HOLD);
+        return "with these inputs, " + named(subject) + " would come out at about " + (failure.sign < 0.0 ? "-" : "") +
+               "1e" + exponent_text(failure.magnitude) + unit_suffix(subject.unit) +
+               ", which is impossible: it must be " + subject.class_word + ". " + std::string(CANNOT_ALL_HOLD);
     }
 };
 

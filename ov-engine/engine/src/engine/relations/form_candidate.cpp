@@ -132,8 +132,8 @@ bool zero_is_candidate(const RelationForm& form, const FormulaTree& expression, 
 }  // namespace
 
 std::optional<FormCandidate> form_candidate(const RelationSpec& relation, const RelationForm& form,
-                                            SignClass target_class, const SymbolValues& values,
-                                            TrialPoint& point, FormFindings& findings) {
+                                            SignClass target_class, const SymbolValues& values, TrialPoint& point,
+                                            FormFindings& findings) {
     std::optional<Expression> found = first_finite_expression(form, values);
     if (!found) {
         record_unrepresentable(form, target_class, values, findings);

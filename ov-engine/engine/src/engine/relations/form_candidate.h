@@ -30,7 +30,7 @@ struct FormCandidate {
 // Evaluates one form at the known values: picks its most accurate finite expression and
 // polishes the value. A form without a real candidate gives none and may record a finding.
 std::optional<FormCandidate> form_candidate(const RelationSpec& relation, const RelationForm& form,
-                                            SignClass target_class, const SymbolValues& values,
-                                            TrialPoint& point, FormFindings& findings);
+                                            SignClass target_class, const SymbolValues& values, TrialPoint& point,
+                                            FormFindings& findings);
 
 }  // namespace ov

@@ -96,11 +96,11 @@ SolveResult verify_relation_value(const RelationSpec& relation, const ModelPack&
     }
     // A bound that is not finite says nothing, not even for a zero value.
     const double uncertainty = !std::isfinite(root.err) ? std::numeric_limits<double>::infinity()
-                               : root.value == 0.0     ? 0.0
-                                                       : root.err / std::fabs(root.value);
+                               : root.value == 0.0      ? 0.0
+                                                        : root.err / std::fabs(root.value);
     if (uncertainty > LARGEST_RELATIVE_UNCERTAINTY) {
-        SolveResult result =
-            result_with_outcome(Outcome::OutOfScope, uncertain_value_message(relation, pack, target, root.value, uncertainty));
+        SolveResult result = result_with_outcome(
+            Outcome::OutOfScope, uncertain_value_message(relation, pack, target, root.value, uncertainty));
         result.solved_for = target.name;
         return result;
     }
@@ -116,12 +116,13 @@ SolveResult answer_relation_request(const RelationSpec& relation, const ModelPac
     if (requested_target) {
         target = resolve_target(relation.symbols, pack, *requested_target);
         if (!target) {
-            return result_with_outcome(Outcome::InvalidInput, "target '" + *requested_target + "' is not a quantity of " +
-                                                          relation.key + ". It has: " +
-                                                          symbol_list_text(relation, pack) + ".");
+            return result_with_outcome(Outcome::InvalidInput,
+                                       "target '" + *requested_target + "' is not a quantity of " + relation.key +
+                                           ". It has: " + symbol_list_text(relation, pack) + ".");
         }
         if (request.values.contains(*target)) {
-            return result_with_outcome(Outcome::InvalidInput, *target + " is given as an input and asked for as the target.");
+            return result_with_outcome(Outcome::InvalidInput,
+                                       *target + " is given as an input and asked for as the target.");
         }
     }
     give_defaults(request, relation, target);
@@ -135,8 +136,9 @@ SolveResult answer_relation_request(const RelationSpec& relation, const ModelPac
         }
     }
     if (missing.empty()) {
-        return result_with_outcome(Outcome::InvalidInput, "every quantity of " + relation.key +
-                                                      " is given; leave out the one to compute (or pass target=).");
+        return result_with_outcome(
+            Outcome::InvalidInput,
+            "every quantity of " + relation.key + " is given; leave out the one to compute (or pass target=).");
     }
     std::vector<std::string> still_missing = missing;
     std::erase(still_missing, target.value_or(std::string()));

@@ -82,18 +82,17 @@ std::string failure_text(const RelationSpec& relation, const ModelPack& pack, co
     return text;
 }
 
-std::string uncertain_value_message(const RelationSpec& relation, const ModelPack& pack,
-                                    const RelationSymbol& target, double x, double u) {
+std::string uncertain_value_message(const RelationSpec& relation, const ModelPack& pack, const RelationSymbol& target,
+                                    double x, double u) {
     const std::string what = symbol_description(target);
     const uint64_t digits = certain_digits(u);
     const std::string advice =
         ". Give the inputs with more significant digits, or check that they are not almost equal by mistake.";
     if (digits > 1) {
         const std::string unit = shown_unit(pack, target.kind);
-        return relation.name + ": with these inputs only about " + std::to_string(digits) +
-               " significant digits of " + what + " (" + target.name +
-               ") are certain (nearly equal quantities cancel in the formula): " + what + " ≈ " +
-               format_significant(x, static_cast<unsigned>(digits)) + (unit.empty() ? "" : " " + unit) + advice;
+        return relation.name + ": with these inputs only about " + std::to_string(digits) + " significant digits of " +
+               what + " (" + target.name + ") are certain (nearly equal quantities cancel in the formula): " + what +
+               " ≈ " + format_significant(x, static_cast<unsigned>(digits)) + (unit.empty() ? "" : " " + unit) + advice;
     }
     return relation.name + ": with these inputs " + what + " (" + target.name +
            ") cannot be computed reliably: nearly equal quantities cancel in the formula" + advice;

@@ -24,7 +24,7 @@ std::string failure_text(const RelationSpec& relation, const ModelPack& pack, co
 
 // The OUT_OF_SCOPE message for a value of relative uncertainty u (> 1e-5), with the
 // relation's name.
-std::string uncertain_value_message(const RelationSpec& relation, const ModelPack& pack,
-                                    const RelationSymbol& target, double x, double u);
+std::string uncertain_value_message(const RelationSpec& relation, const ModelPack& pack, const RelationSymbol& target,
+                                    double x, double u);
 
 }  // namespace ov

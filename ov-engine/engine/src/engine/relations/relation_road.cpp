@@ -20,8 +20,9 @@ SolveResult solve_relation_road(const ModelPack& pack, const RelationSpec& relat
     for (const auto& [name, value] : inputs) {
         const std::optional<std::string> symbol = resolve_target(relation.symbols, pack, name);
         if (!symbol) {
-            return result_with_outcome(Outcome::InvalidInput, '\'' + message_excerpt(name) + "' is not an input of " + relation.key +
-                                                          ". It takes: " + symbol_list_text(relation, pack) + ".");
+            return result_with_outcome(Outcome::InvalidInput,
+                                       '\'' + message_excerpt(name) + "' is not an input of " + relation.key +
+                                           ". It takes: " + symbol_list_text(relation, pack) + ".");
         }
         // A symbol of a kind the pack does not define is a broken pack, not a fault of the request.
         const auto kind = pack.kinds.find(find_relation_symbol(relation.symbols, *symbol)->kind);

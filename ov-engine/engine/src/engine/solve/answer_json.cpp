@@ -133,9 +133,9 @@ std::string_view outcome_text(Outcome outcome) {
 }
 
 std::optional<Outcome> outcome_from_text(std::string_view text) {
-    constexpr std::array OUTCOMES{Outcome::Solved,     Outcome::InvalidInput,  Outcome::NeedsInput,
-                                  Outcome::OutOfScope, Outcome::Ambiguous,     Outcome::InternalError,
-                                  Outcome::UnrecognizedFormat};
+    constexpr std::array OUTCOMES{
+        Outcome::Solved,    Outcome::InvalidInput,  Outcome::NeedsInput,        Outcome::OutOfScope,
+        Outcome::Ambiguous, Outcome::InternalError, Outcome::UnrecognizedFormat};
     for (const Outcome outcome : OUTCOMES) {
         if (outcome_text(outcome) == text) return outcome;
     }

@@ -17,8 +17,9 @@ Expected<KindQuantity, SolveResult> read_kind_quantity(const QuantityKind& kind,
     if (!unit) return Unexpected{quantity_read_error(value, kind.name, kind.unit, name)};
     if (unit->dim != kind.dim) {
         const std::string kind_name = with_article(kind_display_name(kind.name));
-        return Unexpected{result_with_outcome(Outcome::InvalidInput, name + " is " + kind_name + ": its unit must be like " +
-                                                                 kind.unit + ", not '" + quantity->unit + "'.")};
+        return Unexpected{result_with_outcome(
+            Outcome::InvalidInput,
+            name + " is " + kind_name + ": its unit must be like " + kind.unit + ", not '" + quantity->unit + "'.")};
     }
     const double offset = kind.difference ? 0.0 : unit->offset;
     return KindQuantity{quantity->number, std::move(quantity->unit), quantity->number * unit->factor + offset};

@@ -37,8 +37,8 @@ NumberRead read_declared_number(const ModelPack& pack, const InputSpec& input, c
     return Unexpected{result_with_outcome(Outcome::InvalidInput, name + "=" + input_repr(value) + " is not a number.")};
 }
 
-std::optional<SolveResult> read_coerced(const ProcedureSpec& procedure, const InputSpec& input,
-                                        const std::string& name, const InputValue& value, ProcedureInputs& read) {
+std::optional<SolveResult> read_coerced(const ProcedureSpec& procedure, const InputSpec& input, const std::string& name,
+                                        const InputValue& value, ProcedureInputs& read) {
     if (input.type != "choice" && !procedure.native) {
         return result_with_outcome(Outcome::InvalidInput,
                                    name + ": " + with_article(input.type) + " input is not supported by this build.");
@@ -46,8 +46,8 @@ std::optional<SolveResult> read_coerced(const ProcedureSpec& procedure, const In
     CoerceResult typed = coerce_input(input, value);
     if (!typed) {
         if (!typed.error().message) {
-            return result_with_outcome(Outcome::InvalidInput,
-                                       name + ": expected " + with_article(input.type) + ", got " + input_repr(value) + ".");
+            return result_with_outcome(Outcome::InvalidInput, name + ": expected " + with_article(input.type) +
+                                                                  ", got " + input_repr(value) + ".");
         }
         return result_with_outcome(Outcome::InvalidInput, *typed.error().message + ".");
     }

@@ -20,9 +20,9 @@ using NamedInputs = std::vector<std::pair<std::string, InputValue>>;
 // The inputs of one request after reading. A symbol given twice keeps its last value and
 // its first place in the given order.
 struct ProcedureInputs {
-    SymbolValues si_values;                  // numbers in SI units, the environment of formulas
-    std::vector<std::string> given_order;    // symbols read as numbers, in the order first given
-    TypedInputs typed;                       // what the native dispatcher receives
+    SymbolValues si_values;                    // numbers in SI units, the environment of formulas
+    std::vector<std::string> given_order;      // symbols read as numbers, in the order first given
+    TypedInputs typed;                         // what the native dispatcher receives
     std::map<std::string, std::string> texts;  // inputs coerced to text
 
     ReadInputs read_inputs() const;

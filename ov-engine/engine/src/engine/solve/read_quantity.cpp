@@ -54,9 +54,8 @@ size_t leading_number_length(std::string_view text) {
 
 bool has_letters(std::string_view text) {
     const std::vector<TextChar> chars = text_characters(text);
-    return std::any_of(chars.begin(), chars.end(), [](const TextChar& c) {
-        return c.code != U'e' && c.code != U'E' && is_alphabetic(c.code);
-    });
+    return std::any_of(chars.begin(), chars.end(),
+                       [](const TextChar& c) { return c.code != U'e' && c.code != U'E' && is_alphabetic(c.code); });
 }
 
 std::optional<double> read_decimal(std::string_view text) {
@@ -80,7 +79,8 @@ std::optional<double> read_plain_text(std::string_view text) {
 }  // namespace
 
 std::optional<Quantity> read_quantity(const InputValue& input, std::string_view default_unit) {
-    if (const auto* integer = std::get_if<int64_t>(&input)) return Quantity{static_cast<double>(*integer), std::string(default_unit)};
+    if (const auto* integer = std::get_if<int64_t>(&input))
+        return Quantity{static_cast<double>(*integer), std::string(default_unit)};
     if (const auto* number = std::get_if<double>(&input)) return Quantity{*number, std::string(default_unit)};
     const auto* text = std::get_if<std::string>(&input);
     if (text == nullptr) return std::nullopt;

@@ -63,9 +63,10 @@ SolveResult invalid_input_result(const ProcedureSpec& procedure, const SiValues&
 
 SolveResult quantity_read_error(const InputValue& value, std::string_view kind_name, std::string_view kind_unit,
                                 std::string_view input_name) {
-    return result_with_outcome(Outcome::InvalidInput, "cannot read " + std::string(input_name) + "=" + input_repr(value) +
-                                                  ": give a number and a unit of " + kind_display_name(kind_name) +
-                                                  " (e.g. '3 " + std::string(kind_unit) + "').");
+    return result_with_outcome(Outcome::InvalidInput, "cannot read " + std::string(input_name) + "=" +
+                                                          input_repr(value) + ": give a number and a unit of " +
+                                                          kind_display_name(kind_name) + " (e.g. '3 " +
+                                                          std::string(kind_unit) + "').");
 }
 
 SolveResult unknown_capability_result(std::string_view key) {

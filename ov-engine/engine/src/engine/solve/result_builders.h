@@ -47,7 +47,7 @@ std::vector<AnswerValue> collect_native_outputs(std::vector<std::pair<std::strin
 
 // What solved_result needs besides the procedure, the computed values and the residual.
 struct ReadInputs {
-    SiValues si;                                        // in given order
+    SiValues si;                                             // in given order
     std::vector<std::pair<std::string, std::string>> texts;  // text inputs
 };
 

@@ -26,7 +26,7 @@ std::optional<SolveResult> missing_inputs(const ProcedureSpec& procedure, const 
     }
     if (symbols.empty()) return std::nullopt;
     return result_with_outcome(Outcome::NeedsInput, procedure.key + " needs " + symbols + " (" + meanings +
-                                                "). Example: " + procedure.structured_example + ".");
+                                                        "). Example: " + procedure.structured_example + ".");
 }
 
 std::optional<SolveResult> fractional_integers(const ProcedureSpec& procedure, const ProcedureInputs& read,

@@ -35,7 +35,8 @@ public:
             case PyTag::BigInt: return bigint_json(v.bigint());
             case PyTag::Float: return float_json(v.as_float());
             case PyTag::Complex:
-                return JsonValue::object({{"re", float_json(v.as_complex().re)}, {"im", float_json(v.as_complex().im)}});
+                return JsonValue::object(
+                    {{"re", float_json(v.as_complex().re)}, {"im", float_json(v.as_complex().im)}});
             case PyTag::Fraction: return float_json(nearest_double(v.fraction()));
             case PyTag::Str: return JsonValue::string(v.text());
             case PyTag::List: {

@@ -6,31 +6,31 @@ namespace {
 using Exponents = std::array<int8_t, DIMENSION_COUNT>;
 
 //                                        M   L   T   I   Θ   N   J  angle
-constexpr Exponents DIMENSIONLESS        {0,  0,  0,  0,  0,  0,  0,  0};
-constexpr Exponents CURRENT_DIM          {0,  0,  0,  1,  0,  0,  0,  0};
-constexpr Exponents CHARGE               {0,  0,  1,  1,  0,  0,  0,  0};
-constexpr Exponents CAPACITANCE          {-1, -2, 4,  2,  0,  0,  0,  0};
-constexpr Exponents INDUCTANCE           {1,  2,  -2, -2, 0,  0,  0,  0};
-constexpr Exponents ENERGY               {1,  2,  -2, 0,  0,  0,  0,  0};
-constexpr Exponents TEMPERATURE_DIM      {0,  0,  0,  0,  1,  0,  0,  0};
-constexpr Exponents VOLUME               {0,  3,  0,  0,  0,  0,  0,  0};
-constexpr Exponents FORCE                {1,  1,  -2, 0,  0,  0,  0,  0};
-constexpr Exponents CONDUCTANCE          {-1, -2, 3,  2,  0,  0,  0,  0};
-constexpr Exponents FLUX_DENSITY         {1,  0,  -2, -1, 0,  0,  0,  0};
-constexpr Exponents VOLTAGE              {1,  2,  -3, -1, 0,  0,  0,  0};
-constexpr Exponents POWER                {1,  2,  -3, 0,  0,  0,  0,  0};
-constexpr Exponents MASS_DIM             {1,  0,  0,  0,  0,  0,  0,  0};
-constexpr Exponents TIME_DIM             {0,  0,  1,  0,  0,  0,  0,  0};
-constexpr Exponents LENGTH_DIM           {0,  1,  0,  0,  0,  0,  0,  0};
-constexpr Exponents FREQUENCY            {0,  0,  -1, 0,  0,  0,  0,  0};
-constexpr Exponents PRESSURE             {1,  -1, -2, 0,  0,  0,  0,  0};
-constexpr Exponents MAGNETIC_FLUX        {1,  2,  -2, -1, 0,  0,  0,  0};
-constexpr Exponents LUMINOUS             {0,  0,  0,  0,  0,  0,  1,  0};
-constexpr Exponents RESISTANCE           {1,  2,  -3, -2, 0,  0,  0,  0};
-constexpr Exponents AMOUNT_DIM           {0,  0,  0,  0,  0,  1,  0,  0};
-constexpr Exponents SPEED                {0,  1,  -1, 0,  0,  0,  0,  0};
-constexpr Exponents ANGLE_DIM            {0,  0,  0,  0,  0,  0,  0,  1};
-constexpr Exponents ANGULAR_SPEED        {0,  0,  -1, 0,  0,  0,  0,  1};
+constexpr Exponents DIMENSIONLESS{0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Exponents CURRENT_DIM{0, 0, 0, 1, 0, 0, 0, 0};
+constexpr Exponents CHARGE{0, 0, 1, 1, 0, 0, 0, 0};
+constexpr Exponents CAPACITANCE{-1, -2, 4, 2, 0, 0, 0, 0};
+constexpr Exponents INDUCTANCE{1, 2, -2, -2, 0, 0, 0, 0};
+constexpr Exponents ENERGY{1, 2, -2, 0, 0, 0, 0, 0};
+constexpr Exponents TEMPERATURE_DIM{0, 0, 0, 0, 1, 0, 0, 0};
+constexpr Exponents VOLUME{0, 3, 0, 0, 0, 0, 0, 0};
+constexpr Exponents FORCE{1, 1, -2, 0, 0, 0, 0, 0};
+constexpr Exponents CONDUCTANCE{-1, -2, 3, 2, 0, 0, 0, 0};
+constexpr Exponents FLUX_DENSITY{1, 0, -2, -1, 0, 0, 0, 0};
+constexpr Exponents VOLTAGE{1, 2, -3, -1, 0, 0, 0, 0};
+constexpr Exponents POWER{1, 2, -3, 0, 0, 0, 0, 0};
+constexpr Exponents MASS_DIM{1, 0, 0, 0, 0, 0, 0, 0};
+constexpr Exponents TIME_DIM{0, 0, 1, 0, 0, 0, 0, 0};
+constexpr Exponents LENGTH_DIM{0, 1, 0, 0, 0, 0, 0, 0};
+constexpr Exponents FREQUENCY{0, 0, -1, 0, 0, 0, 0, 0};
+constexpr Exponents PRESSURE{1, -1, -2, 0, 0, 0, 0, 0};
+constexpr Exponents MAGNETIC_FLUX{1, 2, -2, -1, 0, 0, 0, 0};
+constexpr Exponents LUMINOUS{0, 0, 0, 0, 0, 0, 1, 0};
+constexpr Exponents RESISTANCE{1, 2, -3, -2, 0, 0, 0, 0};
+constexpr Exponents AMOUNT_DIM{0, 0, 0, 0, 0, 1, 0, 0};
+constexpr Exponents SPEED{0, 1, -1, 0, 0, 0, 0, 0};
+constexpr Exponents ANGLE_DIM{0, 0, 0, 0, 0, 0, 0, 1};
+constexpr Exponents ANGULAR_SPEED{0, 0, -1, 0, 0, 0, 0, 1};
 
 struct TableEntry {
     std::string_view symbol;
@@ -107,11 +107,11 @@ struct PrefixEntry {
 };
 
 constexpr PrefixEntry PREFIXES[] = {
-    {"G", 1e9}, {"M", 1e6}, {"k", 1e3}, {"c", 1e-2}, {"m", 1e-3},
-    {"u", 1e-6}, {"µ", 1e-6}, {"μ", 1e-6}, {"n", 1e-9}, {"p", 1e-12}, {"f", 1e-15},
+    {"G", 1e9},  {"M", 1e6},  {"k", 1e3},  {"c", 1e-2},  {"m", 1e-3},  {"u", 1e-6},
+    {"µ", 1e-6}, {"μ", 1e-6}, {"n", 1e-9}, {"p", 1e-12}, {"f", 1e-15},
 };
 
-constexpr double DEGREE = 0.017453292519943295;  // π/180
+constexpr double DEGREE = 0.017453292519943295;   // π/180
 constexpr double REVOLUTION = 6.283185307179586;  // 2π
 constexpr double CELSIUS_OFFSET = 273.15;
 constexpr double FAHRENHEIT_FACTOR = 5.0 / 9.0;

@@ -74,14 +74,9 @@ private:
             case ')':
             case '*':
             case '/':
-            case '%':
-                advance();
-                return true;
-            case '1':
-                return read_one();
-            case '^':
-                advance();
-                return accept('(') ? read_parenthesised_power() : read_plain_power();
+            case '%': advance(); return true;
+            case '1': return read_one();
+            case '^': advance(); return accept('(') ? read_parenthesised_power() : read_plain_power();
             default:
                 if (!is_word_character(c)) return false;
                 while (is_word_character(peek())) advance();
@@ -129,15 +124,11 @@ private:
 
 std::string normalise_unit_text(char32_t c) {
     switch (c) {
-        case U'\u00B2':
-            return "^2";
-        case U'\u00B3':
-            return "^3";
+        case U'\u00B2': return "^2";
+        case U'\u00B3': return "^3";
         case U'\u00B7':
-        case U'\u22C5':
-            return "*";
-        case U'\u2212':
-            return "-";
+        case U'\u22C5': return "*";
+        case U'\u2212': return "-";
         default: {
             std::string same;
             append_utf8(same, c);

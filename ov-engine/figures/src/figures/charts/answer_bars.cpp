@@ -46,7 +46,6 @@ std::vector<const OutputRow*> largest_unit_group(const std::vector<OutputRow>& r
     return largest;
 }
 
-
 }  // namespace
 
 std::string computed_title(std::string_view text) {
@@ -62,16 +61,15 @@ std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size
     const size_t m = group.size();
     // Bars all of one height compare nothing.
     const double first = *finite_number(group.front()->value);
-    const bool all_equal = std::all_of(group.begin(), group.end(), [&](const OutputRow* row) {
-        return *finite_number(row->value) == first;
-    });
+    const bool all_equal = std::all_of(group.begin(), group.end(),
+                                       [&](const OutputRow* row) { return *finite_number(row->value) == first; });
     if (m >= 2 && all_equal) return std::nullopt;
     if (group.size() > MAX_ANSWER_BARS) group.resize(MAX_ANSWER_BARS);
     const std::string& unit = group.front()->unit;
     // A single bar's axis names its quantity; bars of several quantities share only their unit.
-    const std::string y_label = m == 1                                   ? axis_label(context.rows, {group.front()->name, std::nullopt})
+    const std::string y_label = m == 1 ? axis_label(context.rows, {group.front()->name, std::nullopt})
                                 : is_dimensionless(group.front()->unit) ? "Value"
-                                                                         : "Value (" + unit + ")";
+                                                                        : "Value (" + unit + ")";
     std::vector<std::string> categories;
     BarSeries series;
     std::string listed;
@@ -85,9 +83,11 @@ std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size
     FigureDraft draft;
     draft.body = bar_chart(categories, {series}, {}, "", y_label, context.answer_text);
     const bool single = m == 1;
-    draft.title = single ? computed_title(strip_parenthetical(axis_label(context.rows, {group.front()->name, std::nullopt})))
-                         : "The computed values side by side";
-    draft.description = std::string(single ? "The answer" : "Every answer of one unit") + " for your inputs: " + listed + ".";
+    draft.title =
+        single ? computed_title(strip_parenthetical(axis_label(context.rows, {group.front()->name, std::nullopt})))
+               : "The computed values side by side";
+    draft.description =
+        std::string(single ? "The answer" : "Every answer of one unit") + " for your inputs: " + listed + ".";
     return draft;
 }
 

@@ -119,12 +119,14 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
         const double centre = PLOT_LEFT + (static_cast<double>(i) + 0.5) * layout.slot;
         for (size_t j = 0; j < series.size(); ++j) {
             const std::vector<std::optional<double>>& values = series[j].values;
-            if (i >= values.size() || !values[i] || !std::isfinite(*values[i]) || (axis.log && *values[i] <= 0)) continue;
+            if (i >= values.size() || !values[i] || !std::isfinite(*values[i]) || (axis.log && *values[i] <= 0))
+                continue;
             const double x = centre - static_cast<double>(layout.per_slot) * layout.bar_width / 2 +
                              static_cast<double>(j) * layout.bar_width;
             const std::string_view css =
-                highlighting ? (std::find(highlighted.begin(), highlighted.end(), i) != highlighted.end() ? "ovp-b" : "ovp-b4")
-                             : bar_class(j);
+                highlighting
+                    ? (std::find(highlighted.begin(), highlighted.end(), i) != highlighted.end() ? "ovp-b" : "ovp-b4")
+                    : bar_class(j);
             draw_bar(out, layout, axis, x, *values[i], css);
         }
         if (i % layout.stride == 0) {

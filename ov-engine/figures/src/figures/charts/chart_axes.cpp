@@ -91,15 +91,16 @@ struct AxisLabelText {
 AxisLabelText axis_label_text(std::string_view label, int exponent, double room) {
     const std::string power = power_of_ten_text(exponent);
     const double full = text_width(std::string(label) + power, AXIS_LABEL_STYLE);
-    const double size = full <= room ? AXIS_LABEL_STYLE.size
-                                     : std::max(SMALLEST_AXIS_LABEL, AXIS_LABEL_STYLE.size * room / full);
+    const double size =
+        full <= room ? AXIS_LABEL_STYLE.size : std::max(SMALLEST_AXIS_LABEL, AXIS_LABEL_STYLE.size * room / full);
     const TextStyle style{AXIS_LABEL_STYLE.face, size};
     return {fitted_label(label, room - text_width(power, style), style) + power, size};
 }
 
 // The label's element up to its text: its class, and its size where that is not the class's own.
 std::string axis_label_start(const AxisLabelText& label, std::string_view placement) {
-    const std::string size = label.size < AXIS_LABEL_STYLE.size ? R"( style="font-size:)" + fixed1(label.size) + R"(px")" : "";
+    const std::string size =
+        label.size < AXIS_LABEL_STYLE.size ? R"( style="font-size:)" + fixed1(label.size) + R"(px")" : "";
     return R"(<text class="ovp-l")" + size + std::string(placement) + ">";
 }
 
@@ -188,7 +189,8 @@ std::vector<PixelRun> polyline_pixels(const std::vector<ChartPoint>& points, con
             continue;
         }
         const double y = point->second;
-        const bool jump = have_previous && previous_y * y < 0 && std::abs(y_pixel - previous_pixel_y) > POLE_JUMP_PIXELS;
+        const bool jump =
+            have_previous && previous_y * y < 0 && std::abs(y_pixel - previous_pixel_y) > POLE_JUMP_PIXELS;
         if (!pen || jump) runs.emplace_back();
         runs.back().push_back({x_pixel, y_pixel});
         pen = true;
@@ -228,8 +230,8 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
             const double y = axis_pixel(*y_axis, ticks[i]);
             const std::string label = fit_text(texts.labels[i], TICK_STYLE, TICK_LABEL_RIGHT - EDGE_MARGIN);
             out += R"(<line class="ovp-g" x1="96" y1=")" + fixed1(y) + R"(" x2="504" y2=")" + fixed1(y) +
-                   R"("/><text class="ovp-t" x="90" y=")" + fixed1(y + 5) + R"(" text-anchor="end">)" + xml_escape(label) +
-                   "</text>";
+                   R"("/><text class="ovp-t" x="90" y=")" + fixed1(y + 5) + R"(" text-anchor="end">)" +
+                   xml_escape(label) + "</text>";
         }
         y_exponent = texts.exponent;
     }
@@ -237,7 +239,8 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
     if (!x_label.empty()) {
         const double room = 2 * (std::min(X_LABEL_CENTRE, FIGURE_WIDTH - X_LABEL_CENTRE) - EDGE_MARGIN);
         const AxisLabelText label = axis_label_text(x_label, x_exponent, room);
-        out += axis_label_start(label, R"( x="300.0" y="326" text-anchor="middle")") + xml_escape(label.text) + "</text>";
+        out +=
+            axis_label_start(label, R"( x="300.0" y="326" text-anchor="middle")") + xml_escape(label.text) + "</text>";
     }
     if (!y_label.empty()) {
         const double room = 2 * (std::min(Y_LABEL_CENTRE, FIGURE_HEIGHT - Y_LABEL_CENTRE) - EDGE_MARGIN);

@@ -31,8 +31,10 @@ ChoiceValues values_for_choices(FigureBudget& budget, const FigureContext& conte
             result.highlighted = i;
             continue;
         }
-        const std::optional<SolveResult> answer = budgeted_solve(budget, inputs_with_text(context.entered, info.symbol, choice));
-        result.values.push_back(answer ? answer_number(output_rows(*budget.engine, budget.key, *answer), shown) : std::nullopt);
+        const std::optional<SolveResult> answer =
+            budgeted_solve(budget, inputs_with_text(context.entered, info.symbol, choice));
+        result.values.push_back(answer ? answer_number(output_rows(*budget.engine, budget.key, *answer), shown)
+                                       : std::nullopt);
     }
     return result;
 }
@@ -54,10 +56,11 @@ FigureDraft choice_draft(const FigureContext& context, const InputInfo& info, co
     const std::string y_label = axis_label(context.rows, shown);
     const std::string bare = strip_parenthetical(y_label);
     std::string listed;
-    for (const std::string& text : value_list_texts(info.choices, choices.values)) listed += (listed.empty() ? "" : "; ") + text;
+    for (const std::string& text : value_list_texts(info.choices, choices.values))
+        listed += (listed.empty() ? "" : "; ") + text;
     FigureDraft draft;
-    draft.body = bar_chart_one_series(info.choices, {"", choices.values}, choices.highlighted, capitalize_first(meaning),
-                                      y_label, context.answer_text);
+    draft.body = bar_chart_one_series(info.choices, {"", choices.values}, choices.highlighted,
+                                      capitalize_first(meaning), y_label, context.answer_text);
     draft.title = bare + " for each choice of " + lower_first_letter(meaning);
     draft.description = capitalize_first(bare) + " for every choice of " + name +
                         ", every other input as you entered it (highlighted: your choice). " + listed + ".";

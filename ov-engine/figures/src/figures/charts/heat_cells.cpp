@@ -47,27 +47,27 @@ std::string heat_cells(const std::vector<std::vector<double>>& rows, const std::
             }
             const double opacity = largest > 0 ? 0.78 * std::abs(v) / largest + 0.12 : 0.12;
             out += R"(<rect class=")" + std::string(v < 0 ? "ovp-hn" : "ovp-hp") + R"(" x=")" + fixed1(x) + R"(" y=")" +
-                   fixed1(y) + R"(" width=")" + fixed1(z - 1) + R"(" height=")" + fixed1(z - 1) + R"(" fill-opacity=")" +
-                   fixed2(opacity) + R"("/>)";
+                   fixed1(y) + R"(" width=")" + fixed1(z - 1) + R"(" height=")" + fixed1(z - 1) +
+                   R"(" fill-opacity=")" + fixed2(opacity) + R"("/>)";
             if (rows.size() * c <= MAX_CELL_TEXTS) {
-                out += R"(<text class="ovp-ht" x=")" + fixed1(x + z / 2) + R"(" y=")" + fixed1(y + z / 2 + 0.35 * value_font) +
-                       R"(" text-anchor="middle" font-size=")" + plain_number(value_font) + R"(">)" +
-                       xml_escape(format_significant(v, 3)) + "</text>";
+                out += R"(<text class="ovp-ht" x=")" + fixed1(x + z / 2) + R"(" y=")" +
+                       fixed1(y + z / 2 + 0.35 * value_font) + R"(" text-anchor="middle" font-size=")" +
+                       plain_number(value_font) + R"(">)" + xml_escape(format_significant(v, 3)) + "</text>";
             }
         }
     }
     const std::string label_size = plain_number(label_font);
     for (size_t g = 0; g < row_labels.size(); g += label_stride(r)) {
         out += R"(<text class="ovp-lt" x=")" + fixed1(x0 - 5) + R"(" y=")" +
-               fixed1(GRID_TOP + (static_cast<double>(g) + 0.5) * z + 4) + R"(" text-anchor="end" font-size=")" + label_size +
-               R"(">)" + xml_escape(cut_text(row_labels[g], 10)) + "</text>";
+               fixed1(GRID_TOP + (static_cast<double>(g) + 0.5) * z + 4) + R"(" text-anchor="end" font-size=")" +
+               label_size + R"(">)" + xml_escape(cut_text(row_labels[g], 10)) + "</text>";
     }
     const size_t sc = label_stride(c);
     const size_t length = std::clamp<size_t>(static_cast<size_t>(std::floor(z * static_cast<double>(sc) / 7.5)), 2, 8);
     for (size_t h = 0; h < col_labels.size(); h += sc) {
         out += R"(<text class="ovp-lt" x=")" + fixed1(x0 + (static_cast<double>(h) + 0.5) * z) + R"(" y=")" +
-               fixed1(GRID_TOP + static_cast<double>(r) * z + 15) + R"(" text-anchor="middle" font-size=")" + label_size +
-               R"(">)" + xml_escape(shorten_front(col_labels[h], length)) + "</text>";
+               fixed1(GRID_TOP + static_cast<double>(r) * z + 15) + R"(" text-anchor="middle" font-size=")" +
+               label_size + R"(">)" + xml_escape(shorten_front(col_labels[h], length)) + "</text>";
     }
     return out;
 }

@@ -68,7 +68,8 @@ std::optional<Axis> y_axis_of(const LineChart& chart) {
     if (lo > 0 && hi / lo > 1000) return Axis{lo / 1.3, hi * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
     if (values.size() >= 10) {
         std::vector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end(), [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
         const double q1 = sorted[values.size() / 10];
         const double q9 = sorted[9 * values.size() / 10];
         if (q9 > q1 && hi - lo > 8 * (q9 - q1)) {
@@ -101,8 +102,8 @@ void draw_bands(std::string& out, const std::vector<BandSample>& bands, const Ax
         const double left = std::max(axis_pixel(x_axis, left_x), PLOT_LEFT);
         const double right = std::min(axis_pixel(x_axis, right_x), PLOT_RIGHT);
         if (left < right) {
-            out += R"(<rect class=")" + std::string(band_class(index)) + R"(" x=")" + fixed1(left) + R"(" y="44" width=")" +
-                   fixed1(right - left) + R"(" height="234"/>)";
+            out += R"(<rect class=")" + std::string(band_class(index)) + R"(" x=")" + fixed1(left) +
+                   R"(" y="44" width=")" + fixed1(right - left) + R"(" height="234"/>)";
         }
         i = end;
     }
@@ -124,7 +125,8 @@ bool coincide(const Curve& a, const Curve& b, const Axis& x_axis, const Axis& y_
         if (p.has_value() != q.has_value()) return false;
         if (!p) continue;
         if (std::abs(axis_pixel(x_axis, p->first) - axis_pixel(x_axis, q->first)) > COINCIDENT_PIXELS) return false;
-        if (!(std::abs(axis_pixel(y_axis, p->second) - axis_pixel(y_axis, q->second)) <= COINCIDENT_PIXELS)) return false;
+        if (!(std::abs(axis_pixel(y_axis, p->second) - axis_pixel(y_axis, q->second)) <= COINCIDENT_PIXELS))
+            return false;
     }
     return true;
 }
@@ -158,16 +160,17 @@ void draw_curves(std::string& out, const LineChart& chart, const std::vector<Dra
         const Curve& curve = chart.curves[c];
         const std::string path = polyline_path(curve.points, x_axis, y_axis);
         if (!path.empty()) out += R"(<path class=")" + std::string(curve_class(c)) + R"(" d=")" + path + R"("/>)";
-        const size_t present =
-            static_cast<size_t>(std::count_if(curve.points.begin(), curve.points.end(), [](const ChartPoint& p) { return p.has_value(); }));
+        const size_t present = static_cast<size_t>(
+            std::count_if(curve.points.begin(), curve.points.end(), [](const ChartPoint& p) { return p.has_value(); }));
         if (!chart.discrete && present >= DOTS_BELOW_POINTS) continue;
         size_t dots = 0;
         for (const ChartPoint& point : curve.points) {
             if (!point) continue;
             if (dots++ == MAX_DOTS) break;
             if ((y_axis.log && point->second <= 0) || (x_axis.log && point->first <= 0)) continue;
-            out += R"(<circle class=")" + std::string(dot_class(c)) + R"(" cx=")" + fixed1(axis_pixel(x_axis, point->first)) +
-                   R"(" cy=")" + fixed1(axis_pixel(y_axis, point->second)) + R"(" r="3"/>)";
+            out += R"(<circle class=")" + std::string(dot_class(c)) + R"(" cx=")" +
+                   fixed1(axis_pixel(x_axis, point->first)) + R"(" cy=")" + fixed1(axis_pixel(y_axis, point->second)) +
+                   R"(" r="3"/>)";
         }
     }
 }
@@ -182,8 +185,8 @@ std::vector<std::string> marked_text_lines(const std::string& text) {
     return {fit_text(text.substr(0, at), TITLE_STYLE, room), fit_text(text.substr(at + 1), TITLE_STYLE, room)};
 }
 
-void draw_marked_point(std::string& out, const LineChart& chart, const std::vector<DrawnCurve>& drawn, const Axis& x_axis,
-                       const Axis& y_axis) {
+void draw_marked_point(std::string& out, const LineChart& chart, const std::vector<DrawnCurve>& drawn,
+                       const Axis& x_axis, const Axis& y_axis) {
     const double x = axis_pixel(x_axis, chart.marked->first);
     const double y = axis_pixel(y_axis, chart.marked->second);
     const std::vector<std::string> lines = marked_text_lines(chart.marked_text);
@@ -191,7 +194,8 @@ void draw_marked_point(std::string& out, const LineChart& chart, const std::vect
     for (const std::string& line : lines) width = std::max(width, text_width(line, TITLE_STYLE));
     std::vector<PixelRun> runs;
     for (const DrawnCurve& one : drawn) {
-        for (PixelRun& run : polyline_pixels(chart.curves[one.index].points, x_axis, y_axis)) runs.push_back(std::move(run));
+        for (PixelRun& run : polyline_pixels(chart.curves[one.index].points, x_axis, y_axis))
+            runs.push_back(std::move(run));
     }
     const MarkedTextPlace place = place_marked_text(x, y, width, lines.size(), runs);
     out += R"(<circle class="ovp-m" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r="6"/>)";
@@ -212,7 +216,8 @@ std::string line_chart(const LineChart& chart) {
     draw_axes(out, x_axis, y_axis, chart.x_label, chart.y_label, chart.title);
     if (!y_axis) return out;
     const std::vector<DrawnCurve> drawn = drawn_curves(chart.curves, x_axis, *y_axis);
-    out += R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
+    out +=
+        R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
     draw_curves(out, chart, drawn, x_axis, *y_axis);
     out += "</g>";
     if (chart.curves.size() > 1) {
@@ -221,7 +226,8 @@ std::string line_chart(const LineChart& chart) {
         for (const DrawnCurve& one : drawn) legend.push_back({one.name, dot_class(one.index)});
         draw_legend(out, legend);
     }
-    if (chart.marked && !(y_axis->log && chart.marked->second <= 0)) draw_marked_point(out, chart, drawn, x_axis, *y_axis);
+    if (chart.marked && !(y_axis->log && chart.marked->second <= 0))
+        draw_marked_point(out, chart, drawn, x_axis, *y_axis);
     return out;
 }
 

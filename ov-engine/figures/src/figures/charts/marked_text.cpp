@@ -27,10 +27,8 @@ double clipped_length(std::pair<double, double> a, std::pair<double, double> b, 
     const double dy = b.second - a.second;
     double t0 = 0;
     double t1 = 1;
-    const std::array<std::pair<double, double>, 4> edges{{{-dx, a.first - box.left},
-                                                           {dx, box.right - a.first},
-                                                           {-dy, a.second - box.top},
-                                                           {dy, box.bottom - a.second}}};
+    const std::array<std::pair<double, double>, 4> edges{
+        {{-dx, a.first - box.left}, {dx, box.right - a.first}, {-dy, a.second - box.top}, {dy, box.bottom - a.second}}};
     for (const auto& [p, q] : edges) {
         if (p == 0) {
             if (q < 0) return 0;

@@ -25,7 +25,6 @@ struct NumberList {
     std::vector<double> values;
 };
 
-
 bool is_whole_list(const NumberList& list) {
     return std::all_of(list.values.begin(), list.values.end(), [](double v) { return v - std::trunc(v) == 0; });
 }
@@ -38,7 +37,8 @@ std::vector<NumberList> number_lists(const std::vector<OutputRow>& rows) {
     std::vector<NumberList> lists;
     for (const OutputRow& row : rows) {
         if (!row.value.is_array() || row.value.items().size() < 2 || row.value.items().size() > MAX_LIST) continue;
-        if (std::optional<std::vector<double>> values = finite_numbers(row.value.items())) lists.push_back({&row, std::move(*values)});
+        if (std::optional<std::vector<double>> values = finite_numbers(row.value.items()))
+            lists.push_back({&row, std::move(*values)});
     }
     return lists;
 }
@@ -76,7 +76,8 @@ std::pair<double, double> chart_range(double lo, double hi) {
     return {lo - margin, hi + margin};
 }
 
-FigureDraft pairing_chart(const FigureContext& context, const NumberList& x, const std::vector<const NumberList*>& partners) {
+FigureDraft pairing_chart(const FigureContext& context, const NumberList& x,
+                          const std::vector<const NumberList*>& partners) {
     const auto [x_lo, x_hi] = chart_range(*std::min_element(x.values.begin(), x.values.end()),
                                           *std::max_element(x.values.begin(), x.values.end()));
     double y_min = 0;
@@ -99,15 +100,18 @@ FigureDraft pairing_chart(const FigureContext& context, const NumberList& x, con
     for (size_t k = 0; k < partners.size(); ++k) {
         std::vector<ChartPoint> points;
         for (size_t i = 0; i < n; ++i) points.push_back(std::pair{x.values[i], partners[k]->values[i]});
-        draft.body += R"(<path class=")" + std::string(curve_class(k)) + R"(" d=")" + polyline_path(points, x_axis, y_axis) + R"("/>)";
+        draft.body += R"(<path class=")" + std::string(curve_class(k)) + R"(" d=")" +
+                      polyline_path(points, x_axis, y_axis) + R"("/>)";
         const double zero = axis_pixel(y_axis, 0);
         for (size_t i = 0; i < std::min(n, MAX_DOTTED_POINTS); ++i) {
             const std::string px = fixed1(axis_pixel(x_axis, x.values[i]));
             const std::string py = fixed1(axis_pixel(y_axis, partners[k]->values[i]));
             if (n <= MAX_STEMMED_POINTS) {
-                draft.body += R"(<line class="ovp-g" x1=")" + px + R"(" y1=")" + fixed1(zero) + R"(" x2=")" + px + R"(" y2=")" + py + R"("/>)";
+                draft.body += R"(<line class="ovp-g" x1=")" + px + R"(" y1=")" + fixed1(zero) + R"(" x2=")" + px +
+                              R"(" y2=")" + py + R"("/>)";
             }
-            draft.body += R"(<circle class=")" + std::string(dot_class(k)) + R"(" cx=")" + px + R"(" cy=")" + py + R"(" r="3.5"/>)";
+            draft.body += R"(<circle class=")" + std::string(dot_class(k)) + R"(" cx=")" + px + R"(" cy=")" + py +
+                          R"(" r="3.5"/>)";
         }
         legend.push_back({partners[k]->row->name, dot_class(k)});
         names += (k > 0 ? " and " : "") + partners[k]->row->name;
@@ -145,7 +149,8 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     FigureDraft draft;
     if (n <= MAX_BARS) {
         std::vector<BarSeries> bars;
-        for (const NumberList* list : series) bars.push_back({list->row->name, {list->values.begin(), list->values.end()}});
+        for (const NumberList* list : series)
+            bars.push_back({list->row->name, {list->values.begin(), list->values.end()}});
         // The entries of a vector in space are its components x, y and z.
         const bool components = is_space_vector(*first.row);
         draft.body = bar_chart(components ? std::vector<std::string>(AXES.begin(), AXES.begin() + static_cast<long>(n))
@@ -155,7 +160,8 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
         LineChart chart;
         for (const NumberList* list : series) {
             Curve curve{list->row->name, {}};
-            for (size_t i = 0; i < n; ++i) curve.points.push_back(std::pair{static_cast<double>(i + 1), list->values[i]});
+            for (size_t i = 0; i < n; ++i)
+                curve.points.push_back(std::pair{static_cast<double>(i + 1), list->values[i]});
             chart.curves.push_back(std::move(curve));
         }
         chart.x_label = "Entry";
@@ -168,7 +174,8 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     }
     draft.title = series.size() == 1 ? computed_title(strip_parenthetical(y_label)) : "The computed " + names;
     std::string shown;
-    for (size_t i = 0; i < std::min(n, DESCRIBED_VALUES); ++i) shown += (i > 0 ? ", " : "") + shown_number(first.values[i]);
+    for (size_t i = 0; i < std::min(n, DESCRIBED_VALUES); ++i)
+        shown += (i > 0 ? ", " : "") + shown_number(first.values[i]);
     draft.description = "Every entry of " + names + " as computed for your inputs (" + counted(n, "entry", "entries") +
                         (series.size() > 1 ? ", " + first.row->name + " first" : "") + ": " + shown +
                         (n > DESCRIBED_VALUES ? ", ..." : "") + ").";

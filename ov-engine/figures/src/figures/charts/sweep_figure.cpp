@@ -108,7 +108,8 @@ struct SweepView {
 std::vector<std::string> shade_labels(const std::vector<const SweepPoint*>& answered) {
     std::vector<std::string> shades;
     for (const SweepPoint* point : answered) {
-        if (point->label && std::find(shades.begin(), shades.end(), *point->label) == shades.end()) shades.push_back(*point->label);
+        if (point->label && std::find(shades.begin(), shades.end(), *point->label) == shades.end())
+            shades.push_back(*point->label);
     }
     return shades;
 }

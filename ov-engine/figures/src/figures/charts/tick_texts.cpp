@@ -34,7 +34,8 @@ bool neighbours_differ(const std::vector<std::string>& texts) {
 }
 
 bool any_exponent_form(const std::vector<std::string>& texts) {
-    return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find('e') != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [](const std::string& t) { return t.find('e') != std::string::npos; });
 }
 
 std::vector<std::string> distinct_texts(const std::vector<double>& values) {

@@ -129,8 +129,10 @@ std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref)
 
 std::optional<std::string> value_phrase(const OutputRow& row) {
     const std::string unit = unit_suffix(row.unit);
-    if (const std::optional<double> v = finite_number(row.value)) return row.name + " = " + format_significant(*v, answer_digits(*v)) + unit;
-    if (const auto parts = complex_parts(row.value)) return row.name + " = " + complex_text(parts->first, parts->second);
+    if (const std::optional<double> v = finite_number(row.value))
+        return row.name + " = " + format_significant(*v, answer_digits(*v)) + unit;
+    if (const auto parts = complex_parts(row.value))
+        return row.name + " = " + complex_text(parts->first, parts->second);
     if (row.value.is_array() && !row.value.items().empty() && row.value.items().size() <= MAX_PHRASE_LIST) {
         if (const auto numbers = finite_numbers(row.value.items())) {
             std::string joined;
@@ -225,8 +227,10 @@ std::optional<std::pair<double, std::string>> leading_number(std::string_view te
     }
     // from_chars reads neither a sign in front nor an exponent's "+": both are put right here.
     std::string number = t.substr(mantissa_start, i - mantissa_start);
-    if (const size_t plus = number.find("e+", mantissa_end - mantissa_start); plus != std::string::npos) number.erase(plus + 1, 1);
-    if (const size_t plus = number.find("E+", mantissa_end - mantissa_start); plus != std::string::npos) number.erase(plus + 1, 1);
+    if (const size_t plus = number.find("e+", mantissa_end - mantissa_start); plus != std::string::npos)
+        number.erase(plus + 1, 1);
+    if (const size_t plus = number.find("E+", mantissa_end - mantissa_start); plus != std::string::npos)
+        number.erase(plus + 1, 1);
     if (number.starts_with('.')) number.insert(0, 1, '0');
     double x = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), x);

@@ -218,8 +218,8 @@ FigureContext figure_context(const ModelPack& pack, std::string_view key, const 
     context.primary_refs = primary_refs(context.rows, context.primary);
     context.inputs = input_table(pack, key);
     context.entered = std::move(entered);
-    context.answer_text = answer_text(in_typed_units(context.rows, typed_units(context)), context.primary,
-                                      context.primary_refs);
+    context.answer_text =
+        answer_text(in_typed_units(context.rows, typed_units(context)), context.primary, context.primary_refs);
     context.label_output = first_label_output(context.rows);
     return context;
 }

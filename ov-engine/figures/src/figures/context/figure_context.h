@@ -17,10 +17,10 @@ struct InputInfo {
     std::optional<InputSpec> spec;
     std::string symbol;
     std::string meaning;
-    std::string type;  // "number" when the declaration leaves it empty
-    std::string unit;  // the unit of its quantity kind; empty for plain numbers
+    std::string type;                  // "number" when the declaration leaves it empty
+    std::string unit;                  // the unit of its quantity kind; empty for plain numbers
     std::vector<std::string> choices;  // ["true", "false"] for a boolean
-    StatedRange stated;  // what the assumptions say of it, in `unit`
+    StatedRange stated;                // what the assumptions say of it, in `unit`
 };
 
 // What every figure builder reads of the user's own answer and request.
@@ -28,7 +28,7 @@ struct FigureContext {
     std::string primary;  // the primary output's name
     std::vector<OutputRow> rows;
     std::vector<OutputRef> primary_refs;  // the main answer values
-    std::string answer_text;  // a short statement of the answer, at most 64 characters
+    std::string answer_text;              // a short statement of the answer, at most 64 characters
     std::vector<InputInfo> inputs;
     std::optional<std::string> label_output;  // the first row with a short label worth shading by
     NamedInputs entered;

@@ -25,7 +25,8 @@ std::optional<OutputRow> magnitude_row(const OutputRow& row) {
 }  // namespace
 
 bool is_space_vector(const OutputRow& row) {
-    if (is_dimensionless(row.unit) || !row.value.is_array() || row.meaning.find("vector") == std::string::npos) return false;
+    if (is_dimensionless(row.unit) || !row.value.is_array() || row.meaning.find("vector") == std::string::npos)
+        return false;
     const std::optional<std::vector<double>> components = finite_numbers(row.value.items());
     return components && components->size() >= MIN_COMPONENTS && components->size() <= MAX_COMPONENTS;
 }

@@ -13,8 +13,8 @@ namespace ov {
 // velocity in space, not the masses of the stages.
 bool is_space_vector(const OutputRow& row);
 
-// The answer rows the figures read: the answer's own, then the magnitude of each space vector ("|v1|" in km/s beside v1 = [0, 7.546, 0] km/s), a number that can be swept
-// and compared where a coordinate alone says little.
+// The answer rows the figures read: the answer's own, then the magnitude of each space vector ("|v1|" in km/s beside v1
+// = [0, 7.546, 0] km/s), a number that can be swept and compared where a coordinate alone says little.
 std::vector<OutputRow> figure_rows(const ModelPack& pack, std::string_view key, const SolveResult& result);
 // The rows followed by the magnitude of each space vector among them.
 std::vector<OutputRow> with_magnitudes(std::vector<OutputRow> rows);

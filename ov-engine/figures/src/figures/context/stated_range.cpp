@@ -101,7 +101,7 @@ StatedRange stated_range(const std::vector<std::string>& assumptions, std::strin
     for (const std::string& assumption : assumptions) {
         std::string_view rest = assumption;
         // "0.003 <= CD <= 0.5, CD < CL": each comma-separated clause is one chain.
-        for (size_t comma = rest.find(", "); ; comma = rest.find(", ")) {
+        for (size_t comma = rest.find(", ");; comma = rest.find(", ")) {
             read_clause(range, rest.substr(0, comma), symbol, kind_unit);
             if (comma == std::string_view::npos) break;
             rest.remove_prefix(comma + 2);

@@ -12,9 +12,8 @@ namespace {
 
 // A unit as a meaning names it: letters in it (so no bare number reads as one) and readable.
 bool names_unit(std::string_view item) {
-    const bool letters = std::any_of(item.begin(), item.end(), [](char c) {
-        return is_ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80;
-    });
+    const bool letters = std::any_of(
+        item.begin(), item.end(), [](char c) { return is_ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80; });
     return letters && item.find(' ') == std::string_view::npos && parse_unit(item).has_value();
 }
 
@@ -77,7 +76,8 @@ std::vector<std::string> named_units(std::string_view meaning) {
     const std::vector<Group> groups = unit_groups(meaning);
     if (groups.empty()) return {};
     const Group& group = groups.front();
-    const std::vector<std::string_view> units = *unit_list(meaning.substr(group.open + 2, group.close - group.open - 2));
+    const std::vector<std::string_view> units =
+        *unit_list(meaning.substr(group.open + 2, group.close - group.open - 2));
     return {units.begin(), units.end()};
 }
 

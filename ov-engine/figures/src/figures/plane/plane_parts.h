@@ -31,8 +31,8 @@ struct PlaneVector {
 };
 
 struct PlaneInputs {
-    std::vector<TypedEntry> typed;  // in the order entered
-    std::vector<PlaneVector> vectors;  // the two-entry vector inputs
+    std::vector<TypedEntry> typed;       // in the order entered
+    std::vector<PlaneVector> vectors;    // the two-entry vector inputs
     const TypedEntry* points = nullptr;  // in `typed`: the first table of 3 to 400 rows of two entries
 };
 

@@ -60,7 +60,8 @@ std::optional<std::vector<std::string>> answer_texts(const JsonValue& value, siz
 // A per-point answer list, else a per-point vector input.
 std::optional<Colouring> colouring(const FigureContext& context, const PlaneInputs& inputs, size_t count) {
     for (const OutputRow& row : context.rows) {
-        if (std::optional<std::vector<std::string>> texts = answer_texts(row.value, count)) return Colouring{row.name, std::move(*texts)};
+        if (std::optional<std::vector<std::string>> texts = answer_texts(row.value, count))
+            return Colouring{row.name, std::move(*texts)};
     }
     for (const TypedEntry& entry : inputs.typed) {
         const auto* vector = std::get_if<std::vector<double>>(&entry.value);
@@ -90,9 +91,11 @@ std::vector<SquareSet> square_sets(const FigureContext& context, const PlaneInpu
 }
 
 std::optional<Boundary> boundary(const FigureContext& context, const PlaneInputs& inputs) {
-    const auto w = std::find_if(inputs.vectors.begin(), inputs.vectors.end(), [](const PlaneVector& v) { return v.name == "w"; });
+    const auto w =
+        std::find_if(inputs.vectors.begin(), inputs.vectors.end(), [](const PlaneVector& v) { return v.name == "w"; });
     if (w == inputs.vectors.end()) return std::nullopt;
-    const auto b = std::find_if(context.entered.begin(), context.entered.end(), [](const auto& input) { return input.first == "b"; });
+    const auto b = std::find_if(context.entered.begin(), context.entered.end(),
+                                [](const auto& input) { return input.first == "b"; });
     if (b == context.entered.end()) return std::nullopt;
     const std::optional<std::string> text = input_value_text(b->second);
     const std::optional<std::pair<double, std::string>> number = text ? leading_number(*text) : std::nullopt;
@@ -113,7 +116,8 @@ std::string boundary_element(const PlaneScale& scale, const Boundary& line) {
     const double x_lo = scale.x.min;
     const double x_hi = scale.x.max;
     if (std::abs(line.w1) > SMALLEST_COEFFICIENT) {
-        return line_element(scale, {x_lo, -(line.w0 * x_lo + line.b) / line.w1}, {x_hi, -(line.w0 * x_hi + line.b) / line.w1});
+        return line_element(scale, {x_lo, -(line.w0 * x_lo + line.b) / line.w1},
+                            {x_hi, -(line.w0 * x_hi + line.b) / line.w1});
     }
     if (std::abs(line.w0) > SMALLEST_COEFFICIENT) {
         const double x = -line.b / line.w0;
@@ -169,12 +173,14 @@ std::optional<FigureDraft> points_figure(const FigureContext& context, const Pla
     for (size_t i = 0; i < points.size(); ++i) {
         const std::string_view css = colours ? dot_class(group_of(groups, colours->texts[i])) : dot_class(0);
         const auto [px, py] = plane_pixel(*scale, points[i].first, points[i].second);
-        body += R"(<circle class=")" + std::string(css) + R"(" cx=")" + fixed1(px) + R"(" cy=")" + fixed1(py) + R"(" r="5"/>)";
+        body += R"(<circle class=")" + std::string(css) + R"(" cx=")" + fixed1(px) + R"(" cy=")" + fixed1(py) +
+                R"(" r="5"/>)";
     }
     for (const SquareSet& set : squares) {
         for (size_t i = 0; i < std::min(set.points.size(), MAX_DRAWN_SQUARES); ++i) {
             const auto [px, py] = plane_pixel(*scale, set.points[i][0], set.points[i][1]);
-            body += R"(<rect class="ovp-k" x=")" + fixed1(px - 6) + R"(" y=")" + fixed1(py - 6) + R"(" width="12" height="12"/>)";
+            body += R"(<rect class="ovp-k" x=")" + fixed1(px - 6) + R"(" y=")" + fixed1(py - 6) +
+                    R"(" width="12" height="12"/>)";
         }
     }
     for (const PlaneVector& star : stars) body += star_element(*scale, star);
@@ -187,7 +193,8 @@ std::optional<FigureDraft> points_figure(const FigureContext& context, const Pla
 
     draft.title = "The points of " + label + " in the plane";
     draft.description = "The " + std::to_string(points.size()) + " rows of " + label +
-                        " as points (first column across, second up)" + (colours ? ", coloured by " + colours->name : "") + ".";
+                        " as points (first column across, second up)" +
+                        (colours ? ", coloured by " + colours->name : "") + ".";
     for (const SquareSet& set : squares) {
         draft.description += " Squares: " + set.name + " (" + std::to_string(set.points.size()) + " points).";
     }

@@ -29,9 +29,9 @@ std::string vector_element(const PlaneScale& scale, const PlaneVector& vector, s
     const std::string_view line = vector.answer ? ANSWER_LINE_CLASSES[position % 3] : "ovp-c4";
     const std::string_view dot = vector.answer ? ANSWER_DOT_CLASSES[position % 3] : "ovp-d4";
     return R"(<line class=")" + std::string(line) + R"(" x1=")" + fixed1(ox) + R"(" y1=")" + fixed1(oy) + R"(" x2=")" +
-           fixed1(px) + R"(" y2=")" + fixed1(py) + R"("/><circle class=")" + std::string(dot) + R"(" cx=")" + fixed1(px) +
-           R"(" cy=")" + fixed1(py) + R"(" r="4.5"/><text class="ovp-bt" x=")" + fixed1(px + 7) + R"(" y=")" +
-           fixed1(py - 7) + R"(">)" + xml_escape(vector_text(vector)) + "</text>";
+           fixed1(px) + R"(" y2=")" + fixed1(py) + R"("/><circle class=")" + std::string(dot) + R"(" cx=")" +
+           fixed1(px) + R"(" cy=")" + fixed1(py) + R"(" r="4.5"/><text class="ovp-bt" x=")" + fixed1(px + 7) +
+           R"(" y=")" + fixed1(py - 7) + R"(">)" + xml_escape(vector_text(vector)) + "</text>";
 }
 
 }  // namespace

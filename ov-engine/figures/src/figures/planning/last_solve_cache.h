@@ -11,7 +11,7 @@ namespace ov {
 // The last SOLVED answer of this thread, kept so that its figures need not solve it again.
 struct LastSolve {
     SolveResult result;
-    std::string cache_key;  // figure_cache_key of its request
+    std::string cache_key;    // figure_cache_key of its request
     uint64_t work_steps = 0;  // runtime work steps the solve consumed
 };
 

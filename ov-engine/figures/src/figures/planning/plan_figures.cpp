@@ -69,7 +69,8 @@ bool FigureSequence::later_sweep(const std::vector<SweepCandidate>& candidates, 
     const uint64_t r = left();
     const uint64_t n = std::max(std::min<uint64_t>(r, 9), r * 6 / 10);
     if (n < LATER_SWEEP_NEEDS) return false;
-    const std::optional<FigureDraft> draft = sweep_figure(budget_, context_, candidates[index], std::min(n, LATER_SWEEP_POINTS));
+    const std::optional<FigureDraft> draft =
+        sweep_figure(budget_, context_, candidates[index], std::min(n, LATER_SWEEP_POINTS));
     add(draft);
     return draft.has_value();
 }
@@ -88,13 +89,10 @@ std::vector<Figure> FigureSequence::run(std::vector<SweepCandidate> candidates) 
     if (!context_.primary_refs.empty()) add(choice_bars_figure(budget_, context_));
     add(truth_table_figure(budget_, context_));
     for (const FigureDraft& draft : genotype_figure(budget_, context_)) add(draft);
-    std::vector<std::optional<FigureDraft>> shapes{network_figure(context_),
-                                                   plane_figure(context_),
-                                                   root_locus_figure(budget_, context_, candidates),
-                                                   series_figure(context_),
-                                                   matrix_cells_figure(context_),
-                                                   dict_bars_figure(context_, 2),
-                                                   letter_shift_figure(context_)};
+    std::vector<std::optional<FigureDraft>> shapes{
+        network_figure(context_),     plane_figure(context_),        root_locus_figure(budget_, context_, candidates),
+        series_figure(context_),      matrix_cells_figure(context_), dict_bars_figure(context_, 2),
+        letter_shift_figure(context_)};
     size_t passed = 0;
     for (const std::optional<FigureDraft>& draft : shapes) {
         if (draft && passed < ANSWER_SHAPE_FIGURES) {
@@ -139,7 +137,8 @@ std::vector<Figure> plan_figures(const ModelPack& engine, const FigurePlanReques
     if (rows.empty()) return {};
     const FigureContext context = figure_context(engine, request.key, *answer, std::move(rows), request.inputs);
     std::vector<SweepCandidate> candidates = probe_candidates(budget, context, sweep_candidates(context, budget));
-    return FigureSequence(budget, context, caption_tail(request.inputs), dashed_key(request.key)).run(std::move(candidates));
+    return FigureSequence(budget, context, caption_tail(request.inputs), dashed_key(request.key))
+        .run(std::move(candidates));
 }
 
 }  // namespace ov

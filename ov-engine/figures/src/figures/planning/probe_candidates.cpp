@@ -45,7 +45,8 @@ ProbeBase probe_base(const FigureContext& context) {
     ProbeBase base;
     if (context.primary_refs.empty() || !context.primary_refs.front().index) {
         for (const OutputRow& row : context.rows) {
-            if (base.refs.size() < MAX_PROBE_REFS && finite_number(row.value)) base.refs.push_back({row.name, std::nullopt});
+            if (base.refs.size() < MAX_PROBE_REFS && finite_number(row.value))
+                base.refs.push_back({row.name, std::nullopt});
         }
     } else {
         base.refs = context.primary_refs;
@@ -68,7 +69,8 @@ std::vector<ProbeGroup> probe_groups(const SweepCandidate& c) {
     std::vector<ProbeGroup> groups;
     if (c.whole) {
         const double d = std::max(std::round(0.4 * std::abs(v)), 1.0);
-        for (const double w : {d, 1.0, 2.0, 3.0, 4.0, 6.0}) groups.push_back({std::nullopt, {v - w, v + w}, Shape::Plain});
+        for (const double w : {d, 1.0, 2.0, 3.0, 4.0, 6.0})
+            groups.push_back({std::nullopt, {v - w, v + w}, Shape::Plain});
         if (std::abs(v) >= 10 && !c.text && !c.entry) {
             ProbeGroup walk{std::nullopt, {}, Shape::Walk};
             for (int k = 1; k <= 40; ++k) {
@@ -80,7 +82,8 @@ std::vector<ProbeGroup> probe_groups(const SweepCandidate& c) {
         return groups;
     }
     if (v != 0) {
-        for (const double f : {0.4, 0.1, 0.01}) groups.push_back({std::nullopt, {(1 - f) * v, (1 + f) * v}, Shape::Plain});
+        for (const double f : {0.4, 0.1, 0.01})
+            groups.push_back({std::nullopt, {(1 - f) * v, (1 + f) * v}, Shape::Plain});
     } else {
         groups.push_back({std::nullopt, {-0.5, 0.5}, Shape::Plain});
         groups.push_back({std::nullopt, {-0.05, 0.05}, Shape::Plain});
@@ -108,7 +111,8 @@ void record(GroupResult& result, const ProbeBase& base, const std::vector<Output
     for (size_t r = 0; r < base.refs.size(); ++r) {
         const std::optional<double> a = answer_number(rows, base.refs[r]);
         const std::optional<double> b = base.values[r];
-        if (a && b) result.changes[r] = std::max(result.changes[r], std::abs(*a - *b) / (std::abs(*a) + std::abs(*b) + 1e-300));
+        if (a && b)
+            result.changes[r] = std::max(result.changes[r], std::abs(*a - *b) / (std::abs(*a) + std::abs(*b) + 1e-300));
     }
     for (size_t l = 0; l < base.label_rows.size(); ++l) {
         if (!result.changed_label_row && output_value_label(rows, base.label_rows[l]) != base.labels[l]) {
@@ -139,7 +143,8 @@ GroupResult run_group(FigureBudget& budget, const FigureContext& context, const 
             continue;
         }
         ++probes;
-        const std::optional<SolveResult> answer = budgeted_solve(budget, inputs_with_value(context.entered, candidate, x));
+        const std::optional<SolveResult> answer =
+            budgeted_solve(budget, inputs_with_value(context.entered, candidate, x));
         if (!answer) continue;
         ++answers;
         record(result, base, figure_rows(*budget.engine, budget.key, *answer));
@@ -166,7 +171,8 @@ std::vector<OutputRef> shown_refs(const FigureContext& context, const ProbeBase&
     if (context.primary_refs.front().index) return context.primary_refs;
     std::optional<size_t> strongest;
     for (size_t r = 0; r < base.refs.size(); ++r) {
-        if (result.changes[r] > EFFECT && (!strongest || result.changes[r] >= result.changes[*strongest])) strongest = r;
+        if (result.changes[r] > EFFECT && (!strongest || result.changes[r] >= result.changes[*strongest]))
+            strongest = r;
     }
     if (!strongest) return {};
     // Beside it, the values of its unit and size that moved too (|v1| and |v2| of a transfer).
@@ -194,7 +200,8 @@ std::vector<SweepCandidate> short_path(const FigureBudget& budget, const FigureC
             const double lower = candidate.min.value_or(0.0);
             for (const double m : {0.5, 0.25, 0.75, 0.125, 0.375, 0.0625, 0.875, 0.03125}) {
                 const double x = std::round(m * v);
-                if (x >= lower && x < v && std::find(values.begin(), values.end(), x) == values.end()) values.push_back(x);
+                if (x >= lower && x < v && std::find(values.begin(), values.end(), x) == values.end())
+                    values.push_back(x);
             }
             candidate.values = values;
             candidate.log = true;

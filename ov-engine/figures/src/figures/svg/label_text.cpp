@@ -32,7 +32,8 @@ bool all_letters_lower(const std::vector<TextChar>& chars, size_t from, size_t t
 
 std::string capitalize_first(std::string_view text) {
     const std::vector<TextChar> chars = text_characters(text);
-    if (first_word_length(chars) < 2 || !all_letters_lower(chars, 0, first_word_length(chars))) return std::string(text);
+    if (first_word_length(chars) < 2 || !all_letters_lower(chars, 0, first_word_length(chars)))
+        return std::string(text);
     const std::string_view first = chars.front().bytes;
     return upper_case(first) + std::string(text.substr(first.size()));
 }

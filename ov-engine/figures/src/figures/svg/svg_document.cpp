@@ -47,8 +47,8 @@ void finish_figure(std::string_view caption_tail, std::string_view dashed, std::
     const std::string n = std::to_string(figures.size() + 1);
     const std::string id = "ovr-" + std::string(dashed) + "-" + n;
     const std::string body = replace_all(draft->body, "CLIPID", id + "-k");
-    figures.push_back({std::string(dashed) + "-live-" + n, draft->title, svg_document(id, draft->title, caption, body),
-                       caption});
+    figures.push_back(
+        {std::string(dashed) + "-live-" + n, draft->title, svg_document(id, draft->title, caption, body), caption});
 }
 
 }  // namespace ov

@@ -14,14 +14,14 @@ struct TextStyle {
 };
 
 // The stylesheet's text classes, as the rasteriser draws them with the embedded faces.
-inline const TextStyle TICK_STYLE{&MONO_FACE, 14};      // ovp-t
+inline const TextStyle TICK_STYLE{&MONO_FACE, 14};             // ovp-t
 inline const TextStyle AXIS_LABEL_STYLE{&SANS_BOLD_FACE, 15};  // ovp-l
-inline const TextStyle TITLE_STYLE{&MONO_FACE, 15};     // ovp-mt
+inline const TextStyle TITLE_STYLE{&MONO_FACE, 15};            // ovp-mt
 inline const TextStyle BAR_TEXT_STYLE{&SANS_BOLD_FACE, 13};    // ovp-bt
-inline const TextStyle LEGEND_STYLE{&SANS_FACE, 13};    // ovp-lt
-inline const TextStyle VALUE_STYLE{&MONO_FACE, 13};     // ovp-vt
-inline const TextStyle CELL_STYLE{&MONO_FACE, 12};      // ovp-ht
-inline const TextStyle PLAIN_STYLE{&SANS_FACE, 12};     // the document's own font
+inline const TextStyle LEGEND_STYLE{&SANS_FACE, 13};           // ovp-lt
+inline const TextStyle VALUE_STYLE{&MONO_FACE, 13};            // ovp-vt
+inline const TextStyle CELL_STYLE{&MONO_FACE, 12};             // ovp-ht
+inline const TextStyle PLAIN_STYLE{&SANS_FACE, 12};            // the document's own font
 
 // The style of a text of the given class; the document's own for any other.
 TextStyle text_style_of_class(std::string_view css_class);

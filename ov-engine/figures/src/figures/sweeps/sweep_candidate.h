@@ -21,10 +21,10 @@ struct SweepCandidate {
     std::string input;
     std::string unit_text;  // the unit as typed after the number
     std::string label;
-    std::string unit;  // the unit shown on axes
+    std::string unit;             // the unit shown on axes
     std::vector<double> entries;  // the whole vector or matrix, row-major
     std::vector<OutputRef> refs;
-    std::optional<std::string> text;  // the text input that holds the number
+    std::optional<std::string> text;       // the text input that holds the number
     std::pair<size_t, size_t> span{0, 0};  // byte range of the number inside `text`
     std::optional<std::string> shade_output;
     std::optional<std::vector<double>> values;

@@ -25,9 +25,9 @@ constexpr double LARGEST_WHOLE = 1e15;
 constexpr size_t MAX_GRAPH_EDGES = 200;
 
 struct CandidateGroups {
-    std::vector<SweepCandidate> plain;     // numbers and whole numbers
-    std::vector<SweepCandidate> inner;     // numbers in texts, vector entries
-    std::vector<SweepCandidate> matrix;    // matrix entries
+    std::vector<SweepCandidate> plain;   // numbers and whole numbers
+    std::vector<SweepCandidate> inner;   // numbers in texts, vector entries
+    std::vector<SweepCandidate> matrix;  // matrix entries
 };
 
 SweepCandidate base_candidate(const InputInfo& info, const std::string& input) {
@@ -38,7 +38,6 @@ SweepCandidate base_candidate(const InputInfo& info, const std::string& input) {
     candidate.label = labelled ? info.spec->label : info.meaning.empty() ? info.symbol : info.meaning;
     return candidate;
 }
-
 
 void add_text_numbers(CandidateGroups& groups, SweepCandidate base, const std::string& text) {
     if (text.size() > MAX_TEXT_BYTES) return;
@@ -60,7 +59,8 @@ void add_text_numbers(CandidateGroups& groups, SweepCandidate base, const std::s
             candidate.span = {i, end};
             candidate.min = 0.0;
             candidate.whole = true;
-            candidate.label = "the number " + text.substr(i, end - i) + " in " + base.input + " (" + cut_text(text, 24) + ")";
+            candidate.label =
+                "the number " + text.substr(i, end - i) + " in " + base.input + " (" + cut_text(text, 24) + ")";
             groups.inner.push_back(std::move(candidate));
             ++found;
         }
@@ -80,7 +80,8 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
         if (info.type == "integer") {
             base.min = info.min;
             base.max = info.max;
-            if (!number->second.empty() || std::abs(base.value) > LARGEST_WHOLE || std::trunc(base.value) != base.value) return;
+            if (!number->second.empty() || std::abs(base.value) > LARGEST_WHOLE || std::trunc(base.value) != base.value)
+                return;
             base.whole = true;
         } else {
             base.unit_text = number->second;
@@ -161,7 +162,8 @@ bool keep_candidate(const std::vector<std::string>& node_names, const std::vecto
 std::vector<SweepCandidate> sweep_candidates(const FigureContext& context, const FigureBudget& budget) {
     CandidateGroups groups;
     for (const auto& [input, value] : context.entered) {
-        if (const InputInfo* info = find_input(context.inputs, input)) add_candidates(groups, *info, input, value, context.entered);
+        if (const InputInfo* info = find_input(context.inputs, input))
+            add_candidates(groups, *info, input, value, context.entered);
     }
     std::vector<SweepCandidate> candidates = std::move(groups.plain);
     if (candidates.size() <= 9) {

@@ -57,7 +57,8 @@ std::vector<double> raw_samples(const SweepCandidate& candidate, size_t count, d
         const double last = static_cast<double>(count - 1);
         for (size_t i = 0; i < count; ++i) {
             const double at = static_cast<double>(i);
-            samples.push_back(candidate.log && lo > 0 ? lo * std::pow(hi / lo, at / last) : lo + (at * (hi - lo)) / last);
+            samples.push_back(candidate.log && lo > 0 ? lo * std::pow(hi / lo, at / last)
+                                                      : lo + (at * (hi - lo)) / last);
         }
     }
     return samples;
@@ -101,7 +102,8 @@ std::vector<double> sweep_samples(const SweepCandidate& candidate, size_t count)
     std::vector<double> samples = raw_samples(candidate, std::max<size_t>(count, 2), lo, hi);
     const double v = candidate.value;
     const double tolerance = std::max(std::abs(v), 1e-300) * 1e-12;
-    const bool present = std::any_of(samples.begin(), samples.end(), [&](double x) { return std::abs(x - v) <= tolerance; });
+    const bool present =
+        std::any_of(samples.begin(), samples.end(), [&](double x) { return std::abs(x - v) <= tolerance; });
     if (!present) {
         samples.push_back(v);
         std::sort(samples.begin(), samples.end());
@@ -166,8 +168,8 @@ std::string candidate_axis_label(const SweepCandidate& candidate) {
 
 std::string marked_answer_text(const SweepCandidate& candidate, const OutputRef& ref, double value,
                                const std::string& value_unit) {
-    return entry_name(ref) + " = " + plain_digits(value) + unit_suffix(value_unit) + " at " + candidate_phrase(candidate) +
-           " = " + entered_number(candidate.value) + unit_suffix(candidate.unit);
+    return entry_name(ref) + " = " + plain_digits(value) + unit_suffix(value_unit) + " at " +
+           candidate_phrase(candidate) + " = " + entered_number(candidate.value) + unit_suffix(candidate.unit);
 }
 
 std::string output_label(const std::vector<OutputRow>& rows, const std::string& name) {
@@ -176,7 +178,8 @@ std::string output_label(const std::vector<OutputRow>& rows, const std::string& 
     return row->meaning.empty() ? row->name : row->meaning;
 }
 
-std::optional<std::string> output_value_label(const std::vector<OutputRow>& rows, const std::optional<std::string>& name) {
+std::optional<std::string> output_value_label(const std::vector<OutputRow>& rows,
+                                              const std::optional<std::string>& name) {
     if (!name) return std::nullopt;
     const OutputRow* row = find_row(rows, *name);
     return row != nullptr ? short_value_label(row->value) : std::nullopt;

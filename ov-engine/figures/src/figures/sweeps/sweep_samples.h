@@ -30,6 +30,7 @@ std::string marked_answer_text(const SweepCandidate& candidate, const OutputRef&
                                const std::string& value_unit);
 // An answer row named in words: its meaning, else its name.
 std::string output_label(const std::vector<OutputRow>& rows, const std::string& name);
-std::optional<std::string> output_value_label(const std::vector<OutputRow>& rows, const std::optional<std::string>& name);
+std::optional<std::string> output_value_label(const std::vector<OutputRow>& rows,
+                                              const std::optional<std::string>& name);
 
 }  // namespace ov

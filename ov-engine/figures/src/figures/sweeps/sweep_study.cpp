@@ -19,9 +19,9 @@ constexpr int REACH_DOUBLINGS = 4;
 constexpr int EDGE_BISECTIONS = 3;
 // Where the first curve turns by more than this, in the chart's own proportions, it is sampled
 // more finely.
-constexpr double SHARP_TURN = 0.35;  // radians, 20 degrees
+constexpr double SHARP_TURN = 0.35;      // radians, 20 degrees
 constexpr double LOG_AXIS_RATIO = 1000;  // where the line chart turns its y axis logarithmic
-constexpr int REFINE_ROUNDS = 4;  // the ends of the answered range, then three passes over the bends
+constexpr int REFINE_ROUNDS = 4;         // the ends of the answered range, then three passes over the bends
 // A step between neighbours larger than half the curve's whole range is looked at closely; it
 // is a jump when, with the neighbours 1/32 as far apart, it keeps 90 % of its size.
 constexpr double STEP_OF_RANGE = 0.5;
@@ -45,7 +45,8 @@ SweepPoint SweepStudy::point_of(const std::vector<OutputRow>& rows, double x) co
 }
 
 const SweepPoint* SweepStudy::evaluate(double x) {
-    const std::optional<SolveResult> answer = budgeted_solve(budget_, inputs_with_value(context_.entered, candidate_, x));
+    const std::optional<SolveResult> answer =
+        budgeted_solve(budget_, inputs_with_value(context_.entered, candidate_, x));
     if (answer) {
         points_.push_back(point_of(figure_rows(*budget_.engine, budget_.key, *answer), x));
     } else if (budget_.out_of_fuel) {
@@ -68,11 +69,13 @@ bool SweepStudy::has_point(double x) const {
 }
 
 size_t SweepStudy::answered_count() const {
-    return static_cast<size_t>(std::count_if(points_.begin(), points_.end(), [](const SweepPoint& p) { return p.answered(); }));
+    return static_cast<size_t>(
+        std::count_if(points_.begin(), points_.end(), [](const SweepPoint& p) { return p.answered(); }));
 }
 
 void SweepStudy::sort_points() {
-    std::stable_sort(points_.begin(), points_.end(), [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; });
+    std::stable_sort(points_.begin(), points_.end(),
+                     [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; });
 }
 
 void SweepStudy::walk(size_t count) {
@@ -123,7 +126,8 @@ std::optional<std::vector<double>> SweepStudy::zoom_samples() const {
     const uint64_t left = evaluations_left(budget_);
     const uint64_t m = std::min<uint64_t>(std::max<uint64_t>(std::min<uint64_t>(left, 8), left / 2), 25);
     std::vector<double> samples;
-    for (uint64_t i = 1; i < m; ++i) samples.push_back(lo + (static_cast<double>(i) * (hi - lo)) / static_cast<double>(m));
+    for (uint64_t i = 1; i < m; ++i)
+        samples.push_back(lo + (static_cast<double>(i) * (hi - lo)) / static_cast<double>(m));
     return samples;
 }
 
@@ -195,12 +199,14 @@ void SweepStudy::refine(size_t evaluations) {
             const auto [ax, ay] = at(answered[k - 1]);
             const auto [bx, by] = at(answered[k]);
             const auto [cx, cy] = at(answered[k + 1]);
-            const double turn = std::abs(std::remainder(std::atan2(cy - by, cx - bx) - std::atan2(by - ay, bx - ax), 2 * M_PI));
+            const double turn =
+                std::abs(std::remainder(std::atan2(cy - by, cx - bx) - std::atan2(by - ay, bx - ax), 2 * M_PI));
             if (turn <= SHARP_TURN) continue;
             middles.emplace_back(turn, (points_[answered[k - 1]].x + points_[answered[k]].x) / 2);
             middles.emplace_back(turn, (points_[answered[k]].x + points_[answered[k + 1]].x) / 2);
         }
-        std::stable_sort(middles.begin(), middles.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(middles.begin(), middles.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [turn, x] : middles) {
             if (evaluations == 0 || !can_start(budget_)) break;
             if (has_point(x)) continue;

@@ -20,8 +20,8 @@ constexpr double PLAIN_CHANGE = 0.5;
 // A number with a stated range on both sides is swept over a part of that range instead.
 bool swept_from_zero(const SweepCandidate& candidate) {
     return candidate.value == 0 && !candidate.whole && !candidate.step && !candidate.values && !candidate.log &&
-           !candidate.symmetric && !candidate.walk && !candidate.refs.empty() && (!candidate.max || *candidate.max > 1) &&
-           !(candidate.min && candidate.max);
+           !candidate.symmetric && !candidate.walk && !candidate.refs.empty() &&
+           (!candidate.max || *candidate.max > 1) && !(candidate.min && candidate.max);
 }
 
 // The first shown answer value at x, or none when the capability gives no answer there.

@@ -93,13 +93,9 @@ PyValue new_tuple_value(std::vector<PyValue> items) {
     return PyValue::adopt(PyTag::Tuple, new TupleBox(std::move(items)));
 }
 
-PyValue new_dict_value(std::vector<PyPair> pairs) {
-    return PyValue::adopt(PyTag::Dict, new DictBox(std::move(pairs)));
-}
+PyValue new_dict_value(std::vector<PyPair> pairs) { return PyValue::adopt(PyTag::Dict, new DictBox(std::move(pairs))); }
 
-PyValue new_set_value(std::vector<PyValue> items) {
-    return PyValue::adopt(PyTag::Set, new SetBox(std::move(items)));
-}
+PyValue new_set_value(std::vector<PyValue> items) { return PyValue::adopt(PyTag::Set, new SetBox(std::move(items))); }
 
 PyValue new_float_list(const std::vector<double>& values) {
     std::vector<PyValue> items;

@@ -11,8 +11,8 @@ std::string fill_run(std::size_t count, std::string_view character) {
     return run;
 }
 
-std::string pad_aligned(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
-                        std::string_view body, char default_align) {
+std::string pad_aligned(const FormatSpec& spec, std::string_view sign, std::string_view prefix, std::string_view body,
+                        char default_align) {
     // Without a width nothing is padded, and long digit runs need not be counted.
     const std::size_t length =
         spec.width == 0 ? 0 : character_count(body) + character_count(prefix) + (sign.empty() ? 0 : 1);
@@ -25,7 +25,10 @@ std::string pad_aligned(const FormatSpec& spec, std::string_view sign, std::stri
         case '=': return signed_prefix.append(fill_run(missing, spec.fill)).append(body);
         case '^': {
             const std::size_t left = missing / 2;
-            return fill_run(left, spec.fill).append(signed_prefix).append(body).append(fill_run(missing - left, spec.fill));
+            return fill_run(left, spec.fill)
+                .append(signed_prefix)
+                .append(body)
+                .append(fill_run(missing - left, spec.fill));
         }
         default: return fill_run(missing, spec.fill).append(signed_prefix).append(body);
     }

@@ -99,8 +99,8 @@ private:
         }
     }
 
-    void write_sequence(const PyValue& v, const std::vector<PyValue>& items, ContainerGuard* guard,
-                        const char* open, const char* close) {
+    void write_sequence(const PyValue& v, const std::vector<PyValue>& items, ContainerGuard* guard, const char* open,
+                        const char* close) {
         if (!enter(v, (std::string(open) + "..." + close).c_str())) return;
         std::optional<ReadMark> mark;
         if (guard) mark.emplace(*guard);

@@ -73,7 +73,7 @@ PyResult update(const PyValue& self, MethodArgs args) {
 }
 
 constexpr NamedMethod DICT_METHODS[] = {
-    {"get", get},     {"pop", pop},   {"keys", keys},     {"values", values},
+    {"get", get},     {"pop", pop},   {"keys", keys},   {"values", values},
     {"items", items}, {"copy", copy}, {"clear", clear}, {"update", update},
 };
 

@@ -123,7 +123,7 @@ PyResult update(const PyValue& self, MethodArgs args) {
 }
 
 constexpr NamedMethod LIST_METHODS[] = {
-    {"append", append}, {"extend", extend}, {"insert", insert}, {"pop", pop},     {"remove", remove}, {"index", index},
+    {"append", append}, {"extend", extend}, {"insert", insert}, {"pop", pop}, {"remove", remove}, {"index", index},
     {"count", count},   {"copy", copy},     {"clear", clear},   {"add", add}, {"update", update},
 };
 

@@ -133,8 +133,7 @@ PyResult concatenate(const PyValue& a, const PyValue& b) {
         ListBox& right = b.box_as<ListBox>();
         const ReadMark left_mark(left.guard);
         const ReadMark right_mark(right.guard);
-        if (auto err = size_error(PyTag::List, 1, left.items.size() + right.items.size()))
-            return fail(std::move(*err));
+        if (auto err = size_error(PyTag::List, 1, left.items.size() + right.items.size())) return fail(std::move(*err));
         items.reserve(left.items.size() + right.items.size());
         items.insert(items.end(), left.items.begin(), left.items.end());
         items.insert(items.end(), right.items.begin(), right.items.end());
@@ -185,8 +184,7 @@ std::optional<PyResult> set_difference(const PyValue& a, const PyValue& b) {
 
 PyResult repeat_str(const std::string& text, std::int64_t n) {
     if (n <= 0 || text.empty()) return new_str_value("");
-    if (auto err = size_error(PyTag::Str, text.size(), static_cast<std::uint64_t>(n)))
-        return fail(std::move(*err));
+    if (auto err = size_error(PyTag::Str, text.size(), static_cast<std::uint64_t>(n))) return fail(std::move(*err));
     std::string out;
     out.reserve(text.size() * static_cast<std::size_t>(n));
     for (std::int64_t i = 0; i < n; ++i) out += text;

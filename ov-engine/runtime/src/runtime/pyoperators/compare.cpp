@@ -162,8 +162,7 @@ bool items_equal(const std::vector<PyValue>& a, const std::vector<PyValue>& b, u
 
 Expected<Order, PyErr> compare_at(const PyValue& a, const PyValue& b, unsigned depth);
 
-Expected<Order, PyErr> compare_sequences(const std::vector<PyValue>& a, const std::vector<PyValue>& b,
-                                         unsigned depth) {
+Expected<Order, PyErr> compare_sequences(const std::vector<PyValue>& a, const std::vector<PyValue>& b, unsigned depth) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)
         if (!equal_at(a[i], b[i], depth)) return compare_at(a[i], b[i], depth);

@@ -1,7 +1,7 @@
 #include "runtime/pyoperators/numeric.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/num/parse_float_text.h"
@@ -130,8 +130,6 @@ bool exact_result_too_large(const mpq_class& x, const mpq_class& y) {
 
 Unexpected<PyErr> integer_too_large() { return fail(PyErrKind::Unsupported, "an integer beyond 64 bits"); }
 
-bool is_plain_number(const PyValue& v) {
-    return is_small_int(v) || v.is(PyTag::BigInt) || v.is(PyTag::Float);
-}
+bool is_plain_number(const PyValue& v) { return is_small_int(v) || v.is(PyTag::BigInt) || v.is(PyTag::Float); }
 
 }  // namespace ov

@@ -56,9 +56,7 @@ std::optional<PyResult> fraction_row(const PyValue& a, const PyValue& b, Divides
 // Both operands as doubles through value_to_float, the left first; the first error.
 Expected<std::pair<double, double>, PyErr> floats_of(const PyValue& a, const PyValue& b);
 
-inline Complex complex_product(Complex x, Complex y) {
-    return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re};
-}
+inline Complex complex_product(Complex x, Complex y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
 
 // bool or int.
 inline bool is_small_int(const PyValue& v) { return v.is(PyTag::Bool) || v.is(PyTag::Int); }

@@ -62,7 +62,8 @@ Expected<SubTemplate, PyErr> SubTemplate::parse(std::string_view text, const Com
         if (is_ascii_digit(next)) {
             std::size_t number = static_cast<std::size_t>(next - '0');
             i += 2;
-            if (i < text.size() && is_ascii_digit(text[i])) number = number * 10 + static_cast<std::size_t>(text[i++] - '0');
+            if (i < text.size() && is_ascii_digit(text[i]))
+                number = number * 10 + static_cast<std::size_t>(text[i++] - '0');
             Expected<std::size_t, PyErr> group = checked_group(number, pattern);
             if (!group) return fail(group.error());
             add_group(*group);

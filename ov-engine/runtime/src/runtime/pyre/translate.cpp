@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view END_OF_TEXT = "(?:\\z|(?=\\n\\z))";
 
-bool all_digits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), is_ascii_digit); }
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_ascii_digit);
+}
 
 // The inner text of a repetition that opens at `open` ("3", "3,", "3,5" or ",5"), or
 // nothing when the brace is a literal one.

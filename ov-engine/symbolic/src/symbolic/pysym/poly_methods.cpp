@@ -33,7 +33,8 @@ PyResult eval_exact(const Poly& p, const mpq_class& x) {
 
 PyResult eval_float(const Poly& p, double x) {
     double acc = 0.0;
-    for (auto c = p.coefficients.rbegin(); c != p.coefficients.rend(); ++c) acc = acc * x + rational_double(*c).value_or(std::numeric_limits<double>::quiet_NaN());
+    for (auto c = p.coefficients.rbegin(); c != p.coefficients.rend(); ++c)
+        acc = acc * x + rational_double(*c).value_or(std::numeric_limits<double>::quiet_NaN());
     return PyValue::from_float(acc);
 }
 

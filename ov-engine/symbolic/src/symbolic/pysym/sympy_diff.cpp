@@ -45,7 +45,8 @@ PyResult sympy_diff(const SympyArgs& args) {
         const Expected<SharedText, PyErr> variable = variable_name_arg(args[i++]);
         if (!variable) return fail(variable.error());
         std::uint64_t count = 1;
-        if (i < args.size() && (args[i].is(PyTag::Int) || args[i].is(PyTag::Float))) count = differentiation_count(args[i++]);
+        if (i < args.size() && (args[i].is(PyTag::Int) || args[i].is(PyTag::Float)))
+            count = differentiation_count(args[i++]);
         e = differentiated(std::move(*e), **variable, count, meter);
         if (!e) return fail(e.error());
     }

@@ -104,8 +104,8 @@ Expr make_add(std::vector<Expr> operands) {
     std::vector<Expr> flat;
     flatten_into(flat, std::move(operands), ExprKind::Add);
     if (any_of_kind(flat, ExprKind::NaN)) return expr_constant(ExprKind::NaN);
-    const auto infinities = std::count_if(flat.begin(), flat.end(),
-                                          [](const Expr& e) { return e.kind == ExprKind::ComplexInfinity; });
+    const auto infinities =
+        std::count_if(flat.begin(), flat.end(), [](const Expr& e) { return e.kind == ExprKind::ComplexInfinity; });
     if (infinities > 1) return expr_constant(ExprKind::NaN);
     if (infinities == 1) return expr_constant(ExprKind::ComplexInfinity);
 

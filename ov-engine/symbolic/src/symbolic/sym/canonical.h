@@ -16,9 +16,7 @@
 namespace ov {
 
 // The kinds of function node; the numbers order them under `expr_order`.
-enum class FuncKind : std::uint8_t {
-    Sin, Cos, Tan, Sec, Csc, Cot, Asin, Acos, Atan, Sinh, Cosh, Tanh, Exp, Log, Abs
-};
+enum class FuncKind : std::uint8_t { Sin, Cos, Tan, Sec, Csc, Cot, Asin, Acos, Atan, Sinh, Cosh, Tanh, Exp, Log, Abs };
 
 std::string_view func_name(FuncKind kind);
 std::optional<FuncKind> func_kind_named(std::string_view name);

@@ -60,7 +60,12 @@ std::optional<Expr> special_value(FuncKind kind, const Expr& x) {
     const std::optional<Expr> none;
     std::optional<Expr> value;
     switch (kind) {
-        case Sin: case Cos: case Tan: case Sec: case Csc: case Cot:
+        case Sin:
+        case Cos:
+        case Tan:
+        case Sec:
+        case Csc:
+        case Cot:
             if (w && (value = trig_value(kind, *w))) return value;
             return by_symmetry(kind, x, kind != Cos && kind != Sec);
         case Asin:
@@ -69,7 +74,8 @@ std::optional<Expr> special_value(FuncKind kind, const Expr& x) {
         case Atan:
             if ((value = at_small_integer(x, expr_number(0), pi_over(4), expr_neg(pi_over(4))))) return value;
             return by_symmetry(kind, x, true);
-        case Sinh: case Tanh:
+        case Sinh:
+        case Tanh:
             if (is_number(x, 0)) return expr_number(0);
             return by_symmetry(kind, x, true);
         case Acos: return at_small_integer(x, pi_over(2), expr_number(0), expr_constant(ExprKind::Pi));
@@ -111,12 +117,18 @@ std::optional<Expr> sin_of_pi_multiple(const mpq_class& w) {
     }
     if (r > mpq_class(1, 2)) r = 1 - r;
     std::optional<Expr> value;
-    if (r == 0) value = expr_number(0);
-    else if (r == mpq_class(1, 6)) value = expr_rational(1, 2);
-    else if (r == mpq_class(1, 4)) value = half_root(2);
-    else if (r == mpq_class(1, 3)) value = half_root(3);
-    else if (r == mpq_class(1, 2)) value = expr_number(1);
-    else return std::nullopt;
+    if (r == 0)
+        value = expr_number(0);
+    else if (r == mpq_class(1, 6))
+        value = expr_rational(1, 2);
+    else if (r == mpq_class(1, 4))
+        value = half_root(2);
+    else if (r == mpq_class(1, 3))
+        value = half_root(3);
+    else if (r == mpq_class(1, 2))
+        value = expr_number(1);
+    else
+        return std::nullopt;
     return make_mul({expr_number(sign), std::move(*value)});
 }
 

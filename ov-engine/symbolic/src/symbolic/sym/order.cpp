@@ -88,8 +88,8 @@ Expr raw_node(ExprKind kind, std::vector<Expr> children) {
         height = std::max(height, child.height);
         number_bits = std::max(number_bits, child.number_bits);
     }
-    return Expr{kind, {}, nullptr, std::make_shared<const std::vector<Expr>>(std::move(children)), height + 1,
-                number_bits};
+    return Expr{kind,       {},         nullptr, std::make_shared<const std::vector<Expr>>(std::move(children)),
+                height + 1, number_bits};
 }
 
 Expr raw_function(FuncKind kind, Expr argument) {

@@ -53,7 +53,8 @@ private:
 
     ExprPolyConversion convert_node(const Expr& e) {
         switch (e.kind) {
-            case ExprKind::Symbol: return std::optional<ExprCoefficients>(ExprCoefficients{expr_number(0), expr_number(1)});
+            case ExprKind::Symbol:
+                return std::optional<ExprCoefficients>(ExprCoefficients{expr_number(0), expr_number(1)});
             case ExprKind::Add:
             case ExprKind::Mul: return combined(e);
             case ExprKind::Pow: return power(e);
@@ -67,9 +68,9 @@ private:
         for (const Expr& child : *e.children) {
             ExprPolyConversion part = convert(child);
             if (!part || !*part) return part;
-            const std::uint64_t units = add ? std::max(acc.size(), (*part)->size())
-                                            : product_units(acc.size(), coefficient_bits(acc), (*part)->size(),
-                                                            coefficient_bits(**part));
+            const std::uint64_t units =
+                add ? std::max(acc.size(), (*part)->size())
+                    : product_units(acc.size(), coefficient_bits(acc), (*part)->size(), coefficient_bits(**part));
             if (!meter_.take(units)) return polynomial_too_large();
             acc = add ? coeff_sum(acc, **part) : coeff_product(acc, **part);
         }

@@ -24,7 +24,8 @@ std::uint64_t bit_width(std::uint64_t n) { return static_cast<std::uint64_t>(std
 
 Unexpected<PyErr> polynomial_too_large() { return fail(PyErrKind::Value, "the polynomial product is too large"); }
 
-std::uint64_t product_units(std::uint64_t p_length, std::uint64_t p_bits, std::uint64_t q_length, std::uint64_t q_bits) {
+std::uint64_t product_units(std::uint64_t p_length, std::uint64_t p_bits, std::uint64_t q_length,
+                            std::uint64_t q_bits) {
     return saturating_mul(saturating_mul(p_length, q_length), limbs_of(p_bits) + limbs_of(q_bits));
 }
 

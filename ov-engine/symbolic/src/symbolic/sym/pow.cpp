@@ -71,7 +71,8 @@ std::optional<Expr> exact_rational_pow(const mpq_class& b, const mpq_class& e) {
     coefficient.canonicalize();
 
     std::vector<Expr> leftovers;
-    if (rest_num != 1) leftovers.push_back(raw_node(ExprKind::Pow, {expr_number(rest_num), expr_number(mpq_class(r, q))}));
+    if (rest_num != 1)
+        leftovers.push_back(raw_node(ExprKind::Pow, {expr_number(rest_num), expr_number(mpq_class(r, q))}));
     if (rest_den != 1)
         leftovers.push_back(raw_node(ExprKind::Pow, {expr_number(rest_den), expr_number(mpq_class(-r, q))}));
     if (leftovers.empty()) return expr_number(std::move(coefficient));

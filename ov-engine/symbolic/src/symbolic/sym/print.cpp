@@ -111,9 +111,7 @@ private:
             case ExprKind::Add: return write_sum(e);
             case ExprKind::Mul: return write_product(e);
             case ExprKind::Pow: return write_power(e);
-            case ExprKind::Function:
-                text(*e.name);
-                return parenthesised(function_argument(e));
+            case ExprKind::Function: text(*e.name); return parenthesised(function_argument(e));
             case ExprKind::ComplexInfinity: return text("zoo");
             case ExprKind::NaN: return text("nan");
         }

@@ -54,7 +54,8 @@ PyValue new_expr_value(Expr e) { return PyValue::adopt(PyTag::Expr, new ExprBox(
 
 PyResult expr_result(Expr e) {
     if (e.height > MAX_EXPR_HEIGHT)
-        return fail(PyErrKind::Unsupported, "an expression nested deeper than " + std::to_string(MAX_EXPR_HEIGHT) + " levels");
+        return fail(PyErrKind::Unsupported,
+                    "an expression nested deeper than " + std::to_string(MAX_EXPR_HEIGHT) + " levels");
     if (e.number_bits > MAX_INT_BITS) return fail(exact_value_too_large());
     return new_expr_value(std::move(e));
 }

@@ -91,9 +91,7 @@ std::string with_function_powers_applied(std::string text) {
 
 bool is_constant_or_symbol(std::string_view word) { return word == "e" || word == "pi" || is_sympify_symbol(word); }
 
-bool is_glued_symbols(std::string_view word) {
-    return word.find_first_not_of("xyzte") == std::string_view::npos;
-}
+bool is_glued_symbols(std::string_view word) { return word.find_first_not_of("xyzte") == std::string_view::npos; }
 
 std::string word_replacement(std::string_view word, bool before_parenthesis) {
     const std::string product_mark = before_parenthesis ? "*" : "";
@@ -120,7 +118,8 @@ std::string with_words_split(const std::string& text) {
     for (const GroupSpans& spans : *words) {
         const auto [start, end] = *spans[0];
         out.append(text, copied, start - copied);
-        out += word_replacement(std::string_view(text).substr(start, end - start), end < text.size() && text[end] == '(');
+        out +=
+            word_replacement(std::string_view(text).substr(start, end - start), end < text.size() && text[end] == '(');
         copied = end;
     }
     out.append(text, copied);

@@ -13,7 +13,8 @@ bool is_float_text(std::string_view text) {
     const std::size_t e = text.find('e');
     const std::string_view mantissa = text.substr(0, e);
     if (mantissa.empty() || mantissa == "." || std::count(mantissa.begin(), mantissa.end(), '.') > 1) return false;
-    if (!std::all_of(mantissa.begin(), mantissa.end(), [](char c) { return is_ascii_digit(c) || c == '.'; })) return false;
+    if (!std::all_of(mantissa.begin(), mantissa.end(), [](char c) { return is_ascii_digit(c) || c == '.'; }))
+        return false;
     if (e == std::string_view::npos) return mantissa.find('.') != std::string_view::npos;
     std::string_view exponent = text.substr(e + 1);
     if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) exponent.remove_prefix(1);

@@ -204,7 +204,8 @@ private:
 
     Parsed atom() {
         Parsed primary = primary_atom();
-        while (primary && (is_op("(") || is_op("."))) primary = is_op("(") ? call(std::move(*primary)) : attribute(*primary);
+        while (primary && (is_op("(") || is_op(".")))
+            primary = is_op("(") ? call(std::move(*primary)) : attribute(*primary);
         return primary;
     }
 

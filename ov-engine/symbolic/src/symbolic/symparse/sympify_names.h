@@ -19,13 +19,11 @@ struct SympifyFunction {
 
 // Longest names first, so an alternation built in this order prefers arcsin to asin to sin.
 inline constexpr std::array<SympifyFunction, 19> SYMPIFY_FUNCTIONS{{
-    {"arcsin", FuncKind::Asin}, {"arccos", FuncKind::Acos}, {"arctan", FuncKind::Atan},
-    {"sinh", FuncKind::Sinh},   {"cosh", FuncKind::Cosh},   {"tanh", FuncKind::Tanh},
-    {"asin", FuncKind::Asin},   {"acos", FuncKind::Acos},   {"atan", FuncKind::Atan},
-    {"sqrt", std::nullopt},     {"sin", FuncKind::Sin},     {"cos", FuncKind::Cos},
-    {"tan", FuncKind::Tan},     {"sec", FuncKind::Sec},     {"csc", FuncKind::Csc},
-    {"cot", FuncKind::Cot},     {"exp", FuncKind::Exp},     {"log", FuncKind::Log},
-    {"ln", FuncKind::Log},
+    {"arcsin", FuncKind::Asin}, {"arccos", FuncKind::Acos}, {"arctan", FuncKind::Atan}, {"sinh", FuncKind::Sinh},
+    {"cosh", FuncKind::Cosh},   {"tanh", FuncKind::Tanh},   {"asin", FuncKind::Asin},   {"acos", FuncKind::Acos},
+    {"atan", FuncKind::Atan},   {"sqrt", std::nullopt},     {"sin", FuncKind::Sin},     {"cos", FuncKind::Cos},
+    {"tan", FuncKind::Tan},     {"sec", FuncKind::Sec},     {"csc", FuncKind::Csc},     {"cot", FuncKind::Cot},
+    {"exp", FuncKind::Exp},     {"log", FuncKind::Log},     {"ln", FuncKind::Log},
 }};
 
 inline constexpr std::array<std::string_view, 4> SYMPIFY_SYMBOLS{"x", "y", "z", "t"};

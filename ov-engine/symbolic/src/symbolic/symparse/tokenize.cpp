@@ -10,9 +10,8 @@ namespace ov {
 namespace {
 
 constexpr std::array<std::string_view, 5> THREE_CHAR_OPERATORS{"**=", "//=", ">>=", "<<=", "..."};
-constexpr std::array<std::string_view, 19> TWO_CHAR_OPERATORS{"**", "//", "<<", ">>", "<=", ">=", "==",
-                                                               "!=", "->", ":=", "+=", "-=", "*=", "/=",
-                                                               "%=", "&=", "|=", "^=", "@="};
+constexpr std::array<std::string_view, 19> TWO_CHAR_OPERATORS{
+    "**", "//", "<<", ">>", "<=", ">=", "==", "!=", "->", ":=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "@="};
 constexpr std::string_view ONE_CHAR_OPERATORS = "+-*/%@&|^~<>()[]{},:.;=";
 constexpr std::u32string_view STRING_PREFIX_LETTERS = U"rRbBuUfF";
 
@@ -20,9 +19,7 @@ bool is_quote(char32_t c) { return c == U'\'' || c == U'"'; }
 bool is_line_break(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 bool starts_name(char32_t c) { return is_ascii_letter(c) || c == U'_' || (c >= 0x80 && is_alphabetic(c)); }
-bool continues_name(char32_t c) {
-    return starts_name(c) || is_ascii_digit(c) || (c >= 0x80 && is_number_character(c));
-}
+bool continues_name(char32_t c) { return starts_name(c) || is_ascii_digit(c) || (c >= 0x80 && is_number_character(c)); }
 
 class Tokenizer {
 public:
@@ -32,16 +29,23 @@ public:
         while (i_ < chars_.size()) {
             const char32_t c = chars_[i_];
             bool read = true;
-            if (c == U' ' || c == U'\t' || c == U'\f') ++i_;
+            if (c == U' ' || c == U'\t' || c == U'\f')
+                ++i_;
             else if (is_line_break(c)) {
                 if (depth_ == 0) return rest_is_blank_or_comments() ? std::optional(finished()) : std::nullopt;
                 ++i_;
-            } else if (c == U'#') skip_comment();
-            else if (c == U'\\') read = line_continuation();
-            else if (is_ascii_digit(c) || (c == U'.' && is_ascii_digit(at(i_ + 1)))) number();
-            else if (starts_name(c)) read = name();
-            else if (is_quote(c)) read = string_literal();
-            else read = operator_token();
+            } else if (c == U'#')
+                skip_comment();
+            else if (c == U'\\')
+                read = line_continuation();
+            else if (is_ascii_digit(c) || (c == U'.' && is_ascii_digit(at(i_ + 1))))
+                number();
+            else if (starts_name(c))
+                read = name();
+            else if (is_quote(c))
+                read = string_literal();
+            else
+                read = operator_token();
             if (!read) return std::nullopt;
         }
         if (depth_ != 0) return std::nullopt;
