@@ -507,7 +507,7 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
         for (const std::string_view part : hyphen_parts(head[k])) {
             const std::string piece = normalize_word(part);
             if (character_count(piece) < 3 || is_generic_word(piece) || question.contains(piece)) continue;
-            // "orbit" says "orbital": a word of four letters or more that begins the modifier.
+            // "rotation" says "rotational": a word of four letters or more that begins the modifier.
             const bool stem_said = std::any_of(question.begin(), question.end(), [&](const std::string& word) {
                 return character_count(word) >= 4 && piece.starts_with(word);
             });

@@ -35,7 +35,7 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
 
 // Fills the question's asked phrase from its tokens, each part read once from the one before:
 // the intent span, the words after it, the range a procedure reads (past "how long is" and the
-// like, or the closing clause of "M1 = 3: downstream Mach?"), that range's words ("how far"
+// like, or the closing clause of "x = 3: y?"), that range's words ("how far"
 // asks for a range, whatever the words after it), their head words, and the ratio written there.
 void read_asked_phrase(QuestionWords& question);
 
@@ -55,8 +55,8 @@ struct AskedOutput {
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);
 
-// The output alone that the words after the asked noun fit best ("Vs as an equivalent
-// airspeed"); none when none or several fit.
+// The output alone that the words after the asked noun fit best (an output "as" another
+// of its kind); none when none or several fit.
 std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                               const QuestionWords& question);
 

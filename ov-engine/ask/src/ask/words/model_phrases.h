@@ -10,8 +10,8 @@
 namespace ov {
 
 // The question's tokens with each phrase the model's vocabulary knows in another wording read
-// in the model's own words ("best glide ratio" as "maximum lift-to-drag ratio", "ROC" as "rate of
-// climb") and each number written as a code read as its values (number_codes.h), with a note
+// in the model's own words (a synonym as the phrase it stands for, an abbreviation as its words)
+// and each number written as a code read as its values (number_codes.h), with a note
 // for each.
 struct WordedQuestion {
     std::vector<Token> tokens;

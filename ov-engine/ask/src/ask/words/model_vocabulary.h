@@ -25,9 +25,9 @@ struct ImpliedInput {
 
 // A value of one dimension read where an input of another is wanted, when the input's meaning
 // says `meaning`: a mass where a weight is wanted is read as the mass times g0. From "1", a
-// number written bare: a course written "090" is in degrees. With
-// `capability_keywords`, only in a capability with one of those keywords (the thrust of a rotor
-// in hover is the weight it holds up).
+// number written bare: a bearing written "090" is in degrees. With
+// `capability_keywords`, only in a capability with one of those keywords (where the model says two
+// quantities are one there).
 struct ValueReadAs {
     std::string from;                              // a unit of the written value's dimension; "1": no unit written
     std::string to;                                // the unit of the input's dimension the value is written in
@@ -58,11 +58,11 @@ struct QualifiedUnit {
     std::string written;        // lower case
     std::string unit;           // the unit it writes; empty: it follows a unit
     std::string after_unit_of;  // a unit of the dimension it follows, when it has no unit
-    std::string words;          // the qualified quantity in words ("true airspeed")
+    std::string words;          // the qualified quantity in words
 };
 
-// A number written as a code after a word ("FL350", "NACA 2412"): its digits give values in
-// the model's words ("pressure altitude 35000 ft"; "maximum camber 0.02").
+// A number written as a code after a word (the word, then digits): its digits give values in
+// the model's words, each group of digits one value.
 struct CodePart {
     size_t first;  // the first digit read
     size_t count;  // digits read; 0: all from `first`

@@ -211,7 +211,7 @@ std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size
     return std::nullopt;
 }
 
-// The qualifier and the noun of a qualified unit's words: "true" and "airspeed".
+// The qualifier and the noun of a qualified unit's words: the first word and the last.
 std::pair<std::string, std::string> qualifier_and_noun(const QualifiedUnit& qualified) {
     const size_t blank = qualified.words.rfind(' ');
     if (blank == std::string::npos) return {{}, qualified.words};

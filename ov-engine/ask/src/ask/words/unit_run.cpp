@@ -95,7 +95,7 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
 }
 
 // One unit of a spelled-out run from `position`: "sq ft", "cubic meters", "nautical miles",
-// "degrees F", "knots"; its text and the position after it, or none.
+// "degrees F", "hours"; its text and the position after it, or none.
 std::optional<std::pair<std::string, size_t>> spelled_unit(std::span<const Token> tokens, size_t position) {
     if (position >= tokens.size()) return std::nullopt;
     const std::string power = power_word(tokens[position]);
@@ -140,7 +140,7 @@ std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, siz
     std::optional<UnitRun> joined = joined_run(tokens, index);
     std::optional<UnitRun> spelled = spelled_run(tokens, index);
     std::optional<UnitRun> run = spelled && (!joined || spelled->count > joined->count) ? spelled : joined;
-    // "in" alone after a number is the preposition ("Mach 2 in air"); the inch is read only in a
+    // "in" alone after a number is the preposition ("2 in a row"); the inch is read only in a
     // unit it is part of ("in^2", "lb/in") or spelled out.
     if (run && run->count == 1 && tokens[index + 1].lower == "in") return std::nullopt;
     return run;

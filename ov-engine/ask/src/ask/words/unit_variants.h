@@ -31,7 +31,7 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           std::span<const Token> tokens);
 
-// A word that names a unit when it follows "in" ("feet", "kts", "minutes").
+// A word that names a unit when it follows "in" ("metres", "hours", "minutes").
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);
 
 }  // namespace ov
