@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/lib/fatal.h"
+#include "base/text/ascii_text.h"
 #include "core/compute/compute_request.h"
 #include "core/data/cap_form.h"
 #include "core/data/display_tables.h"
@@ -42,22 +43,14 @@ TEST(EmbeddedDisplayDataTest, DocumentsReadStrictly) {
     EXPECT_EQ(entry.display, "Aerospace Engineering");
     EXPECT_EQ(entry.field, "Engineering");
     EXPECT_EQ(entry.version, "1.0.3");
-    const std::map<std::string, size_t> counts{{"Aerodynamics", 3},
-                                               {"Aircraft performance", 24},
-                                               {"Airspeeds", 4},
-                                               {"Compressible flow", 13},
-                                               {"Nozzles", 2},
-                                               {"Orbits", 9},
-                                               {"Propellers and rotors", 2},
-                                               {"Re-entry", 3},
-                                               {"Rocket performance", 7},
-                                               {"Rocket propulsion", 6},
-                                               {"Rockets", 1},
-                                               {"Stability", 1},
-                                               {"Standard atmosphere", 5}};
+    // The catalog's topics hold the pack's procedures, counted by the first part of their topic.
+    std::map<std::string, size_t> pack_counts;
+    for (const ov::ProcedureSpec& spec : aero::domain_model().procedures) {
+        ++pack_counts[spec.topic.substr(0, spec.topic.find(" / "))];
+    }
     std::map<std::string, size_t> read;
-    for (const IndexTopic& topic : entry.topics) read[topic.name] = topic.caps.size();
-    EXPECT_EQ(read, counts);
+    for (const IndexTopic& topic : entry.topics) read[ov::ascii_lowered(topic.name)] = topic.caps.size();
+    EXPECT_EQ(read, pack_counts);
 }
 
 // Every catalog row has a display record named as the row and the pack procedure, whose
