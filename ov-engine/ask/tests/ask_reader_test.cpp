@@ -160,8 +160,8 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
          "the question does not say which quantity it asks for", 1.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the object speed energy?", "E",
          "the asked quantity is the input v", 2.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E",
-         "the asked quantity is written as the symbol 'e'", 2.5f},
+        // One letter names the result when no other symbol of the capability is written with it.
+        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E", "", 2.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the flywheel?",
          "E", "", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the jet?", "E",
