@@ -7,6 +7,7 @@
 
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
+#include "ask/words/capability_words.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
 #include "ask_test_pack.h"
@@ -93,6 +94,19 @@ TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
         else
             EXPECT_TRUE(reading.doubts.empty());
     }
+}
+
+// The name of a quantity ends where a formula written after it begins.
+TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
+    using Words = std::vector<std::string>;
+    const auto head = [](std::string_view meaning) {
+        const std::vector<Token> tokens = tokenize(meaning);
+        return meaning_head_words(tokens, empty_vocabulary());
+    };
+    EXPECT_EQ(head("glim spread Fo - Fi"), (Words{"glim", "spread"}));
+    EXPECT_EQ(head("glim factor F/(q k)"), (Words{"glim", "factor"}));
+    EXPECT_EQ(head("zonk sum Fo + Fi"), (Words{"zonk", "sum"}));
+    EXPECT_EQ(head("inner-outer glim flux"), (Words{"inner-outer", "glim", "flux"}));
 }
 
 }  // namespace

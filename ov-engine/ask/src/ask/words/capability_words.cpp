@@ -61,10 +61,15 @@ const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { retur
 
 std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary) {
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
-    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
+    // "specific impulse F/(mdot g0)", "impact pressure pt - p": the first term of a formula is
+    // no word of the name.
+    const auto operation = [](const Token& token) {
+        return token.kind == TokenKind::Symbol &&
+               (token.text == "/" || token.text == "-" || token.text == "+" || token.text == "*");
+    };
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
-            meaning[k + 1].text == "/" && head.size() > 1) {
+            operation(meaning[k + 1]) && head.size() > 1) {
             head.pop_back();
             break;
         }
