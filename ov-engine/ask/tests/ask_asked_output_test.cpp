@@ -96,7 +96,7 @@ TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
     }
 }
 
-// The name of a quantity ends where a formula written after it begins.
+// The name of a quantity ends where a formula written after it begins, and leaves out its asides.
 TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
     using Words = std::vector<std::string>;
     const auto head = [](std::string_view meaning) {
@@ -107,6 +107,9 @@ TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
     EXPECT_EQ(head("glim factor F/(q k)"), (Words{"glim", "factor"}));
     EXPECT_EQ(head("zonk sum Fo + Fi"), (Words{"zonk", "sum"}));
     EXPECT_EQ(head("inner-outer glim flux"), (Words{"inner-outer", "glim", "flux"}));
+    // An aside in brackets between its words is no word of the name either.
+    EXPECT_EQ(head("exit (wobble) speed"), (Words{"exit", "speed"}));
+    EXPECT_EQ(head("glim factor (default 1)"), (Words{"glim", "factor"}));
 }
 
 }  // namespace
