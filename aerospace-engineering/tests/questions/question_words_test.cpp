@@ -76,6 +76,24 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_naca4_thin_airfoil",
          "CL",
          {"NACA 2412 read as camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
+        {"TAT at 250 m/s TAS with a SAT of -50 °C?",
+         "aero_total_temperature",
+         "T0",
+         {"'TAT' read as 'total temperature'"}},
+        {"KCAS for 450 KTAS at FL300?",
+         "aero_calibrated_airspeed",
+         "CAS_kt",
+         {"'KCAS' read as 'calibrated airspeed in kt'", "FL300 read as pressure altitude 30000 ft"}},
+        {"drag due to lift of a 60 kN aircraft with a 30 m2 wing, AR 9, e 0.85, at 150 m/s and 5000 m",
+         "aero_induced_drag",
+         "Di",
+         {"'drag due to lift' read as 'induced drag'"}},
+        {"landing run for a 10 kN aircraft, 15 m2 wing, touchdown at 25 m/s, mu 0.3, CL 0.4, CD 0.12, airfield at "
+         "sea level",
+         "aero_landing_ground_roll",
+         "s",
+         {"'landing run' read as 'landing ground roll'", "'sea level' read as h = 0 m"}},
+        {"PM function for M = 3.5", "aero_prandtl_meyer", "nu_deg", {"'PM function' read as 'prandtl-meyer angle'"}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.question);

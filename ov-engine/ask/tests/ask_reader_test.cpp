@@ -160,8 +160,8 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
          "the question does not say which quantity it asks for", 1.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the object speed energy?", "E",
          "the asked quantity is the input v", 2.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E",
-         "the asked quantity is written as the symbol 'e'", 2.5f},
+        // One letter names the result when no other symbol of the capability is written with it.
+        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E", "", 2.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the flywheel?",
          "E", "", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the jet?", "E",
@@ -219,6 +219,13 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     EXPECT_EQ(phrase("stall speed as an equivalent airspeed").tail, (Words{"equivalent", "airspeed"}));
     // A word written against a value labels it and ends the head.
     EXPECT_EQ(phrase("rocket equation isp=450 m0=100").head, (Words{"rocket", "equation"}));
+    // An article after the head's first word opens another phrase; after a lone word, that word was a verb.
+    EXPECT_EQ(phrase("glim flux inside a wobbler").head, (Words{"glim", "flux", "inside"}));
+    EXPECT_EQ(phrase("size the wobbler for a glim").head, (Words{"wobbler"}));
+    // A verb that ends the head ("gives", "corresponds", "based") opens its tail.
+    EXPECT_EQ(phrase("zonk number corresponds to a glim").head, (Words{"zonk", "number"}));
+    EXPECT_EQ(phrase("zonk number based on the glim").head, (Words{"zonk", "number"}));
+    EXPECT_EQ(phrase("glim factor gives minimum zonk").tail, (Words{"minimum", "zonk"}));
     EXPECT_EQ(phrase("a b c d e f g h i of j k l m n o p").head.size(), 8u);
     EXPECT_EQ(phrase("a1 b c d e f g h i j of k").tail.size(), 0u);
     EXPECT_EQ(phrase("b c d e f g h i of j k l m n o p").tail, (Words{"j", "k", "l", "m", "n", "o"}));
@@ -262,9 +269,10 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
 
 // Without an intent word, the sentence or clause that closes the question names the result.
 TEST_F(AskReader, TheClosingSentenceNamesTheResult) {
-    for (const char* question :
-         {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
-          "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?"}) {
+    for (const char* question : {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
+                                 "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?",
+                                 // A closing clause that opens with a stop word states a condition.
+                                 "kinetic energy for m 3 kg and v 4 m/s, at rest frame?"}) {
         const Reading reading = read("aero_kinetic_energy", question);
         EXPECT_EQ(reading.target, std::optional<std::string>("E")) << question;
         EXPECT_TRUE(reading.doubts.empty()) << question << " " << ::testing::PrintToString(doubt_texts(reading.doubts));

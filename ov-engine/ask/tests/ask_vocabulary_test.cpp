@@ -75,6 +75,26 @@ TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
     EXPECT_TRUE(read_model_phrases(tokenize("a glide at 3 km"), vocabulary).notes.empty());
 }
 
+// A unit written with its quantity's qualifier names that quantity in the unit where no number
+// stands beside it; beside a number it stays the number's unit.
+TEST(AskVocabulary, AQualifiedUnitAloneNamesItsQuantity) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"qualified_units": [
+        {"written": "kwob", "unit": "kt", "words": "wobble speed"},
+        {"written": "wob", "after_unit_of": "m/s", "words": "wobble speed"}]})"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"KWOB for 450 KWOB?", "wobble speed in kt for 450 kwob ?"},
+        {"KWOB 450, glim 3", "kwob 450 , glim 3"},
+        {"KWOB = 450", "kwob = 450"},
+        {"WOB for 3 m/s WOB", "wob for 3 m / s wob"},  // no unit of its own
+    };
+    for (const auto& [question, read] : cases) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(joined(read_model_phrases(tokenize(question), vocabulary).tokens), read);
+    }
+    EXPECT_EQ(read_model_phrases(tokenize("KWOB for 450 KWOB?"), vocabulary).notes,
+              (std::vector<std::string>{"'KWOB' read as 'wobble speed in kt'"}));
+}
+
 // A number written as a code reads as the values of its digits, in the model's words.
 TEST(AskVocabulary, NumberCodesReadAsTheirValues) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"number_codes": [

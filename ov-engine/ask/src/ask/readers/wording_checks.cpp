@@ -206,6 +206,9 @@ private:
             quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
             return;
         if (state_.question.asked_ratio) return;
+        // Nor one whose whole symbol the question asks for ("CDi", "M2").
+        const std::vector<std::string>& asked = state_.question.asked_words;
+        if (std::find(asked.begin(), asked.end(), target.whole_symbol) != asked.end()) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt(DoubtKind::UnsaidModifier, {*modifier});
@@ -414,25 +417,32 @@ private:
     }
 
     // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter
-    // names too many things to tell.
+    // names it only when it is the target's whole symbol and no other symbol of the capability.
     bool names_target_symbol(const std::string& word) const {
         if (target_output_ == nullptr) return false;
         std::string whole = lower_case(target_output_->symbol);
         std::erase(whole, '_');
         if (word + "star" == whole) return true;  // "c*" for c_star
-        if (character_count(word) < 2) return false;
+        if (character_count(word) < 2) return whole == word && symbol_names_one(word);
         if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
         const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
         return std::any_of(pieces.begin(), pieces.end(),
                            [&](const std::string& piece) { return normalize_word(piece) == word; });
     }
 
+    // Whether one input or output alone of the capability is written `word`, in either case.
+    bool symbol_names_one(const std::string& word) const {
+        const auto written = [&](const QuantityWords& quantity) { return lower_case(quantity.symbol) == word; };
+        return std::count_if(words_.inputs.begin(), words_.inputs.end(), written) +
+                   std::count_if(words_.outputs.begin(), words_.outputs.end(), written) ==
+               1;
+    }
+
     void asked_words_against_capability() {
         const WordSet& capability = capability_words();
-        // The symbols of an asked ratio that named the target ("L/D") are no loose symbols.
-        const std::optional<std::string> ratio = state_.reading.target ? state_.question.asked_ratio : std::nullopt;
-        std::string numerator = ratio ? ratio->substr(0, ratio->find('/')) : std::string();
-        if (numerator.ends_with('*')) numerator.pop_back();  // "fL*/D"
+        // A written ratio that named the target ("L/D", "T2/T1") names it exactly: its symbols
+        // are no loose symbols, and the words before it ("static temperature ratio") say it again.
+        if (state_.reading.target && state_.question.asked_ratio) return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -440,7 +450,6 @@ private:
             // A common word before the asked noun ("air density") does not change what is asked.
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
-            if (ratio && head == numerator) continue;
             const bool names_capability = state_.reading.target == procedure_.primary || named_by_capability_;
             if (names_target_symbol(word) || (names_capability && keyword_symbol(word))) continue;
             // A short word before the asked noun that the capability itself is known by ("J2 node

@@ -59,12 +59,40 @@ const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, c
 const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
 const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }
 
-std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary) {
+namespace {
+
+// The meaning without an aside in brackets between two of its words: "exit (exhaust) velocity"
+// is an exit velocity.
+std::vector<Token> without_asides(std::span<const Token> meaning) {
+    std::vector<Token> kept;
+    for (size_t k = 0; k < meaning.size(); ++k) {
+        size_t close = k + 1;
+        while (is_symbol(meaning[k], "(") && close < meaning.size() && meaning[close].kind == TokenKind::Word) ++close;
+        const bool aside = close > k + 1 && close + 1 < meaning.size() && is_symbol(meaning[close], ")") &&
+                           !kept.empty() && kept.back().kind == TokenKind::Word &&
+                           meaning[close + 1].kind == TokenKind::Word;
+        if (aside)
+            k = close;
+        else
+            kept.push_back(meaning[k]);
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
+    const std::vector<Token> meaning = without_asides(written);
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
-    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
+    // "specific impulse F/(mdot g0)", "impact pressure pt - p": the first term of a formula is
+    // no word of the name.
+    const auto operation = [](const Token& token) {
+        return token.kind == TokenKind::Symbol &&
+               (token.text == "/" || token.text == "-" || token.text == "+" || token.text == "*");
+    };
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
-            meaning[k + 1].text == "/" && head.size() > 1) {
+            operation(meaning[k + 1]) && head.size() > 1) {
             head.pop_back();
             break;
         }

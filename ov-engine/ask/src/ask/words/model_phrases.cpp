@@ -1,6 +1,8 @@
 #include "ask/words/model_phrases.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "ask/words/number_codes.h"
 
@@ -25,6 +27,21 @@ const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, 
     return found;
 }
 
+// A unit written with its quantity's qualifier ("Kfoo" of foo speed in knots) standing alone,
+// with no number before or after it, names the quantity in that unit: "<words> in <unit>".
+std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, size_t at,
+                                                const ModelVocabulary& vocabulary) {
+    const Token& token = tokens[at];
+    if (token.kind != TokenKind::Word) return std::nullopt;
+    const auto numeric = [&](size_t k) {
+        return k < tokens.size() && (tokens[k].kind == TokenKind::Number || is_symbol(tokens[k], "="));
+    };
+    if ((at > 0 && numeric(at - 1)) || numeric(at + 1)) return std::nullopt;
+    for (const QualifiedUnit& unit : vocabulary.qualified_units)
+        if (!unit.unit.empty() && unit.written == token.lower) return unit.words + " in " + unit.unit;
+    return std::nullopt;
+}
+
 std::string written_text(std::span<const Token> tokens) {
     std::string text;
     for (const Token& token : tokens) {
@@ -42,6 +59,13 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
     for (size_t k = 0; k < tokens.size();) {
         const ModelPhrase* phrase = phrase_starting(tokens, k, vocabulary);
         if (phrase == nullptr) {
+            if (const std::optional<std::string> named = qualified_unit_named(tokens, k, vocabulary)) {
+                std::vector<Token> words = tokenize(*named);
+                words.front().space_before = tokens[k].space_before;
+                worded.tokens.insert(worded.tokens.end(), words.begin(), words.end());
+                worded.notes.push_back("'" + tokens[k++].text + "' read as '" + *named + "'");
+                continue;
+            }
             worded.tokens.push_back(tokens[k++]);
             continue;
         }

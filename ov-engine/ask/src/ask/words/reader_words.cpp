@@ -33,8 +33,13 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 
 // Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for",
 // "how far can a glider go"; the model may name more.
-constexpr std::array<std::string_view, 10> HEAD_ENDING_VERBS = {"gives", "give",     "yields",   "makes", "needed",
-                                                                "need",  "required", "requires", "go",    "goes"};
+constexpr std::array<std::string_view, 14> HEAD_ENDING_VERBS = {
+    "gives",    "give", "yields", "makes",       "needed",     "need",  "required",
+    "requires", "go",   "goes",   "corresponds", "correspond", "based", "including"};
+
+// An article after the first word of a head opens another noun phrase: "the speed below a
+// rotor" asks for the speed; after a lone word, the word was a verb ("size the throat").
+constexpr std::array<std::string_view, 3> ARTICLES = {"a", "an", "the"};
 
 // "as" opens a tail too: "stall speed as an equivalent airspeed" says which stall speed.
 constexpr std::array<std::string_view, 6> TAIL_OPENERS = {"of", "in", "for", "about", "around", "as"};
@@ -126,7 +131,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                                    !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
                                    !is_reader_filler_word(plain_word(tokens[q + 1]));
             if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
-            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) ||
+            if (listed(ARTICLES, word) && phrase.head.size() == 1) {
+                phrase.head.clear();
+                continue;
+            }
+            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || listed(ARTICLES, word) ||
                 vocabulary.phrase_ending_verbs.contains(word))
                 break;
             // A word written against a value ("tsiolkovsky isp=450s") labels the value.
@@ -138,7 +147,9 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             break;
         }
     }
-    if (q >= end || !listed(TAIL_OPENERS, tokens[q].lower)) return phrase;
+    // "lift coefficient gives minimum drag": what a verb ending the head says of it qualifies it as a tail does.
+    if (q >= end || !(listed(TAIL_OPENERS, tokens[q].lower) || listed(HEAD_ENDING_VERBS, tokens[q].lower)))
+        return phrase;
     for (size_t k = q + 1; k < end && phrase.tail.size() < MAX_TAIL_WORDS; ++k) {
         if (tokens[k].kind != TokenKind::Word) break;
         std::string word = plain_word(tokens[k]);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/readers/read_procedure.h"
+#include "ask/readers/reader_model.h"
+#include "ask/words/capability_words.h"
+#include "ask/words/model_phrases.h"
+#include "ask/words/typed_numbers.h"
+#include "ask_test_pack.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// A model of made-up words: one capability whose outputs share a noun and differ by a
+// modifier, a ratio written with symbols and a one-letter result; another whose one-letter
+// output shares its letter with an input.
+constexpr const char* ASKED_OUTPUT_PACK = R"pack({
+  "kinds": {
+    "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "mass": {"dim": ["1"], "unit": "kg"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {},
+  "procedures": [
+    {"key": "test_glim", "name": "Glim flux of a wobbler", "method": "F = q*k", "primary": "F",
+     "topic": "wobblers", "keywords": ["glim flux", "wobbler"],
+     "inputs": [{"symbol": "q", "kind": "speed", "meaning": "wobble speed"},
+                {"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
+     "outputs": [{"symbol": "F", "kind": "ratio", "meaning": "glim flux", "expr": {"s": "k"}},
+                 {"symbol": "Fi", "kind": "ratio", "meaning": "inner glim flux", "expr": {"s": "k"}},
+                 {"symbol": "Fo", "kind": "ratio", "meaning": "outer glim flux", "expr": {"s": "k"}},
+                 {"symbol": "r2_r1", "kind": "ratio", "meaning": "glim ratio r2/r1", "expr": {"s": "k"}},
+                 {"symbol": "Z", "kind": "ratio", "meaning": "zonk number", "expr": {"s": "k"}}]},
+    {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
+     "topic": "blobs", "keywords": ["blob"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
+     "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number", "expr": {"n": 1}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "asked_output_fixture",
+  "version": "1"
+})pack";
+
+class AskAskedOutput : public ::testing::Test {
+protected:
+    const ModelPack model = testing::load_fixture_pack(ASKED_OUTPUT_PACK);
+    const std::shared_ptr<const SearchIndex> index = search_index(model);
+
+    Reading read(std::string_view key, std::string_view question) const {
+        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
+        const std::vector<Token> tokens =
+            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
+        return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
+    }
+};
+
+bool has_doubt(const Reading& reading, DoubtKind kind) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                       [&](const Doubt& doubt) { return doubt.kind == kind; });
+}
+
+// The asked output named by its symbol, by a written ratio or by one letter, and the doubts
+// each leaves or does not leave.
+TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
+    const struct {
+        const char* capability;
+        const char* question;
+        std::optional<std::string> target;
+        std::optional<DoubtKind> doubt;  // none: no doubt at all
+    } cases[] = {
+        // The whole symbol names the output: the modifier that tells it from the others need not be said.
+        {"test_glim", "What is Fi for q = 3 m/s and k = 2?", "Fi", std::nullopt},
+        {"test_glim", "What is the glim flux for q = 3 m/s and k = 2?", "F", std::nullopt},
+        // A written ratio names its output exactly; the words before it say it again.
+        {"test_glim", "Find the outer glim ratio r2/r1 for q = 3 m/s and k = 2", "r2_r1", std::nullopt},
+        // One letter names the one output written with it ...
+        {"test_glim", "q = 3 m/s, k = 2: find Z", "Z", std::nullopt},
+        // ... but not a letter an input is written with too.
+        {"test_blob", "m = 3 kg, find M", "M", DoubtKind::AskedAsSymbol},
+    };
+    for (const auto& c : cases) {
+        const Reading reading = read(c.capability, c.question);
+        SCOPED_TRACE(std::string(c.question) + " " + ::testing::PrintToString(doubt_texts(reading.doubts)));
+        EXPECT_EQ(reading.target, c.target);
+        if (c.doubt)
+            EXPECT_TRUE(has_doubt(reading, *c.doubt));
+        else
+            EXPECT_TRUE(reading.doubts.empty());
+    }
+}
+
+// The name of a quantity ends where a formula written after it begins, and leaves out its asides.
+TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
+    using Words = std::vector<std::string>;
+    const auto head = [](std::string_view meaning) {
+        const std::vector<Token> tokens = tokenize(meaning);
+        return meaning_head_words(tokens, empty_vocabulary());
+    };
+    EXPECT_EQ(head("glim spread Fo - Fi"), (Words{"glim", "spread"}));
+    EXPECT_EQ(head("glim factor F/(q k)"), (Words{"glim", "factor"}));
+    EXPECT_EQ(head("zonk sum Fo + Fi"), (Words{"zonk", "sum"}));
+    EXPECT_EQ(head("inner-outer glim flux"), (Words{"inner-outer", "glim", "flux"}));
+    // An aside in brackets between its words is no word of the name either.
+    EXPECT_EQ(head("exit (wobble) speed"), (Words{"exit", "speed"}));
+    EXPECT_EQ(head("glim factor (default 1)"), (Words{"glim", "factor"}));
+}
+
+}  // namespace
+}  // namespace ov
