@@ -76,6 +76,18 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_naca4_thin_airfoil",
          "CL",
          {"NACA 2412 read as camber fraction of the chord 0.02, chordwise position of maximum camber 0.4"}},
+        {"A 5-tonne re-entry vehicle has a drag coefficient of 1.6 and a base area of 10 m2. Ballistic coefficient?",
+         "aero_ballistic_coefficient",
+         "beta",
+         {}},
+        {"c* for a propellant with chamber temp 3400 K, product molecular weight 21.5 and gamma 1.22",
+         "aero_characteristic_velocity",
+         "c_star",
+         {"'molecular weight' read as 'molar mass'", "21.5 read as a molar mass of 21.5 kg/kmol"}},
+        {"throat area for a 2 kN thruster in space, 1 MPa chamber pressure, Tc 2800 K, Mw 23 g/mol, k 1.22, eps 25",
+         "aero_throat_area_for_thrust",
+         "At",
+         {"'in space' read as pa = 0 Pa"}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.question);

@@ -103,6 +103,25 @@ TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
     EXPECT_EQ(product->unit.dim, parse_unit("m^2/(s^2*K)")->dim);
 }
 
+// A hyphen touching both the number and a unit word joins them ("a 60-tonne load"); a hyphen
+// before a word that is no unit, or spaced, joins nothing.
+TEST(AskTypedNumbers, AHyphenJoinsANumberToItsUnit) {
+    struct Case {
+        const char* question;
+        const char* unit;  // "" when none is read
+        size_t count;      // the tokens after the number, the hyphen among them
+    };
+    const Case cases[] = {
+        {"60-tonne load", "t", 2}, {"12-hour period", "h", 2}, {"30-deg ramp", "deg", 2},
+        {"5-m/s gust", "m/s", 4},  {"4-stage stack", "", 0},   {"5 - kg", "", 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<UnitRun> run = read_unit_after_number(tokenize(c.question), 0);
+        EXPECT_EQ(run ? run->text : "", c.unit) << c.question;
+        EXPECT_EQ(run ? run->count : 0, c.count) << c.question;
+    }
+}
+
 TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {
     const Dimension temperature = parse_unit("K")->dim, force = parse_unit("N")->dim, mass = parse_unit("kg")->dim;
     struct Case {

@@ -294,15 +294,17 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
     return token.value;
 }
 
-// "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
+// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
+// read as another quantity, or a bare number given the unit the model's words mean, says so.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
                         const InputValue& value) {
-    if (!state.dimensioned(input) || !number.unit) return;
+    if (!state.dimensioned(input)) return;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
     const std::string* text = std::get_if<std::string>(&value);
     if (!meant || meant->read_as.empty() || text == nullptr) return;
     std::string note = state.tokens[number.position].text;
-    note += " " + number.unit->text + " read as " + meant->read_as + " of " + *text;
+    if (number.unit) note += " " + number.unit->text;
+    note += " read as " + meant->read_as + " of " + *text;
     state.reading.notes.push_back(std::move(note));
 }
 
