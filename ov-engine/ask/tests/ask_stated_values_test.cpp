@@ -174,6 +174,22 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
     expect_cases(cases);
 }
 
+// A value written before the noun it measures belongs to that noun: the word before it
+// qualifies the noun unless it names another input of the capability.
+TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {
+    const StatedCase cases[] = {
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and an upstream 3 inches throat",
+         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
+         {}},
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and a chamber 3 inches throat",
+         R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
+         {}},
+    };
+    expect_cases(cases);
+}
+
 // Numbers joined by the separator of a code after its word read as the code's values.
 TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
     const StatedCase cases[] = {

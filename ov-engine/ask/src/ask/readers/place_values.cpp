@@ -94,6 +94,19 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
     return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
 }
 
+// Whether the value is written before the noun it measures ("a choked 5 cm^2 throat"): the word
+// right after it (and its unit) is a word of the input, and the word before it, `before`, names
+// no input of this capability, so it qualifies that noun rather than labelling the value.
+bool measures_noun_after(const ReaderState& state, const StatedNumber& number, const WordSet& input_words,
+                         const std::string& before) {
+    const size_t next = number.position + number.span + 1;
+    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(plain_word(state.tokens[next]));
+    if (is_generic_word(word) || !input_words.contains(word)) return false;
+    return std::none_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                        [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
+}
+
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
 // is a word of a quantity of the model that the input's words lack, the value is not that
 // input's; a verb ("flies 3000 km") names no quantity. The asked
@@ -107,7 +120,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
-           !input_words.contains(word) && !names_value_as_written(state, number, input, word);
+           !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
+           !measures_noun_after(state, number, input_words, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
