@@ -277,6 +277,10 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
 // pressure altitude 5000 ft").
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output, const WordSet& output_words) {
+    // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is
+    // where something starts or ends: given, not a result.
+    const size_t p = number.position;
+    if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
     const auto kind = state.model.kinds.find(output.kind);
     const Dimension output_dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
@@ -284,8 +288,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // The words right before the value, back to a preposition: all of the input, and not
     // all of the output.
     bool near_words = false, all_of_input = true, all_of_output = true;
-    for (size_t p = number.position; p-- > 0;) {
-        const Token& token = state.tokens[p];
+    for (size_t k = p; k-- > 0;) {
+        const Token& token = state.tokens[k];
         if (token.kind != TokenKind::Word) break;
         const std::string word = normalize_word(plain_word(token));
         if (is_phrase_stop_word(plain_word(token)) || is_stop_word(word)) break;
