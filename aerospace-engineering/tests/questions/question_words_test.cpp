@@ -88,6 +88,14 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_throat_area_for_thrust",
          "At",
          {"'in space' read as pa = 0 Pa"}},
+        {"climbs at 5 m/s at sea level, absolute ceiling 6000 m. Time to climb from the ground to 1500 m?",
+         "aero_time_to_climb",
+         "t",
+         {"'from the ground' read as h1 = 0 m"}},
+        {"gravity loss of a vertical burn: isp 300 s, initial mass 50000 kg, final 20000 kg, 150 s burn",
+         "aero_delta_v_gravity_loss",
+         "loss",
+         {}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.question);

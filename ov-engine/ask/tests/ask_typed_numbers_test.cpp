@@ -90,9 +90,10 @@ TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
 // them a space ends the unit, and a space after an operator leaves it incomplete.
 TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
     const std::pair<const char*, const char*> cases[] = {
-        {"287 J/(kg K)", "J/(kg*K)"},     {"0.6 kg/(N s)", "kg/(N*s)"}, {"0.45 lb/(hp h)", "lb/(hp*h)"},
-        {"0.6 lb/(lbf*h)", "lb/(lbf*h)"}, {"9.81 m/s s", "m/s"},        {"2 kg m", "kg"},
-        {"0.6 kg/( N s)", "kg"},
+        {"287 J/(kg K)", "J/(kg*K)"},    {"0.6 kg/(N s)", "kg/(N*s)"},
+        {"0.45 lb/(hp h)", "lb/(hp*h)"}, {"0.6 lb/(lbf*h)", "lb/(lbf*h)"},
+        {"9.81 m/s s", "m/s"},           {"2 kg m", "kg"},
+        {"0.6 kg/( N s)", "kg"},         {"0.65 lbm/(lbf hr)", "lb/(lbf*hr)"},
     };
     for (const auto& [question, unit] : cases) {
         const std::optional<UnitRun> run = read_unit_after_number(tokenize(question), 0);
