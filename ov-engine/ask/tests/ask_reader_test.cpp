@@ -243,6 +243,22 @@ TEST(AskReaderWords, ContextWordsAreWeighedByDistance) {
     EXPECT_EQ(choice_words("karman-tsien"), (std::vector<std::string>{"karman", "tsien"}));
 }
 
+// A conjunction that starts another clause ends a value's words as a comma does.
+TEST(AskReaderWords, AnotherClauseEndsTheContextWords) {
+    const auto words_after = [](const char* text) {
+        std::vector<std::string> words;
+        for (const ContextWord& word : value_context_words(tokenize(text), 0, 1, empty_vocabulary()))
+            words.push_back(word.word);
+        return words;
+    };
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(words_after("5 kg of grit while the other load is 3 kg"), (Words{"grit"}));
+    EXPECT_EQ(words_after("5 kg whereas the other load is 3 kg"), Words{});
+    EXPECT_EQ(words_after("5 kg but the other load is 3 kg"), Words{});
+    EXPECT_EQ(words_after("5 kg where the other load is 3 kg"), Words{});
+    EXPECT_EQ(words_after("5 kg grit load"), (Words{"grit", "load"}));
+}
+
 TEST(AskReaderWords, AssignmentNeedsAMargin) {
     using Pairs = std::vector<std::pair<size_t, size_t>>;
     EXPECT_EQ(assign_values({{3.0f, 2.1f}}, 1.5f).pairs, Pairs{});

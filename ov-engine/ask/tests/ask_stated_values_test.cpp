@@ -16,7 +16,7 @@ namespace ov {
 namespace {
 
 // A model whose inputs come in pairs of one quantity (the two ends of a change), with a
-// subscripted symbol, a Greek one, a temperature and a wind written as a code of two numbers.
+// subscripted symbol, a Greek one, a temperature, a glide and a wind written as a code of two numbers.
 constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -65,6 +65,12 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "theta", "kind": "angle", "meaning": "deflection angle"},
                 {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false}],
      "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "shock angle", "expr": {"s": "theta"}}]},
+    {"key": "test_glide", "name": "Glide", "method": "R = LD*dh", "primary": "R",
+     "topic": "performance", "keywords": ["glide"],
+     "inputs": [{"symbol": "dh", "kind": "length", "meaning": "height to be lost"},
+                {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
+     "outputs": [{"symbol": "R", "kind": "length", "meaning": "glide range", "expr": {"s": "dh"}},
+                 {"symbol": "time", "kind": "ratio", "meaning": "time aloft", "expr": {"s": "LD"}}]},
     {"key": "test_wind", "name": "Heading for a course in wind", "method": "hdg = course", "primary": "hdg",
      "topic": "navigation", "keywords": ["wind"],
      "inputs": [{"symbol": "course", "kind": "angle", "meaning": "true course"},
@@ -172,6 +178,34 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
         {"test_shock", "M1 = 2 in air, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
     };
     expect_cases(cases);
+}
+
+// A value written before the noun it measures belongs to that noun: the word before it
+// qualifies the noun unless it names another input of the capability.
+TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {
+    const StatedCase cases[] = {
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and an upstream 3 inches throat",
+         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
+         {}},
+        {"test_nozzle",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and a chamber 3 inches throat",
+         R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
+         {}},
+    };
+    expect_cases(cases);
+}
+
+// Words of a result before a value leave the reading in doubt, unless the value is an end of a
+// change ("from 3000 m"): where something starts is given, not a result.
+TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
+    const auto describes_result = [&](const char* question) {
+        const Reading reading = read("test_glide", question);
+        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                           [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
+    };
+    EXPECT_FALSE(describes_result("time for a glide from 3000 m with L/D 15"));
+    EXPECT_TRUE(describes_result("time for a glide of 3000 m with L/D 15"));
 }
 
 // Numbers joined by the separator of a code after its word read as the code's values.

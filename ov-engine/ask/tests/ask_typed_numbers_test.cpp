@@ -90,9 +90,10 @@ TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
 // them a space ends the unit, and a space after an operator leaves it incomplete.
 TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
     const std::pair<const char*, const char*> cases[] = {
-        {"287 J/(kg K)", "J/(kg*K)"},     {"0.6 kg/(N s)", "kg/(N*s)"}, {"0.45 lb/(hp h)", "lb/(hp*h)"},
-        {"0.6 lb/(lbf*h)", "lb/(lbf*h)"}, {"9.81 m/s s", "m/s"},        {"2 kg m", "kg"},
-        {"0.6 kg/( N s)", "kg"},
+        {"287 J/(kg K)", "J/(kg*K)"},    {"0.6 kg/(N s)", "kg/(N*s)"},
+        {"0.45 lb/(hp h)", "lb/(hp*h)"}, {"0.6 lb/(lbf*h)", "lb/(lbf*h)"},
+        {"9.81 m/s s", "m/s"},           {"2 kg m", "kg"},
+        {"0.6 kg/( N s)", "kg"},         {"0.65 lbm/(lbf hr)", "lb/(lbf*hr)"},
     };
     for (const auto& [question, unit] : cases) {
         const std::optional<UnitRun> run = read_unit_after_number(tokenize(question), 0);
@@ -101,6 +102,25 @@ TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
     }
     const std::optional<UnitRun> product = read_unit_after_number(tokenize("287 J/(kg K)"), 0);
     EXPECT_EQ(product->unit.dim, parse_unit("m^2/(s^2*K)")->dim);
+}
+
+// A hyphen touching both the number and a unit word joins them ("a 60-tonne load"); a hyphen
+// before a word that is no unit, or spaced, joins nothing.
+TEST(AskTypedNumbers, AHyphenJoinsANumberToItsUnit) {
+    struct Case {
+        const char* question;
+        const char* unit;  // "" when none is read
+        size_t count;      // the tokens after the number, the hyphen among them
+    };
+    const Case cases[] = {
+        {"60-tonne load", "t", 2}, {"12-hour period", "h", 2}, {"30-deg ramp", "deg", 2},
+        {"5-m/s gust", "m/s", 4},  {"4-stage stack", "", 0},   {"5 - kg", "", 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<UnitRun> run = read_unit_after_number(tokenize(c.question), 0);
+        EXPECT_EQ(run ? run->text : "", c.unit) << c.question;
+        EXPECT_EQ(run ? run->count : 0, c.count) << c.question;
+    }
 }
 
 TEST(AskTypedNumbers, UnitsReadAsTheQuantityMeansThem) {

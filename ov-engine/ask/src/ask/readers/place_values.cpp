@@ -94,6 +94,19 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
     return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
 }
 
+// Whether the value is written before the noun it measures ("a choked 5 cm^2 throat"): the word
+// right after it (and its unit) is a word of the input, and the word before it, `before`, names
+// no input of this capability, so it qualifies that noun rather than labelling the value.
+bool measures_noun_after(const ReaderState& state, const StatedNumber& number, const WordSet& input_words,
+                         const std::string& before) {
+    const size_t next = number.position + number.span + 1;
+    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(plain_word(state.tokens[next]));
+    if (is_generic_word(word) || !input_words.contains(word)) return false;
+    return std::none_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                        [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
+}
+
 // The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
 // is a word of a quantity of the model that the input's words lack, the value is not that
 // input's; a verb ("flies 3000 km") names no quantity. The asked
@@ -107,7 +120,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (state.tokens[p - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
-           !input_words.contains(word) && !names_value_as_written(state, number, input, word);
+           !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
+           !measures_noun_after(state, number, input_words, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -263,6 +277,10 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
 // pressure altitude 5000 ft").
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output, const WordSet& output_words) {
+    // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is
+    // where something starts or ends: given, not a result.
+    const size_t p = number.position;
+    if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
     const auto kind = state.model.kinds.find(output.kind);
     const Dimension output_dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
@@ -270,8 +288,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // The words right before the value, back to a preposition: all of the input, and not
     // all of the output.
     bool near_words = false, all_of_input = true, all_of_output = true;
-    for (size_t p = number.position; p-- > 0;) {
-        const Token& token = state.tokens[p];
+    for (size_t k = p; k-- > 0;) {
+        const Token& token = state.tokens[k];
         if (token.kind != TokenKind::Word) break;
         const std::string word = normalize_word(plain_word(token));
         if (is_phrase_stop_word(plain_word(token)) || is_stop_word(word)) break;
@@ -294,15 +312,17 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
     return token.value;
 }
 
-// "1100 kg read as a weight of 10787.3 N": a value read as another quantity says so.
+// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
+// read as another quantity, or a bare number given the unit the model's words mean, says so.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
                         const InputValue& value) {
-    if (!state.dimensioned(input) || !number.unit) return;
+    if (!state.dimensioned(input)) return;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
     const std::string* text = std::get_if<std::string>(&value);
     if (!meant || meant->read_as.empty() || text == nullptr) return;
     std::string note = state.tokens[number.position].text;
-    note += " " + number.unit->text + " read as " + meant->read_as + " of " + *text;
+    if (number.unit) note += " " + number.unit->text;
+    note += " read as " + meant->read_as + " of " + *text;
     state.reading.notes.push_back(std::move(note));
 }
 

@@ -65,7 +65,9 @@ bool ends_clause(const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;
     if (token.kind == TokenKind::Symbol)
         return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
-    return token.lower == "and";
+    // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
+    return token.lower == "and" || token.lower == "while" || token.lower == "whereas" || token.lower == "but" ||
+           token.lower == "where";
 }
 
 void add_context_pieces(std::vector<ContextWord>& context, const Token& token, float weight) {

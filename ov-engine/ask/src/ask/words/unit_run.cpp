@@ -137,6 +137,13 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
 }  // namespace
 
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index) {
+    // "a 60-tonne load", "a 12-hour period": a hyphen joins the number to its unit word.
+    if (index + 2 < tokens.size() && is_symbol(tokens[index + 1], "-") && !tokens[index + 1].space_before &&
+        tokens[index + 2].kind == TokenKind::Word && !tokens[index + 2].space_before) {
+        std::optional<UnitRun> hyphened = read_unit_after_number(tokens, index + 1);
+        if (hyphened) ++hyphened->count;
+        return hyphened;
+    }
     std::optional<UnitRun> joined = joined_run(tokens, index);
     std::optional<UnitRun> spelled = spelled_run(tokens, index);
     std::optional<UnitRun> run = spelled && (!joined || spelled->count > joined->count) ? spelled : joined;

@@ -24,7 +24,8 @@ struct UnitRun {
 };
 
 // The longest run of at most 9 tokens after the number token at `index` that reads as a unit:
-// unit symbols joined as written, or a unit spelled out the way people type it.
+// unit symbols joined as written, or a unit spelled out the way people type it; a hyphen may
+// join the number to its unit ("a 60-tonne load").
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index);
 
 // The run as people mean it where the quantity asks for `wanted`: itself when its dimension is

@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"newton", "N"},      {"kilonewtons", "kN"}, {"kilonewton", "kN"}, {"kilograms", "kg"}, {"kilogram", "kg"},
     {"kilos", "kg"},      {"tonnes", "t"},       {"tonne", "t"},       {"degrees", "deg"},  {"degree", "deg"},
     {"radians", "rad"},   {"radian", "rad"},     {"kelvin", "K"},      {"celsius", "degC"}, {"fahrenheit", "degF"},
-    {"inches", "in"},     {"inch", "in"},
+    {"inches", "in"},     {"inch", "in"},        {"lbm", "lb"},
 };
 
 }  // namespace
