@@ -6,6 +6,7 @@
 
 #include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
+#include "ask/words/reader_words.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
 
@@ -113,6 +114,13 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
          "beta_deg"},
     };
     expect_cases(cases);
+}
+
+// A possessive names its owner, so a word listed for its owner finds it; hyphens still part words.
+TEST(AskWordPieces, APossessiveIsItsOwner) {
+    EXPECT_EQ(word_pieces(tokenize("Zorb's orbit")), (std::vector<std::string>{"zorb", "orbit"}));
+    EXPECT_EQ(word_pieces(tokenize("the plinks' blip-rate")),
+              (std::vector<std::string>{"the", "plinks", "blip", "rate"}));
 }
 
 }  // namespace
