@@ -106,6 +106,13 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
          R"({"M1":5.0,"theta":"20 deg"})",
          {DoubtKind::UnsaidModifier},
          "Mn1"},
+        // Words right before a value that are all its input's name it, whatever words farther back
+        // a result shares ("normal").
+        {"test_ramp",
+         "Find the spray angle: normal blip at blip number 3 with turn angle 10 deg",
+         R"({"M1":3.0,"theta":"10 deg"})",
+         {},
+         "beta_deg"},
         // The name of a unit ("in deg") describes no result: the value's dimension tells.
         {"test_ramp",
          "Find the spray angle in deg for M1 = 3 and 5 deg",

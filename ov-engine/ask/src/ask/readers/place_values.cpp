@@ -269,16 +269,15 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
 
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
-// value name the input and not the output ("area ratio A/A* at Mach 3", "density altitude at
-// pressure altitude 5000 ft").
+// value are all the input's ("area ratio A/A* at Mach 3", "density altitude at pressure
+// altitude 5000 ft", "a shock at Mach 2" beside a result that is a Mach number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
-                    const OutputSpec& output, const WordSet& output_words) {
+                    const OutputSpec& output) {
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
-    // The words right before the value, back to a preposition: all of the input, and not
-    // all of the output.
-    bool near_words = false, all_of_input = true, all_of_output = true;
+    // The words right before the value, back to a preposition, all of the input.
+    bool near_words = false, all_of_input = true;
     for (size_t p = number.position; p-- > 0;) {
         const Token& token = state.tokens[p];
         if (token.kind != TokenKind::Word) break;
@@ -286,9 +285,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
         if (is_phrase_stop_word(plain_word(token)) || is_stop_word(word)) break;
         near_words = true;
         all_of_input = all_of_input && input.contains(word);
-        all_of_output = all_of_output && output_words.contains(word);
     }
-    return !(near_words && all_of_input && !all_of_output);
+    return !(near_words && all_of_input);
 }
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -394,7 +392,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
             return asked.contains(word.word) || parse_unit(word.word).has_value();
         });
         for (size_t o = 0; o < outputs.size(); ++o) {
-            if (!could_describe(state, numbers[v], *words[k], *outputs[o], *output_words[o])) continue;
+            if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;
             if (context_match_score(describing, *output_words[o], state.index.idf) > own) {
                 state.reading.doubts.push_back(
                     {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});
