@@ -172,6 +172,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"Reynolds number of water flowing at 2 m/s in a 5 cm pipe", "(another fluid than air: 'water')"},
         {"escape speed on Mars from the surface", "(another planet than the Earth: 'mars')"},
         {"thermal efficiency of a Carnot engine between 300 K and 600 K", "(another field: 'carnot')"},
+        {"turning radius of a car at 60 mph with a tyre friction coefficient of 0.8", "(a vehicle on the road: 'car')"},
+        {"thermal efficiency of an ideal Brayton cycle with a pressure ratio of 12",
+         "(the cycle of a heat engine: 'brayton')"},
+        {"Hohmann transfer delta-v from Earth's orbit to Mars's orbit", "(another planet than the Earth: 'mars')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);

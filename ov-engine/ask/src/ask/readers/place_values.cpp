@@ -271,18 +271,27 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
     }
 }
 
+// An output's dimension: its kind's, or for a plain number written in a named unit ("deg",
+// "kt"), the unit's.
+Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
+    const auto kind = state.model.kinds.find(output.kind);
+    const Dimension dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
+    if (!is_dimensionless(dimension) || output.unit.empty()) return dimension;
+    const auto unit = parse_unit(output.unit);
+    return unit ? unit->dim : dimension;
+}
+
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
-// value name the input and not the output ("area ratio A/A* at Mach 3", "density altitude at
-// pressure altitude 5000 ft").
+// value are all the input's ("area ratio A/A* at Mach 3", "density altitude at pressure
+// altitude 5000 ft", "a shock at Mach 2" beside a result that is a Mach number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output, const WordSet& output_words) {
     // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
     if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
-    const auto kind = state.model.kinds.find(output.kind);
-    const Dimension output_dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
+    const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
     // The words right before the value, back to a preposition: all of the input, and not
@@ -295,9 +304,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
         if (is_phrase_stop_word(plain_word(token)) || is_stop_word(word)) break;
         near_words = true;
         all_of_input = all_of_input && input.contains(word);
-        all_of_output = all_of_output && output_words.contains(word);
     }
-    return !(near_words && all_of_input && !all_of_output);
+    return !(near_words && all_of_input);
 }
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -400,9 +408,12 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], *words[k], state.index.idf);
         std::vector<ContextWord> describing = contexts[v];
-        std::erase_if(describing, [&](const ContextWord& word) { return asked.contains(word.word); });
+        // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
+        std::erase_if(describing, [&](const ContextWord& word) {
+            return asked.contains(word.word) || parse_unit(word.word).has_value();
+        });
         for (size_t o = 0; o < outputs.size(); ++o) {
-            if (!could_describe(state, numbers[v], *words[k], *outputs[o], *output_words[o])) continue;
+            if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;
             if (context_match_score(describing, *output_words[o], state.index.idf) > own) {
                 state.reading.doubts.push_back(
                     {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});

@@ -84,6 +84,10 @@ bool subscripted(const std::string& symbol, const std::string& base) {
 // subscript ("M" for the upstream M1, "gamma" for gamma_e) when no other input's symbol
 // starts with the word: a symbol written without its subscript where nothing else is meant.
 std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
+    // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
+    const auto as_written = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                         [&](const InputSpec& spec) { return word.text == spec.symbol; });
+    if (as_written != procedure.inputs.end()) return as_written;
     const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
                                     [&](const InputSpec& spec) { return writes_symbol(word, spec.symbol); });
     if (exact != procedure.inputs.end()) return exact;

@@ -197,6 +197,18 @@ private:
         doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
     }
 
+    // The asked words hold the target's whole symbol ("Mn1"), which names that one output.
+    bool asked_by_whole_symbol() const {
+        std::string whole = lower_case(target_output_->symbol);
+        std::erase(whole, '_');
+        if (character_count(whole) < 2) return false;
+        return std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(), [&](const std::string& word) {
+            std::string normal = normalize_word(word);
+            std::erase(normal, '_');
+            return normal == whole;
+        });
+    }
+
     void check_unsaid_modifier() {
         const QuantityWords& target = words_.of(*target_output_);
         const std::vector<std::string>& head = target.head;
@@ -205,10 +217,7 @@ private:
         if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
             quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
             return;
-        if (state_.question.asked_ratio) return;
-        // Nor one whose whole symbol the question asks for ("CDi", "M2").
-        const std::vector<std::string>& asked = state_.question.asked_words;
-        if (std::find(asked.begin(), asked.end(), target.whole_symbol) != asked.end()) return;
+        if (state_.question.asked_ratio || asked_by_whole_symbol()) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt(DoubtKind::UnsaidModifier, {*modifier});

@@ -100,6 +100,8 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens) {
         for (const std::string_view part : hyphen_parts(token.lower)) {
             if (part.empty()) continue;
             std::string piece(part);
+            // A possessive names its owner: "x's" is "x".
+            if (piece.size() > 2 && piece.ends_with("'s")) piece.resize(piece.size() - 2);
             std::erase(piece, '\'');
             pieces.push_back(std::move(piece));
         }

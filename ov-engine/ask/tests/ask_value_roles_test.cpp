@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ask/documented/form_values.h"
+#include "ask/readers/read_procedure.h"
+#include "ask/words/reader_words.h"
+#include "ask_test_pack.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// A model of made-up quantities: two inputs whose symbols differ by case alone, and a
+// capability whose angle result is a plain number written in degrees beside an angle input,
+// with two results named by one noun ("upstream" and "downstream" blip number).
+constexpr const char* VALUE_ROLES_PACK = R"pack({
+  "kinds": {
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "angle": {"dim": ["0", "0", "0", "0", "0", "0", "0", "1"], "unit": "rad"},
+    "number": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {},
+  "procedures": [
+    {"key": "test_drop", "name": "Drop of a pod", "method": "f = h/H", "primary": "f",
+     "topic": "pods", "keywords": ["drop"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "height"},
+                {"symbol": "H", "kind": "length", "meaning": "fall scale", "required": false}],
+     "outputs": [{"symbol": "f", "kind": "number", "meaning": "drop factor", "expr": {"s": "h"}}]},
+    {"key": "test_ramp", "name": "Blip on a ramp from the turn angle", "method": "beta = theta", "primary": "beta_deg",
+     "topic": "ramps", "keywords": ["blip", "ramp"],
+     "inputs": [{"symbol": "M1", "kind": "number", "meaning": "upstream blip number"},
+                {"symbol": "theta", "kind": "angle", "meaning": "turn angle"}],
+     "outputs": [{"symbol": "beta_deg", "kind": "number", "unit": "deg", "meaning": "spray angle in degrees",
+                  "expr": {"s": "M1"}},
+                 {"symbol": "M2", "kind": "number", "meaning": "downstream blip number", "expr": {"s": "M1"}},
+                 {"symbol": "Mn1", "kind": "number", "meaning": "upstream normal blip number",
+                  "expr": {"s": "M1"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "value_roles_fixture",
+  "version": "1"
+})pack";
+
+std::string inputs_json(const Reading& reading) {
+    JsonValue inputs = JsonValue::object();
+    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
+    return write_json(inputs);
+}
+
+std::vector<DoubtKind> doubt_kinds(const Reading& reading) {
+    std::vector<DoubtKind> kinds;
+    for (const Doubt& doubt : reading.doubts) kinds.push_back(doubt.kind);
+    return kinds;
+}
+
+struct RoleCase {
+    const char* capability;
+    const char* question;
+    const char* inputs;
+    std::vector<DoubtKind> doubts;
+    const char* target;
+};
+
+class AskValueRoles : public ::testing::Test {
+protected:
+    const ModelPack model = testing::load_fixture_pack(VALUE_ROLES_PACK);
+    const std::shared_ptr<const SearchIndex> index = search_index(model);
+
+    void expect_cases(std::span<const RoleCase> cases) const {
+        for (const RoleCase& c : cases) {
+            SCOPED_TRACE(c.question);
+            const Reading reading =
+                read_procedure(model, *index, *find_procedure(model.procedures, c.capability), tokenize(c.question));
+            EXPECT_EQ(inputs_json(reading), c.inputs);
+            EXPECT_EQ(doubt_kinds(reading), c.doubts);
+            EXPECT_EQ(reading.target.value_or(""), c.target);
+        }
+    }
+};
+
+// A symbol written in the case of one of two symbols told apart by case names that one; a value
+// named by the words of a result measured in its unit is that result, not the input of its
+// dimension; a result's whole symbol names it with no modifier of its meaning said.
+TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
+    const RoleCase cases[] = {
+        {"test_drop", "drop factor at 25 km height for H = 7.5 km", R"({"h":"25 km","H":"7.5 km"})", {}, "f"},
+        {"test_drop", "drop factor for h = 7.5 km and H = 25 km", R"({"h":"7.5 km","H":"25 km"})", {}, "f"},
+        {"test_ramp",
+         "Find Mn1 for a ramp with M1 = 5 and turn angle 20 deg",
+         R"({"M1":5.0,"theta":"20 deg"})",
+         {},
+         "Mn1"},
+        {"test_ramp",
+         "Find Mn1 for a ramp with M1 = 5 and spray angle 20 deg",
+         R"({"M1":5.0,"theta":"20 deg"})",
+         {DoubtKind::ValueDescribesResult},
+         "Mn1"},
+        // Without its symbol, the result's words must say what tells it from the other one.
+        {"test_ramp",
+         "Find the normal blip number for a ramp with M1 = 5 and turn angle 20 deg",
+         R"({"M1":5.0,"theta":"20 deg"})",
+         {DoubtKind::UnsaidModifier},
+         "Mn1"},
+        // Words right before a value that are all its input's name it, whatever words farther back
+        // a result shares ("normal").
+        {"test_ramp",
+         "Find the spray angle: normal blip at blip number 3 with turn angle 10 deg",
+         R"({"M1":3.0,"theta":"10 deg"})",
+         {},
+         "beta_deg"},
+        // The name of a unit ("in deg") describes no result: the value's dimension tells.
+        {"test_ramp",
+         "Find the spray angle in deg for M1 = 3 and 5 deg",
+         R"({"M1":3.0,"theta":"5 deg"})",
+         {},
+         "beta_deg"},
+    };
+    expect_cases(cases);
+}
+
+// A possessive names its owner, so a word listed for its owner finds it; hyphens still part words.
+TEST(AskWordPieces, APossessiveIsItsOwner) {
+    EXPECT_EQ(word_pieces(tokenize("Zorb's orbit")), (std::vector<std::string>{"zorb", "orbit"}));
+    EXPECT_EQ(word_pieces(tokenize("the plinks' blip-rate")),
+              (std::vector<std::string>{"the", "plinks", "blip", "rate"}));
+}
+
+}  // namespace
+}  // namespace ov
