@@ -286,7 +286,7 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
 // value are all the input's ("area ratio A/A* at Mach 3", "density altitude at pressure
 // altitude 5000 ft", "a shock at Mach 2" beside a result that is a Mach number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
-                    const OutputSpec& output, const WordSet& output_words) {
+                    const OutputSpec& output) {
     // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
@@ -294,9 +294,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
-    // The words right before the value, back to a preposition: all of the input, and not
-    // all of the output.
-    bool near_words = false, all_of_input = true, all_of_output = true;
+    // The words right before the value, back to a preposition, all of the input.
+    bool near_words = false, all_of_input = true;
     for (size_t k = p; k-- > 0;) {
         const Token& token = state.tokens[k];
         if (token.kind != TokenKind::Word) break;
