@@ -171,7 +171,8 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 }
 
 // Values listed per stage fill the list inputs in stage order, with their units read in the unit
-// the input names; a count of stages fills the count input.
+// the input names; a count of stages fills the count input; an orbit written as perigee x apogee
+// fills the two altitudes.
 TEST(QuestionWords, StageListsAndCountsAreRead) {
     const struct {
         const char* question;
@@ -187,6 +188,8 @@ TEST(QuestionWords, StageListsAndCountsAreRead) {
          "aero_multistage_delta_v", R"({"Isp":[270.0,330.0],"m0":[80000.0,25000.0],"mf":[30000.0,9000.0]})"},
         {"optimal staging of a two stage rocket with Isp 300 s and 420 s, eps 0.1 and 0.12, dv 8.8 km/s, payload 3 t",
          "aero_optimal_staging", R"({"Isp":[300.0,420.0],"eps":[0.1,0.12],"dv":"8.8 km/s","m_pl":"3 t"})"},
+        {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
+         "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
         {"identical stages: four stages, Isp 310 s, eps 0.1, dv 9 km/s. payload fraction?",
          "aero_identical_stages_payload", R"({"n":4,"dv":"9 km/s","Isp":"310 s","eps":0.1})"},
     };

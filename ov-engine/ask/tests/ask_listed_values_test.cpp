@@ -15,7 +15,7 @@ namespace ov {
 namespace {
 
 // A model of shelved racks: lists of one value per shelf in a unit their meanings name, a count
-// of bins, and a number beside the lists.
+// of bins, a number beside the lists, and a panel with two lengths.
 constexpr const char* LISTED_VALUES_PACK = R"pack({
   "kinds": {
     "mass": {"dim": ["1"], "unit": "kg"},
@@ -38,6 +38,13 @@ constexpr const char* LISTED_VALUES_PACK = R"pack({
      "inputs": [{"symbol": "n", "kind": "ratio", "meaning": "number of bins", "type": "integer"},
                 {"symbol": "m", "kind": "mass", "meaning": "cargo mass"}],
      "outputs": [{"symbol": "c", "kind": "mass", "meaning": "cargo per bin", "expr": {"s": "m"}}]}
+,
+    {"key": "test_panel", "name": "Panel of a crate", "method": "a = l", "primary": "a",
+     "topic": "storage", "keywords": ["panel"],
+     "inputs": [{"symbol": "l", "kind": "length", "meaning": "panel length"},
+                {"symbol": "b", "kind": "length", "meaning": "panel breadth"},
+                {"symbol": "t", "kind": "ratio", "meaning": "thickness ratio"}],
+     "outputs": [{"symbol": "a", "kind": "length", "meaning": "panel size", "expr": {"s": "l"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -107,6 +114,24 @@ TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
         {"test_bins", "cargo of 600 kg in 3 identical bins", R"({"n":3,"m":"600 kg"})", {}, 0},
         {"test_bins", "600 kg of cargo, a single bin", R"({"n":1,"m":"600 kg"})", {}, 0},
         {"test_bins", "600 kg of cargo in 2.5 bins", R"({"m":"600 kg"})", {"n"}, 1},
+    };
+    for (const ListedCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read(c.capability, c.question);
+        EXPECT_EQ(inputs_json(reading), c.inputs);
+        EXPECT_EQ(reading.needs, c.needs);
+        EXPECT_EQ(reading.unread, c.unread);
+    }
+}
+
+// Two values written as a product go to the two free inputs of their unit in declared order;
+// not where another unit is written or the unit fits another number of inputs.
+TEST_F(AskListedValues, ValuesWrittenAsAProductFillTwoInputsInOrder) {
+    const ListedCase cases[] = {
+        {"test_panel", "a 3 m x 2 m panel, thickness ratio 0.1", R"({"l":"3 m","b":"2 m","t":0.1})", {}, 0},
+        {"test_panel", "a 300 × 200 cm panel, thickness ratio 0.1", R"({"l":"300 cm","b":"200 cm","t":0.1})", {}, 0},
+        {"test_panel", "a 3 m x 2 kg panel, thickness ratio 0.1", R"({"t":0.1})", {"l", "b"}, 2},
+        {"test_bins", "cargo of 600 kg x 2 kg in two bins", R"({"n":2,"m":"600 kg"})", {}, 1},
     };
     for (const ListedCase& c : cases) {
         SCOPED_TRACE(c.question);

@@ -13,6 +13,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     scan_lists(state);
     place_lists(state);
     place_items(state);
+    place_pairs(state);
     place_numbers(state, stated_numbers(state));
     place_choices(state);
     place_implied_values(state);

@@ -98,6 +98,9 @@ std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& i
 // question order, when every free list input gets as many values: the question's count, if it says
 // one, else at least two.
 void place_items(ReaderState& state);
+// Two values of one unit written as a product ("250 km x 2000 km", "3 x 4 m"): where exactly two
+// free inputs take values of that unit, they take the two in the order the capability declares them.
+void place_pairs(ReaderState& state);
 
 // The numbers not yet consumed, except exponents written after "^".
 std::vector<StatedNumber> stated_numbers(const ReaderState& state);
