@@ -172,8 +172,8 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 
 // Values listed per stage fill the list inputs in stage order, with their units read in the unit
 // the input names; a count of stages fills the count input; an orbit written as perigee x apogee
-// fills the two altitudes.
-TEST(QuestionWords, StageListsAndCountsAreRead) {
+// fills the two altitudes, and orbits "between" one altitude "and" another are the two ends.
+TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     const struct {
         const char* question;
         const char* capability;
@@ -190,6 +190,9 @@ TEST(QuestionWords, StageListsAndCountsAreRead) {
          "aero_optimal_staging", R"({"Isp":[300.0,420.0],"eps":[0.1,0.12],"dv":"8.8 km/s","m_pl":"3 t"})"},
         {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
          "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
+        {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
+         "altitude 200000 km: total delta-v?",
+         "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},
         {"identical stages: four stages, Isp 310 s, eps 0.1, dv 9 km/s. payload fraction?",
          "aero_identical_stages_payload", R"({"n":4,"dv":"9 km/s","Isp":"310 s","eps":0.1})"},
     };

@@ -205,20 +205,23 @@ bool ends_clause_at(const Token& token) {
 
 // Whether two values are told as a change: only the words and arrows of one stand between them
 // ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
-// one clause ("from a 400 km orbit to a 120,000 km orbit").
+// one clause ("from a 400 km orbit to a 120,000 km orbit"), or "between" the first "and" the
+// second ("between orbits at 7000 km and 42000 km").
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
-    bool linked = true, to = false, framed_between = true;
+    bool linked = true, to = false, joined = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
         const Token& token = state.tokens[k];
         const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
         to = to || token.lower == "to" || token.text == ">" || token.text == "→";
+        joined = joined || token.lower == "and";
         linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
         framed_between = framed_between && !ends_clause_at(token);
     }
-    if (!to) return false;
-    if (linked) return true;
+    if (!to && !joined) return false;
+    if (to && linked) return true;
+    const char* opening = to ? "from" : "between";
     for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
-        if (state.tokens[k].lower == "from") return framed_between;
+        if (state.tokens[k].lower == opening) return framed_between;
     return false;
 }
 
