@@ -37,6 +37,7 @@ void place_pair(ReaderState& state, size_t first, size_t second, const UnitRun& 
 
 void place_pairs(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
+    if (std::none_of(tokens.begin(), tokens.end(), writes_times)) return;
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
         const std::optional<UnitRun> own = read_unit_after_number(tokens, p);

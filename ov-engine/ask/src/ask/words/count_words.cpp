@@ -62,23 +62,20 @@ std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, st
     const Token& token = tokens[p];
     if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos)
         return hyphen_count(token, p, noun);
-    std::optional<int> value;
-    bool number = false;
-    if (token.kind == TokenKind::Number) {
-        value = digit_count(tokens, p);
-        number = true;
-    } else if (token.kind == TokenKind::Word) {
-        value = count_word_value(token.lower);
-    }
-    if (!value) return std::nullopt;
+    const bool number = token.kind == TokenKind::Number;
+    if (!number && token.kind != TokenKind::Word) return std::nullopt;
     size_t next = p + 1;
     // "3-stage" reads as the number, a hyphen and the noun.
     if (number && next < tokens.size() && is_symbol(tokens[next], "-") && !tokens[next].space_before) ++next;
-    for (size_t k = next; k < tokens.size() && k <= next + 1; ++k) {
-        if (is_noun(tokens[k], noun)) return WrittenCount{*value, std::string(noun), p, number};
+    bool counts_noun = false;
+    for (size_t k = next; k < tokens.size() && k <= next + 1 && !counts_noun; ++k) {
+        counts_noun = is_noun(tokens[k], noun);
         if (tokens[k].kind != TokenKind::Word) break;
     }
-    return std::nullopt;
+    if (!counts_noun) return std::nullopt;
+    const std::optional<int> value = number ? digit_count(tokens, p) : count_word_value(token.lower);
+    if (!value) return std::nullopt;
+    return WrittenCount{*value, std::string(noun), p, number};
 }
 
 }  // namespace ov
