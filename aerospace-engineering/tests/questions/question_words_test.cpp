@@ -188,6 +188,12 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
          "aero_multistage_delta_v", R"({"Isp":[270.0,330.0],"m0":[80000.0,25000.0],"mf":[30000.0,9000.0]})"},
         {"optimal staging of a two stage rocket with Isp 300 s and 420 s, eps 0.1 and 0.12, dv 8.8 km/s, payload 3 t",
          "aero_optimal_staging", R"({"Isp":[300.0,420.0],"eps":[0.1,0.12],"dv":"8.8 km/s","m_pl":"3 t"})"},
+        {"Two-stage rocket. Stage 1: Isp 280 s, m0 = 100 t, mf = 40 t. Stage 2: Isp 350 s, m0 = 30 t, mf = 10 t. "
+         "Total delta-v?",
+         "aero_multistage_delta_v", R"({"Isp":[280.0,350.0],"m0":[100000.0,30000.0],"mf":[40000.0,10000.0]})"},
+        {"optimum staging, 3 stages: Isp 290, 320 and 440 s; structural coefficients 0.08 each; dv 9.2 km/s; "
+         "payload 1 t. lift-off mass?",
+         "aero_optimal_staging", R"({"Isp":[290.0,320.0,440.0],"eps":[0.08,0.08,0.08],"dv":"9.2 km/s","m_pl":"1 t"})"},
         {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
          "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
         {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "

@@ -14,7 +14,7 @@
 namespace ov {
 namespace {
 
-// A model of shelved racks: lists of one value per shelf in a unit their meanings name, a count
+// A model of tiered racks: lists of one value per tier in a unit their meanings name, a count
 // of bins, a number beside the lists, and a panel with two lengths.
 constexpr const char* LISTED_VALUES_PACK = R"pack({
   "kinds": {
@@ -25,11 +25,11 @@ constexpr const char* LISTED_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {},
   "procedures": [
-    {"key": "test_rack", "name": "Load of a shelved rack", "method": "L = k", "primary": "L",
-     "topic": "storage", "keywords": ["rack", "shelf"],
-     "inputs": [{"symbol": "w", "kind": "ratio", "meaning": "crate weight on each shelf in kilograms",
+    {"key": "test_rack", "name": "Load of a tiered rack", "method": "L = k", "primary": "L",
+     "topic": "storage", "keywords": ["rack", "tier"],
+     "inputs": [{"symbol": "w", "kind": "ratio", "meaning": "crate weight on each tier in kilograms",
                  "type": "vector"},
-                {"symbol": "h", "kind": "ratio", "meaning": "clearance height of each shelf in metres",
+                {"symbol": "h", "kind": "ratio", "meaning": "clearance height of each tier in metres",
                  "type": "vector"},
                 {"symbol": "k", "kind": "ratio", "meaning": "safety factor"}],
      "outputs": [{"symbol": "L", "kind": "ratio", "meaning": "rack load", "expr": {"s": "k"}}]},
@@ -89,24 +89,41 @@ TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
          {},
          0},
         {"test_rack",
-         "a 3 shelf rack: weights 0.1 t / 0.2 t / 0.3 t, heights 100/200/300 cm, factor 1.5",
+         "a 3 tier rack: weights 0.1 t / 0.2 t / 0.3 t, heights 100/200/300 cm, factor 1.5",
          R"({"w":[100.0,200.0,300.0],"h":[1.0,2.0,3.0],"k":1.5})",
          {},
          0},
         // Two items form a list only where the question says there are two.
         {"test_rack",
-         "a two-shelf rack, weights 100 kg and 200 kg, heights 1 m and 2 m, factor 1.5",
+         "a two-tier rack, weights 100 kg and 200 kg, heights 1 m and 2 m, factor 1.5",
          R"({"w":[100.0,200.0],"h":[1.0,2.0],"k":1.5})",
          {},
          0},
         {"test_rack", "weights 100 kg and 200 kg, factor 1.5", R"({"k":1.5})", {"w", "h"}, 2},
         // A count that disagrees with the run leaves the run unread.
-        {"test_rack", "three shelves, weights 100 kg and 200 kg, factor 1.5", R"({"k":1.5})", {"w", "h"}, 2},
+        {"test_rack", "three tiers, weights 100 kg and 200 kg, factor 1.5", R"({"k":1.5})", {"w", "h"}, 2},
         {"test_rack",
-         "top shelf: crate weight 100 kg, clearance 1 m; bottom shelf: crate weight 200 kg, clearance 2 m. factor 2",
+         "top tier: crate weight 100 kg, clearance 1 m; bottom tier: crate weight 200 kg, clearance 2 m. factor 2",
          R"({"w":[100.0,200.0],"h":[1.0,2.0],"k":2.0})",
          {},
          0},
+        // A number after the noun of the items labels an item; one value said of each item is
+        // every item's.
+        {"test_rack",
+         "two tiers. tier 1: crate weight 100 kg, clearance 1 m. tier 2: crate weight 200 kg, clearance 2 m. factor 2",
+         R"({"w":[100.0,200.0],"h":[1.0,2.0],"k":2.0})",
+         {},
+         0},
+        {"test_rack",
+         "three tiers: crate weights 10, 20 and 30 kg, clearance 2 m each, factor 1.2",
+         R"({"w":[10.0,20.0,30.0],"h":[2.0,2.0,2.0],"k":1.2})",
+         {},
+         0},
+        {"test_rack",
+         "three tiers: crate weights 10, 20 and 30 kg, clearance 2 m, factor 1.2",
+         R"({"w":[10.0,20.0,30.0],"k":1.2})",
+         {"h"},
+         1},
         // A unit of another dimension than the meaning's is no value of the list: both lists are
         // left unread rather than the other one guessed onto the first input.
         {"test_rack", "weights 100, 200 and 300 s, heights 1, 2 and 3 m", "{}", {"w", "h", "k"}, 2},

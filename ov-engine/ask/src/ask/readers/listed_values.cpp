@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
@@ -72,6 +73,20 @@ std::optional<WrittenCount> written_count(ReaderState& state, const std::string&
     return differ ? std::nullopt : found;
 }
 
+// "stage 1: ...", "stage 2 ...": a bare whole number right after the noun of the items labels an
+// item; it is no value.
+void mark_item_labels(ReaderState& state, const std::string& noun) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+        const Token& label = tokens[p + 1];
+        if (tokens[p].kind != TokenKind::Word || normalize_word(tokens[p].lower) != noun ||
+            label.kind != TokenKind::Number || state.used[p + 1] || label.value < 1.0 ||
+            label.value != std::trunc(label.value) || read_unit_after_number(tokens, p + 1))
+            continue;
+        state.used[p + 1] = true;
+    }
+}
+
 }  // namespace
 
 void read_counts(ReaderState& state) {
@@ -85,7 +100,9 @@ void read_counts(ReaderState& state) {
     }
     for (const InputSpec& input : state.procedure.inputs) {
         const std::optional<std::string> noun = item_noun(input);
-        if (!noun || state.item_count) continue;
+        if (!noun) continue;
+        mark_item_labels(state, *noun);
+        if (state.item_count) continue;
         bool differ = false;
         if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
             state.item_count = count->value;
@@ -213,6 +230,12 @@ std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& n
     return best && best_score > rival ? best : std::nullopt;
 }
 
+// "eps 0.08 each": one value said of every item.
+bool said_of_each(const ReaderState& state, const StatedNumber& number) {
+    const size_t after = number.position + number.span + 1;
+    return after < state.tokens.size() && state.tokens[after].lower == "each";
+}
+
 }  // namespace
 
 void place_items(ReaderState& state) {
@@ -227,12 +250,17 @@ void place_items(ReaderState& state) {
     std::vector<std::vector<const StatedNumber*>> items(lists.size());
     for (const StatedNumber& number : numbers)
         if (const std::optional<size_t> k = item_input(state, number, lists, others)) items[*k].push_back(&number);
-    const size_t count = items.front().size();
+    size_t count = 0;
+    for (const auto& values : items) count = std::max(count, values.size());
+    if (state.item_count) count = static_cast<size_t>(*state.item_count);
+    for (auto& values : items)
+        if (values.size() == 1 && count > 1 && said_of_each(state, *values.front()))
+            values.resize(count, values.front());
     const bool even =
         std::all_of(items.begin(), items.end(), [&](const auto& values) { return values.size() == count; });
     // One value is a list of one item only where the question says there is one.
     const size_t fewest = state.item_count == 1 ? 1 : 2;
-    if (count < fewest || !even || (state.item_count && static_cast<size_t>(*state.item_count) != count)) return;
+    if (count < fewest || !even) return;
     for (size_t k = 0; k < lists.size(); ++k) {
         JsonValue list = JsonValue::array();
         for (const StatedNumber* number : items[k]) {
