@@ -171,8 +171,9 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 }
 
 // Values listed per stage fill the list inputs in stage order, with their units read in the unit
-// the input names; a count of stages fills the count input; an orbit written as perigee x apogee
-// fills the two altitudes, and orbits "between" one altitude "and" another are the two ends.
+// the input names (a stage's initial mass is its mass at ignition, its final mass at burnout); a count of stages fills
+// the count input; an orbit written as perigee x apogee fills the two altitudes, and orbits "between" one altitude
+// "and" another are the two ends.
 TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     const struct {
         const char* question;
@@ -194,6 +195,10 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
         {"optimum staging, 3 stages: Isp 290, 320 and 440 s; structural coefficients 0.08 each; dv 9.2 km/s; "
          "payload 1 t. lift-off mass?",
          "aero_optimal_staging", R"({"Isp":[290.0,320.0,440.0],"eps":[0.08,0.08,0.08],"dv":"9.2 km/s","m_pl":"1 t"})"},
+        {"three stage rocket with specific impulses 290, 320 and 450 s; initial masses 400, 100, 20 t; final masses "
+         "150, 40, 8 t. delta-v?",
+         "aero_multistage_delta_v",
+         R"({"Isp":[290.0,320.0,450.0],"m0":[400000.0,100000.0,20000.0],"mf":[150000.0,40000.0,8000.0]})"},
         {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
          "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
         {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
