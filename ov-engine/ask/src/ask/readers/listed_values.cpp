@@ -165,11 +165,6 @@ ListValue run_list(ReaderState& state, const std::vector<size_t>& run) {
         const double factor = own ? own->unit.factor : last ? last->unit.factor : 1.0;
         list.value.push_back(JsonValue::number(tokens[k].value * factor));
     }
-    if (last)
-        std::fill(
-            state.used.begin() + static_cast<std::ptrdiff_t>(run.back()),
-            state.used.begin() + static_cast<std::ptrdiff_t>(std::min(run.back() + last->count + 1, tokens.size())),
-            true);
     return list;
 }
 

@@ -42,11 +42,10 @@ std::optional<int> digit_count(std::span<const Token> tokens, size_t p) {
 }
 
 // "two-stage", "3-stage": the count and the noun joined by a hyphen in one word.
-std::optional<WrittenCount> hyphen_count(const Token& token, size_t p, std::string_view noun) {
+std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view noun) {
     const std::vector<std::string_view> parts = hyphen_parts(token.lower);
     if (parts.size() != 2 || normalize_word(parts[1]) != noun) return std::nullopt;
-    if (const std::optional<int> value = count_word_value(parts[0]))
-        return WrittenCount{*value, std::string(noun), p, false};
+    if (const std::optional<int> value = count_word_value(parts[0])) return WrittenCount{*value, false};
     return std::nullopt;
 }
 
@@ -60,8 +59,7 @@ std::optional<int> count_word_value(std::string_view word) {
 
 std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, std::string_view noun) {
     const Token& token = tokens[p];
-    if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos)
-        return hyphen_count(token, p, noun);
+    if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos) return hyphen_count(token, noun);
     const bool number = token.kind == TokenKind::Number;
     if (!number && token.kind != TokenKind::Word) return std::nullopt;
     size_t next = p + 1;
@@ -75,7 +73,7 @@ std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, st
     if (!counts_noun) return std::nullopt;
     const std::optional<int> value = number ? digit_count(tokens, p) : count_word_value(token.lower);
     if (!value) return std::nullopt;
-    return WrittenCount{*value, std::string(noun), p, number};
+    return WrittenCount{*value, number};
 }
 
 }  // namespace ov

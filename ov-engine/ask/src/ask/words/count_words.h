@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "ask/search/token.h"
@@ -13,12 +12,10 @@ namespace ov {
 std::optional<int> count_word_value(std::string_view word);
 
 // A count written before a noun: "3 stages", "two identical stages", "a two-stage rocket",
-// "single stage". The count and the noun it counts, normalised.
+// "single stage".
 struct WrittenCount {
     int value;
-    std::string noun;
-    size_t position;  // the count's token (a number or a word)
-    bool number;      // written in digits: the token is a number the count consumes
+    bool number;  // written in digits: the token is a number the count consumes
 };
 
 // The count written at token `p` of a noun of the wanted one (normalised), with at most one
