@@ -19,7 +19,7 @@ bool takes_depth(const InputSpec& input, size_t depth) {
     return (input.type == "matrix" || input.type == "edges") && depth == 2;
 }
 
-// The word after `marker` in a meaning, without a possessive "'s": "stage" of "at each stage's burnout".
+// The word after `marker` in a meaning, without a possessive "'s": "tier" of "at each tier's edge".
 std::optional<std::string> word_after(const std::string& meaning, std::string_view marker) {
     const size_t at = meaning.find(marker);
     if (at == std::string::npos || (at > 0 && meaning[at - 1] != ' ')) return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::string> word_after(const std::string& meaning, std::string_vi
     return meaning.substr(start, end - start);
 }
 
-// The noun an integer input counts: "stage" of "number of stages".
+// The noun an integer input counts: "bin" of "number of bins".
 std::optional<std::string> counted_noun(const InputSpec& input) {
     if (input.type != "integer") return std::nullopt;
     const std::string meaning = lower_case(input.meaning);
@@ -39,7 +39,7 @@ std::optional<std::string> counted_noun(const InputSpec& input) {
     return std::nullopt;
 }
 
-// The noun whose items a list input holds a value of: "stage" of "mass of each stage".
+// The noun whose items a list input holds a value of: "tier" of "load of each tier".
 std::optional<std::string> item_noun(const InputSpec& input) {
     if (input.type != "vector") return std::nullopt;
     const std::string meaning = lower_case(input.meaning);
@@ -48,7 +48,7 @@ std::optional<std::string> item_noun(const InputSpec& input) {
     return std::nullopt;
 }
 
-// The unit an input's meaning names after "in": "s" of "... of each stage in seconds".
+// The unit an input's meaning names after "in": "s" of "... of each tier in seconds".
 std::optional<Unit> meaning_unit(const InputSpec& input) {
     const std::string meaning = lower_case(input.meaning);
     for (size_t at = meaning.find(" in "); at != std::string::npos; at = meaning.find(" in ", at + 1)) {
@@ -73,7 +73,7 @@ std::optional<WrittenCount> written_count(ReaderState& state, const std::string&
     return differ ? std::nullopt : found;
 }
 
-// "stage 1: ...", "stage 2 ...": a bare whole number right after the noun of the items labels an
+// "tier 1: ...", "tier 2 ...": a bare whole number right after the noun of the items labels an
 // item; it is no value.
 void mark_item_labels(ReaderState& state, const std::string& noun) {
     const std::span<const Token> tokens = state.tokens;
@@ -225,7 +225,7 @@ std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& n
     return best && best_score > rival ? best : std::nullopt;
 }
 
-// "eps 0.08 each": one value said of every item.
+// "clearance 2 m each": one value said of every item.
 bool said_of_each(const ReaderState& state, const StatedNumber& number) {
     const size_t after = number.position + number.span + 1;
     return after < state.tokens.size() && state.tokens[after].lower == "each";

@@ -205,8 +205,8 @@ bool ends_clause_at(const Token& token) {
 
 // Whether two values are told as a change: only the words and arrows of one stand between them
 // ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
-// one clause ("from a 400 km orbit to a 120,000 km orbit"), or "between" the first "and" the
-// second ("between orbits at 7000 km and 42000 km").
+// one clause ("from a 400 m ledge to a 1,200 m ledge"), or "between" the first "and" the
+// second ("between ledges at 700 m and 4200 m").
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
     bool linked = true, to = false, joined = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {

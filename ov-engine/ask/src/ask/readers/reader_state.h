@@ -82,9 +82,9 @@ void read_named_values(ReaderState& state);
 void read_ratio_values(ReaderState& state);
 void scan_lists(ReaderState& state);
 
-// Counts written before the noun an input counts ("two identical stages" for a number of stages)
-// or the noun whose items a list input has ("3 stages" for a value of each stage); a number that
-// labels an item ("stage 2:") is no value.
+// Counts written before the noun an input counts ("two identical bins" for a number of bins)
+// or the noun whose items a list input has ("3 tiers" for a value of each tier); a number that
+// labels an item ("tier 2:") is no value.
 void read_counts(ReaderState& state);
 // The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s",
 // "7 kg and 8 kg"), or of as many as the question's count of items; empty when there is none.
@@ -94,12 +94,12 @@ ListValue run_list(ReaderState& state, const std::vector<size_t>& run);
 // The list as the input takes it: of its depth, and a list written with a unit in the unit the
 // input's meaning names ("in seconds").
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input);
-// Values written once per item ("first stage Isp 290 s, ...; second stage Isp 340 s, ..."): each
+// Values written once per item ("top tier load 290 kg, ...; bottom tier load 340 kg, ..."): each
 // unused number whose words name one free list input better than any other input goes to it, in
 // question order, when every free list input gets as many values: the question's count, if it says
 // one, else at least two; one value said of "each" item stands for every item.
 void place_items(ReaderState& state);
-// Two values of one unit written as a product ("250 km x 2000 km", "3 x 4 m"): where exactly two
+// Two values of one unit written as a product ("250 cm x 200 cm", "3 x 4 m"): where exactly two
 // free inputs take values of that unit, they take the two in the order the capability declares them.
 void place_pairs(ReaderState& state);
 

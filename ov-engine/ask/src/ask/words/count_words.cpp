@@ -41,7 +41,7 @@ std::optional<int> digit_count(std::span<const Token> tokens, size_t p) {
     return static_cast<int>(token.value);
 }
 
-// "two-stage", "3-stage": the count and the noun joined by a hyphen in one word.
+// "two-tier", "3-tier": the count and the noun joined by a hyphen in one word.
 std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view noun) {
     const std::vector<std::string_view> parts = hyphen_parts(token.lower);
     if (parts.size() != 2 || normalize_word(parts[1]) != noun) return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, st
     const bool number = token.kind == TokenKind::Number;
     if (!number && token.kind != TokenKind::Word) return std::nullopt;
     size_t next = p + 1;
-    // "3-stage" reads as the number, a hyphen and the noun.
+    // "3-tier" reads as the number, a hyphen and the noun.
     if (number && next < tokens.size() && is_symbol(tokens[next], "-") && !tokens[next].space_before) ++next;
     bool counts_noun = false;
     for (size_t k = next; k < tokens.size() && k <= next + 1 && !counts_noun; ++k) {

@@ -11,8 +11,8 @@ namespace ov {
 // The whole number an English count word says: "one" to "twelve", and "single" for one.
 std::optional<int> count_word_value(std::string_view word);
 
-// A count written before a noun: "3 stages", "two identical stages", "a two-stage rocket",
-// "single stage".
+// A count written before a noun: "3 tiers", "two identical bins", "a two-tier rack",
+// "single bin".
 struct WrittenCount {
     int value;
     bool number;  // written in digits: the token is a number the count consumes
