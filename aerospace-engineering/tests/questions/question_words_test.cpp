@@ -72,6 +72,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          {"'hohmann' read as hb = h2"}},
         {"escape velocity from Earth's surface", "aero_escape_speed", "v_esc", {"'surface' read as h = 0 m"}},
         {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000 ft"}},
+        {"payload fraction of three identical stages, each with Isp 320 s and a structural ratio of 0.09, for a "
+         "delta-v of 8.5 km/s",
+         "aero_identical_stages_payload",
+         "payload_fraction",
+         {"'structural ratio' read as 'structural coefficient'"}},
         {"lift coefficient of a NACA 2412 at 4 deg",
          "aero_naca4_thin_airfoil",
          "CL",
@@ -204,6 +209,52 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
         if (row.items()[0].as_string() == "V_stall_kt") {
             EXPECT_EQ(answer.find("answer")->find("value")->number_value(), row.items()[1].number_value());
         }
+    }
+}
+
+// Values listed per stage fill the list inputs in stage order, with their units read in the unit
+// the input names (a stage's initial mass is its mass at ignition, its final mass at burnout); a count of stages fills
+// the count input; an orbit written as perigee x apogee fills the two altitudes, and orbits "between" one altitude
+// "and" another are the two ends.
+TEST(QuestionWords, ListedAndPairedValuesAreRead) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {"three-stage launcher: Isp 280/320/440 s, ignition masses 300 t / 90 t / 20 t, burnout masses 120 t / "
+         "40 t / 8 t. total delta-v?",
+         "aero_multistage_delta_v",
+         R"({"Isp":[280.0,320.0,440.0],"m0":[300000.0,90000.0,20000.0],"mf":[120000.0,40000.0,8000.0]})"},
+        {"stage one: Isp 270 s, ignition mass 80,000 kg, burnout mass 30,000 kg; stage two: Isp 330 s, ignition "
+         "mass 25,000 kg, burnout mass 9,000 kg. delta-v of the multistage rocket?",
+         "aero_multistage_delta_v", R"({"Isp":[270.0,330.0],"m0":[80000.0,25000.0],"mf":[30000.0,9000.0]})"},
+        {"optimal staging of a two stage rocket with Isp 300 s and 420 s, eps 0.1 and 0.12, dv 8.8 km/s, payload 3 t",
+         "aero_optimal_staging", R"({"Isp":[300.0,420.0],"eps":[0.1,0.12],"dv":"8.8 km/s","m_pl":"3 t"})"},
+        {"Two-stage rocket. Stage 1: Isp 280 s, m0 = 100 t, mf = 40 t. Stage 2: Isp 350 s, m0 = 30 t, mf = 10 t. "
+         "Total delta-v?",
+         "aero_multistage_delta_v", R"({"Isp":[280.0,350.0],"m0":[100000.0,30000.0],"mf":[40000.0,10000.0]})"},
+        {"optimum staging, 3 stages: Isp 290, 320 and 440 s; structural coefficients 0.08 each; dv 9.2 km/s; "
+         "payload 1 t. lift-off mass?",
+         "aero_optimal_staging", R"({"Isp":[290.0,320.0,440.0],"eps":[0.08,0.08,0.08],"dv":"9.2 km/s","m_pl":"1 t"})"},
+        {"three stage rocket with specific impulses 290, 320 and 450 s; initial masses 400, 100, 20 t; final masses "
+         "150, 40, 8 t. delta-v?",
+         "aero_multistage_delta_v",
+         R"({"Isp":[290.0,320.0,450.0],"m0":[400000.0,100000.0,20000.0],"mf":[150000.0,40000.0,8000.0]})"},
+        {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
+         "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
+        {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
+         "altitude 200000 km: total delta-v?",
+         "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},
+        {"identical stages: four stages, Isp 310 s, eps 0.1, dv 9 km/s. payload fraction?",
+         "aero_identical_stages_payload", R"({"n":4,"dv":"9 km/s","Isp":"310 s","eps":0.1})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"inputs"}), c.inputs);
     }
 }
 

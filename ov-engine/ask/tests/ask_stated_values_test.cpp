@@ -148,6 +148,13 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
         // A third free input of the quantity could take either value.
         {"test_climb", "climb 2000 m -> 8000 m", "{}", {"h1", "h2", "Hc"}},
+        // "between" the first "and" the second tells the ends in order too; "and" alone does not.
+        {"test_cruise",
+         "cruise between weights of 600 kN and 450 kN, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
+        {"test_cruise", "weights of 600 kN and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_cruise", "between takeoff at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
     };
     expect_cases(cases);
 }

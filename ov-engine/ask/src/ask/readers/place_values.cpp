@@ -20,11 +20,6 @@ namespace {
 constexpr float LIST_MARGIN = 1.25f;
 constexpr float NUMBER_MARGIN = 1.5f;
 
-bool takes_depth(const InputSpec& input, size_t depth) {
-    if (input.type == "vector") return depth == 1;
-    return (input.type == "matrix" || input.type == "edges") && depth == 2;
-}
-
 std::vector<const InputSpec*> unplaced_inputs(const ReaderState& state, bool (*typed)(const std::string&)) {
     std::vector<const InputSpec*> inputs;
     for (const InputSpec& input : state.procedure.inputs)
@@ -46,11 +41,12 @@ int64_t saturated_integer(double value) {
 // The lists, in question order, each on the next list input that takes its shape.
 void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*>& inputs) {
     size_t cursor = 0;
-    for (ListValue& list : state.lists) {
-        const size_t depth = list_depth(list.value);
-        while (cursor < inputs.size() && !takes_depth(*inputs[cursor], depth) && !inputs[cursor]->required) ++cursor;
-        if (cursor < inputs.size() && takes_depth(*inputs[cursor], depth)) {
-            state.placed.insert_or_assign(inputs[cursor]->symbol, std::move(list.value));
+    for (const ListValue& list : state.lists) {
+        while (cursor < inputs.size() && !list_on_input(list, *inputs[cursor]) && !inputs[cursor]->required) ++cursor;
+        std::optional<JsonValue> value;
+        if (cursor < inputs.size()) value = list_on_input(list, *inputs[cursor]);
+        if (value) {
+            state.placed.insert_or_assign(inputs[cursor]->symbol, std::move(*value));
             ++cursor;
         } else {
             ++state.reading.unread;
@@ -223,20 +219,23 @@ bool ends_clause_at(const Token& token) {
 
 // Whether two values are told as a change: only the words and arrows of one stand between them
 // ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
-// one clause ("from a 400 km orbit to a 120,000 km orbit").
+// one clause ("from a 400 m ledge to a 1,200 m ledge"), or "between" the first "and" the
+// second ("between ledges at 700 m and 4200 m").
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
-    bool linked = true, to = false, framed_between = true;
+    bool linked = true, to = false, joined = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
         const Token& token = state.tokens[k];
         const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
         to = to || token.lower == "to" || token.text == ">" || token.text == "→";
+        joined = joined || token.lower == "and";
         linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
         framed_between = framed_between && !ends_clause_at(token);
     }
-    if (!to) return false;
-    if (linked) return true;
+    if (!to && !joined) return false;
+    if (to && linked) return true;
+    const char* opening = to ? "from" : "between";
     for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
-        if (state.tokens[k].lower == "from") return framed_between;
+        if (state.tokens[k].lower == opening) return framed_between;
     return false;
 }
 
@@ -349,7 +348,7 @@ void place_lists(ReaderState& state) {
             const std::vector<ContextWord> context =
                 value_context_words(state.tokens, state.lists[j].position, 0, state.reader.vocabulary);
             for (size_t k = 0; k < inputs.size(); ++k) {
-                if (!takes_depth(*inputs[k], list_depth(state.lists[j].value))) continue;
+                if (!list_on_input(state.lists[j], *inputs[k])) continue;
                 scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
                 any_words = any_words || scores[j][k] > 0.0f;
             }
@@ -357,7 +356,7 @@ void place_lists(ReaderState& state) {
         const Assignment assignment = assign_values(scores, LIST_MARGIN);
         if (assignment.pairs.size() == state.lists.size()) {
             for (const auto& [list, input] : assignment.pairs)
-                state.placed.insert_or_assign(inputs[input]->symbol, std::move(state.lists[list].value));
+                state.placed.insert_or_assign(inputs[input]->symbol, *list_on_input(state.lists[list], *inputs[input]));
             return;
         }
         if (any_words) state.reading.doubts.push_back({DoubtKind::ListsUnclear});

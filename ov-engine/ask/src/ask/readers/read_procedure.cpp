@@ -9,8 +9,11 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     ReaderState state = start_reading(model, index, reader, procedure, question);
     read_named_values(state);
     read_ratio_values(state);
+    read_counts(state);
     scan_lists(state);
     place_lists(state);
+    place_items(state);
+    place_pairs(state);
     place_numbers(state, stated_numbers(state));
     place_choices(state);
     place_implied_values(state);

@@ -19,10 +19,12 @@
 
 namespace ov {
 
-// A list stated in a question: a bracket group, or a run of numbers separated by commas.
+// A list stated in a question: a bracket group, or a run of numbers separated by commas,
+// slashes or "and".
 struct ListValue {
-    size_t position;  // the group's token, or the run's first number
-    JsonValue value;
+    size_t position;                       // the group's token, or the run's first number
+    JsonValue value;                       // in SI when a unit is written with the numbers
+    std::optional<Dimension> dimension{};  // the written unit's
 };
 
 // A number of the question that may be an input's value.
@@ -49,6 +51,7 @@ struct ReaderState {
     Reading reading;
     WordSet implying_words;  // words read as a value (the words of a phrase the model says implies one)
     std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
+    std::optional<int> item_count;             // how many items the question says its lists have
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -78,6 +81,27 @@ void read_named_values(ReaderState& state);
 // Values written after a ratio that is an input's symbol: "L/D 16", "St/S = 0.2".
 void read_ratio_values(ReaderState& state);
 void scan_lists(ReaderState& state);
+
+// Counts written before the noun an input counts ("two identical bins" for a number of bins)
+// or the noun whose items a list input has ("3 tiers" for a value of each tier); a number that
+// labels an item ("tier 2:") is no value.
+void read_counts(ReaderState& state);
+// The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s",
+// "7 kg and 8 kg"), or of as many as the question's count of items; empty when there is none.
+std::vector<size_t> listed_run(const ReaderState& state, size_t start);
+// The run at `start` (see listed_run) as a list; the unit written with it read into SI.
+ListValue run_list(ReaderState& state, const std::vector<size_t>& run);
+// The list as the input takes it: of its depth, and a list written with a unit in the unit the
+// input's meaning names ("in seconds").
+std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input);
+// Values written once per item ("top tier load 290 kg, ...; bottom tier load 340 kg, ..."): each
+// unused number whose words name one free list input better than any other input goes to it, in
+// question order, when every free list input gets as many values: the question's count, if it says
+// one, else at least two; one value said of "each" item stands for every item.
+void place_items(ReaderState& state);
+// Two values of one unit written as a product ("250 cm x 200 cm", "3 x 4 m"): where exactly two
+// free inputs take values of that unit, they take the two in the order the capability declares them.
+void place_pairs(ReaderState& state);
 
 // The numbers not yet consumed, except exponents written after "^".
 std::vector<StatedNumber> stated_numbers(const ReaderState& state);

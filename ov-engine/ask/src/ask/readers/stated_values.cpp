@@ -116,28 +116,6 @@ void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     flag(state, at, 2);
 }
 
-// A run "1, 2 and 3" of at least three unused numbers from `start`; its positions, else empty.
-std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
-    const std::span<const Token> tokens = state.tokens;
-    std::vector<size_t> run{start};
-    for (size_t current = start;;) {
-        size_t j = current + 1;
-        const bool comma = j < tokens.size() && tokens[j].text == ",";
-        if (comma) ++j;
-        bool closing = false;
-        if (j < tokens.size() && tokens[j].lower == "and") {
-            ++j;
-            closing = true;
-            if (j + 1 < tokens.size() && tokens[j + 1].text == ",") break;
-        }
-        if (!(comma || closing) || j >= tokens.size() || tokens[j].kind != TokenKind::Number || state.used[j]) break;
-        run.push_back(j);
-        current = j;
-        if (closing) break;
-    }
-    return run.size() >= 3 ? run : std::vector<size_t>{};
-}
-
 // Whether a rule of reading one quantity as another holds in this capability.
 bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
@@ -233,7 +211,8 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
                       {},
                       {},
                       {},
-                      {}};
+                      {},
+                      std::nullopt};
     state.reading.capability = procedure.key;
     return state;
 }
@@ -316,20 +295,15 @@ void scan_lists(ReaderState& state) {
             if (tokens[p].text.starts_with('(') && pair_groups >= 2)
                 state.reading.doubts.push_back({DoubtKind::PairsList});
             if (std::optional<JsonValue> list = parse_number_list(tokens[p].text)) {
-                state.lists.push_back({p, std::move(*list)});
+                state.lists.push_back({p, std::move(*list), std::nullopt});
             } else {
                 state.reading.doubts.push_back({DoubtKind::NotNumberList});
             }
             state.used[p] = true;
         } else if (tokens[p].kind == TokenKind::Number && list_input) {
-            const std::vector<size_t> run = comma_run(state, p);
+            const std::vector<size_t> run = listed_run(state, p);
             if (run.empty()) continue;
-            JsonValue list = JsonValue::array();
-            for (const size_t k : run) {
-                list.push_back(JsonValue::number(tokens[k].value));
-                state.used[k] = true;
-            }
-            state.lists.push_back({p, std::move(list)});
+            state.lists.push_back(run_list(state, run));
             p = run.back();
         }
     }

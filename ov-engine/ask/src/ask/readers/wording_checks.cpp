@@ -5,6 +5,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/count_words.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
@@ -25,14 +26,8 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
-// A count written as a word ("a two stage rocket") says how many, not what is asked.
-constexpr std::array<std::string_view, 10> NUMBER_WORDS = {
-    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-};
-
-bool is_number_word(std::string_view word) {
-    return std::find(NUMBER_WORDS.begin(), NUMBER_WORDS.end(), word) != NUMBER_WORDS.end();
-}
+// A count written as a word ("a two tier rack") says how many, not what is asked.
+bool is_number_word(std::string_view word) { return count_word_value(word).has_value(); }
 
 bool is_operation_word(std::string_view word) {
     return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();

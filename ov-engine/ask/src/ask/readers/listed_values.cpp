@@ -1,0 +1,269 @@
+#include <algorithm>
+#include <cmath>
+
+#include "ask/readers/reader_state.h"
+#include "ask/search/words.h"
+#include "ask/words/count_words.h"
+#include "ask/words/number_list.h"
+#include "ask/words/reader_words.h"
+#include "base/num/round_twelve_digits.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+constexpr size_t FEWEST_UNCOUNTED_ITEMS = 3;
+
+bool takes_depth(const InputSpec& input, size_t depth) {
+    if (input.type == "vector") return depth == 1;
+    return (input.type == "matrix" || input.type == "edges") && depth == 2;
+}
+
+// The word after `marker` in a meaning, without a possessive "'s": "tier" of "at each tier's edge".
+std::optional<std::string> word_after(const std::string& meaning, std::string_view marker) {
+    const size_t at = meaning.find(marker);
+    if (at == std::string::npos || (at > 0 && meaning[at - 1] != ' ')) return std::nullopt;
+    const size_t start = at + marker.size();
+    size_t end = start;
+    while (end < meaning.size() && (is_letter(static_cast<unsigned char>(meaning[end])) || meaning[end] == '-')) ++end;
+    if (end == start) return std::nullopt;
+    return meaning.substr(start, end - start);
+}
+
+// The noun an integer input counts: "bin" of "number of bins".
+std::optional<std::string> counted_noun(const InputSpec& input) {
+    if (input.type != "integer") return std::nullopt;
+    const std::string meaning = lower_case(input.meaning);
+    if (!meaning.starts_with("number of ")) return std::nullopt;
+    if (const std::optional<std::string> noun = word_after(meaning, "number of ")) return normalize_word(*noun);
+    return std::nullopt;
+}
+
+// The noun whose items a list input holds a value of: "tier" of "load of each tier".
+std::optional<std::string> item_noun(const InputSpec& input) {
+    if (input.type != "vector") return std::nullopt;
+    const std::string meaning = lower_case(input.meaning);
+    for (const std::string_view marker : {"each ", "every "})
+        if (const std::optional<std::string> noun = word_after(meaning, marker)) return normalize_word(*noun);
+    return std::nullopt;
+}
+
+// The unit an input's meaning names after "in": "s" of "... of each tier in seconds".
+std::optional<Unit> meaning_unit(const InputSpec& input) {
+    const std::string meaning = lower_case(input.meaning);
+    for (size_t at = meaning.find(" in "); at != std::string::npos; at = meaning.find(" in ", at + 1)) {
+        const std::vector<Token> tokens = tokenize("1 " + meaning.substr(at + 4));
+        const std::optional<UnitRun> unit = read_unit_after_number(tokens, 0);
+        if (unit && unit->unit.offset == 0.0) return unit->unit;
+    }
+    return std::nullopt;
+}
+
+// The count written for `noun`, each write of it the same; none when none is, or two differ.
+std::optional<WrittenCount> written_count(ReaderState& state, const std::string& noun, bool& differ) {
+    std::optional<WrittenCount> found;
+    for (size_t p = 0; p < state.tokens.size(); ++p) {
+        if (state.used[p]) continue;
+        const std::optional<WrittenCount> count = count_at(state.tokens, p, noun);
+        if (!count) continue;
+        differ = differ || (found && found->value != count->value);
+        if (count->number) state.used[p] = true;
+        found = count;
+    }
+    return differ ? std::nullopt : found;
+}
+
+// "tier 1: ...", "tier 2 ...": a bare whole number right after the noun of the items labels an
+// item; it is no value.
+void mark_item_labels(ReaderState& state, const std::string& noun) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t p = 0; p + 1 < tokens.size(); ++p) {
+        const Token& label = tokens[p + 1];
+        if (tokens[p].kind != TokenKind::Word || normalize_word(tokens[p].lower) != noun ||
+            label.kind != TokenKind::Number || state.used[p + 1] || label.value < 1.0 ||
+            label.value != std::trunc(label.value) || read_unit_after_number(tokens, p + 1))
+            continue;
+        state.used[p + 1] = true;
+    }
+}
+
+}  // namespace
+
+void read_counts(ReaderState& state) {
+    for (const InputSpec& input : state.procedure.inputs) {
+        const std::optional<std::string> noun = counted_noun(input);
+        if (!noun || state.is_placed(input)) continue;
+        bool differ = false;
+        if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
+            state.placed.insert_or_assign(input.symbol, InputValue(static_cast<int64_t>(count->value)));
+        if (differ) state.reading.doubts.push_back({DoubtKind::SeveralValues, {input.symbol}});
+    }
+    for (const InputSpec& input : state.procedure.inputs) {
+        const std::optional<std::string> noun = item_noun(input);
+        if (!noun) continue;
+        mark_item_labels(state, *noun);
+        if (state.item_count) continue;
+        bool differ = false;
+        if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
+            state.item_count = count->value;
+    }
+}
+
+namespace {
+
+bool separates_items(const Token& token) { return token.text == "," || token.text == "/"; }
+
+// The unit written after each number of a run: all of one dimension, and written after every
+// number or after the last alone ("300, 350 and 450 s"); else the run does not read as one list.
+bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
+    const auto written = std::count_if(units.begin(), units.end(), [](const auto& unit) { return unit.has_value(); });
+    if (written == 0) return true;
+    if (written != static_cast<std::ptrdiff_t>(units.size()) && !(written == 1 && units.back())) return false;
+    return std::all_of(units.begin(), units.end(), [&](const std::optional<UnitRun>& unit) {
+        return !unit || (unit->unit.dim == units.back()->unit.dim && unit->unit.offset == 0.0);
+    });
+}
+
+}  // namespace
+
+std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
+    const std::span<const Token> tokens = state.tokens;
+    std::vector<size_t> run{start};
+    std::vector<std::optional<UnitRun>> units{read_unit_after_number(tokens, start)};
+    for (size_t end = start + (units.back() ? units.back()->count : 0);;) {
+        size_t j = end + 1;
+        const bool separated = j < tokens.size() && separates_items(tokens[j]);
+        if (separated) ++j;
+        const bool closing = j < tokens.size() && tokens[j].lower == "and";
+        if (closing) ++j;
+        if (!(separated || closing) || j >= tokens.size() || tokens[j].kind != TokenKind::Number || state.used[j])
+            break;
+        run.push_back(j);
+        units.push_back(read_unit_after_number(tokens, j));
+        end = j + (units.back() ? units.back()->count : 0);
+        if (!closing) continue;
+        // "1, 2 and 3, 4": a number after the closing one leaves the run unclear.
+        if (end + 2 < tokens.size() && tokens[end + 1].text == "," && tokens[end + 2].kind == TokenKind::Number)
+            return {};
+        break;
+    }
+    const bool counted = state.item_count && static_cast<size_t>(*state.item_count) == run.size() && run.size() >= 2;
+    if ((run.size() < FEWEST_UNCOUNTED_ITEMS && !counted) || !units_agree(units)) return {};
+    return run;
+}
+
+ListValue run_list(ReaderState& state, const std::vector<size_t>& run) {
+    const std::span<const Token> tokens = state.tokens;
+    const std::optional<UnitRun> last = read_unit_after_number(tokens, run.back());
+    ListValue list{run.front(), JsonValue::array(), std::nullopt};
+    if (last) list.dimension = last->unit.dim;
+    for (const size_t k : run) {
+        const std::optional<UnitRun> own = read_unit_after_number(tokens, k);
+        const size_t span = own ? own->count : 0;
+        std::fill(state.used.begin() + static_cast<std::ptrdiff_t>(k),
+                  state.used.begin() + static_cast<std::ptrdiff_t>(std::min(k + span + 1, tokens.size())), true);
+        const double factor = own ? own->unit.factor : last ? last->unit.factor : 1.0;
+        list.value.push_back(JsonValue::number(tokens[k].value * factor));
+    }
+    return list;
+}
+
+std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input) {
+    if (!takes_depth(input, list_depth(list.value))) return std::nullopt;
+    if (!list.dimension || is_dimensionless(*list.dimension)) return list.value;
+    const std::optional<Unit> unit = meaning_unit(input);
+    if (!unit || unit->dim != *list.dimension || list_depth(list.value) != 1) return std::nullopt;
+    JsonValue value = JsonValue::array();
+    for (const JsonValue& item : list.value.items())
+        value.push_back(JsonValue::number(round_to_twelve_digits(item.number_value() / unit->factor)));
+    return value;
+}
+
+namespace {
+
+// A stated number as an item of a list input: bare, or with a unit of the dimension the
+// input's meaning names, read into that unit.
+std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    const double written = state.tokens[number.position].value;
+    if (!number.unit) return written;
+    const std::optional<Unit> unit = meaning_unit(input);
+    if (!unit || unit->dim != number.unit->unit.dim || number.unit->unit.offset != 0.0) return std::nullopt;
+    return round_to_twelve_digits(written * number.unit->unit.factor / unit->factor);
+}
+
+// Whether a number input could take the number by its kind.
+bool number_input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    if (state.dimensioned(input))
+        return unit_for_input(state, number.unit, input, state.tokens[number.position].value).has_value();
+    return pure_for_input(state, number.unit, input);
+}
+
+// The list input whose words name the number better than those of any other free input, if any.
+std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& number,
+                                 const std::vector<const InputSpec*>& lists,
+                                 const std::vector<const InputSpec*>& others) {
+    const std::vector<ContextWord> context =
+        value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
+    const auto score = [&](const InputSpec& input) {
+        return context_match_score(context, state.words.of(input).words, state.index.idf);
+    };
+    std::optional<size_t> best;
+    float best_score = 0.0f, rival = 0.0f;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        if (!item_value(state, number, *lists[k])) continue;
+        const float own = score(*lists[k]);
+        if (own > best_score) {
+            rival = best_score;
+            best_score = own;
+            best = k;
+        } else {
+            rival = std::max(rival, own);
+        }
+    }
+    for (const InputSpec* input : others)
+        if (number_input_takes(state, number, *input)) rival = std::max(rival, score(*input));
+    return best && best_score > rival ? best : std::nullopt;
+}
+
+// "clearance 2 m each": one value said of every item.
+bool said_of_each(const ReaderState& state, const StatedNumber& number) {
+    const size_t after = number.position + number.span + 1;
+    return after < state.tokens.size() && state.tokens[after].lower == "each";
+}
+
+}  // namespace
+
+void place_items(ReaderState& state) {
+    std::vector<const InputSpec*> lists, others;
+    for (const InputSpec& input : state.procedure.inputs) {
+        if (state.is_placed(input)) continue;
+        if (input.type == "vector") lists.push_back(&input);
+        if (is_number_type(input.type)) others.push_back(&input);
+    }
+    if (lists.empty()) return;
+    const std::vector<StatedNumber> numbers = stated_numbers(state);
+    std::vector<std::vector<const StatedNumber*>> items(lists.size());
+    for (const StatedNumber& number : numbers)
+        if (const std::optional<size_t> k = item_input(state, number, lists, others)) items[*k].push_back(&number);
+    size_t count = 0;
+    for (const auto& values : items) count = std::max(count, values.size());
+    if (state.item_count) count = static_cast<size_t>(*state.item_count);
+    for (auto& values : items)
+        if (values.size() == 1 && count > 1 && said_of_each(state, *values.front()))
+            values.resize(count, values.front());
+    const bool even =
+        std::all_of(items.begin(), items.end(), [&](const auto& values) { return values.size() == count; });
+    // One value is a list of one item only where the question says there is one.
+    const size_t fewest = state.item_count == 1 ? 1 : 2;
+    if (count < fewest || !even) return;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        JsonValue list = JsonValue::array();
+        for (const StatedNumber* number : items[k]) {
+            list.push_back(JsonValue::number(*item_value(state, *number, *lists[k])));
+            for (size_t p = number->position; p <= number->position + number->span; ++p) state.used[p] = true;
+        }
+        state.placed.insert_or_assign(lists[k]->symbol, std::move(list));
+    }
+}
+
+}  // namespace ov
