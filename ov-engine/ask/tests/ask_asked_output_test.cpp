@@ -17,8 +17,8 @@ namespace ov {
 namespace {
 
 // A model of made-up words: one capability whose outputs share a noun and differ by a
-// modifier, a ratio written with symbols and a one-letter result; another whose one-letter
-// output shares its letter with an input.
+// modifier or by a piece of their symbols, a ratio written with symbols and a one-letter result; another whose
+// one-letter output shares its letter with an input.
 constexpr const char* ASKED_OUTPUT_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -36,7 +36,10 @@ constexpr const char* ASKED_OUTPUT_PACK = R"pack({
                  {"symbol": "Fi", "kind": "ratio", "meaning": "inner glim flux", "expr": {"s": "k"}},
                  {"symbol": "Fo", "kind": "ratio", "meaning": "outer glim flux", "expr": {"s": "k"}},
                  {"symbol": "r2_r1", "kind": "ratio", "meaning": "glim ratio r2/r1", "expr": {"s": "k"}},
-                 {"symbol": "Z", "kind": "ratio", "meaning": "zonk number", "expr": {"s": "k"}}]},
+                 {"symbol": "Z", "kind": "ratio", "meaning": "zonk number", "expr": {"s": "k"}},
+                 {"symbol": "Cg_hub", "kind": "ratio", "meaning": "gleep coefficient about the hub", "expr": {"s": "k"}},
+                 {"symbol": "Cg_rim", "kind": "ratio", "meaning": "gleep coefficient about the rim", "expr": {"s": "k"}},
+                 {"symbol": "Cz", "kind": "ratio", "meaning": "zonk coefficient", "expr": {"s": "k"}}]},
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
@@ -78,6 +81,8 @@ TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
         // The whole symbol names the output: the modifier that tells it from the others need not be said.
         {"test_glim", "What is Fi for q = 3 m/s and k = 2?", "Fi", std::nullopt},
         {"test_glim", "What is the glim flux for q = 3 m/s and k = 2?", "F", std::nullopt},
+        // So does a piece of its symbol that the other outputs of its noun lack.
+        {"test_glim", "Cg about the hub for q = 3 m/s and k = 2", "Cg_hub", std::nullopt},
         // A written ratio names its output exactly; the words before it say it again.
         {"test_glim", "Find the outer glim ratio r2/r1 for q = 3 m/s and k = 2", "r2_r1", std::nullopt},
         // One letter names the one output written with it ...

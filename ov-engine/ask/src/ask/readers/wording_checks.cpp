@@ -146,8 +146,17 @@ private:
     // tells it from nothing need not be said.
     bool tells_from_other_output(const std::string& noun, const std::string& modifier) const {
         const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
+        const std::vector<std::string> asked_pieces = asked_symbol_pieces();
         for (const OutputSpec& output : procedure_.outputs) {
             if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
+            // A piece of the target's symbol the question asks by ("Cm" of Cm_c4) tells it from
+            // an output whose symbol lacks it.
+            const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+            const auto lacks = [&](const std::string& piece) {
+                return std::none_of(pieces.begin(), pieces.end(),
+                                    [&](const std::string& own) { return normalize_word(own) == piece; });
+            };
+            if (std::any_of(asked_pieces.begin(), asked_pieces.end(), lacks)) continue;
             const std::vector<std::string>& head = words_.of(output).head;
             if (head.empty() || normalize_word(head.back()) != noun) continue;
             const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
@@ -157,6 +166,18 @@ private:
             if (!has_modifier) return true;
         }
         return false;
+    }
+
+    // The asked words of two characters or more that are pieces of the target's symbol.
+    std::vector<std::string> asked_symbol_pieces() const {
+        std::vector<std::string> found;
+        for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
+            const std::string normal = normalize_word(piece);
+            const std::vector<std::string>& asked = state_.question.asked_words;
+            if (character_count(normal) >= 2 && std::find(asked.begin(), asked.end(), normal) != asked.end())
+                found.push_back(normal);
+        }
+        return found;
     }
 
     // "how long" asks for a time or a length: an output of another dimension is not what is asked.
