@@ -17,8 +17,8 @@ namespace ov {
 namespace {
 
 // A model of made-up words: one capability whose outputs share a noun and differ by a
-// modifier or by a piece of their symbols, a ratio written with symbols and a one-letter result; another whose
-// one-letter output shares its letter with an input.
+// modifier or by a piece of their symbols, a ratio written with symbols and a one-letter result;
+// one whose outputs are of two dimensions; one whose one-letter output shares its letter with an input.
 constexpr const char* ASKED_OUTPUT_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -40,6 +40,11 @@ constexpr const char* ASKED_OUTPUT_PACK = R"pack({
                  {"symbol": "Cg_hub", "kind": "ratio", "meaning": "gleep coefficient about the hub", "expr": {"s": "k"}},
                  {"symbol": "Cg_rim", "kind": "ratio", "meaning": "gleep coefficient about the rim", "expr": {"s": "k"}},
                  {"symbol": "Cz", "kind": "ratio", "meaning": "zonk coefficient", "expr": {"s": "k"}}]},
+    {"key": "test_pour", "name": "Pour of a wobbler", "method": "v = k", "primary": "v",
+     "topic": "wobblers", "keywords": ["pour"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
+     "outputs": [{"symbol": "v", "kind": "speed", "meaning": "pour speed", "expr": {"s": "k"}},
+                 {"symbol": "mp", "kind": "mass", "meaning": "poured mass", "expr": {"s": "k"}}]},
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
@@ -69,9 +74,9 @@ bool has_doubt(const Reading& reading, DoubtKind kind) {
                        [&](const Doubt& doubt) { return doubt.kind == kind; });
 }
 
-// The asked output named by its symbol, by a written ratio or by one letter, and the doubts
-// each leaves or does not leave.
-TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
+// The asked output named by its symbol, by a written ratio, by one letter or by a unit alone,
+// and the doubts each leaves or does not leave.
+TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
     const struct {
         const char* capability;
         const char* question;
@@ -89,6 +94,9 @@ TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
         {"test_glim", "q = 3 m/s, k = 2: find Z", "Z", std::nullopt},
         // ... but not a letter an input is written with too.
         {"test_blob", "m = 3 kg, find M", "M", DoubtKind::AskedAsSymbol},
+        // A unit alone after "how many" asks for the one output of its dimension.
+        {"test_pour", "Glim factor 2. How many kg?", "mp", std::nullopt},
+        {"test_pour", "Glim factor 2. How many m/s?", "v", std::nullopt},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);

@@ -277,9 +277,10 @@ private:
         // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
         const size_t from =
             start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
+        const auto [unit_from, unit_end] = state_.question.unit_alone;
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
-            if (notation[k]) continue;
+            if (notation[k] || (k >= unit_from && k < unit_end)) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return doubt(DoubtKind::UnmentionedOperation, {token.text});
@@ -401,7 +402,8 @@ private:
 
     void asked_quantity() {
         // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
-        if (asked_phrase_.head.empty() && !state_.question.asked_ratio) doubt(DoubtKind::NoAskedQuantity);
+        if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
+            doubt(DoubtKind::NoAskedQuantity);
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);

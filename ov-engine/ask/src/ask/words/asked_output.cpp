@@ -265,6 +265,18 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     return ratios.front();
 }
 
+// The asked range when it holds a unit alone after "how many" or "how much" ("How many
+// kg/s?"): the question asks for the quantity the unit measures. Empty when it holds more.
+std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
+    const auto [from, end] = range;
+    if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
+        (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
+        return {0, 0};
+    const std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), from - 1);
+    if (!run || from + run->count != end) return {0, 0};
+    return range;
+}
+
 std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                                             const ModelVocabulary& vocabulary) {
     if (tokens.empty()) return {};
@@ -291,6 +303,13 @@ void read_asked_phrase(QuestionWords& question) {
         question.asked_phrase.head.push_back(*quantity);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
+    question.unit_alone = unit_alone(tokens, question.asked_range);
+    // The unit's words and "/" name no quantity.
+    if (question.unit_alone.second > 0) {
+        question.asked_phrase = {};
+        question.asked_words.clear();
+        question.asked_ratio.reset();
+    }
 }
 
 namespace {
@@ -356,6 +375,17 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
         if (fitting.empty()) return {std::nullopt, true};
     }
     return among_tied(procedure, capability, outputs, question);
+}
+
+// The one output, counting its repeats in other units as one, of the dimension of the unit
+// the question asks in alone; none when no output or several are.
+AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                          const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.tokens);
+    if (fitting == nullptr) return {std::nullopt, true};
+    return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question.tokens), false};
 }
 
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
@@ -465,6 +495,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
                               const QuestionWords& question) {
     const std::vector<std::string>& words = question.asked_words;
     const std::optional<std::string> head = head_word(words);
+    if (question.unit_alone.second > 0) return by_unit_alone(procedure, capability, question);
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap(procedure, capability, question);
 
