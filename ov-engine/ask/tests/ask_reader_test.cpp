@@ -262,6 +262,10 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
     EXPECT_EQ(asked_phrase_words(tokens), (std::vector<std::string>{"lift"}));
     EXPECT_TRUE(asked_phrase_words(tokenize("Given a mass of 3 kg")).empty());
     EXPECT_EQ(asked_phrase_words(tokenize("What is v?")), (std::vector<std::string>{"v"}));
+    // A verb among the intent words after a question word of its clause is that question's verb.
+    EXPECT_EQ(asked_phrase_words(tokenize("What zonk number does the glim give at 3 m?")),
+              (std::vector<std::string>{"zonk", "number"}));
+    EXPECT_EQ(asked_phrase_words(tokenize("What is the glim here, find the zonk")), (std::vector<std::string>{"zonk"}));
     // Without an intent word, the sentence the question mark closes asks, not the first.
     EXPECT_EQ(asked_phrase_words(tokenize("Mass 3 kg, speed 4 m/s. Kinetic energy?")),
               (std::vector<std::string>{"kinetic", "energy"}));

@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 14> INTENT_WORDS = {
     "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
 };
 
+constexpr std::array<std::string_view, 4> QUESTION_WORDS = {"how", "what", "whats", "which"};
+
 constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
     "verify",   "check",  "show", "prove", "decide", "test",  "confirm", "is",    "are",     "does",
     "do",       "can",    "will", "would", "should", "could", "if",      "given", "suppose", "assume",
@@ -439,11 +441,20 @@ bool is_intent_word(const Token& token) {
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     size_t start = 0;
     bool intent_found = false;
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (is_intent_word(tokens[k])) {
-            start = k;
-            intent_found = true;
-        }
+    // "What speed does the engine give?": a verb among the intent words after a question word
+    // of its own clause is that question's verb, not a new request.
+    bool question_word_in_clause = false;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
+            question_word_in_clause = false;
+        if (!is_intent_word(tokens[k])) continue;
+        const bool question_word =
+            std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
+        if (!question_word && question_word_in_clause) continue;
+        question_word_in_clause = question_word_in_clause || question_word;
+        start = k;
+        intent_found = true;
+    }
     // Without an intent word, a question mark closes the sentence that asks: "TAS 200 m/s,
     // pressure altitude 6000 m. CAS?" asks in its last sentence, not its first.
     if (!intent_found && !tokens.empty() && tokens.back().text == "?")
