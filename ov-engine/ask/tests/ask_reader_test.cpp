@@ -152,6 +152,11 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet?", "h_abs", "", 3.5f},
         {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet in feet?", "h_abs_ft", "",
          2.0f},
+        // A closing sentence that states no value names the unit too.
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet? Answer in feet.",
+         "h_abs_ft", "", 2.0f},
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet? Say 3 in feet.", "h_abs",
+         "", 3.5f},
         {"aero_wing_loading", "W = 9 kN over S = 3 m^2. What is the wing loading in MPH?", "WS",
          "the question asks about 'mph', which this capability does not mention", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. Find its kinetic energy and double it", "E",

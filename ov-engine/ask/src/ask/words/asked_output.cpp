@@ -482,6 +482,26 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     return k;
 }
 
+namespace {
+
+// "... how long to climb? Answer in minutes.": a sentence after the asking one, stating no
+// value, that ends in "in" and a unit names the unit of the result.
+std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, size_t from) {
+    size_t in = tokens.size();
+    for (size_t k = from; k < tokens.size(); ++k) {
+        if (tokens[k].kind == TokenKind::Number) return std::nullopt;
+        if (tokens[k].lower == "in") in = k;
+    }
+    if (in == tokens.size()) return std::nullopt;
+    size_t end = tokens.size();
+    while (end > in + 1 && ends_sentence(tokens[end - 1])) --end;
+    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), in);
+    if (!run || in + 1 + run->count != end) return std::nullopt;
+    return run;
+}
+
+}  // namespace
+
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     for (size_t k = start; k < end; ++k) {
@@ -495,7 +515,7 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
     }
-    return std::nullopt;
+    return unit_in_closing_sentence(tokens, end);
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
