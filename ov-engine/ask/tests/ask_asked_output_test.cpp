@@ -9,6 +9,7 @@
 #include "ask/readers/reader_model.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/model_phrases.h"
+#include "ask/words/question_words.h"
 #include "ask/words/typed_numbers.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
@@ -123,6 +124,15 @@ TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
     // An aside in brackets between its words is no word of the name either.
     EXPECT_EQ(head("exit (wobble) speed"), (Words{"exit", "speed"}));
     EXPECT_EQ(head("glim factor (default 1)"), (Words{"glim", "factor"}));
+}
+
+// After a heading and a colon, a ratio written against a value labels it; it does not ask.
+TEST(AskAskedOutputWords, ARatioLabellingAValueAfterAColonIsNoAskedPhrase) {
+    using Words = std::vector<std::string>;
+    const std::vector<Token> tokens = tokenize("glim flux of a wobbler: Ae/At = 2.5, k = 2");
+    EXPECT_EQ(read_question_words(tokens).asked_phrase.head, (Words{"glim", "flux"}));
+    const std::vector<Token> asking = tokenize("wobbler with k = 2: glim flux ratio");
+    EXPECT_EQ(read_question_words(asking).asked_phrase.head, (Words{"glim", "flux", "ratio"}));
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         size_t value = k;
         while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
             ++value;
+        // A ratio written first ("Ae/At = 2.5") labels the value after it too.
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
+            value = ratio->end;
         const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
                                                   tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
         if (k >= colon + 2 && !labels_value) return {colon + 1, end};
