@@ -91,6 +91,8 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         {"test_glim", "Cg about the hub for q = 3 m/s and k = 2", "Cg_hub", std::nullopt},
         // A written ratio names its output exactly; the words before it say it again.
         {"test_glim", "Find the outer glim ratio r2/r1 for q = 3 m/s and k = 2", "r2_r1", std::nullopt},
+        // So does its symbol set after the asked words by a comma.
+        {"test_glim", "q = 3 m/s and k = 2. What is the outermost glim share, Fo?", "Fo", std::nullopt},
         // One letter names the one output written with it ...
         {"test_glim", "q = 3 m/s, k = 2: find Z", "Z", std::nullopt},
         // ... but not a letter an input is written with too.

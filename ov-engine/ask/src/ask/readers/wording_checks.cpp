@@ -74,6 +74,7 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
+        by_symbol_ = asked.by_symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
         // The words after it may still name one of its outputs ("Vs as an equivalent airspeed").
@@ -226,7 +227,7 @@ private:
         if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
             quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
             return;
-        if (state_.question.asked_ratio) return;
+        if (state_.question.asked_ratio || by_symbol_) return;
         // Nor one whose whole symbol the question asks for ("CDi", "M2").
         const std::vector<std::string>& asked = state_.question.asked_words;
         if (std::find(asked.begin(), asked.end(), target.whole_symbol) != asked.end()) return;
@@ -463,9 +464,10 @@ private:
 
     void asked_words_against_capability() {
         const WordSet& capability = capability_words();
-        // A written ratio that named the target ("L/D", "T2/T1") names it exactly: its symbols
-        // are no loose symbols, and the words before it ("static temperature ratio") say it again.
-        if (state_.reading.target && state_.question.asked_ratio) return;
+        // A written ratio that named the target ("L/D", "T2/T1"), or its symbol written after
+        // the asked words, names it exactly: its symbols are no loose symbols, and the words
+        // before it ("static temperature ratio") say it again.
+        if (state_.reading.target && (state_.question.asked_ratio || by_symbol_)) return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -522,6 +524,7 @@ private:
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
+    bool by_symbol_ = false;            // the question wrote the target's symbol after its words
     bool named_by_capability_ = false;  // the question asked for the capability itself ("Vs ...")
     WordSet asked_;
 };

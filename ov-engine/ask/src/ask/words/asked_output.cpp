@@ -393,6 +393,19 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
     return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question.tokens), false};
 }
 
+// "... the normal component of the upstream Mach number, Mn1?": an output's symbol, as the
+// model writes it, set after the asked words by a comma names that output.
+const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
+    const auto [start, end] = question.intent;
+    const std::span<const Token> tokens = question.tokens;
+    if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word ||
+        !is_symbol(tokens[end - 2], ","))
+        return nullptr;
+    for (const OutputSpec& output : procedure.outputs)
+        if (output.symbol == tokens[end - 1].text) return &output;
+    return nullptr;
+}
+
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
     if (procedure.outputs.empty() || capability.name_head != head) return {};
     for (const OutputSpec& output : procedure.outputs)
@@ -530,6 +543,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     const std::vector<std::string>& words = question.asked_words;
     const std::optional<std::string> head = head_word(words);
     if (question.unit_alone.second > 0) return by_unit_alone(procedure, capability, question);
+    if (const OutputSpec* written = symbol_after_comma(procedure, question)) return {written->symbol, false, true};
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap(procedure, capability, question);
 
