@@ -131,7 +131,7 @@ TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
 // After a heading and a colon, a ratio written against a value labels it; it does not ask.
 TEST(AskAskedOutputWords, ARatioLabellingAValueAfterAColonIsNoAskedPhrase) {
     using Words = std::vector<std::string>;
-    const std::vector<Token> tokens = tokenize("glim flux of a wobbler: Ae/At = 2.5, k = 2");
+    const std::vector<Token> tokens = tokenize("glim flux of a wobbler: Gx/Gy = 2.5, k = 2");
     EXPECT_EQ(read_question_words(tokens).asked_phrase.head, (Words{"glim", "flux"}));
     const std::vector<Token> asking = tokenize("wobbler with k = 2: glim flux ratio");
     EXPECT_EQ(read_question_words(asking).asked_phrase.head, (Words{"glim", "flux", "ratio"}));

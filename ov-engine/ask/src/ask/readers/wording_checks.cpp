@@ -150,7 +150,7 @@ private:
         const std::vector<std::string> asked_pieces = asked_symbol_pieces();
         for (const OutputSpec& output : procedure_.outputs) {
             if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
-            // A piece of the target's symbol the question asks by ("Cm" of Cm_c4) tells it from
+            // A piece of the target's symbol the question asks by ("Cg" of Cg_hub) tells it from
             // an output whose symbol lacks it.
             const std::vector<std::string> pieces = symbol_pieces(output.symbol);
             const auto lacks = [&](const std::string& piece) {
@@ -228,7 +228,7 @@ private:
             quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
             return;
         if (state_.question.asked_ratio || by_symbol_) return;
-        // Nor one whose whole symbol the question asks for ("CDi", "M2").
+        // Nor one whose whole symbol the question asks for ("Fi", "Z2").
         const std::vector<std::string>& asked = state_.question.asked_words;
         if (std::find(asked.begin(), asked.end(), target.whole_symbol) != asked.end()) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
@@ -464,9 +464,9 @@ private:
 
     void asked_words_against_capability() {
         const WordSet& capability = capability_words();
-        // A written ratio that named the target ("L/D", "T2/T1"), or its symbol written after
-        // the asked words, names it exactly: its symbols are no loose symbols, and the words
-        // before it ("static temperature ratio") say it again.
+        // A written ratio that named the target ("r2/r1"), or its symbol written after the
+        // asked words, names it exactly: its symbols are no loose symbols, and the words before
+        // it ("outer glim ratio") say it again.
         if (state_.reading.target && (state_.question.asked_ratio || by_symbol_)) return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];

@@ -86,7 +86,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
     };
-    // A clause that opens with a stop word states a condition ("..., at sea level?"), not the result.
+    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
         !is_phrase_stop_word(plain_word(tokens[k])))
         return {k, stop};
@@ -101,7 +101,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         size_t value = k;
         while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
             ++value;
-        // A ratio written first ("Ae/At = 2.5") labels the value after it too.
+        // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
         if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
             value = ratio->end;
         const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
@@ -393,8 +393,8 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
     return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question.tokens), false};
 }
 
-// "... the normal component of the upstream Mach number, Mn1?": an output's symbol, as the
-// model writes it, set after the asked words by a comma names that output.
+// "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
+// after the asked words by a comma names that output.
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
     const auto [start, end] = question.intent;
     const std::span<const Token> tokens = question.tokens;
@@ -457,7 +457,7 @@ bool is_intent_word(const Token& token) {
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     size_t start = 0;
     bool intent_found = false;
-    // "What speed does the engine give?": a verb among the intent words after a question word
+    // "What flux does the wobbler give?": a verb among the intent words after a question word
     // of its own clause is that question's verb, not a new request.
     bool question_word_in_clause = false;
     for (size_t k = 0; k < tokens.size(); ++k) {
@@ -500,7 +500,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
 
 namespace {
 
-// "... how long to climb? Answer in minutes.": a sentence after the asking one, stating no
+// "... how long does it wobble? Answer in minutes.": a sentence after the asking one, stating no
 // value, that ends in "in" and a unit names the unit of the result.
 std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, size_t from) {
     size_t in = tokens.size();
