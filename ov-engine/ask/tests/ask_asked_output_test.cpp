@@ -9,6 +9,7 @@
 #include "ask/readers/reader_model.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/model_phrases.h"
+#include "ask/words/question_words.h"
 #include "ask/words/typed_numbers.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
@@ -17,8 +18,8 @@ namespace ov {
 namespace {
 
 // A model of made-up words: one capability whose outputs share a noun and differ by a
-// modifier, a ratio written with symbols and a one-letter result; another whose one-letter
-// output shares its letter with an input.
+// modifier or by a piece of their symbols, a ratio written with symbols and a one-letter result;
+// one whose outputs are of two dimensions; one whose one-letter output shares its letter with an input.
 constexpr const char* ASKED_OUTPUT_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -36,7 +37,15 @@ constexpr const char* ASKED_OUTPUT_PACK = R"pack({
                  {"symbol": "Fi", "kind": "ratio", "meaning": "inner glim flux", "expr": {"s": "k"}},
                  {"symbol": "Fo", "kind": "ratio", "meaning": "outer glim flux", "expr": {"s": "k"}},
                  {"symbol": "r2_r1", "kind": "ratio", "meaning": "glim ratio r2/r1", "expr": {"s": "k"}},
-                 {"symbol": "Z", "kind": "ratio", "meaning": "zonk number", "expr": {"s": "k"}}]},
+                 {"symbol": "Z", "kind": "ratio", "meaning": "zonk number", "expr": {"s": "k"}},
+                 {"symbol": "Cg_hub", "kind": "ratio", "meaning": "gleep coefficient about the hub", "expr": {"s": "k"}},
+                 {"symbol": "Cg_rim", "kind": "ratio", "meaning": "gleep coefficient about the rim", "expr": {"s": "k"}},
+                 {"symbol": "Cz", "kind": "ratio", "meaning": "zonk coefficient", "expr": {"s": "k"}}]},
+    {"key": "test_pour", "name": "Pour of a wobbler", "method": "v = k", "primary": "v",
+     "topic": "wobblers", "keywords": ["pour"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
+     "outputs": [{"symbol": "v", "kind": "speed", "meaning": "pour speed", "expr": {"s": "k"}},
+                 {"symbol": "mp", "kind": "mass", "meaning": "poured mass", "expr": {"s": "k"}}]},
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
@@ -66,9 +75,9 @@ bool has_doubt(const Reading& reading, DoubtKind kind) {
                        [&](const Doubt& doubt) { return doubt.kind == kind; });
 }
 
-// The asked output named by its symbol, by a written ratio or by one letter, and the doubts
-// each leaves or does not leave.
-TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
+// The asked output named by its symbol, by a written ratio, by one letter or by a unit alone,
+// and the doubts each leaves or does not leave.
+TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
     const struct {
         const char* capability;
         const char* question;
@@ -78,12 +87,19 @@ TEST_F(AskAskedOutput, SymbolsAndWrittenRatiosNameTheResult) {
         // The whole symbol names the output: the modifier that tells it from the others need not be said.
         {"test_glim", "What is Fi for q = 3 m/s and k = 2?", "Fi", std::nullopt},
         {"test_glim", "What is the glim flux for q = 3 m/s and k = 2?", "F", std::nullopt},
+        // So does a piece of its symbol that the other outputs of its noun lack.
+        {"test_glim", "Cg about the hub for q = 3 m/s and k = 2", "Cg_hub", std::nullopt},
         // A written ratio names its output exactly; the words before it say it again.
         {"test_glim", "Find the outer glim ratio r2/r1 for q = 3 m/s and k = 2", "r2_r1", std::nullopt},
+        // So does its symbol set after the asked words by a comma.
+        {"test_glim", "q = 3 m/s and k = 2. What is the outermost glim share, Fo?", "Fo", std::nullopt},
         // One letter names the one output written with it ...
         {"test_glim", "q = 3 m/s, k = 2: find Z", "Z", std::nullopt},
         // ... but not a letter an input is written with too.
         {"test_blob", "m = 3 kg, find M", "M", DoubtKind::AskedAsSymbol},
+        // A unit alone after "how many" asks for the one output of its dimension.
+        {"test_pour", "Glim factor 2. How many kg?", "mp", std::nullopt},
+        {"test_pour", "Glim factor 2. How many m/s?", "v", std::nullopt},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);
@@ -110,6 +126,15 @@ TEST(AskAskedOutputWords, AFormulaAfterAMeaningIsNoWordOfIt) {
     // An aside in brackets between its words is no word of the name either.
     EXPECT_EQ(head("exit (wobble) speed"), (Words{"exit", "speed"}));
     EXPECT_EQ(head("glim factor (default 1)"), (Words{"glim", "factor"}));
+}
+
+// After a heading and a colon, a ratio written against a value labels it; it does not ask.
+TEST(AskAskedOutputWords, ARatioLabellingAValueAfterAColonIsNoAskedPhrase) {
+    using Words = std::vector<std::string>;
+    const std::vector<Token> tokens = tokenize("glim flux of a wobbler: Gx/Gy = 2.5, k = 2");
+    EXPECT_EQ(read_question_words(tokens).asked_phrase.head, (Words{"glim", "flux"}));
+    const std::vector<Token> asking = tokenize("wobbler with k = 2: glim flux ratio");
+    EXPECT_EQ(read_question_words(asking).asked_phrase.head, (Words{"glim", "flux", "ratio"}));
 }
 
 }  // namespace

@@ -152,6 +152,11 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet?", "h_abs", "", 3.5f},
         {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet in feet?", "h_abs_ft", "",
          2.0f},
+        // A closing sentence that states no value names the unit too.
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet? Answer in feet.",
+         "h_abs_ft", "", 2.0f},
+        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet? Say 3 in feet.", "h_abs",
+         "", 3.5f},
         {"aero_wing_loading", "W = 9 kN over S = 3 m^2. What is the wing loading in MPH?", "WS",
          "the question asks about 'mph', which this capability does not mention", 3.5f},
         {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. Find its kinetic energy and double it", "E",
@@ -278,6 +283,10 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
     EXPECT_EQ(asked_phrase_words(tokens), (std::vector<std::string>{"lift"}));
     EXPECT_TRUE(asked_phrase_words(tokenize("Given a mass of 3 kg")).empty());
     EXPECT_EQ(asked_phrase_words(tokenize("What is v?")), (std::vector<std::string>{"v"}));
+    // A verb among the intent words after a question word of its clause is that question's verb.
+    EXPECT_EQ(asked_phrase_words(tokenize("What zonk number does the glim give at 3 m?")),
+              (std::vector<std::string>{"zonk", "number"}));
+    EXPECT_EQ(asked_phrase_words(tokenize("What is the glim here, find the zonk")), (std::vector<std::string>{"zonk"}));
     // Without an intent word, the sentence the question mark closes asks, not the first.
     EXPECT_EQ(asked_phrase_words(tokenize("Mass 3 kg, speed 4 m/s. Kinetic energy?")),
               (std::vector<std::string>{"kinetic", "energy"}));

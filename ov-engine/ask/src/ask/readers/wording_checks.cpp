@@ -69,6 +69,7 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
+        by_symbol_ = asked.by_symbol;
         // A question that gives every input and asks for nothing but the capability itself
         // ("normal shock at Mach 2.5") asks for its main result.
         // The words after it may still name one of its outputs ("Vs as an equivalent airspeed").
@@ -141,8 +142,17 @@ private:
     // tells it from nothing need not be said.
     bool tells_from_other_output(const std::string& noun, const std::string& modifier) const {
         const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
+        const std::vector<std::string> asked_pieces = asked_symbol_pieces();
         for (const OutputSpec& output : procedure_.outputs) {
             if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
+            // A piece of the target's symbol the question asks by ("Cg" of Cg_hub) tells it from
+            // an output whose symbol lacks it.
+            const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+            const auto lacks = [&](const std::string& piece) {
+                return std::none_of(pieces.begin(), pieces.end(),
+                                    [&](const std::string& own) { return normalize_word(own) == piece; });
+            };
+            if (std::any_of(asked_pieces.begin(), asked_pieces.end(), lacks)) continue;
             const std::vector<std::string>& head = words_.of(output).head;
             if (head.empty() || normalize_word(head.back()) != noun) continue;
             const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
@@ -152,6 +162,18 @@ private:
             if (!has_modifier) return true;
         }
         return false;
+    }
+
+    // The asked words of two characters or more that are pieces of the target's symbol.
+    std::vector<std::string> asked_symbol_pieces() const {
+        std::vector<std::string> found;
+        for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
+            const std::string normal = normalize_word(piece);
+            const std::vector<std::string>& asked = state_.question.asked_words;
+            if (character_count(normal) >= 2 && std::find(asked.begin(), asked.end(), normal) != asked.end())
+                found.push_back(normal);
+        }
+        return found;
     }
 
     // "how long" asks for a time or a length: an output of another dimension is not what is asked.
@@ -212,7 +234,7 @@ private:
         if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
             quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
             return;
-        if (state_.question.asked_ratio || asked_by_whole_symbol()) return;
+        if (state_.question.asked_ratio || by_symbol_ || asked_by_whole_symbol()) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt(DoubtKind::UnsaidModifier, {*modifier});
@@ -260,9 +282,10 @@ private:
         // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
         const size_t from =
             start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
+        const auto [unit_from, unit_end] = state_.question.unit_alone;
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
-            if (notation[k]) continue;
+            if (notation[k] || (k >= unit_from && k < unit_end)) continue;
             if (token.kind == TokenKind::Symbol &&
                 (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
                 return doubt(DoubtKind::UnmentionedOperation, {token.text});
@@ -384,7 +407,8 @@ private:
 
     void asked_quantity() {
         // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
-        if (asked_phrase_.head.empty() && !state_.question.asked_ratio) doubt(DoubtKind::NoAskedQuantity);
+        if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
+            doubt(DoubtKind::NoAskedQuantity);
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
@@ -444,9 +468,10 @@ private:
 
     void asked_words_against_capability() {
         const WordSet& capability = capability_words();
-        // A written ratio that named the target ("L/D", "T2/T1") names it exactly: its symbols
-        // are no loose symbols, and the words before it ("static temperature ratio") say it again.
-        if (state_.reading.target && state_.question.asked_ratio) return;
+        // A written ratio that named the target ("r2/r1"), or its symbol written after the
+        // asked words, names it exactly: its symbols are no loose symbols, and the words before
+        // it ("outer glim ratio") say it again.
+        if (state_.reading.target && (state_.question.asked_ratio || by_symbol_)) return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -503,6 +528,7 @@ private:
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
+    bool by_symbol_ = false;            // the question wrote the target's symbol after its words
     bool named_by_capability_ = false;  // the question asked for the capability itself ("Vs ...")
     WordSet asked_;
 };

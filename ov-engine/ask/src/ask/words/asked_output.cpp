@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 14> INTENT_WORDS = {
     "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
 };
 
+constexpr std::array<std::string_view, 4> QUESTION_WORDS = {"how", "what", "whats", "which"};
+
 constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
     "verify",   "check",  "show", "prove", "decide", "test",  "confirm", "is",    "are",     "does",
     "do",       "can",    "will", "would", "should", "could", "if",      "given", "suppose", "assume",
@@ -84,7 +86,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
     };
-    // A clause that opens with a stop word states a condition ("..., at sea level?"), not the result.
+    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
         !is_phrase_stop_word(plain_word(tokens[k])))
         return {k, stop};
@@ -99,6 +101,9 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         size_t value = k;
         while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
             ++value;
+        // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
+            value = ratio->end;
         const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
                                                   tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
         if (k >= colon + 2 && !labels_value) return {colon + 1, end};
@@ -265,6 +270,18 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     return ratios.front();
 }
 
+// The asked range when it holds a unit alone after "how many" or "how much" ("How many
+// kg/s?"): the question asks for the quantity the unit measures. Empty when it holds more.
+std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
+    const auto [from, end] = range;
+    if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
+        (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
+        return {0, 0};
+    const std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), from - 1);
+    if (!run || from + run->count != end) return {0, 0};
+    return range;
+}
+
 std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                                             const ModelVocabulary& vocabulary) {
     if (tokens.empty()) return {};
@@ -291,6 +308,13 @@ void read_asked_phrase(QuestionWords& question) {
         question.asked_phrase.head.push_back(*quantity);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
+    question.unit_alone = unit_alone(tokens, question.asked_range);
+    // The unit's words and "/" name no quantity.
+    if (question.unit_alone.second > 0) {
+        question.asked_phrase = {};
+        question.asked_words.clear();
+        question.asked_ratio.reset();
+    }
 }
 
 namespace {
@@ -358,6 +382,30 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     return among_tied(procedure, capability, outputs, question);
 }
 
+// The one output, counting its repeats in other units as one, of the dimension of the unit
+// the question asks in alone; none when no output or several are.
+AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                          const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.tokens);
+    if (fitting == nullptr) return {std::nullopt, true};
+    return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question.tokens), false};
+}
+
+// "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
+// after the asked words by a comma names that output.
+const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
+    const auto [start, end] = question.intent;
+    const std::span<const Token> tokens = question.tokens;
+    if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word ||
+        !is_symbol(tokens[end - 2], ","))
+        return nullptr;
+    for (const OutputSpec& output : procedure.outputs)
+        if (output.symbol == tokens[end - 1].text) return &output;
+    return nullptr;
+}
+
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
     if (procedure.outputs.empty() || capability.name_head != head) return {};
     for (const OutputSpec& output : procedure.outputs)
@@ -409,11 +457,20 @@ bool is_intent_word(const Token& token) {
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     size_t start = 0;
     bool intent_found = false;
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (is_intent_word(tokens[k])) {
-            start = k;
-            intent_found = true;
-        }
+    // "What flux does the wobbler give?": a verb among the intent words after a question word
+    // of its own clause is that question's verb, not a new request.
+    bool question_word_in_clause = false;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
+            question_word_in_clause = false;
+        if (!is_intent_word(tokens[k])) continue;
+        const bool question_word =
+            std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
+        if (!question_word && question_word_in_clause) continue;
+        question_word_in_clause = question_word_in_clause || question_word;
+        start = k;
+        intent_found = true;
+    }
     // Without an intent word, a question mark closes the sentence that asks: "TAS 200 m/s,
     // pressure altitude 6000 m. CAS?" asks in its last sentence, not its first.
     if (!intent_found && !tokens.empty() && tokens.back().text == "?")
@@ -441,6 +498,26 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     return k;
 }
 
+namespace {
+
+// "... how long does it wobble? Answer in minutes.": a sentence after the asking one, stating no
+// value, that ends in "in" and a unit names the unit of the result.
+std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, size_t from) {
+    size_t in = tokens.size();
+    for (size_t k = from; k < tokens.size(); ++k) {
+        if (tokens[k].kind == TokenKind::Number) return std::nullopt;
+        if (tokens[k].lower == "in") in = k;
+    }
+    if (in == tokens.size()) return std::nullopt;
+    size_t end = tokens.size();
+    while (end > in + 1 && ends_sentence(tokens[end - 1])) --end;
+    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), in);
+    if (!run || in + 1 + run->count != end) return std::nullopt;
+    return run;
+}
+
+}  // namespace
+
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     for (size_t k = start; k < end; ++k) {
@@ -454,7 +531,7 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
     }
-    return std::nullopt;
+    return unit_in_closing_sentence(tokens, end);
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
@@ -465,6 +542,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
                               const QuestionWords& question) {
     const std::vector<std::string>& words = question.asked_words;
     const std::optional<std::string> head = head_word(words);
+    if (question.unit_alone.second > 0) return by_unit_alone(procedure, capability, question);
+    if (const OutputSpec* written = symbol_after_comma(procedure, question)) return {written->symbol, false, true};
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap(procedure, capability, question);
 

@@ -51,6 +51,7 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
 struct AskedOutput {
     std::optional<std::string> symbol;
     bool named = false;
+    bool by_symbol = false;  // the question writes the output's symbol after its words ("..., Fi?")
 };
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);

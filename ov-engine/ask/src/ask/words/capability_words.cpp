@@ -61,8 +61,8 @@ const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { retur
 
 namespace {
 
-// The meaning without an aside in brackets between two of its words: "exit (exhaust) velocity"
-// is an exit velocity.
+// The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a
+// rim speed.
 std::vector<Token> without_asides(std::span<const Token> meaning) {
     std::vector<Token> kept;
     for (size_t k = 0; k < meaning.size(); ++k) {
@@ -84,8 +84,8 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
 std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
     const std::vector<Token> meaning = without_asides(written);
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
-    // "specific impulse F/(mdot g0)", "impact pressure pt - p": the first term of a formula is
-    // no word of the name.
+    // "glim factor F/(q k)", "glim spread Fo - Fi": the first term of a formula is no word of
+    // the name.
     const auto operation = [](const Token& token) {
         return token.kind == TokenKind::Symbol &&
                (token.text == "/" || token.text == "-" || token.text == "+" || token.text == "*");

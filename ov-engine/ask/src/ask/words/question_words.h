@@ -28,6 +28,8 @@ struct QuestionWords {
     std::vector<std::string> asked_words;    // those words normalised, generic ones left out
     WordSet asked_pieces;                    // the content words of the asked head words
     std::optional<std::string> asked_ratio;  // the ratio written in the asked phrase
+    // [first, end) of a unit that alone is the asked phrase ("how many kg/s"); empty when none.
+    std::pair<size_t, size_t> unit_alone{0, 0};
 };
 
 // Every word piece of the question, normalised, with the model's words for those it writes

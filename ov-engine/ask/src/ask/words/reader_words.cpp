@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 14> HEAD_ENDING_VERBS = {
     "requires", "go",   "goes",   "corresponds", "correspond", "based", "including"};
 
 // An article after the first word of a head opens another noun phrase: "the speed below a
-// rotor" asks for the speed; after a lone word, the word was a verb ("size the throat").
+// wobbler" asks for the speed; after a lone word, the word was a verb ("size the wobbler").
 constexpr std::array<std::string_view, 3> ARTICLES = {"a", "an", "the"};
 
 // "as" opens a tail too: "stall speed as an equivalent airspeed" says which stall speed.
@@ -151,7 +151,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             break;
         }
     }
-    // "lift coefficient gives minimum drag": what a verb ending the head says of it qualifies it as a tail does.
+    // "glim factor gives minimum zonk": what a verb ending the head says of it qualifies it as a tail does.
     if (q >= end || !(listed(TAIL_OPENERS, tokens[q].lower) || listed(HEAD_ENDING_VERBS, tokens[q].lower)))
         return phrase;
     for (size_t k = q + 1; k < end && phrase.tail.size() < MAX_TAIL_WORDS; ++k) {
