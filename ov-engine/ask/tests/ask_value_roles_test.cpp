@@ -113,6 +113,17 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
          R"({"M1":3.0,"theta":"10 deg"})",
          {},
          "beta_deg"},
+        // A "/" between two things that are no quantities, or in a unit, is no division.
+        {"test_ramp",
+         "Find M2 for a foo/bar ramp at M1 = 3 and turn angle 5 deg",
+         R"({"M1":3.0,"theta":"5 deg"})",
+         {},
+         "M2"},
+        {"test_ramp",
+         "Find M2 / turn angle for M1 = 3 and turn angle 5 deg",
+         R"({"M1":3.0,"theta":"5 deg"})",
+         {DoubtKind::UnmentionedOperation},
+         "M2"},
         // The name of a unit ("in deg") describes no result: the value's dimension tells.
         {"test_ramp",
          "Find the spray angle in deg for M1 = 3 and 5 deg",

@@ -234,6 +234,24 @@ private:
                            [&](const IndexField& field) { return field.words.contains(word); });
     }
 
+    // Whether the word names a quantity of the model: a symbol or a word of an input's or output's name.
+    bool names_quantity(const Token& token) const {
+        if (token.kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(token.lower);
+        return state_.reader.is_symbol(word) || state_.reader.quantity_words.contains(word);
+    }
+
+    // Whether the "/" at `k` divides a quantity ("p/p*", "m/(CD A)", "E / 2"), rather than
+    // writes a unit ("kg/s", "250 deg / 40 km/h"), a pair of things ("kerosene/LOX") or two
+    // names of one thing ("Carson speed / best range speed").
+    bool divides_quantities(size_t k) const {
+        if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
+        if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
+        const Token& after = tokens_[k + 1];
+        return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
+               names_quantity(after);
+    }
+
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
@@ -268,8 +286,8 @@ private:
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k]) continue;
-            if (token.kind == TokenKind::Symbol &&
-                (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
+            if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
+                                                    (token.text == "/" && divides_quantities(k))))
                 return doubt(DoubtKind::UnmentionedOperation, {token.text});
             if (token.kind != TokenKind::Word) continue;
             const bool capitals = in_capitals(token.text);
