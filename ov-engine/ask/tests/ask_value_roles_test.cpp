@@ -90,6 +90,8 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
     const RoleCase cases[] = {
         {"test_drop", "drop factor at 25 km height for H = 7.5 km", R"({"h":"25 km","H":"7.5 km"})", {}, "f"},
         {"test_drop", "drop factor for h = 7.5 km and H = 25 km", R"({"h":"7.5 km","H":"25 km"})", {}, "f"},
+        // A heading before a colon does not name the value right after it when its own words follow.
+        {"test_drop", "Drop factor of a scale fall: 25 km height, 7 km fall scale", R"({"h":"25 km","H":"7 km"})", {}, "f"},
         {"test_ramp",
          "Find Mn1 for a ramp with M1 = 5 and turn angle 20 deg",
          R"({"M1":5.0,"theta":"20 deg"})",
