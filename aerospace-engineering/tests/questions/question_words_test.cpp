@@ -143,6 +143,24 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
     }
 }
 
+// A conversion asks for what it converts to; the geopotential altitude is the geopotential height.
+TEST(QuestionWords, AConversionAsksForWhatItConvertsTo) {
+    const ReadCase cases[] = {
+        {"Convert a geometric altitude of 20 km to geopotential altitude.", "aero_geopotential_altitude", "H", {}},
+        {"Convert 300 km/h CAS to TAS at 3,000 m pressure altitude on a standard day.",
+         "aero_true_airspeed_from_calibrated",
+         "TAS",
+         {}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"target"}), c.target);
+    }
+}
+
 // A word outside the capability vetoes it only when another capability uses the word and takes
 // the same values: an engine's power, a rate of climb written ROC, a jet's stall speed.
 TEST(QuestionWords, UnusedWordsVetoOnlyForARival) {

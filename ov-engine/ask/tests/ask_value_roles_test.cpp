@@ -6,6 +6,7 @@
 
 #include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
+#include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
@@ -91,7 +92,11 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
         {"test_drop", "drop factor at 25 km height for H = 7.5 km", R"({"h":"25 km","H":"7.5 km"})", {}, "f"},
         {"test_drop", "drop factor for h = 7.5 km and H = 25 km", R"({"h":"7.5 km","H":"25 km"})", {}, "f"},
         // A heading before a colon does not name the value right after it when its own words follow.
-        {"test_drop", "Drop factor of a scale fall: 25 km height, 7 km fall scale", R"({"h":"25 km","H":"7 km"})", {}, "f"},
+        {"test_drop",
+         "Drop factor of a scale fall: 25 km height, 7 km fall scale",
+         R"({"h":"25 km","H":"7 km"})",
+         {},
+         "f"},
         {"test_ramp",
          "Find Mn1 for a ramp with M1 = 5 and turn angle 20 deg",
          R"({"M1":5.0,"theta":"20 deg"})",
@@ -134,6 +139,18 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
          "beta_deg"},
     };
     expect_cases(cases);
+}
+
+// "convert A to B" asks for B.
+TEST(AskAskedPhrase, ConvertAsksForWhatItConvertsTo) {
+    const auto asked_head = [](std::string_view question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return read_question_words(tokens).asked_phrase.head;
+    };
+    EXPECT_EQ(asked_head("Convert a blip height of 20 km to zorb height."),
+              (std::vector<std::string>{"zorb", "height"}));
+    EXPECT_EQ(asked_head("convert 300 km/h blip speed into zorb speed at 3 km"),
+              (std::vector<std::string>{"zorb", "speed"}));
 }
 
 // A possessive names its owner, so a word listed for its owner finds it; hyphens still part words.

@@ -14,9 +14,9 @@
 namespace ov {
 namespace {
 
-constexpr std::array<std::string_view, 14> INTENT_WORDS = {
-    "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
-    "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
+constexpr std::array<std::string_view, 15> INTENT_WORDS = {
+    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",  "compute",
+    "express", "predict", "estimate", "evaluate", "calculate", "determine", "convert",
 };
 
 constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
@@ -430,6 +430,10 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
 
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     size_t k = intent + 1;
+    // "convert A to B" asks for B.
+    if (tokens[intent].lower == "convert")
+        for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
+            if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
         std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
         return k;
