@@ -67,6 +67,12 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
     return nullptr;
 }
 
+// A word the capability does not use, in the question or among the words after the asked one
+// ("KEAS for a jet"): the decision rule judges it.
+bool judged_by_rival(const Doubt& doubt) {
+    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord;
+}
+
 }  // namespace
 
 void judge_unused_words(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
@@ -78,7 +84,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
         const ProcedureSpec* procedure = find_procedure(model.procedures, readings[r].capability);
         if (procedure == nullptr) continue;
         for (const Doubt& doubt : readings[r].doubts)
-            if (doubt.kind == DoubtKind::UnmentionedWord && !doubt.details.empty() &&
+            if (judged_by_rival(doubt) && !doubt.details.empty() &&
                 rival_using(model, reader, readings, readings[r], doubt.details.front()) == nullptr)
                 cleared[r].push_back(doubt.details.front());
         const CapabilityWords& own = reader.words_of(*procedure);
@@ -93,7 +99,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
     }
     for (size_t r = 0; r < readings.size(); ++r) {
         std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::UnmentionedWord && !doubt.details.empty() &&
+            return judged_by_rival(doubt) && !doubt.details.empty() &&
                    std::find(cleared[r].begin(), cleared[r].end(), doubt.details.front()) != cleared[r].end();
         });
         const bool noted = std::any_of(readings[r].doubts.begin(), readings[r].doubts.end(),
