@@ -54,7 +54,8 @@ std::vector<DoubtKind> blip_doubts(const ModelPack& model, std::string_view ques
 }
 
 // A word after the asked one that the capability does not use ("for a zorb pod") vetoes it only
-// when another capability uses the word, reads the same values and gives the asked quantity.
+// when another capability uses the word, reads the same values with no doubt on them and gives the
+// asked quantity.
 TEST(AskUnusedWords, AWordAfterTheAskedOneVetoesOnlyForARival) {
     const char* question = "What is the blip speed for a zorb pod of 3 kg?";
     const ModelPack without_rival = testing::load_fixture_pack(pod_pack(false));
@@ -62,6 +63,9 @@ TEST(AskUnusedWords, AWordAfterTheAskedOneVetoesOnlyForARival) {
     const ModelPack with_rival = testing::load_fixture_pack(pod_pack(true));
     EXPECT_EQ(blip_doubts(with_rival, question),
               (std::vector<DoubtKind>{DoubtKind::UnmentionedWord, DoubtKind::UnnamedResultWord}));
+    // A rival in doubt on a value it placed does not read the question's values.
+    EXPECT_EQ(blip_doubts(with_rival, "What is the blip speed for a zorb pod with m = 3 kg, m = 4 kg?"),
+              std::vector<DoubtKind>{DoubtKind::GivenTwice});
 }
 
 }  // namespace
