@@ -153,6 +153,17 @@ TEST(AskAskedPhrase, ConvertAsksForWhatItConvertsTo) {
               (std::vector<std::string>{"zorb", "speed"}));
 }
 
+// "how long will it take to X" asks about X, not about taking.
+TEST(AskAskedPhrase, WhatItTakesIsWhatFollowsTo) {
+    const auto asked_head = [](std::string_view question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return read_question_words(tokens).asked_phrase.head;
+    };
+    EXPECT_EQ(asked_head("How long will it take to zorb down 50 m?"), (std::vector<std::string>{"zorb", "down"}));
+    EXPECT_EQ(asked_head("how long does it take to blip"), (std::vector<std::string>{"blip"}));
+    EXPECT_EQ(asked_head("How long is the blip period?"), (std::vector<std::string>{"blip", "period"}));
+}
+
 // A possessive names its owner, so a word listed for its owner finds it; hyphens still part words.
 TEST(AskWordPieces, APossessiveIsItsOwner) {
     EXPECT_EQ(word_pieces(tokenize("Zorb's orbit")), (std::vector<std::string>{"zorb", "orbit"}));

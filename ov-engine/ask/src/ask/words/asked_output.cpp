@@ -439,6 +439,12 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         return k;
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
+    // "how long will it take to glide down": what it takes is what follows "to".
+    const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
+        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+    };
+    size_t take = is(k, {"it", "they"}) ? k + 1 : k;
+    if (is(take, {"take", "takes", "took"}) && is(take + 1, {"to"})) return take + 2;
     return k;
 }
 
