@@ -153,6 +153,18 @@ TEST(AskAskedPhrase, ConvertAsksForWhatItConvertsTo) {
               (std::vector<std::string>{"zorb", "speed"}));
 }
 
+// Without an intent word, the closing clause asks, unless it opens with a preposition: then it
+// states a condition and the question asks from its start.
+TEST(AskAskedPhrase, AClosingConditionDoesNotAsk) {
+    const auto asked_head = [](std::string_view question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return read_question_words(tokens).asked_phrase.head;
+    };
+    EXPECT_EQ(asked_head("blip mass 3 kg, zorb height?"), (std::vector<std::string>{"zorb", "height"}));
+    EXPECT_EQ(asked_head("zorb height for a blip of 3 kg, at sea level?"),
+              (std::vector<std::string>{"zorb", "height"}));
+}
+
 // "how long will it take to X" asks about X, not about taking.
 TEST(AskAskedPhrase, WhatItTakesIsWhatFollowsTo) {
     const auto asked_head = [](std::string_view question) {

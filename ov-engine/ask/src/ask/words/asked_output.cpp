@@ -84,7 +84,10 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
     };
-    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1)) return {k, stop};
+    // A closing clause that opens with a preposition ("..., at sea level?") states a condition.
+    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
+        !is_phrase_stop_word(plain_word(tokens[k])))
+        return {k, stop};
     // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
     size_t colon = start;
