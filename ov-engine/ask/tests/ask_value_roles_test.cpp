@@ -178,7 +178,7 @@ TEST(AskAskedPhrase, WhatItTakesIsWhatFollowsTo) {
 
 // A possessive names its owner, so a word listed for its owner finds it; hyphens still part words.
 TEST(AskWordPieces, APossessiveIsItsOwner) {
-    EXPECT_EQ(word_pieces(tokenize("Zorb's orbit")), (std::vector<std::string>{"zorb", "orbit"}));
+    EXPECT_EQ(word_pieces(tokenize("Zorb's path")), (std::vector<std::string>{"zorb", "path"}));
     EXPECT_EQ(word_pieces(tokenize("the plinks' blip-rate")),
               (std::vector<std::string>{"the", "plinks", "blip", "rate"}));
 }

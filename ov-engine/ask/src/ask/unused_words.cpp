@@ -86,7 +86,7 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
 }
 
 // A word the capability does not use, in the question or among the words after the asked one
-// ("KEAS for a jet"): the decision rule judges it.
+// ("blip speed for a zorb pod"): the decision rule judges it.
 bool judged_by_rival(const Doubt& doubt) {
     return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord;
 }

@@ -197,7 +197,7 @@ private:
         doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
     }
 
-    // The asked words hold the target's whole symbol ("Mn1"), which names that one output.
+    // The asked words hold the target's whole symbol ("Zb1"), which names that one output.
     bool asked_by_whole_symbol() const {
         std::string whole = lower_case(target_output_->symbol);
         std::erase(whole, '_');
@@ -241,9 +241,9 @@ private:
         return state_.reader.is_symbol(word) || state_.reader.quantity_words.contains(word);
     }
 
-    // Whether the "/" at `k` divides a quantity ("p/p*", "m/(CD A)", "E / 2"), rather than
-    // writes a unit ("kg/s", "250 deg / 40 km/h"), a pair of things ("kerosene/LOX") or two
-    // names of one thing ("Carson speed / best range speed").
+    // Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than
+    // writes a unit ("kg/s", "250 deg / 40 km/h"), a pair of things ("salt/pepper") or two
+    // names of one thing ("blip speed / best zorb speed").
     bool divides_quantities(size_t k) const {
         if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
         if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number

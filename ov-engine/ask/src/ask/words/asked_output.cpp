@@ -84,7 +84,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
     };
-    // A closing clause that opens with a preposition ("..., at sea level?") states a condition.
+    // A closing clause that opens with a preposition ("..., at room temperature?") states a condition.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
         !is_phrase_stop_word(plain_word(tokens[k])))
         return {k, stop};
@@ -442,7 +442,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         return k;
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
-    // "how long will it take to glide down": what it takes is what follows "to".
+    // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
         return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
     };
