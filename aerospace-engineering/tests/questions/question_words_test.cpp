@@ -158,6 +158,52 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
     }
 }
 
+// "Best" climbs are the maximum ones, and the asked words pick the capability whose result they
+// fit best: the maximum climb angle, not the climb angle at the best rate of climb.
+TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
+    const ReadCase cases[] = {
+        {"Jet: weight 18,000 lb, wing area 232 ft^2, CD0 0.02, aspect ratio 7.8, e = 0.81, 5000 lbf of thrust at sea "
+         "level. What's the maximum climb angle?",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {}},
+        {"best angle of climb for a jet weighing 80 kN with a 28 m2 wing, 25 kN thrust, CD0 0.021, AR 7.2, e 0.8, at "
+         "3 km altitude?",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {}},
+        {"best rate of climb for a jet, 70 kN weight, 27 m² wing, at 2000 m, 20 kN thrust, CD0 .024, AR 8, e .78",
+         "aero_max_rate_of_climb_jet",
+         "RC_max",
+         {}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"target"}), c.target);
+    }
+}
+
+// A conversion asks for what it converts to; the geopotential altitude is the geopotential height.
+TEST(QuestionWords, AConversionAsksForWhatItConvertsTo) {
+    const ReadCase cases[] = {
+        {"Convert a geometric altitude of 20 km to geopotential altitude.", "aero_geopotential_altitude", "H", {}},
+        {"Convert 300 km/h CAS to TAS at 3,000 m pressure altitude on a standard day.",
+         "aero_true_airspeed_from_calibrated",
+         "TAS",
+         {}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"target"}), c.target);
+    }
+}
+
 // A word outside the capability vetoes it only when another capability uses the word and takes
 // the same values: an engine's power, a rate of climb written ROC, a jet's stall speed.
 TEST(QuestionWords, UnusedWordsVetoOnlyForARival) {

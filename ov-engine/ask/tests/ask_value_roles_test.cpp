@@ -6,6 +6,7 @@
 
 #include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
+#include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask_test_pack.h"
 #include "engine/solve/find_procedure.h"
@@ -90,6 +91,12 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
     const RoleCase cases[] = {
         {"test_drop", "drop factor at 25 km height for H = 7.5 km", R"({"h":"25 km","H":"7.5 km"})", {}, "f"},
         {"test_drop", "drop factor for h = 7.5 km and H = 25 km", R"({"h":"7.5 km","H":"25 km"})", {}, "f"},
+        // A heading before a colon does not name the value right after it when its own words follow.
+        {"test_drop",
+         "Drop factor of a scale fall: 25 km height, 7 km fall scale",
+         R"({"h":"25 km","H":"7 km"})",
+         {},
+         "f"},
         {"test_ramp",
          "Find Mn1 for a ramp with M1 = 5 and turn angle 20 deg",
          R"({"M1":5.0,"theta":"20 deg"})",
@@ -113,6 +120,17 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
          R"({"M1":3.0,"theta":"10 deg"})",
          {},
          "beta_deg"},
+        // A "/" between two things that are no quantities, or in a unit, is no division.
+        {"test_ramp",
+         "Find M2 for a foo/bar ramp at M1 = 3 and turn angle 5 deg",
+         R"({"M1":3.0,"theta":"5 deg"})",
+         {},
+         "M2"},
+        {"test_ramp",
+         "Find M2 / turn angle for M1 = 3 and turn angle 5 deg",
+         R"({"M1":3.0,"theta":"5 deg"})",
+         {DoubtKind::UnmentionedOperation},
+         "M2"},
         // The name of a unit ("in deg") describes no result: the value's dimension tells.
         {"test_ramp",
          "Find the spray angle in deg for M1 = 3 and 5 deg",
@@ -123,9 +141,44 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
     expect_cases(cases);
 }
 
+// "convert A to B" asks for B.
+TEST(AskAskedPhrase, ConvertAsksForWhatItConvertsTo) {
+    const auto asked_head = [](std::string_view question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return read_question_words(tokens).asked_phrase.head;
+    };
+    EXPECT_EQ(asked_head("Convert a blip height of 20 km to zorb height."),
+              (std::vector<std::string>{"zorb", "height"}));
+    EXPECT_EQ(asked_head("convert 300 km/h blip speed into zorb speed at 3 km"),
+              (std::vector<std::string>{"zorb", "speed"}));
+}
+
+// Without an intent word, the closing clause asks, unless it opens with a preposition: then it
+// states a condition and the question asks from its start.
+TEST(AskAskedPhrase, AClosingConditionDoesNotAsk) {
+    const auto asked_head = [](std::string_view question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return read_question_words(tokens).asked_phrase.head;
+    };
+    EXPECT_EQ(asked_head("blip mass 3 kg, zorb height?"), (std::vector<std::string>{"zorb", "height"}));
+    EXPECT_EQ(asked_head("zorb height for a blip of 3 kg, at sea level?"),
+              (std::vector<std::string>{"zorb", "height"}));
+}
+
+// "how long will it take to X" asks about X, not about taking.
+TEST(AskAskedPhrase, WhatItTakesIsWhatFollowsTo) {
+    const auto asked_head = [](std::string_view question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return read_question_words(tokens).asked_phrase.head;
+    };
+    EXPECT_EQ(asked_head("How long will it take to zorb down 50 m?"), (std::vector<std::string>{"zorb", "down"}));
+    EXPECT_EQ(asked_head("how long does it take to blip"), (std::vector<std::string>{"blip"}));
+    EXPECT_EQ(asked_head("How long is the blip period?"), (std::vector<std::string>{"blip", "period"}));
+}
+
 // A possessive names its owner, so a word listed for its owner finds it; hyphens still part words.
 TEST(AskWordPieces, APossessiveIsItsOwner) {
-    EXPECT_EQ(word_pieces(tokenize("Zorb's orbit")), (std::vector<std::string>{"zorb", "orbit"}));
+    EXPECT_EQ(word_pieces(tokenize("Zorb's path")), (std::vector<std::string>{"zorb", "path"}));
     EXPECT_EQ(word_pieces(tokenize("the plinks' blip-rate")),
               (std::vector<std::string>{"the", "plinks", "blip", "rate"}));
 }

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ask/ask_result.h"
+#include "ask/asked_fit.h"
 #include "ask/choose_reading.h"
 #include "ask/documented_questions.h"
 #include "ask/outside_model.h"
@@ -311,6 +312,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const QuestionWords as_written = read_question_words(worded, reader->vocabulary);
     judge_unused_words(model, *index, *reader, as_written, readings);
     doubt_unsaid_modifiers(model, *reader, as_written, readings);
+    doubt_outputs_fitting_less(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);

@@ -51,20 +51,44 @@ bool reads_asked_quantity(const Reading& reading) {
     });
 }
 
+// Whether a reading placed the question's values with no doubt on any of them.
+bool reads_values_plainly(const Reading& reading) {
+    return std::none_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+        switch (doubt.kind) {
+            case DoubtKind::UnreadExpression:
+            case DoubtKind::UnitMissing:
+            case DoubtKind::UnitOnPureNumber:
+            case DoubtKind::GivenTwice:
+            case DoubtKind::PairsList:
+            case DoubtKind::NotNumberList:
+            case DoubtKind::ListsUnclear:
+            case DoubtKind::ValueDescribesResult:
+            case DoubtKind::SeveralValues: return true;
+            default: return false;
+        }
+    });
+}
+
 // The reading of another capability that uses the word, takes the question's values (all of
-// them placed, none missing, at least as many as this reading placed) and gives the asked
+// them placed with no doubt, none missing, at least as many as this reading placed) and gives the asked
 // quantity: one that cannot answer the question is no rival ("geostationary" of a circular
 // orbit beside the coverage of a satellite at that altitude).
 const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, const std::vector<Reading>& readings,
                            const Reading& reading, const std::string& word) {
     for (const Reading& other : readings) {
         if (other.capability == reading.capability || other.unread > 0 || !other.needs.empty() ||
-            other.inputs.size() < reading.inputs.size() || !reads_asked_quantity(other))
+            other.inputs.size() < reading.inputs.size() || !reads_values_plainly(other) || !reads_asked_quantity(other))
             continue;
         const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
         if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
     }
     return nullptr;
+}
+
+// A word the capability does not use, in the question or among the words after the asked one
+// ("blip speed for a zorb pod"): the decision rule judges it.
+bool judged_by_rival(const Doubt& doubt) {
+    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord;
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
         const ProcedureSpec* procedure = find_procedure(model.procedures, readings[r].capability);
         if (procedure == nullptr) continue;
         for (const Doubt& doubt : readings[r].doubts)
-            if (doubt.kind == DoubtKind::UnmentionedWord && !doubt.details.empty() &&
+            if (judged_by_rival(doubt) && !doubt.details.empty() &&
                 rival_using(model, reader, readings, readings[r], doubt.details.front()) == nullptr)
                 cleared[r].push_back(doubt.details.front());
         const CapabilityWords& own = reader.words_of(*procedure);
@@ -93,7 +117,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
     }
     for (size_t r = 0; r < readings.size(); ++r) {
         std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::UnmentionedWord && !doubt.details.empty() &&
+            return judged_by_rival(doubt) && !doubt.details.empty() &&
                    std::find(cleared[r].begin(), cleared[r].end(), doubt.details.front()) != cleared[r].end();
         });
         const bool noted = std::any_of(readings[r].doubts.begin(), readings[r].doubts.end(),

@@ -271,7 +271,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
 }
 
 // An output's dimension: its kind's, or for a plain number written in a named unit ("deg",
-// "kt"), the unit's.
+// "km/h"), the unit's.
 Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
     const auto kind = state.model.kinds.find(output.kind);
     const Dimension dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
@@ -282,8 +282,8 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
 
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
-// value are all the input's ("area ratio A/A* at Mach 3", "density altitude at pressure
-// altitude 5000 ft", "a shock at Mach 2" beside a result that is a Mach number too).
+// value are all the input's ("zorb ratio Z/Z* at blip 3", "zorb height at pod height 50 m",
+// "a ramp at blip number 2" beside a result that is a blip number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output) {
     // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is

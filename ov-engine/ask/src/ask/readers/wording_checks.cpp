@@ -214,7 +214,7 @@ private:
         doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
     }
 
-    // The asked words hold the target's whole symbol ("Mn1"), which names that one output.
+    // The asked words hold the target's whole symbol ("Zb1"), which names that one output.
     bool asked_by_whole_symbol() const {
         std::string whole = lower_case(target_output_->symbol);
         std::erase(whole, '_');
@@ -249,6 +249,24 @@ private:
     static bool document_has_word(const IndexDoc& doc, const std::string& word) {
         return std::any_of(doc.fields.begin(), doc.fields.end(),
                            [&](const IndexField& field) { return field.words.contains(word); });
+    }
+
+    // Whether the word names a quantity of the model: a symbol or a word of an input's or output's name.
+    bool names_quantity(const Token& token) const {
+        if (token.kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(token.lower);
+        return state_.reader.is_symbol(word) || state_.reader.quantity_words.contains(word);
+    }
+
+    // Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than
+    // writes a unit ("kg/s", "250 deg / 40 km/h"), a pair of things ("salt/pepper") or two
+    // names of one thing ("blip speed / best zorb speed").
+    bool divides_quantities(size_t k) const {
+        if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
+        if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
+        const Token& after = tokens_[k + 1];
+        return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
+               names_quantity(after);
     }
 
     void mention_check() {
@@ -286,8 +304,8 @@ private:
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
             if (notation[k] || (k >= unit_from && k < unit_end)) continue;
-            if (token.kind == TokenKind::Symbol &&
-                (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|"))
+            if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
+                                                    (token.text == "/" && divides_quantities(k))))
                 return doubt(DoubtKind::UnmentionedOperation, {token.text});
             if (token.kind != TokenKind::Word) continue;
             const bool capitals = in_capitals(token.text);

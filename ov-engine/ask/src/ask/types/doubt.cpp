@@ -40,6 +40,8 @@ std::string doubt_text(const Doubt& doubt) {
             return "the question asks about a result of '" + first + "', which this capability does not name";
         case DoubtKind::WordOfAnother:
             return "the question says '" + first + "', a word of " + second + ", which reads the same values";
+        case DoubtKind::FitsAnotherResult:
+            return "the asked '" + first + "' names a result of " + second + ", not this one";
         case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
         case DoubtKind::NotGivenByPhrase: return "the " + second + " is not that of '" + first + "'";
         case DoubtKind::MeaningChangingWord:

@@ -34,6 +34,7 @@ enum class DoubtKind {
     NotGivenByPhrase,        // the phrase read as a value, the asked output's meaning
     MeaningChangingWord,     // the word
     WordOfAnother,           // the word, the display name of the capability that uses it
+    FitsAnotherResult,       // the asked word this result lacks, the name of the capability whose result has it
     // The relations reader's notes.
     UnreadWording,  // the phrase
     StateOfQuantity,

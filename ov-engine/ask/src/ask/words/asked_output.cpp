@@ -14,9 +14,9 @@
 namespace ov {
 namespace {
 
-constexpr std::array<std::string_view, 14> INTENT_WORDS = {
-    "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
-    "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
+constexpr std::array<std::string_view, 15> INTENT_WORDS = {
+    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",  "compute",
+    "express", "predict", "estimate", "evaluate", "calculate", "determine", "convert",
 };
 
 constexpr std::array<std::string_view, 4> QUESTION_WORDS = {"how", "what", "whats", "which"};
@@ -490,11 +490,21 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
 
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     size_t k = intent + 1;
+    // "convert A to B" asks for B.
+    if (tokens[intent].lower == "convert")
+        for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
+            if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
         std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
         return k;
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
+    // "how long will it take to cool down": what it takes is what follows "to".
+    const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
+        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+    };
+    size_t take = is(k, {"it", "they"}) ? k + 1 : k;
+    if (is(take, {"take", "takes", "took"}) && is(take + 1, {"to"})) return take + 2;
     return k;
 }
 

@@ -182,12 +182,16 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
     if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word)
         if (const auto end = vocabulary.end_words.find(tokens[position - 1].lower); end != vocabulary.end_words.end())
             for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
+    // A value with words of its own after it ("150 kg mass") is named by them.
+    const size_t next = position + span + 1;
+    const bool named_after = next < tokens.size() && tokens[next].kind == TokenKind::Word && !ends_clause(tokens[next]);
     size_t read = 0;
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
         if (ends_clause(token)) break;
-        // "pitot: static pressure 226 hPa": a colon after the value's own words ends a heading.
-        if (token.text == ":" && read > 0) break;
+        // "gauge: static pressure 226 hPa", "pod drop: 150 kg mass": a colon after the value's own
+        // words, or before a value its words follow, ends a heading.
+        if (token.text == ":" && (read > 0 || named_after)) break;
         if (token.kind != TokenKind::Word) continue;
         add_context_pieces(context, token, read < 2 ? 1.0f : 0.8f);
         ++read;
