@@ -16,7 +16,8 @@ namespace ov {
 namespace {
 
 // A model whose inputs come in pairs of one quantity (the two ends of a change), with a
-// subscripted symbol, a Greek one, a temperature, a glide and a wind written as a code of two numbers.
+// subscripted symbol, a Greek one, a temperature, a glide, a loop whose high point is optional and a
+// wind written as a code of two numbers.
 constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -31,6 +32,7 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {
     "end_words": [{"before": "from", "meaning": ["starting", "initial"]}, {"before": "to", "meaning": ["final"]}],
+    "implied_inputs": [{"phrase": "round", "meaning": "high", "unit": "m", "value": ""}],
     "values_read_as": [{"from": "1", "to": "deg", "meaning": "course", "factor": 1, "as": "degrees"},
                        {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
     "number_codes": [{"word": "wind", "digits": 0, "separator": "/",
@@ -71,6 +73,12 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
      "outputs": [{"symbol": "R", "kind": "length", "meaning": "glide range", "expr": {"s": "dh"}},
                  {"symbol": "time", "kind": "ratio", "meaning": "time aloft", "expr": {"s": "LD"}}]},
+    {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
+     "topic": "loops", "keywords": ["loop"],
+     "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
+                {"symbol": "hi", "kind": "length", "meaning": "high point height (default: round loop)",
+                 "required": false}],
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "drift", "expr": {"s": "lo"}}]},
     {"key": "test_wind", "name": "Heading for a course in wind", "method": "hdg = course", "primary": "hdg",
      "topic": "navigation", "keywords": ["wind"],
      "inputs": [{"symbol": "course", "kind": "angle", "meaning": "true course"},
@@ -206,6 +214,20 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     };
     EXPECT_FALSE(describes_result("time for a glide from 3000 m with L/D 15"));
     EXPECT_TRUE(describes_result("time for a glide of 3000 m with L/D 15"));
+}
+
+// A phrase saying an optional input's default leaves it out before the numbers are placed, so a
+// value that could be either end goes to the other; the phrase may stand before the noun both share.
+TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
+    const StatedCase cases[] = {
+        {"test_loop", "drift of a round 700 m loop", R"({"lo":"700 m"})", {}},
+        {"test_loop", "drift of a 700 m round loop", R"({"lo":"700 m"})", {}},
+        {"test_loop", "drift of a 700 m loop", "{}", {"lo"}},
+        {"test_loop", "drift of a round loop, lo = 700 m, hi = 900 m", R"({"lo":"700 m","hi":"900 m"})", {}},
+    };
+    expect_cases(cases);
+    EXPECT_EQ(read("test_loop", "drift of a round 700 m loop").notes,
+              std::vector<std::string>{"'round' read as hi at its default"});
 }
 
 // Numbers joined by the separator of a code after its word read as the code's values.

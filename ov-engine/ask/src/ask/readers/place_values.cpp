@@ -438,7 +438,7 @@ void finish_inputs(ReaderState& state) {
             state.placed.erase(value);
         } else if (input.required) {
             state.reading.needs.push_back(input.symbol);
-        } else if (input.type != "choice") {
+        } else if (input.type != "choice" && !state.defaulted.contains(input.symbol)) {
             for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
                     asked.contains(word))

@@ -10,6 +10,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     read_named_values(state);
     read_ratio_values(state);
     scan_lists(state);
+    place_default_inputs(state);
     place_lists(state);
     place_numbers(state, stated_numbers(state));
     place_choices(state);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,11 +50,15 @@ struct ReaderState {
     Reading reading;
     WordSet implying_words;  // words read as a value (the words of a phrase the model says implies one)
     std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
+    std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default ("circular")
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
     const Dimension* kind_dimension(const InputSpec& input) const;
-    bool is_placed(const InputSpec& input) const { return placed.contains(input.symbol); }
+    // Given a value, or left to its default by the question's words.
+    bool is_placed(const InputSpec& input) const {
+        return placed.contains(input.symbol) || defaulted.contains(input.symbol);
+    }
 };
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
@@ -88,8 +93,10 @@ void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
 // Values the words imply on an input still free: a phrase of the model's words gives an input its
-// value, and a phrase naming a standard condition is read where an optional input takes the
-// standard value when left out.
+// value. A phrase naming a default condition ("standard day", "circular") leaves the optional
+// input that takes it when left out to that default, before the numbers are placed, so no
+// stated value goes to it.
+void place_default_inputs(ReaderState& state);
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
 // An asked output that a phrase read as a value never gives ("Hohmann" and the bi-elliptic
