@@ -151,6 +151,9 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          "initial mass 60 t, final weight 500 kN, L/D 15",
          R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})",
          {}},
+        // A mass written against the symbol of a weight is read as a weight too, in any way of writing it.
+        {"test_cruise", "W0 = 60 t, W1 = 500 kN, L/D 15", R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
+        {"test_cruise", "W0 60 t, W1 50000 kg, L/D 15", R"({"W0":"588399.0 N","W1":"490332.5 N","LD":15.0})", {}},
         // The second value is fuel burned, not the final weight: no order is read into it.
         {"test_cruise", "weight 500 kN and fuel to burn 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},

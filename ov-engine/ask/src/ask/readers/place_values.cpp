@@ -10,8 +10,6 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
-#include "base/num/float_text.h"
-#include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -302,28 +300,20 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) {
-        const UnitRun meant = *unit_for_input(state, number.unit, input, token.value);
-        if (meant.scale == 1.0) return token.text + " " + meant.text;
-        return float_repr(round_to_twelve_digits(token.value * meant.scale)) + " " + meant.text;
-    }
+    if (state.dimensioned(input)) return value_text(token, *unit_for_input(state, number.unit, input, token.value));
     if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;
 }
 
-// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
-// read as another quantity, or a bare number given the unit the model's words mean, says so.
+// The note of a placed value read as another quantity or in the unit the model's words mean.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
                         const InputValue& value) {
     if (!state.dimensioned(input)) return;
-    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
-    const std::string* text = std::get_if<std::string>(&value);
-    if (!meant || meant->read_as.empty() || text == nullptr) return;
-    std::string note = state.tokens[number.position].text;
-    if (number.unit) note += " " + number.unit->text;
-    note += " read as " + meant->read_as + " of " + *text;
-    state.reading.notes.push_back(std::move(note));
+    const Token& token = state.tokens[number.position];
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
+    if (const std::string* text = std::get_if<std::string>(&value); meant && text != nullptr)
+        note_read_as(state, token, number.unit, *meant, *text);
 }
 
 }  // namespace

@@ -74,6 +74,13 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 // in for an input of that meaning ("3 g" for a load factor).
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input);
 
+// The number as a value in the unit meant: scaled when it is read as another quantity.
+std::string value_text(const Token& number, const UnitRun& meant);
+// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
+// read as another quantity, or a bare number given the unit the model's words mean, says so.
+void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
+                  const std::string& value);
+
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);
 bool is_list_type(const std::string& type);

@@ -5,6 +5,8 @@
 #include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"
+#include "base/num/float_text.h"
+#include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -40,7 +42,9 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (state.dimensioned(input)) {
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
-                    return InputValue(token.text + " " + meant->text);
+                    std::string text = value_text(token, *meant);
+                    note_read_as(state, token, unit, *meant, text);
+                    return InputValue(std::move(text));
                 }
                 doubt(DoubtKind::UnitMissing);
                 return std::nullopt;
@@ -200,6 +204,20 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
                        [&](const auto& counting) {
                            return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
                        });
+}
+
+std::string value_text(const Token& number, const UnitRun& meant) {
+    if (meant.scale == 1.0) return number.text + " " + meant.text;
+    return float_repr(round_to_twelve_digits(number.value * meant.scale)) + " " + meant.text;
+}
+
+void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
+                  const std::string& value) {
+    if (meant.read_as.empty()) return;
+    std::string note = number.text;
+    if (written) note += " " + written->text;
+    note += " read as " + meant.read_as + " of " + value;
+    state.reading.notes.push_back(std::move(note));
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
