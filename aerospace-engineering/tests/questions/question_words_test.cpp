@@ -108,6 +108,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_expansion_fan",
          "M2",
          {}},
+        {"landing ground roll: field elevation 5,000 ft, weight 12,000 lbf, wing 250 ft², touchdown 100 kt, mu 0.35, "
+         "CL 0.25, CD 0.09",
+         "aero_landing_ground_roll",
+         "s",
+         {}},
         {"gravity loss of a vertical burn: isp 300 s, initial mass 50000 kg, final 20000 kg, 150 s burn",
          "aero_delta_v_gravity_loss",
          "loss",
