@@ -221,11 +221,15 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a
 // value that could be either end goes to the other; the phrase may stand before the noun both share.
+// A value whose words fit both as well goes to the required input.
 TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
     const StatedCase cases[] = {
         {"test_loop", "drift of a round 700 m loop", R"({"lo":"700 m"})", {}},
         {"test_loop", "drift of a 700 m round loop", R"({"lo":"700 m"})", {}},
-        {"test_loop", "drift of a 700 m loop", "{}", {"lo"}},
+        // Without the phrase, words the optional input shares go to the required one; words
+        // only the optional one has keep the value there.
+        {"test_loop", "drift of a 700 m loop", R"({"lo":"700 m"})", {}},
+        {"test_loop", "drift with the high point at 700 m", R"({"hi":"700 m"})", {"lo"}},
         {"test_loop", "drift of a round loop, lo = 700 m, hi = 900 m", R"({"lo":"700 m","hi":"900 m"})", {}},
     };
     expect_cases(cases);

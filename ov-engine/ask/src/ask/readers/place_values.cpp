@@ -176,9 +176,13 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
         const std::vector<size_t> columns = fitting(v);
         return std::find(columns.begin(), columns.end(), k) != columns.end();
     };
+    // Words beside the value that fit an optional input no better than the required one it goes
+    // to ("a 700 km orbit" of a perigee altitude and an optional apogee one) leave it there.
     const auto only_words_for = [&](size_t v, size_t k) {
         for (size_t j = 0; j < inputs.size(); ++j)
-            if (j != k && scores[v][j] > 0.0f) return false;
+            if (j != k && scores[v][j] > 0.0f &&
+                (inputs[j]->required || !inputs[k]->required || scores[v][j] > scores[v][k]))
+                return false;
         return true;
     };
     const std::vector<QuantityWords>& outputs = state.words.outputs;
@@ -316,6 +320,20 @@ void note_value_read_as(ReaderState& state, const StatedNumber& number, const In
         note_read_as(state, token, number.unit, *meant, *text);
 }
 
+// Whether a word is one of the meaning of an input that holds a value: an optional input sharing
+// it ("orbit") is not mentioned by it.
+bool names_placed_input(const ReaderState& state, const std::string& word) {
+    const auto holds_value = [&](const InputSpec& input) {
+        return state.placed.contains(input.symbol) ||
+               std::any_of(state.reading.inputs.begin(), state.reading.inputs.end(),
+                           [&](const auto& read) { return read.first == input.symbol; });
+    };
+    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+        const std::vector<std::string>& words = state.words.of(input).meaning_words;
+        return holds_value(input) && std::find(words.begin(), words.end(), word) != words.end();
+    });
+}
+
 }  // namespace
 
 float distinctive_threshold(const SearchIndex& index) {
@@ -431,7 +449,7 @@ void finish_inputs(ReaderState& state) {
         } else if (input.type != "choice" && !state.defaulted.contains(input.symbol)) {
             for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
-                    asked.contains(word))
+                    asked.contains(word) || names_placed_input(state, word))
                     continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;
