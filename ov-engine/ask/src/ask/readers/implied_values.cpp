@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
@@ -139,7 +140,7 @@ namespace {
 
 // The rules that say a default, or those that give a value, each where its phrase stands.
 void apply_rules(ReaderState& state, bool defaults) {
-    const std::vector<Piece> pieces = pieces_of(state.tokens);
+    std::optional<std::vector<Piece>> pieces;  // read once a rule finds an input of its sort
     const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
     for (size_t r = 0; r < rules.size(); ++r) {
         if (says_default(rules[r]) != defaults) continue;
@@ -150,9 +151,10 @@ void apply_rules(ReaderState& state, bool defaults) {
             });
         const Matching matching = inputs_like(state, rules[r]);
         if (decided || matching.all.empty()) continue;
+        if (!pieces) pieces = pieces_of(state.tokens);
         for (const size_t place :
-             phrase_places(state.tokens, pieces, rules[r].phrase, other_input_words(state, matching)))
-            apply(state, rules[r], matching, pieces, place);
+             phrase_places(state.tokens, *pieces, rules[r].phrase, other_input_words(state, matching)))
+            apply(state, rules[r], matching, *pieces, place);
     }
 }
 
