@@ -79,6 +79,11 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "hi", "kind": "length", "meaning": "high point height (default: round loop)",
                  "required": false}],
      "outputs": [{"symbol": "d", "kind": "length", "meaning": "drift", "expr": {"s": "lo"}}]},
+    {"key": "test_gain", "name": "Loop gain", "method": "g = dphi", "primary": "g",
+     "topic": "loops", "keywords": ["gain"],
+     "inputs": [{"symbol": "dphi", "kind": "ratio", "meaning": "turning gradient d(phi)/d(theta)"},
+                {"symbol": "a", "kind": "ratio", "meaning": "amplification"}],
+     "outputs": [{"symbol": "g", "kind": "ratio", "meaning": "loop gain", "expr": {"s": "dphi"}}]},
     {"key": "test_wind", "name": "Heading for a course in wind", "method": "hdg = course", "primary": "hdg",
      "topic": "navigation", "keywords": ["wind"],
      "inputs": [{"symbol": "course", "kind": "angle", "meaning": "true course"},
@@ -235,6 +240,19 @@ TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
     expect_cases(cases);
     EXPECT_EQ(read("test_loop", "drift of a round 700 m loop").notes,
               std::vector<std::string>{"'round' read as hi at its default"});
+}
+
+// A derivative written as the input's meaning writes it names the input, its variables by name,
+// Greek letter or a beginning of three letters or more, in their order.
+TEST_F(AskStatedValues, ADerivativeNamesItsInput) {
+    const StatedCase cases[] = {
+        {"test_gain", "dphi/dtheta = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dφ/dθ = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dphi/dthe 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dph/dtheta = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
+        {"test_gain", "dtheta/dphi = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
+    };
+    expect_cases(cases);
 }
 
 // Numbers joined by the separator of a code after its word read as the code's values.

@@ -116,6 +116,28 @@ void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     flag(state, at, 2);
 }
 
+// Whether a written name is the name of a derivative's variable: itself, its Greek letter, or a
+// beginning of it of three letters or more ("eps" of epsilon).
+bool writes_variable(const std::string& written, const std::string& name) {
+    const std::string word = normalize_word(written);
+    return word == name || (word.size() >= 3 && name.starts_with(word));
+}
+
+// "deps/dalpha", "dε/dα": a derivative written as the input's meaning writes it, "d(epsilon)/d(alpha)".
+bool writes_derivative(const std::string& ratio, const InputSpec& input) {
+    const size_t slash = ratio.find('/');
+    if (slash == std::string::npos || slash < 2 || ratio.size() < slash + 3 || ratio[0] != 'd' ||
+        ratio[slash + 1] != 'd')
+        return false;
+    const std::string meaning = lower_case(input.meaning);
+    const size_t open = meaning.find("d(");
+    const size_t close = open == std::string::npos ? open : meaning.find(")/d(", open);
+    const size_t end = close == std::string::npos ? close : meaning.find(')', close + 4);
+    if (end == std::string::npos) return false;
+    return writes_variable(ratio.substr(1, slash - 1), meaning.substr(open + 2, close - open - 2)) &&
+           writes_variable(ratio.substr(slash + 2), meaning.substr(close + 4, end - close - 4));
+}
+
 // A run "1, 2 and 3" of at least three unused numbers from `start`; its positions, else empty.
 std::vector<size_t> comma_run(const ReaderState& state, size_t start) {
     const std::span<const Token> tokens = state.tokens;
@@ -290,7 +312,8 @@ void read_ratio_values(ReaderState& state) {
         if (!ratio) continue;
         const auto input =
             std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& spec) {
-                return is_number_type(spec.type) && ratio_names_symbol(ratio->text, spec.symbol);
+                return is_number_type(spec.type) &&
+                       (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
             });
         size_t value = ratio->end;
         if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||
