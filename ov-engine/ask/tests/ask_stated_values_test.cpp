@@ -16,7 +16,7 @@ namespace ov {
 namespace {
 
 // A model whose inputs come in pairs of one quantity (the two ends of a change), with a
-// subscripted symbol, a Greek one, a temperature, a glide, a loop whose high point is optional and a
+// subscripted symbol, a Greek one, a temperature, a slide, a loop whose high point is optional and a
 // wind written as a code of two numbers.
 constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
@@ -67,12 +67,12 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "theta", "kind": "angle", "meaning": "deflection angle"},
                 {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false}],
      "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "shock angle", "expr": {"s": "theta"}}]},
-    {"key": "test_glide", "name": "Glide", "method": "R = LD*dh", "primary": "R",
-     "topic": "performance", "keywords": ["glide"],
+    {"key": "test_slide", "name": "Slide", "method": "R = k*dh", "primary": "R",
+     "topic": "slides", "keywords": ["slide"],
      "inputs": [{"symbol": "dh", "kind": "length", "meaning": "height to be lost"},
-                {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
-     "outputs": [{"symbol": "R", "kind": "length", "meaning": "glide range", "expr": {"s": "dh"}},
-                 {"symbol": "time", "kind": "ratio", "meaning": "time aloft", "expr": {"s": "LD"}}]},
+                {"symbol": "k", "kind": "ratio", "meaning": "steepness factor"}],
+     "outputs": [{"symbol": "R", "kind": "length", "meaning": "slide range", "expr": {"s": "dh"}},
+                 {"symbol": "time", "kind": "ratio", "meaning": "time spent", "expr": {"s": "k"}}]},
     {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
      "topic": "loops", "keywords": ["loop"],
      "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
@@ -216,12 +216,12 @@ TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {
 // change ("from 3000 m"): where something starts is given, not a result.
 TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     const auto describes_result = [&](const char* question) {
-        const Reading reading = read("test_glide", question);
+        const Reading reading = read("test_slide", question);
         return std::any_of(reading.doubts.begin(), reading.doubts.end(),
                            [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
     };
-    EXPECT_FALSE(describes_result("time for a glide from 3000 m with L/D 15"));
-    EXPECT_TRUE(describes_result("time for a glide of 3000 m with L/D 15"));
+    EXPECT_FALSE(describes_result("time for a slide from 3000 m with steepness factor 15"));
+    EXPECT_TRUE(describes_result("time for a slide of 3000 m with steepness factor 15"));
 }
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a

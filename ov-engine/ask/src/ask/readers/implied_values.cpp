@@ -33,7 +33,7 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
 }
 
 // The normalised words of the meanings of the inputs other than those of `matching`, leaving
-// out the words those share ("orbit" of both a perigee altitude of an orbit and an apogee one).
+// out the words those share (the noun of both a low and a high point of a loop).
 WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     WordSet words, own;
     for (const InputSpec& input : state.procedure.inputs) {

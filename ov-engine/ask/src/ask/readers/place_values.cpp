@@ -92,7 +92,7 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
     return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
 }
 
-// Whether the value is written before the noun it measures ("a choked 5 cm^2 throat"): the word
+// Whether the value is written before the noun it measures ("a narrow 5 cm^2 slot"): the word
 // right after it (and its unit) is a word of the input, and the word before it, `before`, names
 // no input of this capability, so it qualifies that noun rather than labelling the value.
 bool measures_noun_after(const ReaderState& state, const StatedNumber& number, const WordSet& input_words,
@@ -177,7 +177,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
         return std::find(columns.begin(), columns.end(), k) != columns.end();
     };
     // Words beside the value that fit an optional input no better than the required one it goes
-    // to ("a 700 km orbit" of a perigee altitude and an optional apogee one) leave it there.
+    // to (a noun of both their meanings) leave it there.
     const auto only_words_for = [&](size_t v, size_t k) {
         for (size_t j = 0; j < inputs.size(); ++j)
             if (j != k && scores[v][j] > 0.0f &&
@@ -279,7 +279,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
 // pressure altitude 5000 ft").
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output, const WordSet& output_words) {
-    // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is
+    // A value after a word the model reads as an end of a change ("a descent from 3,000 m") is
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
     if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
@@ -321,7 +321,7 @@ void note_value_read_as(ReaderState& state, const StatedNumber& number, const In
 }
 
 // Whether a word is one of the meaning of an input that holds a value: an optional input sharing
-// it ("orbit") is not mentioned by it.
+// it is not mentioned by it.
 bool names_placed_input(const ReaderState& state, const std::string& word) {
     const auto holds_value = [&](const InputSpec& input) {
         return state.placed.contains(input.symbol) ||

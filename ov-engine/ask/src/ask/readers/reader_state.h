@@ -50,7 +50,7 @@ struct ReaderState {
     Reading reading;
     WordSet implying_words;  // words read as a value (the words of a phrase the model says implies one)
     std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
-    std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default ("circular")
+    std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -100,7 +100,7 @@ void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
 // Values the words imply on an input still free: a phrase of the model's words gives an input its
-// value. A phrase naming a default condition ("standard day", "circular") leaves the optional
+// value. A phrase naming a default condition ("round" of a loop) leaves the optional
 // input that takes it when left out to that default, before the numbers are placed, so no
 // stated value goes to it.
 void place_default_inputs(ReaderState& state);
