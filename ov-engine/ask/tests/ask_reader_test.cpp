@@ -261,6 +261,8 @@ TEST(AskReaderWords, AnotherClauseEndsTheContextWords) {
     EXPECT_EQ(words_after("5 kg whereas the other load is 3 kg"), Words{});
     EXPECT_EQ(words_after("5 kg but the other load is 3 kg"), Words{});
     EXPECT_EQ(words_after("5 kg where the other load is 3 kg"), Words{});
+    EXPECT_EQ(words_after("5 kg if the other load is 3 kg"), Words{});
+    EXPECT_EQ(words_after("5 kg when the other load is 3 kg"), Words{});
     EXPECT_EQ(words_after("5 kg grit load"), (Words{"grit", "load"}));
 }
 

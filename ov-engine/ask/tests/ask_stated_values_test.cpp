@@ -16,7 +16,8 @@ namespace ov {
 namespace {
 
 // A model whose inputs come in pairs of one quantity (the two ends of a change), with a
-// subscripted symbol, a Greek one, a temperature, a glide and a wind written as a code of two numbers.
+// subscripted symbol, a Greek one, a temperature, a slide, a loop whose high point is optional and a
+// wind written as a code of two numbers.
 constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -31,6 +32,7 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {
     "end_words": [{"before": "from", "meaning": ["starting", "initial"]}, {"before": "to", "meaning": ["final"]}],
+    "implied_inputs": [{"phrase": "round", "meaning": "high", "unit": "m", "value": ""}],
     "values_read_as": [{"from": "1", "to": "deg", "meaning": "course", "factor": 1, "as": "degrees"},
                        {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
     "number_codes": [{"word": "wind", "digits": 0, "separator": "/",
@@ -65,12 +67,23 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "theta", "kind": "angle", "meaning": "deflection angle"},
                 {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false}],
      "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "shock angle", "expr": {"s": "theta"}}]},
-    {"key": "test_glide", "name": "Glide", "method": "R = LD*dh", "primary": "R",
-     "topic": "performance", "keywords": ["glide"],
+    {"key": "test_slide", "name": "Slide", "method": "R = k*dh", "primary": "R",
+     "topic": "slides", "keywords": ["slide"],
      "inputs": [{"symbol": "dh", "kind": "length", "meaning": "height to be lost"},
-                {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
-     "outputs": [{"symbol": "R", "kind": "length", "meaning": "glide range", "expr": {"s": "dh"}},
-                 {"symbol": "time", "kind": "ratio", "meaning": "time aloft", "expr": {"s": "LD"}}]},
+                {"symbol": "k", "kind": "ratio", "meaning": "steepness factor"}],
+     "outputs": [{"symbol": "R", "kind": "length", "meaning": "slide range", "expr": {"s": "dh"}},
+                 {"symbol": "time", "kind": "ratio", "meaning": "time spent", "expr": {"s": "k"}}]},
+    {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
+     "topic": "loops", "keywords": ["loop"],
+     "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
+                {"symbol": "hi", "kind": "length", "meaning": "high point height (default: round loop)",
+                 "required": false}],
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "drift", "expr": {"s": "lo"}}]},
+    {"key": "test_gain", "name": "Loop gain", "method": "g = dphi", "primary": "g",
+     "topic": "loops", "keywords": ["gain"],
+     "inputs": [{"symbol": "dphi", "kind": "ratio", "meaning": "turning gradient d(phi)/d(theta)"},
+                {"symbol": "a", "kind": "ratio", "meaning": "amplification"}],
+     "outputs": [{"symbol": "g", "kind": "ratio", "meaning": "loop gain", "expr": {"s": "dphi"}}]},
     {"key": "test_wind", "name": "Heading for a course in wind", "method": "hdg = course", "primary": "hdg",
      "topic": "navigation", "keywords": ["wind"],
      "inputs": [{"symbol": "course", "kind": "angle", "meaning": "true course"},
@@ -143,6 +156,9 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          "initial mass 60 t, final weight 500 kN, L/D 15",
          R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})",
          {}},
+        // A mass written against the symbol of a weight is read as a weight too, in any way of writing it.
+        {"test_cruise", "W0 = 60 t, W1 = 500 kN, L/D 15", R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
+        {"test_cruise", "W0 60 t, W1 50000 kg, L/D 15", R"({"W0":"588399.0 N","W1":"490332.5 N","LD":15.0})", {}},
         // The second value is fuel burned, not the final weight: no order is read into it.
         {"test_cruise", "weight 500 kN and fuel to burn 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
@@ -207,12 +223,43 @@ TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {
 // change ("from 3000 m"): where something starts is given, not a result.
 TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     const auto describes_result = [&](const char* question) {
-        const Reading reading = read("test_glide", question);
+        const Reading reading = read("test_slide", question);
         return std::any_of(reading.doubts.begin(), reading.doubts.end(),
                            [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
     };
-    EXPECT_FALSE(describes_result("time for a glide from 3000 m with L/D 15"));
-    EXPECT_TRUE(describes_result("time for a glide of 3000 m with L/D 15"));
+    EXPECT_FALSE(describes_result("time for a slide from 3000 m with steepness factor 15"));
+    EXPECT_TRUE(describes_result("time for a slide of 3000 m with steepness factor 15"));
+}
+
+// A phrase saying an optional input's default leaves it out before the numbers are placed, so a
+// value that could be either end goes to the other; the phrase may stand before the noun both share.
+// A value whose words fit both as well goes to the required input.
+TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
+    const StatedCase cases[] = {
+        {"test_loop", "drift of a round 700 m loop", R"({"lo":"700 m"})", {}},
+        {"test_loop", "drift of a 700 m round loop", R"({"lo":"700 m"})", {}},
+        // Without the phrase, words the optional input shares go to the required one; words
+        // only the optional one has keep the value there.
+        {"test_loop", "drift of a 700 m loop", R"({"lo":"700 m"})", {}},
+        {"test_loop", "drift with the high point at 700 m", R"({"hi":"700 m"})", {"lo"}},
+        {"test_loop", "drift of a round loop, lo = 700 m, hi = 900 m", R"({"lo":"700 m","hi":"900 m"})", {}},
+    };
+    expect_cases(cases);
+    EXPECT_EQ(read("test_loop", "drift of a round 700 m loop").notes,
+              std::vector<std::string>{"'round' read as hi at its default"});
+}
+
+// A derivative written as the input's meaning writes it names the input, its variables by name,
+// Greek letter or a beginning of three letters or more, in their order.
+TEST_F(AskStatedValues, ADerivativeNamesItsInput) {
+    const StatedCase cases[] = {
+        {"test_gain", "dphi/dtheta = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dφ/dθ = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dphi/dthe 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dph/dtheta = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
+        {"test_gain", "dtheta/dphi = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
+    };
+    expect_cases(cases);
 }
 
 // Numbers joined by the separator of a code after its word read as the code's values.

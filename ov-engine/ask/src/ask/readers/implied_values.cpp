@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
@@ -31,12 +32,15 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
     return matching;
 }
 
-// The normalised words of the meanings of the inputs other than those of `matching`.
+// The normalised words of the meanings of the inputs other than those of `matching`, leaving
+// out the words those share (the noun of both a low and a high point of a loop).
 WordSet other_input_words(const ReaderState& state, const Matching& matching) {
-    WordSet words;
-    for (const InputSpec& input : state.procedure.inputs)
-        if (std::find(matching.all.begin(), matching.all.end(), &input) == matching.all.end())
-            for (const std::string& word : state.words.of(input).meaning_words) words.insert(word);
+    WordSet words, own;
+    for (const InputSpec& input : state.procedure.inputs) {
+        const bool matched = std::find(matching.all.begin(), matching.all.end(), &input) != matching.all.end();
+        for (const std::string& word : state.words.of(input).meaning_words) (matched ? own : words).insert(word);
+    }
+    std::erase_if(words, [&](const std::string& word) { return own.contains(word); });
     return words;
 }
 
@@ -101,6 +105,8 @@ std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& 
     return std::nullopt;
 }
 
+bool says_default(const ImpliedInput& rule) { return rule.value.empty() && rule.same_as.empty(); }
+
 // Puts the rule's value on the input the phrase names at `place`; the phrase's words are then
 // read, and the reading notes how. A rule without a value says the input's default.
 void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<Piece>& pieces,
@@ -108,8 +114,13 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
     const InputSpec* input =
         matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
     if (input == nullptr || state.is_placed(*input)) return;
-    if (rule.value.empty() && rule.same_as.empty()) {
+    if (says_default(rule)) {
         if (input->required) return;
+        state.defaulted.insert(input->symbol);
+        std::string note = "'";
+        note += join_texts(rule.phrase, " ");
+        note += "' read as " + input->symbol + " at its default";
+        state.reading.notes.push_back(std::move(note));
     } else {
         std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
         if (!value) return;
@@ -125,6 +136,34 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
 
 }  // namespace
 
+namespace {
+
+// The rules that say a default, or those that give a value, each where its phrase stands.
+void apply_rules(ReaderState& state, bool defaults) {
+    std::optional<std::vector<Piece>> pieces;  // read once a rule finds an input of its sort
+    const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
+    for (size_t r = 0; r < rules.size(); ++r) {
+        if (says_default(rules[r]) != defaults) continue;
+        // Of the rules of one phrase, the first that finds an input of its sort holds.
+        const bool decided = std::any_of(
+            rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
+                return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
+            });
+        const Matching matching = inputs_like(state, rules[r]);
+        if (decided || matching.all.empty()) continue;
+        if (!pieces) pieces = pieces_of(state.tokens);
+        for (const size_t place :
+             phrase_places(state.tokens, *pieces, rules[r].phrase, other_input_words(state, matching)))
+            apply(state, rules[r], matching, *pieces, place);
+    }
+}
+
+}  // namespace
+
+void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
+
+void place_implied_values(ReaderState& state) { apply_rules(state, false); }
+
 void check_implied_outputs(ReaderState& state) {
     const OutputSpec* asked = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
     if (asked == nullptr) return;
@@ -133,23 +172,6 @@ void check_implied_outputs(ReaderState& state) {
         if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
             return state.reading.doubts.push_back(
                 {DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
-}
-
-void place_implied_values(ReaderState& state) {
-    const std::vector<Piece> pieces = pieces_of(state.tokens);
-    const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
-    for (size_t r = 0; r < rules.size(); ++r) {
-        // Of the rules of one phrase, the first that finds an input of its sort holds.
-        const bool decided = std::any_of(
-            rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
-                return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
-            });
-        const Matching matching = inputs_like(state, rules[r]);
-        if (decided || matching.all.empty()) continue;
-        for (const size_t place :
-             phrase_places(state.tokens, pieces, rules[r].phrase, other_input_words(state, matching)))
-            apply(state, rules[r], matching, pieces, place);
-    }
 }
 
 }  // namespace ov

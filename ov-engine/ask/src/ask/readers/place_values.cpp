@@ -10,8 +10,6 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
-#include "base/num/float_text.h"
-#include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -90,7 +88,7 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
     return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
 }
 
-// Whether the value is written before the noun it measures ("a choked 5 cm^2 throat"): the word
+// Whether the value is written before the noun it measures ("a narrow 5 cm^2 slot"): the word
 // right after it (and its unit) is a word of the input, and the word before it, `before`, names
 // no input of this capability, so it qualifies that noun rather than labelling the value.
 bool measures_noun_after(const ReaderState& state, const StatedNumber& number, const WordSet& input_words,
@@ -174,9 +172,13 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
         const std::vector<size_t> columns = fitting(v);
         return std::find(columns.begin(), columns.end(), k) != columns.end();
     };
+    // Words beside the value that fit an optional input no better than the required one it goes
+    // to (a noun of both their meanings) leave it there.
     const auto only_words_for = [&](size_t v, size_t k) {
         for (size_t j = 0; j < inputs.size(); ++j)
-            if (j != k && scores[v][j] > 0.0f) return false;
+            if (j != k && scores[v][j] > 0.0f &&
+                (inputs[j]->required || !inputs[k]->required || scores[v][j] > scores[v][k]))
+                return false;
         return true;
     };
     const std::vector<QuantityWords>& outputs = state.words.outputs;
@@ -286,7 +288,7 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
 // "a ramp at blip number 2" beside a result that is a blip number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output) {
-    // A value after a word the model reads as an end of a change ("a glide from 3,000 m") is
+    // A value after a word the model reads as an end of a change ("a descent from 3,000 m") is
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
     if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
@@ -308,28 +310,34 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) {
-        const UnitRun meant = *unit_for_input(state, number.unit, input, token.value);
-        if (meant.scale == 1.0) return token.text + " " + meant.text;
-        return float_repr(round_to_twelve_digits(token.value * meant.scale)) + " " + meant.text;
-    }
+    if (state.dimensioned(input)) return value_text(token, *unit_for_input(state, number.unit, input, token.value));
     if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;
 }
 
-// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
-// read as another quantity, or a bare number given the unit the model's words mean, says so.
+// The note of a placed value read as another quantity or in the unit the model's words mean.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
                         const InputValue& value) {
     if (!state.dimensioned(input)) return;
-    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, state.tokens[number.position].value);
-    const std::string* text = std::get_if<std::string>(&value);
-    if (!meant || meant->read_as.empty() || text == nullptr) return;
-    std::string note = state.tokens[number.position].text;
-    if (number.unit) note += " " + number.unit->text;
-    note += " read as " + meant->read_as + " of " + *text;
-    state.reading.notes.push_back(std::move(note));
+    const Token& token = state.tokens[number.position];
+    const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
+    if (const std::string* text = std::get_if<std::string>(&value); meant && text != nullptr)
+        note_read_as(state, token, number.unit, *meant, *text);
+}
+
+// Whether a word is one of the meaning of an input that holds a value: an optional input sharing
+// it is not mentioned by it.
+bool names_placed_input(const ReaderState& state, const std::string& word) {
+    const auto holds_value = [&](const InputSpec& input) {
+        return state.placed.contains(input.symbol) ||
+               std::any_of(state.reading.inputs.begin(), state.reading.inputs.end(),
+                           [&](const auto& read) { return read.first == input.symbol; });
+    };
+    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+        const std::vector<std::string>& words = state.words.of(input).meaning_words;
+        return holds_value(input) && std::find(words.begin(), words.end(), word) != words.end();
+    });
 }
 
 }  // namespace
@@ -447,10 +455,10 @@ void finish_inputs(ReaderState& state) {
             state.placed.erase(value);
         } else if (input.required) {
             state.reading.needs.push_back(input.symbol);
-        } else if (input.type != "choice") {
+        } else if (input.type != "choice" && !state.defaulted.contains(input.symbol)) {
             for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
-                    asked.contains(word))
+                    asked.contains(word) || names_placed_input(state, word))
                     continue;
                 const auto weight = state.index.idf.find(word);
                 if (weight == state.index.idf.end() || weight->second < threshold) continue;

@@ -11,6 +11,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     read_ratio_values(state);
     read_counts(state);
     scan_lists(state);
+    place_default_inputs(state);
     place_lists(state);
     place_items(state);
     place_pairs(state);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,11 +53,15 @@ struct ReaderState {
     WordSet implying_words;  // words read as a value (the words of a phrase the model says implies one)
     std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
     std::optional<int> item_count;             // how many items the question says its lists have
+    std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
     const Dimension* kind_dimension(const InputSpec& input) const;
-    bool is_placed(const InputSpec& input) const { return placed.contains(input.symbol); }
+    // Given a value, or left to its default by the question's words.
+    bool is_placed(const InputSpec& input) const {
+        return placed.contains(input.symbol) || defaulted.contains(input.symbol);
+    }
 };
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
@@ -71,6 +76,13 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 // one, radians or per radian (the number is the same), or a unit the model's vocabulary counts
 // in for an input of that meaning ("3 g" for a load factor).
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input);
+
+// The number as a value in the unit meant: scaled when it is read as another quantity.
+std::string value_text(const Token& number, const UnitRun& meant);
+// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
+// read as another quantity, or a bare number given the unit the model's words mean, says so.
+void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
+                  const std::string& value);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);
@@ -112,8 +124,10 @@ void place_lists(ReaderState& state);
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers);
 void place_choices(ReaderState& state);
 // Values the words imply on an input still free: a phrase of the model's words gives an input its
-// value, and a phrase naming a standard condition is read where an optional input takes the
-// standard value when left out.
+// value. A phrase naming a default condition ("round" of a loop) leaves the optional
+// input that takes it when left out to that default, before the numbers are placed, so no
+// stated value goes to it.
+void place_default_inputs(ReaderState& state);
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
 // An asked output that a phrase read as a value never gives ("Hohmann" and the bi-elliptic

@@ -5,6 +5,8 @@
 #include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"
+#include "base/num/float_text.h"
+#include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -40,7 +42,9 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (state.dimensioned(input)) {
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
-                    return InputValue(token.text + " " + meant->text);
+                    std::string text = value_text(token, *meant);
+                    note_read_as(state, token, unit, *meant, text);
+                    return InputValue(std::move(text));
                 }
                 doubt(DoubtKind::UnitMissing);
                 return std::nullopt;
@@ -116,6 +120,28 @@ void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     flag(state, at, 2);
 }
 
+// Whether a written name is the name of a derivative's variable: itself, its Greek letter, or a
+// beginning of it of three letters or more ("eps" of epsilon).
+bool writes_variable(const std::string& written, const std::string& name) {
+    const std::string word = normalize_word(written);
+    return word == name || (word.size() >= 3 && name.starts_with(word));
+}
+
+// "deps/dalpha", "dε/dα": a derivative written as the input's meaning writes it, "d(epsilon)/d(alpha)".
+bool writes_derivative(const std::string& ratio, const InputSpec& input) {
+    const size_t slash = ratio.find('/');
+    if (slash == std::string::npos || slash < 2 || ratio.size() < slash + 3 || ratio[0] != 'd' ||
+        ratio[slash + 1] != 'd')
+        return false;
+    const std::string meaning = lower_case(input.meaning);
+    const size_t open = meaning.find("d(");
+    const size_t close = open == std::string::npos ? open : meaning.find(")/d(", open);
+    const size_t end = close == std::string::npos ? close : meaning.find(')', close + 4);
+    if (end == std::string::npos) return false;
+    return writes_variable(ratio.substr(1, slash - 1), meaning.substr(open + 2, close - open - 2)) &&
+           writes_variable(ratio.substr(slash + 2), meaning.substr(close + 4, end - close - 4));
+}
+
 // Whether a rule of reading one quantity as another holds in this capability.
 bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
@@ -182,6 +208,20 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
                        [&](const auto& counting) {
                            return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
                        });
+}
+
+std::string value_text(const Token& number, const UnitRun& meant) {
+    if (meant.scale == 1.0) return number.text + " " + meant.text;
+    return float_repr(round_to_twelve_digits(number.value * meant.scale)) + " " + meant.text;
+}
+
+void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
+                  const std::string& value) {
+    if (meant.read_as.empty()) return;
+    std::string note = number.text;
+    if (written) note += " " + written->text;
+    note += " read as " + meant.read_as + " of " + value;
+    state.reading.notes.push_back(std::move(note));
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
@@ -255,7 +295,8 @@ void read_ratio_values(ReaderState& state) {
         if (!ratio) continue;
         const auto input =
             std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& spec) {
-                return is_number_type(spec.type) && ratio_names_symbol(ratio->text, spec.symbol);
+                return is_number_type(spec.type) &&
+                       (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
             });
         size_t value = ratio->end;
         if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||

@@ -67,7 +67,7 @@ bool ends_clause(const Token& token) {
         return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
     // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
     return token.lower == "and" || token.lower == "while" || token.lower == "whereas" || token.lower == "but" ||
-           token.lower == "where";
+           token.lower == "where" || token.lower == "if" || token.lower == "when";
 }
 
 void add_context_pieces(std::vector<ContextWord>& context, const Token& token, float weight) {
