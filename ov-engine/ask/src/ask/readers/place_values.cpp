@@ -94,9 +94,9 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
     return kind != state.model.kinds.end() && kind->second.dim == number.unit->unit.dim;
 }
 
-// The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
+// The word written right before a value names what it is ("Zeta 2.5", "Soak 300 s"): when it
 // is a word of a quantity of the model that the input's words lack, the value is not that
-// input's; a verb ("flies 3000 km") names no quantity. The asked
+// input's; a verb ("rolls 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
@@ -209,7 +209,7 @@ bool ends_clause_at(const Token& token) {
 
 // Whether two values are told as a change: only the words and arrows of one stand between them
 // ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
-// one clause ("from a 400 km orbit to a 120,000 km orbit").
+// one clause ("from a 400 km loop to a 120,000 km loop").
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
     bool linked = true, to = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
@@ -259,8 +259,8 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
 
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
-// value name the input and not the output ("area ratio A/A* at Mach 3", "density altitude at
-// pressure altitude 5000 ft").
+// value name the input and not the output ("area ratio A/A* at Zeta 3", "flood level at
+// gauge level 5000 ft").
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output, const WordSet& output_words) {
     const auto kind = state.model.kinds.find(output.kind);
@@ -374,7 +374,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         outputs.push_back(&output);
         output_words.push_back(&capability.of(output).words);
     }
-    // The words of the asked quantity before a value ("the geopotential height at 80,000 ft")
+    // The words of the asked quantity before a value ("the water depth at 80,000 ft")
     // ask for the result; they do not describe the value.
     const WordSet& asked = state.question.asked_pieces;
     for (const auto& [v, k] : assignment.pairs) {
@@ -409,7 +409,7 @@ void place_choices(ReaderState& state) {
 
 void finish_inputs(ReaderState& state) {
     const WordSet& question = state.question.words_outside_units;
-    // The words of the asked quantity ("lift curve slope") are not a value of an optional input.
+    // The words of the asked quantity ("yield curve slope") are not a value of an optional input.
     const WordSet& asked = state.question.asked_pieces;
     const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {

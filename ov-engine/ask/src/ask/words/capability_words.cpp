@@ -37,7 +37,7 @@ void add_symbol_words(WordSet& words, std::string_view symbol) {
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
 }
 
-// A word of a text matches as written and without its hyphens ("bielliptic").
+// A word of a text matches as written and without its hyphens ("twostep").
 void add_known_text(WordSet& words, std::string_view text) {
     for (std::string word : content_words(text)) {
         words.insert(word);
@@ -61,7 +61,7 @@ const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { retur
 
 std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary) {
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
-    // "specific impulse F/(mdot g0)": the numerator of a formula is no word of the name.
+    // "specific yield Y/(mdot g0)": the numerator of a formula is no word of the name.
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
             meaning[k + 1].text == "/" && head.size() > 1) {
