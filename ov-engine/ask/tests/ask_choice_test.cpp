@@ -55,8 +55,8 @@ protected:
 
 // The rules that decide between readings, on readings sorted as the pipeline sorts them.
 TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
-    const std::string kinetic = "aero_kinetic_energy", momentum = "aero_momentum", ceiling = "aero_ceiling",
-                      loading = "aero_wing_loading";
+    const std::string kinetic = "demo_kinetic_energy", momentum = "demo_momentum", reach = "demo_reach",
+                      loading = "demo_rack_loading";
     const std::string tie = "This question can be read by several capabilities (";
     const struct {
         const char* name;
@@ -72,26 +72,26 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
          momentum + " "},
         {"beyond 1.2", {complete(kinetic, 10.0f, "E"), complete(momentum, 8.3f, "p")}, "", kinetic, ""},
         {"same target within 2.0",
-         {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 5.0f, "h_abs_ft")},
+         {complete(reach, 10.0f, "h_abs_ft"), complete(loading, 5.0f, "h_abs_ft")},
          "AMBIGUOUS",
-         ceiling,
+         reach,
          loading + " "},
         {"same target beyond 2.0",
-         {complete(ceiling, 10.0f, "h_abs_ft"), complete(loading, 4.9f, "h_abs_ft")},
+         {complete(reach, 10.0f, "h_abs_ft"), complete(loading, 4.9f, "h_abs_ft")},
          "",
-         ceiling,
+         reach,
          ""},
         {"same head words within 2.0",
-         {complete(ceiling, 10.0f, "h_abs_ft"), complete(ceiling, 6.0f, "h_abs")},
+         {complete(reach, 10.0f, "h_abs_ft"), complete(reach, 6.0f, "h_abs")},
          "AMBIGUOUS",
-         ceiling,
-         ceiling + " "},
+         reach,
+         reach + " "},
         {"the main result over the same quantity on the side",
-         {complete(ceiling, 10.0f, "h_abs"), complete(loading, 9.0f, "h_abs")},
+         {complete(reach, 10.0f, "h_abs"), complete(loading, 9.0f, "h_abs")},
          "",
-         ceiling,
+         reach,
          ""},
-        {"no target joins by 1.2 only", {complete(ceiling, 10.0f), complete(loading, 6.0f)}, "", ceiling, ""},
+        {"no target joins by 1.2 only", {complete(reach, 10.0f), complete(loading, 6.0f)}, "", reach, ""},
         {"dominance", {doubtful(momentum, 15.0f), complete(kinetic, 10.0f, "E")}, "AMBIGUOUS", momentum, kinetic + " "},
         {"no dominance below 1.5", {doubtful(momentum, 14.9f), complete(kinetic, 10.0f, "E")}, "", kinetic, ""},
         {"no dominance of a reading that lacks inputs",
@@ -113,10 +113,10 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
          kinetic + " "},
         {"none complete",
          {incomplete(kinetic, 9.0f), incomplete(momentum, 8.0f), incomplete(kinetic, 7.0f), incomplete(loading, 6.0f),
-          incomplete(ceiling, 5.0f), incomplete(momentum, 4.0f), incomplete("aero_mean_thrust", 3.0f)},
+          incomplete(reach, 5.0f), incomplete(momentum, 4.0f), incomplete("demo_mean_crop", 3.0f)},
          "NEEDS_INPUT",
          kinetic,
-         momentum + " " + loading + " " + ceiling + " " + momentum + " "},
+         momentum + " " + loading + " " + reach + " " + momentum + " "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
 // values leave the question AMBIGUOUS.
 TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
     const auto energy = [](float score, const char* speed) {
-        Reading reading = complete("aero_kinetic_energy", score, "E");
+        Reading reading = complete("demo_kinetic_energy", score, "E");
         reading.inputs = {{"m", std::string("3 kg")}, {"v", std::string(speed)}};
         return reading;
     };
@@ -145,17 +145,17 @@ TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
 }
 
 TEST_F(AskChoice, NearTieAnswerNamesEveryKeyAndDropsTheAnswer) {
-    const JsonValue answer = choose({complete("aero_kinetic_energy", 10.0f, "E"), complete("aero_momentum", 9.0f, "p"),
-                                     complete("aero_wing_loading", 8.5f, "WS")});
+    const JsonValue answer = choose({complete("demo_kinetic_energy", 10.0f, "E"), complete("demo_momentum", 9.0f, "p"),
+                                     complete("demo_rack_loading", 8.5f, "WS")});
     EXPECT_EQ(keys_of(answer), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
                                                          "reading", "alternatives", "outcome", "message"}));
     EXPECT_EQ(text_of(answer, "message"),
-              "This question can be read by several capabilities (aero_kinetic_energy, aero_momentum, "
-              "aero_wing_loading): choose one.");
+              "This question can be read by several capabilities (demo_kinetic_energy, demo_momentum, "
+              "demo_rack_loading): choose one.");
 }
 
 TEST_F(AskChoice, DominanceAnswerIsTheBetterReadingWithItsNeedsKey) {
-    const JsonValue answer = choose({doubtful("aero_momentum", 15.0f), complete("aero_kinetic_energy", 10.0f, "E")});
+    const JsonValue answer = choose({doubtful("demo_momentum", 15.0f), complete("demo_kinetic_energy", 10.0f, "E")});
     EXPECT_EQ(keys_of(answer), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
                                                          "reading", "alternatives", "outcome", "needs", "message"}));
     EXPECT_EQ(write_json(*answer.find("needs")), R"([])");
@@ -169,10 +169,10 @@ TEST_F(AskChoice, NoReadingIsOutOfScopeWithTheFirstFourCandidates) {
     EXPECT_EQ(write_json(answer),
               R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"No capability of )"
               R"(this model reads this question. Search the capabilities, or use a documented example.",)"
-              R"("alternatives":[{"capability":"aero_mean_thrust","name":"Mean thrust of test firings"},)"
-              R"({"capability":"aero_ceiling","name":"Absolute ceiling of a jet"},)"
-              R"({"capability":"aero_wing_loading","name":"Wing loading"},)"
-              R"({"capability":"aero_momentum","name":"Linear momentum of a moving mass"}]})");
+              R"("alternatives":[{"capability":"demo_mean_crop","name":"Mean crop of test harvests"},)"
+              R"({"capability":"demo_reach","name":"Absolute reach of a crane"},)"
+              R"({"capability":"demo_rack_loading","name":"Rack loading"},)"
+              R"({"capability":"demo_momentum","name":"Linear momentum of a moving mass"}]})");
     const std::vector<Doubt> notes{{DoubtKind::ListOfValues}, {DoubtKind::UnreadWording, {"brake"}}};
     EXPECT_EQ(text_of(choose_reading(model, *index, {}, candidates, notes), "message"),
               "No capability of this model reads this question (a list of values; the wording 'brake' is not read by "
@@ -180,10 +180,10 @@ TEST_F(AskChoice, NoReadingIsOutOfScopeWithTheFirstFourCandidates) {
 }
 
 TEST_F(AskChoice, TargetMeaningWordsAreTheNormalisedHeadWords) {
-    EXPECT_EQ(target_meaning_words(model, complete("aero_ceiling", 1.0f, "h_abs_ft")),
-              (std::vector<std::string>{"absolute", "ceiling"}));
-    EXPECT_EQ(target_meaning_words(model, complete("aero_ceiling", 1.0f)), std::nullopt);
-    EXPECT_EQ(target_meaning_words(model, complete("aero_ceiling", 1.0f, "x")), std::nullopt);
+    EXPECT_EQ(target_meaning_words(model, complete("demo_reach", 1.0f, "h_abs_ft")),
+              (std::vector<std::string>{"absolute", "reach"}));
+    EXPECT_EQ(target_meaning_words(model, complete("demo_reach", 1.0f)), std::nullopt);
+    EXPECT_EQ(target_meaning_words(model, complete("demo_reach", 1.0f, "x")), std::nullopt);
 }
 
 }  // namespace

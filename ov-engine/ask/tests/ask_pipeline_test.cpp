@@ -83,7 +83,7 @@ TEST_F(AskPipeline, DocumentedQuestionIsAnsweredFromItsForm) {
     EXPECT_EQ(keys_of(answer), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
                                                          "reading", "outcome", "message", "answer"}));
     EXPECT_EQ(write_json(*answer.find("request")),
-              R"({"key":"aero_kinetic_energy","inputs":{"m":"5 kg","v":"2 m/s"},"target":null})");
+              R"({"key":"demo_kinetic_energy","inputs":{"m":"5 kg","v":"2 m/s"},"target":null})");
     EXPECT_EQ(text_of(answer, "reading"), "form");
     EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
     EXPECT_EQ(text_of(answer, "message"), "Kinetic energy of a moving mass.");
@@ -103,8 +103,8 @@ TEST_F(AskPipeline, DocumentedQuestionsOfTwoCapabilitiesAreAmbiguous) {
     EXPECT_EQ(write_json(answer),
               R"({"outcome":"AMBIGUOUS","capability":null,"inputs":{},"target":null,"message":"This question )"
               R"(matches documented questions of different capabilities, or reads its values differently: choose )"
-              R"(one.","alternatives":[{"capability":"aero_kinetic_energy","name":"Kinetic energy of a moving mass"},)"
-              R"({"capability":"aero_momentum","name":"Linear momentum of a moving mass"}],"reading":"form"})");
+              R"(one.","alternatives":[{"capability":"demo_kinetic_energy","name":"Kinetic energy of a moving mass"},)"
+              R"({"capability":"demo_momentum","name":"Linear momentum of a moving mass"}],"reading":"form"})");
 }
 
 // Only the first meaning-changing word is reported, on every reading, as a whole piece.
@@ -131,38 +131,38 @@ TEST_F(AskPipeline, FirstMeaningChangingWordBecomesADoubt) {
 
 // The answer for a reading: the request again, then why it is incomplete or its solution.
 TEST_F(AskPipeline, IncompleteReadingNamesItsReasons) {
-    Reading reading{.capability = "aero_wing_loading", .needs = {"W", "S"}, .unread = 1};
+    Reading reading{.capability = "demo_rack_loading", .needs = {"W", "S"}, .unread = 1};
     const JsonValue answer = build_ask_result(model, reading, READER_READING, JsonValue::array());
     EXPECT_EQ(keys_of(answer), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
                                                          "reading", "outcome", "needs", "message"}));
     EXPECT_EQ(write_json(*answer.find("needs")), R"(["W","S"])");
     EXPECT_EQ(text_of(answer, "message"),
-              "This looks like Wing loading, but the question could not be read completely (it needs: W, S; 1 stated "
+              "This looks like Rack loading, but the question could not be read completely (it needs: W, S; 1 stated "
               "value(s) could not be placed). Check the inputs and solve it from the form.");
 
-    const Reading doubtful{.capability = "aero_wing_loading", .doubts = {{DoubtKind::SeveralValues, {"rule"}}}};
+    const Reading doubtful{.capability = "demo_rack_loading", .doubts = {{DoubtKind::SeveralValues, {"rule"}}}};
     const JsonValue doubted = build_ask_result(model, doubtful, READER_READING, JsonValue::array());
     EXPECT_EQ(write_json(*doubted.find("needs")), "[]");
     EXPECT_EQ(text_of(doubted, "message"),
-              "This looks like Wing loading, but the question could not be read completely (several values of rule are "
+              "This looks like Rack loading, but the question could not be read completely (several values of rule are "
               "written). Check the inputs and solve it from the form.");
 }
 
 TEST_F(AskPipeline, CompleteReadingIsSolvedAndCarriesTheEngineAnswer) {
-    const Reading reading{.capability = "aero_wing_loading",
+    const Reading reading{.capability = "demo_rack_loading",
                           .inputs = {{"W", std::string("100 kN")}, {"S", std::string("20 m^2")}},
                           .target = "WS"};
-    const JsonValue alternatives = alternatives_json(model, {"aero_ceiling"});
+    const JsonValue alternatives = alternatives_json(model, {"demo_reach"});
     const JsonValue answer = build_ask_result(model, reading, READER_READING, alternatives);
     EXPECT_EQ(keys_of(answer), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
                                                          "reading", "alternatives", "outcome", "message", "answer"}));
     EXPECT_EQ(write_json(*answer.find("request")),
-              R"({"key":"aero_wing_loading","inputs":{"W":"100 kN","S":"20 m^2"},"target":null})");
+              R"({"key":"demo_rack_loading","inputs":{"W":"100 kN","S":"20 m^2"},"target":null})");
     EXPECT_EQ(text_of(answer, "target"), "WS");
-    EXPECT_EQ(text_of(answer, "message"), "Wing loading.");
+    EXPECT_EQ(text_of(answer, "message"), "Rack loading.");
     EXPECT_EQ(text_of(*answer.find("answer"), "outcome"), "SOLVED");
 
-    const Reading failing{.capability = "aero_wing_loading",
+    const Reading failing{.capability = "demo_rack_loading",
                           .inputs = {{"W", std::string("100 kg")}, {"S", std::string("20 m^2")}}};
     const JsonValue refused = build_ask_result(model, failing, READER_READING, JsonValue::array());
     EXPECT_EQ(text_of(refused, "outcome"), "INVALID_INPUT");
@@ -170,7 +170,7 @@ TEST_F(AskPipeline, CompleteReadingIsSolvedAndCarriesTheEngineAnswer) {
     EXPECT_FALSE(text_of(refused, "message").empty());
 
     const JsonValue unknown =
-        build_ask_result(model, Reading{.capability = "aero_none"}, READER_READING, JsonValue::array());
+        build_ask_result(model, Reading{.capability = "demo_none"}, READER_READING, JsonValue::array());
     EXPECT_EQ(text_of(unknown, "name"), "");
     EXPECT_EQ(text_of(unknown, "kind"), "");
     EXPECT_EQ(write_json(*unknown.find("inputs")), "{}");
@@ -178,7 +178,7 @@ TEST_F(AskPipeline, CompleteReadingIsSolvedAndCarriesTheEngineAnswer) {
 
 // The trace is written only when OV_ASK_DEBUG is exactly "1", one line per reading, at most 8.
 TEST_F(AskPipeline, TraceFollowsTheVariable) {
-    const char* question = "What is the kinetic energy, momentum, wing loading, ceiling and thrust of 3 kg at 4 m/s?";
+    const char* question = "What is the kinetic energy, momentum, rack loading, reach and crop of 3 kg at 4 m/s?";
     const auto trace_with = [&](const char* value) {
         if (value == nullptr) {
             unsetenv("OV_ASK_DEBUG");
@@ -196,27 +196,27 @@ TEST_F(AskPipeline, TraceFollowsTheVariable) {
     EXPECT_EQ(trace_with("1 "), "");
     const std::string trace = trace_with("1");
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 6) << trace;
-    EXPECT_TRUE(trace.starts_with("aero_")) << trace;
+    EXPECT_TRUE(trace.starts_with("demo_")) << trace;
 }
 
 TEST(AskTrace, AtMostEightReadingsAreTraced) {
     setenv("OV_ASK_DEBUG", "1", 1);
     ::testing::internal::CaptureStderr();
-    trace_readings(std::vector<Reading>(10, Reading{.capability = "aero_x"}));
+    trace_readings(std::vector<Reading>(10, Reading{.capability = "demo_x"}));
     const std::string trace = ::testing::internal::GetCapturedStderr();
     unsetenv("OV_ASK_DEBUG");
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 8);
 }
 
 TEST(AskTrace, LineShowsTheReadingInItsColumns) {
-    const Reading reading{.capability = "aero_ceiling",
+    const Reading reading{.capability = "demo_reach",
                           .needs = {"W"},
                           .doubts = {{DoubtKind::UnmentionedWord, {"a \"quoted\"\tword"}}},
                           .target = "h_abs",
                           .unread = 2,
                           .score = 12.3456f};
     EXPECT_EQ(trace_line(reading),
-              "aero_ceiling                             score  12.346 complete false needs [\"W\"] unread 2 doubt "
+              "demo_reach                               score  12.346 complete false needs [\"W\"] unread 2 doubt "
               "[\"the question asks about 'a \\\"quoted\\\"\\tword', which this capability does not mention\"] target "
               "Some(\"h_abs\")");
     EXPECT_EQ(trace_line(Reading{.capability = std::string(45, 'k'), .score = 3.0f}),

@@ -42,86 +42,86 @@ struct ReaderCase {
 
 // Values written against symbols, lists, numbers by their words, and choices.
 TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
-    const std::string loading = "aero_wing_loading", thrust = "aero_mean_thrust", ceiling = "aero_ceiling",
-                      kinetic = "aero_kinetic_energy";
+    const std::string loading = "demo_rack_loading", crop = "demo_mean_crop", reach = "demo_reach",
+                      kinetic = "demo_kinetic_energy";
     const ReaderCase cases[] = {
-        {"aero_wing_loading", "W = 100 kN, S = 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
-        {"aero_wing_loading", "w = 100 kN, s = 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
-        {"aero_wing_loading",
+        {"demo_rack_loading", "W = 100 kN, S = 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
+        {"demo_rack_loading", "w = 100 kN, s = 30 m^2", R"({"W":"100 kN","S":"30 m^2"})", {}, 0, {}},
+        {"demo_rack_loading",
          "W = 100 kN, W = 120 kN, S = 3 m^2",
          R"({"W":"120 kN","S":"3 m^2"})",
          {},
          0,
          {"W is given twice"}},
-        {"aero_wing_loading", "W = 100, S = 30 m^2", R"({"S":"30 m^2"})", {"W"}, 1, {"W needs a unit of its kind"}},
-        {"aero_wing_loading", "W = 1 kN, S = 3 m^2, e = 80 %", R"({"W":"1 kN","S":"3 m^2","e":0.8})", {}, 0, {}},
-        {"aero_wing_loading",
+        {"demo_rack_loading", "W = 100, S = 30 m^2", R"({"S":"30 m^2"})", {"W"}, 1, {"W needs a unit of its kind"}},
+        {"demo_rack_loading", "W = 1 kN, S = 3 m^2, e = 80 %", R"({"W":"1 kN","S":"3 m^2","e":0.8})", {}, 0, {}},
+        {"demo_rack_loading",
          "W = 1 kN, S = 3 m^2, e = 0.8 kg",
          R"({"W":"1 kN","S":"3 m^2"})",
          {},
          1,
          {"e is a pure number, but a unit is written after it"}},
-        {"aero_wing_loading", "W = 1 kN, S = 3 m^2, m = 5", R"({"W":"1 kN","S":"3 m^2"})", {}, 1, {}},
-        {"aero_wing_loading",
-         "W = 1 kN, S = 3 m^2, rule = karman-tsien",
-         R"({"W":"1 kN","S":"3 m^2","rule":"karman-tsien"})",
+        {"demo_rack_loading", "W = 1 kN, S = 3 m^2, m = 5", R"({"W":"1 kN","S":"3 m^2"})", {}, 1, {}},
+        {"demo_rack_loading",
+         "W = 1 kN, S = 3 m^2, rule = varro-tesk",
+         R"({"W":"1 kN","S":"3 m^2","rule":"varro-tesk"})",
          {},
          0,
          {}},
-        {"aero_wing_loading",
-         "W = 1 kN, S = 3 m^2, rule = karman tsien",
-         R"({"W":"1 kN","S":"3 m^2","rule":"karman-tsien"})",
+        {"demo_rack_loading",
+         "W = 1 kN, S = 3 m^2, rule = varro tesk",
+         R"({"W":"1 kN","S":"3 m^2","rule":"varro-tesk"})",
          {},
          0,
          {"rule is written as an expression this reader does not read"}},
-        {"aero_wing_loading",
-         "a weight of 100 kN on a wing area of 30 m^2",
+        {"demo_rack_loading",
+         "a weight of 100 kN on a rack area of 30 m^2",
          R"({"W":"100 kN","S":"30 m^2"})",
          {},
          0,
          {}},
-        {"aero_wing_loading",
-         "a weight of 100 kN with the karman-tsien rule",
-         R"({"W":"100 kN","rule":"karman-tsien"})",
+        {"demo_rack_loading",
+         "a weight of 100 kN with the varro-tesk rule",
+         R"({"W":"100 kN","rule":"varro-tesk"})",
          {"S"},
          0,
          {}},
-        {"aero_wing_loading",
-         "100 kN, prandtl-glauert or karman-tsien",
+        {"demo_rack_loading",
+         "100 kN, hollis-brand or varro-tesk",
          R"({"W":"100 kN"})",
          {"S"},
          0,
          {"several values of rule are written"}},
-        {"aero_mean_thrust", "thrusts = [1, 2, 3], x = 4", R"({"thrusts":[1,2,3],"x":4.0})", {}, 0, {}},
-        {"aero_mean_thrust", "readings 1, 2 and 3", R"({"thrusts":[1.0,2.0,3.0]})", {"x"}, 0, {}},
-        {"aero_mean_thrust", "readings 1, 2", "{}", {"thrusts", "x"}, 2, {}},
-        {"aero_mean_thrust", "readings 1, 2 and 3, 4", "{}", {"thrusts", "x"}, 4, {}},
-        {"aero_mean_thrust", "readings [1, a]", "{}", {"thrusts", "x"}, 0, {"a list that is not a list of numbers"}},
-        {"aero_mean_thrust",
+        {"demo_mean_crop", "crops = [1, 2, 3], x = 4", R"({"crops":[1,2,3],"x":4.0})", {}, 0, {}},
+        {"demo_mean_crop", "readings 1, 2 and 3", R"({"crops":[1.0,2.0,3.0]})", {"x"}, 0, {}},
+        {"demo_mean_crop", "readings 1, 2", "{}", {"crops", "x"}, 2, {}},
+        {"demo_mean_crop", "readings 1, 2 and 3, 4", "{}", {"crops", "x"}, 4, {}},
+        {"demo_mean_crop", "readings [1, a]", "{}", {"crops", "x"}, 0, {"a list that is not a list of numbers"}},
+        {"demo_mean_crop",
          "(1, 2) and (3, 4)",
-         R"({"thrusts":[1,2]})",
+         R"({"crops":[1,2]})",
          {"x"},
          1,
          {"points written as pairs are read only by a documented form",
           "points written as pairs are read only by a documented form"}},
-        {"aero_mean_thrust", "readings [1, 2, 3] then 7", R"({"thrusts":[1,2,3],"x":7.0})", {}, 0, {}},
-        {"aero_stage_balance", "masses [1, 2] and thrusts [3, 4]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0, {}},
-        {"aero_stage_balance", "thrusts [3, 4] and masses [1, 2]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0, {}},
-        {"aero_stage_balance", "[1, 2] and [3, 4]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 0, {}},
-        {"aero_stage_balance",
-         "stage [1, 2] and [3, 4]",
-         R"({"masses":[1,2],"thrusts":[3,4]})",
+        {"demo_mean_crop", "readings [1, 2, 3] then 7", R"({"crops":[1,2,3],"x":7.0})", {}, 0, {}},
+        {"demo_bed_balance", "masses [1, 2] and crops [3, 4]", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},
+        {"demo_bed_balance", "crops [3, 4] and masses [1, 2]", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},
+        {"demo_bed_balance", "[1, 2] and [3, 4]", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},
+        {"demo_bed_balance",
+         "bed [1, 2] and [3, 4]",
+         R"({"masses":[1,2],"crops":[3,4]})",
          {},
          0,
          {"which list is which is not clear from the words before them"}},
-        {"aero_stage_balance", "[1, 2], [3, 4] and [5, 6]", R"({"masses":[1,2],"thrusts":[3,4]})", {}, 1, {}},
-        {"aero_ceiling", "W = 9 kN with 2 engines", R"({"W":"9 kN","n":2})", {}, 0, {}},
-        {"aero_ceiling", "W = 9 kN with 2.5 engines", R"({"W":"9 kN"})", {"n"}, 1, {}},
-        {"aero_ceiling", "W = 9 kN with 2 % engines", R"({"W":"9 kN"})", {"n"}, 1, {}},
-        {"aero_ceiling", "W = 9 kN and 2", R"({"W":"9 kN","n":2})", {}, 0, {}},
-        {"aero_kinetic_energy", "a 3 kg mass at a speed of 4 m/s", R"({"m":"3 kg","v":"4 m/s"})", {}, 0, {}},
-        {"aero_kinetic_energy", "a mass of 3 kg and 4 kg", R"({"m":"3 kg"})", {"v"}, 1, {}},
-        {"aero_wing_loading", "W = 1 kN and S = 3 m^2 and 30 m ^ 2", R"({"W":"1 kN","S":"3 m^2"})", {}, 1, {}},
+        {"demo_bed_balance", "[1, 2], [3, 4] and [5, 6]", R"({"masses":[1,2],"crops":[3,4]})", {}, 1, {}},
+        {"demo_reach", "W = 9 kN with 2 pulleys", R"({"W":"9 kN","n":2})", {}, 0, {}},
+        {"demo_reach", "W = 9 kN with 2.5 pulleys", R"({"W":"9 kN"})", {"n"}, 1, {}},
+        {"demo_reach", "W = 9 kN with 2 % pulleys", R"({"W":"9 kN"})", {"n"}, 1, {}},
+        {"demo_reach", "W = 9 kN and 2", R"({"W":"9 kN","n":2})", {}, 0, {}},
+        {"demo_kinetic_energy", "a 3 kg mass at a speed of 4 m/s", R"({"m":"3 kg","v":"4 m/s"})", {}, 0, {}},
+        {"demo_kinetic_energy", "a mass of 3 kg and 4 kg", R"({"m":"3 kg"})", {"v"}, 1, {}},
+        {"demo_rack_loading", "W = 1 kN and S = 3 m^2 and 30 m ^ 2", R"({"W":"1 kN","S":"3 m^2"})", {}, 1, {}},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.question);
@@ -145,41 +145,41 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         std::string doubt;  // empty: no doubt at all
         float bonus;
     } cases[] = {
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic energy?", "E", "", 3.5f},
-        {"aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its linear momentum?", "p", "", 3.5f},
-        {"aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its momentum?", "p", "", 2.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its energy?", "E", "", 2.5f},
-        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet?", "h_abs", "", 3.5f},
-        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet in feet?", "h_abs_ft", "",
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic energy?", "E", "", 3.5f},
+        {"demo_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its linear momentum?", "p", "", 3.5f},
+        {"demo_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its momentum?", "p", "", 2.5f},
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its energy?", "E", "", 2.5f},
+        {"demo_reach", "W = 9 kN with 2 pulleys. What is the absolute reach of the crane?", "h_abs", "", 3.5f},
+        {"demo_reach", "W = 9 kN with 2 pulleys. What is the absolute reach of the crane in feet?", "h_abs_ft", "",
          2.0f},
         // A closing sentence that states no value names the unit too.
-        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet? Answer in feet.",
-         "h_abs_ft", "", 2.0f},
-        {"aero_ceiling", "W = 9 kN with 2 engines. What is the absolute ceiling of the jet? Say 3 in feet.", "h_abs",
-         "", 3.5f},
-        {"aero_wing_loading", "W = 9 kN over S = 3 m^2. What is the wing loading in MPH?", "WS",
+        {"demo_reach", "W = 9 kN with 2 pulleys. What is the absolute reach of the crane? Answer in feet.", "h_abs_ft",
+         "", 2.0f},
+        {"demo_reach", "W = 9 kN with 2 pulleys. What is the absolute reach of the crane? Say 3 in feet.", "h_abs", "",
+         3.5f},
+        {"demo_rack_loading", "W = 9 kN over S = 3 m^2. What is the rack loading in MPH?", "WS",
          "the question asks about 'mph', which this capability does not mention", 3.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. Find its kinetic energy and double it", "E",
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. Find its kinetic energy and double it", "E",
          "the question asks about 'double', which this capability does not mention", 3.5f},
-        {"aero_kinetic_energy", "Verify a 3 kg mass moving at a speed of 4 m/s", "E",
+        {"demo_kinetic_energy", "Verify a 3 kg mass moving at a speed of 4 m/s", "E",
          "the question does not say which quantity it asks for", 1.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the object speed energy?", "E",
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the object speed energy?", "E",
          "the asked quantity is the input v", 2.5f},
         // One letter names the result when no other symbol of the capability is written with it.
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E", "", 2.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the flywheel?",
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E", "", 2.5f},
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the flywheel?",
          "E", "", 3.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the jet?", "E",
-         "the question asks about a result of 'jet', which this capability does not name", 3.5f},
-        {"aero_kinetic_energy", "A JET of 3 kg moves at a speed of 4 m/s. What is its kinetic energy?", "E",
-         "the question asks about 'jet', which this capability does not mention", 3.5f},
-        {"aero_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic power?", std::nullopt,
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the crane?", "E",
+         "the question asks about a result of 'crane', which this capability does not name", 3.5f},
+        {"demo_kinetic_energy", "A CRANE of 3 kg moves at a speed of 4 m/s. What is its kinetic energy?", "E",
+         "the question asks about 'crane', which this capability does not mention", 3.5f},
+        {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic power?", std::nullopt,
          "the asked 'power' is not a word of this capability", 0.0f},
-        {"aero_stage_balance", "Stage masses [1, 2] and stage thrusts [3, 4]. What is the balance?", "R", "", 1.5f},
+        {"demo_bed_balance", "Bed masses [1, 2] and bed crops [3, 4]. What is the balance?", "R", "", 1.5f},
         // A "/" of an operation is a doubt; the "/" of a unit after a number is not.
-        {"aero_kinetic_energy", "What is the kinetic energy / 2 of a 3 kg mass at 4 m/s?", "E",
+        {"demo_kinetic_energy", "What is the kinetic energy / 2 of a 3 kg mass at 4 m/s?", "E",
          "the question asks about '/', which this capability does not mention", 3.5f},
-        {"aero_kinetic_energy", "What is the kinetic energy, with a 3 kg mass at 4 m/s?", "E", "", 3.5f},
+        {"demo_kinetic_energy", "What is the kinetic energy, with a 3 kg mass at 4 m/s?", "E", "", 3.5f},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);
@@ -198,7 +198,7 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
 
 // Capabilities with the same inputs are told apart by a word of their names.
 TEST_F(AskReader, SiblingIsToldApartByAWordOfItsName) {
-    const Reading reading = read("aero_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its value?");
+    const Reading reading = read("demo_momentum", "A 3 kg mass moves at a speed of 4 m/s. What is its value?");
     const std::vector<std::string> doubts = doubt_texts(reading.doubts);
     EXPECT_NE(std::find(doubts.begin(), doubts.end(),
                         "the question does not say 'linear', which tells this capability from Kinetic energy of a "
@@ -215,15 +215,15 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
     using Words = std::vector<std::string>;
     EXPECT_EQ(phrase("the kinetic energy of the object").head, (Words{"kinetic", "energy"}));
     EXPECT_EQ(phrase("the kinetic energy of the object").tail, (Words{"object"}));
-    EXPECT_EQ(phrase("total mass at burnout").head, (Words{"total", "mass"}));
-    EXPECT_TRUE(phrase("total mass at burnout").tail.empty());
+    EXPECT_EQ(phrase("total mass at noon").head, (Words{"total", "mass"}));
+    EXPECT_TRUE(phrase("total mass at noon").tail.empty());
     EXPECT_EQ(phrase("3 % the new speed").head, (Words{"speed"}));
     // A participle between nouns qualifies the noun after it; before a stop word it ends the head.
     EXPECT_EQ(phrase("minimum power required speed at sea level").head, (Words{"minimum", "power", "speed"}));
-    EXPECT_EQ(phrase("throat area needed for a flow").head, (Words{"throat", "area"}));
-    EXPECT_EQ(phrase("stall speed as an equivalent airspeed").tail, (Words{"equivalent", "airspeed"}));
+    EXPECT_EQ(phrase("outlet area needed for a flow").head, (Words{"outlet", "area"}));
+    EXPECT_EQ(phrase("idle speed as an equivalent pace").tail, (Words{"equivalent", "pace"}));
     // A word written against a value labels it and ends the head.
-    EXPECT_EQ(phrase("rocket equation isp=450 m0=100").head, (Words{"rocket", "equation"}));
+    EXPECT_EQ(phrase("mixer equation qz=450 m0=100").head, (Words{"mixer", "equation"}));
     // An article after the head's first word opens another phrase; after a lone word, that word was a verb.
     EXPECT_EQ(phrase("glim flux inside a wobbler").head, (Words{"glim", "flux", "inside"}));
     EXPECT_EQ(phrase("size the wobbler for a glim").head, (Words{"wobbler"}));
@@ -237,15 +237,15 @@ TEST(AskReaderWords, PhraseWordsTakeTheHeadAndTheTail) {
 }
 
 TEST(AskReaderWords, ContextWordsAreWeighedByDistance) {
-    const std::vector<Token> tokens = tokenize("the stage mass of 5 kg and more");
+    const std::vector<Token> tokens = tokenize("the bed mass of 5 kg and more");
     const std::vector<ContextWord> context = value_context_words(tokens, 4, 1, empty_vocabulary());
     ASSERT_EQ(context.size(), 2u);
     EXPECT_EQ(context[0].word, "mass");
     EXPECT_EQ(context[0].weight, 1.0f);
-    EXPECT_EQ(context[1].word, "stage");
+    EXPECT_EQ(context[1].word, "bed");
     EXPECT_EQ(context[1].weight, 0.8f);
     EXPECT_EQ(context_match_score({{"mass", 1.0f}, {"mass", 0.8f}}, {"mass"}, {{"mass", 0.2f}}), 0.5f);
-    EXPECT_EQ(choice_words("karman-tsien"), (std::vector<std::string>{"karman", "tsien"}));
+    EXPECT_EQ(choice_words("varro-tesk"), (std::vector<std::string>{"varro", "tesk"}));
 }
 
 // A conjunction that starts another clause ends a value's words as a comma does.
@@ -281,8 +281,8 @@ TEST(AskReaderWords, AssignmentNeedsAMargin) {
 }
 
 TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
-    const std::vector<Token> tokens = tokenize("Find the wing area; what is the lift?");
-    EXPECT_EQ(asked_phrase_words(tokens), (std::vector<std::string>{"lift"}));
+    const std::vector<Token> tokens = tokenize("Find the rack area; what is the load?");
+    EXPECT_EQ(asked_phrase_words(tokens), (std::vector<std::string>{"load"}));
     EXPECT_TRUE(asked_phrase_words(tokenize("Given a mass of 3 kg")).empty());
     EXPECT_EQ(asked_phrase_words(tokenize("What is v?")), (std::vector<std::string>{"v"}));
     // A verb among the intent words after a question word of its clause is that question's verb.
@@ -300,12 +300,12 @@ TEST_F(AskReader, TheClosingSentenceNamesTheResult) {
                                  "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?",
                                  // A closing clause that opens with a stop word states a condition.
                                  "kinetic energy for m 3 kg and v 4 m/s, at rest frame?"}) {
-        const Reading reading = read("aero_kinetic_energy", question);
+        const Reading reading = read("demo_kinetic_energy", question);
         EXPECT_EQ(reading.target, std::optional<std::string>("E")) << question;
         EXPECT_TRUE(reading.doubts.empty()) << question << " " << ::testing::PrintToString(doubt_texts(reading.doubts));
     }
     // The speed is given in the first sentence; the asked one is the energy.
-    const Reading given_first = read("aero_kinetic_energy", "Speed 4 m/s, mass 3 kg. Energy?");
+    const Reading given_first = read("demo_kinetic_energy", "Speed 4 m/s, mass 3 kg. Energy?");
     EXPECT_EQ(given_first.target, std::optional<std::string>("E"));
 }
 

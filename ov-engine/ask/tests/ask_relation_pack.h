@@ -55,7 +55,7 @@ inline std::string pack_text() {
         "sign": ["decelerat", "brake"],
         "refine": ["peak"],
         "context": [{"phrase": "at sea level", "tag": "near_earth"}, {"phrase": "on the moon", "tag": "off_earth"},
-                    {"phrase": "in orbit", "tag": "in_orbit"}, {"phrase": "changes", "tag": "state_change"}, 42],
+                    {"phrase": "in free fall", "tag": "free_fall"}, {"phrase": "changes", "tag": "state_change"}, 42],
         "kind_tags": {"acceleration": "accelerating", "charm": "never"},
         "role_default_tags": ["state_change"],
         "implied": [{"kind": "speed", "phrase": "from rest", "role": "initial", "unit": "m/s", "value": 0}, "rest"],
@@ -63,10 +63,10 @@ inline std::string pack_text() {
       "relations": [)",
                uniform_motion(), ", ", accelerated_motion(), ", ",
                // Standard gravity unless the question is off the earth.
-               weight(R"(["off_earth"])", R"("requires": ["near_earth"], "excludes": ["in_orbit"])"), R"(],
+               weight(R"(["off_earth"])", R"("requires": ["near_earth"], "excludes": ["free_fall"])"), R"(],
       "procedures": [
-        {"key": "aero_ground_run", "name": "Ground run", "method": "d = v*t",
-         "primary": "d", "topic": "aircraft performance", "keywords": ["ground", "run", "distance"],
+        {"key": "demo_ground_run", "name": "Ground run", "method": "d = v*t",
+         "primary": "d", "topic": "travel", "keywords": ["ground", "run", "distance"],
          "inputs": [{"symbol": "v", "kind": "speed", "meaning": "ground speed"},
                     {"symbol": "t", "kind": "time", "meaning": "travel time"}],
          "outputs": [{"symbol": "d", "kind": "length", "meaning": "ground distance travelled",

@@ -121,7 +121,7 @@ TEST_F(AskRelations, ReaderReadsTheQuestionThroughLabelsAndTerms) {
         {"What is the weight of a 10 kg mass on the moon?",
          {"weight -> W {\"m\":\"10 kg\"} needs ['g'] doubts ['" + near_earth + "']"},
          {}},
-        {"What is the weight of a 10 kg mass in orbit?", {}, {}},
+        {"What is the weight of a 10 kg mass in free fall?", {}, {}},
         // A stated acceleration tags the motion as accelerating, which uniform motion excludes.
         {"How far does a cart travel in 10 s at 20 m/s with an acceleration of 2 m/s^2?", {}, {}},
         // An asked word the target does not describe.
@@ -206,7 +206,7 @@ TEST_F(AskRelations, CompleteRelationReadingComesFirst) {
     const JsonValue procedure =
         ask("A car runs at a speed of 20 m/s for a travel time of 10 s. What is the ground distance travelled?");
     EXPECT_EQ(text_at(procedure, {"outcome"}), "SOLVED");
-    EXPECT_EQ(text_at(procedure, {"capability"}), "aero_ground_run");
+    EXPECT_EQ(text_at(procedure, {"capability"}), "demo_ground_run");
     EXPECT_EQ(text_at(procedure, {"kind"}), "procedure");
     EXPECT_EQ(text_at(procedure, {"request", "target"}), "null");
 }
@@ -217,7 +217,7 @@ TEST_F(AskRelations, ProcedureReadingsShareTheUnreadWording) {
     const JsonValue answer =
         ask("A car runs at a speed of 20 m/s for a travel time of 10 s as it decelerates. What is the ground run?");
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
-    EXPECT_EQ(text_at(answer, {"capability"}), "aero_ground_run");
+    EXPECT_EQ(text_at(answer, {"capability"}), "demo_ground_run");
     const std::string message = text_at(answer, {"message"});
     EXPECT_NE(message.find("the wording 'decelerat' is not read by this reader)."), std::string::npos) << message;
     EXPECT_EQ(message.find("the asked quantity is not named"), std::string::npos) << message;
@@ -231,7 +231,7 @@ TEST_F(AskRelations, OutOfScopeNamesTheNotes) {
               "the asked quantity is not named). Search the capabilities, or use a documented example.");
     EXPECT_EQ(text_at(noted, {"alternatives"}), R"([{"capability":"weight","name":"Weight"}])");
 
-    const JsonValue plain = ask("What is the weight of a 10 kg mass in orbit?");
+    const JsonValue plain = ask("What is the weight of a 10 kg mass in free fall?");
     EXPECT_EQ(text_at(plain, {"message"}),
               "No capability of this model reads this question. Search the capabilities, or use a documented example.");
 }

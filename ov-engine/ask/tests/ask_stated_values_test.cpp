@@ -17,7 +17,7 @@ namespace {
 
 // A model whose inputs come in pairs of one quantity (the two ends of a change), with a
 // subscripted symbol, a Greek one, a temperature, a slide, a loop whose high point is optional and a
-// wind written as a code of two numbers.
+// stream written as a code of two numbers.
 constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -35,38 +35,38 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
     "implied_inputs": [{"phrase": "round", "meaning": "high", "unit": "m", "value": ""}],
     "values_read_as": [{"from": "1", "to": "deg", "meaning": "course", "factor": 1, "as": "degrees"},
                        {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
-    "number_codes": [{"word": "wind", "digits": 0, "separator": "/",
+    "number_codes": [{"word": "stream", "digits": 0, "separator": "/",
                       "parts": [{"first": 0, "count": 0, "scale": 1, "unit": "deg", "words": "from"},
-                                {"first": 1, "count": 0, "scale": 1, "unit": "kt", "words": "at"}]}]
+                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]}]
   },
   "procedures": [
-    {"key": "test_cruise", "name": "Cruise fuel burn", "method": "R = LD*ln(W0/W1)", "primary": "R",
-     "topic": "performance", "keywords": ["cruise"],
+    {"key": "test_drain", "name": "Tank water drain", "method": "R = LD*ln(W0/W1)", "primary": "R",
+     "topic": "plumbing", "keywords": ["drain"],
      "inputs": [{"symbol": "W0", "kind": "force", "meaning": "initial weight"},
                 {"symbol": "W1", "kind": "force", "meaning": "final weight"},
-                {"symbol": "LD", "kind": "ratio", "meaning": "lift-to-drag ratio"}],
-     "outputs": [{"symbol": "R", "kind": "ratio", "meaning": "range factor", "expr": {"s": "LD"}},
-                 {"symbol": "mf", "kind": "mass", "meaning": "fuel mass burned", "expr": {"s": "LD"}}]},
-    {"key": "test_climb", "name": "Climb between two altitudes", "method": "t = h2 - h1", "primary": "t",
-     "topic": "performance", "keywords": ["climb"],
-     "inputs": [{"symbol": "h1", "kind": "length", "meaning": "starting altitude"},
-                {"symbol": "h2", "kind": "length", "meaning": "final altitude"},
-                {"symbol": "Hc", "kind": "length", "meaning": "absolute ceiling"}],
-     "outputs": [{"symbol": "t", "kind": "length", "meaning": "height climbed", "expr": {"s": "h2"}}]},
-    {"key": "test_nozzle", "name": "Nozzle expansion", "method": "pe = pc", "primary": "pe",
-     "topic": "rockets", "keywords": ["nozzle"],
-     "inputs": [{"symbol": "pc", "kind": "pressure", "meaning": "chamber pressure"},
+                {"symbol": "LD", "kind": "ratio", "meaning": "load-to-depth ratio"}],
+     "outputs": [{"symbol": "R", "kind": "ratio", "meaning": "drain factor", "expr": {"s": "LD"}},
+                 {"symbol": "mf", "kind": "mass", "meaning": "water mass drained", "expr": {"s": "LD"}}]},
+    {"key": "test_rise", "name": "Rise between two levels", "method": "t = h2 - h1", "primary": "t",
+     "topic": "plumbing", "keywords": ["rise"],
+     "inputs": [{"symbol": "h1", "kind": "length", "meaning": "starting level"},
+                {"symbol": "h2", "kind": "length", "meaning": "final level"},
+                {"symbol": "Hc", "kind": "length", "meaning": "absolute brim"}],
+     "outputs": [{"symbol": "t", "kind": "length", "meaning": "height risen", "expr": {"s": "h2"}}]},
+    {"key": "test_spigot", "name": "Spigot expansion", "method": "pe = pc", "primary": "pe",
+     "topic": "plumbing", "keywords": ["spigot"],
+     "inputs": [{"symbol": "pc", "kind": "pressure", "meaning": "tank pressure"},
                 {"symbol": "pa", "kind": "pressure", "meaning": "ambient pressure"},
-                {"symbol": "Tc", "kind": "temperature", "meaning": "chamber temperature", "required": false},
-                {"symbol": "At", "kind": "length", "meaning": "throat size", "required": false},
+                {"symbol": "Tc", "kind": "temperature", "meaning": "tank temperature", "required": false},
+                {"symbol": "At", "kind": "length", "meaning": "port size", "required": false},
                 {"symbol": "gamma", "kind": "ratio", "meaning": "ratio of specific heats"}],
      "outputs": [{"symbol": "pe", "kind": "pressure", "meaning": "exit pressure", "expr": {"s": "pc"}}]},
-    {"key": "test_shock", "name": "Shock on a ramp", "method": "beta = theta", "primary": "beta",
-     "topic": "compressible flow", "keywords": ["shock"],
-     "inputs": [{"symbol": "M1", "kind": "ratio", "meaning": "upstream Mach number"},
-                {"symbol": "theta", "kind": "angle", "meaning": "deflection angle"},
+    {"key": "test_fold", "name": "Fold on a ramp", "method": "beta = theta", "primary": "beta",
+     "topic": "paper folding", "keywords": ["fold"],
+     "inputs": [{"symbol": "M1", "kind": "ratio", "meaning": "first zeta number"},
+                {"symbol": "theta", "kind": "angle", "meaning": "bend angle"},
                 {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false}],
-     "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "shock angle", "expr": {"s": "theta"}}]},
+     "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "fold angle", "expr": {"s": "theta"}}]},
     {"key": "test_slide", "name": "Slide", "method": "R = k*dh", "primary": "R",
      "topic": "slides", "keywords": ["slide"],
      "inputs": [{"symbol": "dh", "kind": "length", "meaning": "height to be lost"},
@@ -84,11 +84,11 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
      "inputs": [{"symbol": "dphi", "kind": "ratio", "meaning": "turning gradient d(phi)/d(theta)"},
                 {"symbol": "a", "kind": "ratio", "meaning": "amplification"}],
      "outputs": [{"symbol": "g", "kind": "ratio", "meaning": "loop gain", "expr": {"s": "dphi"}}]},
-    {"key": "test_wind", "name": "Heading for a course in wind", "method": "hdg = course", "primary": "hdg",
-     "topic": "navigation", "keywords": ["wind"],
+    {"key": "test_stream", "name": "Heading for a course in a stream", "method": "hdg = course", "primary": "hdg",
+     "topic": "rowing", "keywords": ["stream"],
      "inputs": [{"symbol": "course", "kind": "angle", "meaning": "true course"},
-                {"symbol": "wind_from", "kind": "angle", "meaning": "direction the wind blows from"},
-                {"symbol": "wind_speed", "kind": "speed", "meaning": "wind speed"}],
+                {"symbol": "stream_from", "kind": "angle", "meaning": "direction the stream flows from"},
+                {"symbol": "stream_speed", "kind": "speed", "meaning": "stream speed"}],
      "outputs": [{"symbol": "hdg", "kind": "angle", "meaning": "heading", "expr": {"s": "course"}}]}
   ],
   "forms": [],
@@ -137,40 +137,40 @@ protected:
 // values not told as a change are left unplaced rather than guessed.
 TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
     const StatedCase cases[] = {
-        {"test_cruise", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
-        {"test_cruise", "weight 600 kN → 450 kN at L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
-        {"test_cruise",
+        {"test_drain", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain", "weight 600 kN → 450 kN at L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain",
          "weight going from 150,000 to 120,000 lbf, L/D 15",
          R"({"W0":"150000 lbf","W1":"120000 lbf","LD":15.0})",
          {}},
-        {"test_climb",
-         "climb from 2000 to 8000 m, absolute ceiling 12000 m",
+        {"test_rise",
+         "rise from 2000 to 8000 m, absolute brim 12000 m",
          R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})",
          {}},
-        {"test_cruise",
-         "the weight goes from 600 kN at takeoff to 450 kN on landing, L/D 15",
+        {"test_drain",
+         "the weight goes from 600 kN at dawn to 450 kN on arrival, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
          {}},
         // The word of the kind a mass is written in names the value read as a weight.
-        {"test_cruise",
+        {"test_drain",
          "initial mass 60 t, final weight 500 kN, L/D 15",
          R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})",
          {}},
         // A mass written against the symbol of a weight is read as a weight too, in any way of writing it.
-        {"test_cruise", "W0 = 60 t, W1 = 500 kN, L/D 15", R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
-        {"test_cruise", "W0 60 t, W1 50000 kg, L/D 15", R"({"W0":"588399.0 N","W1":"490332.5 N","LD":15.0})", {}},
-        // The second value is fuel burned, not the final weight: no order is read into it.
-        {"test_cruise", "weight 500 kN and fuel to burn 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
-        {"test_cruise", "weight 5000 lbf with 800 lbf of fuel burned, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
+        {"test_drain", "W0 = 60 t, W1 = 500 kN, L/D 15", R"({"W0":"588399.0 N","W1":"500 kN","LD":15.0})", {}},
+        {"test_drain", "W0 60 t, W1 50000 kg, L/D 15", R"({"W0":"588399.0 N","W1":"490332.5 N","LD":15.0})", {}},
+        // The second value is water drained, not the final weight: no order is read into it.
+        {"test_drain", "weight 500 kN and water to drain 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_drain", "weight 5000 lbf with 800 lbf of water drained, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
         // A third free input of the quantity could take either value.
-        {"test_climb", "climb 2000 m -> 8000 m", "{}", {"h1", "h2", "Hc"}},
+        {"test_rise", "rise 2000 m -> 8000 m", "{}", {"h1", "h2", "Hc"}},
         // "between" the first "and" the second tells the ends in order too; "and" alone does not.
-        {"test_cruise",
-         "cruise between weights of 600 kN and 450 kN, L/D 15",
+        {"test_drain",
+         "drain between weights of 600 kN and 450 kN, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
          {}},
-        {"test_cruise", "weights of 600 kN and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
-        {"test_cruise", "between takeoff at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_drain", "weights of 600 kN and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_drain", "between dawn at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
     };
     expect_cases(cases);
 }
@@ -179,26 +179,26 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
 // written the way people type them.
 TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
     const StatedCase cases[] = {
-        {"test_nozzle", "pc = 7 MPa, pa = 0, gamma 1.2", R"({"pc":"7 MPa","pa":"0 Pa","gamma":1.2})", {}},
-        {"test_nozzle",
+        {"test_spigot", "pc = 7 MPa, pa = 0, gamma 1.2", R"({"pc":"7 MPa","pa":"0 Pa","gamma":1.2})", {}},
+        {"test_spigot",
          "γ = 1.25, pc = 300 psia, pa = 14.7 psia",
          R"({"pc":"300 psia","pa":"14.7 psia","gamma":1.25})",
          {}},
-        {"test_nozzle",
+        {"test_spigot",
          "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 in",
          R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
-        {"test_nozzle",
+        {"test_spigot",
          "pc = 2 MPa, pa = 1 atm, gamma = 1.2, At = 3 inches",
          R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
          {}},
         // A temperature's zero depends on its scale: a bare 0 is no temperature.
-        {"test_nozzle",
+        {"test_spigot",
          "pc = 2 MPa, pa = 1 atm, gamma = 1.2, Tc = 0",
          R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
-        {"test_shock", "M = 2.5 over a ramp, theta 10 deg", R"({"M1":2.5,"theta":"10 deg"})", {}},
-        {"test_shock", "M1 = 2 in air, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
+        {"test_fold", "M = 2.5 over a ramp, theta 10 deg", R"({"M1":2.5,"theta":"10 deg"})", {}},
+        {"test_fold", "M1 = 2 in water, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
     };
     expect_cases(cases);
 }
@@ -207,12 +207,12 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
 // qualifies the noun unless it names another input of the capability.
 TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {
     const StatedCase cases[] = {
-        {"test_nozzle",
-         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and an upstream 3 inches throat",
+        {"test_spigot",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and an upstream 3 inches port",
          R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
          {}},
-        {"test_nozzle",
-         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and a chamber 3 inches throat",
+        {"test_spigot",
+         "pc = 2 MPa, pa = 1 atm, gamma = 1.2 and a tank 3 inches port",
          R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
     };
@@ -265,11 +265,11 @@ TEST_F(AskStatedValues, ADerivativeNamesItsInput) {
 // Numbers joined by the separator of a code after its word read as the code's values.
 TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
     const StatedCase cases[] = {
-        {"test_wind",
-         "course 090, wind 270/25",
-         R"({"course":"090 deg","wind_from":"270 deg","wind_speed":"25 kt"})",
+        {"test_stream",
+         "course 090, stream 270/25",
+         R"({"course":"090 deg","stream_from":"270 deg","stream_speed":"25 mph"})",
          {}},
-        {"test_wind", "course 090, wind 270 / 25", R"({"course":"090 deg"})", {"wind_from", "wind_speed"}},
+        {"test_stream", "course 090, stream 270 / 25", R"({"course":"090 deg"})", {"stream_from", "stream_speed"}},
     };
     expect_cases(cases);
 }

@@ -13,11 +13,11 @@ namespace ov {
 namespace {
 
 // Units written with a qualifier of their quantity, as a model's vocabulary gives them.
-const ModelVocabulary& airspeed_words() {
+const ModelVocabulary& pace_words() {
     static const ModelVocabulary vocabulary = read_model_vocabulary(parse_json(R"({"qualified_units": [
-        {"written": "ktas", "unit": "kt", "words": "true airspeed"},
-        {"written": "kcas", "unit": "kt", "words": "calibrated airspeed"},
-        {"written": "tas", "after_unit_of": "m/s", "words": "true airspeed"}]})")
+        {"written": "mbrisk", "unit": "mph", "words": "brisk pace"},
+        {"written": "msteady", "unit": "mph", "words": "steady pace"},
+        {"written": "brisk", "after_unit_of": "m/s", "words": "brisk pace"}]})")
                                                                         .value());
     return vocabulary;
 }
@@ -25,7 +25,7 @@ const ModelVocabulary& airspeed_words() {
 // The joined tokens written back as texts, numbers by their values.
 std::string joined_text(std::string_view question) {
     std::string text;
-    for (const Token& token : join_typed_numbers(tokenize(question), airspeed_words())) {
+    for (const Token& token : join_typed_numbers(tokenize(question), pace_words())) {
         if (!text.empty()) text += ' ';
         if (token.kind != TokenKind::Number) {
             text += token.text;
@@ -46,20 +46,20 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"36 089 ft", "36089 ft"},
         {"1 000 000.5 m", "1000000.5 m"},
         {"120 000 kg", "120000 kg"},
-        {"a 9:1 glide ratio", "a 9 glide ratio"},
+        {"a 9:1 mix ratio", "a 9 mix ratio"},
         {"ratio 3:2", "ratio 1.5"},
-        {"glide ratio of 9 to 1", "glide ratio of 9"},
+        {"mix ratio of 9 to 1", "mix ratio of 9"},
         {"23 h 56 min", "1436 min"},
         {"1 hour and 30 minutes", "90 minutes"},
-        {"2 min 30 s burn", "150 s burn"},
+        {"2 min 30 s soak", "150 s soak"},
         {"1.5e3 m", "1500 m"},
-        {"450 KTAS at", "450 kt true airspeed at"},
-        {"280 KCAS", "280 kt calibrated airspeed"},
-        {"240 m/s TAS", "240 m / s true airspeed"},
-        {"240 m TAS", "240 m TAS"},
-        {"the TAS is 240 m/s", "the TAS is 240 m / s"},
+        {"450 MBRISK at", "450 mph brisk pace at"},
+        {"280 MSTEADY", "280 mph steady pace"},
+        {"240 m/s BRISK", "240 m / s brisk pace"},
+        {"240 m BRISK", "240 m BRISK"},
+        {"the BRISK is 240 m/s", "the BRISK is 240 m / s"},
         // Lists, ranges and numbers that stand apart stay as written.
-        {"Isp 300, 350, 450 s", "Isp 300 , 350 , 450 s"},
+        {"Soak 300, 350, 450 s", "Soak 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},
         {"1,234,56", "1 , 234 , 56"},
         {"300 350 450", "300 350 450"},
@@ -73,17 +73,17 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
     for (const auto& [question, joined] : cases) EXPECT_EQ(joined_text(question), joined) << question;
 }
 
-// A kind of airspeed written with the value binds it to inputs of that kind, or of no kind.
-TEST(AskTypedNumbers, AirspeedKindsBindTheirValues) {
-    const ModelVocabulary& words = airspeed_words();
-    const std::vector<Token> tokens = join_typed_numbers(tokenize("250 KCAS at 3 km"), words);
-    ASSERT_EQ(qualifier_at(tokens, 2, words), std::optional<std::string>("calibrated airspeed"));
+// A kind of pace written with the value binds it to inputs of that kind, or of no kind.
+TEST(AskTypedNumbers, PaceKindsBindTheirValues) {
+    const ModelVocabulary& words = pace_words();
+    const std::vector<Token> tokens = join_typed_numbers(tokenize("250 MSTEADY at 3 km"), words);
+    ASSERT_EQ(qualifier_at(tokens, 2, words), std::optional<std::string>("steady pace"));
     EXPECT_FALSE(qualifier_at(tokens, 3, words));
-    EXPECT_TRUE(takes_qualified("calibrated airspeed (m/s, kt)", "calibrated airspeed", words));
-    EXPECT_FALSE(takes_qualified("true airspeed (m/s, kt)", "calibrated airspeed", words));
-    EXPECT_TRUE(takes_qualified("flight (axial) speed", "calibrated airspeed", words));
-    // A reader without the model's words reads "KCAS" as no unit.
-    EXPECT_EQ(join_typed_numbers(tokenize("250 KCAS")).size(), 2u);
+    EXPECT_TRUE(takes_qualified("steady pace (m/s, mph)", "steady pace", words));
+    EXPECT_FALSE(takes_qualified("brisk pace (m/s, mph)", "steady pace", words));
+    EXPECT_TRUE(takes_qualified("shaft (axial) speed", "steady pace", words));
+    // A reader without the model's words reads "MSTEADY" as no unit.
+    EXPECT_EQ(join_typed_numbers(tokenize("250 MSTEADY")).size(), 2u);
 }
 
 // Inside parentheses a space between two unit symbols is their product, as printed; outside
@@ -150,19 +150,19 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     procedure.inputs[1].symbol = "fLD";
     procedure.outputs.resize(3);
     procedure.outputs[2].symbol = "CLmax";
-    procedure.outputs[0].meaning = "lift-to-drag ratio L/D";
+    procedure.outputs[0].meaning = "load-to-depth ratio L/D";
     procedure.outputs[1].meaning = "area ratio A/A*";
     procedure.outputs[1].symbol = "c_star";
     const std::pair<const char*, const char*> cases[] = {
         // The flags of the tokens, one character each: 1 notation, 0 not.
-        {"thrust at 250 kg/s and 120 knots", "000111001"},
+        {"flow at 250 kg/s and 120 miles", "000111001"},
         {"what is the L/D at 3/4", "0000100010"},
         {"A/A* and T0/T", "01010010"},
         {"the T/W of it", "000000"},
         {"L / D", "000"},
         {"rate of turn in deg/s", "0000010"},
-        {"the W/S of a wing", "0000000"},
-        {"c* of a propellant and x*", "01000000"},
+        {"the W/S of a rack", "0000000"},
+        {"c* of a mixture and x*", "01000000"},
         {"fL*/D at", "01100"},
         {"gL*/D at", "00000"},
         {"CL max 2.4 and CL 2", "110000"},

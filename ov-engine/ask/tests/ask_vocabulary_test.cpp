@@ -28,34 +28,34 @@ std::string joined(const std::vector<Token>& tokens) {
 TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({
         "synonyms": [{"word": "maximum", "written": ["max", "peak"]}],
-        "acronyms": [{"acronym": "tas", "words": ["true", "airspeed"]}],
+        "acronyms": [{"acronym": "bp", "words": ["brisk", "pace"]}],
         "scene_words": ["probe", 7],
-        "implied_inputs": [{"phrase": "at sea-level", "meaning": "altitude", "unit": "m", "value": "0 m"}],
-        "phrases": [{"written": "ROC", "model": "rate of climb"}],
+        "implied_inputs": [{"phrase": "at sea-level", "meaning": "depth", "unit": "m", "value": "0 m"}],
+        "phrases": [{"written": "ROR", "model": "rate of rise"}],
         "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"},
-                           {"from": "kg", "to": "N", "meaning": "thrust", "factor": 9.80665, "as": "a weight",
-                            "capability_keywords": ["hover"]}],
-        "out_of_scope": [{"words": ["water"], "reason": "another fluid than air"}]})"));
+                           {"from": "kg", "to": "N", "meaning": "pull", "factor": 9.80665, "as": "a weight",
+                            "capability_keywords": ["winch"]}],
+        "out_of_scope": [{"words": ["honey"], "reason": "another fluid than water"}]})"));
     EXPECT_EQ(vocabulary.synonyms,
               (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
     ASSERT_EQ(vocabulary.acronyms.size(), 1u);
-    EXPECT_EQ(vocabulary.acronyms[0].second, (std::vector<std::string>{"true", "airspeed"}));
+    EXPECT_EQ(vocabulary.acronyms[0].second, (std::vector<std::string>{"brisk", "pace"}));
     EXPECT_EQ(vocabulary.scene_words, (std::unordered_set<std::string>{"probe"}));  // a number is no word
     ASSERT_EQ(vocabulary.implied_inputs.size(), 1u);
     EXPECT_EQ(vocabulary.implied_inputs[0].phrase, (std::vector<std::string>{"at", "sea", "level"}));
     ASSERT_EQ(vocabulary.phrases.size(), 1u);
-    EXPECT_EQ(vocabulary.phrases[0].written, (std::vector<std::string>{"roc"}));
+    EXPECT_EQ(vocabulary.phrases[0].written, (std::vector<std::string>{"ror"}));
     ASSERT_EQ(vocabulary.values_read_as.size(), 2u);
     EXPECT_DOUBLE_EQ(vocabulary.values_read_as[0].factor, 9.80665);
     EXPECT_TRUE(vocabulary.values_read_as[0].capability_keywords.empty());
-    EXPECT_EQ(vocabulary.values_read_as[1].capability_keywords, (std::vector<std::string>{"hover"}));
+    EXPECT_EQ(vocabulary.values_read_as[1].capability_keywords, (std::vector<std::string>{"winch"}));
     ASSERT_EQ(vocabulary.outside.size(), 1u);
     EXPECT_TRUE(vocabulary.outside[0].given_by.empty());
 }
 
 // A pack without terms, or with terms of another shape, gives a reader that knows no words.
 TEST(AskVocabulary, MissingOrMalformedTermsGiveNoWords) {
-    for (const char* terms : {"null", "[]", R"({"synonyms": {"max": "maximum"}, "phrases": "roc"})"}) {
+    for (const char* terms : {"null", "[]", R"({"synonyms": {"max": "maximum"}, "phrases": "ror"})"}) {
         SCOPED_TRACE(terms);
         const ModelVocabulary vocabulary = read_model_vocabulary(parsed(terms));
         EXPECT_TRUE(vocabulary.synonyms.empty());
@@ -65,14 +65,14 @@ TEST(AskVocabulary, MissingOrMalformedTermsGiveNoWords) {
 
 TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"phrases": [
-        {"written": "glide ratio", "model": "lift-to-drag ratio"},
-        {"written": "best glide ratio", "model": "maximum lift-to-drag ratio"}]})"));
+        {"written": "mix ratio", "model": "grit-to-sand ratio"},
+        {"written": "best mix ratio", "model": "maximum grit-to-sand ratio"}]})"));
     const WordedQuestion worded =
-        read_model_phrases(tokenize("Best glide ratio, then the glide ratio at 3 km"), vocabulary);
-    EXPECT_EQ(joined(worded.tokens), "maximum lift-to-drag ratio , then the lift-to-drag ratio at 3 km");
-    EXPECT_EQ(worded.notes, (std::vector<std::string>{"'Best glide ratio' read as 'maximum lift-to-drag ratio'",
-                                                      "'glide ratio' read as 'lift-to-drag ratio'"}));
-    EXPECT_TRUE(read_model_phrases(tokenize("a glide at 3 km"), vocabulary).notes.empty());
+        read_model_phrases(tokenize("Best mix ratio, then the mix ratio at 3 km"), vocabulary);
+    EXPECT_EQ(joined(worded.tokens), "maximum grit-to-sand ratio , then the grit-to-sand ratio at 3 km");
+    EXPECT_EQ(worded.notes, (std::vector<std::string>{"'Best mix ratio' read as 'maximum grit-to-sand ratio'",
+                                                      "'mix ratio' read as 'grit-to-sand ratio'"}));
+    EXPECT_TRUE(read_model_phrases(tokenize("a mix at 3 km"), vocabulary).notes.empty());
 }
 
 // A unit written with its quantity's qualifier names that quantity in the unit where no number
@@ -98,14 +98,14 @@ TEST(AskVocabulary, AQualifiedUnitAloneNamesItsQuantity) {
 // A number written as a code reads as the values of its digits, in the model's words.
 TEST(AskVocabulary, NumberCodesReadAsTheirValues) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"number_codes": [
-        {"word": "fl", "digits": 0, "parts": [{"first": 0, "count": 0, "scale": 100, "unit": "ft", "words": "altitude"}]},
-        {"word": "naca", "digits": 4, "parts": [{"first": 1, "count": 1, "scale": 0.1, "unit": "", "words": "position"}]}]})"));
+        {"word": "lv", "digits": 0, "parts": [{"first": 0, "count": 0, "scale": 100, "unit": "ft", "words": "level"}]},
+        {"word": "zx", "digits": 4, "parts": [{"first": 1, "count": 1, "scale": 0.1, "unit": "", "words": "position"}]}]})"));
     const std::pair<const char*, const char*> cases[] = {
-        {"at FL350", "at fl altitude 35000 ft"},
-        {"at FL 240 now", "at fl altitude 24000 ft now"},
-        {"a NACA 2412", "a naca position 0.4"},
-        {"a NACA 241", "a naca 241"},  // not four digits: no code
-        {"FLOW 350", "flow 350"},
+        {"at LV350", "at lv level 35000 ft"},
+        {"at LV 240 now", "at lv level 24000 ft now"},
+        {"a ZX 2412", "a zx position 0.4"},
+        {"a ZX 241", "a zx 241"},  // not four digits: no code
+        {"LVL 350", "lvl 350"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
@@ -118,9 +118,9 @@ TEST(AskVocabulary, DoubtsAreWrittenFromTheirKind) {
         {{DoubtKind::GivenTwice, {"W"}}, "W is given twice"},
         {{DoubtKind::UnmentionedOperation, {"/"}},
          "the question asks about '/', which this capability does not mention"},
-        {{DoubtKind::WordOfAnother, {"shock", "Normal shock"}},
-         "the question says 'shock', a word of Normal shock, which reads the same values"},
-        {{DoubtKind::OutsideModel, {"another fluid than air", "water"}}, "another fluid than air: 'water'"},
+        {{DoubtKind::WordOfAnother, {"fold", "Plain fold"}},
+         "the question says 'fold', a word of Plain fold, which reads the same values"},
+        {{DoubtKind::OutsideModel, {"another fluid than water", "honey"}}, "another fluid than water: 'honey'"},
         {{DoubtKind::NoAskedQuantity}, "the question does not say which quantity it asks for"},
     };
     for (const auto& [doubt, text] : cases) EXPECT_EQ(doubt_text(doubt), text);

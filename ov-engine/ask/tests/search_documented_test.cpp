@@ -19,25 +19,25 @@ namespace {
 ModelPack documented_model() {
     ModelPack model;
     model.model = "documented_fixture";
-    for (const char* key : {"aero_ceiling", "aero_blades", "aero_polar", "aero_orbit"}) {
+    for (const char* key : {"demo_reach", "demo_vanes", "demo_curve", "demo_loop"}) {
         model.procedures.emplace_back();
         model.procedures.back().key = key;
     }
     const char* forms[] = {
-        R"({"q": "Absolute ceiling: W = 100 kN, S = 30 m^2, CD0 = 0.02", "outcome": "SOLVED", "key": "aero_ceiling",
+        R"({"q": "Absolute reach: W = 100 kN, S = 30 m^2, CD0 = 0.02", "outcome": "SOLVED", "key": "demo_reach",
             "inputs": {"W": "100 kN", "S": "30 m^2", "CD0": 0.02},
-            "checks": [{"q": "Absolute ceiling: W = 110 kN, S = 30 m^2, CD0 = 0.02",
+            "checks": [{"q": "Absolute reach: W = 110 kN, S = 30 m^2, CD0 = 0.02",
                         "inputs": {"W": "110 kN", "S": "30 m^2", "CD0": 0.02}},
-                       {"q": "Absolute ceiling: W = 100 kN, S = 33 m^2, CD0 = 0.02",
+                       {"q": "Absolute reach: W = 100 kN, S = 33 m^2, CD0 = 0.02",
                         "inputs": {"W": "100 kN", "S": "33 m^2", "CD0": 0.02}}]})",
-        R"({"q": "Absolute ceiling: W = 100 kN, S = 30 m^2, CD0 = -0.02", "outcome": "INVALID_INPUT"})",
-        R"({"q": "What is the thrust of a rotor with 4 blades turning at 300 rpm?", "outcome": "SOLVED",
-            "key": "aero_blades", "inputs": {"n": 4, "N": 31.41592653589793},
-            "checks": [{"q": "What is the thrust of a rotor with 5 blades turning at 300 rpm?",
+        R"({"q": "Absolute reach: W = 100 kN, S = 30 m^2, CD0 = -0.02", "outcome": "INVALID_INPUT"})",
+        R"({"q": "What is the flow of a pump with 4 vanes turning at 300 rpm?", "outcome": "SOLVED",
+            "key": "demo_vanes", "inputs": {"n": 4, "N": 31.41592653589793},
+            "checks": [{"q": "What is the flow of a pump with 5 vanes turning at 300 rpm?",
                         "inputs": {"n": 5, "N": 31.41592653589793}}]})",
-        R"({"q": "Drag polar through the points [[0.1, 0.02], [0.5, 0.03]] at 85 % span efficiency",
-            "outcome": "SOLVED", "key": "aero_polar", "inputs": {"points": [[0.1, 0.02], [0.5, 0.03]], "e": 0.85}})",
-        R"({"q": "Orbit from (7000, 42164) km", "outcome": "SOLVED", "key": "aero_orbit",
+        R"({"q": "Yield curve through the points [[0.1, 0.02], [0.5, 0.03]] at 85 % fill efficiency",
+            "outcome": "SOLVED", "key": "demo_curve", "inputs": {"points": [[0.1, 0.02], [0.5, 0.03]], "e": 0.85}})",
+        R"({"q": "Loop from (7000, 42164) km", "outcome": "SOLVED", "key": "demo_loop",
             "inputs": {"r1": 7000, "r2": 42164}})",
     };
     for (const char* form : forms) model.forms.push_back(parse_json(form).value());
@@ -80,12 +80,12 @@ TEST(SearchDocumented, EveryQuestionMatchesItsOwnCapability) {
 // words, unknown symbols and a second value of one symbol are passed over.
 TEST(SearchDocumented, StatedInputsAreReadAsARequestStatesThem) {
     ProcedureSpec procedure;
-    procedure.key = "aero_wing";
+    procedure.key = "demo_rack";
     for (const char* symbol : {"W", "S", "n", "pts"}) {
         procedure.inputs.emplace_back();
         procedure.inputs.back().symbol = symbol;
     }
-    const std::vector<Token> tokens = tokenize("Wing: W = 100 kN, S = 30, n = -2, pts = [1, 2], X = 5, w = 3, W = 7");
+    const std::vector<Token> tokens = tokenize("Rack: W = 100 kN, S = 30, n = -2, pts = [1, 2], X = 5, w = 3, W = 7");
     const NamedInputs inputs = stated_inputs(procedure, tokens);
     ASSERT_EQ(inputs.size(), 4u);
     EXPECT_EQ(inputs[0].first, "W");
@@ -94,7 +94,7 @@ TEST(SearchDocumented, StatedInputsAreReadAsARequestStatesThem) {
     EXPECT_EQ(std::get<double>(inputs[1].second), 30.0);
     EXPECT_EQ(std::get<double>(inputs[2].second), -2.0);
     EXPECT_EQ(std::get<std::string>(inputs[3].second), "[1, 2]");
-    EXPECT_TRUE(stated_inputs(procedure, tokenize("Wing: W =")).empty());
+    EXPECT_TRUE(stated_inputs(procedure, tokenize("Rack: W =")).empty());
 }
 
 }  // namespace

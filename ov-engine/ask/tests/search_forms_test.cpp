@@ -67,29 +67,29 @@ std::vector<std::string> describe_slots(const FormPattern& pattern) {
     return out;
 }
 
-const char* CEILING_ENTRY = R"({
-  "q": "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
-  "outcome": "SOLVED", "key": "aero_absolute_ceiling_jet",
+const char* STRETCH_ENTRY = R"({
+  "q": "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+  "outcome": "SOLVED", "key": "demo_absolute_stretch_jib",
   "inputs": {"AR": 7.0, "CD0": 0.02, "S": "30 m^2", "T0": "30 kN", "W": "100 kN", "e": 0.8},
   "checks": [
-    {"q": "Absolute ceiling: W = 120 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+    {"q": "Absolute stretch: W = 120 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
      "inputs": {"AR": 7.0, "CD0": 0.02, "S": "30 m^2", "T0": "30 kN", "W": "120 kN", "e": 0.8}},
-    {"q": "Absolute ceiling: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+    {"q": "Absolute stretch: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
      "inputs": {"AR": 7.0, "CD0": 0.02, "S": "35 m^2", "T0": "30 kN", "W": "100 kN", "e": 0.8}},
-    {"q": "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 32 kN, CD0 = 0.02, AR = 7, e = 0.8",
+    {"q": "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 32 kN, CD0 = 0.02, AR = 7, e = 0.8",
      "inputs": {"AR": 7.0, "CD0": 0.02, "S": "30 m^2", "T0": "32 kN", "W": "100 kN", "e": 0.8}},
-    {"q": "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.025, AR = 7, e = 0.8",
+    {"q": "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.025, AR = 7, e = 0.8",
      "inputs": {"AR": 7.0, "CD0": 0.025, "S": "30 m^2", "T0": "30 kN", "W": "100 kN", "e": 0.8}},
-    {"q": "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 8, e = 0.8",
+    {"q": "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 8, e = 0.8",
      "inputs": {"AR": 8.0, "CD0": 0.02, "S": "30 m^2", "T0": "30 kN", "W": "100 kN", "e": 0.8}},
-    {"q": "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.85",
+    {"q": "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.85",
      "inputs": {"AR": 7.0, "CD0": 0.02, "S": "30 m^2", "T0": "30 kN", "W": "100 kN", "e": 0.85}}
   ]
 })";
 
-TEST(SearchForms, CeilingEntryLearnsItsSlotsFromTheChecks) {
-    const FormPattern pattern = read_pattern(CEILING_ENTRY);
-    EXPECT_EQ(pattern.key, "aero_absolute_ceiling_jet");
+TEST(SearchForms, StretchEntryLearnsItsSlotsFromTheChecks) {
+    const FormPattern pattern = read_pattern(STRETCH_ENTRY);
+    EXPECT_EQ(pattern.key, "demo_absolute_stretch_jib");
     EXPECT_EQ(pattern.outcome, Outcome::Solved);
     EXPECT_EQ(describe_slots(pattern),
               (std::vector<std::string>{"AR at 26 number", "CD0 at 22 number", "S fixed \"30 m^2\"",
@@ -100,26 +100,26 @@ TEST(SearchForms, CeilingEntryLearnsItsSlotsFromTheChecks) {
     EXPECT_FALSE(pattern.target.has_value());
 }
 
-TEST(SearchForms, CeilingQuestionsMatchOrNot) {
-    const FormPattern pattern = read_pattern(CEILING_ENTRY);
-    const std::string same = "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8";
+TEST(SearchForms, StretchQuestionsMatchOrNot) {
+    const FormPattern pattern = read_pattern(STRETCH_ENTRY);
+    const std::string same = "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8";
     EXPECT_EQ(read_values(pattern, same), R"(AR=7.0 CD0=0.02 S="30 m^2" T0="30 kN" W="100 kN" e=0.8)");
     EXPECT_EQ(read_values(pattern, "Please, what is the " + same + "?"), "none");  // the comma stops the lead-in
     EXPECT_EQ(read_values(pattern, "What is the " + same + "?"), read_values(pattern, same));
     // Ordinary words match in any case; symbols ("w" for W above) do not.
-    EXPECT_EQ(read_values(pattern, "absolute CEILING: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
+    EXPECT_EQ(read_values(pattern, "absolute STRETCH: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
               "none");
-    EXPECT_EQ(read_values(pattern, "absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
+    EXPECT_EQ(read_values(pattern, "absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8"),
               read_values(pattern, same));
     EXPECT_EQ(
-        read_values(pattern, "Absolute ceiling: W = 250 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.03, AR = 7.5, e = 0.8"),
+        read_values(pattern, "Absolute stretch: W = 250 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.03, AR = 7.5, e = 0.8"),
         R"(AR=7.5 CD0=0.03 S="30 m^2" T0="30 kN" W="250 kN" e=0.8)");
     const char* refused[] = {
-        "Absolute ceiling: W = 250 N, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
-        "Absolute ceiling: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
-        "Absolute ceiling: w = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
-        "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8 now",
-        "Absolute ceiling: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = x, e = 0.8",
+        "Absolute stretch: W = 250 N, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+        "Absolute stretch: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+        "Absolute stretch: w = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+        "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8 now",
+        "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = x, e = 0.8",
     };
     for (const char* question : refused) EXPECT_EQ(read_values(pattern, question), "none") << question;
 }
@@ -132,12 +132,12 @@ TEST(SearchForms, ShapesOfValues) {
         const char* values;
     };
     const Case cases[] = {
-        {R"({"q": "n = 3 blades", "outcome": "SOLVED", "key": "k", "inputs": {"n": 3}})", "n at 2 integer",
-         "n = 3.0 blades", "n=3"},
-        {R"({"q": "n = 3 blades", "outcome": "SOLVED", "key": "k", "inputs": {"n": 3}})", "n at 2 integer",
-         "n = 2.5 blades", "none"},
-        {R"({"q": "n = 3 blades", "outcome": "SOLVED", "key": "k", "inputs": {"n": 3}})", "n at 2 integer",
-         "n = 1e16 blades", "none"},
+        {R"({"q": "n = 3 vanes", "outcome": "SOLVED", "key": "k", "inputs": {"n": 3}})", "n at 2 integer",
+         "n = 3.0 vanes", "n=3"},
+        {R"({"q": "n = 3 vanes", "outcome": "SOLVED", "key": "k", "inputs": {"n": 3}})", "n at 2 integer",
+         "n = 2.5 vanes", "none"},
+        {R"({"q": "n = 3 vanes", "outcome": "SOLVED", "key": "k", "inputs": {"n": 3}})", "n at 2 integer",
+         "n = 1e16 vanes", "none"},
         {R"({"q": "an efficiency of 80 %", "outcome": "SOLVED", "key": "k", "inputs": {"eta": 0.8}})",
          "eta at 3 percent", "an efficiency of 75 %", "eta=0.75"},
         {R"({"q": "air at 20 °C", "outcome": "SOLVED", "key": "k", "inputs": {"T": 293.15}})", "T at 2 in °C",
@@ -156,8 +156,8 @@ TEST(SearchForms, ShapesOfValues) {
          "v at 1 list text", "values (4,5)", R"(v="4, 5")"},
         {R"({"q": "values [1,2]", "outcome": "SOLVED", "key": "k", "inputs": {"v": "[1, 2]"}})", "v at 1 list text []",
          "values [7, 8]", R"(v="[7, 8]")"},
-        {R"({"q": "thrust 600 lbf", "outcome": "SOLVED", "key": "k", "inputs": {"T": "2668.9329691563 N"}})",
-         "T fixed \"2668.9329691563 N\"", "thrust 600 lbf", R"(T="2668.9329691563 N")"},
+        {R"({"q": "pull 600 lbf", "outcome": "SOLVED", "key": "k", "inputs": {"T": "2668.9329691563 N"}})",
+         "T fixed \"2668.9329691563 N\"", "pull 600 lbf", R"(T="2668.9329691563 N")"},
         {R"({"q": "a 7 kg mass", "outcome": "SOLVED", "key": "k", "inputs": {"m": "7"}})", "m fixed \"7\"",
          "a 7 kg mass", R"(m="7")"},
         {R"({"q": "area 3 m^2 and 2 m", "outcome": "SOLVED", "key": "k", "inputs": {"A": "3 m^2", "x": 2}})",
@@ -180,11 +180,11 @@ TEST(SearchForms, ExponentsAreNoValues) {
 
 TEST(SearchForms, EntriesThatAreNotSolved) {
     const FormPattern invalid = read_pattern(
-        R"({"q": "What is the lift at -5 m/s?", "outcome": "INVALID_INPUT", "key": "aero_lift", "inputs": {"V": -5}})");
+        R"({"q": "What is the load at -5 m/s?", "outcome": "INVALID_INPUT", "key": "demo_load", "inputs": {"V": -5}})");
     EXPECT_EQ(invalid.outcome, Outcome::InvalidInput);
     EXPECT_EQ(invalid.key, "");
     EXPECT_TRUE(invalid.slots.empty());
-    EXPECT_EQ(read_values(invalid, "what is the lift at -5 m/s"), "");
+    EXPECT_EQ(read_values(invalid, "what is the load at -5 m/s"), "");
 
     EXPECT_EQ(read_pattern(R"({"q": "hello"})").outcome, Outcome::UnrecognizedFormat);
     EXPECT_FALSE(read_forms(json(R"({"outcome": "SOLVED", "key": "k", "inputs": {}})"), empty_model()));
@@ -272,13 +272,13 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"5 lb/(hp*h) x", 0, "lb/(hp*h)", 7},
         {"5", 0, "", 0},
         // Units as people type them, spelled for the engine.
-        {"16 m2 wing", 0, "m^2", 1},
+        {"16 m2 rack", 0, "m^2", 1},
         {"1.2 kg/m3", 0, "kg/m^3", 3},
         {"174 sq ft", 0, "ft^2", 2},
         {"16 square meters", 0, "m^2", 2},
         {"3 cubic feet", 0, "ft^3", 2},
-        {"120 knots", 0, "kt", 1},
-        {"120 KTAS at", 0, "", 0},  // a kind of airspeed is a word of the model, which its vocabulary reads
+        {"120 miles", 0, "mi", 1},
+        {"120 MBRISK at", 0, "", 0},  // a kind of pace is a word of the model, which its vocabulary reads
         {"35000 feet", 0, "ft", 1},
         {"500 feet per minute", 0, "ft/min", 3},
         {"1200 ft / min", 0, "ft/min", 3},  // a spaced "/" between two unit words divides them
@@ -286,7 +286,7 @@ TEST(SearchForms, ReadUnitAfterNumber) {
         {"90 minutes", 0, "min", 1},
         {"2 hours", 0, "h", 1},
         {"3000 nautical miles", 0, "nmi", 2},
-        {"60 degree bank", 0, "deg", 1},
+        {"60 degree slope", 0, "deg", 1},
         {"59 degrees F", 0, "degF", 2},
         {"2400 lbs", 0, "lb", 1},
         {"5.7 /rad", 0, "1/rad", 2},
@@ -309,12 +309,12 @@ TEST(SearchForms, ReadUnitAfterNumber) {
 TEST(SearchForms, CaseSensitiveWords) {
     const std::pair<const char*, bool> cases[] = {
         {"W", true},         {"T0", true},        {"CD0", true},
-        {"AR", true},        {"e", true},         {"ISA", true},
-        {"NACA", true},      {"Absolute", false}, {"The", false},
+        {"AR", true},        {"e", true},         {"ISO", true},
+        {"ANSI", true},      {"Absolute", false}, {"The", false},
         {"absolute", false}, {"5", false},        {"Élan", false},
         {"ÉLAN", true},      {"ab", true},        {"abc", false},
-        {"Isp", false},      {"hPa", true},       {"Prandtl-Meyer", false},
-        {"Lift-DRAG", true},
+        {"Qzx", false},      {"hPa", true},       {"Hollis-Brandt", false},
+        {"Grit-SAND", true},
     };
     for (const auto& [text, sensitive] : cases)
         EXPECT_EQ(is_case_sensitive_word(tokenize(text).front()), sensitive) << text;

@@ -35,22 +35,22 @@ ModelPack fixture_model() {
     ModelPack model;
     model.model = "fixture";
     model.version = "1.0";
-    ProcedureSpec speed = procedure("aero_ground_speed", "Ground speeds", "airspeeds_and_winds", {"wind", "drift"});
+    ProcedureSpec speed = procedure("demo_ground_speed", "Ground speeds", "paces_and_streams", {"stream", "drift"});
     speed.inputs = {input("V", "speed", "", true), input("W", "speed", "number", false)};
-    speed.inputs[0].meaning = "true airspeed";
+    speed.inputs[0].meaning = "true pace";
     speed.outputs.emplace_back();
     speed.outputs.back().meaning = "ground speed";
-    speed.templates = {"ground speed with {in:W} of wind"};
+    speed.templates = {"ground speed with {in:W} of stream"};
     model.procedures.push_back(speed);
-    ProcedureSpec ceiling = procedure("aero_absolute_ceiling", "Absolute ceiling", "", {});
-    ceiling.inputs = {input("W", "force", "", true), input("n", "number", "integer", true)};
-    model.procedures.push_back(ceiling);
+    ProcedureSpec reach = procedure("demo_absolute_reach", "Absolute reach", "", {});
+    reach.inputs = {input("W", "force", "", true), input("n", "number", "integer", true)};
+    model.procedures.push_back(reach);
     model.forms = {
-        parse_json(R"({"q": "Ground speed at 100 m/s", "outcome": "SOLVED", "key": "aero_ground_speed",
+        parse_json(R"({"q": "Ground speed at 100 m/s", "outcome": "SOLVED", "key": "demo_ground_speed",
                        "inputs": {"V": "100 m/s"}})")
             .value(),
         parse_json(R"({"q": "no key", "outcome": "SOLVED", "inputs": {}})").value(),
-        parse_json(R"({"q": "Fly me to the moon", "outcome": "OUT_OF_SCOPE"})").value(),
+        parse_json(R"({"q": "Sing me to the moon", "outcome": "OUT_OF_SCOPE"})").value(),
     };
     return model;
 }
@@ -60,23 +60,23 @@ TEST(SearchIndexBuild, DocumentsFieldsAndWeights) {
     ASSERT_EQ(index.docs.size(), 2u);
     const IndexDoc& speed = index.docs[0];
     EXPECT_EQ(speed.kind, "procedure");
-    EXPECT_EQ(speed.topic, "airspeeds and winds");
-    EXPECT_EQ(speed.texts, (std::vector<std::string>{"ground speed with {in:W} of wind", "v = s / t"}));
+    EXPECT_EQ(speed.topic, "paces and streams");
+    EXPECT_EQ(speed.texts, (std::vector<std::string>{"ground speed with {in:W} of stream", "v = s / t"}));
     EXPECT_EQ(speed.snippet, "v = s / t");
     ASSERT_EQ(speed.fields.size(), 7u);
     const float weights[] = {4.0f, 3.5f, 4.0f, 2.0f, 1.5f, 1.0f, 0.7f};
     for (size_t k = 0; k < 7; ++k) EXPECT_EQ(speed.fields[k].weight, weights[k]);
     EXPECT_EQ(speed.fields[0].words, (std::unordered_set<std::string>{"ground", "speed"}));
-    EXPECT_EQ(speed.fields[1].words, (std::unordered_set<std::string>{"aero", "ground", "speed"}));
-    EXPECT_EQ(speed.fields[4].words, (std::unordered_set<std::string>{"true", "airspeed", "ground", "speed"}));
+    EXPECT_EQ(speed.fields[1].words, (std::unordered_set<std::string>{"demo", "ground", "speed"}));
+    EXPECT_EQ(speed.fields[4].words, (std::unordered_set<std::string>{"true", "pace", "ground", "speed"}));
 
-    const IndexDoc& ceiling = index.docs[1];
-    EXPECT_EQ(ceiling.topic, "other");
-    EXPECT_TRUE(ceiling.fields[2].words.empty());
-    EXPECT_EQ(ceiling.fields[2].weight, 4.0f);
+    const IndexDoc& reach = index.docs[1];
+    EXPECT_EQ(reach.topic, "other");
+    EXPECT_TRUE(reach.fields[2].words.empty());
+    EXPECT_EQ(reach.fields[2].weight, 4.0f);
 
-    EXPECT_EQ(index.idf.at("aero"), std::log(2.0f / 2.0f + 1.0f));
-    EXPECT_EQ(index.idf.at("ceiling"), std::log(2.0f / 1.0f + 1.0f));
+    EXPECT_EQ(index.idf.at("demo"), std::log(2.0f / 2.0f + 1.0f));
+    EXPECT_EQ(index.idf.at("reach"), std::log(2.0f / 1.0f + 1.0f));
     EXPECT_TRUE(std::is_sorted(index.vocabulary.begin(), index.vocabulary.end()));
     EXPECT_EQ(index.vocabulary.size(), index.idf.size());
 
@@ -88,7 +88,7 @@ TEST(SearchIndexBuild, DocumentsFieldsAndWeights) {
 TEST(DocumentedFormsBuild, KeepModelOrderWithoutRejectedEntries) {
     const DocumentedForms forms = build_documented_forms(fixture_model());
     ASSERT_EQ(forms.patterns.size(), 2u);
-    EXPECT_EQ(forms.patterns[0].key, "aero_ground_speed");
+    EXPECT_EQ(forms.patterns[0].key, "demo_ground_speed");
     EXPECT_EQ(forms.patterns[1].outcome, Outcome::OutOfScope);
 }
 
@@ -103,9 +103,9 @@ TEST(SearchIndexBuild, SignatureGroups) {
 
     const SearchIndex index = build_search_index(model);
     EXPECT_EQ(index.signature_groups.size(), 4u);
-    EXPECT_EQ(index.signature_groups.at(Signature{{"number", "speed"}}), std::vector<std::string>{"aero_ground_speed"});
+    EXPECT_EQ(index.signature_groups.at(Signature{{"number", "speed"}}), std::vector<std::string>{"demo_ground_speed"});
     EXPECT_EQ(index.signature_groups.at(Signature{{"number", "speed"}, {"number", "speed"}, {"*", "all"}}),
-              std::vector<std::string>{"aero_ground_speed"});
+              std::vector<std::string>{"demo_ground_speed"});
 }
 
 TEST(SearchIndexBuild, RelationDocuments) {
@@ -121,7 +121,7 @@ TEST(SearchIndexBuild, RelationDocuments) {
     relation.examples = {"air at 300 K"};
     relation.assumptions = {"perfect gas"};
     model.relations.push_back(relation);
-    model.procedures.push_back(procedure("aero_x", "X", "t", {}));
+    model.procedures.push_back(procedure("demo_x", "X", "t", {}));
     const SearchIndex index = build_search_index(model);
     ASSERT_EQ(index.docs.size(), 2u);
     const IndexDoc& doc = index.docs[0];

@@ -18,7 +18,7 @@ ProcedureSpec procedure(std::string key, std::string name, std::vector<std::stri
     ProcedureSpec spec;
     spec.key = std::move(key);
     spec.name = std::move(name);
-    spec.topic = "aerodynamics";
+    spec.topic = "gardening";
     spec.keywords = std::move(keywords);
     spec.method = std::move(method);
     return spec;
@@ -29,13 +29,13 @@ ModelPack search_model() {
     model.model = "search_fixture";
     model.version = "1";
     model.procedures = {
-        procedure("aero_lift_coefficient", "Lift coefficient", {"lift", "wing"}, "CL = L / (q S)"),
-        procedure("aero_kinetic_energy", "Kinetic energy", {"energy", "motion"}, "E = m v^2 / 2"),
-        procedure("aero_potential_energy", "Potential energy", {"energy", "height"}, "E = m g h"),
-        procedure("aero_thermal_load", "Thermal load", {"heating"}, "q = h dT"),
-        procedure("aero_sea_level_density", "Sea-level density", {"atmosphere"}, "rho0 = 1.225 kg/m^3"),
-        procedure("aero_twin_b", "Twin", {"twin"}),
-        procedure("aero_twin_a", "Twin", {"twin"}),
+        procedure("demo_pump_coefficient", "Pump coefficient", {"pump", "garden"}, "CP = P / (q S)"),
+        procedure("demo_kinetic_energy", "Kinetic energy", {"energy", "motion"}, "E = m v^2 / 2"),
+        procedure("demo_potential_energy", "Potential energy", {"energy", "height"}, "E = m g h"),
+        procedure("demo_thermal_load", "Thermal load", {"heating"}, "q = h dT"),
+        procedure("demo_sea_level_density", "Sea-level density", {"atmosphere"}, "rho0 = 1.225 kg/m^3"),
+        procedure("demo_twin_b", "Twin", {"twin"}),
+        procedure("demo_twin_a", "Twin", {"twin"}),
     };
     model.procedures[1].templates = {"The kinetic energy of {in:m} moving at {in:v}.",
                                      "Energy of motion: " + std::string(150, 'x') + " end"};
@@ -64,9 +64,9 @@ std::string describe(const TermGroup& group) {
 }
 
 TEST(SearchExpandTerm, Alternatives) {
-    const std::vector<std::string> vocabulary = {"a",    "ab",       "abc",      "abcd",     "abcdef",
-                                                 "abxd", "airspeed", "airspedd", "aisrpeed", "ajrspeex",
-                                                 "lift", "lifts",    "speed",    "spend",    "sped"};
+    const std::vector<std::string> vocabulary = {"a",        "ab",       "abc",   "abcd",     "abcdef",
+                                                 "abxd",     "pump",     "pumps", "raindrop", "raindrpp",
+                                                 "ranidrop", "rjindrox", "speed", "spend",    "sped"};
     struct Case {
         const char* word;
         bool typing;
@@ -80,13 +80,13 @@ TEST(SearchExpandTerm, Alternatives) {
         {"abcd", false, "abcd:1.00 abcdef:0.70 abc:0.65 abxd:0.65"},
         {"spead", false, "sped:0.65 speed:0.65 spend:0.65"},
         {"spxxd", false, ""},
-        {"airspeed", false, "airspeed:1.00 airspedd:0.65 aisrpeed:0.50 ajrspeex:0.50"},
-        {"lift", true, "lift:1.00 lifts:0.85"},
+        {"raindrop", false, "raindrop:1.00 raindrpp:0.65 ranidrop:0.50 rjindrox:0.50"},
+        {"pump", true, "pump:1.00 pumps:0.85"},
         {"zzz", true, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(describe(expand_term(vocabulary, c.word, c.typing)), c.alternatives) << c.word;
-    EXPECT_TRUE(expand_term({}, "lift", false).empty());
+    EXPECT_TRUE(expand_term({}, "pump", false).empty());
 
     std::vector<std::string> many;
     for (int k = 0; k < 50; ++k) many.push_back("word" + std::to_string(100 + k));
@@ -99,12 +99,12 @@ TEST(SearchExpandTerm, Alternatives) {
 TEST(SearchRank, RankAndNameCoverage) {
     const std::shared_ptr<const SearchIndex> index = search_index(model());
     EXPECT_TRUE(rank_capabilities(*index, {}).empty());
-    EXPECT_TRUE(rank_capabilities(SearchIndex{}, {{{"lift", 1.0f}}}).empty());
+    EXPECT_TRUE(rank_capabilities(SearchIndex{}, {{{"pump", 1.0f}}}).empty());
 
     const std::vector<Candidate> ranked = rank_capabilities(*index, {{{"kinetic", 1.0f}}, {{"energy", 1.0f}}});
     ASSERT_EQ(ranked.size(), 2u);
-    EXPECT_EQ(index->docs[ranked[0].doc].key, "aero_kinetic_energy");
-    EXPECT_EQ(index->docs[ranked[1].doc].key, "aero_potential_energy");
+    EXPECT_EQ(index->docs[ranked[0].doc].key, "demo_kinetic_energy");
+    EXPECT_EQ(index->docs[ranked[1].doc].key, "demo_potential_energy");
     // Kinetic energy: both words in the name (4.0) and the name fully covered (+4.0).
     const float kinetic = index->idf.at("kinetic");
     const float energy = index->idf.at("energy");
@@ -115,33 +115,33 @@ TEST(SearchRank, RankAndNameCoverage) {
     const std::vector<Candidate> twice = rank_capabilities(*index, {{{"twin", 1.0f}}, {{"twin", 1.0f}}});
     ASSERT_EQ(twice.size(), 2u);
     EXPECT_EQ(twice[0].total, 2 * 4.0f * index->idf.at("twin") + 4.0f);
-    EXPECT_EQ(index->docs[twice[0].doc].key, "aero_twin_a");  // equal totals: keys ascending
-    EXPECT_EQ(index->docs[twice[1].doc].key, "aero_twin_b");
+    EXPECT_EQ(index->docs[twice[0].doc].key, "demo_twin_a");  // equal totals: keys ascending
+    EXPECT_EQ(index->docs[twice[1].doc].key, "demo_twin_b");
 }
 
 TEST(SearchQuery, HitsAndBonuses) {
     EXPECT_EQ(query_capabilities(model(), "energy", 1).find("},{"), std::string::npos);
     EXPECT_EQ(search_capabilities(model(), "energy", 1).size(), 1u);
     EXPECT_EQ(keys(search_capabilities(model(), "energy", 10)),
-              (std::vector<std::string>{"aero_kinetic_energy", "aero_potential_energy"}));
+              (std::vector<std::string>{"demo_kinetic_energy", "demo_potential_energy"}));
 
     // The key spelt with spaces adds 10 to the same words in another order.
-    const double with_key = search_capabilities(model(), "aero lift coefficient", 1).front().score;
-    const double without = search_capabilities(model(), "coefficient lift aero", 1).front().score;
+    const double with_key = search_capabilities(model(), "demo pump coefficient", 1).front().score;
+    const double without = search_capabilities(model(), "coefficient pump demo", 1).front().score;
     EXPECT_NEAR(with_key - without, 10.0, 0.0015);
     // Text inside the display name adds 3.
-    const double inside = search_capabilities(model(), "lift coefficient", 1).front().score;
-    const double reversed = search_capabilities(model(), "coefficient lift", 1).front().score;
+    const double inside = search_capabilities(model(), "pump coefficient", 1).front().score;
+    const double reversed = search_capabilities(model(), "coefficient pump", 1).front().score;
     EXPECT_NEAR(inside - reversed, 3.0, 0.0015);
 
     // The last word while typed is a prefix of 0.85; after a space it weighs 0.7.
     EXPECT_GT(search_capabilities(model(), "kinet", 1).front().score,
               search_capabilities(model(), "kinet ", 1).front().score);
     // "the" being typed may start "thermal"; with a space after it is a stop word.
-    EXPECT_EQ(keys(search_capabilities(model(), "the", 5)), std::vector<std::string>{"aero_thermal_load"});
+    EXPECT_EQ(keys(search_capabilities(model(), "the", 5)), std::vector<std::string>{"demo_thermal_load"});
     EXPECT_EQ(query_capabilities(model(), "the ", 5), "[]");
     // A hyphenated word also looks up its parts.
-    EXPECT_EQ(keys(search_capabilities(model(), "sea-level", 1)), std::vector<std::string>{"aero_sea_level_density"});
+    EXPECT_EQ(keys(search_capabilities(model(), "sea-level", 1)), std::vector<std::string>{"demo_sea_level_density"});
     // Only the first 12 words count.
     EXPECT_EQ(query_capabilities(model(), "x x x x x x x x x x x x kinetic", 5), "[]");
 
@@ -151,10 +151,10 @@ TEST(SearchQuery, HitsAndBonuses) {
 }
 
 TEST(SearchQuery, HitJsonAndSnippets) {
-    const std::string json = query_capabilities(model(), "lift coefficient", 1);
+    const std::string json = query_capabilities(model(), "pump coefficient", 1);
     EXPECT_EQ(json.substr(0, json.find(",\"score\"")),
-              R"([{"key":"aero_lift_coefficient","name":"Lift coefficient","kind":"procedure","topic":"aerodynamics")");
-    EXPECT_EQ(json.substr(json.find(",\"snippet\"")), R"j(,"snippet":"CL = L / (q S)"}])j");
+              R"([{"key":"demo_pump_coefficient","name":"Pump coefficient","kind":"procedure","topic":"gardening")");
+    EXPECT_EQ(json.substr(json.find(",\"snippet\"")), R"j(,"snippet":"CP = P / (q S)"}])j");
 
     // The first text showing a query word; cut at 160 characters with an ellipsis.
     const std::vector<SearchHit> motion = search_capabilities(model(), "motion", 1);
@@ -189,10 +189,10 @@ ModelPack conversion_model() {
     model.model = "conversion_fixture";
     model.version = "1";
     model.procedures = {
-        procedure("aero_calibrated_airspeed", "Calibrated airspeed from true airspeed", {"CAS", "TAS to CAS"}),
-        procedure("aero_true_airspeed", "True airspeed from calibrated airspeed",
-                  {"TAS", "CAS to TAS", "true airspeed from indicated airspeed"}),
-        procedure("aero_drag", "Drag of a body", {"drag"}),
+        procedure("demo_packed_volume", "Packed volume from loose volume", {"PKV", "LSV to PKV"}),
+        procedure("demo_loose_volume", "Loose volume from packed volume",
+                  {"LSV", "PKV to LSV", "loose volume from settled volume"}),
+        procedure("demo_heat", "Heat of a body", {"heat"}),
     };
     return model;
 }
@@ -200,20 +200,20 @@ ModelPack conversion_model() {
 TEST(SearchQuery, NameHeadsAndKeywordsInOrderNameTheCapability) {
     const ModelPack model = conversion_model();
     const SearchIndex index = build_search_index(model);
-    EXPECT_EQ(index.docs[1].fields[0].words, (std::unordered_set<std::string>{"true", "airspeed"}));
-    EXPECT_TRUE(index.docs[1].fields[4].words.contains("calibrated"));
+    EXPECT_EQ(index.docs[1].fields[0].words, (std::unordered_set<std::string>{"loose", "volume"}));
+    EXPECT_TRUE(index.docs[1].fields[4].words.contains("packed"));
     ASSERT_EQ(index.docs[1].keyword_phrases.size(), 3u);
-    EXPECT_EQ(index.docs[1].keyword_phrases[1].words.size(), 3u);  // "cas", "to", "tas"
+    EXPECT_EQ(index.docs[1].keyword_phrases[1].words.size(), 3u);  // "pkv", "to", "lsv"
 
     const struct {
         const char* query;
         const char* first;
     } cases[] = {
-        {"true airspeed", "aero_true_airspeed"},
-        {"calibrated airspeed", "aero_calibrated_airspeed"},
-        {"TAS to CAS", "aero_calibrated_airspeed"},
-        {"CAS to TAS", "aero_true_airspeed"},
-        {"true airspeed from indicated", "aero_true_airspeed"},
+        {"loose volume", "demo_loose_volume"},
+        {"packed volume", "demo_packed_volume"},
+        {"LSV to PKV", "demo_packed_volume"},
+        {"PKV to LSV", "demo_loose_volume"},
+        {"loose volume from settled", "demo_loose_volume"},
     };
     for (const auto& c : cases) {
         const std::vector<SearchHit> hits = search_capabilities(model, c.query, 2);

@@ -67,8 +67,8 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"[1, [2, 3]] m", "G:[1, [2, 3]] W:m"},
         {"[1, 2", "S:[ N:_1 S:_, N:2"},
         {"5kg", "N:5 W:_kg"},
-        {"lift-to-drag x-ray don't", "W:lift-to-drag W:x-ray W:don't"},
-        {"Mach-2", "W:Mach S:_- N:_2"},
+        {"grit-to-sand x-ray don't", "W:grit-to-sand W:x-ray W:don't"},
+        {"Type-2", "W:Type S:_- N:_2"},
         {"CO2 x1 m² _id", "W:CO2 W:x1 W:m² W:_id"},
         {"it’s “so”", "W:it's S:\" W:_so S:_\""},
         {"a\u00a0b", "W:a W:b"},
@@ -152,8 +152,8 @@ TEST(SearchWords, NormalizeWord) {
 
 TEST(SearchWords, ContentWords) {
     using Words = std::vector<std::string>;
-    EXPECT_EQ(content_words("Lift-to-drag ratios"), (Words{"lift-to-drag", "lift", "drag", "ratio"}));
-    EXPECT_EQ(content_words("What is the thrust of the engines?"), (Words{"thrust", "engine"}));
+    EXPECT_EQ(content_words("Grit-to-sand ratios"), (Words{"grit-to-sand", "grit", "sand", "ratio"}));
+    EXPECT_EQ(content_words("What is the output of the pumps?"), (Words{"output", "pump"}));
     EXPECT_EQ(content_words("don't stop 5 kg"), (Words{"dont", "stop", "kg"}));
     EXPECT_EQ(content_words("What's up"), Words{});
     EXPECT_EQ(content_words("   "), Words{});

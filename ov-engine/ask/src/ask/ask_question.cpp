@@ -40,7 +40,7 @@ constexpr std::string_view MEANING_CHANGING_WORDS[] = {
     "not",    "nor",    "cant",   "dont",    "isnt",    "wont",     "never",     "arent",         "except",
     "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
 };
-// Words that leave out what the words after them name ("ignoring drag", "with no wind").
+// Words that leave out what the words after them name ("ignoring friction", "with no rain").
 constexpr std::string_view LEAVING_OUT_WORDS[] = {
     "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
 };
@@ -140,7 +140,7 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
                        [&](const std::string& word) { return capability.known.contains(word); });
 }
 
-// Leaving out what a capability knows nothing of ("ignoring drag" of an escape speed) is its
+// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time) is its
 // own reading already; leaving out anything it knows of, or an unnamed thing, changes it.
 bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
                      const Reading& reading) {
@@ -149,7 +149,7 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
     return knows_any_word(reader.vocabulary, reader.words_of(*procedure), change.left_out);
 }
 
-// A word written without the hyphen of two words the model uses ("liftoff").
+// A word written without the hyphen of two words the model uses ("runoff").
 bool joins_known_words(const SearchIndex& index, std::string_view word) {
     for (size_t cut = 2; cut + 2 <= word.size(); ++cut) {
         const std::string left(word.substr(0, cut)), right(word.substr(cut));
@@ -197,9 +197,9 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
 }
 
 // A complete reading whose result carries a modifier the question does not say
-// ("stagnation-to-static pressure ratio") is in doubt when another capability reads every
+// ("inlet-to-outlet pressure ratio") is in doubt when another capability reads every
 // value of the question and its result fits every asked word with no unsaid modifier
-// ("pressure ratio" of a normal shock).
+// ("pressure ratio" of a plain valve).
 void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                             std::vector<Reading>& readings) {
     if (question.asked_ratio) return;  // a written ratio ("T0/T") names its result exactly

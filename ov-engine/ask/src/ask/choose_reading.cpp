@@ -99,9 +99,9 @@ int read_fully(const Reading& reading) {
 }
 
 // Of readings that are all incomplete, one that read more of the question says more than a
-// higher-ranked one that read less ("load factor in a 60 degree bank": the bank angle's
-// capability, not the one that takes the load factor; a thrust from a mass flow and an exhaust
-// velocity: the rocket thrust, which placed both, not the engine performance that lacks seven
+// higher-ranked one that read less ("pull force on a 60 degree slope": the slope angle's
+// capability, not the one that takes the pull force; a flow power from a mass flow and an outlet
+// velocity: the pump power, which placed both, not the pump performance that lacks seven
 // inputs), unless that one ranks far above.
 const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
     const Reading& top = readings.front();

@@ -20,7 +20,7 @@ bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capabil
 }
 
 // The question's words that weigh as the model's own: distinctive in the index, outside units,
-// and not of the scene ("satellite", "wave"), which never says what is asked.
+// and not of the scene ("kettle", "meadow"), which never says what is asked.
 std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderModel& reader,
                                         const QuestionWords& question) {
     const float threshold = distinctive_threshold(index);
@@ -71,8 +71,8 @@ bool reads_values_plainly(const Reading& reading) {
 
 // The reading of another capability that uses the word, takes the question's values (all of
 // them placed with no doubt, none missing, at least as many as this reading placed) and gives the asked
-// quantity: one that cannot answer the question is no rival ("geostationary" of a circular
-// orbit beside the coverage of a satellite at that altitude).
+// quantity: one that cannot answer the question is no rival ("evergreen" of a hedge
+// height beside the shade of a tree at that height).
 const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, const std::vector<Reading>& readings,
                            const Reading& reading, const std::string& word) {
     for (const Reading& other : readings) {

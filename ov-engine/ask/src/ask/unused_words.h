@@ -13,7 +13,7 @@ namespace ov {
 // The decision rule for a word of the question that a reading's capability does not use: a
 // word outside the model's vocabulary never vetoes a reading; a word of the model vetoes it
 // only when another capability uses the word and reads the question's values as well (the
-// isentropic Mach number beside "a normal shock has a pressure ratio of 4.5"). The readers'
+// open-valve flow number beside "a plain valve has a pressure ratio of 4.5"). The readers'
 // doubts on such a word, in the question or after the asked one ("speed for a zorb pod"), are kept or
 // dropped by that rule, and the rival's word is added where no reader noted it.
 void judge_unused_words(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,

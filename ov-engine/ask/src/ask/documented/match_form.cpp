@@ -154,7 +154,7 @@ std::optional<std::vector<FormValue>> match_form(const FormPattern& pattern, std
 
 bool is_case_sensitive_word(const Token& token) {
     if (token.kind != TokenKind::Word || is_stop_word(token.lower)) return false;
-    // A capital that begins the word or one of its hyphenated parts ("Prandtl-Meyer") is ordinary.
+    // A capital that begins the word or one of its hyphenated parts ("Hollis-Brand") is ordinary.
     const std::u32string chars = decode_utf8(token.text);
     if (chars.size() < 3) return true;
     for (size_t k = 1; k < chars.size(); ++k)

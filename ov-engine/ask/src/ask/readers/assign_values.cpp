@@ -32,7 +32,7 @@ Assignment assign_values(const ScoreTable& scores, float margin) {
         for (size_t c = 0; c < columns; ++c)
             if (c != best_column && column_free[c]) row_rival = std::max(row_rival, scores[best_row][c]);
         // A value that fits another free input at least as well is no rival for this one
-        // ("3 identical stages" fits the stage count as well as the stages' coefficient).
+        // ("3 identical beds" fits the bed count as well as the beds' coefficient).
         const auto fits_elsewhere = [&](size_t r) {
             for (size_t c = 0; c < columns; ++c)
                 if (c != best_column && column_free[c] && column_alive[c] && scores[r][c] >= scores[r][best_column])

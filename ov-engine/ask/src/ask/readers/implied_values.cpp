@@ -95,7 +95,7 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
 }
 
 // The value a rule puts and how the note writes it: its own, or the value stated for the input
-// its `same_as` names ("Hohmann": the intermediate apoapsis at the final orbit).
+// its `same_as` names ("direct": the middle stop at the final loop).
 std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& state, const ImpliedInput& rule) {
     if (rule.same_as.empty()) return std::pair{InputValue(rule.value), rule.value};
     for (const InputSpec& input : state.procedure.inputs)

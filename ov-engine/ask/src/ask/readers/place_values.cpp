@@ -101,9 +101,9 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
                         [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
 }
 
-// The word written right before a value names what it is ("Mach 2.5", "Isp 300 s"): when it
+// The word written right before a value names what it is ("Zeta 2.5", "Soak 300 s"): when it
 // is a word of a quantity of the model that the input's words lack, the value is not that
-// input's; a verb ("flies 3000 km") names no quantity. The asked
+// input's; a verb ("rolls 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
@@ -408,7 +408,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         outputs.push_back(&output);
         output_words.push_back(&capability.of(output).words);
     }
-    // The words of the asked quantity before a value ("the geopotential height at 80,000 ft")
+    // The words of the asked quantity before a value ("the water depth at 80,000 ft")
     // ask for the result; they do not describe the value.
     const WordSet& asked = state.question.asked_pieces;
     for (const auto& [v, k] : assignment.pairs) {
@@ -446,7 +446,7 @@ void place_choices(ReaderState& state) {
 
 void finish_inputs(ReaderState& state) {
     const WordSet& question = state.question.words_outside_units;
-    // The words of the asked quantity ("lift curve slope") are not a value of an optional input.
+    // The words of the asked quantity ("yield curve slope") are not a value of an optional input.
     const WordSet& asked = state.question.asked_pieces;
     const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {

@@ -39,7 +39,7 @@ void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& u
 }
 
 // A value read as another quantity ("1100 kg" as a weight) may be stated in the dimension it is
-// read from, and so may every quantity made with it (a fuel flow per mass where one per weight is
+// read from, and so may every quantity made with it (a feed flow per mass where one per weight is
 // taken): each dimension times from/to of each rule.
 void add_read_as_dimensions(const ModelVocabulary& vocabulary, std::vector<Dimension>& dimensions) {
     const size_t declared = dimensions.size();
@@ -67,7 +67,7 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
     for (const RelationSpec& relation : model.relations)
         for (const RelationSymbol& symbol : relation.symbols) add_kind_dimension(model, dimensions, symbol.kind);
     add_read_as_dimensions(vocabulary, dimensions);
-    // A pure number may be written with its radians: "6 /rad" of a lift-curve slope.
+    // A pure number may be written with its radians: "6 /rad" of a twist-curve slope.
     add_unit_dimension(dimensions, "rad");
     add_unit_dimension(dimensions, "1/rad");
     return dimensions;

@@ -74,7 +74,7 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
                                       const InputSpec& input, double value);
 // Whether a number with this unit may be a pure-number input's value: no unit, a dimensionless
 // one, radians or per radian (the number is the same), or a unit the model's vocabulary counts
-// in for an input of that meaning ("3 g" for a load factor).
+// in for an input of that meaning ("3 dz" for a count of eggs).
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input);
 
 // The number as a value in the unit meant: scaled when it is read as another quantity.
@@ -130,7 +130,7 @@ void place_choices(ReaderState& state);
 void place_default_inputs(ReaderState& state);
 void place_implied_values(ReaderState& state);
 void finish_inputs(ReaderState& state);
-// An asked output that a phrase read as a value never gives ("Hohmann" and the bi-elliptic
+// An asked output that a phrase read as a value never gives ("direct" and the two-step
 // transfer time) leaves the reading in doubt.
 void check_implied_outputs(ReaderState& state);
 

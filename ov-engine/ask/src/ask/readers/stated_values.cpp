@@ -85,7 +85,7 @@ bool subscripted(const std::string& symbol, const std::string& base) {
 }
 
 // The input whose symbol the word writes; else the one input whose symbol is the word with a
-// subscript ("M" for the upstream M1, "gamma" for gamma_e) when no other input's symbol
+// subscript ("M" for the first M1, "gamma" for gamma_e) when no other input's symbol
 // starts with the word: a symbol written without its subscript where nothing else is meant.
 std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
     // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
@@ -200,7 +200,7 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
     if (!unit || is_dimensionless(unit->unit.dim)) return true;
-    // A pure number "per radian" (a lift-curve slope) may be written with its radians: "6 /rad".
+    // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad".
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
     if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
     const std::string meaning = lower_case(input.meaning);

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
-// A count written as a word ("a two tier rack") says how many, not what is asked.
+// A count written as a word ("a two bed garden") says how many, not what is asked.
 bool is_number_word(std::string_view word) { return count_word_value(word).has_value(); }
 
 bool is_operation_word(std::string_view word) {
@@ -71,8 +71,8 @@ public:
         reading.target = asked.symbol;
         by_symbol_ = asked.by_symbol;
         // A question that gives every input and asks for nothing but the capability itself
-        // ("normal shock at Mach 2.5") asks for its main result.
-        // The words after it may still name one of its outputs ("Vs as an equivalent airspeed").
+        // ("plain fold at Zeta 2.5") asks for its main result.
+        // The words after it may still name one of its outputs ("Vp as an equivalent pace").
         if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
             declared_output(procedure_, procedure_.primary) != nullptr) {
             reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
@@ -112,8 +112,8 @@ private:
     }
 
     // A keyword written as a symbol that shortens the main result's symbol, its first letter
-    // then others of it in order ("Vs" of V_stall), and that no input is written as, names
-    // that result. Other such keywords ("Vx", "EAS") name other quantities.
+    // then others of it in order ("Vp" of V_peak), and that no input is written as, names
+    // that result. Other such keywords ("Vx", "QRS") name other quantities.
     bool keyword_symbol(const std::string& word) const {
         const auto names_input = [&](const QuantityWords& input) { return input.whole_symbol == word; };
         if (std::any_of(words_.inputs.begin(), words_.inputs.end(), names_input)) return false;
@@ -133,12 +133,12 @@ private:
 
     // A word the reader took as a value, by a phrase the model says implies one.
     bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
-    // What flies, and where and when ("a 300 kg probe", "a field at 3000 ft"), in the model's
+    // What moves, and where and when ("a 300 kg cart", "a field at 3000 ft"), in the model's
     // words: the setting of the question, never the quantity asked.
     bool scene_word(const std::string& word) const { return state_.reader.vocabulary.scene_words.contains(word); }
 
     // Whether a modifier of the asked output tells it from another output of this capability
-    // named by the same noun ("total delta-v" beside "delta-v of each stage"); a modifier that
+    // named by the same noun ("total run-off" beside "run-off of each bed"); a modifier that
     // tells it from nothing need not be said.
     bool tells_from_other_output(const std::string& noun, const std::string& modifier) const {
         const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
@@ -273,7 +273,7 @@ private:
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
         // Known: a word of the capability's document, in one of the forms the model writes it
-        // ("max" as maximum, "tas" as true airspeed, "bielliptic" as bi-elliptic), or a symbol.
+        // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol.
         const auto known = [&](const std::string& word) {
             WordSet forms{word};
             add_words_in_full(state_.reader.vocabulary, forms);
@@ -367,7 +367,7 @@ private:
                 words.insert(other_words.begin(), other_words.end());
             }
         const PhraseWords& phrase = asked_phrase_;
-        // A tail word may name the sibling itself ("the period of a circular orbit").
+        // A tail word may name the sibling itself ("the period of a circular loop").
         const std::vector<std::string>& name = theirs.name;
         for (const auto* part : {&phrase.head, &phrase.tail})
             for (const std::string& word : *part) {
@@ -381,7 +381,7 @@ private:
 
     // Whether the question says the word that sets a sibling's name apart from this one's, when
     // the two names are one thing of two kinds, sharing more words than tell them apart
-    // ("Takeoff ground roll" beside "Landing ground roll"): a question naming the other kind is
+    // ("Morning garden walk" beside "Evening garden walk"): a question naming the other kind is
     // not this one's, whatever values this one could place.
     bool says_word_of(const WordSet& theirs, const WordSet& own) const {
         const size_t shared = shared_words(theirs, own);
@@ -439,7 +439,7 @@ private:
         const size_t m =
             target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
-        // The words after the asked noun ("Mach number for a Prandtl-Meyer angle") state the
+        // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
         // condition, so only the head words can name an input as the asked quantity.
         WordSet asked_head;
         for (const std::string& word : asked_phrase_.head) {
@@ -547,7 +547,7 @@ private:
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
     bool by_symbol_ = false;            // the question wrote the target's symbol after its words
-    bool named_by_capability_ = false;  // the question asked for the capability itself ("Vs ...")
+    bool named_by_capability_ = false;  // the question asked for the capability itself ("Vp ...")
     WordSet asked_;
 };
 

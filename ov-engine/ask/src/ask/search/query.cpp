@@ -37,8 +37,8 @@ std::vector<std::string> query_words(std::string_view query) {
     return words;
 }
 
-// The model's own words for each wording the query says in other words ("aoa": "angle of
-// attack"), the longest that stands at a word first.
+// The model's own words for each wording the query says in other words ("rpm": "turns per
+// minute"), the longest that stands at a word first.
 std::vector<std::string> model_words_of(const SearchIndex& index, const std::vector<std::string>& words) {
     std::vector<std::string> model_words;
     for (size_t k = 0; k < words.size();) {
@@ -185,7 +185,7 @@ std::vector<SearchHit> search_capabilities(const ModelPack& model, std::string_v
     const bool typing = last.empty() || !is_white_space(last.back());
 
     // The model's words for what the query says in other words weigh less than the words it
-    // says itself, which may name a capability as typed ("glide ratio").
+    // says itself, which may name a capability as typed ("mix ratio").
     const std::vector<std::string> words = query_words(cut);
     const std::vector<std::string> model_words = model_words_of(*index, words);
     std::vector<TermGroup> groups = query_groups(*index, words, typing);

@@ -7,8 +7,8 @@
 
 namespace ov {
 
-// A wording of the field that the model says in its own words ("best glide ratio": "maximum
-// lift-to-drag ratio").
+// A wording of the field that the model says in its own words ("best mix ratio": "maximum
+// grit-to-sand ratio").
 struct ModelPhrase {
     std::vector<std::string> written;  // the question's words, lower case
     std::string model;                 // the model's phrase

@@ -57,15 +57,15 @@ const std::string* quantity_asked_by_how(const ModelVocabulary& vocabulary, std:
 
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
 // ("how long is the period" asks for the period), or, without an intent word, the closing
-// clause of a question that ends in "?" ("M1 = 3: downstream Mach?"). Empty when nothing is
+// clause of a question that ends in "?" ("M1 = 3: second zeta?"). Empty when nothing is
 // asked; `phrase_asked` tells whether words follow the intent.
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                                                bool phrase_asked) {
     if (tokens.empty()) return {0, 0};
     const auto [start, end] = intent;
     if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
-    // Without an intent word, a closing clause of words asks: "M1 = 3, deflection 15°: downstream Mach?"
-    // ("...: total delta-v" asks as well when nothing follows it.)
+    // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
+    // ("...: total run-off" asks as well when nothing follows it.)
     const size_t last = tokens.size() - 1;
     const bool asks = tokens[last].text == "?";
     const size_t stop = asks ? last : tokens.size();
@@ -77,7 +77,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     };
     size_t k = stop;
     while (k > start && in_clause(k - 1)) --k;
-    // A spaced dash closes the givens as a comma does: "... e 0.8 - best ROC?".
+    // A spaced dash closes the givens as a comma does: "... e 0.8 - best ROR?".
     // A dash of one or two strokes ("--") set off by a space before it.
     const auto spaced_dash = [&](size_t at) {
         if (!is_dash(tokens[at].text)) return false;
@@ -90,14 +90,14 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
         !is_phrase_stop_word(plain_word(tokens[k])))
         return {k, stop};
-    // "lifting line: induced drag coefficient of an elliptic wing, AR 6": after a heading of
+    // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
     size_t colon = start;
     while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
     if (colon > start && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
         size_t k = colon + 1;
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
-        // "chamber at 3300 K" labels its value across the stop words before it.
+        // "oven at 3300 K" labels its value across the stop words before it.
         size_t value = k;
         while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
             ++value;
@@ -118,7 +118,7 @@ std::vector<std::string> asked_head_words(const std::vector<std::string>& quanti
     const auto keep = [&](std::string word) {
         if (!is_generic_word(word)) words.push_back(std::move(word));
     };
-    // A hyphenated word after its pieces, so that a last word "delta-v" stays the head.
+    // A hyphenated word after its pieces, so that a last word "run-off" stays the head.
     for (const std::string& head : quantity_words) {
         if (head.find('-') != std::string::npos)
             for (const std::string_view piece : hyphen_parts(head))
@@ -153,8 +153,8 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
     return fitting;
 }
 
-// The pairs of words joined by "to" that the model joins ("stagnation to static",
-// "stagnation-to-static"), in the order written.
+// The pairs of words joined by "to" that the model joins ("inlet to outlet",
+// "inlet-to-outlet"), in the order written.
 std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens,
                                                               const ModelVocabulary& vocabulary) {
     std::vector<std::string> words;
@@ -169,8 +169,8 @@ std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const To
     return pairs;
 }
 
-// Whether an output's meaning joins the asked words in the other order: a static-to-stagnation
-// ratio is not the stagnation-to-static one.
+// Whether an output's meaning joins the asked words in the other order: an outlet-to-inlet
+// ratio is not the inlet-to-outlet one.
 bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
                           const ModelVocabulary& vocabulary) {
     const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
@@ -208,7 +208,7 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
         return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
-    // power" is not the main speed of minimum drag.
+    // power" is not the main speed of minimum wear.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
@@ -303,7 +303,7 @@ void read_asked_phrase(QuestionWords& question) {
     question.asked_range = asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty());
     question.asked_phrase =
         phrase_words(tokens, question.asked_range.first, question.asked_range.second, *question.vocabulary);
-    // "how far will the plane glide": a range is asked; the words after "far" qualify it.
+    // "how far will the cart roll": a range is asked; the words after "far" qualify it.
     if (const std::string* quantity = quantity_asked_by_how(*question.vocabulary, tokens, question.intent.first))
         question.asked_phrase.head.push_back(*quantity);
     question.asked_words = asked_head_words(question.asked_phrase.head);
@@ -471,8 +471,8 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         start = k;
         intent_found = true;
     }
-    // Without an intent word, a question mark closes the sentence that asks: "TAS 200 m/s,
-    // pressure altitude 6000 m. CAS?" asks in its last sentence, not its first.
+    // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
+    // gauge level 6000 m. SP?" asks in its last sentence, not its first.
     if (!intent_found && !tokens.empty() && tokens.back().text == "?")
         for (size_t k = tokens.size() - 1; k > 0; --k)
             if (ends_sentence(tokens[k - 1])) {
@@ -531,8 +531,8 @@ std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, s
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     for (size_t k = start; k < end; ++k) {
-        // "in kg", "how many minutes", "fuel (kg)": a unit in brackets is all the brackets hold.
-        // A bracket set off after a word ("fuel (kg)"), not one inside a unit ("kg/(N*s)").
+        // "in kg", "how many minutes", "feed (kg)": a unit in brackets is all the brackets hold.
+        // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
         const bool bracket =
             tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
         const bool names_unit = bracket || tokens[k].lower == "in" ||
@@ -574,7 +574,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         const OutputSpec* output = &procedure.outputs[k];
         if (reverses_asked_ratio(capability.of(*output), asked_pairs, *question.vocabulary)) continue;
         const WordSet& words_of_output = capability.of(*output).words_and_symbol;
-        // The head in any of the model's forms ("delta-v" is the symbol "dv").
+        // The head in any of the model's forms ("run-off" is the symbol "ro").
         if (std::none_of(heads.begin(), heads.end(),
                          [&](const std::string& form) { return words_of_output.contains(form); }))
             continue;

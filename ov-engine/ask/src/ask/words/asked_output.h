@@ -27,7 +27,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens);
 // "how long is", "how far can" and the like.
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent);
 
-// The unit the asking sentence names for its result: "in m/s^2", "how many minutes", "fuel (kg)".
+// The unit the asking sentence names for its result: "in m/s^2", "how many minutes", "feed (kg)".
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens);
 
 // The head words of the phrase the question asks about; empty when nothing is asked.
@@ -39,8 +39,8 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);
 // asks for a range, whatever the words after it), their head words, and the ratio written there.
 void read_asked_phrase(QuestionWords& question);
 
-// The first word before the noun of an output's meaning ("stagnation-to-static" of
-// "stagnation-to-static pressure ratio") whose pieces of 3 or more characters, generic words
+// The first word before the noun of an output's meaning ("inlet-to-outlet" of
+// "inlet-to-outlet pressure ratio") whose pieces of 3 or more characters, generic words
 // aside, the question does not hold; none when the question says them all.
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question);

@@ -37,7 +37,7 @@ void add_symbol_words(WordSet& words, std::string_view symbol) {
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
 }
 
-// A word of a text matches as written and without its hyphens ("bielliptic").
+// A word of a text matches as written and without its hyphens ("twostep").
 void add_known_text(WordSet& words, std::string_view text) {
     for (std::string word : content_words(text)) {
         words.insert(word);

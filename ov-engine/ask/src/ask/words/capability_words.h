@@ -52,8 +52,8 @@ struct CapabilityWords {
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure);
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary);
 
-// The head words of a meaning ("stagnation-to-static pressure ratio"), without the numerator
-// of a formula written after them ("specific impulse F/(mdot g0)").
+// The head words of a meaning ("inlet-to-outlet pressure ratio"), without the numerator
+// of a formula written after them ("specific yield Y/(mdot g0)").
 std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary);
 
 }  // namespace ov

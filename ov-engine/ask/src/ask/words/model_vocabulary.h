@@ -37,8 +37,8 @@ struct ValueReadAs {
     std::vector<std::string> capability_keywords;  // empty: in any capability
 };
 
-// Words that put a question outside the model ("water": another fluid than air), unless the
-// reading takes what the word changes as an input value ("Mars" with a stated surface density).
+// Words that put a question outside the model ("honey": another fluid than water), unless the
+// reading takes what the word changes as an input value ("syrup" with a stated density).
 struct OutsideWords {
     std::unordered_set<std::string> words;
     std::string reason;
@@ -53,7 +53,7 @@ struct HowAsked {
 };
 
 // A unit written with a qualifier of its quantity (a unit symbol run together with the quantity's initials), or a
-// qualifier written after a unit of a dimension ("m/s TAS").
+// qualifier written after a unit of a dimension ("m/s BRISK").
 struct QualifiedUnit {
     std::string written;        // lower case
     std::string unit;           // the unit it writes; empty: it follows a unit
@@ -74,7 +74,7 @@ struct NumberCode {
     std::string word;  // lower case
     size_t digits;     // how many digits the code has; 0: any number
     std::vector<CodePart> parts;
-    // Numbers written joined by this symbol after the word ("wind 270/25"): each part reads
+    // Numbers written joined by this symbol after the word ("stream 270/25"): each part reads
     // the number `first` of them whole; empty: the parts read digits of one number.
     std::string separator{};
 };
@@ -92,8 +92,8 @@ struct OutputUnit {
 struct ModelVocabulary {
     std::vector<std::pair<std::string, std::string>> synonyms;               // (the model's word, a question's word)
     std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;  // (acronym, the words it stands for)
-    std::unordered_set<std::string> scene_words;   // what flies, where and when: never the asked quantity
-    std::unordered_set<std::string> joined_by_to;  // "lift to drag" is one modifier
+    std::unordered_set<std::string> scene_words;   // what moves, where and when: never the asked quantity
+    std::unordered_set<std::string> joined_by_to;  // "grit to sand" is one modifier
     std::unordered_set<std::string> phrase_ending_verbs;
     std::unordered_map<std::string, HowAsked> asked_by_how;               // by the word after "how"
     std::vector<std::pair<std::string, std::string>> ratio_names;         // (meaning word, the ratio it writes)
@@ -104,7 +104,7 @@ struct ModelVocabulary {
     std::vector<OutsideWords> outside;
     std::vector<QualifiedUnit> qualified_units;
     std::vector<NumberCode> number_codes;
-    std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "g" of a load factor
+    std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "dz" of an egg count
     std::vector<OutputUnit> output_units;                             // longer suffixes first
 };
 

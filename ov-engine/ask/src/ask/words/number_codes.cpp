@@ -31,7 +31,7 @@ std::string written_code(std::span<const Token> tokens) {
     return text;
 }
 
-// The numbers of a separated code at `k` ("wind 270/25": 270 and 25), each whole number written
+// The numbers of a separated code at `k` ("stream 270/25": 270 and 25), each whole number written
 // after the word, touching the separator; and how many tokens they take.
 std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std::span<const Token> tokens, size_t k,
                                                                              const NumberCode& code) {
@@ -49,7 +49,7 @@ std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std
     return std::pair{std::move(numbers), 2 * numbers.size()};
 }
 
-// The code's digits at `k`: written after its word ("NACA 2412") or joined to it ("FL350"), and
+// The code's digits at `k`: written after its word ("ZX 2412") or joined to it ("LV350"), and
 // how many tokens they take; none when no code stands there. A separated code gives its numbers.
 std::optional<std::pair<std::vector<std::string>, size_t>> code_digits(std::span<const Token> tokens, size_t k,
                                                                        const NumberCode& code) {

@@ -10,7 +10,7 @@
 namespace ov {
 
 // The question's tokens with each number the model's vocabulary knows as a code read as the
-// values it stands for, in the model's words ("FL350" as "FL pressure altitude 35000 ft"), and a
+// values it stands for, in the model's words ("LV350" as "LV gauge level 35000 ft"), and a
 // note for each code so read.
 void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& notes, const ModelVocabulary& vocabulary);
 

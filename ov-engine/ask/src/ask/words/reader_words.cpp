@@ -9,7 +9,7 @@
 namespace ov {
 namespace {
 
-// "total" is no filler: it tells a total delta-v from the delta-v of one stage.
+// "total" is no filler: it tells a total run-off from the run-off of one bed.
 constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "a",      "is",       "an",       "be",        "are",       "was",         "the",
     "its",    "new",      "were",     "this",      "that",      "will",        "much",
@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
-// Verbs that end a phrase as a stop word does: "what altitude gives ...", "throat area needed for",
-// "how far can a glider go"; the model may name more.
+// Verbs that end a phrase as a stop word does: "what depth gives ...", "outlet area needed for",
+// "how far can a cart go"; the model may name more.
 constexpr std::array<std::string_view, 14> HEAD_ENDING_VERBS = {
     "gives",    "give", "yields", "makes",       "needed",     "need",  "required",
     "requires", "go",   "goes",   "corresponds", "correspond", "based", "including"};
@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 14> HEAD_ENDING_VERBS = {
 // wobbler" asks for the speed; after a lone word, the word was a verb ("size the wobbler").
 constexpr std::array<std::string_view, 3> ARTICLES = {"a", "an", "the"};
 
-// "as" opens a tail too: "stall speed as an equivalent airspeed" says which stall speed.
+// "as" opens a tail too: "idle speed as an equivalent pace" says which idle speed.
 constexpr std::array<std::string_view, 6> TAIL_OPENERS = {"of", "in", "for", "about", "around", "as"};
 constexpr std::array<std::string_view, 10> TAIL_SKIPS = {"a",   "an",   "of",   "the",   "its",
                                                          "for", "this", "each", "these", "their"};
@@ -126,7 +126,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
         } else {
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
-            // "stagnation to static" joins two words as "stagnation-to-static" does.
+            // "inlet to outlet" joins two words as "inlet-to-outlet" does.
             if (word == "to" && q + 1 < end && tokens[q + 1].kind == TokenKind::Word &&
                 joined_by_to(phrase.head.back()) && joined_by_to(plain_word(tokens[q + 1])))
                 continue;
@@ -142,7 +142,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || listed(ARTICLES, word) ||
                 vocabulary.phrase_ending_verbs.contains(word))
                 break;
-            // A word written against a value ("tsiolkovsky isp=450s") labels the value.
+            // A word written against a value ("mixer qz=450s") labels the value.
             if (q + 1 < end && tokens[q + 1].text == "=") break;
             phrase.head.push_back(std::move(word));
         }
@@ -227,7 +227,7 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
     std::string whole = lower_case(symbol);
     std::erase(whole, '_');
     words.insert(whole);
-    // "M 2" labels the upstream Mach number M1 as "W 100 kN" labels W.
+    // "M 2" labels the first zeta number M1 as "W 100 kN" labels W.
     const size_t letters = whole.find_last_not_of("0123456789");
     if (letters != std::string::npos && letters + 1 < whole.size()) words.insert(whole.substr(0, letters + 1));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
@@ -242,7 +242,7 @@ const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary,
 }
 
 void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
-    // "bi-elliptic" is also written "bielliptic".
+    // "two-step" is also written "twostep".
     std::vector<std::string> joined;
     for (const std::string& word : words)
         if (word.find('-') != std::string::npos) {

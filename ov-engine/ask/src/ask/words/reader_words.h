@@ -34,7 +34,7 @@ std::string plain_word(const Token& token);
 
 // The head words of the phrase from `start` (leading fillers, numbers and "%" skipped,
 // ended by a phrase stop word, a verb or a symbol, at most 8) and the words of its "of ..." tail;
-// the model's words that "to" joins ("lift to drag") stay one phrase.
+// the model's words that "to" joins ("grit to sand") stay one phrase.
 struct PhraseWords {
     std::vector<std::string> head;
     std::vector<std::string> tail;
@@ -66,14 +66,14 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
 // ways of writing them that the model's vocabulary gives, so "max" in a question meets "maximum"
 // in a meaning. Input and output word sets come with their synonyms.
 void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words);
-// The words an acronym of the model stands for ("tas": true, airspeed); none for a word that is none.
+// The words an acronym of the model stands for ("bp": brisk, pace); none for a word that is none.
 const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary, std::string_view acronym);
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 
 // The weighted context words found in `words`, each counted once, times their term weights.
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);
 
-// The words of a choice text: "prandtl-glauert" gives prandtl, glauert.
+// The words of a choice text: "hollis-brand" gives hollis, brand.
 std::vector<std::string> choice_words(std::string_view text);
 
 // Whether the words of a phrase (a choice, a label, a wording hint) stand together, in

@@ -161,7 +161,7 @@ Token word_token(std::string_view text) {
     return Token{std::string(text), std::string(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
 }
 
-// The tokens of a qualified unit's words ("true airspeed"), each with a blank before it.
+// The tokens of a qualified unit's words ("brisk pace"), each with a blank before it.
 void push_words(std::vector<Token>& tokens, const std::string& words) {
     for (Token token : tokenize(words)) {
         token.space_before = true;
@@ -195,7 +195,7 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
     return std::nullopt;
 }
 
-// "KCAS 300": a qualified unit written before a bare number reads as written after it.
+// "MSTEADY 300": a qualified unit written before a bare number reads as written after it.
 std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size_t i,
                                              const ModelVocabulary& vocabulary) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Number ||

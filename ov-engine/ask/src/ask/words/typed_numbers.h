@@ -14,17 +14,17 @@ namespace ov {
 // each: grouped digits ("11,000", "36 089"), ratios ("9:1", "9 to 1") and compound durations
 // ("23 h 56 min", kept in the last unit); a unit the model's vocabulary qualifies reads as its
 // unit and words (a unit with its quantity's qualifier as the unit and the qualifier's words),
-// written after the number or before a bare one ("KCAS 300"). Everything else is copied as it is.
+// written after the number or before a bare one ("MSTEADY 300"). Everything else is copied as it is.
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens,
                                       const ModelVocabulary& vocabulary = empty_vocabulary());
 
-// The words of a qualified unit written at `position` ("calibrated airspeed" of "250 kt calibrated
-// airspeed"), if any.
+// The words of a qualified unit written at `position` ("steady pace" of "250 mph steady
+// pace"), if any.
 std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,
                                         const ModelVocabulary& vocabulary);
 
 // Whether an input of this meaning takes a value so qualified: it says the same words, or no
-// qualified words of the same noun at all ("flight speed").
+// qualified words of the same noun at all ("shaft speed").
 bool takes_qualified(std::string_view meaning, const std::string& words, const ModelVocabulary& vocabulary);
 
 }  // namespace ov
