@@ -114,7 +114,7 @@ TEST(AskTypedNumbers, AHyphenJoinsANumberToItsUnit) {
     };
     const Case cases[] = {
         {"60-tonne load", "t", 2}, {"12-hour period", "h", 2}, {"30-deg ramp", "deg", 2},
-        {"5-m/s gust", "m/s", 4},  {"4-stage stack", "", 0},   {"5 - kg", "", 0},
+        {"5-m/s gust", "m/s", 4},  {"4-tier stack", "", 0},    {"5 - kg", "", 0},
     };
     for (const Case& c : cases) {
         const std::optional<UnitRun> run = read_unit_after_number(tokenize(c.question), 0);

@@ -79,20 +79,20 @@ TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
 // stands beside it; beside a number it stays the number's unit.
 TEST(AskVocabulary, AQualifiedUnitAloneNamesItsQuantity) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"qualified_units": [
-        {"written": "kwob", "unit": "kt", "words": "wobble speed"},
+        {"written": "mwob", "unit": "mph", "words": "wobble speed"},
         {"written": "wob", "after_unit_of": "m/s", "words": "wobble speed"}]})"));
     const std::pair<const char*, const char*> cases[] = {
-        {"KWOB for 450 KWOB?", "wobble speed in kt for 450 kwob ?"},
-        {"KWOB 450, glim 3", "kwob 450 , glim 3"},
-        {"KWOB = 450", "kwob = 450"},
+        {"MWOB for 450 MWOB?", "wobble speed in mph for 450 mwob ?"},
+        {"MWOB 450, glim 3", "mwob 450 , glim 3"},
+        {"MWOB = 450", "mwob = 450"},
         {"WOB for 3 m/s WOB", "wob for 3 m / s wob"},  // no unit of its own
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
         EXPECT_EQ(joined(read_model_phrases(tokenize(question), vocabulary).tokens), read);
     }
-    EXPECT_EQ(read_model_phrases(tokenize("KWOB for 450 KWOB?"), vocabulary).notes,
-              (std::vector<std::string>{"'KWOB' read as 'wobble speed in kt'"}));
+    EXPECT_EQ(read_model_phrases(tokenize("MWOB for 450 MWOB?"), vocabulary).notes,
+              (std::vector<std::string>{"'MWOB' read as 'wobble speed in mph'"}));
 }
 
 // A number written as a code reads as the values of its digits, in the model's words.

@@ -288,7 +288,7 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
 // "a ramp at blip number 2" beside a result that is a blip number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output) {
-    // A value after a word the model reads as an end of a change ("a descent from 3,000 m") is
+    // A value after a word the model reads as an end of a change ("a slide from 3,000 m") is
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
     if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;

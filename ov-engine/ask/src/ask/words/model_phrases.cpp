@@ -27,7 +27,7 @@ const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, 
     return found;
 }
 
-// A unit written with its quantity's qualifier ("Kfoo" of foo speed in knots) standing alone,
+// A unit written with its quantity's qualifier ("Mfoo" of foo speed in mph) standing alone,
 // with no number before or after it, names the quantity in that unit: "<words> in <unit>".
 std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, size_t at,
                                                 const ModelVocabulary& vocabulary) {
