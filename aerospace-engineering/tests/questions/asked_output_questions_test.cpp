@@ -93,6 +93,19 @@ TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// The asked words read against an output's name before its explanation in brackets.
+TEST(AskedOutput, TheNameBeforeItsExplanationNamesTheOutput) {
+    const AskedCase cases[] = {
+        {"three identical stages, Isp 300 s, structural coefficient 0.1, total delta-v 9 km/s: find the mass ratio of "
+         "each stage",
+         "aero_identical_stages_payload", "R"},
+        {"three identical stages, Isp 300 s, structural coefficient 0.1, total delta-v 9 km/s: find the payload ratio "
+         "of each stage",
+         "aero_identical_stages_payload", "lam"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // The words after a written ratio tell apart the outputs that are that ratio; without them the
 // ratio asks for the main result.
 TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
