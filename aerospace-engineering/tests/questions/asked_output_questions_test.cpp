@@ -78,6 +78,34 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// "how fast" asks for a speed or a rate of turning, "how long after" an event for the time
+// from it: the model's words for what "how" asks and for the event.
+TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
+    const AskedCase cases[] = {
+        {"how fast does the line of apsides rotate for a 300 km x 5,000 km orbit inclined at 30 degrees?",
+         "aero_j2_apsidal_rotation", "argp_rate_deg_day"},
+        {"how fast does the line of apsides rotate for a 300 km x 5,000 km orbit inclined at 30 degrees, in rad/s?",
+         "aero_j2_apsidal_rotation", "argp_rate"},
+        {"sounding rocket: Isp 250 s, 800 kg at lift-off, 300 kg at burnout, 30 s burn. How long after launch is the "
+         "apogee reached?",
+         "aero_vertical_rocket_trajectory", "t_apex"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// The asked words read against an output's name before its explanation in brackets.
+TEST(AskedOutput, TheNameBeforeItsExplanationNamesTheOutput) {
+    const AskedCase cases[] = {
+        {"three identical stages, Isp 300 s, structural coefficient 0.1, total delta-v 9 km/s: find the mass ratio of "
+         "each stage",
+         "aero_identical_stages_payload", "R"},
+        {"three identical stages, Isp 300 s, structural coefficient 0.1, total delta-v 9 km/s: find the payload ratio "
+         "of each stage",
+         "aero_identical_stages_payload", "lam"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // The words after a written ratio tell apart the outputs that are that ratio; without them the
 // ratio asks for the main result.
 TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {

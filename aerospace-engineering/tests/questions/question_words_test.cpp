@@ -136,6 +136,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_landing_ground_roll",
          "s",
          {}},
+        {"sounding rocket: Isp 250 s, 800 kg at lift-off, 300 kg at burnout, 30 s burn. How long after launch is the "
+         "apogee reached?",
+         "aero_vertical_rocket_trajectory",
+         "t_apex",
+         {"'after launch' read as 'from lift-off'"}},
         {"gravity loss of a vertical burn: isp 300 s, initial mass 50000 kg, final 20000 kg, 150 s burn",
          "aero_delta_v_gravity_loss",
          "loss",

@@ -198,6 +198,29 @@ std::vector<const OutputSpec*> nearest_the_head(const CapabilityWords& capabilit
     return outputs;
 }
 
+// Among outputs holding as many asked words, those whose name, before any explanation after
+// it, holds the most: a "glim ratio of each part (glim over part mass)" is no mass ratio.
+std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capability,
+                                                   std::vector<const OutputSpec*> outputs,
+                                                   const std::vector<std::string>& words) {
+    if (outputs.size() < 2) return outputs;
+    size_t best = 0;
+    std::vector<const OutputSpec*> holding;
+    for (const OutputSpec* output : outputs) {
+        WordSet name;
+        for (const std::string& head : capability.of(*output).head)
+            for (const std::string_view piece : hyphen_parts(head)) name.insert(normalize_word(piece));
+        const size_t held =
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return name.contains(w); });
+        if (held > best) holding.clear();
+        if (held >= best) {
+            best = held;
+            holding.push_back(output);
+        }
+    }
+    return best == 0 ? outputs : holding;
+}
+
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
@@ -588,7 +611,9 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         }
     }
     if (!holders.empty())
-        return among_tied(procedure, capability, nearest_the_head(capability, holders, words), question);
+        return among_tied(procedure, capability,
+                          most_in_their_names(capability, nearest_the_head(capability, holders, words), words),
+                          question);
     return by_name(procedure, capability, *head);
 }
 
