@@ -325,5 +325,33 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     }
 }
 
+// "How long does ... take" asks for a time, "combined" is the model's "total", and a pilot's
+// "full 360" is the turn of 360 degrees: no such word vetoes a complete reading.
+TEST(QuestionWords, HowLongATurnTakesIsItsTime) {
+    const ReadCase cases[] = {
+        {"How long does a full 360° turn take at 150 kt TAS with 25 deg of bank?",
+         "aero_level_turn_bank",
+         "t_360",
+         {"'full 360' read as '360 turn'"}},
+        {"An aircraft at 120 m/s pulls 3 g in a level coordinated turn. How long does a full 360 take?",
+         "aero_level_turn_load_factor",
+         "t_360",
+         {"'full 360' read as '360 turn'"}},
+        {"what is the combined delta v of a two stage sounding rocket with stage Isps of 230 s and 250 s, masses at "
+         "ignition of 1,200 kg and 400 kg and masses at burnout of 500 kg and 150 kg?",
+         "aero_multistage_delta_v",
+         "dv",
+         {"'delta v' read as 'delta-v'"}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"target"}), c.target);
+        EXPECT_EQ(notes_of(answer), c.notes);
+    }
+}
+
 }  // namespace
 }  // namespace aero
