@@ -325,9 +325,10 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     }
 }
 
-// "How long does ... take" asks for a time, "combined" is the model's "total", and a pilot's
-// "full 360" is the turn of 360 degrees: no such word vetoes a complete reading.
-TEST(QuestionWords, HowLongATurnTakesIsItsTime) {
+// "How long does ... take" asks for a time, "how fast does ... precess" a rate, "combined" is the
+// model's "total", and a pilot's "full 360" is the turn of 360 degrees: no such word vetoes a
+// complete reading.
+TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
     const ReadCase cases[] = {
         {"How long does a full 360° turn take at 150 kt TAS with 25 deg of bank?",
          "aero_level_turn_bank",
@@ -342,6 +343,14 @@ TEST(QuestionWords, HowLongATurnTakesIsItsTime) {
          "aero_multistage_delta_v",
          "dv",
          {"'delta v' read as 'delta-v'"}},
+        {"ISS-like orbit, 420 km circular, i = 51.64°: how fast does the ascending node precess, in rad/s?",
+         "aero_j2_nodal_regression",
+         "raan_rate",
+         {"'ascending node' read as 'node'", "'circular' read as ha at its default"}},
+        {"how fast does the line of apsides rotate for a 250 km x 2,000 km orbit inclined at 98 degrees?",
+         "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day",
+         {}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.question);
