@@ -326,8 +326,8 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
 }
 
 // "How long does ... take" asks for a time, "how fast does ... precess" a rate, "combined" is the
-// model's "total", and a pilot's "full 360" is the turn of 360 degrees: no such word vetoes a
-// complete reading.
+// model's "total", a pilot's "full 360" is the turn of 360 degrees, and "no reverse thrust" sets
+// it to zero: no such word vetoes a complete reading.
 TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
     const ReadCase cases[] = {
         {"How long does a full 360° turn take at 150 kt TAS with 25 deg of bank?",
@@ -351,6 +351,11 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_j2_apsidal_rotation",
          "argp_rate_deg_day",
          {}},
+        {"time for the landing ground roll: field elevation 5,000 ft, weight 12,000 lbf, wing 250 ft², touchdown 100 "
+         "kt, mu 0.35, CL 0.25, CD 0.09, no reverse thrust",
+         "aero_landing_ground_roll",
+         "t",
+         {"'no reverse thrust' read as Tr = 0 N"}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.question);
