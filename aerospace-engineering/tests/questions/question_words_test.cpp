@@ -330,5 +330,47 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     }
 }
 
+// "How long does ... take" asks for a time, "how fast does ... precess" a rate, "combined" is the
+// model's "total", a pilot's "full 360" is the turn of 360 degrees, and "no reverse thrust" sets
+// it to zero: no such word vetoes a complete reading.
+TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
+    const ReadCase cases[] = {
+        {"How long does a full 360° turn take at 150 kt TAS with 25 deg of bank?",
+         "aero_level_turn_bank",
+         "t_360",
+         {"'full 360' read as '360 turn'"}},
+        {"An aircraft at 120 m/s pulls 3 g in a level coordinated turn. How long does a full 360 take?",
+         "aero_level_turn_load_factor",
+         "t_360",
+         {"'full 360' read as '360 turn'"}},
+        {"what is the combined delta v of a two stage sounding rocket with stage Isps of 230 s and 250 s, masses at "
+         "ignition of 1,200 kg and 400 kg and masses at burnout of 500 kg and 150 kg?",
+         "aero_multistage_delta_v",
+         "dv",
+         {"'delta v' read as 'delta-v'"}},
+        {"ISS-like orbit, 420 km circular, i = 51.64°: how fast does the ascending node precess, in rad/s?",
+         "aero_j2_nodal_regression",
+         "raan_rate",
+         {"'ascending node' read as 'node'", "'circular' read as ha at its default"}},
+        {"how fast does the line of apsides rotate for a 250 km x 2,000 km orbit inclined at 98 degrees?",
+         "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day",
+         {}},
+        {"time for the landing ground roll: field elevation 5,000 ft, weight 12,000 lbf, wing 250 ft², touchdown 100 "
+         "kt, mu 0.35, CL 0.25, CD 0.09, no reverse thrust",
+         "aero_landing_ground_roll",
+         "t",
+         {"'no reverse thrust' read as Tr = 0 N"}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"target"}), c.target);
+        EXPECT_EQ(notes_of(answer), c.notes);
+    }
+}
+
 }  // namespace
 }  // namespace aero

@@ -146,6 +146,8 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
                      const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr || change.left_out.empty()) return true;
+    // Words that left out an input the reading read as zero ("no zorp drag") are read.
+    if (change.left_out == reading.left_out) return false;
     return knows_any_word(reader.vocabulary, reader.words_of(*procedure), change.left_out);
 }
 

@@ -18,6 +18,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     place_numbers(state, stated_numbers(state));
     place_choices(state);
     place_implied_values(state);
+    place_left_out_inputs(state);
     finish_inputs(state);
     check_wording(state);
     check_implied_outputs(state);

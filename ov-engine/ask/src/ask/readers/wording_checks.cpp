@@ -81,6 +81,7 @@ public:
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_unsaid_modifier();
+        if (target_output_ != nullptr) check_unsaid_condition();
         if (target_output_ != nullptr) check_how_asked();
         if (target_output_ != nullptr) check_asked_unit();
         mention_check();
@@ -238,6 +239,43 @@ private:
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt(DoubtKind::UnsaidModifier, {*modifier});
+    }
+
+    void check_unsaid_condition() {
+        if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
+            quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
+            return;
+        if (state_.question.asked_ratio || by_symbol_ || asked_by_whole_symbol()) return;
+        if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
+            doubt(DoubtKind::UnsaidModifier, {*condition});
+    }
+
+    // A result stated at a condition its capability is named for ("glim rate at maximum zonk" of
+    // "Maximum zonk of a blip") is asked only by a question that says the condition's qualifier:
+    // "glim rate at blip 3" asks for a glim rate in general. The qualifier of the condition that
+    // the capability's name carries, when the question does not say it.
+    std::optional<std::string> unsaid_condition(const QuantityWords& target) const {
+        const std::vector<Token>& meaning = target.meaning;
+        const auto at = std::find_if(meaning.begin(), meaning.end(), [](const Token& t) { return t.lower == "at"; });
+        std::vector<std::string> condition;
+        for (auto k = at == meaning.end() ? at : at + 1; k != meaning.end(); ++k) {
+            if (k->kind != TokenKind::Word || is_phrase_stop_word(plain_word(*k))) break;
+            condition.push_back(normalize_word(plain_word(*k)));
+        }
+        // The words before the condition's noun qualify it.
+        for (size_t k = 0; k + 1 < condition.size(); ++k)
+            if (words_.distinctive_name.contains(condition[k]) && !said(condition[k])) return condition[k];
+        return std::nullopt;
+    }
+
+    // Whether the question says the word, in a form the model writes it or by a stem of four
+    // letters or more.
+    bool said(const std::string& word) const {
+        return std::any_of(question_.begin(), question_.end(), [&](const std::string& written) {
+            WordSet forms{written};
+            add_words_in_full(state_.reader.vocabulary, forms);
+            return forms.contains(word) || (character_count(written) >= 4 && word.starts_with(written));
+        });
     }
 
     const IndexDoc* document() const {

@@ -42,17 +42,18 @@ bool ends_sentence(const Token& token) {
            (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
 }
 
+// Whether the clause that opens at `intent` holds one of the verbs past the adverb after it.
+bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::vector<std::string>& verbs) {
+    for (size_t k = intent + 2; k < tokens.size() && !ends_sentence(tokens[k]); ++k)
+        if (tokens[k].kind == TokenKind::Word && std::find(verbs.begin(), verbs.end(), tokens[k].lower) != verbs.end())
+            return true;
+    return false;
+}
+
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
     if (!output.head.empty() && heads.contains(normalize_word(output.head.back()))) return true;
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
-}
-
-// The quantity "how far" and the like ask for, as the model's vocabulary names it.
-const std::string* quantity_asked_by_how(const ModelVocabulary& vocabulary, std::span<const Token> tokens,
-                                         size_t intent) {
-    const HowAsked* how = how_asked(vocabulary, tokens, intent);
-    return how == nullptr || how->quantity.empty() ? nullptr : &how->quantity;
 }
 
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
@@ -326,9 +327,14 @@ void read_asked_phrase(QuestionWords& question) {
     question.asked_range = asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty());
     question.asked_phrase =
         phrase_words(tokens, question.asked_range.first, question.asked_range.second, *question.vocabulary);
-    // "how far will the cart roll": a range is asked; the words after "far" qualify it.
-    if (const std::string* quantity = quantity_asked_by_how(*question.vocabulary, tokens, question.intent.first))
-        question.asked_phrase.head.push_back(*quantity);
+    // "how far will the cart roll": a range is asked; the words after "far" qualify it. A verb
+    // that chose the quantity ("how long does the blip zorp") is no word of it.
+    const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
+    std::vector<std::string>& head = question.asked_phrase.head;
+    if (how != nullptr && !head.empty() &&
+        std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
+        head.pop_back();
+    if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
     question.unit_alone = unit_alone(tokens, question.asked_range);
@@ -466,7 +472,10 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
 
 const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
     if (intent + 1 >= tokens.size() || tokens[intent].lower != "how") return nullptr;
-    const auto how = vocabulary.asked_by_how.find(tokens[intent + 1].lower);
+    const std::string& adverb = tokens[intent + 1].lower;
+    for (const auto& [written, entry] : vocabulary.asked_by_how_ending)
+        if (written == adverb && clause_holds_verb(tokens, intent, entry.ending_verbs)) return &entry;
+    const auto how = vocabulary.asked_by_how.find(adverb);
     return how == vocabulary.asked_by_how.end() ? nullptr : &how->second;
 }
 

@@ -9,11 +9,15 @@
 namespace ov {
 namespace {
 
-// Whether the phrase's words stand, in order, as the word tokens from `start`.
+// Whether the phrase's words stand, in order, as the tokens from `start`: words, or a number
+// written as the phrase writes it ("full 9" of a blip's full 9-step zorp).
 bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<std::string>& phrase) {
     if (phrase.empty() || start + phrase.size() > tokens.size()) return false;
-    for (size_t k = 0; k < phrase.size(); ++k)
-        if (tokens[start + k].kind != TokenKind::Word || tokens[start + k].lower != phrase[k]) return false;
+    for (size_t k = 0; k < phrase.size(); ++k) {
+        const Token& token = tokens[start + k];
+        if ((token.kind != TokenKind::Word && token.kind != TokenKind::Number) || token.lower != phrase[k])
+            return false;
+    }
     return true;
 }
 

@@ -65,9 +65,13 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     vocabulary.scene_words = word_list(terms, "scene_words");
     vocabulary.joined_by_to = word_list(terms, "joined_by_to");
     vocabulary.phrase_ending_verbs = word_list(terms, "phrase_ending_verbs");
-    for (const JsonValue& entry : items_of(terms, "asked_by_how"))
-        vocabulary.asked_by_how.emplace(text_of(entry, "adverb"),
-                                        HowAsked{text_of(entry, "quantity"), texts_of(entry, "units")});
+    for (const JsonValue& entry : items_of(terms, "asked_by_how")) {
+        HowAsked how{text_of(entry, "quantity"), texts_of(entry, "units"), texts_of(entry, "ending_verbs")};
+        if (how.ending_verbs.empty())
+            vocabulary.asked_by_how.emplace(text_of(entry, "adverb"), std::move(how));
+        else
+            vocabulary.asked_by_how_ending.emplace_back(text_of(entry, "adverb"), std::move(how));
+    }
     for (const JsonValue& entry : items_of(terms, "ratio_names"))
         vocabulary.ratio_names.emplace_back(text_of(entry, "meaning"), text_of(entry, "ratio"));
     for (const JsonValue& entry : items_of(terms, "end_words"))

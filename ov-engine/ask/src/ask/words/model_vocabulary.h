@@ -46,10 +46,13 @@ struct OutsideWords {
 };
 
 // What "how far", "how long" and the like ask for: a quantity the model names ("range"), and
-// the units of the dimensions the answer may have (a time or a length for "how long").
+// the units of the dimensions the answer may have (a time or a length for "how long"). An entry
+// with verbs holds when the asking clause holds one of them ("how long does the blip zorp at
+// 3 m?"): the verb says which of the adverb's quantities is asked, and names none itself.
 struct HowAsked {
     std::string quantity;
     std::vector<std::string> units;
+    std::vector<std::string> ending_verbs;
 };
 
 // A unit written with a qualifier of its quantity (a unit symbol run together with the quantity's initials), or a
@@ -96,6 +99,7 @@ struct ModelVocabulary {
     std::unordered_set<std::string> joined_by_to;  // "grit to sand" is one modifier
     std::unordered_set<std::string> phrase_ending_verbs;
     std::unordered_map<std::string, HowAsked> asked_by_how;               // by the word after "how"
+    std::vector<std::pair<std::string, HowAsked>> asked_by_how_ending;    // (adverb, entry with ending verbs)
     std::vector<std::pair<std::string, std::string>> ratio_names;         // (meaning word, the ratio it writes)
     std::unordered_map<std::string, std::vector<std::string>> end_words;  // "from": the starting end
     std::vector<ImpliedInput> implied_inputs;

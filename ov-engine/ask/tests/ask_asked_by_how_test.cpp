@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/ask_question.h"
+#include "ask_test_pack.h"
+
+namespace ov {
+namespace {
+
+// Wobbles of a made-up kind: a wobble at a speed has a radius (a length, the main result) and a
+// time for one whole wobble; "how long" may ask for either. A second capability gives the glim
+// rate at maximum zonk, a result whose words carry a condition of the capability's own name.
+constexpr const char* WOBBLE_PACK = R"({
+  "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
+            "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}, "number": {"dim": [], "unit": "1"}},
+  "relations": [],
+  "terms": {
+    "asked_by_how": [{"adverb": "long", "units": ["s", "m"]},
+                     {"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take", "last"]}],
+    "phrases": [{"written": "full 9", "model": "9 wobble"}]},
+  "procedures": [
+    {"key": "test_wobble", "name": "Wobble at a speed", "method": "R = v", "primary": "R",
+     "topic": "wobbles", "keywords": ["wobble", "wobble radius"],
+     "inputs": [{"symbol": "v", "kind": "velocity", "meaning": "wobble speed"}],
+     "outputs": [{"symbol": "R", "kind": "length", "meaning": "wobble radius", "expr": {"*": [{"s": "v"}, {"n": 1}]}},
+                 {"symbol": "t_9", "kind": "time", "meaning": "time for a 9-step wobble",
+                  "expr": {"*": [{"s": "v"}, {"n": 2}]}}]},
+    {"key": "test_max_zonk", "name": "Maximum zonk of a blip", "method": "z = b", "primary": "z_max",
+     "topic": "blips", "keywords": ["zonk", "maximum zonk"],
+     "inputs": [{"symbol": "b", "kind": "number", "meaning": "blip number"}],
+     "outputs": [{"symbol": "z_max", "kind": "number", "meaning": "maximum zonk", "expr": {"s": "b"}},
+                 {"symbol": "g", "kind": "number", "meaning": "glim rate at maximum zonk",
+                  "expr": {"*": [{"s": "b"}, {"n": 3}]}}]}],
+  "forms": [], "labels": {}, "model": "wobble_fixture", "version": "1"})";
+
+std::string text_of(const JsonValue& answer, std::string_view key) {
+    const JsonValue* value = answer.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+class AskAskedByHow : public ::testing::Test {
+protected:
+    const ModelPack model = testing::load_fixture_pack(WOBBLE_PACK);
+};
+
+// A verb the model lists for "how long" ("take") says a time is asked, wherever it stands in the
+// asking clause, and is no word of the quantity; a phrase of the model may hold a number
+// ("full 9"), matched as written.
+TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
+    struct Case {
+        const char* question;
+        const char* outcome;
+        const char* target;
+    };
+    const std::vector<Case> cases = {
+        {"How long does a wobble take at 3 m/s?", "SOLVED", "t_9"},
+        {"At 3 m/s, how long does a wobble take?", "SOLVED", "t_9"},
+        {"How long does a full 9 last at 3 m/s?", "SOLVED", "t_9"},
+        // Without the verb "how long" may ask for a length as well: the radius is the wobble's result.
+        {"How long is the wobble radius at 3 m/s?", "SOLVED", "R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue answer = ask_question(model, c.question);
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
+        EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+}
+
+// A result whose words carry the condition the capability is named for ("glim rate at maximum
+// zonk") is not what a question asks that never says the condition, even when the asked words
+// are the result's head ("glim rate").
+TEST_F(AskAskedByHow, AResultWithAnUnsaidConditionIsNotAnswered) {
+    EXPECT_NE(text_of(ask_question(model, "glim rate at blip 3?"), "outcome"), "SOLVED");
+    EXPECT_NE(text_of(ask_question(model, "What is the glim rate for blip number 3?"), "outcome"), "SOLVED");
+    const JsonValue said = ask_question(model, "What is the glim rate at maximum zonk for blip number 3?");
+    EXPECT_EQ(text_of(said, "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(said, "target"), "g");
+}
+
+}  // namespace
+}  // namespace ov
