@@ -363,6 +363,22 @@ bool names_result(const ReaderState& state, size_t position) {
     });
 }
 
+// "a 4711 with 30 zibs", "a 4711 at 50 blorps": a whole number with no unit after "a" or "an",
+// before a preposition or the end of a clause, names a thing by its type; it is no value. A
+// word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
+bool names_a_type(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 1 >= tokens.size()) return false;
+    const std::string& article = tokens[position - 1].lower;
+    const Token& number = tokens[position];
+    if ((article != "a" && article != "an") || number.text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const Token& next = tokens[position + 1];
+    if (next.kind == TokenKind::Word)
+        return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
+               next.lower != "or" && next.lower != "x" && next.lower != "per";
+    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";";
+}
+
 // "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
 // written once with its unit after the last takes that unit; it spans no tokens of its own.
 std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
@@ -388,7 +404,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         if (!unit) unit = unit_of_range_end(tokens, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
-        if (!unit && !percent && names_result(state, p)) continue;
+        if (!unit && !percent && (names_result(state, p) || names_a_type(tokens, p))) continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});
     }
