@@ -29,6 +29,7 @@ constexpr const char* READ_VALUES_PACK = R"pack({
     "mass": {"dim": ["1"], "unit": "kg"},
     "time": {"dim": ["0", "0", "1"], "unit": "s"},
     "force": {"dim": ["1", "1", "-2"], "unit": "N"},
+    "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
     "use": {"dim": ["0", "-2", "2"], "unit": "kg/(W*s)"},
     "ratio": {"dim": [], "unit": "1"}
   },
@@ -58,7 +59,21 @@ constexpr const char* READ_VALUES_PACK = R"pack({
                 {"symbol": "S", "kind": "area", "meaning": "pad area"},
                 {"symbol": "c", "kind": "use", "meaning": "specific glorp use", "required": false},
                 {"symbol": "B", "kind": "force", "meaning": "blip on the pad", "required": false}],
-     "outputs": [{"symbol": "q", "kind": "ratio", "meaning": "pad loading", "expr": {"s": "m"}}]}
+     "outputs": [{"symbol": "q", "kind": "ratio", "meaning": "pad loading", "expr": {"s": "m"}}]},
+    {"key": "test_vent", "name": "Vent flow", "method": "f = q0", "primary": "f",
+     "topic": "vents", "keywords": ["vent"],
+     "inputs": [{"symbol": "q0", "kind": "pressure", "meaning": "stagnation (reservoir) pressure"}],
+     "outputs": [{"symbol": "f", "kind": "ratio", "meaning": "vent flow", "expr": {"s": "q0"}}]},
+    {"key": "test_jet", "name": "Jet spread", "method": "s = qc", "primary": "s",
+     "topic": "vents", "keywords": ["jet"],
+     "inputs": [{"symbol": "qc", "kind": "pressure", "meaning": "reservoir (stagnation) pressure"},
+                {"symbol": "qb", "kind": "pressure", "meaning": "back pressure"}],
+     "outputs": [{"symbol": "s", "kind": "ratio", "meaning": "jet spread", "expr": {"s": "qc"}}]},
+    {"key": "test_tank", "name": "Tank spread", "method": "s = qc", "primary": "s",
+     "topic": "vents", "keywords": ["tank"],
+     "inputs": [{"symbol": "qc", "kind": "pressure", "meaning": "chamber pressure"},
+                {"symbol": "qb", "kind": "pressure", "meaning": "back pressure"}],
+     "outputs": [{"symbol": "s", "kind": "ratio", "meaning": "tank spread", "expr": {"s": "qc"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -150,6 +165,16 @@ TEST_F(AskReadValues, ARuleNamesItsValueWhereItHolds) {
         {"test_float", "floating zorb, 3 m diameter, blip 500 N", R"({"L":"500 N","D":"3 m"})", 0},
         {"test_float", "floating zorb, 3 m diameter, blip 50 kg", R"({"L":"490.3325 N","D":"3 m"})", 0},
         {"test_sink", "sinking zorb, 3 m diameter, blip 500 N", R"({"D":"3 m"})", 1},
+    };
+    expect_cases(cases);
+}
+
+// A symbol another capability gives a quantity, written with "=", names the input here whose
+// meaning has the same words and kind; an input of other words is not named by it.
+TEST_F(AskReadValues, AnotherCapabilitysSymbolNamesTheSameQuantity) {
+    const ValuesCase cases[] = {
+        {"test_jet", "jet spread: q0 = 3 bar, back pressure 1 bar", R"({"qc":"3 bar","qb":"1 bar"})", 0},
+        {"test_tank", "tank spread: q0 = 3 bar, back pressure 1 bar", R"({"qb":"1 bar"})", 1},
     };
     expect_cases(cases);
 }
