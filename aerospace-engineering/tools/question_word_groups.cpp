@@ -79,7 +79,8 @@ const std::vector<GroupShape>& group_shapes() {
           {"meaning", Field::Word},
           {"factor", Field::Number},
           {"as", Field::Text},
-          {"capability_keywords", Field::Words, false}}},
+          {"capability_keywords", Field::Words, false},
+          {"named_by", Field::Words, false}}},
     };
     return shapes;
 }

@@ -299,6 +299,9 @@ TEST(AskQuestions, MassIsReadAsTheWeightAForceHolds) {
         {"ideal hover power of a 2,500 kg helicopter with a 10 m rotor at sea level", "SOLVED", R"("T":"24516.625 N")"},
         {"what is the ideal hover power of a helicopter with the mass of 400 kg and rotor diameter 6 m at sea level",
          "SOLVED", R"("T":"3922.66 N")"},
+        // The weight a hovering rotor holds, named so, is its thrust.
+        {"Hovering rotor, 36 ft diameter, gross weight 5,000 lb, density 0.002377 slug/ft^3. Ideal induced power?",
+         "SOLVED", R"("T":"5000 lbf")"},
         {"stall speed of an airplane with the mass of 1100 kg, wing area 16 m2, CLmax 1.5 at sea level", "SOLVED",
          R"("W":"10787.315 N")"},
         {"ideal power of a propeller with a 400 kg thrust, diameter 2 m, speed 50 m/s at sea level", "NEEDS_INPUT",

@@ -173,6 +173,39 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
     return UnitRun{text, 0, *unit};
 }
 
+// A meaning's content words, each normalised, as a sorted list: "zorb (blip) rate" and "blip
+// (zorb) rate" give the same.
+std::vector<std::string> meaning_key(std::string_view meaning) {
+    std::vector<std::string> words;
+    for (const std::string& word : content_words(meaning)) words.push_back(normalize_word(word));
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// "q0 = 3 bar" where this capability calls the same quantity "qc": the symbol another
+// capability of the model gives a quantity names the one input here whose meaning has the same
+// words and whose kind is the same; none when no input or more than one has.
+std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& state, const Token& word) {
+    const auto none = state.procedure.inputs.end();
+    std::optional<std::pair<std::vector<std::string>, std::string>> meant;  // the meaning's words and kind
+    for (const ProcedureSpec& other : state.model.procedures)
+        for (const InputSpec& input : other.inputs) {
+            if (input.symbol != word.text) continue;
+            std::pair<std::vector<std::string>, std::string> key{meaning_key(input.meaning), input.kind};
+            if (meant && *meant != key) return none;
+            meant = std::move(key);
+        }
+    if (!meant || meant->first.empty()) return none;
+    auto found = none;
+    for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
+        if (input->kind != meant->second || meaning_key(input->meaning) != meant->first) continue;
+        if (found != none) return none;
+        found = input;
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
@@ -265,7 +298,8 @@ void read_named_values(ReaderState& state) {
         if (tokens[i].kind != TokenKind::Word || (!said && tokens[i + 1].kind != TokenKind::Number) ||
             (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
             continue;
-        const auto input = input_written(state.procedure, tokens[i]);
+        auto input = input_written(state.procedure, tokens[i]);
+        if (said && input == state.procedure.inputs.end()) input = input_named_elsewhere(state, tokens[i]);
         if (!said) {
             if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
             continue;
@@ -363,6 +397,22 @@ bool names_result(const ReaderState& state, size_t position) {
     });
 }
 
+// "a 4711 with 30 zibs", "a 4711 at 50 blorps": a whole number with no unit after "a" or "an",
+// before a preposition or the end of a clause, names a thing by its type; it is no value. A
+// word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
+bool names_a_type(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 1 >= tokens.size()) return false;
+    const std::string& article = tokens[position - 1].lower;
+    const Token& number = tokens[position];
+    if ((article != "a" && article != "an") || number.text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const Token& next = tokens[position + 1];
+    if (next.kind == TokenKind::Word)
+        return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
+               next.lower != "or" && next.lower != "x" && next.lower != "per";
+    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";";
+}
+
 // "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
 // written once with its unit after the last takes that unit; it spans no tokens of its own.
 std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
@@ -388,7 +438,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         if (!unit) unit = unit_of_range_end(tokens, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
-        if (!unit && !percent && names_result(state, p)) continue;
+        if (!unit && !percent && (names_result(state, p) || names_a_type(tokens, p))) continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});
     }

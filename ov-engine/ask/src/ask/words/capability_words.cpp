@@ -103,10 +103,43 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
     return gather_capability_words(procedure, empty_vocabulary());
 }
 
+namespace {
+
+// Whether a rule of reading one quantity as another holds in this capability: it names none of
+// the capability's keywords, or one of them.
+bool rule_holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
+    if (rule.capability_keywords.empty()) return true;
+    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
+        const std::string lower = lower_case(keyword);
+        return std::find(rule.capability_keywords.begin(), rule.capability_keywords.end(), lower) !=
+               rule.capability_keywords.end();
+    });
+}
+
+// The words the model's rules of reading add to an input where they hold: a value the rule reads
+// as the input's quantity may be named by the quantity it is read from ("blip 40" for a zorb
+// that a blip is read as).
+void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const ProcedureSpec& procedure,
+                       const ModelVocabulary& vocabulary) {
+    const std::string meaning = lower_case(input.meaning);
+    for (const ValueReadAs& rule : vocabulary.values_read_as) {
+        if (rule.named_by.empty() || meaning.find(rule.meaning) == std::string::npos || !rule_holds_in(rule, procedure))
+            continue;
+        for (const std::string& word : rule.named_by) {
+            quantity.words.insert(word);
+            quantity.words_and_symbol.insert(word);
+        }
+    }
+}
+
+}  // namespace
+
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;
-    for (const InputSpec& input : procedure.inputs)
+    for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
+        add_read_as_words(capability.inputs.back(), input, procedure, vocabulary);
+    }
     for (const OutputSpec& output : procedure.outputs)
         capability.outputs.push_back(quantity_words(vocabulary, output.symbol, output.meaning));
 

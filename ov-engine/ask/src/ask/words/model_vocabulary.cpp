@@ -85,7 +85,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         const JsonValue* factor = entry.is_object() ? entry.find("factor") : nullptr;
         vocabulary.values_read_as.push_back({text_of(entry, "from"), text_of(entry, "to"), text_of(entry, "meaning"),
                                              factor != nullptr && factor->is_number() ? factor->number_value() : 1.0,
-                                             text_of(entry, "as"), texts_of(entry, "capability_keywords")});
+                                             text_of(entry, "as"), texts_of(entry, "capability_keywords"),
+                                             texts_of(entry, "named_by")});
     }
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
         std::vector<std::string> words = texts_of(entry, "words");

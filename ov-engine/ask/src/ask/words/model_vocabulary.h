@@ -35,6 +35,7 @@ struct ValueReadAs {
     double factor;                                 // to-units per from-unit
     std::string as;                                // what the value is read as ("a weight")
     std::vector<std::string> capability_keywords;  // empty: in any capability
+    std::vector<std::string> named_by{};           // words that name the value so read, where the rule holds
 };
 
 // Words that put a question outside the model ("honey": another fluid than water), unless the

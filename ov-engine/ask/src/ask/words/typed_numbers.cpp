@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ask/words/restated_values.h"
 #include "ask/words/unit_run.h"
 #include "base/num/parse_float_text.h"
 #include "base/text/unicode_text.h"
@@ -262,7 +263,7 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const Model
         joined.insert(joined.end(), rewrite->tokens.begin(), rewrite->tokens.end());
         i = rewrite->next;
     }
-    return joined;
+    return without_restated_values(joined);
 }
 
 }  // namespace ov

@@ -14,7 +14,8 @@ namespace ov {
 // each: grouped digits ("11,000", "36 089"), ratios ("9:1", "9 to 1") and compound durations
 // ("23 h 56 min", kept in the last unit); a unit the model's vocabulary qualifies reads as its
 // unit and words (a unit with its quantity's qualifier as the unit and the qualifier's words),
-// written after the number or before a bare one ("MSTEADY 300"). Everything else is copied as it is.
+// written after the number or before a bare one ("MSTEADY 300"); a value restated after "=" in
+// another unit is read once. Everything else is copied as it is.
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens,
                                       const ModelVocabulary& vocabulary = empty_vocabulary());
 

@@ -117,18 +117,20 @@ std::optional<std::pair<std::string, size_t>> spelled_unit(std::span<const Token
     return std::pair{std::move(text), position};
 }
 
-// A unit spelled out over words apart: a unit, optionally "per" another ("feet per minute").
+// A unit spelled out over words apart: a unit, optionally "per" another ("feet per minute"),
+// and "per" further ones, each dividing what comes before ("grams per watt per hour").
 std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) {
     const bool per = index + 1 < tokens.size() && tokens[index + 1].lower == "per";  // "5.7 per radian"
     std::optional<std::pair<std::string, size_t>> first = spelled_unit(tokens, index + (per ? 2 : 1));
     if (!first) return std::nullopt;
     auto [text, end] = std::move(*first);
     if (per) text = "1/" + text;
-    if (end < tokens.size() && tokens[end].lower == "per")
-        if (std::optional<std::pair<std::string, size_t>> second = spelled_unit(tokens, end + 1)) {
-            text += "/" + second->first;
-            end = second->second;
-        }
+    while (end < tokens.size() && tokens[end].lower == "per") {
+        std::optional<std::pair<std::string, size_t>> next = spelled_unit(tokens, end + 1);
+        if (!next) break;
+        text += "/" + next->first;
+        end = next->second;
+    }
     std::optional<Unit> unit = unit_of(text);
     if (!unit) return std::nullopt;
     return UnitRun{std::move(text), end - index - 1, std::move(*unit)};
