@@ -8,7 +8,7 @@
 #include "ask/readers/reader_model.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -37,17 +37,11 @@ constexpr const char* ASKED_NAME_PACK = R"pack({
   "version": "1"
 })pack";
 
-class AskAskedName : public ::testing::Test {
+class AskAskedName : public ::testing::Test, protected testing::PackReading {
 protected:
-    const ModelPack model = testing::load_fixture_pack(ASKED_NAME_PACK);
-    const std::shared_ptr<const SearchIndex> index = search_index(model);
+    AskAskedName() : PackReading(ASKED_NAME_PACK) {}
 
-    std::optional<std::string> target(std::string_view question) const {
-        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
-        const std::vector<Token> tokens =
-            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
-        return read_procedure(model, *index, *find_procedure(model.procedures, "test_tiers"), tokens).target;
-    }
+    std::optional<std::string> target(std::string_view question) const { return read("test_tiers", question).target; }
 };
 
 // Asked words that two outputs hold name the one whose name, before its explanation, holds

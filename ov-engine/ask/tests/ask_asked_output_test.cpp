@@ -11,7 +11,7 @@
 #include "ask/words/model_phrases.h"
 #include "ask/words/question_words.h"
 #include "ask/words/typed_numbers.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -57,17 +57,9 @@ constexpr const char* ASKED_OUTPUT_PACK = R"pack({
   "version": "1"
 })pack";
 
-class AskAskedOutput : public ::testing::Test {
+class AskAskedOutput : public ::testing::Test, protected testing::PackReading {
 protected:
-    const ModelPack model = testing::load_fixture_pack(ASKED_OUTPUT_PACK);
-    const std::shared_ptr<const SearchIndex> index = search_index(model);
-
-    Reading read(std::string_view key, std::string_view question) const {
-        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
-        const std::vector<Token> tokens =
-            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
-        return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
-    }
+    AskAskedOutput() : PackReading(ASKED_OUTPUT_PACK) {}
 };
 
 bool has_doubt(const Reading& reading, DoubtKind kind) {

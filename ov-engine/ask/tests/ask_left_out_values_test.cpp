@@ -11,24 +11,24 @@
 namespace ov {
 namespace {
 
-// A blip glides with an optional zorp drag speed and an optional wobble count.
-constexpr const char* GLIDE_PACK = R"pack({
+// A blip slides with an optional zorp brake speed and an optional wobble count.
+constexpr const char* SLIDE_PACK = R"pack({
   "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"},
             "number": {"dim": [], "unit": "1"}},
   "relations": [], "terms": {},
   "procedures": [
-    {"key": "test_glide", "name": "Glide of a blip", "method": "v = m", "primary": "v",
-     "topic": "blips", "keywords": ["glide"],
+    {"key": "test_slide", "name": "Slide of a blip", "method": "v = m", "primary": "v",
+     "topic": "blips", "keywords": ["slide"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blip mass"},
-                {"symbol": "d", "kind": "velocity", "meaning": "zorp drag speed, default 0", "required": false,
+                {"symbol": "d", "kind": "velocity", "meaning": "zorp brake speed, default 0", "required": false,
                  "type": "number"},
                 {"symbol": "n", "kind": "number", "meaning": "wobble count, default 0", "required": false,
                  "type": "number"}],
-     "outputs": [{"symbol": "v", "kind": "velocity", "meaning": "glide speed", "expr": {"s": "m"}}]}],
-  "forms": [], "labels": {}, "model": "glide_fixture", "version": "1"})pack";
+     "outputs": [{"symbol": "v", "kind": "velocity", "meaning": "slide speed", "expr": {"s": "m"}}]}],
+  "forms": [], "labels": {}, "model": "slide_fixture", "version": "1"})pack";
 
-Reading read_glide(std::string_view question) {
-    const ModelPack model = testing::load_fixture_pack(GLIDE_PACK);
+Reading read_slide(std::string_view question) {
+    const ModelPack model = testing::load_fixture_pack(SLIDE_PACK);
     const std::shared_ptr<const SearchIndex> index = search_index(model);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model);
     const std::vector<Token> tokens = tokenize(question);
@@ -45,17 +45,17 @@ std::vector<std::string> symbols_read(const Reading& reading) {
 // "no <words of an optional input>" says the input is zero; a number after the words states a
 // value of its own, and words that name no input leave nothing.
 TEST(AskLeftOutValues, NoBeforeAnOptionalInputReadsItAsZero) {
-    const Reading zero = read_glide("glide speed of a 3 kg blip with no zorp drag");
+    const Reading zero = read_slide("slide speed of a 3 kg blip with no zorp brake");
     EXPECT_EQ(symbols_read(zero), (std::vector<std::string>{"m", "d"}));
-    EXPECT_EQ(zero.left_out, (std::vector<std::string>{"zorp", "drag"}));
-    EXPECT_EQ(zero.notes, std::vector<std::string>{"'no zorp drag' read as d = 0 m/s"});
-    const Reading count = read_glide("glide speed of a 3 kg blip without wobble");
+    EXPECT_EQ(zero.left_out, (std::vector<std::string>{"zorp", "brake"}));
+    EXPECT_EQ(zero.notes, std::vector<std::string>{"'no zorp brake' read as d = 0 m/s"});
+    const Reading count = read_slide("slide speed of a 3 kg blip without wobble");
     EXPECT_EQ(symbols_read(count), (std::vector<std::string>{"m", "n"}));
     EXPECT_EQ(count.notes, std::vector<std::string>{"'without wobble' read as n = 0"});
     for (const char* question :
-         {"glide speed of a 3 kg blip, no zorp drag 2 m/s", "glide speed of a 3 kg blip, no blup"}) {
+         {"slide speed of a 3 kg blip, no zorp brake 2 m/s", "slide speed of a 3 kg blip, no blup"}) {
         SCOPED_TRACE(question);
-        EXPECT_TRUE(read_glide(question).left_out.empty());
+        EXPECT_TRUE(read_slide(question).left_out.empty());
     }
 }
 

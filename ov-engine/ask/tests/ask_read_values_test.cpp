@@ -12,7 +12,7 @@
 #include "ask/words/restated_values.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -94,17 +94,9 @@ struct ValuesCase {
     size_t unread;
 };
 
-class AskReadValues : public ::testing::Test {
+class AskReadValues : public ::testing::Test, protected testing::PackReading {
 protected:
-    const ModelPack model = testing::load_fixture_pack(READ_VALUES_PACK);
-    const std::shared_ptr<const SearchIndex> index = search_index(model);
-
-    Reading read(std::string_view key, std::string_view question) const {
-        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
-        const std::vector<Token> tokens =
-            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
-        return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
-    }
+    AskReadValues() : PackReading(READ_VALUES_PACK) {}
 
     void expect_cases(std::span<const ValuesCase> cases) const {
         for (const ValuesCase& c : cases) {

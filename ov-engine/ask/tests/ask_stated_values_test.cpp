@@ -9,7 +9,7 @@
 #include "ask/readers/reader_model.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -110,18 +110,9 @@ struct StatedCase {
     std::vector<std::string> needs;
 };
 
-class AskStatedValues : public ::testing::Test {
+class AskStatedValues : public ::testing::Test, protected testing::PackReading {
 protected:
-    const ModelPack model = testing::load_fixture_pack(STATED_VALUES_PACK);
-    const std::shared_ptr<const SearchIndex> index = search_index(model);
-
-    // The question read as the pipeline reads it: typed numbers joined, codes read.
-    Reading read(std::string_view key, std::string_view question) const {
-        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
-        const std::vector<Token> tokens =
-            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
-        return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
-    }
+    AskStatedValues() : PackReading(STATED_VALUES_PACK) {}
 
     void expect_cases(std::span<const StatedCase> cases) const {
         for (const StatedCase& c : cases) {

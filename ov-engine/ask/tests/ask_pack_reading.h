@@ -1,0 +1,35 @@
+// A fixture pack with its search index, and a question read against one of its capabilities as
+// the pipeline reads it: typed numbers joined, the model's phrases read.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ask/readers/read_procedure.h"
+#include "ask/readers/reader_model.h"
+#include "ask/search/search_index.h"
+#include "ask/words/model_phrases.h"
+#include "ask/words/typed_numbers.h"
+#include "ask_test_pack.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov::testing {
+
+class PackReading {
+public:
+    explicit PackReading(std::string_view pack_text)
+        : model(load_fixture_pack(pack_text)), index(search_index(model)) {}
+
+    Reading read(std::string_view key, std::string_view question) const {
+        const ModelVocabulary& vocabulary = reader_model(model)->vocabulary;
+        const std::vector<Token> tokens =
+            read_model_phrases(join_typed_numbers(tokenize(question), vocabulary), vocabulary).tokens;
+        return read_procedure(model, *index, *find_procedure(model.procedures, key), tokens);
+    }
+
+    const ModelPack model;
+    const std::shared_ptr<const SearchIndex> index;
+};
+
+}  // namespace ov::testing
