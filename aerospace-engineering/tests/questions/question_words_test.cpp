@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,23 @@ struct ReadCase {
     const char* target;
     std::vector<std::string> notes;  // in order
 };
+
+enum class Notes { Checked, Ignored };
+
+// Each question solves with the case's capability and asked output; with Notes::Checked, its
+// notes are the case's too.
+void expect_read_as(std::span<const ReadCase> cases, Notes notes) {
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"target"}), c.target);
+        if (notes == Notes::Checked) {
+            EXPECT_EQ(notes_of(answer), c.notes);
+        }
+    }
+}
 
 // Each question solves with the capability and asked output, and says how it read its words.
 TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
@@ -146,14 +164,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "loss",
          {}},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.question);
-        const ov::JsonValue answer = ask(c.question);
-        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
-        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
-        EXPECT_EQ(text_at(answer, {"target"}), c.target);
-        EXPECT_EQ(notes_of(answer), c.notes);
-    }
+    expect_read_as(cases, Notes::Checked);
 }
 
 // The notes stand right after "reading", and only when there are some.
@@ -203,13 +214,7 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
          "RC_max",
          {}},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.question);
-        const ov::JsonValue answer = ask(c.question);
-        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
-        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
-        EXPECT_EQ(text_at(answer, {"target"}), c.target);
-    }
+    expect_read_as(cases, Notes::Ignored);
 }
 
 // A conversion asks for what it converts to; the geopotential altitude is the geopotential height.
@@ -221,13 +226,7 @@ TEST(QuestionWords, AConversionAsksForWhatItConvertsTo) {
          "TAS",
          {}},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.question);
-        const ov::JsonValue answer = ask(c.question);
-        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
-        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
-        EXPECT_EQ(text_at(answer, {"target"}), c.target);
-    }
+    expect_read_as(cases, Notes::Ignored);
 }
 
 // A word outside the capability vetoes it only when another capability uses the word and takes
@@ -362,14 +361,7 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "t",
          {"'no reverse thrust' read as Tr = 0 N"}},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.question);
-        const ov::JsonValue answer = ask(c.question);
-        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
-        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
-        EXPECT_EQ(text_at(answer, {"target"}), c.target);
-        EXPECT_EQ(notes_of(answer), c.notes);
-    }
+    expect_read_as(cases, Notes::Checked);
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/count_words.h"
 #include "ask/words/typed_numbers.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -51,12 +50,6 @@ constexpr const char* LISTED_VALUES_PACK = R"pack({
   "model": "listed_values_fixture",
   "version": "1"
 })pack";
-
-std::string inputs_json(const Reading& reading) {
-    JsonValue inputs = JsonValue::object();
-    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
-    return write_json(inputs);
-}
 
 class AskListedValues : public ::testing::Test {
 protected:
@@ -135,7 +128,7 @@ TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
     for (const ListedCase& c : cases) {
         SCOPED_TRACE(c.question);
         const Reading reading = read(c.capability, c.question);
-        EXPECT_EQ(inputs_json(reading), c.inputs);
+        EXPECT_EQ(testing::inputs_json(reading), c.inputs);
         EXPECT_EQ(reading.needs, c.needs);
         EXPECT_EQ(reading.unread, c.unread);
     }
@@ -153,7 +146,7 @@ TEST_F(AskListedValues, ValuesWrittenAsAProductFillTwoInputsInOrder) {
     for (const ListedCase& c : cases) {
         SCOPED_TRACE(c.question);
         const Reading reading = read(c.capability, c.question);
-        EXPECT_EQ(inputs_json(reading), c.inputs);
+        EXPECT_EQ(testing::inputs_json(reading), c.inputs);
         EXPECT_EQ(reading.needs, c.needs);
         EXPECT_EQ(reading.unread, c.unread);
     }
@@ -162,7 +155,7 @@ TEST_F(AskListedValues, ValuesWrittenAsAProductFillTwoInputsInOrder) {
 // Two different counts of one noun leave the count in doubt.
 TEST_F(AskListedValues, CountsThatDisagreeAreInDoubt) {
     const Reading reading = read("test_bins", "cargo of 600 kg in two bins, that is 3 bins");
-    EXPECT_EQ(inputs_json(reading), R"({"m":"600 kg"})");
+    EXPECT_EQ(testing::inputs_json(reading), R"({"m":"600 kg"})");
     const std::vector<std::string> doubts = doubt_texts(reading.doubts);
     EXPECT_NE(std::find(doubts.begin(), doubts.end(), "several values of n are written"), doubts.end())
         << ::testing::PrintToString(doubts);

@@ -1,11 +1,13 @@
-// A fixture pack with its search index, and a question read against one of its capabilities as
-// the pipeline reads it: typed numbers joined, the model's phrases read.
+// A fixture pack with its search index, a question read against one of its capabilities as the
+// pipeline reads it (typed numbers joined, the model's phrases read), and a reading's inputs as JSON.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/search/search_index.h"
@@ -15,6 +17,13 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov::testing {
+
+// The inputs a reading placed, as the JSON object a form request holds.
+inline std::string inputs_json(const Reading& reading) {
+    JsonValue inputs = JsonValue::object();
+    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
+    return write_json(inputs);
+}
 
 class PackReading {
 public:

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/model_phrases.h"
@@ -81,12 +80,6 @@ constexpr const char* READ_VALUES_PACK = R"pack({
   "version": "1"
 })pack";
 
-std::string inputs_json(const Reading& reading) {
-    JsonValue inputs = JsonValue::object();
-    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
-    return write_json(inputs);
-}
-
 struct ValuesCase {
     const char* capability;
     const char* question;
@@ -102,7 +95,7 @@ protected:
         for (const ValuesCase& c : cases) {
             SCOPED_TRACE(c.question);
             const Reading reading = read(c.capability, c.question);
-            EXPECT_EQ(inputs_json(reading), c.inputs);
+            EXPECT_EQ(testing::inputs_json(reading), c.inputs);
             EXPECT_EQ(reading.unread, c.unread);
         }
     }

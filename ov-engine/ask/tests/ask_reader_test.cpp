@@ -3,22 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented/form_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
-
-std::string inputs_json(const Reading& reading) {
-    JsonValue inputs = JsonValue::object();
-    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
-    return write_json(inputs);
-}
 
 class AskReader : public ::testing::Test {
 protected:
@@ -126,7 +119,7 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.question);
         const Reading reading = read(c.capability, c.question);
-        EXPECT_EQ(inputs_json(reading), c.inputs);
+        EXPECT_EQ(testing::inputs_json(reading), c.inputs);
         EXPECT_EQ(reading.needs, c.needs);
         EXPECT_EQ(reading.unread, c.unread);
         const std::vector<std::string> doubts = doubt_texts(reading.doubts);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/model_phrases.h"
@@ -97,12 +96,6 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
   "version": "1"
 })pack";
 
-std::string inputs_json(const Reading& reading) {
-    JsonValue inputs = JsonValue::object();
-    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
-    return write_json(inputs);
-}
-
 struct StatedCase {
     const char* capability;
     const char* question;
@@ -118,7 +111,7 @@ protected:
         for (const StatedCase& c : cases) {
             SCOPED_TRACE(c.question);
             const Reading reading = read(c.capability, c.question);
-            EXPECT_EQ(inputs_json(reading), c.inputs);
+            EXPECT_EQ(testing::inputs_json(reading), c.inputs);
             EXPECT_EQ(reading.needs, c.needs);
         }
     }

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented/form_values.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
-#include "ask_test_pack.h"
+#include "ask_pack_reading.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -47,12 +46,6 @@ constexpr const char* VALUE_ROLES_PACK = R"pack({
   "version": "1"
 })pack";
 
-std::string inputs_json(const Reading& reading) {
-    JsonValue inputs = JsonValue::object();
-    for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
-    return write_json(inputs);
-}
-
 std::vector<DoubtKind> doubt_kinds(const Reading& reading) {
     std::vector<DoubtKind> kinds;
     for (const Doubt& doubt : reading.doubts) kinds.push_back(doubt.kind);
@@ -77,7 +70,7 @@ protected:
             SCOPED_TRACE(c.question);
             const Reading reading =
                 read_procedure(model, *index, *find_procedure(model.procedures, c.capability), tokenize(c.question));
-            EXPECT_EQ(inputs_json(reading), c.inputs);
+            EXPECT_EQ(testing::inputs_json(reading), c.inputs);
             EXPECT_EQ(doubt_kinds(reading), c.doubts);
             EXPECT_EQ(reading.target.value_or(""), c.target);
         }
