@@ -10,7 +10,7 @@
 namespace ov {
 namespace {
 
-// Words that say what follows them is absent ("no zorp drag", "without zorp drag").
+// Words that say what follows them is absent ("no zorp brake", "without zorp brake").
 bool leaves_out(const Token& token) {
     return token.kind == TokenKind::Word && (token.lower == "no" || token.lower == "without");
 }
@@ -48,7 +48,7 @@ const InputSpec* optional_input_named(const ReaderState& state, const std::vecto
 
 }  // namespace
 
-// "no zorp drag" of an optional input "zorp drag": the question says the input is zero.
+// "no zorp brake" of an optional input "zorp brake": the question says the input is zero.
 void place_left_out_inputs(ReaderState& state) {
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         if (!leaves_out(state.tokens[k])) continue;

@@ -129,7 +129,7 @@ void place_choices(ReaderState& state);
 // stated value goes to it.
 void place_default_inputs(ReaderState& state);
 void place_implied_values(ReaderState& state);
-// "no zorp drag" of an optional input: the question says it is zero.
+// "no zorp brake" of an optional input: the question says it is zero.
 void place_left_out_inputs(ReaderState& state);
 void finish_inputs(ReaderState& state);
 // An asked output that a phrase read as a value never gives ("direct" and the two-step

@@ -227,25 +227,25 @@ private:
         });
     }
 
+    // The main result needs no qualifier said to be told from the others, nor one the question
+    // names exactly: by a written ratio or by its symbol.
+    bool named_without_qualifier() const {
+        return quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
+                   quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary) ||
+               state_.question.asked_ratio || by_symbol_ || asked_by_whole_symbol();
+    }
+
     void check_unsaid_modifier() {
         const QuantityWords& target = words_.of(*target_output_);
         const std::vector<std::string>& head = target.head;
-        if (head.size() < 2) return;
-        // The main result needs no modifier to be told from the others, nor one a written ratio named.
-        if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
-            quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
-            return;
-        if (state_.question.asked_ratio || by_symbol_ || asked_by_whole_symbol()) return;
+        if (head.size() < 2 || named_without_qualifier()) return;
         const std::optional<std::string> modifier = unsaid_modifier(target, question_);
         if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
             doubt(DoubtKind::UnsaidModifier, {*modifier});
     }
 
     void check_unsaid_condition() {
-        if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
-            quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
-            return;
-        if (state_.question.asked_ratio || by_symbol_ || asked_by_whole_symbol()) return;
+        if (named_without_qualifier()) return;
         if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
             doubt(DoubtKind::UnsaidModifier, {*condition});
     }
