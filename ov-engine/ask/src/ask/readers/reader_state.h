@@ -136,6 +136,12 @@ void finish_inputs(ReaderState& state);
 // transfer time) leaves the reading in doubt.
 void check_implied_outputs(ReaderState& state);
 
+// Whether the sum word at `k` ("total", "combined") qualifies an input the question gives a value
+// ("combined zorp power 300 W"): the value written is the sum, so the word does not change the
+// result. Not when a quantity of the model of that input's dimension is named with the word, in
+// any form the vocabulary writes it: the word then tells two quantities apart.
+bool sums_stated_input(const ReaderState& state, size_t k);
+
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);
 

@@ -304,7 +304,18 @@ private:
         if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
         const Token& after = tokens_[k + 1];
         return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
-               names_quantity(after);
+               (names_quantity(after) && !same_noun_after(k));
+    }
+
+    // Whether the words after the "/" at `k` end with the noun written right before it: two
+    // names of one thing ("blip speed / best zorb speed").
+    bool same_noun_after(size_t k) const {
+        const std::string noun = normalize_word(tokens_[k - 1].lower);
+        size_t last = k;
+        while (last + 1 < tokens_.size() && tokens_[last + 1].kind == TokenKind::Word &&
+               !is_phrase_stop_word(plain_word(tokens_[last + 1])) && !is_stop_word(tokens_[last + 1].lower))
+            ++last;
+        return last > k && normalize_word(tokens_[last].lower) == noun;
     }
 
     void mention_check() {
@@ -357,7 +368,8 @@ private:
                     continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if (is_operation_word(word) && !known(word)) return doubt(DoubtKind::UnmentionedOperation, {word});
+                if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k))
+                    return doubt(DoubtKind::UnmentionedOperation, {word});
                 if ((capitals || distinctive) && !known(word)) return not_mentioned(word);
             }
         }

@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/readers/reader_state.h"
+#include "ask/search/words.h"
+
+namespace ov {
+namespace {
+
+constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
+
+// Words that say a value is the sum of its parts: the sum is still the quantity itself.
+constexpr std::array<std::string_view, 2> SUM_WORDS = {"total", "combined"};
+
+bool is_sum_word(std::string_view word) {
+    return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
+}
+
+Dimension dimension_of(const ModelPack& model, const std::string& kind) {
+    const auto found = model.kinds.find(kind);
+    return found == model.kinds.end() ? Dimension{} : found->second.dim;
+}
+
+// Whether a quantity of the model of this dimension is named with one of the forms: the word
+// then tells one such quantity from another ("total" of a stagnation pressure), not a sum.
+bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms, const Dimension& dimension) {
+    const auto named = [&](const QuantityWords& words, const std::string& kind) {
+        return dimension_of(state.model, kind) == dimension &&
+               std::any_of(forms.begin(), forms.end(),
+                           [&](const std::string& form) { return words.words.contains(form); });
+    };
+    return std::any_of(
+        state.model.procedures.begin(), state.model.procedures.end(), [&](const ProcedureSpec& procedure) {
+            const CapabilityWords& words = state.reader.words_of(procedure);
+            return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                               [&](const InputSpec& input) { return named(words.of(input), input.kind); }) ||
+                   std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                               [&](const OutputSpec& output) { return named(words.of(output), output.kind); });
+        });
+}
+
+// Whether the reading holds a value of the input (the phases' values, once they are all placed).
+bool given(const ReaderState& state, const InputSpec& input) {
+    const NamedInputs& inputs = state.reading.inputs;
+    return state.placed.contains(input.symbol) ||
+           std::any_of(inputs.begin(), inputs.end(), [&](const auto& named) { return named.first == input.symbol; });
+}
+
+}  // namespace
+
+bool sums_stated_input(const ReaderState& state, size_t k) {
+    const std::string word = normalize_word(state.tokens[k].lower);
+    if (!is_sum_word(word)) return false;
+    WordSet forms{word};
+    add_words_in_full(state.reader.vocabulary, forms);
+    for (size_t next = k + 1; next < state.tokens.size() && next <= k + LONGEST_NAME; ++next) {
+        if (state.tokens[next].kind != TokenKind::Word) return false;
+        const std::string noun = normalize_word(plain_word(state.tokens[next]));
+        if (is_generic_word(noun)) continue;
+        for (const InputSpec& input : state.procedure.inputs)
+            if (given(state, input) && state.words.of(input).words.contains(noun))
+                return !names_quantity_of_dimension(state, forms, dimension_of(state.model, input.kind));
+    }
+    return false;
+}
+
+}  // namespace ov
