@@ -217,6 +217,61 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
     expect_read_as(cases, Notes::Ignored);
 }
 
+// The scene and the asked quantity in the words people use, read in the model's words and noted:
+// a convex corner is an expansion, a wedge half-angle the deflection, a thin-airfoil section the
+// section slope's default, a height above the ground the height lost, the Carson speed the best
+// jet range speed.
+TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
+    const ReadCase cases[] = {
+        {"A Mach 2.5 flow turns 10 degrees around a convex corner; downstream Mach number?",
+         "aero_expansion_fan",
+         "M2",
+         {"'convex corner' read as 'expansion corner'"}},
+        {"maximum wedge half-angle for an attached shock at Mach 2.5",
+         "aero_max_deflection_angle",
+         "theta_max_deg",
+         {"'wedge half-angle' read as 'deflection angle'"}},
+        {"lift-curve slope of an elliptic wing of aspect ratio 6 at 4 deg with thin-airfoil sections",
+         "aero_elliptic_wing_lifting_line",
+         "CL_alpha",
+         {"'thin airfoil sections' read as a0 at its default"}},
+        {"Engine out at 6,000 ft above the ground with a glide ratio of 12. How far can it glide?",
+         "aero_glide_range",
+         "range",
+         {"'above the ground' read as 'height'", "'glide ratio' read as 'lift-to-drag ratio'"}},
+        {"orbital period of a LEO at 400 km", "aero_circular_orbit", "T", {"'LEO' read as 'low earth orbit'"}},
+        {"Carson speed of a jet: W 500 kN, S 300 m2, CD0 0.018, AR 9, e 0.82 at 10,000 m",
+         "aero_min_drag_power_speeds",
+         "V_mr",
+         {"'Carson speed' read as 'best-range speed'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
+// Words that qualify without changing the result: a flow that expands, a maximum said as the
+// peak, a total of the engines' thrust or power (a total pressure is the stagnation one).
+TEST(QuestionWords, AQualifierThatChangesNothingDoesNotVeto) {
+    const ReadCase cases[] = {
+        {"Mach 2.4 flow expands around a 10 deg corner. Downstream Mach number?", "aero_expansion_fan", "M2", {}},
+        {"speed at max deceleration of a 300 kg body, CD 1.0, A 0.5 m^2, entry at 7 km/s, 30 deg entry angle",
+         "aero_ballistic_entry_peak_deceleration",
+         "V_peak",
+         {}},
+        {"max rate of climb of a twin jet: total thrust 60 kN, weight 200 kN, wing 60 m2, CD0 0.02, AR 8, e 0.8 at "
+         "sea level",
+         "aero_max_rate_of_climb_jet",
+         "RC_max",
+         {}},
+        {"max rate of climb of a twin prop: combined shaft power 400 kW, prop efficiency 0.8, weight 50 kN, wing 30 "
+         "m2, CD0 0.03, AR 8, e 0.8 at sea level",
+         "aero_max_rate_of_climb_prop",
+         "RC_max",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    EXPECT_NE(text_at(ask("pressure altitude for a total pressure of 50 kPa"), {"outcome"}), "SOLVED");
+}
+
 // A conversion asks for what it converts to; the geopotential altitude is the geopotential height.
 TEST(QuestionWords, AConversionAsksForWhatItConvertsTo) {
     const ReadCase cases[] = {
