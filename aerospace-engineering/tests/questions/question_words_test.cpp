@@ -249,7 +249,8 @@ TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
 }
 
 // Words that qualify without changing the result: a flow that expands, a maximum said as the
-// peak, a total of the engines' thrust or power (a total pressure is the stagnation one).
+// peak, a total of the engines' thrust or power (a total pressure is the stagnation one); and a
+// result asked by the formula its meaning writes.
 TEST(QuestionWords, AQualifierThatChangesNothingDoesNotVeto) {
     const ReadCase cases[] = {
         {"Mach 2.4 flow expands around a 10 deg corner. Downstream Mach number?", "aero_expansion_fan", "M2", {}},
@@ -267,6 +268,7 @@ TEST(QuestionWords, AQualifierThatChangesNothingDoesNotVeto) {
          "aero_max_rate_of_climb_prop",
          "RC_max",
          {}},
+        {"m/(CD A) of a 200 kg capsule, CD 1.1, area 1.5 m^2", "aero_ballistic_coefficient", "beta", {}},
     };
     expect_read_as(cases, Notes::Ignored);
     EXPECT_NE(text_at(ask("pressure altitude for a total pressure of 50 kPa"), {"outcome"}), "SOLVED");

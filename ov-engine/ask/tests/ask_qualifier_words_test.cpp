@@ -10,12 +10,15 @@ namespace ov {
 namespace {
 
 // A hoist lifted by a winch from a tank, with an optional stretch factor of a kind the model does
-// not list, and a vent whose tank pressure is named "total" to tell it from a static one.
+// not list, a vent whose tank pressure is named "total" to tell it from a static one, and a pod
+// factor whose meaning writes its formula.
 constexpr const char* QUALIFIER_PACK = R"pack({
   "kinds": {
     "power": {"dim": ["1", "2", "-3"], "unit": "W"},
     "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
-    "ratio": {"dim": [], "unit": "1"}
+    "ratio": {"dim": [], "unit": "1"},
+    "mass": {"dim": ["1"], "unit": "kg"},
+    "area": {"dim": ["0", "2"], "unit": "m^2"}
   },
   "relations": [],
   "terms": {
@@ -32,7 +35,13 @@ constexpr const char* QUALIFIER_PACK = R"pack({
     {"key": "test_vent", "name": "Vent flow of a tank", "method": "q = p0", "primary": "q",
      "topic": "tanks", "keywords": ["vent"],
      "inputs": [{"symbol": "p0", "kind": "pressure", "meaning": "total tank pressure"}],
-     "outputs": [{"symbol": "q", "kind": "ratio", "meaning": "vent flow", "expr": {"s": "p0"}}]}
+     "outputs": [{"symbol": "q", "kind": "ratio", "meaning": "vent flow", "expr": {"s": "p0"}}]},
+    {"key": "test_pod", "name": "Pod factor", "method": "f = m/(k A)", "primary": "f",
+     "topic": "pods", "keywords": ["pod"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"},
+                {"symbol": "k", "kind": "number", "meaning": "grip number"},
+                {"symbol": "A", "kind": "area", "meaning": "face area"}],
+     "outputs": [{"symbol": "f", "kind": "ratio", "meaning": "pod factor m/(k A)", "expr": {"s": "k"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -44,8 +53,8 @@ class AskQualifierWords : public ::testing::Test, protected testing::PackReading
 protected:
     AskQualifierWords() : PackReading(QUALIFIER_PACK) {}
 
-    bool has_doubt(std::string_view question, DoubtKind kind) const {
-        const Reading reading = read("test_hoist", question);
+    bool has_doubt(std::string_view question, DoubtKind kind, std::string_view key = "test_hoist") const {
+        const Reading reading = read(key, question);
         return std::any_of(reading.doubts.begin(), reading.doubts.end(),
                            [&](const Doubt& doubt) { return doubt.kind == kind; });
     }
@@ -83,6 +92,16 @@ TEST_F(AskQualifierWords, APhraseSaysTheDefaultOfAPureNumber) {
     EXPECT_FALSE(has_doubt(question, DoubtKind::OptionalMentioned));
     EXPECT_TRUE(has_doubt("lift rate for winch power 3 kW and tank pressure 2 kPa with rope stretch",
                           DoubtKind::OptionalMentioned));
+}
+
+// A formula written as an output's meaning writes it names that output: its operators and
+// letters are no operation and no loose symbols. Another formula is an operation.
+TEST_F(AskQualifierWords, AFormulaOfAnOutputNamesIt) {
+    const Reading reading = read("test_pod", "m/(k A) for a 3 kg pod, grip number 1.2, face area 0.5 m^2");
+    EXPECT_EQ(reading.target, "f");
+    EXPECT_TRUE(reading.doubts.empty()) << ::testing::PrintToString(doubt_texts(reading.doubts));
+    EXPECT_TRUE(has_doubt("m/(k B) for a 3 kg pod, grip number 1.2, face area 0.5 m^2", DoubtKind::UnmentionedOperation,
+                          "test_pod"));
 }
 
 }  // namespace

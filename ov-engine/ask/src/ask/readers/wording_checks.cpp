@@ -7,6 +7,7 @@
 #include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
 #include "ask/words/unit_variants.h"
+#include "ask/words/written_formula.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -70,6 +71,7 @@ public:
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
         by_symbol_ = asked.by_symbol;
+        formula_ = written_formula(tokens_, procedure_);
         // A question that gives every input and asks for nothing but the capability itself
         // ("plain fold at Zeta 2.5") asks for its main result.
         // The words after it may still name one of its outputs ("Vp as an equivalent pace").
@@ -338,7 +340,9 @@ private:
             return words_.symbols.contains(word);
         };
         const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
-        const std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
+        std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
+        if (formula_)
+            for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
             if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
@@ -539,7 +543,7 @@ private:
         // A written ratio that named the target ("r2/r1"), or its symbol written after the
         // asked words, names it exactly: its symbols are no loose symbols, and the words before
         // it ("outer glim ratio") say it again.
-        if (state_.reading.target && (state_.question.asked_ratio || by_symbol_)) return;
+        if (state_.reading.target && (state_.question.asked_ratio || by_symbol_ || formula_names_target())) return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -564,6 +568,13 @@ private:
             }
             return doubt(DoubtKind::AskedNotCapabilityWord, {word});
         }
+    }
+
+    // The asked words begin with a formula the target's meaning writes ("m/(k A)").
+    bool formula_names_target() const {
+        const auto [from, end] = state_.question.asked_range;
+        return formula_ && formula_->output->symbol == *state_.reading.target && formula_->start >= from &&
+               formula_->start < end;
     }
 
     void tail_words() {
@@ -596,8 +607,9 @@ private:
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
-    bool by_symbol_ = false;            // the question wrote the target's symbol after its words
-    bool named_by_capability_ = false;  // the question asked for the capability itself ("Vp ...")
+    bool by_symbol_ = false;                 // the question wrote the target's symbol after its words
+    bool named_by_capability_ = false;       // the question asked for the capability itself ("Vp ...")
+    std::optional<WrittenFormula> formula_;  // a formula of an output's meaning the question writes
     WordSet asked_;
 };
 
