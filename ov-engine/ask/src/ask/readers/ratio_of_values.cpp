@@ -34,8 +34,8 @@ struct StationRatio {
     StationSymbol under;
 };
 
-std::optional<StationRatio> station_ratio(const InputSpec& input) {
-    const std::vector<Token> meaning = tokenize(input.meaning);
+std::optional<StationRatio> station_ratio(const ReaderState& state, const InputSpec& input) {
+    const std::vector<Token>& meaning = state.words.of(input).meaning;
     for (size_t slash = 1; slash + 1 < meaning.size(); ++slash) {
         const std::optional<WrittenRatio> ratio = written_ratio(meaning, slash);
         if (!ratio || ratio->end != slash + 2 || ratio->start + 1 != slash) continue;
@@ -56,7 +56,7 @@ struct KindInMeaning {
 
 std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const InputSpec& input,
                                              const Dimension& dimension) {
-    const std::vector<std::string> meaning = word_pieces(tokenize(input.meaning));
+    const std::vector<std::string> meaning = word_pieces(state.words.of(input).meaning);
     for (const auto& [key, kind] : state.model.kinds) {
         std::string name = key;
         std::replace(name.begin(), name.end(), '_', ' ');
@@ -159,12 +159,11 @@ std::optional<std::pair<StatedNumber, StatedNumber>> lone_pair(const ReaderState
 }  // namespace
 
 void place_ratios_of_values(ReaderState& state) {
-    const std::vector<StatedNumber> numbers = stated_numbers(state);
     for (const InputSpec& input : state.procedure.inputs) {
         if (!is_number_type(input.type) || state.dimensioned(input) || state.is_placed(input)) continue;
-        const std::optional<StationRatio> ratio = station_ratio(input);
+        const std::optional<StationRatio> ratio = station_ratio(state, input);
         if (!ratio) continue;
-        const auto pair = lone_pair(state, numbers);
+        const auto pair = lone_pair(state, stated_numbers(state));
         if (!pair) return;
         const std::optional<KindInMeaning> kind = kind_in_meaning(state, input, pair->first.unit->unit.dim);
         if (!kind || qualified_otherwise(state, pair->first, *kind) || qualified_otherwise(state, pair->second, *kind))
