@@ -81,6 +81,7 @@ const std::vector<GroupShape>& group_shapes() {
           {"as", Field::Text},
           {"capability_keywords", Field::Words, false},
           {"named_by", Field::Words, false}}},
+        {"station_words", {{"station", Field::Number}, {"words", Field::Words}}},
     };
     return shapes;
 }

@@ -421,5 +421,39 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
     expect_read_as(cases, Notes::Checked);
 }
 
+// The station words place two stated values of a ratio's quantity ("ahead", "behind") and the
+// output asked at a station ("behind it"); a value of another pressure, values at no station, and
+// a capability the question never names ("pitot") answer nothing.
+TEST(QuestionWords, ValuesAndResultsAtStationsAreReadOrRefused) {
+    const std::vector<ReadCase> cases = {
+        {"Behind a normal shock the static pressure is 300 kPa and ahead of it 60 kPa. What is the upstream Mach "
+         "number?",
+         "aero_normal_shock_from_pressure_ratio",
+         "M1",
+         {"300 kPa over 60 kPa read as p21 = 5.0"}},
+        {"The static pressure jumps from 60 kPa to 300 kPa across a normal shock. What is the upstream Mach number?",
+         "aero_normal_shock_from_pressure_ratio",
+         "M1",
+         {"300 kPa over 60 kPa read as p21 = 5.0"}},
+        {"A normal shock has a static pressure ratio of 4.5. What is the Mach number behind it?",
+         "aero_normal_shock_from_pressure_ratio",
+         "M2",
+         {}},
+        {"deceleration in g's at 30 km for a capsule of 500 kg, Cd 1.1, area 2 m², entering at 7 km/s at 20 deg",
+         "aero_ballistic_entry_velocity",
+         "n",
+         {}},
+    };
+    expect_read_as(cases, Notes::Checked);
+    for (const char* refused : {
+             "Across a normal shock the static pressures are 60 kPa and 300 kPa. What is the Mach number?",
+             "The stagnation pressure drops from 300 kPa to 200 kPa across a normal shock. What is the upstream Mach "
+             "number?",
+         }) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+}
+
 }  // namespace
 }  // namespace aero

@@ -43,7 +43,7 @@ TEST(PackAssembly, MergesSourcesIntoOneDocumentInOrder) {
         "terms": {"context": [], "implied": [], "kind_tags": {"speed": "motion", "force": "load"},
                   "refine": [], "role_default_tags": [], "sign": ["decelerat", "falls"], "unsupported": [],
                   "synonyms": [], "acronyms": [], "scene_words": [], "joined_by_to": [], "phrase_ending_verbs": [],
-                  "asked_by_how": [], "ratio_names": [], "end_words": [], "implied_inputs": [], "output_units": [], "phrases": [], "values_read_as": [], "out_of_scope": [], "qualified_units": [], "counting_units": [], "number_codes": []},
+                  "asked_by_how": [], "ratio_names": [], "end_words": [], "implied_inputs": [], "output_units": [], "phrases": [], "values_read_as": [], "out_of_scope": [], "qualified_units": [], "counting_units": [], "number_codes": [], "station_words": []},
         "forms": [{"q": "one", "outcome": "NEEDS_INPUT"}, {"q": "two", "outcome": "INVALID_INPUT"}],
         "skipped": []})");
     EXPECT_EQ(ov::write_json(*pack), ov::write_json(expected));
@@ -119,6 +119,10 @@ TEST(PackAssembly, FailsWithAMessageNamingTheFault) {
          MANIFEST,
          {{"a.json", R"({"terms": {"implied_inputs": [{"phrase": "vacuum", "means": "ambient"}]}})"}, {"b.json", ok}},
          "a.json: unknown field 'means' in 'implied_inputs'"},
+        {"station numbered by a word",
+         MANIFEST,
+         {{"a.json", R"({"terms": {"station_words": [{"station": "one", "words": ["upstream"]}]}})"}, {"b.json", ok}},
+         "a.json: 'station_words' field 'station' must be a number"},
         {"forms of the wrong type",
          MANIFEST,
          {{"a.json", R"({"forms": {}})"}, {"b.json", ok}},

@@ -9,6 +9,7 @@
 #include "ask/asked_fit.h"
 #include "ask/choose_reading.h"
 #include "ask/documented_questions.h"
+#include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
@@ -313,6 +314,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     // The question as written, before typed numbers were joined, says what it asks.
     const QuestionWords as_written = read_question_words(worded, reader->vocabulary);
     judge_unused_words(model, *index, *reader, as_written, readings);
+    doubt_readings_named_otherwise(model, *index, *reader, as_written, readings);
     doubt_unsaid_modifiers(model, *reader, as_written, readings);
     doubt_outputs_fitting_less(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);

@@ -35,22 +35,6 @@ std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderMo
     return words;
 }
 
-// Whether a reading finds the quantity the question asks for among its results.
-bool reads_asked_quantity(const Reading& reading) {
-    return std::none_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
-        switch (doubt.kind) {
-            case DoubtKind::NoResultNamed:
-            case DoubtKind::NoAskedQuantity:
-            case DoubtKind::AskedIsInput:
-            case DoubtKind::AskedNotCapabilityWord:
-            case DoubtKind::UnnamedResultWord:
-            case DoubtKind::AskedOfOtherDimension:
-            case DoubtKind::NotGivenByPhrase: return true;
-            default: return false;
-        }
-    });
-}
-
 // Whether a reading placed the question's values with no doubt on any of them.
 bool reads_values_plainly(const Reading& reading) {
     return std::none_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
@@ -92,6 +76,21 @@ bool judged_by_rival(const Doubt& doubt) {
 }
 
 }  // namespace
+
+bool reads_asked_quantity(const Reading& reading) {
+    return std::none_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+        switch (doubt.kind) {
+            case DoubtKind::NoResultNamed:
+            case DoubtKind::NoAskedQuantity:
+            case DoubtKind::AskedIsInput:
+            case DoubtKind::AskedNotCapabilityWord:
+            case DoubtKind::UnnamedResultWord:
+            case DoubtKind::AskedOfOtherDimension:
+            case DoubtKind::NotGivenByPhrase: return true;
+            default: return false;
+        }
+    });
+}
 
 void judge_unused_words(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                         const QuestionWords& question, std::vector<Reading>& readings) {

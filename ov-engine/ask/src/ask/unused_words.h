@@ -10,6 +10,9 @@
 
 namespace ov {
 
+// Whether a reading finds the quantity the question asks for among its results.
+bool reads_asked_quantity(const Reading& reading);
+
 // The decision rule for a word of the question that a reading's capability does not use: a
 // word outside the model's vocabulary never vetoes a reading; a word of the model vetoes it
 // only when another capability uses the word and reads the question's values as well (the

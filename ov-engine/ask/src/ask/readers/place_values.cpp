@@ -146,7 +146,7 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
     });
 }
 
-// Values still free that only one free input can take by its kind: a number with a unit
+// Values still free that only one free required input can take by its kind: a number with a unit
 // whose dimension fits exactly one free input and no other free value, or the one bare number
 // left for the one required pure-number input left. Words beside the value that name another
 // input keep it free; so do words that name a result, for a bare number.
@@ -158,15 +158,15 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
         return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) !=
                assignment.free_columns.end();
     };
-    // A required input first; a number with a unit may go to an optional one when no
-    // required input takes it.
+    // Required inputs only: an optional input takes a value only where its own words or symbol
+    // name it ("at 30 km" is no brim depth of a tank that has no level).
     const auto fitting = [&](size_t v) {
-        std::vector<size_t> required, optional;
+        std::vector<size_t> required;
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (is_free_column(k) && eligible(state, numbers[v], *inputs[k]) &&
+            if (inputs[k]->required && is_free_column(k) && eligible(state, numbers[v], *inputs[k]) &&
                 !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
-                (inputs[k]->required ? required : optional).push_back(k);
-        return required.empty() && !numbers[v].pure ? optional : required;
+                required.push_back(k);
+        return required;
     };
     const auto fits = [&](size_t v, size_t k) {
         const std::vector<size_t> columns = fitting(v);
@@ -217,28 +217,6 @@ bool names_end(const ReaderState& state, const InputSpec& input, const char* end
 bool ends_clause_at(const Token& token) {
     return token.kind == TokenKind::Number || token.text == "," || token.text == "." || token.text == ";" ||
            token.text == ":" || token.text == "?" || token.text == "!";
-}
-
-// Whether two values are told as a change: only the words and arrows of one stand between them
-// ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
-// one clause ("from a 400 m ledge to a 1,200 m ledge"), or "between" the first "and" the
-// second ("between ledges at 700 m and 4200 m").
-bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
-    bool linked = true, to = false, joined = false, framed_between = true;
-    for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
-        const Token& token = state.tokens[k];
-        const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
-        to = to || token.lower == "to" || token.text == ">" || token.text == "→";
-        joined = joined || token.lower == "and";
-        linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
-        framed_between = framed_between && !ends_clause_at(token);
-    }
-    if (!to && !joined) return false;
-    if (to && linked) return true;
-    const char* opening = to ? "from" : "between";
-    for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
-        if (state.tokens[k].lower == opening) return framed_between;
-    return false;
 }
 
 // Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
@@ -341,6 +319,24 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
 }
 
 }  // namespace
+
+bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
+    bool linked = true, to = false, joined = false, framed_between = true;
+    for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
+        const Token& token = state.tokens[k];
+        const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
+        to = to || token.lower == "to" || token.text == ">" || token.text == "→";
+        joined = joined || token.lower == "and";
+        linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
+        framed_between = framed_between && !ends_clause_at(token);
+    }
+    if (!to && !joined) return false;
+    if (to && linked) return true;
+    const char* opening = to ? "from" : "between";
+    for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
+        if (state.tokens[k].lower == opening) return framed_between;
+    return false;
+}
 
 float distinctive_threshold(const SearchIndex& index) {
     return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);

@@ -15,12 +15,14 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     place_lists(state);
     place_items(state);
     place_pairs(state);
+    place_ratios_of_values(state);
     place_numbers(state, stated_numbers(state));
     place_choices(state);
     place_implied_values(state);
     place_left_out_inputs(state);
     finish_inputs(state);
     check_wording(state);
+    check_asked_station(state);
     check_implied_outputs(state);
     return std::move(state.reading);
 }

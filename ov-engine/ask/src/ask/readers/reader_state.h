@@ -115,6 +115,18 @@ void place_items(ReaderState& state);
 // free inputs take values of that unit, they take the two in the order the capability declares them.
 void place_pairs(ReaderState& state);
 
+// Whether two values are told as a change: only the words and arrows of one stand between them
+// ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
+// one clause ("from a 400 m ledge to a 1,200 m ledge"), or "between" the first "and" the
+// second ("between ledges at 700 m and 4200 m").
+bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second);
+
+// A ratio of one quantity at two numbered stations ("x2/x1" in an input's meaning) from the two
+// values of that quantity the question states, each placed at its station by its label ("x1 =")
+// or by the model's station words around it ("uphill"), or by the order of a change told "from"
+// one "to" the other, when no other input takes them.
+void place_ratios_of_values(ReaderState& state);
+
 // The numbers not yet consumed, except exponents written after "^".
 std::vector<StatedNumber> stated_numbers(const ReaderState& state);
 
@@ -144,6 +156,10 @@ bool sums_stated_input(const ReaderState& state, size_t k);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);
+// "the zorb speed behind it": a word of the model's stations right after the asked words asks
+// for the output at that station; of outputs alike but for their station ("upstream zorb speed",
+// "downstream zorb speed"), the one at that station is asked, and an output at another station is not.
+void check_asked_station(ReaderState& state);
 
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);

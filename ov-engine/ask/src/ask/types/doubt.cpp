@@ -42,6 +42,10 @@ std::string doubt_text(const Doubt& doubt) {
             return "the question says '" + first + "', a word of " + second + ", which reads the same values";
         case DoubtKind::FitsAnotherResult:
             return "the asked '" + first + "' names a result of " + second + ", not this one";
+        case DoubtKind::NamesAnother:
+            return "the question says '" + first + "' of " + second + " and never '" + detail(doubt, 2) +
+                   "', which this capability is named by";
+        case DoubtKind::AskedAtOtherStation: return "'" + first + "' does not ask for the " + second;
         case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
         case DoubtKind::NotGivenByPhrase: return "the " + second + " is not that of '" + first + "'";
         case DoubtKind::MeaningChangingWord:

@@ -35,6 +35,8 @@ enum class DoubtKind {
     MeaningChangingWord,     // the word
     WordOfAnother,           // the word, the display name of the capability that uses it
     FitsAnotherResult,       // the asked word this result lacks, the name of the capability whose result has it
+    NamesAnother,            // the word said, the name of the capability it names, the unsaid word of this one's name
+    AskedAtOtherStation,     // the station word after the asked words, the asked output's meaning
     // The relations reader's notes.
     UnreadWording,  // the phrase
     StateOfQuantity,

@@ -111,6 +111,9 @@ struct ModelVocabulary {
     std::vector<NumberCode> number_codes;
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "dz" of an egg count
     std::vector<OutputUnit> output_units;                             // longer suffixes first
+    // Words that place a value at a numbered station of a flow or a change ("ahead" at 1):
+    // the subscripts of a ratio's symbols ("x2/x1") number the same stations.
+    std::unordered_map<std::string, size_t> station_words;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

@@ -80,6 +80,14 @@ void add_context_pieces(std::vector<ContextWord>& context, const Token& token, f
     }
 }
 
+// A possessive names its owner and a plural written with an apostrophe its word: "x's" is "x".
+std::string owner_word(std::string_view written) {
+    std::string word(written);
+    if (word.size() > 2 && word.ends_with("'s")) word.resize(word.size() - 2);
+    std::erase(word, '\'');
+    return word;
+}
+
 }  // namespace
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
@@ -97,14 +105,8 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens) {
     std::vector<std::string> pieces;
     for (const Token& token : tokens) {
         if (token.kind != TokenKind::Word) continue;
-        for (const std::string_view part : hyphen_parts(token.lower)) {
-            if (part.empty()) continue;
-            std::string piece(part);
-            // A possessive names its owner: "x's" is "x".
-            if (piece.size() > 2 && piece.ends_with("'s")) piece.resize(piece.size() - 2);
-            std::erase(piece, '\'');
-            pieces.push_back(std::move(piece));
-        }
+        for (const std::string_view part : hyphen_parts(token.lower))
+            if (!part.empty()) pieces.push_back(owner_word(part));
     }
     return pieces;
 }
@@ -156,7 +158,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
         return phrase;
     for (size_t k = q + 1; k < end && phrase.tail.size() < MAX_TAIL_WORDS; ++k) {
         if (tokens[k].kind != TokenKind::Word) break;
-        std::string word = plain_word(tokens[k]);
+        std::string word = owner_word(tokens[k].lower);
         if (listed(TAIL_SKIPS, word)) continue;
         if (is_phrase_stop_word(word)) break;
         phrase.tail.push_back(std::move(word));
