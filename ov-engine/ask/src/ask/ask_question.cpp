@@ -17,6 +17,7 @@
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
 #include "ask/search/words.h"
+#include "ask/unsaid_condition.h"
 #include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/lead_in.h"
@@ -315,6 +316,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     judge_unused_words(model, *index, *reader, as_written, readings);
     doubt_unsaid_modifiers(model, *reader, as_written, readings);
     doubt_outputs_fitting_less(model, *reader, as_written, readings);
+    doubt_unsaid_conditions(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
