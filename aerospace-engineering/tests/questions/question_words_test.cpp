@@ -252,6 +252,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"thermal efficiency of an ideal Brayton cycle with a pressure ratio of 12",
          "(the cycle of a heat engine: 'brayton')"},
         {"Hohmann transfer delta-v from Earth's orbit to Mars's orbit", "(another planet than the Earth: 'mars')"},
+        {"Drag on a submarine moving at 10 knots underwater, drag coefficient 0.1, frontal area 20 m²?",
+         "(another fluid than air: 'submarine')"},
+        {"How long will a 28 V, 40 Ah battery keep a satellite running through eclipse if it draws 300 W?",
+         "(another field: 'battery')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -362,6 +366,14 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          {"'no reverse thrust' read as Tr = 0 N"}},
     };
     expect_read_as(cases, Notes::Checked);
+}
+
+// "how steep" asks for an angle: a climb short of its drag polar lacks inputs; it is no other field.
+TEST(QuestionWords, HowSteepAsksForAnAngle) {
+    const ov::JsonValue answer =
+        ask("How steep can a jet climb with 30 kN thrust, 100 kN weight and a 30 m² wing at sea level, CD0 0.02?");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_max_climb_angle_jet");
 }
 
 }  // namespace

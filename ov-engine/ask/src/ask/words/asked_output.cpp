@@ -526,11 +526,16 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     if (tokens[intent].lower == "convert")
         for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
             if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
+    // "how steep can": a word between "how" and a verb asks how much of it, as the adverbs do.
+    const auto how_verb = [&](size_t at) {
+        return at < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[at].lower) != HOW_VERBS.end();
+    };
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
-        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
+        (std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end() &&
+         (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
     ++k;
-    while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
+    while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
         return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
