@@ -368,6 +368,26 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
     expect_read_as(cases, Notes::Checked);
 }
 
+// A symbol written with its name's word ("Mcrit"), a name spelt with its accents, and two words of
+// a quantity's name written as one ("groundspeed") read as the model's words.
+TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
+    const ReadCase cases[] = {
+        {"with the Karman-Tsien rule what's Mcrit for a section whose incompressible peak Cp is -0.9?",
+         "aero_critical_mach",
+         "M_cr",
+         {"'Mcrit' read as 'critical mach number'"}},
+        {"the peak suction on a wing section is Cp = -1.2. Estimate M_crit with the Kármán–Tsien correction.",
+         "aero_critical_mach",
+         "M_cr",
+         {"'M_crit' read as 'critical mach number'", "'Kármán-Tsien' read as 'karman-tsien'"}},
+        {"groundspeed in knots with tas 140 kt, course 180 deg and wind from 200 deg at 30 kt",
+         "aero_wind_triangle",
+         "GS_kt",
+         {"'groundspeed' read as 'ground speed'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
 // "how steep" asks for an angle: a climb short of its drag polar lacks inputs; it is no other field.
 TEST(QuestionWords, HowSteepAsksForAnAngle) {
     const ov::JsonValue answer =
