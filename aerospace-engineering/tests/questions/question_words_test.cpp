@@ -368,10 +368,15 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
     expect_read_as(cases, Notes::Checked);
 }
 
-// A symbol written with its name's word ("Mcrit"), a name spelt with its accents, and two words of
-// a quantity's name written as one ("groundspeed") read as the model's words.
+// A symbol written with its name's word ("Mcrit"), a name spelt with its accents, two words of a
+// quantity's name written as one ("groundspeed"), and a ramp's angle, the flow's deflection, read
+// as the model's words.
 TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
     const ReadCase cases[] = {
+        {"oblique shock off an 8 degree ramp at Mach 2, what's the downstream Mach",
+         "aero_oblique_shock",
+         "M2",
+         {"'ramp' read as 'deflection'"}},
         {"with the Karman-Tsien rule what's Mcrit for a section whose incompressible peak Cp is -0.9?",
          "aero_critical_mach",
          "M_cr",
