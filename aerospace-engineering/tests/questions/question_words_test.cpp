@@ -369,10 +369,16 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
 }
 
 // A symbol written with its name's word ("Mcrit"), a name spelt with its accents, two words of a
-// quantity's name written as one ("groundspeed"), and a ramp's angle, the flow's deflection, read
-// as the model's words.
+// quantity's name written as one ("groundspeed"), a ramp's angle, the flow's deflection, and a
+// rocket's maximum height, its apogee, read as the model's words.
 TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
     const ReadCase cases[] = {
+        // Another planet's gravity stated as a value is read.
+        {"A vertical rocket on Mars (g = 3.71 m/s²) has Isp 300 s, m0 2000 kg, mf 900 kg and a burn time of 80 s. "
+         "What maximum height does it reach?",
+         "aero_vertical_rocket_trajectory",
+         "h_max",
+         {"'maximum height' read as 'apogee height'"}},
         {"oblique shock off an 8 degree ramp at Mach 2, what's the downstream Mach",
          "aero_oblique_shock",
          "M2",
