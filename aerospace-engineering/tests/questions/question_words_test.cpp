@@ -370,9 +370,19 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
 
 // A symbol written with its name's word ("Mcrit"), a name spelt with its accents, two words of a
 // quantity's name written as one ("groundspeed"), a ramp's angle, the flow's deflection, and a
-// rocket's maximum height, its apogee, read as the model's words.
+// rocket's maximum height, its apogee, read as the model's words. A wedge's angle is the flow's
+// deflection as a ramp's is.
 TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
     const ReadCase cases[] = {
+        {"Pressure ratio across the oblique shock on a 12° wedge at M = 4?",
+         "aero_oblique_shock",
+         "p2_p1",
+         {"'wedge' read as 'deflection'"}},
+        // The plain pressure ratio is asked, not the stagnation one.
+        {"oblique shock with a wave angle of 35 deg at Mach 3: pressure ratio?",
+         "aero_oblique_shock_from_wave_angle",
+         "p2_p1",
+         {}},
         // Another planet's gravity stated as a value is read.
         {"A vertical rocket on Mars (g = 3.71 m/s²) has Isp 300 s, m0 2000 kg, mf 900 kg and a burn time of 80 s. "
          "What maximum height does it reach?",
@@ -405,6 +415,15 @@ TEST(QuestionWords, HowSteepAsksForAnAngle) {
         ask("How steep can a jet climb with 30 kN thrust, 100 kN weight and a 30 m² wing at sea level, CD0 0.02?");
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_max_climb_angle_jet");
+}
+
+// The wave angle at the maximum deflection answers no question that does not say the maximum:
+// the plain wave angle lacks its deflection.
+TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
+    const ov::JsonValue answer = ask("oblique shock wave angle at Mach 2.5?");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_oblique_shock");
+    EXPECT_EQ(text_at(answer, {"needs"}), R"(["theta"])");
 }
 
 }  // namespace

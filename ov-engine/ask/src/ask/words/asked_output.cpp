@@ -231,6 +231,15 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return {std::move(variant), false};
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
         return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
+    // One alone named with no modifier the question does not say is asked ("glim ratio" beside
+    // the "outer glim ratio").
+    const auto plain = [&](const OutputSpec* output) {
+        return !unsaid_modifier(capability.of(*output), question.words);
+    };
+    if (std::count_if(tied.begin(), tied.end(), plain) == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
+                              tokens),
+                false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
     // power" is not the main speed of minimum wear.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
