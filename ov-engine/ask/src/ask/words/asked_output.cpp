@@ -231,10 +231,14 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return {std::move(variant), false};
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
         return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
-    // One alone named with no modifier the question does not say is asked ("glim ratio" beside
-    // the "outer glim ratio").
+    // One alone named with no modifier and no qualifier after its noun that the question does not
+    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
     const auto plain = [&](const OutputSpec* output) {
-        return !unsaid_modifier(capability.of(*output), question.words);
+        const QuantityWords& words = capability.of(*output);
+        if (unsaid_modifier(words, question.words)) return false;
+        const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
+        return std::all_of(phrase.tail.begin(), phrase.tail.end(),
+                           [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
     };
     if (std::count_if(tied.begin(), tied.end(), plain) == 1)
         return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
