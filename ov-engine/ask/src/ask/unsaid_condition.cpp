@@ -28,7 +28,7 @@ std::vector<std::string> condition_words(const QuantityWords& output) {
 }
 
 // Whether the rival names the output's quantity plainly: every head word of the output is one
-// of the rival's ("wave angle" of "shock wave angle"), and the question says each of those.
+// of the rival's ("zoom angle" of "glorp zoom angle"), and the question says each of those.
 bool names_plainly(const QuantityWords& rival, const QuantityWords& output, const WordSet& question) {
     WordSet rival_head;
     for (const std::string& word : rival.head) rival_head.insert(normalize_word(word));

@@ -539,7 +539,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     if (tokens[intent].lower == "convert")
         for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
             if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
-    // "how steep can": a word between "how" and a verb asks how much of it, as the adverbs do.
+    // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
     const auto how_verb = [&](size_t at) {
         return at < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[at].lower) != HOW_VERBS.end();
     };
