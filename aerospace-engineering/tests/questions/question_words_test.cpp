@@ -309,6 +309,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"thermal efficiency of an ideal Brayton cycle with a pressure ratio of 12",
          "(the cycle of a heat engine: 'brayton')"},
         {"Hohmann transfer delta-v from Earth's orbit to Mars's orbit", "(another planet than the Earth: 'mars')"},
+        {"Drag on a submarine moving at 10 knots underwater, drag coefficient 0.1, frontal area 20 m²?",
+         "(another fluid than air: 'submarine')"},
+        {"How long will a 28 V, 40 Ah battery keep a satellite running through eclipse if it draws 300 W?",
+         "(another field: 'battery')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -453,6 +457,64 @@ TEST(QuestionWords, ValuesAndResultsAtStationsAreReadOrRefused) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
+}
+
+// A symbol written with its name's word ("Mcrit"), a name spelt with its accents, two words of a
+// quantity's name written as one ("groundspeed"), a ramp's angle, the flow's deflection, and a
+// rocket's maximum height, its apogee, read as the model's words. A wedge's angle is the flow's
+// deflection as a ramp's is.
+TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
+    const ReadCase cases[] = {
+        {"Pressure ratio across the oblique shock on a 12° wedge at M = 4?",
+         "aero_oblique_shock",
+         "p2_p1",
+         {"'wedge' read as 'deflection'"}},
+        // The plain pressure ratio is asked, not the stagnation one.
+        {"oblique shock with a wave angle of 35 deg at Mach 3: pressure ratio?",
+         "aero_oblique_shock_from_wave_angle",
+         "p2_p1",
+         {}},
+        // Another planet's gravity stated as a value is read.
+        {"A vertical rocket on Mars (g = 3.71 m/s²) has Isp 300 s, m0 2000 kg, mf 900 kg and a burn time of 80 s. "
+         "What maximum height does it reach?",
+         "aero_vertical_rocket_trajectory",
+         "h_max",
+         {"'maximum height' read as 'apogee height'"}},
+        {"oblique shock off an 8 degree ramp at Mach 2, what's the downstream Mach",
+         "aero_oblique_shock",
+         "M2",
+         {"'ramp' read as 'deflection'"}},
+        {"with the Karman-Tsien rule what's Mcrit for a section whose incompressible peak Cp is -0.9?",
+         "aero_critical_mach",
+         "M_cr",
+         {"'Mcrit' read as 'critical mach number'"}},
+        {"the peak suction on a wing section is Cp = -1.2. Estimate M_crit with the Kármán–Tsien correction.",
+         "aero_critical_mach",
+         "M_cr",
+         {"'M_crit' read as 'critical mach number'", "'Kármán-Tsien' read as 'karman-tsien'"}},
+        {"groundspeed in knots with tas 140 kt, course 180 deg and wind from 200 deg at 30 kt",
+         "aero_wind_triangle",
+         "GS_kt",
+         {"'groundspeed' read as 'ground speed'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
+// "how steep" asks for an angle: a climb short of its drag polar lacks inputs; it is no other field.
+TEST(QuestionWords, HowSteepAsksForAnAngle) {
+    const ov::JsonValue answer =
+        ask("How steep can a jet climb with 30 kN thrust, 100 kN weight and a 30 m² wing at sea level, CD0 0.02?");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_max_climb_angle_jet");
+}
+
+// The wave angle at the maximum deflection answers no question that does not say the maximum:
+// the plain wave angle lacks its deflection.
+TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
+    const ov::JsonValue answer = ask("oblique shock wave angle at Mach 2.5?");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_oblique_shock");
+    EXPECT_EQ(text_at(answer, {"needs"}), R"(["theta"])");
 }
 
 }  // namespace

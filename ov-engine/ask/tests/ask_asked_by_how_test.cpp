@@ -18,7 +18,8 @@ constexpr const char* WOBBLE_PACK = R"({
   "relations": [],
   "terms": {
     "asked_by_how": [{"adverb": "long", "units": ["s", "m"]},
-                     {"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take", "last"]}],
+                     {"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take", "last"]},
+                     {"adverb": "wide", "quantity": "radius", "units": ["m"]}],
     "phrases": [{"written": "full 9", "model": "9 wobble"}]},
   "procedures": [
     {"key": "test_wobble", "name": "Wobble at a speed", "method": "R = v", "primary": "R",
@@ -60,6 +61,9 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
         {"How long does a full 9 last at 3 m/s?", "SOLVED", "t_9"},
         // Without the verb "how long" may ask for a length as well: the radius is the wobble's result.
         {"How long is the wobble radius at 3 m/s?", "SOLVED", "R"},
+        // Any word between "how" and a verb asks as an adverb does; the model says for what.
+        {"How wide can a wobble be at 3 m/s?", "SOLVED", "R"},
+        {"How wide is a wobble at 3 m/s?", "SOLVED", "R"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

@@ -19,7 +19,8 @@ namespace {
 
 // A model of made-up words: one capability whose outputs share a noun and differ by a
 // modifier or by a piece of their symbols, a ratio written with symbols and a one-letter result;
-// one whose outputs are of two dimensions; one whose one-letter output shares its letter with an input.
+// one whose outputs are of two dimensions, three of them a ratio with and without a modifier or qualifier; one whose
+// one-letter output shares its letter with an input.
 constexpr const char* ASKED_OUTPUT_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -45,7 +46,10 @@ constexpr const char* ASKED_OUTPUT_PACK = R"pack({
      "topic": "wobblers", "keywords": ["pour"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
      "outputs": [{"symbol": "v", "kind": "speed", "meaning": "pour speed", "expr": {"s": "k"}},
-                 {"symbol": "mp", "kind": "mass", "meaning": "poured mass", "expr": {"s": "k"}}]},
+                 {"symbol": "mp", "kind": "mass", "meaning": "poured mass", "expr": {"s": "k"}},
+                 {"symbol": "g2_g1", "kind": "ratio", "meaning": "gush ratio g2/g1", "expr": {"s": "k"}},
+                 {"symbol": "g02_g01", "kind": "ratio", "meaning": "outer gush ratio", "expr": {"s": "k"}},
+                 {"symbol": "g_stages", "kind": "ratio", "meaning": "gush ratio of each stage", "expr": {"s": "k"}}]},
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
@@ -92,6 +96,11 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         // A unit alone after "how many" asks for the one output of its dimension.
         {"test_pour", "Glim factor 2. How many kg?", "mp", std::nullopt},
         {"test_pour", "Glim factor 2. How many m/s?", "v", std::nullopt},
+        // Of outputs the asked words fit alike, the one whose name has no modifier or qualifier
+        // left unsaid.
+        {"test_pour", "Glim factor 2. What is the gush ratio?", "g2_g1", std::nullopt},
+        {"test_pour", "Glim factor 2. What is the outer gush ratio?", "g02_g01", std::nullopt},
+        {"test_pour", "Glim factor 2. What is the gush ratio of each stage?", "g_stages", std::nullopt},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);

@@ -142,6 +142,10 @@ TEST(SearchQuery, HitsAndBonuses) {
     EXPECT_EQ(query_capabilities(model(), "the ", 5), "[]");
     // A hyphenated word also looks up its parts.
     EXPECT_EQ(keys(search_capabilities(model(), "sea-level", 1)), std::vector<std::string>{"demo_sea_level_density"});
+    // A word the model does not know that joins two of its keyword words reads as both, once typed.
+    for (const char* joined : {"sealevel", "sealevel ", "sealevel density"})
+        EXPECT_EQ(keys(search_capabilities(model(), joined, 1)), std::vector<std::string>{"demo_sea_level_density"})
+            << joined;
     // Only the first 12 words count.
     EXPECT_EQ(query_capabilities(model(), "x x x x x x x x x x x x kinetic", 5), "[]");
 

@@ -18,8 +18,10 @@
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
 #include "ask/search/words.h"
+#include "ask/unsaid_condition.h"
 #include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/joined_names.h"
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/reader_words.h"
@@ -289,7 +291,9 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     // Documented questions match as written; the ranking and the readers take the question in
     // the model's own words, and the readers its numbers as people type them.
     const std::shared_ptr<const ReaderModel> reader = reader_model(model);
-    const std::vector<Token> worded = read_model_phrases(tokens, reader->vocabulary).tokens;
+    std::vector<std::string> split_notes;
+    const std::vector<Token> split = split_joined_names(tokens, reader->joined_names, split_notes);
+    const std::vector<Token> worded = read_model_phrases(split, reader->vocabulary).tokens;
     const auto [worded_start, worded_end] = trim_lead_in(worded);
     const std::vector<Candidate> candidates = rank_capabilities(
         *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
@@ -297,7 +301,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::UnrecognizedFormat,
                               "No capability of this model matches these words. Search the "
                               "capabilities or use one of the documented examples.");
-    const WordedQuestion typed = read_model_phrases(join_typed_numbers(tokens, reader->vocabulary), reader->vocabulary);
+    WordedQuestion typed = read_model_phrases(join_typed_numbers(split, reader->vocabulary), reader->vocabulary);
+    typed.notes.insert(typed.notes.begin(), split_notes.begin(), split_notes.end());
     RelationReadings relation_readings;
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
@@ -317,6 +322,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     doubt_readings_named_otherwise(model, *index, *reader, as_written, readings);
     doubt_unsaid_modifiers(model, *reader, as_written, readings);
     doubt_outputs_fitting_less(model, *reader, as_written, readings);
+    doubt_unsaid_conditions(model, *reader, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);

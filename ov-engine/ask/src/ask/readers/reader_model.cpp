@@ -74,7 +74,7 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
 }
 
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}};
     for (const ProcedureSpec& procedure : model.procedures) {
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);
@@ -87,8 +87,13 @@ ReaderModel build_reader_model(const ModelPack& model) {
                 for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
                     for (const std::string& word : *part) reader.quantity_words.insert(normalize_word(word));
                 reader.quantity_words.insert(quantity.whole_symbol);
+                add_joined_names(quantity.head, reader.joined_names);
             }
     }
+    std::erase_if(reader.joined_names, [&](const auto& joined) {
+        return std::any_of(reader.capabilities.begin(), reader.capabilities.end(),
+                           [&](const auto& capability) { return capability.second.known.contains(joined.first); });
+    });
     add_synonyms(reader.vocabulary, reader.quantity_words);
     reader.dimensions = model_dimensions(model, reader.vocabulary);
     return reader;

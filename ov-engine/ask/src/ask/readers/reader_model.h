@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "ask/words/capability_words.h"
+#include "ask/words/joined_names.h"
 #include "ask/words/model_vocabulary.h"
 #include "engine/pack/model_pack.h"
 #include "engine/units/dimension.h"
@@ -19,6 +20,9 @@ struct ReaderModel {
     // The head words of every input's and output's meaning, the words of its "of ..." tail and
     // its symbol, with synonyms: the words that can name what a stated value is.
     WordSet quantity_words;
+    // Two adjacent head words of a quantity's meaning written as one, when no text of the model
+    // writes them so.
+    JoinedNames joined_names;
     // The dimensions of every input, output and relation symbol, and those the vocabulary reads
     // as one of them (a mass where a weight is wanted, per mass where per weight).
     std::vector<Dimension> dimensions;

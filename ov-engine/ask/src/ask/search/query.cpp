@@ -37,6 +37,39 @@ std::vector<std::string> query_words(std::string_view query) {
     return words;
 }
 
+// The query's words with each word the model does not know that joins two words of its keyword
+// phrases ("zorpspeed" of "zorp speed") read as those two words; a word still being typed is left
+// as it stands while a word of the model begins with it.
+std::vector<std::string> split_joined_words(const SearchIndex& index, const std::vector<std::string>& words,
+                                            bool typing) {
+    constexpr size_t SHORTEST_PART = 3;
+    const auto keyword_word = [&](std::string_view part) {
+        return index.phrase_word_ids.contains(normalize_word(part));
+    };
+    std::vector<std::string> split;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        size_t cut = 0;
+        const auto begins_model_word = [&] {
+            return std::any_of(index.vocabulary.begin(), index.vocabulary.end(),
+                               [&](const std::string& known) { return known.starts_with(word); });
+        };
+        if (!index.idf.contains(normalize_word(word)) && !is_stop_word(word) && is_ascii(word) &&
+            !(typing && i + 1 == words.size() && begins_model_word()))
+            for (size_t at = SHORTEST_PART; at + SHORTEST_PART <= word.size() && cut == 0; ++at)
+                if (keyword_word(std::string_view(word).substr(0, at)) &&
+                    keyword_word(std::string_view(word).substr(at)))
+                    cut = at;
+        if (cut == 0) {
+            split.push_back(word);
+            continue;
+        }
+        split.push_back(word.substr(0, cut));
+        split.push_back(word.substr(cut));
+    }
+    return split;
+}
+
 // The model's own words for each wording the query says in other words ("rpm": "turns per
 // minute"), the longest that stands at a word first.
 std::vector<std::string> model_words_of(const SearchIndex& index, const std::vector<std::string>& words) {
@@ -186,7 +219,7 @@ std::vector<SearchHit> search_capabilities(const ModelPack& model, std::string_v
 
     // The model's words for what the query says in other words weigh less than the words it
     // says itself, which may name a capability as typed ("mix ratio").
-    const std::vector<std::string> words = query_words(cut);
+    const std::vector<std::string> words = split_joined_words(*index, query_words(cut), typing);
     const std::vector<std::string> model_words = model_words_of(*index, words);
     std::vector<TermGroup> groups = query_groups(*index, words, typing);
     for (TermGroup& group : query_groups(*index, model_words, false)) {

@@ -231,6 +231,19 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return {std::move(variant), false};
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
         return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
+    // One alone named with no modifier and no qualifier after its noun that the question does not
+    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
+    const auto plain = [&](const OutputSpec* output) {
+        const QuantityWords& words = capability.of(*output);
+        if (unsaid_modifier(words, question.words)) return false;
+        const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
+        return std::all_of(phrase.tail.begin(), phrase.tail.end(),
+                           [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
+    };
+    if (std::count_if(tied.begin(), tied.end(), plain) == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
+                              tokens),
+                false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
     // power" is not the main speed of minimum wear.
     const std::vector<std::string>& tail = question.asked_phrase.tail;
@@ -526,11 +539,16 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     if (tokens[intent].lower == "convert")
         for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
             if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
+    // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
+    const auto how_verb = [&](size_t at) {
+        return at < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[at].lower) != HOW_VERBS.end();
+    };
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
-        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
+        (std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end() &&
+         (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
     ++k;
-    while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
+    while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
         return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
