@@ -118,6 +118,20 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// A side of a shock written in other words ("behind it", "just upstream") tells its two Mach
+// numbers apart; "how many g" asks for the load factor.
+TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
+    const AskedCase cases[] = {
+        {"the static pressure jumps by a factor of 10 across a normal shock. what's the Mach number behind it?",
+         "aero_normal_shock_from_pressure_ratio", "M2"},
+        {"A converging-diverging nozzle has exit-to-throat area ratio 2, reservoir pressure 500 kPa and back pressure "
+         "350 kPa. What is the Mach number just upstream of the shock?",
+         "aero_nozzle_normal_shock", "M1"},
+        {"How many g do you pull in a level 60 degree bank turn at 200 m/s?", "aero_level_turn_bank", "n"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // Where a near capability or output would answer another quantity, the question is never
 // answered with it (empty: any output of that capability).
 TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {

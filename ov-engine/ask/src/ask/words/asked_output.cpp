@@ -222,6 +222,45 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
     return best == 0 ? outputs : holding;
 }
 
+// The words an output is told by: its words and symbol, and its meaning's common words that
+// the model writes in other forms ("before", written "upstream").
+WordSet telling_words(const ModelVocabulary& vocabulary, const QuantityWords& output) {
+    WordSet words = output.words_and_symbol;
+    for (const std::string& piece : word_pieces(output.meaning))
+        if (!is_stop_word(piece) || has_written_forms(vocabulary, piece)) words.insert(normalize_word(piece));
+    return words;
+}
+
+// Of outputs the asked words fit equally, the one alone that a word of the asking sentence
+// tells from the others ("the speed behind it" of a front speed and a rear speed); none when
+// no output or several are told. A word of an input labels a given value and tells nothing.
+const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                          const QuestionWords& question) {
+    const auto [from, end] = question.asked_range;
+    if (from >= end) return nullptr;
+    WordSet said;
+    for (const std::string& piece : word_pieces(question.tokens.subspan(from, end - from)))
+        said.insert(normalize_word(piece));
+    for (const QuantityWords& input : capability.inputs)
+        for (const std::string& word : telling_words(*question.vocabulary, input)) said.erase(word);
+    add_words_in_full(*question.vocabulary, said);
+    std::vector<WordSet> words;
+    for (const OutputSpec* output : tied) words.push_back(telling_words(*question.vocabulary, capability.of(*output)));
+    const OutputSpec* told = nullptr;
+    for (size_t k = 0; k < tied.size(); ++k) {
+        const bool tells = std::any_of(words[k].begin(), words[k].end(), [&](const std::string& word) {
+            if (!said.contains(word)) return false;
+            for (size_t j = 0; j < tied.size(); ++j)
+                if (j != k && words[j].contains(word)) return false;
+            return true;
+        });
+        if (!tells) continue;
+        if (told != nullptr) return nullptr;
+        told = tied[k];
+    }
+    return told;
+}
+
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
@@ -248,6 +287,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     }
     if (fitting.size() == 1)
         return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
+    if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
+        return {in_asked_unit(*question.vocabulary, procedure, told->symbol, tokens), false};
     const bool primary_tied = std::any_of(
         tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
@@ -318,6 +359,21 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     return phrase_words(tokens, start, end, vocabulary).head;
 }
 
+// Replaces a head that is a counting unit right after "how many" ("how many dz") with the words
+// of the quantity the model counts in it; whether it did.
+bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent,
+                     std::vector<std::string>& head) {
+    if (head.size() != 1 || intent + 2 >= tokens.size() || tokens[intent].lower != "how" ||
+        tokens[intent + 1].lower != "many" || plain_word(tokens[intent + 2]) != head.front())
+        return false;
+    for (const auto& [unit, meaning] : vocabulary.counting_units)
+        if (unit == head.front()) {
+            head = content_words(meaning);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void read_asked_phrase(QuestionWords& question) {
@@ -335,9 +391,11 @@ void read_asked_phrase(QuestionWords& question) {
         std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
         head.pop_back();
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
+    // "how many dz": a unit the model counts a quantity in asks for that quantity.
+    const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
-    question.unit_alone = unit_alone(tokens, question.asked_range);
+    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
     // The unit's words and "/" name no quantity.
     if (question.unit_alone.second > 0) {
         question.asked_phrase = {};
@@ -529,6 +587,12 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
         std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end())
         return k;
+    // "how many m/s of loss": the unit measures the result; the words after "of" name it.
+    if (tokens[k].lower == "many" || tokens[k].lower == "much")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
+            tokens[k + unit->count + 2].kind == TokenKind::Word)
+            return k + unit->count + 2;
     ++k;
     while (k < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[k].lower) != HOW_VERBS.end()) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".

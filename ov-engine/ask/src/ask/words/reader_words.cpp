@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-constexpr std::array<std::string_view, 57> PHRASE_STOP_WORDS = {
+constexpr std::array<std::string_view, 58> PHRASE_STOP_WORDS = {
     "given",  "with", "when",   "if",   "where", "using", "that",    "which",  "whose",  "assuming", "for",    "from",
     "of",     "in",   "at",     "to",   "by",    "on",    "after",   "before", "under",  "between",  "while",  "as",
     "than",   "and",  "or",     "is",   "are",   "was",   "were",    "be",     "will",   "does",     "do",     "would",
     "should", "can",  "could",  "must", "has",   "have",  "had",     "about",  "around", "over",     "across", "among",
-    "within", "per",  "versus", "vs",   "into",  "onto",  "through", "behind", "ahead",
+    "within", "per",  "versus", "vs",   "into",  "onto",  "through", "behind", "ahead",  "am",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
@@ -232,6 +232,9 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
     if (letters != std::string::npos && letters + 1 < whole.size()) words.insert(whole.substr(0, letters + 1));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
     add_synonyms(vocabulary, words);
+    // A word of the model too common to be indexed ("before") is still written in its other forms.
+    for (const std::string& piece : word_pieces(tokens))
+        if (is_stop_word(piece)) add_written_forms(vocabulary, piece, words);
     return words;
 }
 
@@ -255,6 +258,16 @@ void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
     for (const auto& [acronym, spelled] : vocabulary.acronyms)
         if (std::all_of(spelled.begin(), spelled.end(), [&](const std::string& w) { return words.contains(w); }))
             words.insert(acronym);
+}
+
+void add_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word, WordSet& words) {
+    for (const auto& [word, written] : vocabulary.synonyms)
+        if (word == model_word) words.insert(written);
+}
+
+bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word) {
+    return std::any_of(vocabulary.synonyms.begin(), vocabulary.synonyms.end(),
+                       [&](const auto& synonym) { return synonym.first == model_word; });
 }
 
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
