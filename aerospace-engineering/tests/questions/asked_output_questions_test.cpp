@@ -132,6 +132,20 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// An aside in brackets and the verb of "how fast does the exhaust leave" are no words of the
+// asked quantity.
+TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
+    const AskedCase cases[] = {
+        {"Cp_min = -0.6 in incompressible flow. Using Prandtl-Glauert, what is the critical (sonic) pressure "
+         "coefficient at the critical Mach number?",
+         "aero_critical_mach", "Cp_cr"},
+        {"combustion gases at 2800 K (molar mass 25 g/mol, gamma 1.23) expand from a 20 bar chamber to 0.5 bar at "
+         "the nozzle exit. how fast does the exhaust leave the nozzle in m/s?",
+         "aero_ideal_exhaust_velocity", "ve"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // Where a near capability or output would answer another quantity, the question is never
 // answered with it (empty: any output of that capability).
 TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {

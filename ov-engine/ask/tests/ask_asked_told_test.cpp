@@ -43,7 +43,8 @@ constexpr const char* TOLD_PACK = R"pack({
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
      "outputs": [{"symbol": "w", "kind": "length", "meaning": "swing width", "expr": {"s": "k"}},
                  {"symbol": "s", "kind": "length", "meaning": "swing drop", "expr": {"s": "k"}},
-                 {"symbol": "n", "kind": "ratio", "meaning": "heft count", "expr": {"s": "k"}}]}
+                 {"symbol": "n", "kind": "ratio", "meaning": "heft count", "expr": {"s": "k"}},
+                 {"symbol": "v", "kind": "speed", "meaning": "glint speed", "expr": {"s": "k"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -88,8 +89,9 @@ TEST_F(AskAskedTold, AnInputsExplanationDoesNotMakeItTheAskedQuantity) {
                             [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; }));
 }
 
-// The words after "how many" name the asked quantity in other forms: a unit the model counts a
-// quantity in, a unit measuring the quantity named after "of"; "am" is a verb, not a symbol.
+// The asked words in other forms: a unit the model counts a quantity in after "how many", a unit
+// measuring the quantity named after "of"; "am", an aside in brackets and the verb after a
+// subject ("how fast does the glint zoom") are no words of the quantity.
 TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
     const struct {
         const char* question;
@@ -98,6 +100,8 @@ TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
         {"How many g does a swing with a glim factor of 2 pull?", "n"},
         {"Glim factor 2: how many m of swing drop?", "s"},
         {"what swing drop am i at with a glim factor of 2", "s"},
+        {"Glim factor 2: what is the swing (outer) drop?", "s"},
+        {"How fast does the glint zoom at a glim factor of 2?", "v"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -105,6 +109,11 @@ TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
         EXPECT_EQ(reading.target, std::optional<std::string>(c.target));
         EXPECT_TRUE(reading.doubts.empty()) << doubt_texts(reading.doubts).front();
     }
+}
+
+// A verb after a pronoun is no clause of a subject and its verb: its word stays asked.
+TEST_F(AskAskedTold, AVerbAfterAPronounStaysAsked) {
+    EXPECT_FALSE(read("test_swing", "How fast should I zoom at a glim factor of 2?").doubts.empty());
 }
 
 }  // namespace

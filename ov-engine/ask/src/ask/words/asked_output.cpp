@@ -359,6 +359,26 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     return phrase_words(tokens, start, end, vocabulary).head;
 }
 
+// Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast
+// does the cart roll"): its head holds the clause's subject, a word of content, and then its verb,
+// no word of the quantity unless the model's phrases read the verb as one ("zorp": "zorp time").
+bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
+                       const std::vector<std::string>& head) {
+    static constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
+                                                                    "could", "will", "would", "should"};
+    if (head.size() < 2 || std::all_of(head.begin(), head.end() - 1,
+                                       [](const std::string& word) { return is_stop_word(normalize_word(word)); }))
+        return false;
+    const bool verb_read_as_quantity =
+        std::any_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
+            const std::vector<std::string> words = content_words(phrase.model);
+            return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
+        });
+    return !verb_read_as_quantity && from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
+           std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end() &&
+           std::find(AUXILIARIES.begin(), AUXILIARIES.end(), tokens[intent + 2].lower) != AUXILIARIES.end();
+}
+
 // Replaces a head that is a counting unit right after "how many" ("how many dz") with the words
 // of the quantity the model counts in it; whether it did.
 bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent,
@@ -389,6 +409,8 @@ void read_asked_phrase(QuestionWords& question) {
     std::vector<std::string>& head = question.asked_phrase.head;
     if (how != nullptr && !head.empty() &&
         std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
+        head.pop_back();
+    else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head))
         head.pop_back();
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
     // "how many dz": a unit the model counts a quantity in asks for that quantity.

@@ -80,6 +80,17 @@ void add_context_pieces(std::vector<ContextWord>& context, const Token& token, f
     }
 }
 
+// Past an aside of words in brackets at `open` that a word follows; `open` itself when there is none.
+size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
+    if (!is_symbol(tokens[open], "(")) return open;
+    size_t close = open + 1;
+    while (close < end && tokens[close].kind == TokenKind::Word) ++close;
+    if (close == open + 1 || close + 1 >= end || !is_symbol(tokens[close], ")") ||
+        tokens[close + 1].kind != TokenKind::Word)
+        return open;
+    return close + 1;
+}
+
 }  // namespace
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
@@ -124,6 +135,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (is_reader_filler_word(word)) continue;
             phrase.head.push_back(std::move(word));
         } else {
+            // An aside in brackets between two words ("outer (rim) speed") leaves the phrase whole.
+            if (const size_t after = past_aside(tokens, q, end); after > q) {
+                q = after - 1;
+                continue;
+            }
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
             // "inlet to outlet" joins two words as "inlet-to-outlet" does.
