@@ -58,6 +58,12 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
          "raan_rate_deg_day"},
         {"Ideal exhaust velocity: chamber at 3000 K and 7 MPa, products Mw 22 g/mol, gamma 1.2, exit pressure 1 atm",
          "aero_ideal_exhaust_velocity", "ve"},
+        {"Best rate of climb speed Vy for a piston twin: W = 22 kN, S = 17 m2, shaft power 260 kW, propeller "
+         "efficiency 0.82, CD0 0.028, AR 8, e 0.8, at 1500 m",
+         "aero_max_rate_of_climb_prop", "V"},
+        {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
+         "height?",
+         "aero_geopotential_altitude", "dH"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -133,7 +139,7 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
 }
 
 // An aside in brackets and the verb of "how fast does the exhaust leave" are no words of the
-// asked quantity.
+// asked quantity; "rate of climb speed" is a speed; a difference is a minus.
 TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
     const AskedCase cases[] = {
         {"Cp_min = -0.6 in incompressible flow. Using Prandtl-Glauert, what is the critical (sonic) pressure "
@@ -142,6 +148,12 @@ TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
         {"combustion gases at 2800 K (molar mass 25 g/mol, gamma 1.23) expand from a 20 bar chamber to 0.5 bar at "
          "the nozzle exit. how fast does the exhaust leave the nozzle in m/s?",
          "aero_ideal_exhaust_velocity", "ve"},
+        {"Best rate of climb speed Vy for a piston twin: W = 22 kN, S = 17 m2, shaft power 260 kW, propeller "
+         "efficiency 0.82, CD0 0.028, AR 8, e 0.8, at 1500 m",
+         "aero_max_rate_of_climb_prop", "V"},
+        {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
+         "height?",
+         "aero_geopotential_altitude", "dH"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -44,7 +44,10 @@ constexpr const char* TOLD_PACK = R"pack({
      "outputs": [{"symbol": "w", "kind": "length", "meaning": "swing width", "expr": {"s": "k"}},
                  {"symbol": "s", "kind": "length", "meaning": "swing drop", "expr": {"s": "k"}},
                  {"symbol": "n", "kind": "ratio", "meaning": "heft count", "expr": {"s": "k"}},
-                 {"symbol": "v", "kind": "speed", "meaning": "glint speed", "expr": {"s": "k"}}]}
+                 {"symbol": "v", "kind": "speed", "meaning": "glint speed", "expr": {"s": "k"}},
+                 {"symbol": "hr", "kind": "ratio", "meaning": "maximum rate of heft", "expr": {"s": "k"}},
+                 {"symbol": "hv", "kind": "speed", "meaning": "speed for the maximum rate of heft",
+                  "expr": {"s": "k"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -90,8 +93,8 @@ TEST_F(AskAskedTold, AnInputsExplanationDoesNotMakeItTheAskedQuantity) {
 }
 
 // The asked words in other forms: a unit the model counts a quantity in after "how many", a unit
-// measuring the quantity named after "of"; "am", an aside in brackets and the verb after a
-// subject ("how fast does the glint zoom") are no words of the quantity.
+// measuring the quantity named after "of"; "am", an aside in brackets, "used" and the verb after
+// a subject ("how fast does the glint zoom") are no words of the quantity.
 TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
     const struct {
         const char* question;
@@ -102,12 +105,29 @@ TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
         {"what swing drop am i at with a glim factor of 2", "s"},
         {"Glim factor 2: what is the swing (outer) drop?", "s"},
         {"How fast does the glint zoom at a glim factor of 2?", "v"},
+        {"what is the swing drop used in the heft count at a glim factor of 2", "s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
         const Reading reading = read("test_swing", c.question);
         EXPECT_EQ(reading.target, std::optional<std::string>(c.target));
         EXPECT_TRUE(reading.doubts.empty()) << doubt_texts(reading.doubts).front();
+    }
+}
+
+// Words after "of" that run to another output's noun make one compound naming that output.
+TEST_F(AskAskedTold, AnOfPhraseRunningToANounNamesThatOutput) {
+    const struct {
+        const char* question;
+        const char* target;
+    } cases[] = {
+        {"Glim factor 2: what is the maximum rate of heft speed?", "hv"},
+        {"Glim factor 2: what is the maximum rate of heft?", "hr"},
+        {"Glim factor 2: what is the maximum rate of heft at a speed of 3 m/s?", "hr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_swing", c.question).target, std::optional<std::string>(c.target));
     }
 }
 

@@ -548,6 +548,35 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     return among_tied(procedure, capability, tied, asked);
 }
 
+// "rate of zib speed": the words after the asked words' "of", up to a stop word, that run to the
+// head noun of another output holding every asked word ("speed for the maximum rate of zib") make
+// one compound naming it, the words before the noun its modifiers; none when no output or several
+// are so named.
+const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                    const QuestionWords& question, const std::vector<const OutputSpec*>& holders) {
+    const std::span<const Token> tokens = question.tokens;
+    const auto [from, end] = question.asked_range;
+    size_t of = from;
+    while (of < end && tokens[of].kind == TokenKind::Word && tokens[of].lower != "of") ++of;
+    if (of == from || of >= end || tokens[of].lower != "of" || question.asked_words.empty()) return nullptr;
+    std::vector<std::string> run;
+    for (size_t k = of + 1; k < end && tokens[k].kind == TokenKind::Word && !is_stop_word(plain_word(tokens[k])); ++k)
+        run.push_back(normalize_word(plain_word(tokens[k])));
+    const OutputSpec* named = nullptr;
+    for (const OutputSpec& output : procedure.outputs) {
+        if (std::find(holders.begin(), holders.end(), &output) != holders.end()) continue;
+        const QuantityWords& words = capability.of(output);
+        const auto holds = [&](const std::string& word) { return words.words_and_symbol.contains(word); };
+        if (words.head.empty() || !std::all_of(question.asked_words.begin(), question.asked_words.end(), holds))
+            continue;
+        const auto noun = std::find(run.begin(), run.end(), normalize_word(words.head.back()));
+        if (noun == run.begin() || noun == run.end() || !std::all_of(run.begin(), noun, holds)) continue;
+        if (named != nullptr) return nullptr;
+        named = &output;
+    }
+    return named;
+}
+
 }  // namespace
 
 const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
@@ -705,6 +734,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
+    if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
+        return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question.tokens), false};
     if (!holders.empty())
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, words), words),
