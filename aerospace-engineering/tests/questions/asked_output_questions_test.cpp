@@ -158,6 +158,20 @@ TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// A condition that names a capability ("at the maximum rate of climb") asks for its result at
+// that condition, not for the maximum one of another capability.
+TEST(AskedOutput, AConditionNamingACapabilityAsksForItsResult) {
+    const AskedCase cases[] = {
+        {"Climb angle at the maximum rate of climb for a jet with weight 45 kN, wing area 20 m^2, thrust 12 kN, CD0 "
+         "0.025, aspect ratio 7.5, e = 0.8, altitude 2,000 ft?",
+         "aero_max_rate_of_climb_jet", "gamma_deg"},
+        {"Jet aircraft, W = 40000 lb, S = 500 sq ft, thrust 11000 lbf at 8000 ft, CD0 .02, AR 7, e .8. What climb "
+         "angle does it have when climbing at its maximum rate of climb?",
+         "aero_max_rate_of_climb_jet", "gamma_deg"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // Where a near capability or output would answer another quantity, the question is never
 // answered with it (empty: any output of that capability).
 TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
