@@ -64,6 +64,9 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
          "height?",
          "aero_geopotential_altitude", "dH"},
+        {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
+        {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -139,7 +142,7 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
 }
 
 // An aside in brackets and the verb of "how fast does the exhaust leave" are no words of the
-// asked quantity; "rate of climb speed" is a speed; a difference is a minus.
+// asked quantity; "rate of climb speed" is a speed; a difference is a minus; fuel is propellant.
 TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
     const AskedCase cases[] = {
         {"Cp_min = -0.6 in incompressible flow. Using Prandtl-Glauert, what is the critical (sonic) pressure "
@@ -154,6 +157,9 @@ TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
         {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
          "height?",
          "aero_geopotential_altitude", "dH"},
+        {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
+        {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -93,8 +93,8 @@ TEST_F(AskAskedTold, AnInputsExplanationDoesNotMakeItTheAskedQuantity) {
 }
 
 // The asked words in other forms: a unit the model counts a quantity in after "how many", a unit
-// measuring the quantity named after "of"; "am", an aside in brackets, "used" and the verb after
-// a subject ("how fast does the glint zoom") are no words of the quantity.
+// measuring the quantity named after "of"; "am", an aside in brackets, "used", "due" and the verb
+// after a subject ("how fast does the glint zoom") are no words of the quantity.
 TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
     const struct {
         const char* question;
@@ -106,6 +106,7 @@ TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
         {"Glim factor 2: what is the swing (outer) drop?", "s"},
         {"How fast does the glint zoom at a glim factor of 2?", "v"},
         {"what is the swing drop used in the heft count at a glim factor of 2", "s"},
+        {"swing drop due to a glim factor of 2?", "s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
