@@ -222,15 +222,6 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
     return best == 0 ? outputs : holding;
 }
 
-// The words an output is told by: its words and symbol, and its meaning's common words that
-// the model writes in other forms ("before", written "upstream").
-WordSet telling_words(const ModelVocabulary& vocabulary, const QuantityWords& output) {
-    WordSet words = output.words_and_symbol;
-    for (const std::string& piece : word_pieces(output.meaning))
-        if (!is_stop_word(piece) || has_written_forms(vocabulary, piece)) words.insert(normalize_word(piece));
-    return words;
-}
-
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
 // tells from the others ("the speed behind it" of a front speed and a rear speed); none when
 // no output or several are told. A word of an input labels a given value and tells nothing.
@@ -242,16 +233,16 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     for (const std::string& piece : word_pieces(question.tokens.subspan(from, end - from)))
         said.insert(normalize_word(piece));
     for (const QuantityWords& input : capability.inputs)
-        for (const std::string& word : telling_words(*question.vocabulary, input)) said.erase(word);
+        for (const std::string& word : input.telling) said.erase(word);
     add_words_in_full(*question.vocabulary, said);
-    std::vector<WordSet> words;
-    for (const OutputSpec* output : tied) words.push_back(telling_words(*question.vocabulary, capability.of(*output)));
+    std::vector<const WordSet*> words;
+    for (const OutputSpec* output : tied) words.push_back(&capability.of(*output).telling);
     const OutputSpec* told = nullptr;
     for (size_t k = 0; k < tied.size(); ++k) {
-        const bool tells = std::any_of(words[k].begin(), words[k].end(), [&](const std::string& word) {
+        const bool tells = std::any_of(words[k]->begin(), words[k]->end(), [&](const std::string& word) {
             if (!said.contains(word)) return false;
             for (size_t j = 0; j < tied.size(); ++j)
-                if (j != k && words[j].contains(word)) return false;
+                if (j != k && words[j]->contains(word)) return false;
             return true;
         });
         if (!tells) continue;
@@ -366,17 +357,18 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
                        const std::vector<std::string>& head) {
     static constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
                                                                     "could", "will", "would", "should"};
-    if (head.size() < 2 || std::all_of(head.begin(), head.end() - 1,
-                                       [](const std::string& word) { return is_stop_word(normalize_word(word)); }))
+    const bool after_auxiliary =
+        from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
+        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end() &&
+        std::find(AUXILIARIES.begin(), AUXILIARIES.end(), tokens[intent + 2].lower) != AUXILIARIES.end();
+    if (!after_auxiliary || head.size() < 2 || std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
+            return is_stop_word(normalize_word(word));
+        }))
         return false;
-    const bool verb_read_as_quantity =
-        std::any_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
-            const std::vector<std::string> words = content_words(phrase.model);
-            return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
-        });
-    return !verb_read_as_quantity && from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
-           std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end() &&
-           std::find(AUXILIARIES.begin(), AUXILIARIES.end(), tokens[intent + 2].lower) != AUXILIARIES.end();
+    return std::none_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
+        const std::vector<std::string> words = content_words(phrase.model);
+        return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
+    });
 }
 
 // Replaces a head that is a counting unit right after "how many" ("how many dz") with the words

@@ -44,6 +44,11 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.name_words = symbol_and_meaning_words(vocabulary, symbol, without_explanations(quantity.meaning));
     quantity.words_and_symbol = quantity.words;
     quantity.words_and_symbol.insert(quantity.whole_symbol);
+    // A common word of the meaning that the model writes in other forms ("before") tells it too.
+    quantity.telling = quantity.words_and_symbol;
+    for (const std::string& piece : word_pieces(quantity.meaning))
+        if (!is_stop_word(piece) || has_written_forms(vocabulary, piece))
+            quantity.telling.insert(normalize_word(piece));
     quantity.named = quantity.meaning_word_set;
     quantity.named.insert(quantity.whole_symbol);
     quantity.named_with_synonyms = quantity.named;
