@@ -22,7 +22,7 @@ constexpr const char* TOLD_PACK = R"pack({
   "relations": [],
   "terms": {
     "synonyms": [{"word": "before", "written": ["frontwise"]}, {"word": "after", "written": ["rearwise"]}],
-    "counting_units": [{"unit": "g", "meaning": "heft count"}]
+    "counting_units": [{"unit": "dz", "meaning": "heft count"}]
   },
   "procedures": [
     {"key": "test_gate", "name": "Glim gate", "method": "q = k", "primary": "q",
@@ -100,7 +100,7 @@ TEST_F(AskAskedTold, HowManyAsksByTheUnitsWords) {
         const char* question;
         const char* target;
     } cases[] = {
-        {"How many g does a swing with a glim factor of 2 pull?", "n"},
+        {"How many dz does a swing with a glim factor of 2 hold?", "n"},
         {"Glim factor 2: how many m of swing drop?", "s"},
         {"what swing drop am i at with a glim factor of 2", "s"},
         {"Glim factor 2: what is the swing (outer) drop?", "s"},
