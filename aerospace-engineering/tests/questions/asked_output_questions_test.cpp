@@ -58,6 +58,15 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
          "raan_rate_deg_day"},
         {"Ideal exhaust velocity: chamber at 3000 K and 7 MPa, products Mw 22 g/mol, gamma 1.2, exit pressure 1 atm",
          "aero_ideal_exhaust_velocity", "ve"},
+        {"Best rate of climb speed Vy for a piston twin: W = 22 kN, S = 17 m2, shaft power 260 kW, propeller "
+         "efficiency 0.82, CD0 0.028, AR 8, e 0.8, at 1500 m",
+         "aero_max_rate_of_climb_prop", "V"},
+        {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
+         "height?",
+         "aero_geopotential_altitude", "dH"},
+        {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
+        {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -114,6 +123,57 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)mp?", "aero_drag_polar_optimum", "LD_mp"},
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)max?", "aero_drag_polar_optimum", "LD_max"},
         {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// A side of a shock written in other words ("behind it", "just upstream") tells its two Mach
+// numbers apart; "how many g" asks for the load factor.
+TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
+    const AskedCase cases[] = {
+        {"the static pressure jumps by a factor of 10 across a normal shock. what's the Mach number behind it?",
+         "aero_normal_shock_from_pressure_ratio", "M2"},
+        {"A converging-diverging nozzle has exit-to-throat area ratio 2, reservoir pressure 500 kPa and back pressure "
+         "350 kPa. What is the Mach number just upstream of the shock?",
+         "aero_nozzle_normal_shock", "M1"},
+        {"How many g do you pull in a level 60 degree bank turn at 200 m/s?", "aero_level_turn_bank", "n"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// An aside in brackets and the verb of "how fast does the exhaust leave" are no words of the
+// asked quantity; "rate of climb speed" is a speed; a difference is a minus; fuel is propellant.
+TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
+    const AskedCase cases[] = {
+        {"Cp_min = -0.6 in incompressible flow. Using Prandtl-Glauert, what is the critical (sonic) pressure "
+         "coefficient at the critical Mach number?",
+         "aero_critical_mach", "Cp_cr"},
+        {"combustion gases at 2800 K (molar mass 25 g/mol, gamma 1.23) expand from a 20 bar chamber to 0.5 bar at "
+         "the nozzle exit. how fast does the exhaust leave the nozzle in m/s?",
+         "aero_ideal_exhaust_velocity", "ve"},
+        {"Best rate of climb speed Vy for a piston twin: W = 22 kN, S = 17 m2, shaft power 260 kW, propeller "
+         "efficiency 0.82, CD0 0.028, AR 8, e 0.8, at 1500 m",
+         "aero_max_rate_of_climb_prop", "V"},
+        {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
+         "height?",
+         "aero_geopotential_altitude", "dH"},
+        {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
+        {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
+// A condition that names a capability ("at the maximum rate of climb") asks for its result at
+// that condition, not for the maximum one of another capability.
+TEST(AskedOutput, AConditionNamingACapabilityAsksForItsResult) {
+    const AskedCase cases[] = {
+        {"Climb angle at the maximum rate of climb for a jet with weight 45 kN, wing area 20 m^2, thrust 12 kN, CD0 "
+         "0.025, aspect ratio 7.5, e = 0.8, altitude 2,000 ft?",
+         "aero_max_rate_of_climb_jet", "gamma_deg"},
+        {"Jet aircraft, W = 40000 lb, S = 500 sq ft, thrust 11000 lbf at 8000 ft, CD0 .02, AR 7, e .8. What climb "
+         "angle does it have when climbing at its maximum rate of climb?",
+         "aero_max_rate_of_climb_jet", "gamma_deg"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

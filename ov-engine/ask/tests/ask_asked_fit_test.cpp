@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ask/asked_fit.h"
+#include "ask/condition_fit.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/question_words.h"
 #include "ask_test_pack.h"
@@ -75,6 +76,29 @@ TEST(AskAskedFit, AReadingWhoseResultFitsLessIsInDoubt) {
     Reading lacking = steepest;
     lacking.needs = {"m"};
     EXPECT_EQ(doubts_after("What is the maximum zoom angle?", {lacking, fastest}), (std::vector<std::string>{"", ""}));
+}
+
+// A modifier of one reading's result said only in the condition after "at" that names the other
+// capability ("at the maximum zoom rate") qualifies that condition: the first reading is in doubt.
+TEST(AskAskedFit, AModifierSaidOnlyOfANamedConditionIsNotSaidOfTheResult) {
+    const ModelPack model = testing::load_fixture_pack(ASKED_FIT_PACK);
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
+    const auto doubts_after = [&](std::string_view question, std::vector<Reading> readings) {
+        doubt_modifiers_of_a_named_condition(model, *reader,
+                                             read_question_words(tokenize(question), reader->vocabulary), readings);
+        std::vector<std::string> texts;
+        for (const Reading& reading : readings) texts.push_back(join_doubts(reading));
+        return texts;
+    };
+    const Reading steepest{.capability = "test_steepest_zoom", .target = "a_max"};
+    const Reading fastest{.capability = "test_fastest_zoom", .target = "a"};
+    EXPECT_EQ(doubts_after("What is the zoom angle at the maximum zoom rate of the glorp?", {steepest, fastest}),
+              (std::vector<std::string>{"the result is the 'maximum' one, which the question does not say", ""}));
+    for (const char* question : {"What is the maximum zoom angle?", "What is the zoom angle at a push of 3 N?",
+                                 "What is the maximum zoom angle at a push of 3 N?"}) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(doubts_after(question, {steepest, fastest}), (std::vector<std::string>{"", ""}));
+    }
 }
 
 }  // namespace

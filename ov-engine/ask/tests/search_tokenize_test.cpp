@@ -139,6 +139,8 @@ TEST(SearchWords, NormalizeWord) {
         {"tips", "tip"},
         {"ties", "tie"},
         {"mass", "mass"},
+        {"masses", "mass"},
+        {"losses", "loss"},
         {"radius", "radius"},
         {"axis", "axis"},
         {"gas", "gas"},
@@ -162,8 +164,9 @@ TEST(SearchWords, ContentWords) {
 }
 
 TEST(SearchWords, StopWords) {
-    EXPECT_EQ(STOP_WORDS.size(), 110u);
+    EXPECT_EQ(STOP_WORDS.size(), 111u);
     EXPECT_TRUE(is_stop_word("what's"));
+    EXPECT_TRUE(is_stop_word("am"));
     EXPECT_TRUE(is_stop_word("answer"));
     EXPECT_FALSE(is_stop_word("The"));
 }

@@ -501,8 +501,9 @@ private:
             if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
         }
         if (by_ratio) return;  // the written ratio named the target; its letters name no input
+        // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
         for (const InputSpec& input : procedure_.inputs)
-            if (shared_words(words_.of(input).words, asked_head) > m)
+            if (shared_words(words_.of(input).name_words, asked_head) > m)
                 return doubt(DoubtKind::AskedIsInput, {input.symbol});
     }
 

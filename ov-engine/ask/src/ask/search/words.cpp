@@ -9,7 +9,7 @@
 
 namespace ov {
 
-const std::array<std::string_view, 110> STOP_WORDS = {
+const std::array<std::string_view, 111> STOP_WORDS = {
     "a",     "an",     "the",     "of",        "in",        "on",      "at",       "to",     "for",      "and",
     "or",    "is",     "are",     "was",       "were",      "be",      "been",     "by",     "with",     "from",
     "as",    "that",   "this",    "these",     "those",     "it",      "its",      "what",   "which",    "who",
@@ -21,6 +21,7 @@ const std::array<std::string_view, 110> STOP_WORDS = {
     "after", "before", "over",    "under",     "between",   "through", "during",   "out",    "up",       "down",
     "off",   "not",    "no",      "only",      "also",      "very",    "just",     "please", "evaluate", "obtain",
     "get",   "whats",  "what's",  "let",       "suppose",   "assume",  "consider", "value",  "result",   "answer",
+    "am",
 };
 
 bool is_stop_word(std::string_view word) {
@@ -55,6 +56,8 @@ std::string normalize_word(std::string_view word) {
     if (word == "times") return std::string(word);
     const size_t n = character_count(word);
     if (n > 4 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+    // "losses" is the plural of "loss", not of "losse".
+    if (n > 5 && ends_with(word, "sses")) return std::string(word.substr(0, word.size() - 2));
     if (n >= 4 && ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
         return std::string(word.substr(0, word.size() - 1));
     return std::string(word);

@@ -222,6 +222,36 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
     return best == 0 ? outputs : holding;
 }
 
+// Of outputs the asked words fit equally, the one alone that a word of the asking sentence
+// tells from the others ("the speed behind it" of a front speed and a rear speed); none when
+// no output or several are told. A word of an input labels a given value and tells nothing.
+const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                          const QuestionWords& question) {
+    const auto [from, end] = question.asked_range;
+    if (from >= end) return nullptr;
+    WordSet said;
+    for (const std::string& piece : word_pieces(question.tokens.subspan(from, end - from)))
+        said.insert(normalize_word(piece));
+    for (const QuantityWords& input : capability.inputs)
+        for (const std::string& word : input.telling) said.erase(word);
+    add_words_in_full(*question.vocabulary, said);
+    std::vector<const WordSet*> words;
+    for (const OutputSpec* output : tied) words.push_back(&capability.of(*output).telling);
+    const OutputSpec* told = nullptr;
+    for (size_t k = 0; k < tied.size(); ++k) {
+        const bool tells = std::any_of(words[k]->begin(), words[k]->end(), [&](const std::string& word) {
+            if (!said.contains(word)) return false;
+            for (size_t j = 0; j < tied.size(); ++j)
+                if (j != k && words[j]->contains(word)) return false;
+            return true;
+        });
+        if (!tells) continue;
+        if (told != nullptr) return nullptr;
+        told = tied[k];
+    }
+    return told;
+}
+
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
@@ -261,6 +291,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     }
     if (fitting.size() == 1)
         return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
+    if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
+        return {in_asked_unit(*question.vocabulary, procedure, told->symbol, tokens), false};
     const bool primary_tied = std::any_of(
         tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result.
@@ -331,6 +363,42 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     return phrase_words(tokens, start, end, vocabulary).head;
 }
 
+// Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast
+// does the cart roll"): its head holds the clause's subject, a word of content, and then its verb,
+// no word of the quantity unless the model's phrases read the verb as one ("zorp": "zorp time").
+bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
+                       const std::vector<std::string>& head) {
+    static constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
+                                                                    "could", "will", "would", "should"};
+    const bool after_auxiliary =
+        from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
+        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end() &&
+        std::find(AUXILIARIES.begin(), AUXILIARIES.end(), tokens[intent + 2].lower) != AUXILIARIES.end();
+    if (!after_auxiliary || head.size() < 2 || std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
+            return is_stop_word(normalize_word(word));
+        }))
+        return false;
+    return std::none_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
+        const std::vector<std::string> words = content_words(phrase.model);
+        return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
+    });
+}
+
+// Replaces a head that is a counting unit right after "how many" ("how many dz") with the words
+// of the quantity the model counts in it; whether it did.
+bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent,
+                     std::vector<std::string>& head) {
+    if (head.size() != 1 || intent + 2 >= tokens.size() || tokens[intent].lower != "how" ||
+        tokens[intent + 1].lower != "many" || plain_word(tokens[intent + 2]) != head.front())
+        return false;
+    for (const auto& [unit, meaning] : vocabulary.counting_units)
+        if (unit == head.front()) {
+            head = content_words(meaning);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void read_asked_phrase(QuestionWords& question) {
@@ -347,10 +415,14 @@ void read_asked_phrase(QuestionWords& question) {
     if (how != nullptr && !head.empty() &&
         std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
         head.pop_back();
+    else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head))
+        head.pop_back();
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
+    // "how many dz": a unit the model counts a quantity in asks for that quantity.
+    const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
-    question.unit_alone = unit_alone(tokens, question.asked_range);
+    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
     // The unit's words and "/" name no quantity.
     if (question.unit_alone.second > 0) {
         question.asked_phrase = {};
@@ -481,6 +553,35 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     return among_tied(procedure, capability, tied, asked);
 }
 
+// "rate of zib speed": the words after the asked words' "of", up to a stop word, that run to the
+// head noun of another output holding every asked word ("speed for the maximum rate of zib") make
+// one compound naming it, the words before the noun its modifiers; none when no output or several
+// are so named.
+const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                    const QuestionWords& question, const std::vector<const OutputSpec*>& holders) {
+    const std::span<const Token> tokens = question.tokens;
+    const auto [from, end] = question.asked_range;
+    size_t of = from;
+    while (of < end && tokens[of].kind == TokenKind::Word && tokens[of].lower != "of") ++of;
+    if (of == from || of >= end || tokens[of].lower != "of" || question.asked_words.empty()) return nullptr;
+    std::vector<std::string> run;
+    for (size_t k = of + 1; k < end && tokens[k].kind == TokenKind::Word && !is_stop_word(plain_word(tokens[k])); ++k)
+        run.push_back(normalize_word(plain_word(tokens[k])));
+    const OutputSpec* named = nullptr;
+    for (const OutputSpec& output : procedure.outputs) {
+        if (std::find(holders.begin(), holders.end(), &output) != holders.end()) continue;
+        const QuantityWords& words = capability.of(output);
+        const auto holds = [&](const std::string& word) { return words.words_and_symbol.contains(word); };
+        if (words.head.empty() || !std::all_of(question.asked_words.begin(), question.asked_words.end(), holds))
+            continue;
+        const auto noun = std::find(run.begin(), run.end(), normalize_word(words.head.back()));
+        if (noun == run.begin() || noun == run.end() || !std::all_of(run.begin(), noun, holds)) continue;
+        if (named != nullptr) return nullptr;
+        named = &output;
+    }
+    return named;
+}
+
 }  // namespace
 
 const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
@@ -547,6 +648,12 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         (std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end() &&
          (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
+    // "how many m/s of loss": the unit measures the result; the words after "of" name it.
+    if (tokens[k].lower == "many" || tokens[k].lower == "much")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
+            tokens[k + unit->count + 2].kind == TokenKind::Word)
+            return k + unit->count + 2;
     ++k;
     while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
@@ -637,6 +744,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
+    if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
+        return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question.tokens), false};
     if (!holders.empty())
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, words), words),

@@ -10,6 +10,28 @@
 namespace ov {
 namespace {
 
+// The meaning without a part in brackets that no word follows: "rim speed (m/s; zero at rest)"
+// names a rim speed; what the brackets explain (units, defaults, when it applies) names nothing.
+std::vector<Token> without_explanations(std::span<const Token> meaning) {
+    std::vector<Token> kept;
+    for (size_t k = 0; k < meaning.size(); ++k) {
+        if (!is_symbol(meaning[k], "(") || kept.empty()) {
+            kept.push_back(meaning[k]);
+            continue;
+        }
+        size_t close = k + 1;
+        for (int depth = 1; close < meaning.size(); ++close) {
+            if (is_symbol(meaning[close], "(")) ++depth;
+            if (is_symbol(meaning[close], ")") && --depth == 0) break;
+        }
+        if (close + 1 < meaning.size() && meaning[close + 1].kind == TokenKind::Word)
+            kept.push_back(meaning[k]);
+        else
+            k = close;
+    }
+    return kept;
+}
+
 QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
@@ -19,8 +41,14 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
     quantity.words = symbol_and_meaning_words(vocabulary, symbol, quantity.meaning);
+    quantity.name_words = symbol_and_meaning_words(vocabulary, symbol, without_explanations(quantity.meaning));
     quantity.words_and_symbol = quantity.words;
     quantity.words_and_symbol.insert(quantity.whole_symbol);
+    // A common word of the meaning that the model writes in other forms ("before") tells it too.
+    quantity.telling = quantity.words_and_symbol;
+    for (const std::string& piece : word_pieces(quantity.meaning))
+        if (!is_stop_word(piece) || has_written_forms(vocabulary, piece))
+            quantity.telling.insert(normalize_word(piece));
     quantity.named = quantity.meaning_word_set;
     quantity.named.insert(quantity.whole_symbol);
     quantity.named_with_synonyms = quantity.named;

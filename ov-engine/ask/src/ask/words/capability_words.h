@@ -21,7 +21,9 @@ struct QuantityWords {
     WordSet meaning_word_set;                // the same as a set
     std::vector<std::string> head;           // the head words of the meaning
     WordSet words;                           // symbol_and_meaning_words of the symbol and meaning
+    WordSet name_words;                      // the same, leaving out an explanation in brackets that closes it
     WordSet words_and_symbol;                // `words` and the whole symbol
+    WordSet telling;                         // `words_and_symbol` and the meaning's common words with other forms
     WordSet named;                           // the meaning's words and the whole symbol
     WordSet named_with_synonyms;             // `named` with synonyms
     WordSet with_capability;                 // `words_and_symbol` with the capability's name, topic and keywords

@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-constexpr std::array<std::string_view, 57> PHRASE_STOP_WORDS = {
+constexpr std::array<std::string_view, 59> PHRASE_STOP_WORDS = {
     "given",  "with", "when",   "if",   "where", "using", "that",    "which",  "whose",  "assuming", "for",    "from",
     "of",     "in",   "at",     "to",   "by",    "on",    "after",   "before", "under",  "between",  "while",  "as",
     "than",   "and",  "or",     "is",   "are",   "was",   "were",    "be",     "will",   "does",     "do",     "would",
     "should", "can",  "could",  "must", "has",   "have",  "had",     "about",  "around", "over",     "across", "among",
-    "within", "per",  "versus", "vs",   "into",  "onto",  "through", "behind", "ahead",
+    "within", "per",  "versus", "vs",   "into",  "onto",  "through", "behind", "ahead",  "am",       "due",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
@@ -33,9 +33,9 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 
 // Verbs that end a phrase as a stop word does: "what depth gives ...", "outlet area needed for",
 // "how far can a cart go"; the model may name more.
-constexpr std::array<std::string_view, 14> HEAD_ENDING_VERBS = {
-    "gives",    "give", "yields", "makes",       "needed",     "need",  "required",
-    "requires", "go",   "goes",   "corresponds", "correspond", "based", "including"};
+constexpr std::array<std::string_view, 15> HEAD_ENDING_VERBS = {
+    "gives", "give", "yields",      "makes",      "needed", "need",      "required", "requires",
+    "go",    "goes", "corresponds", "correspond", "based",  "including", "used"};
 
 // An article after the first word of a head opens another noun phrase: "the speed below a
 // wobbler" asks for the speed; after a lone word, the word was a verb ("size the wobbler").
@@ -88,6 +88,17 @@ std::string owner_word(std::string_view written) {
     return word;
 }
 
+// Past an aside of words in brackets at `open` that a word follows; `open` itself when there is none.
+size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
+    if (!is_symbol(tokens[open], "(")) return open;
+    size_t close = open + 1;
+    while (close < end && tokens[close].kind == TokenKind::Word) ++close;
+    if (close == open + 1 || close + 1 >= end || !is_symbol(tokens[close], ")") ||
+        tokens[close + 1].kind != TokenKind::Word)
+        return open;
+    return close + 1;
+}
+
 }  // namespace
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
@@ -126,6 +137,11 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (is_reader_filler_word(word)) continue;
             phrase.head.push_back(std::move(word));
         } else {
+            // An aside in brackets between two words ("outer (rim) speed") leaves the phrase whole.
+            if (const size_t after = past_aside(tokens, q, end); after > q) {
+                q = after - 1;
+                continue;
+            }
             if (token.kind != TokenKind::Word) break;
             std::string word = plain_word(token);
             // "inlet to outlet" joins two words as "inlet-to-outlet" does.
@@ -234,6 +250,9 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
     if (letters != std::string::npos && letters + 1 < whole.size()) words.insert(whole.substr(0, letters + 1));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
     add_synonyms(vocabulary, words);
+    // A word of the model too common to be indexed ("before") is still written in its other forms.
+    for (const std::string& piece : word_pieces(tokens))
+        if (is_stop_word(piece)) add_written_forms(vocabulary, piece, words);
     return words;
 }
 
@@ -257,6 +276,16 @@ void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
     for (const auto& [acronym, spelled] : vocabulary.acronyms)
         if (std::all_of(spelled.begin(), spelled.end(), [&](const std::string& w) { return words.contains(w); }))
             words.insert(acronym);
+}
+
+void add_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word, WordSet& words) {
+    for (const auto& [word, written] : vocabulary.synonyms)
+        if (word == model_word) words.insert(written);
+}
+
+bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word) {
+    return std::any_of(vocabulary.synonyms.begin(), vocabulary.synonyms.end(),
+                       [&](const auto& synonym) { return synonym.first == model_word; });
 }
 
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
