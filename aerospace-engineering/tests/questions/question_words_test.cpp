@@ -93,6 +93,10 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "dv_hohmann",
          {"'hohmann' read as hb = h2"}},
         {"escape velocity from Earth's surface", "aero_escape_speed", "v_esc", {"'surface' read as h = 0 m"}},
+        {"jet endurance with L/D 16, TSFC 0.7 1/hr, initial weight 60,000 lbf and final weight 45,000 lbf",
+         "aero_breguet_endurance_jet",
+         "E",
+         {"0.7 1/hr read as a fuel weight per thrust of 1.98278152523e-05 kg/(N*s)"}},
         {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000 ft"}},
         {"payload fraction of three identical stages, each with Isp 320 s and a structural ratio of 0.09, for a "
          "delta-v of 8.5 km/s",

@@ -1,6 +1,7 @@
 #include "ask/readers/reader_model.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ask/search/model_cache.h"
 #include "ask/search/words.h"
@@ -38,20 +39,31 @@ void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& u
     if (const auto parsed = parse_unit(unit)) add_dimension(dimensions, parsed->dim);
 }
 
+// Whether `dimension` is the quantity `to` times or per one of the model's quantities (or itself):
+// a quantity made with it.
+bool made_with(const Dimension& dimension, const Dimension& to, std::span<const Dimension> declared) {
+    const auto is_declared = [&](const std::optional<Dimension>& part) {
+        return part &&
+               (is_dimensionless(*part) || std::find(declared.begin(), declared.end(), *part) != declared.end());
+    };
+    return is_declared(dimension_div(dimension, to)) || is_declared(dimension_div(to, dimension));
+}
+
 // A value read as another quantity ("1100 kg" as a weight) may be stated in the dimension it is
 // read from, and so may every quantity made with it (a feed flow per mass where one per weight is
-// taken): each dimension times from/to of each rule.
+// taken): each such dimension times from/to of each rule.
 void add_read_as_dimensions(const ModelVocabulary& vocabulary, std::vector<Dimension>& dimensions) {
-    const size_t declared = dimensions.size();
+    const std::vector<Dimension> declared = dimensions;
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
         const auto from = parse_unit(rule.from);
         const auto to = parse_unit(rule.to);
         if (!from || !to) continue;
         const std::optional<Dimension> ratio = dimension_div(from->dim, to->dim);
         if (!ratio) continue;
-        for (size_t k = 0; k < declared; ++k)
-            if (const std::optional<Dimension> written = dimension_mul(dimensions[k], *ratio))
-                add_dimension(dimensions, *written);
+        for (const Dimension& dimension : declared)
+            if (made_with(dimension, to->dim, declared))
+                if (const std::optional<Dimension> written = dimension_mul(dimension, *ratio))
+                    add_dimension(dimensions, *written);
     }
 }
 
