@@ -72,6 +72,14 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "k", "kind": "ratio", "meaning": "steepness factor"}],
      "outputs": [{"symbol": "R", "kind": "length", "meaning": "slide range", "expr": {"s": "dh"}},
                  {"symbol": "time", "kind": "ratio", "meaning": "time spent", "expr": {"s": "k"}}]},
+    {"key": "test_tier", "name": "Tier balance", "method": "b = kw", "primary": "b",
+     "topic": "shelving", "keywords": ["tier"],
+     "inputs": [{"symbol": "kw", "kind": "ratio", "meaning": "upper shelf sag slope (per rad)"},
+                {"symbol": "kt", "kind": "ratio", "meaning": "lower shelf sag slope (per rad)"},
+                {"symbol": "Ar", "kind": "ratio", "meaning": "lower shelf area / upper shelf area"},
+                {"symbol": "eta_l", "kind": "ratio", "meaning": "lower shelf grip (load ratio, default 1)",
+                 "required": false}],
+     "outputs": [{"symbol": "b", "kind": "ratio", "meaning": "balance", "expr": {"s": "kw"}}]},
     {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
      "topic": "loops", "keywords": ["loop"],
      "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
@@ -194,6 +202,27 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
          R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
          {}},
         {"test_fold", "M1 = 2 in water, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
+    };
+    expect_cases(cases);
+}
+
+// Values of twin inputs told apart by one word each go to them; a meaning written as one
+// quantity over another is named by "ratio"; a value written per radian is one whose meaning
+// says so.
+TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
+    const StatedCase cases[] = {
+        {"test_tier",
+         "upper shelf sag slope 4.8, lower shelf sag slope 4.2, lower-to-upper shelf area ratio 0.2",
+         R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
+         {}},
+        {"test_tier",
+         "upper shelf sag slope 4.8 /rad, lower shelf sag slope 4.2 /rad, shelf area ratio 0.2",
+         R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
+         {}},
+        {"test_tier",
+         "upper sag slope 4.8, lower sag slope 4.2, area ratio 0.2, grip 0.3 per rad",
+         R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
+         {}},
     };
     expect_cases(cases);
 }

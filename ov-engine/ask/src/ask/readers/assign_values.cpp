@@ -27,10 +27,20 @@ Assignment assign_values(const ScoreTable& scores, float margin) {
         }
         if (best_row == rows) break;
         float row_rival = 0.0f, column_rival = 0.0f;
+        // An input that another value fits better than it fits this one's input is no rival for
+        // this value when this value fits its own better: the two tell their inputs apart in
+        // opposite ways ("wing zorb 4, tail zorb 3").
+        const auto taken_elsewhere = [&](size_t c) {
+            if (scores[best_row][best_column] <= scores[best_row][c]) return false;
+            for (size_t r = 0; r < rows; ++r)
+                if (r != best_row && row_free[r] && row_alive[r] && scores[r][c] > scores[r][best_column]) return true;
+            return false;
+        };
         // A value already placed on its own input, and an input already given its value, no
         // longer compete.
         for (size_t c = 0; c < columns; ++c)
-            if (c != best_column && column_free[c]) row_rival = std::max(row_rival, scores[best_row][c]);
+            if (c != best_column && column_free[c] && !taken_elsewhere(c))
+                row_rival = std::max(row_rival, scores[best_row][c]);
         // A value that fits another free input at least as well is no rival for this one
         // ("3 identical beds" fits the bed count as well as the beds' coefficient).
         const auto fits_elsewhere = [&](size_t r) {

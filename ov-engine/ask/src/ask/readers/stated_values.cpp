@@ -260,10 +260,12 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
     if (!unit || is_dimensionless(unit->unit.dim)) return true;
-    // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad".
+    // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad";
+    // a value so written is one whose meaning says it is per radian.
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
-    if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
     const std::string meaning = lower_case(input.meaning);
+    if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
+    if (unit->unit.factor == 1.0 && unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
     return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
                        [&](const auto& counting) {
                            return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;

@@ -10,6 +10,16 @@
 namespace ov {
 namespace {
 
+// "zorb area / blip area": an input's meaning written as one quantity over another is a ratio,
+// and the word names the input.
+bool written_as_quotient(std::span<const Token> meaning) {
+    for (size_t k = 1; k + 1 < meaning.size(); ++k)
+        if (is_symbol(meaning[k], "/") && meaning[k].space_before && meaning[k - 1].kind == TokenKind::Word &&
+            meaning[k + 1].kind == TokenKind::Word)
+            return true;
+    return false;
+}
+
 QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
@@ -138,6 +148,7 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     CapabilityWords capability;
     for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
+        if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");
         add_read_as_words(capability.inputs.back(), input, procedure, vocabulary);
     }
     for (const OutputSpec& output : procedure.outputs)
