@@ -80,6 +80,15 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "eta_l", "kind": "ratio", "meaning": "lower shelf grip (load ratio, default 1)",
                  "required": false}],
      "outputs": [{"symbol": "b", "kind": "ratio", "meaning": "balance", "expr": {"s": "kw"}}]},
+    {"key": "test_hold", "name": "Hold time at constant depth", "method": "t = d", "primary": "t",
+     "topic": "diving", "keywords": ["hold"],
+     "inputs": [{"symbol": "d", "kind": "length", "meaning": "hold depth"},
+                {"symbol": "q", "kind": "speed", "meaning": "sink speed"}],
+     "outputs": [{"symbol": "t", "kind": "ratio", "meaning": "hold time", "expr": {"s": "d"}}]},
+    {"key": "test_coil", "name": "Coil stretch", "method": "x = kc", "primary": "x",
+     "topic": "springs", "keywords": ["coil"],
+     "inputs": [{"symbol": "kc", "kind": "length", "meaning": "coil constant length"}],
+     "outputs": [{"symbol": "x", "kind": "length", "meaning": "stretch", "expr": {"s": "kc"}}]},
     {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
      "topic": "loops", "keywords": ["loop"],
      "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
@@ -223,6 +232,19 @@ TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
          "upper sag slope 4.8, lower sag slope 4.2, area ratio 0.2, grip 0.3 per rad",
          R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
          {}},
+    };
+    expect_cases(cases);
+}
+
+// A word of the capability's name before a value says its scene, where no quantity of the
+// capability has the word; a word of another capability's quantity names that quantity.
+TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
+    const StatedCase cases[] = {
+        {"test_hold", "hold time when diving at a constant 30 m, sinking at 2 m/s", R"({"d":"30 m","q":"2 m/s"})", {}},
+        {"test_spigot",
+         "exit pressure with a constant 2 MPa, ambient 1 atm, gamma 1.2",
+         R"({"pa":"1 atm","gamma":1.2})",
+         {"pc"}},
     };
     expect_cases(cases);
 }

@@ -106,6 +106,16 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // input's; a verb ("rolls 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
+// "flying at a constant 300 m" for a capability at constant zorb: a word of the capability's
+// name that none of its quantities has says the scene, not another quantity.
+bool says_the_scene(const ReaderState& state, const std::string& word) {
+    const std::vector<std::string>& name = state.words.name;
+    if (std::find(name.begin(), name.end(), word) == name.end()) return false;
+    const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
+    return std::none_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) &&
+           std::none_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
     const size_t p = number.position;
@@ -115,7 +125,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
-           !measures_noun_after(state, number, input_words, word);
+           !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
