@@ -318,6 +318,8 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
          R"({"Isp":[290.0,320.0,450.0],"m0":[400000.0,100000.0,20000.0],"mf":[150000.0,40000.0,8000.0]})"},
         {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
          "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
+        {"nodal regression rate of a 400 by 1,000 km orbit inclined at 60 deg, in deg/day", "aero_j2_nodal_regression",
+         R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
         {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
          "altitude 200000 km: total delta-v?",
          "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},
