@@ -83,7 +83,9 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
     {"key": "test_hold", "name": "Hold time at constant depth", "method": "t = d", "primary": "t",
      "topic": "diving", "keywords": ["hold"],
      "inputs": [{"symbol": "d", "kind": "length", "meaning": "hold depth"},
-                {"symbol": "q", "kind": "speed", "meaning": "sink speed"}],
+                {"symbol": "q", "kind": "speed", "meaning": "sink speed"},
+                {"symbol": "f", "kind": "ratio", "meaning": "fin area ratio"},
+                {"symbol": "s", "kind": "ratio", "meaning": "salt ratio (default 1.03, sea)", "required": false}],
      "outputs": [{"symbol": "t", "kind": "ratio", "meaning": "hold time", "expr": {"s": "d"}}]},
     {"key": "test_coil", "name": "Coil stretch", "method": "x = kc", "primary": "x",
      "topic": "springs", "keywords": ["coil"],
@@ -237,10 +239,19 @@ TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
 }
 
 // A word of the capability's name before a value says its scene, where no quantity of the
-// capability has the word; a word of another capability's quantity names that quantity.
+// capability has the word; a word of another capability's quantity names that quantity. The
+// words of an input's default do not name it.
 TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
     const StatedCase cases[] = {
-        {"test_hold", "hold time when diving at a constant 30 m, sinking at 2 m/s", R"({"d":"30 m","q":"2 m/s"})", {}},
+        {"test_hold",
+         "hold time when diving at a constant 30 m, sinking at 2 m/s, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
+        // The words of a default name no input: "sea" is where the default holds.
+        {"test_hold",
+         "hold time in the sea with area ratio 4, depth 30 m, sinking at 2 m/s",
+         R"({"d":"30 m","q":"2 m/s","f":4.0})",
+         {}},
         {"test_spigot",
          "exit pressure with a constant 2 MPa, ambient 1 atm, gamma 1.2",
          R"({"pa":"1 atm","gamma":1.2})",

@@ -20,6 +20,20 @@ bool written_as_quotient(std::span<const Token> meaning) {
     return false;
 }
 
+// "zorb factor (default 1.4, blip)": the words in brackets from "default" on tell the value
+// taken when none is given, not what the quantity is; the meaning without them.
+std::vector<Token> without_default(std::span<const Token> meaning) {
+    std::vector<Token> kept;
+    bool open = false, skipping = false;
+    for (const Token& token : meaning) {
+        if (is_symbol(token, "(")) open = true;
+        if (is_symbol(token, ")")) open = skipping = false;
+        if (open && token.lower == "default") skipping = true;
+        if (!skipping) kept.push_back(token);
+    }
+    return kept;
+}
+
 QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
@@ -28,7 +42,7 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
-    quantity.words = symbol_and_meaning_words(vocabulary, symbol, quantity.meaning);
+    quantity.words = symbol_and_meaning_words(vocabulary, symbol, without_default(quantity.meaning));
     quantity.words_and_symbol = quantity.words;
     quantity.words_and_symbol.insert(quantity.whole_symbol);
     quantity.named = quantity.meaning_word_set;
