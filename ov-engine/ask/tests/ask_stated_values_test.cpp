@@ -89,8 +89,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
      "outputs": [{"symbol": "t", "kind": "ratio", "meaning": "hold time", "expr": {"s": "d"}}]},
     {"key": "test_coil", "name": "Coil stretch", "method": "x = kc", "primary": "x",
      "topic": "springs", "keywords": ["coil"],
-     "inputs": [{"symbol": "kc", "kind": "length", "meaning": "coil constant length"}],
-     "outputs": [{"symbol": "x", "kind": "length", "meaning": "stretch", "expr": {"s": "kc"}}]},
+     "inputs": [{"symbol": "kc", "kind": "pressure", "meaning": "coil constant pressure"}],
+     "outputs": [{"symbol": "x", "kind": "pressure", "meaning": "stretch", "expr": {"s": "kc"}}]},
     {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
      "topic": "loops", "keywords": ["loop"],
      "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
@@ -256,6 +256,20 @@ TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
          "exit pressure with a constant 2 MPa, ambient 1 atm, gamma 1.2",
          R"({"pa":"1 atm","gamma":1.2})",
          {"pc"}},
+    };
+    expect_cases(cases);
+}
+
+// A word of another capability's quantity before a value names it only where such a quantity
+// takes a value of that unit: "drains 2 m/s" names no draining quantity, "stream 2 m/s" names
+// the stream's speed.
+TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
+    const StatedCase cases[] = {
+        {"test_hold",
+         "hold time at 30 m when the diver drains 2 m/s, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
+        {"test_hold", "hold time at 30 m, fin area ratio 2, stream 2 m/s", R"({"d":"30 m","f":2.0})", {"q"}},
     };
     expect_cases(cases);
 }

@@ -116,6 +116,18 @@ bool says_the_scene(const ReaderState& state, const std::string& word) {
            std::none_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
 }
 
+// "burns 250 kg/s": a word of no input of this capability whose quantities are all of other
+// dimensions than the value's unit does not name the value (a verb that is also a noun of the model).
+bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
+    if (!number.unit || number.pure) return false;
+    if (std::any_of(state.words.inputs.begin(), state.words.inputs.end(),
+                    [&](const QuantityWords& input) { return input.words.contains(word); }))
+        return false;
+    const auto found = state.reader.word_dimensions.find(word);
+    if (found == state.reader.word_dimensions.end()) return false;
+    return std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) == found->second.end();
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
     const size_t p = number.position;
@@ -125,7 +137,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
-           !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word);
+           !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
+           !names_no_quantity_of_unit(state, number, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {

@@ -85,8 +85,26 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
     return dimensions;
 }
 
+// Each quantity word's dimensions also as its synonyms, and the dimensions a rule of the
+// vocabulary reads as one of them ("weight 60 t").
+void add_word_dimension_readings(ReaderModel& reader) {
+    auto& dimensions = reader.word_dimensions;
+    for (const auto& [model_word, written] : reader.vocabulary.synonyms)
+        if (const auto found = dimensions.find(model_word); found != dimensions.end()) {
+            const std::vector<Dimension> of_model_word = found->second;
+            for (const Dimension& dimension : of_model_word) add_dimension(dimensions[written], dimension);
+        }
+    for (const ValueReadAs& rule : reader.vocabulary.values_read_as) {
+        const auto from = parse_unit(rule.from);
+        const auto to = parse_unit(rule.to);
+        if (!from || !to) continue;
+        for (auto& [word, of_word] : dimensions)
+            if (std::find(of_word.begin(), of_word.end(), to->dim) != of_word.end()) add_dimension(of_word, from->dim);
+    }
+}
+
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}};
     for (const ProcedureSpec& procedure : model.procedures) {
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);
@@ -96,12 +114,18 @@ ReaderModel build_reader_model(const ModelPack& model) {
             for (const QuantityWords& quantity : *quantities) {
                 const PhraseWords phrase =
                     phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
+                const Dimension dimension = quantity.dimension.value_or(Dimension{});
                 for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
-                    for (const std::string& word : *part) reader.quantity_words.insert(normalize_word(word));
+                    for (const std::string& word : *part) {
+                        reader.quantity_words.insert(normalize_word(word));
+                        add_dimension(reader.word_dimensions[normalize_word(word)], dimension);
+                    }
                 reader.quantity_words.insert(quantity.whole_symbol);
+                add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
             }
     }
     add_synonyms(reader.vocabulary, reader.quantity_words);
+    add_word_dimension_readings(reader);
     reader.dimensions = model_dimensions(model, reader.vocabulary);
     return reader;
 }

@@ -19,6 +19,9 @@ struct ReaderModel {
     // The head words of every input's and output's meaning, the words of its "of ..." tail and
     // its symbol, with synonyms: the words that can name what a stated value is.
     WordSet quantity_words;
+    // The dimensions of the quantities each of those words names, with those the vocabulary
+    // reads as one of them.
+    std::unordered_map<std::string, std::vector<Dimension>> word_dimensions;
     // The dimensions of every input, output and relation symbol, and those the vocabulary reads
     // as one of them (a mass where a weight is wanted, per mass where per weight).
     std::vector<Dimension> dimensions;
