@@ -13,7 +13,7 @@ struct Standing {
 // The best score of the best cell's value on another input. A value already placed on its own
 // input, and an input already given its value, no longer compete. An input that another value
 // fits better than it fits this one's input is no rival for this value when this value fits its
-// own better: the two tell their inputs apart in opposite ways ("wing zorb 4, tail zorb 3").
+// own better: the two tell their inputs apart in opposite ways ("upper zorb 4, lower zorb 3").
 float row_rival(const ScoreTable& scores, const Standing& standing, size_t best_row, size_t best_column) {
     const auto taken_elsewhere = [&](size_t c) {
         if (scores[best_row][best_column] <= scores[best_row][c]) return false;

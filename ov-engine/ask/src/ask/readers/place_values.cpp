@@ -106,7 +106,7 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // input's; a verb ("rolls 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
-// "flying at a constant 300 m" for a capability at constant zorb: a word of the capability's
+// "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
 // name that none of its quantities has says the scene, not another quantity.
 bool says_the_scene(const ReaderState& state, const std::string& word) {
     const std::vector<std::string>& name = state.words.name;
@@ -116,7 +116,7 @@ bool says_the_scene(const ReaderState& state, const std::string& word) {
            std::none_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
 }
 
-// "burns 250 kg/s": a word of no input of this capability whose quantities are all of other
+// "soaks 250 kg/s": a word of no input of this capability whose quantities are all of other
 // dimensions than the value's unit does not name the value (a verb that is also a noun of the model).
 bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
     if (!number.unit || number.pure) return false;

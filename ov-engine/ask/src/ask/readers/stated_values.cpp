@@ -107,7 +107,7 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
     return found;
 }
 
-// "h_ac 0.25", "St/S .15", "deps 0.35", "an Isp of 280 s": an input's symbol of two or more
+// "h_ac 0.25", "St/S .15", "deps 0.35", "a Qz of 280 s": an input's symbol of two or more
 // characters written right before a number, or before "of" and a number, names it as "=" would;
 // a word such as "at" that is also a symbol does not.
 void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
@@ -214,8 +214,8 @@ std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& 
     return found;
 }
 
-// "M = 20 kg/kmol" where the one input whose symbol begins with "M" takes a value of that unit
-// (Mw): a symbol written short names that input when the unit written says it is the one
+// "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit
+// (Qd): a symbol written short names that input when the unit written says it is the one
 // meant; none when the value has no unit of a dimension or more than one input fits.
 std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, const Token& word, size_t value) {
     const auto none = state.procedure.inputs.end();
