@@ -24,8 +24,8 @@ float row_rival(const ScoreTable& scores, const Standing& standing, size_t best_
     };
     float rival = 0.0f;
     for (size_t c = 0; c < standing.column_free.size(); ++c)
-        if (c != best_column && standing.column_free[c] && !taken_elsewhere(c))
-            rival = std::max(rival, scores[best_row][c]);
+        if (c != best_column && standing.column_free[c] && scores[best_row][c] > rival && !taken_elsewhere(c))
+            rival = scores[best_row][c];
     return rival;
 }
 
