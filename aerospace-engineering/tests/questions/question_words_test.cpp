@@ -290,7 +290,7 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 // Values listed per stage fill the list inputs in stage order, with their units read in the unit
 // the input names (a stage's initial mass is its mass at ignition, its final mass at burnout); a count of stages fills
 // the count input; an orbit written as perigee x apogee fills the two altitudes, and orbits "between" one altitude
-// "and" another are the two ends.
+// "and" another are the two ends; so are the chamber and exit pressures of an expansion "from" one "to" another.
 TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     const struct {
         const char* question;
@@ -320,6 +320,9 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
          "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
         {"nodal regression rate of a 400 by 1,000 km orbit inclined at 60 deg, in deg/day", "aero_j2_nodal_regression",
          R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
+        // An expansion "from" one pressure "to" another starts in the chamber and ends at the exit.
+        {"exhaust velocity of an ideal expansion from 7 MPa to 70 kPa, Tc 3200 K, Mw 22 g/mol, gamma 1.2",
+         "aero_ideal_exhaust_velocity", R"({"Tc":"3200 K","Mw":"22 g/mol","gamma":1.2,"pc":"7 MPa","pe":"70 kPa"})"},
         {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
          "altitude 200000 km: total delta-v?",
          "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},
