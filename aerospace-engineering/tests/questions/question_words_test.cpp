@@ -93,6 +93,10 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "dv_hohmann",
          {"'hohmann' read as hb = h2"}},
         {"escape velocity from Earth's surface", "aero_escape_speed", "v_esc", {"'surface' read as h = 0 m"}},
+        {"jet endurance with L/D 16, TSFC 0.7 1/hr, initial weight 60,000 lbf and final weight 45,000 lbf",
+         "aero_breguet_endurance_jet",
+         "E",
+         {"0.7 1/hr read as a fuel weight per thrust of 1.98278152523e-05 kg/(N*s)"}},
         {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000 ft"}},
         {"payload fraction of three identical stages, each with Isp 320 s and a structural ratio of 0.09, for a "
          "delta-v of 8.5 km/s",
@@ -347,7 +351,7 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 // Values listed per stage fill the list inputs in stage order, with their units read in the unit
 // the input names (a stage's initial mass is its mass at ignition, its final mass at burnout); a count of stages fills
 // the count input; an orbit written as perigee x apogee fills the two altitudes, and orbits "between" one altitude
-// "and" another are the two ends.
+// "and" another are the two ends; so are the chamber and exit pressures of an expansion "from" one "to" another.
 TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     const struct {
         const char* question;
@@ -375,6 +379,11 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
          R"({"Isp":[290.0,320.0,450.0],"m0":[400000.0,100000.0,20000.0],"mf":[150000.0,40000.0,8000.0]})"},
         {"nodal regression rate of a 400 km x 1,000 km orbit inclined at 60 deg, in deg/day",
          "aero_j2_nodal_regression", R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
+        {"nodal regression rate of a 400 by 1,000 km orbit inclined at 60 deg, in deg/day", "aero_j2_nodal_regression",
+         R"({"hp":"400 km","i":"60 deg","ha":"1000 km"})"},
+        // An expansion "from" one pressure "to" another starts in the chamber and ends at the exit.
+        {"exhaust velocity of an ideal expansion from 7 MPa to 70 kPa, Tc 3200 K, Mw 22 g/mol, gamma 1.2",
+         "aero_ideal_exhaust_velocity", R"({"Tc":"3200 K","Mw":"22 g/mol","gamma":1.2,"pc":"7 MPa","pe":"70 kPa"})"},
         {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
          "altitude 200000 km: total delta-v?",
          "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},

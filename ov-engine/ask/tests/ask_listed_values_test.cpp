@@ -141,6 +141,7 @@ TEST_F(AskListedValues, ValuesWrittenAsAProductFillTwoInputsInOrder) {
         {"test_panel", "a 3 m x 2 m panel, thickness ratio 0.1", R"({"l":"3 m","b":"2 m","t":0.1})", {}, 0},
         {"test_panel", "a 300 × 200 cm panel, thickness ratio 0.1", R"({"l":"300 cm","b":"200 cm","t":0.1})", {}, 0},
         {"test_panel", "a 3 m x 2 kg panel, thickness ratio 0.1", R"({"t":0.1})", {"l", "b"}, 2},
+        {"test_panel", "a 3 by 2 m panel, thickness ratio 0.1", R"({"l":"3 m","b":"2 m","t":0.1})", {}, 0},
         {"test_bins", "cargo of 600 kg x 2 kg in two bins", R"({"n":2,"m":"600 kg"})", {}, 1},
     };
     for (const ListedCase& c : cases) {

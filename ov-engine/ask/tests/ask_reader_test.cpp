@@ -271,6 +271,11 @@ TEST(AskReaderWords, AssignmentNeedsAMargin) {
     EXPECT_EQ(assign_values({{0.0f, 2.4f}, {1.66f, 1.66f}}, 1.5f).pairs, (Pairs{{0, 1}, {1, 0}}));
     EXPECT_EQ(assign_values({{0.0f, 2.4f}, {1.0f, 1.66f}}, 1.5f).pairs, Pairs{});
     EXPECT_EQ(assign_values({}, 1.5f).pairs, Pairs{});
+    // Two values that each fit their own input better, in opposite ways, take them though the
+    // words they share leave no margin; equal fits, or the same preference, leave both free.
+    EXPECT_EQ(assign_values({{3.0f, 2.5f}, {2.5f, 3.0f}}, 1.5f).pairs, (Pairs{{0, 0}, {1, 1}}));
+    EXPECT_EQ(assign_values({{3.0f, 3.0f}, {3.0f, 3.0f}}, 1.5f).pairs, Pairs{});
+    EXPECT_EQ(assign_values({{3.0f, 2.5f}, {3.0f, 2.5f}}, 1.5f).pairs, Pairs{});
 }
 
 TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {

@@ -72,6 +72,25 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                 {"symbol": "k", "kind": "ratio", "meaning": "steepness factor"}],
      "outputs": [{"symbol": "R", "kind": "length", "meaning": "slide range", "expr": {"s": "dh"}},
                  {"symbol": "time", "kind": "ratio", "meaning": "time spent", "expr": {"s": "k"}}]},
+    {"key": "test_tier", "name": "Tier balance", "method": "b = kw", "primary": "b",
+     "topic": "shelving", "keywords": ["tier"],
+     "inputs": [{"symbol": "kw", "kind": "ratio", "meaning": "upper shelf sag slope (per rad)"},
+                {"symbol": "kt", "kind": "ratio", "meaning": "lower shelf sag slope (per rad)"},
+                {"symbol": "Ar", "kind": "ratio", "meaning": "lower shelf area / upper shelf area"},
+                {"symbol": "eta_l", "kind": "ratio", "meaning": "lower shelf grip (load ratio, default 1)",
+                 "required": false}],
+     "outputs": [{"symbol": "b", "kind": "ratio", "meaning": "balance", "expr": {"s": "kw"}}]},
+    {"key": "test_hold", "name": "Hold time at constant depth", "method": "t = d", "primary": "t",
+     "topic": "diving", "keywords": ["hold"],
+     "inputs": [{"symbol": "d", "kind": "length", "meaning": "hold depth"},
+                {"symbol": "q", "kind": "speed", "meaning": "sink speed"},
+                {"symbol": "f", "kind": "ratio", "meaning": "fin area ratio"},
+                {"symbol": "s", "kind": "ratio", "meaning": "salt ratio (default 1.03, sea)", "required": false}],
+     "outputs": [{"symbol": "t", "kind": "ratio", "meaning": "hold time", "expr": {"s": "d"}}]},
+    {"key": "test_coil", "name": "Coil stretch", "method": "x = kc", "primary": "x",
+     "topic": "springs", "keywords": ["coil"],
+     "inputs": [{"symbol": "kc", "kind": "pressure", "meaning": "coil constant pressure"}],
+     "outputs": [{"symbol": "x", "kind": "pressure", "meaning": "stretch", "expr": {"s": "kc"}}]},
     {"key": "test_loop", "name": "Loop drift", "method": "d = lo", "primary": "d",
      "topic": "loops", "keywords": ["loop"],
      "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
@@ -182,7 +201,75 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
          R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
         {"test_fold", "M = 2.5 over a ramp, theta 10 deg", R"({"M1":2.5,"theta":"10 deg"})", {}},
+        // A symbol written short names the one input it begins whose unit the value is written in.
+        {"test_spigot",
+         "T = 300 K, pc = 2 MPa, pa = 1 atm, gamma 1.2",
+         R"({"pc":"2 MPa","pa":"1 atm","Tc":"300 K","gamma":1.2})",
+         {}},
+        {"test_spigot", "p = 2 MPa, gamma 1.2", R"({"gamma":1.2})", {"pc", "pa"}},
+        // A symbol of two characters or more before "of" names the value after it.
+        {"test_spigot",
+         "a pc of 2 MPa, gamma of 1.2, ambient 1 atm and an At of 3 inches",
+         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
+         {}},
         {"test_fold", "M1 = 2 in water, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
+    };
+    expect_cases(cases);
+}
+
+// Values of twin inputs told apart by one word each go to them; a meaning written as one
+// quantity over another is named by "ratio"; a value written per radian is one whose meaning
+// says so.
+TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
+    const StatedCase cases[] = {
+        {"test_tier",
+         "upper shelf sag slope 4.8, lower shelf sag slope 4.2, lower-to-upper shelf area ratio 0.2",
+         R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
+         {}},
+        {"test_tier",
+         "upper shelf sag slope 4.8 /rad, lower shelf sag slope 4.2 /rad, shelf area ratio 0.2",
+         R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
+         {}},
+        {"test_tier",
+         "upper sag slope 4.8, lower sag slope 4.2, area ratio 0.2, grip 0.3 per rad",
+         R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
+         {}},
+    };
+    expect_cases(cases);
+}
+
+// A word of the capability's name before a value says its scene, where no quantity of the
+// capability has the word; a word of another capability's quantity names that quantity. The
+// words of an input's default do not name it.
+TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
+    const StatedCase cases[] = {
+        {"test_hold",
+         "hold time when diving at a constant 30 m, sinking at 2 m/s, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
+        // The words of a default name no input: "sea" is where the default holds.
+        {"test_hold",
+         "hold time in the sea with area ratio 4, depth 30 m, sinking at 2 m/s",
+         R"({"d":"30 m","q":"2 m/s","f":4.0})",
+         {}},
+        {"test_spigot",
+         "exit pressure with a constant 2 MPa, ambient 1 atm, gamma 1.2",
+         R"({"pa":"1 atm","gamma":1.2})",
+         {"pc"}},
+    };
+    expect_cases(cases);
+}
+
+// A word of another capability's quantity before a value names it only where such a quantity
+// takes a value of that unit: "drains 2 m/s" names no draining quantity, "stream 2 m/s" names
+// the stream's speed.
+TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
+    const StatedCase cases[] = {
+        {"test_hold",
+         "hold time at 30 m when the diver drains 2 m/s, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
+        {"test_hold", "hold time at 30 m, fin area ratio 2, stream 2 m/s", R"({"d":"30 m","f":2.0})", {"q"}},
     };
     expect_cases(cases);
 }

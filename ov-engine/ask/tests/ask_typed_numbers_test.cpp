@@ -53,6 +53,9 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"1 hour and 30 minutes", "90 minutes"},
         {"2 min 30 s soak", "150 s soak"},
         {"1.5e3 m", "1500 m"},
+        {"a 2π slope", "a 6.283185307179586 slope"},
+        {"a 2pi slope", "a 6.283185307179586 slope"},
+        {"a 2 pi slope", "a 2 pi slope"},
         {"450 MBRISK at", "450 mph brisk pace at"},
         {"280 MSTEADY", "280 mph steady pace"},
         {"240 m/s BRISK", "240 m / s brisk pace"},
@@ -102,6 +105,33 @@ TEST(AskTypedNumbers, SpaceBetweenUnitsInParenthesesIsAProduct) {
     }
     const std::optional<UnitRun> product = read_unit_after_number(tokenize("287 J/(kg K)"), 0);
     EXPECT_EQ(product->unit.dim, parse_unit("m^2/(s^2*K)")->dim);
+}
+
+// A unit may begin with a 1 that a "/" touches ("0.65 1/h"), its tokens the unit's; a product
+// after the one "/" of a unit is all of its denominator ("J/kg*K"), as people write it.
+TEST(AskTypedNumbers, PerTimeAndAProductAfterTheSlash) {
+    struct Case {
+        const char* question;
+        const char* unit;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"0.65 1/h", "1/h", 3},
+        {"0.7 1/hr, 3 m", "1/hr", 3},
+        {"330 J/kg*K", "J/(kg*K)", 5},
+        {"330 J/kg·K", "J/(kg*K)", 5},
+        {"2 N*m/s", "N*m/s", 5},
+        {"6 J/(kg*K)", "J/(kg*K)", 7},
+        {"3 1 /h", "", 0},
+        {"0.5 lb/lbf/hr", "lb/lbf/hr", 5},
+    };
+    for (const Case& c : cases) {
+        const std::optional<UnitRun> run = read_unit_after_number(tokenize(c.question), 0);
+        EXPECT_EQ(run ? run->text : "", c.unit) << c.question;
+        EXPECT_EQ(run ? run->count : 0, c.count) << c.question;
+    }
+    EXPECT_EQ(read_unit_after_number(tokenize("330 J/kg*K"), 0)->unit.dim, parse_unit("J/(kg*K)")->dim);
+    EXPECT_EQ(read_unit_after_number(tokenize("0.65 1/h"), 0)->unit.dim, parse_unit("1/s")->dim);
 }
 
 // A hyphen touching both the number and a unit word joins them ("a 60-tonne load"); a hyphen

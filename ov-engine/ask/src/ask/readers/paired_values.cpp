@@ -5,8 +5,8 @@
 namespace ov {
 namespace {
 
-// "x", or "×" as the tokens write it.
-bool writes_times(const Token& token) { return token.lower == "x" || is_symbol(token, "*"); }
+// "x", "by", or "×" as the tokens write it.
+bool writes_times(const Token& token) { return token.lower == "x" || token.lower == "by" || is_symbol(token, "*"); }
 
 // The free number inputs that take a value of this unit by their kind as written (not read as
 // another quantity), in declared order.

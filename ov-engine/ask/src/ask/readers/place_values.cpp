@@ -106,6 +106,28 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // input's; a verb ("rolls 3000 km") names no quantity. The asked
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
+// "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
+// name that none of its quantities has says the scene, not another quantity.
+bool says_the_scene(const ReaderState& state, const std::string& word) {
+    const std::vector<std::string>& name = state.words.name;
+    if (std::find(name.begin(), name.end(), word) == name.end()) return false;
+    const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
+    return std::none_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) &&
+           std::none_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
+}
+
+// "soaks 250 kg/s": a word of no input of this capability whose quantities are all of other
+// dimensions than the value's unit does not name the value (a verb that is also a noun of the model).
+bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
+    if (!number.unit || number.pure) return false;
+    if (std::any_of(state.words.inputs.begin(), state.words.inputs.end(),
+                    [&](const QuantityWords& input) { return input.words.contains(word); }))
+        return false;
+    const auto found = state.reader.word_dimensions.find(word);
+    if (found == state.reader.word_dimensions.end()) return false;
+    return std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) == found->second.end();
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
     const size_t p = number.position;
@@ -115,7 +137,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
-           !measures_noun_after(state, number, input_words, word);
+           !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
+           !names_no_quantity_of_unit(state, number, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {

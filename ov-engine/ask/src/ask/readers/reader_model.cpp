@@ -1,6 +1,7 @@
 #include "ask/readers/reader_model.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ask/search/model_cache.h"
 #include "ask/search/words.h"
@@ -38,20 +39,31 @@ void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& u
     if (const auto parsed = parse_unit(unit)) add_dimension(dimensions, parsed->dim);
 }
 
+// Whether `dimension` is the quantity `to` times or per one of the model's quantities (or itself):
+// a quantity made with it.
+bool made_with(const Dimension& dimension, const Dimension& to, std::span<const Dimension> declared) {
+    const auto is_declared = [&](const std::optional<Dimension>& part) {
+        return part &&
+               (is_dimensionless(*part) || std::find(declared.begin(), declared.end(), *part) != declared.end());
+    };
+    return is_declared(dimension_div(dimension, to)) || is_declared(dimension_div(to, dimension));
+}
+
 // A value read as another quantity ("1100 kg" as a weight) may be stated in the dimension it is
 // read from, and so may every quantity made with it (a feed flow per mass where one per weight is
-// taken): each dimension times from/to of each rule.
+// taken): each such dimension times from/to of each rule.
 void add_read_as_dimensions(const ModelVocabulary& vocabulary, std::vector<Dimension>& dimensions) {
-    const size_t declared = dimensions.size();
+    const std::vector<Dimension> declared = dimensions;
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
         const auto from = parse_unit(rule.from);
         const auto to = parse_unit(rule.to);
         if (!from || !to) continue;
         const std::optional<Dimension> ratio = dimension_div(from->dim, to->dim);
         if (!ratio) continue;
-        for (size_t k = 0; k < declared; ++k)
-            if (const std::optional<Dimension> written = dimension_mul(dimensions[k], *ratio))
-                add_dimension(dimensions, *written);
+        for (const Dimension& dimension : declared)
+            if (made_with(dimension, to->dim, declared))
+                if (const std::optional<Dimension> written = dimension_mul(dimension, *ratio))
+                    add_dimension(dimensions, *written);
     }
 }
 
@@ -73,6 +85,24 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
     return dimensions;
 }
 
+// Each quantity word's dimensions also as its synonyms, and the dimensions a rule of the
+// vocabulary reads as one of them ("weight 60 t").
+void add_word_dimension_readings(ReaderModel& reader) {
+    auto& dimensions = reader.word_dimensions;
+    for (const auto& [model_word, written] : reader.vocabulary.synonyms)
+        if (const auto found = dimensions.find(model_word); found != dimensions.end()) {
+            const std::vector<Dimension> of_model_word = found->second;
+            for (const Dimension& dimension : of_model_word) add_dimension(dimensions[written], dimension);
+        }
+    for (const ValueReadAs& rule : reader.vocabulary.values_read_as) {
+        const auto from = parse_unit(rule.from);
+        const auto to = parse_unit(rule.to);
+        if (!from || !to) continue;
+        for (auto& [word, of_word] : dimensions)
+            if (std::find(of_word.begin(), of_word.end(), to->dim) != of_word.end()) add_dimension(of_word, from->dim);
+    }
+}
+
 ReaderModel build_reader_model(const ModelPack& model) {
     ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}};
     for (const ProcedureSpec& procedure : model.procedures) {
@@ -84,10 +114,15 @@ ReaderModel build_reader_model(const ModelPack& model) {
             for (const QuantityWords& quantity : *quantities) {
                 const PhraseWords phrase =
                     phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
+                const Dimension dimension = quantity.dimension.value_or(Dimension{});
                 for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
-                    for (const std::string& word : *part) reader.quantity_words.insert(normalize_word(word));
+                    for (const std::string& word : *part) {
+                        reader.quantity_words.insert(normalize_word(word));
+                        add_dimension(reader.word_dimensions[normalize_word(word)], dimension);
+                    }
                 reader.quantity_words.insert(quantity.whole_symbol);
                 add_joined_names(quantity.head, reader.joined_names);
+                add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
             }
     }
     std::erase_if(reader.joined_names, [&](const auto& joined) {
@@ -95,6 +130,7 @@ ReaderModel build_reader_model(const ModelPack& model) {
                            [&](const auto& capability) { return capability.second.known.contains(joined.first); });
     });
     add_synonyms(reader.vocabulary, reader.quantity_words);
+    add_word_dimension_readings(reader);
     reader.dimensions = model_dimensions(model, reader.vocabulary);
     return reader;
 }

@@ -23,6 +23,9 @@ struct ReaderModel {
     // Two adjacent head words of a quantity's meaning written as one, when no text of the model
     // writes them so.
     JoinedNames joined_names;
+    // The dimensions of the quantities each of those words names, with those the vocabulary
+    // reads as one of them.
+    std::unordered_map<std::string, std::vector<Dimension>> word_dimensions;
     // The dimensions of every input, output and relation symbol, and those the vocabulary reads
     // as one of them (a mass where a weight is wanted, per mass where per weight).
     std::vector<Dimension> dimensions;

@@ -107,17 +107,19 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
     return found;
 }
 
-// "h_ac 0.25", "St/S .15", "deps 0.35": an input's symbol of two or more characters written
-// right before a number names it as "=" would; a word such as "at" that is also a symbol does not.
+// "h_ac 0.25", "St/S .15", "deps 0.35", "a Qz of 280 s": an input's symbol of two or more
+// characters written right before a number, or before "of" and a number, names it as "=" would;
+// a word such as "at" that is also a symbol does not.
 void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     const std::span<const Token> tokens = state.tokens;
+    const size_t value_at = tokens[at + 1].lower == "of" && at + 2 < tokens.size() ? at + 2 : at + 1;
     if (character_count(input.symbol) < 2 || is_stop_word(tokens[at].lower) ||
-        tokens[at + 1].kind != TokenKind::Number || state.used[at + 1] || state.is_placed(input))
+        tokens[value_at].kind != TokenKind::Number || state.used[value_at] || state.is_placed(input))
         return;
-    std::optional<InputValue> value = named_value(state, input, at + 1, false);
+    std::optional<InputValue> value = named_value(state, input, value_at, false);
     if (!value) return;
     state.placed.insert_or_assign(input.symbol, std::move(*value));
-    flag(state, at, 2);
+    flag(state, at, value_at - at + 1);
 }
 
 // Whether a written name is the name of a derivative's variable: itself, its Greek letter, or a
@@ -140,6 +142,12 @@ bool writes_derivative(const std::string& ratio, const InputSpec& input) {
     if (end == std::string::npos) return false;
     return writes_variable(ratio.substr(1, slash - 1), meaning.substr(open + 2, close - open - 2)) &&
            writes_variable(ratio.substr(slash + 2), meaning.substr(close + 4, end - close - 4));
+}
+
+// Whether the symbol, in lower case, begins with the written word and is longer.
+bool starts_with_lower(const std::string& symbol, const std::string& word) {
+    const std::string lower = lower_case(symbol);
+    return lower.size() > word.size() && lower.starts_with(word);
 }
 
 // Whether a rule of reading one quantity as another holds in this capability.
@@ -206,6 +214,25 @@ std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& 
     return found;
 }
 
+// "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit
+// (Qd): a symbol written short names that input when the unit written says it is the one
+// meant; none when the value has no unit of a dimension or more than one input fits.
+std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, const Token& word, size_t value) {
+    const auto none = state.procedure.inputs.end();
+    if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return none;
+    const std::optional<UnitRun> unit = read_unit_after_number(state.tokens, value);
+    if (!unit || is_dimensionless(unit->unit.dim)) return none;
+    auto found = none;
+    for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
+        const Dimension* wanted = state.kind_dimension(*input);
+        if (!starts_with_lower(input->symbol, word.lower) || wanted == nullptr || !unit_for_dimension(*unit, *wanted))
+            continue;
+        if (found != none) return none;
+        found = input;
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
@@ -233,10 +260,12 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
     if (!unit || is_dimensionless(unit->unit.dim)) return true;
-    // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad".
+    // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad";
+    // a value so written is one whose meaning says it is per radian.
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
-    if (unit->unit.factor == 1.0 && (unit->unit.dim == radian || unit->unit.dim == per_radian)) return true;
     const std::string meaning = lower_case(input.meaning);
+    if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
+    if (unit->unit.factor == 1.0 && unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
     return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
                        [&](const auto& counting) {
                            return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
@@ -295,11 +324,14 @@ void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
         const bool said = tokens[i + 1].text == "=" || tokens[i + 1].text == ":";
-        if (tokens[i].kind != TokenKind::Word || (!said && tokens[i + 1].kind != TokenKind::Number) ||
+        const bool of_value = tokens[i + 1].lower == "of" && i + 2 < tokens.size();
+        if (tokens[i].kind != TokenKind::Word || (!said && !of_value && tokens[i + 1].kind != TokenKind::Number) ||
             (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
             continue;
         auto input = input_written(state.procedure, tokens[i]);
         if (said && input == state.procedure.inputs.end()) input = input_named_elsewhere(state, tokens[i]);
+        if (said && input == state.procedure.inputs.end() && i + 2 < tokens.size())
+            input = input_of_unit(state, tokens[i], i + 2);
         if (!said) {
             if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
             continue;
@@ -441,6 +473,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         if (!unit && !percent && (names_result(state, p) || names_a_type(tokens, p))) continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});
+        p += span;  // a number inside the unit ("1/h") is the unit's
     }
     return numbers;
 }

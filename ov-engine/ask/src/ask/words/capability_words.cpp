@@ -32,6 +32,30 @@ std::vector<Token> without_explanations(std::span<const Token> meaning) {
     return kept;
 }
 
+// "zorb area / blip area": an input's meaning written as one quantity over another is a ratio,
+// and the word names the input.
+bool written_as_quotient(std::span<const Token> meaning) {
+    for (size_t k = 1; k + 1 < meaning.size(); ++k)
+        if (is_symbol(meaning[k], "/") && meaning[k].space_before && meaning[k - 1].kind == TokenKind::Word &&
+            meaning[k + 1].kind == TokenKind::Word)
+            return true;
+    return false;
+}
+
+// "zorb factor (default 1.4, blip)": the words in brackets from "default" on tell the value
+// taken when none is given, not what the quantity is; the meaning without them.
+std::vector<Token> without_default(std::span<const Token> meaning) {
+    std::vector<Token> kept;
+    bool open = false, skipping = false;
+    for (const Token& token : meaning) {
+        if (is_symbol(token, "(")) open = true;
+        if (is_symbol(token, ")")) open = skipping = false;
+        if (open && token.lower == "default") skipping = true;
+        if (!skipping) kept.push_back(token);
+    }
+    return kept;
+}
+
 QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
@@ -40,7 +64,7 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
-    quantity.words = symbol_and_meaning_words(vocabulary, symbol, quantity.meaning);
+    quantity.words = symbol_and_meaning_words(vocabulary, symbol, without_default(quantity.meaning));
     quantity.name_words = symbol_and_meaning_words(vocabulary, symbol, without_explanations(quantity.meaning));
     quantity.words_and_symbol = quantity.words;
     quantity.words_and_symbol.insert(quantity.whole_symbol);
@@ -166,6 +190,7 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     CapabilityWords capability;
     for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
+        if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");
         add_read_as_words(capability.inputs.back(), input, procedure, vocabulary);
     }
     for (const OutputSpec& output : procedure.outputs)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,6 +134,15 @@ std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     return std::nullopt;
 }
 
+// "2π", "2pi": a number with π touching it is their product.
+std::optional<Rewrite> times_pi(std::span<const Token> tokens, size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i + 1].space_before) return std::nullopt;
+    const Token& after = tokens[i + 1];
+    if (after.lower != "π" && after.lower != "pi") return std::nullopt;
+    const double value = tokens[i].value * std::numbers::pi;
+    return Rewrite{{number_token(shortest_text(value), value, tokens[i].space_before)}, i + 2};
+}
+
 // "23 h 56 min", "1 hour and 30 minutes", "2 min 30 s": each part a number with a time unit
 // smaller than the one before; the sum is kept in the last part's unit, written as there.
 std::optional<Rewrite> compound_duration(std::span<const Token> tokens, size_t i) {
@@ -251,6 +261,7 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const Model
             rewrite = comma_grouped(tokens, i);
             if (!rewrite) rewrite = space_grouped(tokens, i);
             if (!rewrite) rewrite = ratio(tokens, i);
+            if (!rewrite) rewrite = times_pi(tokens, i);
             if (!rewrite) rewrite = compound_duration(tokens, i);
             if (!rewrite) rewrite = qualified_unit(tokens, i, vocabulary);
         } else {

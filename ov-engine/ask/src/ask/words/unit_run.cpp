@@ -35,6 +35,20 @@ std::optional<Unit> unit_of(std::string_view text) {
     return std::move(*unit);
 }
 
+// "J/kg*K", "J/kg·K": a product written after the one "/" of a unit is all of its denominator,
+// as people write it; the unit as written when it has no such product or has parentheses.
+std::string denominator_grouped(const std::string& run) {
+    const size_t slash = run.find('/');
+    if (slash == std::string::npos || run.find('/', slash + 1) != std::string::npos ||
+        run.find('(') != std::string::npos)
+        return run;
+    const std::string denominator = run.substr(slash + 1);
+    const bool product = denominator.find('*') != std::string::npos || denominator.find("·") != std::string::npos ||
+                         denominator.find("⋅") != std::string::npos;
+    if (!product) return run;
+    return run.substr(0, slash + 1) + "(" + denominator + ")";
+}
+
 }  // namespace
 
 // A spelled-out name, a power written as a last digit ("m2", "ft3"), else as written.
@@ -78,9 +92,14 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
             if (!product && !spaced_per && !after_spaced_per) break;
             if (product) run += "*";
         }
-        // "5.7 /rad": a unit may begin with "/" when a unit touches it.
+        // "5.7 /rad": a unit may begin with "/" when a unit touches it; "0.6 1/h": or with a 1
+        // that a "/" touches, a unit per time.
         const bool per = k == 1 && token.text == "/" && index + 2 < tokens.size() && !tokens[index + 2].space_before;
-        const bool taken = token.kind == TokenKind::Word || (token.kind == TokenKind::Number && k >= 2) ||
+        const bool reciprocal = k == 1 && token.kind == TokenKind::Number && token.text == "1" &&
+                                index + 2 < tokens.size() && tokens[index + 2].text == "/" &&
+                                !tokens[index + 2].space_before;
+        const bool taken = token.kind == TokenKind::Word ||
+                           (token.kind == TokenKind::Number && (k >= 2 || reciprocal)) ||
                            (token.kind == TokenKind::Symbol && is_unit_symbol(token.text) &&
                             (k >= 2 || token.text == "%" || token.text == "°" || per));
         if (!taken) break;
@@ -89,7 +108,8 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
         if (token.text == ")") --depth;
         run += token.kind == TokenKind::Word ? unit_spelling(token) : token.text;
         if (ends_incomplete(run)) continue;
-        if (std::optional<Unit> unit = unit_of(run)) best = UnitRun{run, k, std::move(*unit)};
+        const std::string grouped = denominator_grouped(run);
+        if (std::optional<Unit> unit = unit_of(grouped)) best = UnitRun{grouped, k, std::move(*unit)};
     }
     return best;
 }
