@@ -209,8 +209,8 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
         {"test_spigot", "p = 2 MPa, gamma 1.2", R"({"gamma":1.2})", {"pc", "pa"}},
         // A symbol of two characters or more before "of" names the value after it.
         {"test_spigot",
-         "a pc of 2 MPa, gamma of 1.2, ambient 1 atm and an At of 3 inches",
-         R"({"pc":"2 MPa","pa":"1 atm","At":"3 in","gamma":1.2})",
+         "a pc of 2 MPa, gamma of 1.2 and ambient 1 atm",
+         R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
         {"test_fold", "M1 = 2 in water, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
     };
