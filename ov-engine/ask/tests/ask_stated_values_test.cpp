@@ -262,7 +262,7 @@ TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
 
 // A word of another capability's quantity before a value names it only where such a quantity
 // takes a value of that unit: "drains 2 m/s" names no draining quantity, "stream 2 m/s" names
-// the stream's speed.
+// the stream's speed, and so does "2 m/s of stream" after any word.
 TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
     const StatedCase cases[] = {
         {"test_hold",
@@ -270,6 +270,10 @@ TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
          R"({"d":"30 m","q":"2 m/s","f":2.0})",
          {}},
         {"test_hold", "hold time at 30 m, fin area ratio 2, stream 2 m/s", R"({"d":"30 m","f":2.0})", {"q"}},
+        {"test_hold",
+         "hold time at 30 m when the diver drains 2 m/s of stream, fin area ratio 2",
+         R"({"d":"30 m","f":2.0})",
+         {"q"}},
     };
     expect_cases(cases);
 }

@@ -128,8 +128,20 @@ bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& num
     return std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) == found->second.end();
 }
 
+// "drains 2 m/s of stream": a value with a unit followed by "of" and a word of another quantity
+// of the model measures that quantity, whatever the word before it.
+bool measures_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+    const size_t of = number.position + number.span + 1;
+    if (!number.unit || number.pure || of + 1 >= state.tokens.size() || state.tokens[of].lower != "of" ||
+        state.tokens[of + 1].kind != TokenKind::Word)
+        return false;
+    const std::string word = normalize_word(plain_word(state.tokens[of + 1]));
+    return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
+    if (measures_other_noun(state, number, input_words)) return true;
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
