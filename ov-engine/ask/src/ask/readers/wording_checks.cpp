@@ -71,7 +71,7 @@ public:
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
         by_symbol_ = asked.by_symbol;
-        formula_ = written_formula(tokens_, procedure_);
+        formula_ = written_formula(tokens_, procedure_, words_);
         // A question that gives every input and asks for nothing but the capability itself
         // ("plain fold at Zeta 2.5") asks for its main result.
         // The words after it may still name one of its outputs ("Vp as an equivalent pace").

@@ -34,9 +34,9 @@ bool same_run(std::span<const Token> question, size_t at, std::span<const Token>
 }  // namespace
 
 std::optional<WrittenFormula> written_formula(std::span<const Token> tokens, const ProcedureSpec& procedure,
-                                              size_t from) {
+                                              const CapabilityWords& capability, size_t from) {
     for (const OutputSpec& output : procedure.outputs) {
-        const std::vector<Token> meaning = tokenize(output.meaning);
+        const std::vector<Token>& meaning = capability.of(output).meaning;
         for (size_t k = 0; k < meaning.size(); ++k) {
             const size_t end = formula_end(meaning, k);
             if (end - k < SHORTEST_FORMULA) continue;

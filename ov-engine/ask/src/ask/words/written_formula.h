@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ask/search/token.h"
+#include "ask/words/capability_words.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
@@ -21,6 +22,6 @@ struct WrittenFormula {
 // The first formula of an output's meaning that the question writes from `from` on, token for
 // token in lower case.
 std::optional<WrittenFormula> written_formula(std::span<const Token> tokens, const ProcedureSpec& procedure,
-                                              size_t from = 0);
+                                              const CapabilityWords& capability, size_t from = 0);
 
 }  // namespace ov
