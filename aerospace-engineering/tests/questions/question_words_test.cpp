@@ -517,13 +517,16 @@ TEST(QuestionWords, HowSteepAsksForAnAngle) {
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_max_climb_angle_jet");
 }
 
-// The wave angle at the maximum deflection answers no question that does not say the maximum:
-// the plain wave angle lacks its deflection.
+// The wave angle or downstream Mach number at the maximum deflection answers no question that does
+// not say the maximum: the plain wave angle lacks its deflection, and so does the plain downstream
+// Mach number where the question does not say "deflection" either.
 TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
     const ov::JsonValue answer = ask("oblique shock wave angle at Mach 2.5?");
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_oblique_shock");
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["theta"])");
+    EXPECT_EQ(text_at(ask("Oblique shock at Mach 2.2: what is the downstream Mach number?"), {"outcome"}),
+              "NEEDS_INPUT");
 }
 
 }  // namespace

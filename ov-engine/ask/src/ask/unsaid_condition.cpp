@@ -53,9 +53,12 @@ std::optional<std::string> unsaid_condition(const QuantityWords& output, const W
     return words.front();
 }
 
-// A reading held back only by inputs the question does not give.
+// A reading held back only by inputs the question does not give, and perhaps by a word that
+// would tell it from a sibling capability: the question names its quantity all the same.
 bool lacks_only_inputs(const Reading& reading) {
-    return !reading.needs.empty() && reading.unread == 0 && reading.doubts.empty();
+    return !reading.needs.empty() && reading.unread == 0 &&
+           std::all_of(reading.doubts.begin(), reading.doubts.end(),
+                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnsaidSibling; });
 }
 
 }  // namespace
