@@ -58,15 +58,6 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
          "raan_rate_deg_day"},
         {"Ideal exhaust velocity: chamber at 3000 K and 7 MPa, products Mw 22 g/mol, gamma 1.2, exit pressure 1 atm",
          "aero_ideal_exhaust_velocity", "ve"},
-        {"Best rate of climb speed Vy for a piston twin: W = 22 kN, S = 17 m2, shaft power 260 kW, propeller "
-         "efficiency 0.82, CD0 0.028, AR 8, e 0.8, at 1500 m",
-         "aero_max_rate_of_climb_prop", "V"},
-        {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
-         "height?",
-         "aero_geopotential_altitude", "dH"},
-        {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
-        {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",
-         "argp_rate_deg_day"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

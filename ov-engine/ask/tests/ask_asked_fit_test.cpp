@@ -7,6 +7,7 @@
 #include "ask/condition_fit.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/question_words.h"
+#include "ask_pack_reading.h"
 #include "ask_test_pack.h"
 
 namespace ov {
@@ -47,12 +48,6 @@ constexpr const char* ASKED_FIT_PACK = R"pack({
   "version": "1"
 })pack";
 
-std::string join_doubts(const Reading& reading) {
-    std::string text;
-    for (const std::string& doubt : doubt_texts(reading.doubts)) text += (text.empty() ? "" : "; ") + doubt;
-    return text;
-}
-
 // The rule on readings as the readers leave them: a complete reading whose result the asked
 // words fit less than another's is in doubt, naming the word it lacks; readings whose results the
 // words fit alike, or an incomplete rival, leave it be.
@@ -63,7 +58,7 @@ TEST(AskAskedFit, AReadingWhoseResultFitsLessIsInDoubt) {
         doubt_outputs_fitting_less(model, *reader, read_question_words(tokenize(question), reader->vocabulary),
                                    readings);
         std::vector<std::string> texts;
-        for (const Reading& reading : readings) texts.push_back(join_doubts(reading));
+        for (const Reading& reading : readings) texts.push_back(testing::joined_doubts(reading));
         return texts;
     };
     const Reading steepest{.capability = "test_steepest_zoom", .target = "a_max"};
@@ -87,7 +82,7 @@ TEST(AskAskedFit, AModifierSaidOnlyOfANamedConditionIsNotSaidOfTheResult) {
         doubt_modifiers_of_a_named_condition(model, *reader,
                                              read_question_words(tokenize(question), reader->vocabulary), readings);
         std::vector<std::string> texts;
-        for (const Reading& reading : readings) texts.push_back(join_doubts(reading));
+        for (const Reading& reading : readings) texts.push_back(testing::joined_doubts(reading));
         return texts;
     };
     const Reading steepest{.capability = "test_steepest_zoom", .target = "a_max"};

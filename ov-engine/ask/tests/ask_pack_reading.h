@@ -1,5 +1,6 @@
 // A fixture pack with its search index, a question read against one of its capabilities as the
-// pipeline reads it (typed numbers joined, the model's phrases read), and a reading's inputs as JSON.
+// pipeline reads it (typed numbers joined, the model's phrases read), and a reading's inputs and
+// doubts as text.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/search/search_index.h"
+#include "ask/types/doubt.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
 #include "ask_test_pack.h"
@@ -23,6 +25,13 @@ inline std::string inputs_json(const Reading& reading) {
     JsonValue inputs = JsonValue::object();
     for (const auto& [symbol, value] : reading.inputs) inputs.add_member(symbol, form_value_to_json(value));
     return write_json(inputs);
+}
+
+// A reading's doubts as the answer's message writes them, joined by "; ".
+inline std::string joined_doubts(const Reading& reading) {
+    std::string text;
+    for (const std::string& doubt : doubt_texts(reading.doubts)) text += (text.empty() ? "" : "; ") + doubt;
+    return text;
 }
 
 class PackReading {

@@ -6,6 +6,7 @@
 #include "ask/readers/reader_model.h"
 #include "ask/unsaid_condition.h"
 #include "ask/words/question_words.h"
+#include "ask_pack_reading.h"
 #include "ask_test_pack.h"
 
 namespace ov {
@@ -42,12 +43,6 @@ constexpr const char* UNSAID_CONDITION_PACK = R"pack({
   "version": "1"
 })pack";
 
-std::string join_doubts(const Reading& reading) {
-    std::string text;
-    for (const std::string& doubt : doubt_texts(reading.doubts)) text += (text.empty() ? "" : "; ") + doubt;
-    return text;
-}
-
 // A complete reading whose result holds at a condition the question does not say gives way to
 // the best-ranked plain reading of the same quantity that lacks an input: the question is short of a value.
 // Said conditions, a complete rival, one in doubt, one ranked below, or one naming a word the
@@ -82,7 +77,7 @@ TEST(AskUnsaidCondition, AResultAtAnUnsaidConditionGivesWayToAPlainReadingShortO
         std::vector<Reading> readings{rival_first ? c.rival : at_peak, rival_first ? at_peak : c.rival};
         doubt_unsaid_conditions(model, *reader, read_question_words(tokenize(c.question), reader->vocabulary),
                                 readings);
-        EXPECT_EQ(join_doubts(readings[rival_first ? 1 : 0]), c.doubt) << c.question;
+        EXPECT_EQ(testing::joined_doubts(readings[rival_first ? 1 : 0]), c.doubt) << c.question;
     }
 }
 
