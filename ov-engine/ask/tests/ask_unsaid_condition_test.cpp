@@ -45,8 +45,9 @@ constexpr const char* UNSAID_CONDITION_PACK = R"pack({
 
 // A complete reading whose result holds at a condition the question does not say gives way to
 // the best-ranked plain reading of the same quantity that lacks an input: the question is short of a value.
-// Said conditions, a complete rival, one in doubt, one ranked below, or one naming a word the
-// question does not say leave it be.
+// A rival short only of a word that tells it from a sibling still counts. Said conditions, a
+// complete rival, one in another doubt, one ranked below, or one naming a word the question does
+// not say leave it be.
 TEST(AskUnsaidCondition, AResultAtAnUnsaidConditionGivesWayToAPlainReadingShortOfAnInput) {
     const ModelPack model = testing::load_fixture_pack(UNSAID_CONDITION_PACK);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model);
@@ -58,6 +59,9 @@ TEST(AskUnsaidCondition, AResultAtAnUnsaidConditionGivesWayToAPlainReadingShortO
     doubted_rival.doubts = {{DoubtKind::NoResultNamed}};
     Reading ranked_below = lacking;
     ranked_below.score = 4.0f;
+    // Short of a word that would tell it from a sibling, it still names the quantity plainly.
+    Reading untold_rival = lacking;
+    untold_rival.doubts = {{DoubtKind::UnsaidSibling, {"pushed", "Peak push of a glorp"}}};
     const std::string unsaid = "the result is the 'peak' one, which the question does not say";
     const struct {
         const char* question;
@@ -68,6 +72,7 @@ TEST(AskUnsaidCondition, AResultAtAnUnsaidConditionGivesWayToAPlainReadingShortO
         {"glorp zoom angle at the peak for a 4 kg glorp?", lacking, ""},
         {"glorp zoom angle for a 4 kg glorp?", complete_rival, ""},
         {"glorp zoom angle for a 4 kg glorp?", doubted_rival, ""},
+        {"glorp zoom angle for a 4 kg glorp?", untold_rival, unsaid},
         {"glorp zoom angle for a 4 kg glorp?", ranked_below, ""},
         {"zoom angle for 4 kg?", lacking, ""},  // the rival's 'glorp' is not said
     };
