@@ -65,7 +65,7 @@ const std::vector<GroupShape>& group_shapes() {
          {{"written", Field::Word},
           {"unit", Field::Text, false},
           {"after_unit_of", Field::Text, false},
-          {"words", Field::Text}}},
+          {"words", Field::Text, false}}},
         {"counting_units", {{"unit", Field::Text}, {"meaning", Field::Text}}},
         {"number_codes",
          {{"word", Field::Word},

@@ -317,6 +317,12 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
          "(another fluid than air: 'submarine')"},
         {"How long will a 28 V, 40 Ah battery keep a satellite running through eclipse if it draws 300 W?",
          "(another field: 'battery')"},
+        {"stagnation temperature of steam at 150 m/s with a static temperature of 450 K",
+         "(another fluid than air: 'steam')"},
+        {"power of a probe heater on a 28 volt bus drawing 4 amps", "(electrical power: 'heater')"},
+        {"wind chill for a runner at 5 °C in a 30 km/h breeze", "(a temperature as the body feels it: 'chill')"},
+        {"stagnation-point heating in W/cm^2 of a capsule at 7 km/s and 50 km",
+         "(a result of a quantity this model has none of: 'W/cm^2')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -330,6 +336,17 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
                     "H = 11.1 km, rho0 = 0.02 kg/m^3"),
                 {"outcome"}),
         "SOLVED");
+}
+
+// "nm" after a distance is the nautical mile pilots write, however the number is grouped.
+TEST(QuestionWords, NmIsTheNauticalMile) {
+    for (const char* question : {"weight at the end of a 1,200 nm cruise at 430 KTAS, TSFC 0.65 lb/(lbf*h), L/D 14, "
+                                 "starting at 90,000 lbf",
+                                 "end-of-cruise weight for 800 NM at 250 m/s, c 1.8e-5 kg/(N s), L/D 15, W0 400 kN"}) {
+        const ov::JsonValue answer = ask(question);
+        ASSERT_EQ(text_at(answer, {"outcome"}), "SOLVED") << question << ": " << text_at(answer, {"message"});
+        EXPECT_TRUE(text_at(answer, {"inputs", "R"}).ends_with(" nmi")) << question;
+    }
 }
 
 // The answer's headline is the asked output, in the unit the question asks for.

@@ -294,10 +294,13 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
 
 // Without an intent word, the sentence or clause that closes the question names the result.
 TEST_F(AskReader, TheClosingSentenceNamesTheResult) {
-    for (const char* question : {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
-                                 "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?",
-                                 // A closing clause that opens with a stop word states a condition.
-                                 "kinetic energy for m 3 kg and v 4 m/s, at rest frame?"}) {
+    for (const char* question :
+         {"A 3 kg mass moves at 4 m/s. Kinetic energy?", "m 3 kg, v 4 m/s - kinetic energy?",
+          "m 3 kg, v 4 m/s -- kinetic energy?", "Moving mass: m 3 kg, v 4 m/s, kinetic energy?",
+          // An arrow closes the givens.
+          "speed 4 m/s with mass 3 kg -> kinetic energy?", "speed 4 m/s with mass 3 kg → kinetic energy?",
+          // A closing clause that opens with a stop word states a condition.
+          "kinetic energy for m 3 kg and v 4 m/s, at rest frame?"}) {
         const Reading reading = read("demo_kinetic_energy", question);
         EXPECT_EQ(reading.target, std::optional<std::string>("E")) << question;
         EXPECT_TRUE(reading.doubts.empty()) << question << " " << ::testing::PrintToString(doubt_texts(reading.doubts));

@@ -17,7 +17,8 @@ const ModelVocabulary& pace_words() {
     static const ModelVocabulary vocabulary = read_model_vocabulary(parse_json(R"({"qualified_units": [
         {"written": "mbrisk", "unit": "mph", "words": "brisk pace"},
         {"written": "msteady", "unit": "mph", "words": "steady pace"},
-        {"written": "brisk", "after_unit_of": "m/s", "words": "brisk pace"}]})")
+        {"written": "brisk", "after_unit_of": "m/s", "words": "brisk pace"},
+        {"written": "zm", "unit": "km"}]})")
                                                                         .value());
     return vocabulary;
 }
@@ -61,6 +62,8 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"240 m/s BRISK", "240 m / s brisk pace"},
         {"240 m BRISK", "240 m BRISK"},
         {"the BRISK is 240 m/s", "the BRISK is 240 m / s"},
+        {"1,450 MBRISK", "1450 mph brisk pace"},
+        {"a 1,200 zm leg", "a 1200 km leg"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Soak 300, 350, 450 s", "Soak 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},

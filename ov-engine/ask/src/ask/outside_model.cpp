@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
@@ -63,6 +64,11 @@ std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const R
             });
             return Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
         }
+    // A result asked in a unit that no quantity of the model takes ("... in W/cm^2") is read by none.
+    if (const std::optional<UnitRun> unit = asked_unit(tokens); unit && !takes_unit(reader, *unit)) {
+        readings.clear();
+        return Doubt{DoubtKind::OutsideModel, {"a result of a quantity this model has none of", unit->text}};
+    }
     if (std::optional<std::string> value = value_of_other_dimension(reader, tokens)) {
         std::erase_if(readings, [](const Reading& reading) { return !reading.complete(); });
         return Doubt{DoubtKind::OutsideModel, {"a value of a quantity this model has none of", std::move(*value)}};

@@ -14,7 +14,7 @@ namespace ov {
 
 // A question that says a word outside the model (another fluid than water, another place,
 // another field), or states a value of a dimension no quantity of the model has (a second
-// moment of area in m^4, a conductivity in W/(m K)), is read by no capability that assumes the
+// moment of area in m^4, a conductivity in W/(m K)) or asks for one, is read by no capability that assumes the
 // model's own: its readings are dropped, so that no capability is offered as what it "looks
 // like". Only a complete reading that takes what the word changes as a stated input stays ("in
 // syrup" with its density given). The word or value and why come back as the note of the

@@ -84,8 +84,13 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         if (!is_dash(tokens[at].text)) return false;
         return tokens[at].space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
     };
+    // An arrow closes them too: "... 4000 m -> mach number?".
+    const auto arrow = [&](size_t at) {
+        return tokens[at].text == "→" || (tokens[at].text == ">" && at > start && !tokens[at].space_before &&
+                                          (tokens[at - 1].text == "-" || tokens[at - 1].text == "="));
+    };
     const auto separates = [&](size_t at) {
-        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
+        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at) || arrow(at)));
     };
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&

@@ -32,7 +32,8 @@ const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, 
 }
 
 // A unit written with its quantity's qualifier ("Mfoo" of foo speed in mph) standing alone,
-// with no number before or after it, names the quantity in that unit: "<words> in <unit>".
+// with no number before or after it, names the quantity in that unit: "<words> in <unit>"; a
+// unit the vocabulary only spells otherwise ("nm") names that unit.
 std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, size_t at,
                                                 const ModelVocabulary& vocabulary) {
     const Token& token = tokens[at];
@@ -42,7 +43,8 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
     };
     if ((at > 0 && numeric(at - 1)) || numeric(at + 1)) return std::nullopt;
     for (const QualifiedUnit& unit : vocabulary.qualified_units)
-        if (!unit.unit.empty() && unit.written == token.lower) return unit.words + " in " + unit.unit;
+        if (!unit.unit.empty() && unit.written == token.lower)
+            return unit.words.empty() ? unit.unit : unit.words + " in " + unit.unit;
     return std::nullopt;
 }
 

@@ -229,6 +229,34 @@ std::pair<std::string, std::string> qualifier_and_noun(const QualifiedUnit& qual
     return {qualified.words.substr(0, blank), qualified.words.substr(blank + 1)};
 }
 
+// The tokens with each rewrite that `rewrite_at` finds at a position in place of what it spans.
+template <typename RewriteAt>
+std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at) {
+    std::vector<Token> joined;
+    joined.reserve(tokens.size());
+    for (size_t i = 0; i < tokens.size();) {
+        const std::optional<Rewrite> rewrite = rewrite_at(tokens, i);
+        if (!rewrite) {
+            joined.push_back(tokens[i++]);
+            continue;
+        }
+        joined.insert(joined.end(), rewrite->tokens.begin(), rewrite->tokens.end());
+        i = rewrite->next;
+    }
+    return joined;
+}
+
+// A number written in groups or as a product, joined into one.
+std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
+    if (tokens[i].kind != TokenKind::Number) return std::nullopt;
+    std::optional<Rewrite> rewrite = comma_grouped(tokens, i);
+    if (!rewrite) rewrite = space_grouped(tokens, i);
+    if (!rewrite) rewrite = ratio(tokens, i);
+    if (!rewrite) rewrite = times_pi(tokens, i);
+    if (!rewrite) rewrite = compound_duration(tokens, i);
+    return rewrite;
+}
+
 }  // namespace
 
 std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,
@@ -252,29 +280,14 @@ bool takes_qualified(std::string_view meaning, const std::string& words, const M
                         });
 }
 
+// Numbers are joined first, so that a qualified unit follows the whole number ("1,200 zm").
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
-    std::vector<Token> joined;
-    joined.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size();) {
-        std::optional<Rewrite> rewrite;
-        if (tokens[i].kind == TokenKind::Number) {
-            rewrite = comma_grouped(tokens, i);
-            if (!rewrite) rewrite = space_grouped(tokens, i);
-            if (!rewrite) rewrite = ratio(tokens, i);
-            if (!rewrite) rewrite = times_pi(tokens, i);
-            if (!rewrite) rewrite = compound_duration(tokens, i);
-            if (!rewrite) rewrite = qualified_unit(tokens, i, vocabulary);
-        } else {
-            rewrite = qualified_unit_before(tokens, i, vocabulary);
-        }
-        if (!rewrite) {
-            joined.push_back(tokens[i++]);
-            continue;
-        }
-        joined.insert(joined.end(), rewrite->tokens.begin(), rewrite->tokens.end());
-        i = rewrite->next;
-    }
-    return without_restated_values(joined);
+    const std::vector<Token> numbers = rewritten(tokens, grouped_number);
+    const std::vector<Token> qualified = rewritten(numbers, [&](std::span<const Token> all, size_t i) {
+        return all[i].kind == TokenKind::Number ? qualified_unit(all, i, vocabulary)
+                                                : qualified_unit_before(all, i, vocabulary);
+    });
+    return without_restated_values(qualified);
 }
 
 }  // namespace ov
