@@ -84,7 +84,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         if (!is_dash(tokens[at].text)) return false;
         return tokens[at].space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
     };
-    // An arrow closes them too: "... 4000 m -> mach number?".
+    // An arrow closes them too: "... 4 m/s -> kinetic energy?".
     const auto arrow = [&](size_t at) {
         return tokens[at].text == "→" || (tokens[at].text == ">" && at > start && !tokens[at].space_before &&
                                           (tokens[at - 1].text == "-" || tokens[at - 1].text == "="));
