@@ -60,7 +60,7 @@ bool part_of_previous_value(const ReaderState& state, size_t w) {
     size_t number = w;
     while (number > 0 && w - number < LONGEST_VALUE && state.tokens[number].kind != TokenKind::Number) --number;
     if (state.tokens[number].kind != TokenKind::Number) return false;
-    const std::optional<UnitRun> unit = read_unit_after_number(state.tokens, number);
+    const std::optional<UnitRun>& unit = state.unit_after(number);
     const size_t end = number + (unit ? unit->count : 0);
     return w <= end || (w <= end + 2 && qualifier_at(state.tokens, end + 1, state.reader.vocabulary));
 }

@@ -58,6 +58,8 @@ struct ReaderState {
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
     const Dimension* kind_dimension(const InputSpec& input) const;
+    // The unit written after the number token at `number`, read once for the question.
+    const std::optional<UnitRun>& unit_after(size_t number) const { return question.units_after[number]; }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);

@@ -38,7 +38,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             return std::nullopt;
         case TokenKind::Number: {
             if (!is_number_type(input.type)) return std::nullopt;
-            const std::optional<UnitRun> unit = read_unit_after_number(tokens, value);
+            const std::optional<UnitRun>& unit = state.unit_after(value);
             if (state.dimensioned(input)) {
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
@@ -220,7 +220,7 @@ std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& 
 std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, const Token& word, size_t value) {
     const auto none = state.procedure.inputs.end();
     if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return none;
-    const std::optional<UnitRun> unit = read_unit_after_number(state.tokens, value);
+    const std::optional<UnitRun>& unit = state.unit_after(value);
     if (!unit || is_dimensionless(unit->unit.dim)) return none;
     auto found = none;
     for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
@@ -447,13 +447,14 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
 
 // "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
 // written once with its unit after the last takes that unit; it spans no tokens of its own.
-std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
+std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
     if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
         return std::nullopt;
     const std::string& opening = tokens[position - 1].lower;
     const std::string& joining = tokens[position + 1].lower;
     if (!(opening == "from" && joining == "to") && !(opening == "between" && joining == "and")) return std::nullopt;
-    std::optional<UnitRun> unit = read_unit_after_number(tokens, position + 2);
+    std::optional<UnitRun> unit = state.unit_after(position + 2);
     if (unit) unit->count = 0;
     return unit;
 }
@@ -466,8 +467,8 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
         if (p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") continue;
-        std::optional<UnitRun> unit = read_unit_after_number(tokens, p);
-        if (!unit) unit = unit_of_range_end(tokens, p);
+        std::optional<UnitRun> unit = state.unit_after(p);
+        if (!unit) unit = unit_of_range_end(state, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!unit && !percent && (names_result(state, p) || names_a_type(tokens, p))) continue;

@@ -25,7 +25,8 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     QuestionWords question;
     question.tokens = tokens;
     question.vocabulary = &vocabulary;
-    question.unit_flags = unit_tokens(tokens);
+    question.units_after = units_after_numbers(tokens);
+    question.unit_flags = unit_tokens(question.units_after);
     question.words = question_word_set(tokens, vocabulary);
     question.words_outside_units = words_outside_units(tokens, question.unit_flags, vocabulary);
     read_asked_phrase(question);

@@ -10,6 +10,7 @@
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
 
 namespace ov {
 
@@ -17,7 +18,9 @@ namespace ov {
 // each capability the reader tries starts from them.
 struct QuestionWords {
     std::span<const Token> tokens;
-    const ModelVocabulary* vocabulary;       // the model's words the question is read with
+    const ModelVocabulary* vocabulary;  // the model's words the question is read with
+    // Per token: the unit written after it when it is a number (read_unit_after_number), else none.
+    std::vector<std::optional<UnitRun>> units_after;
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units
