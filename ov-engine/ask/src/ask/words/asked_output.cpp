@@ -174,6 +174,7 @@ std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const To
 // ratio is not the inlet-to-outlet one.
 bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
                           const ModelVocabulary& vocabulary) {
+    if (asked.empty()) return false;  // nothing asked is joined, so no order to reverse
     const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
     return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
         const auto has = [&](const std::string& a, const std::string& b) {
