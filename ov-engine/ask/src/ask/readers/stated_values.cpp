@@ -164,9 +164,9 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
-        const auto from = parse_unit(rule.from);
+        const std::optional<Unit>& from = rule.from_unit;
         if (!from || !is_dimensionless(from->dim) || !holds_in(rule, state.procedure)) continue;
-        if (const auto to = parse_unit(rule.to); to && to->dim == wanted)
+        if (const std::optional<Unit>& to = rule.to_unit; to && to->dim == wanted)
             return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
     return std::nullopt;
@@ -247,8 +247,8 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
-        const auto from = parse_unit(rule.from);
-        const auto to = parse_unit(rule.to);
+        const std::optional<Unit>& from = rule.from_unit;
+        const std::optional<Unit>& to = rule.to_unit;
         if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || !holds_in(rule, state.procedure))
             continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.

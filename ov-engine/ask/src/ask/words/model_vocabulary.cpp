@@ -13,6 +13,12 @@ const std::vector<JsonValue>& items_of(const JsonValue& terms, std::string_view 
     return member != nullptr && member->is_array() ? member->items() : none;
 }
 
+std::optional<Unit> unit_of(const std::string& text) {
+    Expected<Unit, std::string> unit = parse_unit(text);
+    if (!unit) return std::nullopt;
+    return std::move(*unit);
+}
+
 std::string text_of(const JsonValue& entry, std::string_view name) {
     const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
     return member != nullptr && member->is_string() ? member->as_string() : std::string();
@@ -76,10 +82,13 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.ratio_names.emplace_back(text_of(entry, "meaning"), text_of(entry, "ratio"));
     for (const JsonValue& entry : items_of(terms, "end_words"))
         vocabulary.end_words.emplace(text_of(entry, "before"), texts_of(entry, "meaning"));
-    for (const JsonValue& entry : items_of(terms, "implied_inputs"))
+    for (const JsonValue& entry : items_of(terms, "implied_inputs")) {
         vocabulary.implied_inputs.push_back({phrase_pieces(text_of(entry, "phrase")), text_of(entry, "meaning"),
                                              text_of(entry, "unit"), text_of(entry, "value"), text_of(entry, "same_as"),
                                              text_of(entry, "unlike")});
+        ImpliedInput& rule = vocabulary.implied_inputs.back();
+        if (const std::optional<Unit> unit = unit_of(rule.unit)) rule.dimension = unit->dim;
+    }
     vocabulary.phrases = read_written_phrases(terms);
     for (const JsonValue& entry : items_of(terms, "values_read_as")) {
         const JsonValue* factor = entry.is_object() ? entry.find("factor") : nullptr;
@@ -87,6 +96,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
                                              factor != nullptr && factor->is_number() ? factor->number_value() : 1.0,
                                              text_of(entry, "as"), texts_of(entry, "capability_keywords"),
                                              texts_of(entry, "named_by")});
+        ValueReadAs& rule = vocabulary.values_read_as.back();
+        rule.from_unit = unit_of(rule.from);
+        rule.to_unit = unit_of(rule.to);
     }
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
         std::vector<std::string> words = texts_of(entry, "words");
