@@ -31,6 +31,8 @@ struct QuestionWords {
     std::vector<std::string> asked_words;    // those words normalised, generic ones left out
     WordSet asked_pieces;                    // the content words of the asked head words
     std::optional<std::string> asked_ratio;  // the ratio written in the asked phrase
+    // The pairs of words the model joins by "to" in the asked phrase ("inlet to outlet"), in order.
+    std::vector<std::pair<std::string, std::string>> asked_joined_pairs;
     // [first, end) of a unit that alone is the asked phrase ("how many kg/s"); empty when none.
     std::pair<size_t, size_t> unit_alone{0, 0};
 };
