@@ -2,6 +2,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -27,6 +28,7 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     question.vocabulary = &vocabulary;
     question.units_after = units_after_numbers(tokens);
     question.unit_flags = unit_tokens(question.units_after);
+    for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));
     question.words = question_word_set(tokens, vocabulary);
     question.words_outside_units = words_outside_units(tokens, question.unit_flags, vocabulary);
     read_asked_phrase(question);

@@ -21,6 +21,8 @@ struct QuestionWords {
     const ModelVocabulary* vocabulary;  // the model's words the question is read with
     // Per token: the unit written after it when it is a number (read_unit_after_number), else none.
     std::vector<std::optional<UnitRun>> units_after;
+    // Per token: the words of a qualified unit written there (qualifier_at).
+    std::vector<std::optional<std::string>> qualified_units;
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units
