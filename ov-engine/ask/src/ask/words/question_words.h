@@ -35,6 +35,7 @@ struct QuestionWords {
     std::optional<std::string> asked_ratio;  // the ratio written in the asked phrase
     // The pairs of words the model joins by "to" in the asked phrase ("inlet to outlet"), in order.
     std::vector<std::pair<std::string, std::string>> asked_joined_pairs;
+    std::optional<UnitRun> unit_asked;  // asked_unit: the unit the result is asked in ("in kg")
     // [first, end) of a unit that alone is the asked phrase ("how many kg/s"); empty when none.
     std::pair<size_t, size_t> unit_alone{0, 0};
 };
