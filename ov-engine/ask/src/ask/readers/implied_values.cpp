@@ -19,12 +19,11 @@ struct Matching {
 
 Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
     Matching matching;
-    const auto unit = parse_unit(rule.unit);
-    if (!unit) return matching;
+    if (!rule.dimension) return matching;
     for (const InputSpec& input : state.procedure.inputs) {
         // A kind the model does not list is a pure number, as a rule of unit "1" says.
         const Dimension* dimension = state.kind_dimension(input);
-        if ((dimension != nullptr ? *dimension : Dimension{}) != unit->dim ||
+        if ((dimension != nullptr ? *dimension : Dimension{}) != *rule.dimension ||
             lower_case(input.meaning).find(rule.meaning) == std::string::npos)
             continue;
         matching.all.push_back(&input);

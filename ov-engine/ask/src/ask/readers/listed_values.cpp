@@ -81,7 +81,7 @@ void mark_item_labels(ReaderState& state, const std::string& noun) {
         const Token& label = tokens[p + 1];
         if (tokens[p].kind != TokenKind::Word || normalize_word(tokens[p].lower) != noun ||
             label.kind != TokenKind::Number || state.used[p + 1] || label.value < 1.0 ||
-            label.value != std::trunc(label.value) || read_unit_after_number(tokens, p + 1))
+            label.value != std::trunc(label.value) || state.unit_after(p + 1))
             continue;
         state.used[p + 1] = true;
     }
@@ -129,7 +129,7 @@ bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
 std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     const std::span<const Token> tokens = state.tokens;
     std::vector<size_t> run{start};
-    std::vector<std::optional<UnitRun>> units{read_unit_after_number(tokens, start)};
+    std::vector<std::optional<UnitRun>> units{state.unit_after(start)};
     for (size_t end = start + (units.back() ? units.back()->count : 0);;) {
         size_t j = end + 1;
         const bool separated = j < tokens.size() && separates_items(tokens[j]);
@@ -139,7 +139,7 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
         if (!(separated || closing) || j >= tokens.size() || tokens[j].kind != TokenKind::Number || state.used[j])
             break;
         run.push_back(j);
-        units.push_back(read_unit_after_number(tokens, j));
+        units.push_back(state.unit_after(j));
         end = j + (units.back() ? units.back()->count : 0);
         if (!closing) continue;
         // "1, 2 and 3, 4": a number after the closing one leaves the run unclear.
@@ -154,11 +154,11 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
 
 ListValue run_list(ReaderState& state, const std::vector<size_t>& run) {
     const std::span<const Token> tokens = state.tokens;
-    const std::optional<UnitRun> last = read_unit_after_number(tokens, run.back());
+    const std::optional<UnitRun>& last = state.unit_after(run.back());
     ListValue list{run.front(), JsonValue::array(), std::nullopt};
     if (last) list.dimension = last->unit.dim;
     for (const size_t k : run) {
-        const std::optional<UnitRun> own = read_unit_after_number(tokens, k);
+        const std::optional<UnitRun>& own = state.unit_after(k);
         const size_t span = own ? own->count : 0;
         std::fill(state.used.begin() + static_cast<std::ptrdiff_t>(k),
                   state.used.begin() + static_cast<std::ptrdiff_t>(std::min(k + span + 1, tokens.size())), true);

@@ -40,13 +40,13 @@ void place_pairs(ReaderState& state) {
     if (std::none_of(tokens.begin(), tokens.end(), writes_times)) return;
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
-        const std::optional<UnitRun> own = read_unit_after_number(tokens, p);
+        const std::optional<UnitRun>& own = state.unit_after(p);
         const size_t times = p + 1 + (own ? own->count : 0);
         const size_t second = times + 1;
         if (second >= tokens.size() || !writes_times(tokens[times]) || tokens[second].kind != TokenKind::Number ||
             state.used[second])
             continue;
-        const std::optional<UnitRun> unit = read_unit_after_number(tokens, second);
+        const std::optional<UnitRun>& unit = state.unit_after(second);
         if (!unit || (own && (own->text != unit->text))) continue;
         place_pair(state, p, second, *unit);
     }

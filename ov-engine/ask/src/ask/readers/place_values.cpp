@@ -60,9 +60,9 @@ bool part_of_previous_value(const ReaderState& state, size_t w) {
     size_t number = w;
     while (number > 0 && w - number < LONGEST_VALUE && state.tokens[number].kind != TokenKind::Number) --number;
     if (state.tokens[number].kind != TokenKind::Number) return false;
-    const std::optional<UnitRun> unit = read_unit_after_number(state.tokens, number);
+    const std::optional<UnitRun>& unit = state.unit_after(number);
     const size_t end = number + (unit ? unit->count : 0);
-    return w <= end || (w <= end + 2 && qualifier_at(state.tokens, end + 1, state.reader.vocabulary));
+    return w <= end || (w <= end + 2 && state.qualified_unit_at(end + 1) != nullptr);
 }
 
 // Whether the asked quantity's head words, all of them, are written right before `p`.
@@ -156,8 +156,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     // A value the model's words qualify as one quantity is never the value of another.
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    if (const auto qualified = qualifier_at(state.tokens, number.position + number.span + 1, vocabulary);
-        qualified && !takes_qualified(input.meaning, *qualified, vocabulary))
+    if (const std::string* qualified = state.qualified_unit_at(number.position + number.span + 1);
+        qualified != nullptr && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
     if (state.dimensioned(input)) {
         if (!unit_for_input(state, number.unit, input, state.tokens[number.position].value)) return false;

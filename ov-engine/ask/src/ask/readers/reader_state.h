@@ -58,6 +58,14 @@ struct ReaderState {
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
     const Dimension* kind_dimension(const InputSpec& input) const;
+    // The unit written after the number token at `number`, read once for the question.
+    const std::optional<UnitRun>& unit_after(size_t number) const { return question.units_after[number]; }
+    // The words of a qualified unit written at `position` (qualifier_at), read once for the
+    // question; null when none.
+    const std::string* qualified_unit_at(size_t position) const {
+        const std::vector<std::optional<std::string>>& qualified = question.qualified_units;
+        return position < qualified.size() && qualified[position] ? &*qualified[position] : nullptr;
+    }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);

@@ -38,7 +38,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             return std::nullopt;
         case TokenKind::Number: {
             if (!is_number_type(input.type)) return std::nullopt;
-            const std::optional<UnitRun> unit = read_unit_after_number(tokens, value);
+            const std::optional<UnitRun>& unit = state.unit_after(value);
             if (state.dimensioned(input)) {
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
@@ -164,9 +164,9 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
-        const auto from = parse_unit(rule.from);
+        const std::optional<Unit>& from = rule.from_unit;
         if (!from || !is_dimensionless(from->dim) || !holds_in(rule, state.procedure)) continue;
-        if (const auto to = parse_unit(rule.to); to && to->dim == wanted)
+        if (const std::optional<Unit>& to = rule.to_unit; to && to->dim == wanted)
             return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
     return std::nullopt;
@@ -220,7 +220,7 @@ std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& 
 std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, const Token& word, size_t value) {
     const auto none = state.procedure.inputs.end();
     if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return none;
-    const std::optional<UnitRun> unit = read_unit_after_number(state.tokens, value);
+    const std::optional<UnitRun>& unit = state.unit_after(value);
     if (!unit || is_dimensionless(unit->unit.dim)) return none;
     auto found = none;
     for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
@@ -247,8 +247,8 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
-        const auto from = parse_unit(rule.from);
-        const auto to = parse_unit(rule.to);
+        const std::optional<Unit>& from = rule.from_unit;
+        const std::optional<Unit>& to = rule.to_unit;
         if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || !holds_in(rule, state.procedure))
             continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
@@ -447,13 +447,14 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
 
 // "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
 // written once with its unit after the last takes that unit; it spans no tokens of its own.
-std::optional<UnitRun> unit_of_range_end(std::span<const Token> tokens, size_t position) {
+std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
     if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
         return std::nullopt;
     const std::string& opening = tokens[position - 1].lower;
     const std::string& joining = tokens[position + 1].lower;
     if (!(opening == "from" && joining == "to") && !(opening == "between" && joining == "and")) return std::nullopt;
-    std::optional<UnitRun> unit = read_unit_after_number(tokens, position + 2);
+    std::optional<UnitRun> unit = state.unit_after(position + 2);
     if (unit) unit->count = 0;
     return unit;
 }
@@ -466,8 +467,8 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
         if (p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") continue;
-        std::optional<UnitRun> unit = read_unit_after_number(tokens, p);
-        if (!unit) unit = unit_of_range_end(tokens, p);
+        std::optional<UnitRun> unit = state.unit_after(p);
+        if (!unit) unit = unit_of_range_end(state, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!unit && !percent && (names_result(state, p) || names_a_type(tokens, p))) continue;

@@ -202,7 +202,7 @@ private:
     // measured in says another quantity is asked. A repeat in other units the unit itself chose
     // is asked; a pure number, or a kind the model does not list, takes any unit people count it in.
     void check_asked_unit() {
-        const std::optional<UnitRun> asked = asked_unit(tokens_);
+        const std::optional<UnitRun>& asked = state_.question.unit_asked;
         if (!asked) return;
         const ModelVocabulary& vocabulary = state_.reader.vocabulary;
         const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
@@ -582,7 +582,7 @@ private:
         // Only a word that names something elsewhere in the model tells of another result;
         // words the model does not weigh ("weighing", "two") and unit names do not, nor the
         // words of the unit asked for ("rad" of "in rad/s").
-        const std::optional<UnitRun> unit = asked_unit(tokens_);
+        const std::optional<UnitRun>& unit = state_.question.unit_asked;
         const std::string unit_text = unit ? lower_case(unit->text) : std::string();
         const auto names_asked_unit = [&](const std::string& piece) {
             return std::any_of(tokens_.begin(), tokens_.end(), [&](const Token& token) {

@@ -179,6 +179,7 @@ std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const To
 // ratio is not the inlet-to-outlet one.
 bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
                           const ModelVocabulary& vocabulary) {
+    if (asked.empty()) return false;  // nothing asked is joined, so no order to reverse
     const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
     return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
         const auto has = [&](const std::string& a, const std::string& b) {
@@ -427,6 +428,9 @@ void read_asked_phrase(QuestionWords& question) {
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     question.asked_ratio = asked_ratio(tokens, question.asked_range);
+    question.asked_joined_pairs = joined_pairs(
+        tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
+        *question.vocabulary);
     question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
     // The unit's words and "/" name no quantity.
     if (question.unit_alone.second > 0) {
@@ -727,14 +731,11 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (candidates.empty())
         for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
-    const auto [from, end] = question.asked_range;
-    const std::vector<std::pair<std::string, std::string>> asked_pairs =
-        joined_pairs(question.tokens.subspan(from, end - from), *question.vocabulary);
     size_t best = 0;
     std::vector<const OutputSpec*> holders;
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
-        if (reverses_asked_ratio(capability.of(*output), asked_pairs, *question.vocabulary)) continue;
+        if (reverses_asked_ratio(capability.of(*output), question.asked_joined_pairs, *question.vocabulary)) continue;
         const WordSet& words_of_output = capability.of(*output).words_and_symbol;
         // The head in any of the model's forms ("run-off" is the symbol "ro").
         if (std::none_of(heads.begin(), heads.end(),

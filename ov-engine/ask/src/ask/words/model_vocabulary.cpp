@@ -53,6 +53,35 @@ std::vector<std::string> phrase_pieces(std::string_view phrase) {
     return pieces;
 }
 
+std::optional<Unit> unit_of(const std::string& text) {
+    Expected<Unit, std::string> unit = parse_unit(text);
+    if (!unit) return std::nullopt;
+    return std::move(*unit);
+}
+
+ImpliedInput implied_input(const JsonValue& entry) {
+    ImpliedInput rule{phrase_pieces(text_of(entry, "phrase")),
+                      text_of(entry, "meaning"),
+                      text_of(entry, "unit"),
+                      text_of(entry, "value"),
+                      text_of(entry, "same_as"),
+                      text_of(entry, "unlike")};
+    if (const std::optional<Unit> unit = unit_of(rule.unit)) rule.dimension = unit->dim;
+    return rule;
+}
+
+ValueReadAs value_read_as(const JsonValue& entry) {
+    const JsonValue* written = entry.is_object() ? entry.find("factor") : nullptr;
+    const double factor = written != nullptr && written->is_number() ? written->number_value() : 1.0;
+    ValueReadAs rule{text_of(entry, "from"),     text_of(entry, "to"),
+                     text_of(entry, "meaning"),  factor,
+                     text_of(entry, "as"),       texts_of(entry, "capability_keywords"),
+                     texts_of(entry, "named_by")};
+    rule.from_unit = unit_of(rule.from);
+    rule.to_unit = unit_of(rule.to);
+    return rule;
+}
+
 }  // namespace
 
 ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
@@ -77,17 +106,10 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "end_words"))
         vocabulary.end_words.emplace(text_of(entry, "before"), texts_of(entry, "meaning"));
     for (const JsonValue& entry : items_of(terms, "implied_inputs"))
-        vocabulary.implied_inputs.push_back({phrase_pieces(text_of(entry, "phrase")), text_of(entry, "meaning"),
-                                             text_of(entry, "unit"), text_of(entry, "value"), text_of(entry, "same_as"),
-                                             text_of(entry, "unlike")});
+        vocabulary.implied_inputs.push_back(implied_input(entry));
     vocabulary.phrases = read_written_phrases(terms);
-    for (const JsonValue& entry : items_of(terms, "values_read_as")) {
-        const JsonValue* factor = entry.is_object() ? entry.find("factor") : nullptr;
-        vocabulary.values_read_as.push_back({text_of(entry, "from"), text_of(entry, "to"), text_of(entry, "meaning"),
-                                             factor != nullptr && factor->is_number() ? factor->number_value() : 1.0,
-                                             text_of(entry, "as"), texts_of(entry, "capability_keywords"),
-                                             texts_of(entry, "named_by")});
-    }
+    for (const JsonValue& entry : items_of(terms, "values_read_as"))
+        vocabulary.values_read_as.push_back(value_read_as(entry));
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
         std::vector<std::string> words = texts_of(entry, "words");
         vocabulary.outside.push_back(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 
 #include "ask/search/written_phrases.h"
 #include "base/lib/json_value.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 
@@ -21,6 +23,8 @@ struct ImpliedInput {
     std::string value;                // the value with its unit; empty: the phrase only says the input's default
     std::string same_as;              // or: the value stated for the input whose meaning says this word
     std::string unlike;               // words of an output's meaning the phrase never asks for
+    // The dimension of `unit`, read once with the vocabulary; none when it is no unit.
+    std::optional<Dimension> dimension{};
 };
 
 // A value of one dimension read where an input of another is wanted, when the input's meaning
@@ -36,6 +40,9 @@ struct ValueReadAs {
     std::string as;                                // what the value is read as ("a weight")
     std::vector<std::string> capability_keywords;  // empty: in any capability
     std::vector<std::string> named_by{};           // words that name the value so read, where the rule holds
+    // `from` and `to` read once with the vocabulary; none when it is no unit.
+    std::optional<Unit> from_unit{};
+    std::optional<Unit> to_unit{};
 };
 
 // Words that put a question outside the model ("honey": another fluid than water), unless the

@@ -2,6 +2,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -25,10 +26,13 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     QuestionWords question;
     question.tokens = tokens;
     question.vocabulary = &vocabulary;
-    question.unit_flags = unit_tokens(tokens);
+    question.units_after = units_after_numbers(tokens);
+    question.unit_flags = unit_tokens(question.units_after);
+    for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));
     question.words = question_word_set(tokens, vocabulary);
     question.words_outside_units = words_outside_units(tokens, question.unit_flags, vocabulary);
     read_asked_phrase(question);
+    question.unit_asked = asked_unit(tokens);
     for (const std::string& word : question.asked_phrase.head)
         for (std::string& piece : content_words(word)) question.asked_pieces.insert(std::move(piece));
     return question;

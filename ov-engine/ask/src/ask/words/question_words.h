@@ -10,6 +10,7 @@
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
 
 namespace ov {
 
@@ -17,7 +18,11 @@ namespace ov {
 // each capability the reader tries starts from them.
 struct QuestionWords {
     std::span<const Token> tokens;
-    const ModelVocabulary* vocabulary;       // the model's words the question is read with
+    const ModelVocabulary* vocabulary;  // the model's words the question is read with
+    // Per token: the unit written after it when it is a number (read_unit_after_number), else none.
+    std::vector<std::optional<UnitRun>> units_after;
+    // Per token: the words of a qualified unit written there (qualifier_at).
+    std::vector<std::optional<std::string>> qualified_units;
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units
@@ -28,6 +33,9 @@ struct QuestionWords {
     std::vector<std::string> asked_words;    // those words normalised, generic ones left out
     WordSet asked_pieces;                    // the content words of the asked head words
     std::optional<std::string> asked_ratio;  // the ratio written in the asked phrase
+    // The pairs of words the model joins by "to" in the asked phrase ("inlet to outlet"), in order.
+    std::vector<std::pair<std::string, std::string>> asked_joined_pairs;
+    std::optional<UnitRun> unit_asked;  // asked_unit: the unit the result is asked in ("in kg")
     // [first, end) of a unit that alone is the asked phrase ("how many kg/s"); empty when none.
     std::pair<size_t, size_t> unit_alone{0, 0};
 };

@@ -185,13 +185,18 @@ std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& w
     return std::nullopt;
 }
 
-std::vector<bool> unit_tokens(std::span<const Token> tokens) {
-    std::vector<bool> flags(tokens.size(), false);
-    for (size_t p = 0; p < tokens.size(); ++p) {
-        if (tokens[p].kind != TokenKind::Number) continue;
-        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, p))
+std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens) {
+    std::vector<std::optional<UnitRun>> units(tokens.size());
+    for (size_t p = 0; p < tokens.size(); ++p)
+        if (tokens[p].kind == TokenKind::Number) units[p] = read_unit_after_number(tokens, p);
+    return units;
+}
+
+std::vector<bool> unit_tokens(const std::vector<std::optional<UnitRun>>& units_after) {
+    std::vector<bool> flags(units_after.size(), false);
+    for (size_t p = 0; p < units_after.size(); ++p)
+        if (const std::optional<UnitRun>& unit = units_after[p])
             for (size_t k = p + 1; k <= p + unit->count; ++k) flags[k] = true;
-    }
     return flags;
 }
 

@@ -32,8 +32,11 @@ std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, siz
 // `wanted`, "F" and "C" as degrees for a temperature, "lb" as pound-force for a weight.
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted);
 
-// One flag per token: whether it belongs to a unit written after a number.
-std::vector<bool> unit_tokens(std::span<const Token> tokens);
+// One run per token: the unit written after it when it is a number, else none.
+std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens);
+
+// One flag per token: whether it belongs to a unit written after a number (see units_after_numbers).
+std::vector<bool> unit_tokens(const std::vector<std::optional<UnitRun>>& units_after);
 
 // A word of a unit as the engine spells it: "feet" gives "ft", "m2" gives "m^2".
 std::string unit_spelling(const Token& word);
