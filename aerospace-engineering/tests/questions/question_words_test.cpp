@@ -278,6 +278,43 @@ TEST(QuestionWords, AQualifierThatChangesNothingDoesNotVeto) {
     EXPECT_NE(text_at(ask("pressure altitude for a total pressure of 50 kPa"), {"outcome"}), "SOLVED");
 }
 
+// A word asking for an extreme ("maximum", "largest") before a noun the model has no extreme
+// of names that quantity at the stated conditions; where the model joins them ("maximum climb
+// angle", "minimum drag") the capability must hold that quantity. "coeff", "optimal" and
+// "precession" are the model's "coefficient", "optimum" and "drift".
+TEST(QuestionWords, AnExtremeTheModelDoesNotNameDoesNotVeto) {
+    const ReadCase cases[] = {
+        {"What is the maximum range of a turboprop of 20 tonnes at start, 17 tonnes at end, eta_p 0.82, power "
+         "specific fuel consumption 7.5e-8 kg/J and best L/D 16?",
+         "aero_breguet_range_prop",
+         "R",
+         {}},
+        {"jet with L/D 16 and TSFC 0.7 1/hr, starting weight 60,000 lbf, ending weight 45,000 lbf - max endurance in "
+         "hours?",
+         "aero_breguet_endurance_jet",
+         "E_h",
+         {}},
+        {"What is the largest wedge half-angle that still gives an attached oblique shock at Mach 3?",
+         "aero_max_deflection_angle",
+         "theta_max_deg",
+         {}},
+        {"lift coeff, 150 kts TAS at 8,000 ft, weight 3,000 lbf, wing area 180 ft^2",
+         "aero_level_flight_lift_coefficient",
+         "CL",
+         {}},
+        {"My satellite is at 800 km circular, i = 98.6 deg. What is the node precession rate caused by earth "
+         "oblateness?",
+         "aero_j2_nodal_regression",
+         "raan_rate_deg_day",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    // The model names a minimum drag: an induced drag is not it.
+    EXPECT_NE(text_at(ask("minimum drag of a 60 kN aircraft with a 30 m2 wing, AR 9, e 0.85, at 150 m/s and 5000 m"),
+                      {"outcome"}),
+              "SOLVED");
+}
+
 // A conversion asks for what it converts to; the geopotential altitude is the geopotential height.
 TEST(QuestionWords, AConversionAsksForWhatItConvertsTo) {
     const ReadCase cases[] = {

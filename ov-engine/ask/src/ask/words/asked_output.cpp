@@ -35,6 +35,8 @@ constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", 
 constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
                                                         "did", "will", "can", "could", "would", "should"};
 
+bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
+
 bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
 
 bool ends_sentence(const Token& token) {
@@ -52,6 +54,7 @@ bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::
 
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
     if (!output.head.empty() && heads.contains(normalize_word(output.head.back()))) return true;
+    if (heads.contains(output.whole_symbol)) return true;  // "zap-star" written for zap_star
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
@@ -87,9 +90,16 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at)));
     };
-    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result.
+    // "..., zap = ?": a name set equal to the question mark asks for what it names.
+    if (asks && last >= start + 2 && tokens[last - 1].text == "=") {
+        size_t named = last - 1;
+        while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
+        if (named < last - 1) return {named, last - 1};
+    }
+    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
+    // result; one that opens with a negation ("..., no wind?") leaves a condition out.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[k])))
+        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]))
         return {k, stop};
     // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
@@ -716,6 +726,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
 
     WordSet heads{*head};
     add_words_in_full(*question.vocabulary, heads);  // "temp" names a temperature
+    // A symbol written with hyphens for its "_" ("zap-star") names it as the symbol does.
+    if (head->find('-') != std::string::npos) {
+        std::string joined = *head;
+        std::replace(joined.begin(), joined.end(), '-', '_');
+        heads.insert(std::move(joined));
+    }
     std::vector<size_t> candidates;
     for (size_t k = 0; k < procedure.outputs.size(); ++k)
         if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);

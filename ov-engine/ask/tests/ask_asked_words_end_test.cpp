@@ -1,0 +1,83 @@
+// Where the asked words end and what they name: an auxiliary or a participle before "by" closes
+// the asked phrase, a name set equal to "?" asks, a closing clause that leaves something out asks
+// nothing, a symbol written with hyphens names its output, and a word asking for an extreme
+// vetoes only where the model has that extreme of the asked noun.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A glide whose drift length no quantity of the model is the maximum of, beside a drift whose
+// reach the model does have a maximum of.
+constexpr const char* WORDS_END_PACK = R"pack({
+  "kinds": {
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {"extremum_words": ["maximum"]},
+  "procedures": [
+    {"key": "test_glide", "name": "Glide of a zorb", "method": "r = k", "primary": "r",
+     "topic": "glides", "keywords": ["zorb glide"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "zorb factor"}],
+     "outputs": [{"symbol": "r", "kind": "length", "meaning": "glide reach", "expr": {"s": "k"}},
+                 {"symbol": "d", "kind": "length", "meaning": "drift length", "expr": {"s": "k"}},
+                 {"symbol": "z_star", "kind": "speed", "meaning": "characteristic zap", "expr": {"s": "k"}}]},
+    {"key": "test_drift", "name": "Drift of a blip", "method": "h = k", "primary": "h",
+     "topic": "drifts", "keywords": ["blip drift"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "blip factor"}],
+     "outputs": [{"symbol": "h", "kind": "length", "meaning": "maximum glide reach", "expr": {"s": "k"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "words_end_fixture",
+  "version": "1"
+})pack";
+
+class AskAskedWordsEnd : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskAskedWordsEnd() : PackReading(WORDS_END_PACK) {}
+};
+
+bool doubts_of_kind(const Reading& reading, DoubtKind kind) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(), [&](const Doubt& d) { return d.kind == kind; });
+}
+
+TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"zorb factor 2: what drift length did the glide give?", "d"},
+        {"what is the drift length caused by a zorb factor of 2?", "d"},
+        {"zorb factor 2, drift length = ?", "d"},
+        {"zorb factor 2: what's the z-star?", "z_star"},
+        // A closing clause that leaves something out asks nothing: the capability's main result.
+        {"Glide of a zorb, zorb factor 2, no wind?", "r"},
+        {"Glide of a zorb, zorb factor 2, wind?", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_glide", c.question).target, c.target);
+    }
+}
+
+TEST_F(AskAskedWordsEnd, AnExtremeVetoesOnlyWhereTheModelHasIt) {
+    const Reading unnamed = read("test_glide", "what is the maximum drift length for a zorb factor of 2?");
+    EXPECT_EQ(unnamed.target, "d");
+    EXPECT_FALSE(doubts_of_kind(unnamed, DoubtKind::AskedNotCapabilityWord)) << testing::joined_doubts(unnamed);
+    EXPECT_FALSE(doubts_of_kind(unnamed, DoubtKind::UnmentionedWord)) << testing::joined_doubts(unnamed);
+    // The model has a maximum glide reach; the glide's reach is not it.
+    const Reading named = read("test_glide", "what is the maximum glide reach for a zorb factor of 2?");
+    EXPECT_FALSE(named.complete()) << testing::inputs_json(named);
+}
+
+}  // namespace
+}  // namespace ov
