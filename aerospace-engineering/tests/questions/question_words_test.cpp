@@ -307,6 +307,12 @@ TEST(QuestionWords, AnExtremeTheModelDoesNotNameDoesNotVeto) {
          "aero_j2_nodal_regression",
          "raan_rate_deg_day",
          {}},
+        {"optimal area ratio Ae/At, pc 1000 psia, ambient 5 psia, k 1.25", "aero_optimum_area_ratio", "eps", {}},
+        {"max climb gradient angle (deg) for jet at 10,000 ft: weight 20,000 lbf, wing 320 sq ft, thrust 6,000 lbf, "
+         "cd0 0.022, AR 7, oswald 0.82",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
     // The model names a minimum drag: an induced drag is not it.

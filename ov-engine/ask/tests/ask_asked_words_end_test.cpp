@@ -1,7 +1,8 @@
 // Where the asked words end and what they name: an auxiliary or a participle before "by" closes
 // the asked phrase, a name set equal to "?" asks, a closing clause that leaves something out asks
-// nothing, a symbol written with hyphens names its output, and a word asking for an extreme
-// vetoes only where the model has that extreme of the asked noun.
+// nothing, a symbol written with hyphens names its output, a ratio's second symbol is the ratio's
+// even where it spells a word, and a word asking for an extreme vetoes only where the model has
+// that extreme of the asked noun.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ constexpr const char* WORDS_END_PACK = R"pack({
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "zorb factor"}],
      "outputs": [{"symbol": "r", "kind": "length", "meaning": "glide reach", "expr": {"s": "k"}},
                  {"symbol": "d", "kind": "length", "meaning": "drift length", "expr": {"s": "k"}},
-                 {"symbol": "z_star", "kind": "speed", "meaning": "characteristic zap", "expr": {"s": "k"}}]},
+                 {"symbol": "z_star", "kind": "speed", "meaning": "characteristic zap", "expr": {"s": "k"}},
+                 {"symbol": "q", "kind": "ratio", "meaning": "glide area ratio Ae/At", "expr": {"s": "k"}}]},
     {"key": "test_drift", "name": "Drift of a blip", "method": "h = k", "primary": "h",
      "topic": "drifts", "keywords": ["blip drift"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "blip factor"}],
@@ -59,6 +61,8 @@ TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
         {"what is the drift length caused by a zorb factor of 2?", "d"},
         {"zorb factor 2, drift length = ?", "d"},
         {"zorb factor 2: what's the z-star?", "z_star"},
+        // A symbol after the "/" belongs to the ratio, whatever word it spells.
+        {"Ae/At for a zorb factor of 2", "q"},
         // A closing clause that leaves something out asks nothing: the capability's main result.
         {"Glide of a zorb, zorb factor 2, no wind?", "r"},
         {"Glide of a zorb, zorb factor 2, wind?", std::nullopt},
