@@ -308,6 +308,10 @@ TEST(QuestionWords, AnExtremeTheModelDoesNotNameDoesNotVeto) {
          "raan_rate_deg_day",
          {}},
         {"optimal area ratio Ae/At, pc 1000 psia, ambient 5 psia, k 1.25", "aero_optimum_area_ratio", "eps", {}},
+        {"Vy for a 1200 kg prop plane? S 16 m^2, at 1500 m, shaft power 120 kW, eta 0.8, CD0 0.025, AR 8, e 0.8",
+         "aero_max_rate_of_climb_prop",
+         "V",
+         {}},
         {"max climb gradient angle (deg) for jet at 10,000 ft: weight 20,000 lbf, wing 320 sq ft, thrust 6,000 lbf, "
          "cd0 0.022, AR 7, oswald 0.82",
          "aero_max_climb_angle_jet",

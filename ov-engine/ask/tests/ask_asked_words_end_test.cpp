@@ -1,8 +1,8 @@
 // Where the asked words end and what they name: an auxiliary or a participle before "by" closes
 // the asked phrase, a name set equal to "?" asks, a closing clause that leaves something out asks
-// nothing, a symbol written with hyphens names its output, a ratio's second symbol is the ratio's
-// even where it spells a word, and a word asking for an extreme vetoes only where the model has
-// that extreme of the asked noun.
+// nothing, a symbol written with hyphens or as a keyword with a subscript names its output, a
+// ratio's second symbol is the ratio's even where it spells a word, and a word asking for an
+// extreme vetoes only where the model has that extreme of the asked noun.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,12 +26,13 @@ constexpr const char* WORDS_END_PACK = R"pack({
   "terms": {"extremum_words": ["maximum"]},
   "procedures": [
     {"key": "test_glide", "name": "Glide of a zorb", "method": "r = k", "primary": "r",
-     "topic": "glides", "keywords": ["zorb glide"],
+     "topic": "glides", "keywords": ["zorb glide", "Wp", "WXQ"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "zorb factor"}],
      "outputs": [{"symbol": "r", "kind": "length", "meaning": "glide reach", "expr": {"s": "k"}},
                  {"symbol": "d", "kind": "length", "meaning": "drift length", "expr": {"s": "k"}},
                  {"symbol": "z_star", "kind": "speed", "meaning": "characteristic zap", "expr": {"s": "k"}},
-                 {"symbol": "q", "kind": "ratio", "meaning": "glide area ratio Ae/At", "expr": {"s": "k"}}]},
+                 {"symbol": "q", "kind": "ratio", "meaning": "glide area ratio Ae/At", "expr": {"s": "k"}},
+                 {"symbol": "W", "kind": "speed", "meaning": "wobble pace", "expr": {"s": "k"}}]},
     {"key": "test_drift", "name": "Drift of a blip", "method": "h = k", "primary": "h",
      "topic": "drifts", "keywords": ["blip drift"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "blip factor"}],
@@ -63,6 +64,10 @@ TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
         {"zorb factor 2: what's the z-star?", "z_star"},
         // A symbol after the "/" belongs to the ratio, whatever word it spells.
         {"Ae/At for a zorb factor of 2", "q"},
+        // A keyword that is an output's symbol with a lower-case subscript names that output; one
+        // in capitals spells other words.
+        {"zorb factor 2: what is wp?", "W"},
+        {"zorb factor 2: what is WXQ?", std::nullopt},
         // A closing clause that leaves something out asks nothing: the capability's main result.
         {"Glide of a zorb, zorb factor 2, no wind?", "r"},
         {"Glide of a zorb, zorb factor 2, wind?", std::nullopt},

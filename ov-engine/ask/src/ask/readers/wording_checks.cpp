@@ -7,6 +7,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_formula.h"
 #include "ask/words/written_notation.h"
@@ -522,6 +523,7 @@ private:
     // names it only when it is the target's whole symbol and no other symbol of the capability.
     bool names_target_symbol(const std::string& word) const {
         if (target_output_ == nullptr) return false;
+        if (output_of_keyword_symbol(procedure_, word) == target_output_) return true;  // "Zp" of Z
         std::string whole = lower_case(target_output_->symbol);
         std::erase(whole, '_');
         if (word + "star" == whole) return true;  // "c*" for c_star

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
@@ -769,6 +770,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, words), words),
                           question);
+    if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
+        return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question.tokens), false};
     return by_name(procedure, capability, *head);
 }
 
