@@ -31,7 +31,7 @@ constexpr const char* WORDS_END_PACK = R"pack({
      "outputs": [{"symbol": "r", "kind": "length", "meaning": "glide reach", "expr": {"s": "k"}},
                  {"symbol": "d", "kind": "length", "meaning": "drift length", "expr": {"s": "k"}},
                  {"symbol": "z_star", "kind": "speed", "meaning": "characteristic zap", "expr": {"s": "k"}},
-                 {"symbol": "q", "kind": "ratio", "meaning": "glide area ratio Ae/At", "expr": {"s": "k"}},
+                 {"symbol": "q", "kind": "ratio", "meaning": "glide span ratio Qx/At", "expr": {"s": "k"}},
                  {"symbol": "W", "kind": "speed", "meaning": "wobble pace", "expr": {"s": "k"}}]},
     {"key": "test_drift", "name": "Drift of a blip", "method": "h = k", "primary": "h",
      "topic": "drifts", "keywords": ["blip drift"],
@@ -63,7 +63,7 @@ TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
         {"zorb factor 2, drift length = ?", "d"},
         {"zorb factor 2: what's the z-star?", "z_star"},
         // A symbol after the "/" belongs to the ratio, whatever word it spells.
-        {"Ae/At for a zorb factor of 2", "q"},
+        {"Qx/At for a zorb factor of 2", "q"},
         // A keyword that is an output's symbol with a lower-case subscript names that output; one
         // in capitals spells other words.
         {"zorb factor 2: what is wp?", "W"},

@@ -342,7 +342,7 @@ std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityW
 std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
     const auto [from, end] = range;
     size_t stop = from;
-    // A symbol right after the "/" is the ratio's, whatever word it spells ("Ae/At").
+    // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At").
     const auto stops = [&](size_t at) {
         return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
                !(tokens[at - 1].text == "/" && !tokens[at].space_before);
