@@ -114,6 +114,8 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)mp?", "aero_drag_polar_optimum", "LD_mp"},
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)max?", "aero_drag_polar_optimum", "LD_max"},
         {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
+        {"L/D at the minimum-power condition for an airplane with CD0 0.028, AR 6 and Oswald efficiency 0.75?",
+         "aero_drag_polar_optimum", "LD_mp"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -459,8 +459,12 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
             if (tokens[j].kind != TokenKind::Word) continue;
             // A word that labels a value ("CD0 = 0.02") begins the givens.
             if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
-            std::string word = normalize_word(plain_word(tokens[j]));
-            if (!is_generic_word(word) && !is_phrase_stop_word(word)) words.push_back(std::move(word));
+            // "at the minimum-zib point": a hyphenated word says each of its pieces.
+            for (const std::string_view part : hyphen_parts(plain_word(tokens[j]))) {
+                std::string word = normalize_word(part);
+                if (!word.empty() && !is_generic_word(word) && !is_phrase_stop_word(word))
+                    words.push_back(std::move(word));
+            }
         }
         break;
     }
