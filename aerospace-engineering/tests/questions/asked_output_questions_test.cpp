@@ -46,6 +46,8 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?",
          "aero_level_flight_lift_coefficient", "CL"},
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
+        {"normal shock M1=1.8 density ratio", "aero_normal_shock", "rho2_rho1"},
+        {"karman-tsien, incompressible Cp min = -0.6, M_crit = ?", "aero_critical_mach", "M_cr"},
         {"Minimum power required speed at sea level: W 10 kN, S 16 m^2, CD0 0.025, AR 8, e 0.8",
          "aero_min_drag_power_speeds", "V_mp"},
         {"Stall speed as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed",

@@ -1,8 +1,8 @@
 // Where the asked words end and what they name: an auxiliary or a participle before "by" closes
-// the asked phrase, a name set equal to "?" asks, a closing clause that leaves something out asks
-// nothing, a symbol written with hyphens or as a keyword with a subscript names its output, a
-// ratio's second symbol is the ratio's even where it spells a word, and a word asking for an
-// extreme vetoes only where the model has that extreme of the asked noun.
+// the asked phrase, a name set equal to "?" or words closing the values ask, a closing clause
+// that leaves something out asks nothing, a symbol written with hyphens or as a keyword with a
+// subscript names its output, a ratio's second symbol is the ratio's even where it spells a word,
+// and a word asking for an extreme vetoes only where the model has that extreme of the asked noun.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +25,8 @@ constexpr const char* WORDS_END_PACK = R"pack({
   "relations": [],
   "terms": {"extremum_words": ["maximum"]},
   "procedures": [
-    {"key": "test_glide", "name": "Glide of a zorb", "method": "r = k", "primary": "r",
-     "topic": "glides", "keywords": ["zorb glide", "Wp", "WXQ"],
+    {"key": "test_glide", "name": "Sweep of a zorb", "method": "r = k", "primary": "r",
+     "topic": "glides", "keywords": ["zorb sweep", "Wp", "WXQ"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "zorb factor"}],
      "outputs": [{"symbol": "r", "kind": "length", "meaning": "glide reach", "expr": {"s": "k"}},
                  {"symbol": "d", "kind": "length", "meaning": "drift length", "expr": {"s": "k"}},
@@ -69,8 +69,12 @@ TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
         {"zorb factor 2: what is wp?", "W"},
         {"zorb factor 2: what is WXQ?", std::nullopt},
         // A closing clause that leaves something out asks nothing: the capability's main result.
-        {"Glide of a zorb, zorb factor 2, no wind?", "r"},
-        {"Glide of a zorb, zorb factor 2, wind?", std::nullopt},
+        {"Sweep of a zorb, zorb factor 2, no wind?", "r"},
+        {"Sweep of a zorb, zorb factor 2, wind?", std::nullopt},
+        // Without an intent word, two words or more closing the question after its values name
+        // the output that alone holds them; one word is too few.
+        {"Sweep of a zorb, zorb factor 2 drift length", "d"},
+        {"Sweep of a zorb, zorb factor 2 drift", "r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
@@ -723,6 +724,48 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     return words_after_intent(tokens, intent_span(tokens), empty_vocabulary());
 }
 
+namespace {
+
+// Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
+std::vector<std::string> naming_no_input(const CapabilityWords& capability, const std::vector<std::string>& words) {
+    std::vector<std::string> kept;
+    for (const std::string& word : words) {
+        std::string normal = normalize_word(word);
+        const bool labels_input =
+            std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        if (character_count(normal) >= 3 && !labels_input) kept.push_back(std::move(normal));
+    }
+    return kept;
+}
+
+// "zib flow k 2.5 glim ratio": words closing the question after its values name the output
+// that alone holds two of them or more.
+std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
+                                                         const CapabilityWords& capability,
+                                                         const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    std::vector<std::string> closing;
+    for (std::string& word : closing_words(question))
+        if (character_count(word) >= 3) closing.push_back(std::move(word));
+    // Words an input holds every one of label a value, not the result.
+    const auto labels_input = [&](const QuantityWords& input) {
+        return std::all_of(closing.begin(), closing.end(),
+                           [&](const std::string& w) { return input.words_and_symbol.contains(w); });
+    };
+    if (std::any_of(capability.inputs.begin(), capability.inputs.end(), labels_input)) return std::nullopt;
+    const std::vector<const OutputSpec*> closed = outputs_fitting(capability, outputs, closing);
+    if (closed.size() != 1) return std::nullopt;
+    const WordSet& held = capability.of(*closed.front()).words_and_symbol;
+    const auto shared =
+        std::count_if(closing.begin(), closing.end(), [&](const std::string& w) { return held.contains(w); });
+    if (shared < 2) return std::nullopt;
+    return closed.front()->symbol;
+}
+
+}  // namespace
+
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question) {
     const std::vector<std::string>& words = question.asked_words;
@@ -776,7 +819,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
                           question);
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question.tokens), false};
-    return by_name(procedure, capability, *head);
+    AskedOutput named = by_name(procedure, capability, *head);
+    // A head naming the capability leaves the output to words closing the question.
+    if (named.symbol == procedure.primary)
+        if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
+            named.symbol = in_asked_unit(*question.vocabulary, procedure, *closing, question.tokens);
+    return named;
 }
 
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,
@@ -799,18 +847,10 @@ std::optional<std::string> output_named_after(const ProcedureSpec& procedure, co
                                               const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
-    // Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
-    std::vector<std::string> tail;
-    for (const std::string& word : question.asked_phrase.tail) {
-        std::string normal = normalize_word(word);
-        const bool labels_input =
-            std::any_of(capability.inputs.begin(), capability.inputs.end(),
-                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
-        if (character_count(normal) >= 3 && !labels_input) tail.push_back(std::move(normal));
-    }
-    const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, tail);
-    if (fitting.size() != 1) return std::nullopt;
-    return fitting.front()->symbol;
+    const std::vector<const OutputSpec*> fitting =
+        outputs_fitting(capability, outputs, naming_no_input(capability, question.asked_phrase.tail));
+    if (fitting.size() == 1) return fitting.front()->symbol;
+    return output_named_by_closing_words(procedure, capability, question);
 }
 
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
