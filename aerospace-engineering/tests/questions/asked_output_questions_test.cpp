@@ -76,6 +76,9 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
          "aero_jet_fuel_for_range", "mf"},
         {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°",
          "aero_j2_apsidal_rotation", "argp_rate"},
+        {"How long (seconds) is the takeoff run for a 1,200 kg aircraft, wing 16 m², at Denver (5,430 ft), average "
+         "thrust 2,400 N, rolling friction 0.03, ground CL 0.5 and CD 0.05, lift-off at 60 kt TAS?",
+         "aero_takeoff_ground_roll", "t"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -674,6 +674,11 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
             tokens[k + unit->count + 2].kind == TokenKind::Word)
             return k + unit->count + 2;
     ++k;
+    // "how long (s) is the run": a unit in brackets after the adverb names the result's unit.
+    if (k < tokens.size() && tokens[k].text == "(")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && k + unit->count + 1 < tokens.size() && tokens[k + unit->count + 1].text == ")")
+            k += unit->count + 2;
     while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
