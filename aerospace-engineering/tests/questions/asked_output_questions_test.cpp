@@ -79,6 +79,8 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
         {"How long (seconds) is the takeoff run for a 1,200 kg aircraft, wing 16 m², at Denver (5,430 ft), average "
          "thrust 2,400 N, rolling friction 0.03, ground CL 0.5 and CD 0.05, lift-off at 60 kt TAS?",
          "aero_takeoff_ground_roll", "t"},
+        {"how much of the thrust is pressure thrust: mdot 80 kg/s, ve 3200 m/s, pe 0.9 bar, pa 0.3 bar, Ae 1.2 m^2?",
+         "aero_rocket_thrust", "F_pressure"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -64,6 +64,8 @@ TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
         {"zorb factor 2: what's the z-star?", "z_star"},
         // A unit in brackets after "how long" names the result's unit; the words after it the result.
         {"zorb factor 2: how long (m) is the drift length?", "d"},
+        // "how much of A is B" asks for B.
+        {"zorb factor 2: how much of the glide reach is drift length?", "d"},
         // A symbol after the "/" belongs to the ratio, whatever word it spells.
         {"Qx/At for a zorb factor of 2", "q"},
         // A keyword that is an output's symbol with a lower-case subscript names that output; one

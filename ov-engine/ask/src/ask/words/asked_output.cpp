@@ -673,6 +673,12 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
             unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
             tokens[k + unit->count + 2].kind == TokenKind::Word)
             return k + unit->count + 2;
+    // "how much of the flux is zib flux": the part named after the verb is asked.
+    if ((tokens[k].lower == "much" || tokens[k].lower == "many") && k + 1 < tokens.size() &&
+        tokens[k + 1].lower == "of")
+        for (size_t verb = k + 2; verb + 1 < tokens.size() && !ends_sentence(tokens[verb]); ++verb)
+            if ((tokens[verb].lower == "is" || tokens[verb].lower == "are") && tokens[verb + 1].kind == TokenKind::Word)
+                return verb + 1;
     ++k;
     // "how long (s) is the run": a unit in brackets after the adverb names the result's unit.
     if (k < tokens.size() && tokens[k].text == "(")
