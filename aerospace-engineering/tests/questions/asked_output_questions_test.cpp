@@ -46,6 +46,8 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?",
          "aero_level_flight_lift_coefficient", "CL"},
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
+        {"normal shock M1=1.8 density ratio", "aero_normal_shock", "rho2_rho1"},
+        {"karman-tsien, incompressible Cp min = -0.6, M_crit = ?", "aero_critical_mach", "M_cr"},
         {"Minimum power required speed at sea level: W 10 kN, S 16 m^2, CD0 0.025, AR 8, e 0.8",
          "aero_min_drag_power_speeds", "V_mp"},
         {"Stall speed as an equivalent airspeed for W 12 kN, S 16 m^2, CLmax 1.5 at 3000 m", "aero_stall_speed",
@@ -74,6 +76,11 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
          "aero_jet_fuel_for_range", "mf"},
         {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°",
          "aero_j2_apsidal_rotation", "argp_rate"},
+        {"How long (seconds) is the takeoff run for a 1,200 kg aircraft, wing 16 m², at Denver (5,430 ft), average "
+         "thrust 2,400 N, rolling friction 0.03, ground CL 0.5 and CD 0.05, lift-off at 60 kt TAS?",
+         "aero_takeoff_ground_roll", "t"},
+        {"how much of the thrust is pressure thrust: mdot 80 kg/s, ve 3200 m/s, pe 0.9 bar, pa 0.3 bar, Ae 1.2 m^2?",
+         "aero_rocket_thrust", "F_pressure"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -114,6 +121,8 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)mp?", "aero_drag_polar_optimum", "LD_mp"},
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)max?", "aero_drag_polar_optimum", "LD_max"},
         {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
+        {"L/D at the minimum-power condition for an airplane with CD0 0.028, AR 6 and Oswald efficiency 0.75?",
+         "aero_drag_polar_optimum", "LD_mp"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -278,6 +278,53 @@ TEST(QuestionWords, AQualifierThatChangesNothingDoesNotVeto) {
     EXPECT_NE(text_at(ask("pressure altitude for a total pressure of 50 kPa"), {"outcome"}), "SOLVED");
 }
 
+// A word asking for an extreme ("maximum", "largest") before a noun the model has no extreme
+// of names that quantity at the stated conditions; where the model joins them ("maximum climb
+// angle", "minimum drag") the capability must hold that quantity. "coeff", "optimal" and
+// "precession" are the model's "coefficient", "optimum" and "drift".
+TEST(QuestionWords, AnExtremeTheModelDoesNotNameDoesNotVeto) {
+    const ReadCase cases[] = {
+        {"What is the maximum range of a turboprop of 20 tonnes at start, 17 tonnes at end, eta_p 0.82, power "
+         "specific fuel consumption 7.5e-8 kg/J and best L/D 16?",
+         "aero_breguet_range_prop",
+         "R",
+         {}},
+        {"jet with L/D 16 and TSFC 0.7 1/hr, starting weight 60,000 lbf, ending weight 45,000 lbf - max endurance in "
+         "hours?",
+         "aero_breguet_endurance_jet",
+         "E_h",
+         {}},
+        {"What is the largest wedge half-angle that still gives an attached oblique shock at Mach 3?",
+         "aero_max_deflection_angle",
+         "theta_max_deg",
+         {}},
+        {"lift coeff, 150 kts TAS at 8,000 ft, weight 3,000 lbf, wing area 180 ft^2",
+         "aero_level_flight_lift_coefficient",
+         "CL",
+         {}},
+        {"My satellite is at 800 km circular, i = 98.6 deg. What is the node precession rate caused by earth "
+         "oblateness?",
+         "aero_j2_nodal_regression",
+         "raan_rate_deg_day",
+         {}},
+        {"optimal area ratio Ae/At, pc 1000 psia, ambient 5 psia, k 1.25", "aero_optimum_area_ratio", "eps", {}},
+        {"Vy for a 1200 kg prop plane? S 16 m^2, at 1500 m, shaft power 120 kW, eta 0.8, CD0 0.025, AR 8, e 0.8",
+         "aero_max_rate_of_climb_prop",
+         "V",
+         {}},
+        {"max climb gradient angle (deg) for jet at 10,000 ft: weight 20,000 lbf, wing 320 sq ft, thrust 6,000 lbf, "
+         "cd0 0.022, AR 7, oswald 0.82",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    // The model names a minimum drag: an induced drag is not it.
+    EXPECT_NE(text_at(ask("minimum drag of a 60 kN aircraft with a 30 m2 wing, AR 9, e 0.85, at 150 m/s and 5000 m"),
+                      {"outcome"}),
+              "SOLVED");
+}
+
 // A conversion asks for what it converts to; the geopotential altitude is the geopotential height.
 TEST(QuestionWords, AConversionAsksForWhatItConvertsTo) {
     const ReadCase cases[] = {

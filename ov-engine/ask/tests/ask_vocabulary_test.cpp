@@ -30,6 +30,7 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
         "synonyms": [{"word": "maximum", "written": ["max", "peak"]}],
         "acronyms": [{"acronym": "bp", "words": ["brisk", "pace"]}],
         "scene_words": ["probe", 7],
+        "extremum_words": ["maximum"],
         "implied_inputs": [{"phrase": "at sea-level", "meaning": "depth", "unit": "m", "value": "0 m"}],
         "phrases": [{"written": "ROR", "model": "rate of rise"}],
         "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"},
@@ -41,6 +42,7 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
     ASSERT_EQ(vocabulary.acronyms.size(), 1u);
     EXPECT_EQ(vocabulary.acronyms[0].second, (std::vector<std::string>{"brisk", "pace"}));
     EXPECT_EQ(vocabulary.scene_words, (std::unordered_set<std::string>{"probe"}));  // a number is no word
+    EXPECT_EQ(vocabulary.extremum_words, (std::unordered_set<std::string>{"maximum"}));
     ASSERT_EQ(vocabulary.implied_inputs.size(), 1u);
     EXPECT_EQ(vocabulary.implied_inputs[0].phrase, (std::vector<std::string>{"at", "sea", "level"}));
     ASSERT_EQ(vocabulary.phrases.size(), 1u);

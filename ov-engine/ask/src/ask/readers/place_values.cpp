@@ -129,13 +129,18 @@ bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& num
 }
 
 // "drains 2 m/s of stream": a value with a unit followed by "of" and a word of another quantity
-// of the model measures that quantity, whatever the word before it.
+// of the model, or one word that names none and then such a word ("of cold stream"), measures
+// that quantity, whatever the word before it.
 bool measures_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t of = number.position + number.span + 1;
     if (!number.unit || number.pure || of + 1 >= state.tokens.size() || state.tokens[of].lower != "of" ||
         state.tokens[of + 1].kind != TokenKind::Word)
         return false;
-    const std::string word = normalize_word(plain_word(state.tokens[of + 1]));
+    size_t noun = of + 1;
+    if (noun + 1 < state.tokens.size() && state.tokens[noun + 1].kind == TokenKind::Word &&
+        !state.reader.quantity_words.contains(normalize_word(plain_word(state.tokens[noun]))))
+        ++noun;
+    const std::string word = normalize_word(plain_word(state.tokens[noun]));
     return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
 }
 

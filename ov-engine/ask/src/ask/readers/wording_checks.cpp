@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_formula.h"
 #include "ask/words/written_notation.h"
@@ -374,7 +376,7 @@ private:
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
                 if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k))
                     return doubt(DoubtKind::UnmentionedOperation, {word});
-                if ((capitals || distinctive) && !known(word)) return not_mentioned(word);
+                if ((capitals || distinctive) && !known(word) && !asked_extremum(word)) return not_mentioned(word);
             }
         }
     }
@@ -521,6 +523,7 @@ private:
     // names it only when it is the target's whole symbol and no other symbol of the capability.
     bool names_target_symbol(const std::string& word) const {
         if (target_output_ == nullptr) return false;
+        if (output_of_keyword_symbol(procedure_, word) == target_output_) return true;  // "Zp" of Z
         std::string whole = lower_case(target_output_->symbol);
         std::erase(whole, '_');
         if (word + "star" == whole) return true;  // "c*" for c_star
@@ -567,8 +570,18 @@ private:
                 });
                 if (covered) continue;
             }
+            if (modifier && asked_extremum(word)) continue;
             return doubt(DoubtKind::AskedNotCapabilityWord, {word});
         }
+    }
+
+    // An asked word before the target's noun that asks for an extreme the model tells nothing
+    // apart by ("maximum" before a noun no quantity is the maximum of).
+    bool asked_extremum(const std::string& word) const {
+        if (target_output_ == nullptr || words_.of(*target_output_).head.empty()) return false;
+        const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
+                                       [&](const std::string& head) { return normalize_word(head) == word; });
+        return asked && extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
     }
 
     // The asked words begin with a formula the target's meaning writes ("m/(k A)").

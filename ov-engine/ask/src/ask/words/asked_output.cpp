@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
@@ -35,6 +37,8 @@ constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", 
 constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
                                                         "did", "will", "can", "could", "would", "should"};
 
+bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
+
 bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
 
 bool ends_sentence(const Token& token) {
@@ -52,6 +56,7 @@ bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::
 
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
     if (!output.head.empty() && heads.contains(normalize_word(output.head.back()))) return true;
+    if (heads.contains(output.whole_symbol)) return true;  // "zap-star" written for zap_star
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
@@ -92,9 +97,16 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at) || arrow(at)));
     };
-    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result.
+    // "..., zap = ?": a name set equal to the question mark asks for what it names.
+    if (asks && last >= start + 2 && tokens[last - 1].text == "=") {
+        size_t named = last - 1;
+        while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
+        if (named < last - 1) return {named, last - 1};
+    }
+    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
+    // result; one that opens with a negation ("..., no wind?") leaves a condition out.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[k])))
+        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]))
         return {k, stop};
     // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
@@ -337,9 +349,12 @@ std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityW
 std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
     const auto [from, end] = range;
     size_t stop = from;
-    while (stop < end && tokens[stop].kind != TokenKind::Number &&
-           !(stop > from && tokens[stop].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[stop]))))
-        ++stop;
+    // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At").
+    const auto stops = [&](size_t at) {
+        return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
+               !(tokens[at - 1].text == "/" && !tokens[at].space_before);
+    };
+    while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
     const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
     if (ratios.empty()) return std::nullopt;
     return ratios.front();
@@ -454,8 +469,12 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
             if (tokens[j].kind != TokenKind::Word) continue;
             // A word that labels a value ("CD0 = 0.02") begins the givens.
             if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
-            std::string word = normalize_word(plain_word(tokens[j]));
-            if (!is_generic_word(word) && !is_phrase_stop_word(word)) words.push_back(std::move(word));
+            // "at the minimum-zib point": a hyphenated word says each of its pieces.
+            for (const std::string_view part : hyphen_parts(plain_word(tokens[j]))) {
+                std::string word = normalize_word(part);
+                if (!word.empty() && !is_generic_word(word) && !is_phrase_stop_word(word))
+                    words.push_back(std::move(word));
+            }
         }
         break;
     }
@@ -663,7 +682,18 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
             unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
             tokens[k + unit->count + 2].kind == TokenKind::Word)
             return k + unit->count + 2;
+    // "how much of the flux is zib flux": the part named after the verb is asked.
+    if ((tokens[k].lower == "much" || tokens[k].lower == "many") && k + 1 < tokens.size() &&
+        tokens[k + 1].lower == "of")
+        for (size_t verb = k + 2; verb + 1 < tokens.size() && !ends_sentence(tokens[verb]); ++verb)
+            if ((tokens[verb].lower == "is" || tokens[verb].lower == "are") && tokens[verb + 1].kind == TokenKind::Word)
+                return verb + 1;
     ++k;
+    // "how long (s) is the run": a unit in brackets after the adverb names the result's unit.
+    if (k < tokens.size() && tokens[k].text == "(")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && k + unit->count + 1 < tokens.size() && tokens[k + unit->count + 1].text == ")")
+            k += unit->count + 2;
     while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
@@ -714,6 +744,48 @@ std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
     return words_after_intent(tokens, intent_span(tokens), empty_vocabulary());
 }
 
+namespace {
+
+// Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
+std::vector<std::string> naming_no_input(const CapabilityWords& capability, const std::vector<std::string>& words) {
+    std::vector<std::string> kept;
+    for (const std::string& word : words) {
+        std::string normal = normalize_word(word);
+        const bool labels_input =
+            std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        if (character_count(normal) >= 3 && !labels_input) kept.push_back(std::move(normal));
+    }
+    return kept;
+}
+
+// "zib flow k 2.5 glim ratio": words closing the question after its values name the output
+// that alone holds two of them or more.
+std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
+                                                         const CapabilityWords& capability,
+                                                         const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    std::vector<std::string> closing;
+    for (std::string& word : closing_words(question))
+        if (character_count(word) >= 3) closing.push_back(std::move(word));
+    // Words an input holds every one of label a value, not the result.
+    const auto labels_input = [&](const QuantityWords& input) {
+        return std::all_of(closing.begin(), closing.end(),
+                           [&](const std::string& w) { return input.words_and_symbol.contains(w); });
+    };
+    if (std::any_of(capability.inputs.begin(), capability.inputs.end(), labels_input)) return std::nullopt;
+    const std::vector<const OutputSpec*> closed = outputs_fitting(capability, outputs, closing);
+    if (closed.size() != 1) return std::nullopt;
+    const WordSet& held = capability.of(*closed.front()).words_and_symbol;
+    const auto shared =
+        std::count_if(closing.begin(), closing.end(), [&](const std::string& w) { return held.contains(w); });
+    if (shared < 2) return std::nullopt;
+    return closed.front()->symbol;
+}
+
+}  // namespace
+
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question) {
     const std::vector<std::string>& words = question.asked_words;
@@ -725,6 +797,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
 
     WordSet heads{*head};
     add_words_in_full(*question.vocabulary, heads);  // "temp" names a temperature
+    // A symbol written with hyphens for its "_" ("zap-star") names it as the symbol does.
+    if (head->find('-') != std::string::npos) {
+        std::string joined = *head;
+        std::replace(joined.begin(), joined.end(), '-', '_');
+        heads.insert(std::move(joined));
+    }
     std::vector<size_t> candidates;
     for (size_t k = 0; k < procedure.outputs.size(); ++k)
         if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);
@@ -756,7 +834,14 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, words), words),
                           question);
-    return by_name(procedure, capability, *head);
+    if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
+        return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question.tokens), false};
+    AskedOutput named = by_name(procedure, capability, *head);
+    // A head naming the capability leaves the output to words closing the question.
+    if (named.symbol == procedure.primary)
+        if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
+            named.symbol = in_asked_unit(*question.vocabulary, procedure, *closing, question.tokens);
+    return named;
 }
 
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,
@@ -779,18 +864,10 @@ std::optional<std::string> output_named_after(const ProcedureSpec& procedure, co
                                               const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
-    // Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
-    std::vector<std::string> tail;
-    for (const std::string& word : question.asked_phrase.tail) {
-        std::string normal = normalize_word(word);
-        const bool labels_input =
-            std::any_of(capability.inputs.begin(), capability.inputs.end(),
-                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
-        if (character_count(normal) >= 3 && !labels_input) tail.push_back(std::move(normal));
-    }
-    const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, tail);
-    if (fitting.size() != 1) return std::nullopt;
-    return fitting.front()->symbol;
+    const std::vector<const OutputSpec*> fitting =
+        outputs_fitting(capability, outputs, naming_no_input(capability, question.asked_phrase.tail));
+    if (fitting.size() == 1) return fitting.front()->symbol;
+    return output_named_by_closing_words(procedure, capability, question);
 }
 
 std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,

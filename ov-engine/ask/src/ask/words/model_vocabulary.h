@@ -121,6 +121,9 @@ struct ModelVocabulary {
     // Words that place a value at a numbered station of a flow or a change ("ahead" at 1):
     // the subscripts of a ratio's symbols ("x2/x1") number the same stations.
     std::unordered_map<std::string, size_t> station_words;
+    // Words that ask for a quantity at an extreme ("maximum", "best"): said before a noun that no
+    // quantity of the model joins them with, they tell nothing apart.
+    std::unordered_set<std::string> extremum_words;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

@@ -17,12 +17,13 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-constexpr std::array<std::string_view, 59> PHRASE_STOP_WORDS = {
-    "given",  "with", "when",   "if",   "where", "using", "that",    "which",  "whose",  "assuming", "for",    "from",
-    "of",     "in",   "at",     "to",   "by",    "on",    "after",   "before", "under",  "between",  "while",  "as",
-    "than",   "and",  "or",     "is",   "are",   "was",   "were",    "be",     "will",   "does",     "do",     "would",
-    "should", "can",  "could",  "must", "has",   "have",  "had",     "about",  "around", "over",     "across", "among",
-    "within", "per",  "versus", "vs",   "into",  "onto",  "through", "behind", "ahead",  "am",       "due",
+constexpr std::array<std::string_view, 63> PHRASE_STOP_WORDS = {
+    "given",  "with",  "when",   "if",     "where",  "using", "that",   "which", "whose",  "assuming", "for",
+    "from",   "of",    "in",     "at",     "to",     "by",    "on",     "after", "before", "under",    "between",
+    "while",  "as",    "than",   "and",    "or",     "is",    "are",    "was",   "were",   "be",       "will",
+    "does",   "do",    "would",  "should", "can",    "could", "must",   "has",   "have",   "had",      "about",
+    "around", "over",  "across", "among",  "within", "per",   "versus", "vs",    "into",   "onto",     "through",
+    "behind", "ahead", "am",     "due",    "did",    "may",   "might",  "shall",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
@@ -99,6 +100,13 @@ size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
     return close + 1;
 }
 
+// "zib rate caused by the wind": a participle before "by" opens a clause about the noun before it.
+bool passive_before_agent(std::span<const Token> tokens, size_t at, size_t end) {
+    const std::string_view word = tokens[at].lower;
+    return character_count(word) > 4 && word.ends_with("ed") && !word.ends_with("eed") && at + 1 < end &&
+           tokens[at + 1].lower == "by";
+}
+
 }  // namespace
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
@@ -158,7 +166,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                 continue;
             }
             if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || listed(ARTICLES, word) ||
-                vocabulary.phrase_ending_verbs.contains(word))
+                vocabulary.phrase_ending_verbs.contains(word) || passive_before_agent(tokens, q, end))
                 break;
             // A word written against a value ("mixer qz=450s") labels the value.
             if (q + 1 < end && tokens[q + 1].text == "=") break;

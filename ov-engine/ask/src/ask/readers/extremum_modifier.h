@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "ask/readers/reader_state.h"
+
+namespace ov {
+
+// Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
+// noun, tells nothing apart in this model: no input or output of any capability joins the word, in
+// any form the model writes it, with that noun. The capability's quantity of that noun is then what
+// is asked, at the conditions the question states; where the model does join them ("maximum zib"
+// beside "zib"), the word says which quantity is meant and the capability must hold it.
+bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun);
+
+}  // namespace ov
