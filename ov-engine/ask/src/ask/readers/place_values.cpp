@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ask/readers/assign_values.h"
+#include "ask/readers/introduced_values.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
@@ -305,6 +306,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
     if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
+    if (introduced_as_condition(state.tokens, p, number.span, input)) return false;
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
