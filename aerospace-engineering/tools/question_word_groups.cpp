@@ -82,6 +82,7 @@ const std::vector<GroupShape>& group_shapes() {
           {"capability_keywords", Field::Words, false},
           {"named_by", Field::Words, false}}},
         {"station_words", {{"station", Field::Number}, {"words", Field::Words}}},
+        {"values_left_aside", {{"unit", Field::Text}, {"as", Field::Text}}},
     };
     return shapes;
 }

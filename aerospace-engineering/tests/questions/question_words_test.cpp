@@ -191,6 +191,17 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_actuator_disk_hover",
          "v_i",
          {"1.225 read as a density of 1.225 kg/m^3"}},
+        // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
+        {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
+         "Earth?",
+         "aero_escape_speed",
+         "dv",
+         {"1200 kg left aside: a mass this capability does not use"}},
+        {"An airliner (cruise weight about 60 tonnes) flies at 240 m/s with outside air at -56.5 °C. What is the "
+         "total air temperature?",
+         "aero_total_temperature",
+         "T0",
+         {"60 t left aside: a mass this capability does not use"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                        {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
     "number_codes": [{"word": "stream", "digits": 0, "separator": "/",
                       "parts": [{"first": 0, "count": 0, "scale": 1, "unit": "deg", "words": "from"},
-                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]}]
+                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]}],
+    "values_left_aside": [{"unit": "kg", "as": "a mass"}]
   },
   "procedures": [
     {"key": "test_drain", "name": "Tank water drain", "method": "R = LD*ln(W0/W1)", "primary": "R",
@@ -362,6 +364,35 @@ TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
         {"test_stream", "course 090, stream 270 / 25", R"({"course":"090 deg"})", {"stream_from", "stream_speed"}},
     };
     expect_cases(cases);
+}
+
+// A value of a dimension the model leaves aside is no unread value where no quantity of the
+// capability is of it or takes it read as another (a mass as a weight); the reading says so.
+// Another dimension, or a capability that uses the dimension, leaves it unread.
+TEST_F(AskStatedValues, AValueOfADimensionLeftAsideIsNoted) {
+    const struct {
+        const char* capability;
+        const char* question;
+        uint64_t unread;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"test_fold",
+         "fold angle of a 30 kg sheet: M1 = 2, theta 8 deg",
+         0,
+         {"30 kg left aside: a mass this capability does not use"}},
+        {"test_fold", "fold angle of a 30 m sheet: M1 = 2, theta 8 deg", 1, {}},
+        {"test_drain", "W0 = 600 kN, W1 = 450 kN, L/D 15, a 30 kg lid", 1, {}},
+        {"test_slide",
+         "slide range of a 30 kg sled losing 300 m, steepness factor 4",
+         0,
+         {"30 kg left aside: a mass this capability does not use"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read(c.capability, c.question);
+        EXPECT_EQ(reading.unread, c.unread);
+        EXPECT_EQ(reading.notes, c.notes);
+    }
 }
 
 }  // namespace

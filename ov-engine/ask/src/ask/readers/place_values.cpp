@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ask/readers/aside_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/introduced_values.h"
 #include "ask/search/words.h"
@@ -463,7 +464,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         note_value_read_as(state, numbers[v], *inputs[k], value);
         state.placed.insert_or_assign(inputs[k]->symbol, std::move(value));
     }
-    state.reading.unread += assignment.free_rows.size();
+    state.reading.unread += unread_values(state, numbers, assignment.free_rows);
 }
 
 void place_choices(ReaderState& state) {
