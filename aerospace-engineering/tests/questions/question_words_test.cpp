@@ -191,6 +191,12 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_actuator_disk_hover",
          "v_i",
          {"1.225 read as a density of 1.225 kg/m^3"}},
+        // A stability derivative's symbols as people write them.
+        {"static margin: h_ac 0.24, a_w 4.8 /rad, a_t 4.2 /rad, Sh/S 0.18, lt/c 3.5, downwash slope 0.35, "
+         "x_cg/c = 0.28",
+         "aero_neutral_point",
+         "SM",
+         {"'Sh/S' read as 'st/s'", "'x_cg/c' read as 'h_cg'"}},
         // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
         {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
          "Earth?",
