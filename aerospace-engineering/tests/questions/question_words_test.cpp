@@ -192,7 +192,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "v_i",
          {"1.225 read as a density of 1.225 kg/m^3"}},
         // A stability derivative's symbols as people write them.
-        {"static margin: h_ac 0.24, a_w 4.8 /rad, a_t 4.2 /rad, Sh/S 0.18, lt/c 3.5, downwash slope 0.35, "
+        {"static margin: h_ac 0.24, a_w 4.8 /rad, a_t 4.2 /rad, Sh/S 0.18, tail arm 3.5 MAC, downwash slope 0.35, "
          "x_cg/c = 0.28",
          "aero_neutral_point",
          "SM",
