@@ -202,9 +202,12 @@ std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t pos
     if (label < 3 || tokens[label - 1].kind != TokenKind::Word || tokens[label - 3].kind != TokenKind::Word)
         return std::nullopt;
     if (tokens[label - 2].text == "/") return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
-    // "L over D 12" writes the ratio in words; "flow over a 10 deg ramp" does not.
-    const auto content = [&](size_t k) { return !is_stop_word(normalize_word(plain_word(tokens[k]))); };
-    if (tokens[label - 2].lower == "over" && content(label - 3) && content(label - 1))
+    // "L over D 12": two symbols either side of "over" write a ratio; "flow over a 10 deg ramp",
+    // "air over wing 30 m/s" do not.
+    const auto symbol = [&](size_t k) {
+        return tokens[k].text.size() <= 2 && !is_stop_word(normalize_word(plain_word(tokens[k])));
+    };
+    if (tokens[label - 2].lower == "over" && symbol(label - 3) && symbol(label - 1))
         return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
     return std::nullopt;
 }
