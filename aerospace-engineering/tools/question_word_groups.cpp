@@ -83,6 +83,7 @@ const std::vector<GroupShape>& group_shapes() {
           {"named_by", Field::Words, false}}},
         {"station_words", {{"station", Field::Number}, {"words", Field::Words}}},
         {"extremum_words", {}},
+        {"values_left_aside", {{"unit", Field::Text}, {"as", Field::Text}}},
     };
     return shapes;
 }

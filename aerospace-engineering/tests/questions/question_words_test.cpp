@@ -167,6 +167,47 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_delta_v_gravity_loss",
          "loss",
          {}},
+        // The model's words for a value's role: a chamber is the reservoir, launch the initial
+        // state, a change's end the burnout one, an apogee the apoapsis; a bare density is in kg/m^3.
+        {"converging-diverging nozzle, expansion ratio 3, chamber 1 MPa, back pressure 600 kPa. Mach number ahead "
+         "of the shock in the nozzle?",
+         "aero_nozzle_normal_shock",
+         "M1",
+         {"'expansion ratio' read as 'expansion area ratio'"}},
+        {"a rocket fired straight up has Isp 240 s, mass 800 kg at launch and 300 kg at burnout, 45 s burn. Time "
+         "to apogee?",
+         "aero_vertical_rocket_trajectory",
+         "t_apex",
+         {}},
+        {"Vertical rocket, Isp 250 s, 300 kg -> 120 kg in 30 s. burnout velocity?",
+         "aero_vertical_rocket_trajectory",
+         "v_b",
+         {}},
+        {"bi-elliptic 500 km -> 80000 km, intermediate apogee 200000 km: how many days does the transfer take?",
+         "aero_bielliptic_transfer",
+         "t_days",
+         {}},
+        {"induced velocity of a hovering rotor, 0.25 m diameter, thrust 5 N, air density 1.225",
+         "aero_actuator_disk_hover",
+         "v_i",
+         {"1.225 read as a density of 1.225 kg/m^3"}},
+        // A stability derivative's symbols as people write them.
+        {"static margin: h_ac 0.24, a_w 4.8 /rad, a_t 4.2 /rad, Sh/S 0.18, tail arm 3.5 MAC, downwash slope 0.35, "
+         "x_cg/c = 0.28",
+         "aero_neutral_point",
+         "SM",
+         {"'Sh/S' read as 'st/s'", "'x_cg/c' read as 'h_cg'"}},
+        // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
+        {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
+         "Earth?",
+         "aero_escape_speed",
+         "dv",
+         {"1200 kg left aside: a mass this capability does not use"}},
+        {"An airliner (cruise weight about 60 tonnes) flies at 240 m/s with outside air at -56.5 °C. What is the "
+         "total air temperature?",
+         "aero_total_temperature",
+         "T0",
+         {"60 t left aside: a mass this capability does not use"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
@@ -591,6 +632,17 @@ TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["theta"])");
     EXPECT_EQ(text_at(ask("Oblique shock at Mach 2.2: what is the downstream Mach number?"), {"outcome"}),
               "NEEDS_INPUT");
+}
+
+// A phrase that implies a value ("surface": altitude 0) says nothing of the scene where it names
+// a stated value of another input ("wing surface 60 m2"): the altitude is still to be given.
+TEST(QuestionWords, APhraseNamingAStatedValueImpliesNone) {
+    const ov::JsonValue answer = ask(
+        "jet range at constant lift coefficient 0.6, drag coefficient 0.035, wing surface 60 m2, sfc 2e-5 kg/(N s), "
+        "weight 450 kN -> 350 kN");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_jet_range_constant_altitude");
+    EXPECT_EQ(text_at(answer, {"needs"}), R"(["h"])");
 }
 
 }  // namespace

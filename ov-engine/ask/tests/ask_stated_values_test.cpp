@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                        {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
     "number_codes": [{"word": "stream", "digits": 0, "separator": "/",
                       "parts": [{"first": 0, "count": 0, "scale": 1, "unit": "deg", "words": "from"},
-                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]}]
+                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]}],
+    "values_left_aside": [{"unit": "kg", "as": "a mass"}]
   },
   "procedures": [
     {"key": "test_drain", "name": "Tank water drain", "method": "R = LD*ln(W0/W1)", "primary": "R",
@@ -174,6 +176,9 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          {}},
         {"test_drain", "weights of 600 kN and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         {"test_drain", "between dawn at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        // Words after a labelled value that run straight into the next number label that number.
+        {"test_drain", "initial weight 600 kN final 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain", "weight 600 kN final 450 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", {"W0"}},
     };
     expect_cases(cases);
 }
@@ -213,6 +218,10 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
          R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
         {"test_fold", "M1 = 2 in water, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
+        // A meaning's "load-to-depth" is the ratio written "load/depth" or "L over D".
+        {"test_drain", "weight 600 kN -> 450 kN, load/depth = 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain", "weight 600 kN -> 450 kN, L over D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain", "weight 600 kN -> 450 kN, depth/load = 15", R"({"W0":"600 kN","W1":"450 kN"})", {"LD"}},
     };
     expect_cases(cases);
 }
@@ -304,6 +313,12 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     };
     EXPECT_FALSE(describes_result("time for a slide from 3000 m with steepness factor 15"));
     EXPECT_TRUE(describes_result("time for a slide of 3000 m with steepness factor 15"));
+    // A value introduced by "at", "for" or "of a" and followed by its input's words is a condition;
+    // without words of its own, or with another quantity's, it is not.
+    EXPECT_FALSE(describes_result("time for a slide for 3000 m height with steepness factor 15"));
+    EXPECT_TRUE(describes_result("time for a slide at 3000 m with steepness factor 15"));
+    EXPECT_FALSE(describes_result("time for a slide of a 3000 m height with steepness factor 15"));
+    EXPECT_TRUE(describes_result("time for a slide at 3000 m range with steepness factor 15"));
 }
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a
@@ -325,13 +340,15 @@ TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
 }
 
 // A derivative written as the input's meaning writes it names the input, its variables by name,
-// Greek letter or a beginning of three letters or more, in their order.
+// Greek letter, a beginning of three letters or more or the first letter, in their order.
 TEST_F(AskStatedValues, ADerivativeNamesItsInput) {
     const StatedCase cases[] = {
         {"test_gain", "dphi/dtheta = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
         {"test_gain", "dφ/dθ = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
         {"test_gain", "dphi/dthe 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
         {"test_gain", "dph/dtheta = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
+        {"test_gain", "dp/dt = 0.4, a = 2", R"({"dphi":0.4,"a":2.0})", {}},
+        {"test_gain", "dt/dp = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
         {"test_gain", "dtheta/dphi = 0.4, a = 2", R"({"a":2.0})", {"dphi"}},
     };
     expect_cases(cases);
@@ -347,6 +364,35 @@ TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
         {"test_stream", "course 090, stream 270 / 25", R"({"course":"090 deg"})", {"stream_from", "stream_speed"}},
     };
     expect_cases(cases);
+}
+
+// A value of a dimension the model leaves aside is no unread value where no quantity of the
+// capability is of it or takes it read as another (a mass as a weight); the reading says so.
+// Another dimension, or a capability that uses the dimension, leaves it unread.
+TEST_F(AskStatedValues, AValueOfADimensionLeftAsideIsNoted) {
+    const struct {
+        const char* capability;
+        const char* question;
+        uint64_t unread;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"test_fold",
+         "fold angle of a 30 kg sheet: M1 = 2, theta 8 deg",
+         0,
+         {"30 kg left aside: a mass this capability does not use"}},
+        {"test_fold", "fold angle of a 30 m sheet: M1 = 2, theta 8 deg", 1, {}},
+        {"test_drain", "W0 = 600 kN, W1 = 450 kN, L/D 15, a 30 kg lid", 1, {}},
+        {"test_slide",
+         "slide range of a 30 kg sled losing 300 m, steepness factor 4",
+         0,
+         {"30 kg left aside: a mass this capability does not use"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read(c.capability, c.question);
+        EXPECT_EQ(reading.unread, c.unread);
+        EXPECT_EQ(reading.notes, c.notes);
+    }
 }
 
 }  // namespace

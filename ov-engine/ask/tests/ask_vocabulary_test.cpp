@@ -36,7 +36,8 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
         "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"},
                            {"from": "kg", "to": "N", "meaning": "pull", "factor": 9.80665, "as": "a weight",
                             "capability_keywords": ["winch"]}],
-        "out_of_scope": [{"words": ["honey"], "reason": "another fluid than water"}]})"));
+        "out_of_scope": [{"words": ["honey"], "reason": "another fluid than water"}],
+        "values_left_aside": [{"unit": "kg", "as": "a mass"}]})"));
     EXPECT_EQ(vocabulary.synonyms,
               (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
     ASSERT_EQ(vocabulary.acronyms.size(), 1u);
@@ -53,6 +54,9 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
     EXPECT_EQ(vocabulary.values_read_as[1].capability_keywords, (std::vector<std::string>{"winch"}));
     ASSERT_EQ(vocabulary.outside.size(), 1u);
     EXPECT_TRUE(vocabulary.outside[0].given_by.empty());
+    ASSERT_EQ(vocabulary.values_left_aside.size(), 1u);
+    EXPECT_EQ(vocabulary.values_left_aside[0].unit, "kg");
+    EXPECT_EQ(vocabulary.values_left_aside[0].as, "a mass");
 }
 
 // A pack without terms, or with terms of another shape, gives a reader that knows no words.
@@ -75,6 +79,15 @@ TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
     EXPECT_EQ(worded.notes, (std::vector<std::string>{"'Best mix ratio' read as 'maximum grit-to-sand ratio'",
                                                       "'mix ratio' read as 'grit-to-sand ratio'"}));
     EXPECT_TRUE(read_model_phrases(tokenize("a mix at 3 km"), vocabulary).notes.empty());
+}
+
+// A phrase may hold a sign between its words ("gb/g"); a sign alone at either end matches nothing.
+TEST(AskVocabulary, APhraseMayHoldASignBetweenItsWords) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"phrases": [
+        {"written": "gb/g", "model": "grit/sand"}, {"written": "/ mix", "model": "ratio"}]})"));
+    const WordedQuestion worded = read_model_phrases(tokenize("Gb/G = 0.3, gb / g 0.4, 2 / mix"), vocabulary);
+    EXPECT_EQ(joined(worded.tokens), "grit / sand = 0.3 , grit / sand 0.4 , 2 / mix");
+    EXPECT_EQ(worded.notes, (std::vector<std::string>{"'Gb/G' read as 'grit/sand'", "'gb / g' read as 'grit/sand'"}));
 }
 
 // A unit written with its quantity's qualifier names that quantity in the unit where no number

@@ -57,6 +57,16 @@ std::vector<Piece> pieces_of(std::span<const Token> tokens) {
     return pieces;
 }
 
+// "zorb rim 60 m^2": the phrase, after a word of another input and right before a number, is
+// that input's noun naming the value, not the scene.
+bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t next, const WordSet& other_inputs) {
+    if (first == 0 || tokens[first - 1].kind != TokenKind::Word ||
+        !other_inputs.contains(normalize_word(plain_word(tokens[first - 1]))))
+        return false;
+    if (next < tokens.size() && (tokens[next].text == "=" || tokens[next].text == ":")) ++next;
+    return next < tokens.size() && tokens[next].kind == TokenKind::Number;
+}
+
 // Where the phrase stands among the question's word pieces, said of the whole question: not
 // measured from ("above" the phrase) and not of another input (the phrase qualifying another noun).
 std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<Piece>& pieces,
@@ -72,7 +82,8 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
                         [](const Token& token) { return token.lower == "above" || token.lower == "below"; });
         const bool of_another = next < tokens.size() && tokens[next].kind == TokenKind::Word &&
                                 other_inputs.contains(normalize_word(plain_word(tokens[next])));
-        if (!measured && !of_another) places.push_back(k);
+        if (!measured && !of_another && !labels_value_of_another(tokens, first, next, other_inputs))
+            places.push_back(k);
     }
     return places;
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "ask/readers/aside_values.h"
 #include "ask/readers/assign_values.h"
+#include "ask/readers/introduced_values.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
@@ -310,6 +312,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
     if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
+    if (introduced_as_condition(state.tokens, p, number.span, input)) return false;
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
@@ -466,7 +469,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         note_value_read_as(state, numbers[v], *inputs[k], value);
         state.placed.insert_or_assign(inputs[k]->symbol, std::move(value));
     }
-    state.reading.unread += assignment.free_rows.size();
+    state.reading.unread += unread_values(state, numbers, assignment.free_rows);
 }
 
 void place_choices(ReaderState& state) {

@@ -123,10 +123,11 @@ void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
 }
 
 // Whether a written name is the name of a derivative's variable: itself, its Greek letter, or a
-// beginning of it of three letters or more ("eps" of epsilon).
+// beginning of it of three letters or more ("eps" of epsilon), or its first letter alone ("de/da"):
+// both variables of the derivative must be written so.
 bool writes_variable(const std::string& written, const std::string& name) {
     const std::string word = normalize_word(written);
-    return word == name || (word.size() >= 3 && name.starts_with(word));
+    return word == name || ((word.size() >= 3 || word.size() == 1) && name.starts_with(word));
 }
 
 // "deps/dalpha", "dε/dα": a derivative written as the input's meaning writes it, "d(epsilon)/d(alpha)".

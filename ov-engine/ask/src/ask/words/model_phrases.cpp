@@ -9,13 +9,16 @@
 namespace ov {
 namespace {
 
-// Whether the phrase's words stand, in order, as the tokens from `start`: words, or a number
-// written as the phrase writes it ("full 9" of a blip's full 9-step zorp).
+// Whether the phrase's words stand, in order, as the tokens from `start`: words, a number
+// written as the phrase writes it ("full 9" of a blip's full 9-step zorp), or a sign written
+// between them ("zb/z" of a ratio).
 bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<std::string>& phrase) {
     if (phrase.empty() || start + phrase.size() > tokens.size()) return false;
     for (size_t k = 0; k < phrase.size(); ++k) {
         const Token& token = tokens[start + k];
-        if ((token.kind != TokenKind::Word && token.kind != TokenKind::Number) || token.lower != phrase[k])
+        const bool sign_inside = token.kind == TokenKind::Symbol && k > 0 && k + 1 < phrase.size();
+        if ((token.kind != TokenKind::Word && token.kind != TokenKind::Number && !sign_inside) ||
+            token.lower != phrase[k])
             return false;
     }
     return true;
@@ -51,7 +54,7 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
 std::string written_text(std::span<const Token> tokens) {
     std::string text;
     for (const Token& token : tokens) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty() && token.space_before) text += ' ';
         text += token.text;
     }
     return text;

@@ -82,6 +82,17 @@ ValueReadAs value_read_as(const JsonValue& entry) {
     return rule;
 }
 
+NumberCode number_code(const JsonValue& entry) {
+    NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}, text_of(entry, "separator")};
+    for (const JsonValue& part : items_of(entry, "parts")) {
+        const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
+        code.parts.push_back({count_of(part, "first"), count_of(part, "count"),
+                              scale != nullptr && scale->is_number() ? scale->number_value() : 1.0,
+                              text_of(part, "unit"), text_of(part, "words")});
+    }
+    return code;
+}
+
 }  // namespace
 
 ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
@@ -121,18 +132,12 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
                                               text_of(entry, "after_unit_of"), text_of(entry, "words")});
     for (const JsonValue& entry : items_of(terms, "counting_units"))
         vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
-    for (const JsonValue& entry : items_of(terms, "number_codes")) {
-        NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}, text_of(entry, "separator")};
-        for (const JsonValue& part : items_of(entry, "parts")) {
-            const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
-            code.parts.push_back({count_of(part, "first"), count_of(part, "count"),
-                                  scale != nullptr && scale->is_number() ? scale->number_value() : 1.0,
-                                  text_of(part, "unit"), text_of(part, "words")});
-        }
-        vocabulary.number_codes.push_back(std::move(code));
-    }
+    for (const JsonValue& entry : items_of(terms, "number_codes"))
+        vocabulary.number_codes.push_back(number_code(entry));
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
+    for (const JsonValue& entry : items_of(terms, "values_left_aside"))
+        vocabulary.values_left_aside.push_back({text_of(entry, "unit"), text_of(entry, "as")});
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

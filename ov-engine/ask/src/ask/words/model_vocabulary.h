@@ -97,6 +97,14 @@ struct OutputUnit {
     std::vector<std::string> names;
 };
 
+// A dimension of value no capability of the model assumes a value of ("kg": a vehicle's mass):
+// where a capability takes no quantity of it, a value of it stated beside the others describes
+// the scene and changes no result. `as` names it in the note.
+struct ValueLeftAside {
+    std::string unit;
+    std::string as;
+};
+
 // The words a model's questions are written in, read from the pack's "terms": the reader's
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
@@ -118,6 +126,7 @@ struct ModelVocabulary {
     std::vector<NumberCode> number_codes;
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "dz" of an egg count
     std::vector<OutputUnit> output_units;                             // longer suffixes first
+    std::vector<ValueLeftAside> values_left_aside;
     // Words that place a value at a numbered station of a flow or a change ("ahead" at 1):
     // the subscripts of a ratio's symbols ("x2/x1") number the same stations.
     std::unordered_map<std::string, size_t> station_words;

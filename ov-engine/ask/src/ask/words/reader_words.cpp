@@ -107,6 +107,19 @@ bool passive_before_agent(std::span<const Token> tokens, size_t at, size_t end) 
            tokens[at + 1].lower == "by";
 }
 
+// "zorb 200 N blip 160 N": after a value its label word names, content words that run straight
+// into the next number are that number's label, not words of this value.
+bool labels_next_value(std::span<const Token> tokens, size_t position, size_t span) {
+    const auto content = [&](size_t k) {
+        return tokens[k].kind == TokenKind::Word && !is_stop_word(normalize_word(plain_word(tokens[k])));
+    };
+    if (position == 0 || position > tokens.size() || !content(position - 1)) return false;
+    size_t k = position + span + 1;
+    const size_t first = k;
+    while (k < tokens.size() && content(k) && !ends_clause(tokens[k])) ++k;
+    return k > first && k < tokens.size() && tokens[k].kind == TokenKind::Number;
+}
+
 }  // namespace
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
@@ -194,8 +207,15 @@ std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t pos
     size_t label = std::min(position, tokens.size());
     if (label > 0 && (tokens[label - 1].text == "=" || tokens[label - 1].text == ":")) --label;
     if (label > 0 && tokens[label - 1].text == "*" && !tokens[label - 1].space_before) --label;
-    if (label >= 3 && tokens[label - 1].kind == TokenKind::Word && tokens[label - 2].text == "/" &&
-        tokens[label - 3].kind == TokenKind::Word)
+    if (label < 3 || tokens[label - 1].kind != TokenKind::Word || tokens[label - 3].kind != TokenKind::Word)
+        return std::nullopt;
+    if (tokens[label - 2].text == "/") return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
+    // "L over D 12": two symbols either side of "over" write a ratio; "flow over a 10 deg ramp",
+    // "air over wing 30 m/s" do not.
+    const auto symbol = [&](size_t k) {
+        return tokens[k].text.size() <= 2 && !is_stop_word(normalize_word(plain_word(tokens[k])));
+    };
+    if (tokens[label - 2].lower == "over" && symbol(label - 3) && symbol(label - 1))
         return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
     return std::nullopt;
 }
@@ -222,6 +242,7 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
         add_context_pieces(context, token, read < 2 ? 1.0f : 0.8f);
         ++read;
     }
+    if (labels_next_value(tokens, position, span)) return context;
     read = 0;
     for (size_t k = position + span + 1; k < tokens.size() && read < WORDS_AFTER_VALUE; ++k) {
         const Token& token = tokens[k];
@@ -250,6 +271,12 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
     for (size_t k = 0; k + 2 < tokens.size(); ++k)
         if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "/" && tokens[k + 2].kind == TokenKind::Word)
             words.insert(joined_ratio(tokens[k].text, tokens[k + 2].text));
+    // A meaning's "zorb-to-blip" is the ratio a label writes "zorb/blip".
+    for (const Token& token : tokens) {
+        const size_t to = token.lower.find("-to-");
+        if (token.kind == TokenKind::Word && to != std::string::npos && to > 0 && token.lower.size() > to + 4)
+            words.insert(joined_ratio(token.lower.substr(0, to), token.lower.substr(to + 4)));
+    }
     std::string whole = lower_case(symbol);
     std::erase(whole, '_');
     words.insert(whole);
