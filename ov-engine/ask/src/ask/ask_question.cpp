@@ -10,6 +10,7 @@
 #include "ask/choose_reading.h"
 #include "ask/condition_fit.h"
 #include "ask/documented_questions.h"
+#include "ask/named_by_keyword.h"
 #include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
@@ -325,6 +326,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     doubt_outputs_fitting_less(model, *reader, as_written, readings);
     doubt_unsaid_conditions(model, *reader, as_written, readings);
     doubt_modifiers_of_a_named_condition(model, *reader, as_written, readings);
+    doubt_readings_keyworded_otherwise(model, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
