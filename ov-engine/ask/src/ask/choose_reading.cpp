@@ -91,6 +91,24 @@ bool asks_for_an_input(const Reading& reading) {
                        [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
 }
 
+// Whether the reading's own doubts say the question asks for something its capability does not
+// give, or names another capability: such a reading is no rival to one that reads the question.
+bool doubts_what_is_asked(const Reading& reading) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+        switch (doubt.kind) {
+            case DoubtKind::NoResultNamed:
+            case DoubtKind::UnmentionedWord:
+            case DoubtKind::UnsaidSibling:
+            case DoubtKind::AskedNotCapabilityWord:
+            case DoubtKind::UnnamedResultWord:
+            case DoubtKind::WordOfAnother:
+            case DoubtKind::FitsAnotherResult:
+            case DoubtKind::NamesAnother: return true;
+            default: return false;
+        }
+    });
+}
+
 // How much of the question an incomplete reading read: every stated value placed, and then
 // no doubt, and no input lacking.
 int read_fully(const Reading& reading) {
@@ -182,10 +200,10 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
         return result;
     }
     // A better reading that lacks inputs the question never gives, or that finds the asked
-    // quantity among its inputs, does not outweigh one that reads every value; one held back
-    // by other doubts or unread values does.
+    // quantity among its inputs, or whose doubts say it does not give what is asked, does not
+    // outweigh one that reads every value; one held back by other doubts or unread values does.
     if (top.capability != best->capability && top.needs.empty() && !asks_for_an_input(top) &&
-        top.score >= DOMINANCE * best->score) {
+        !doubts_what_is_asked(top) && top.score >= DOMINANCE * best->score) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");
