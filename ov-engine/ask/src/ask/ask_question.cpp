@@ -11,6 +11,7 @@
 #include "ask/condition_fit.h"
 #include "ask/documented_questions.h"
 #include "ask/named_by_keyword.h"
+#include "ask/named_in_full.h"
 #include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
@@ -179,10 +180,12 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
     // "electric field"), ask about another domain.
     std::vector<bool> known;
+    std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
     for (const std::string& word : quantity_words) {
         std::vector<std::string> pieces = content_words(word);
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
         if (pieces.empty()) continue;
+        known_pieces.push_back(pieces);
         known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
             WordSet forms{piece};
             add_words_in_full(reader.vocabulary, forms);
@@ -195,10 +198,15 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     const auto first_known = std::find(known.begin(), known.end(), true);
     const bool foreign =
         !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
+    // The model's words after the ones it never uses ("theoretical" of "theoretical maximum zorb angle").
+    std::vector<std::string> named_after;
+    if (foreign && first_known != known.end() && std::find(first_known, known.end(), false) == known.end())
+        for (auto word = known_pieces.begin() + (first_known - known.begin()); word != known_pieces.end(); ++word)
+            named_after.push_back(word->front());
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
-        if (foreign) return true;
+        if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
         return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
 }
