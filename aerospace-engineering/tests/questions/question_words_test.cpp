@@ -529,5 +529,35 @@ TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
               "NEEDS_INPUT");
 }
 
+// Words that tell one capability from another choose it: a keyword only one of two capabilities
+// of the same inputs has, a word asking for a ratio ("by what factor", "what fraction"), a
+// reading that gives what is asked over a better-ranked one that names no asked result, and a
+// comment word before a quantity named in full ("theoretical").
+TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
+    const ReadCase cases[] = {
+        {"At what speed should a jet fly for its max climb angle? weight 70 kN, wing 27 m², 2000 m, thrust 20 kN, "
+         "CD0 0.024, AR 8, e 0.78",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"climb speed for the best rate of climb: jet of 70 kN, wing 27 m2, 2000 m, thrust 20 kN, CD0 0.024, AR 8, "
+         "e 0.78",
+         "aero_max_rate_of_climb_jet",
+         "V",
+         {}},
+        {"Normal shock at Mach 3: by what factor does the density rise?", "aero_normal_shock", "rho2_rho1", {}},
+        {"What fraction of the total pressure survives a normal shock at Mach 1.5 (p02/p01)?",
+         "aero_normal_shock",
+         "p02_p01",
+         {}},
+        {"speed of sound at 3 km for an aircraft doing 150 m/s TAS?", "aero_flight_condition", "a", {}},
+        {"Air has a Prandtl-Meyer angle of 30 deg. What is the theoretical maximum Prandtl-Meyer angle?",
+         "aero_mach_from_prandtl_meyer",
+         "nu_max_deg",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+}
+
 }  // namespace
 }  // namespace aero
