@@ -44,5 +44,31 @@ TEST(AskNamedInFull, AnUnknownWordBeforeAFullNameOnlyCommentsOnIt) {
     for (const auto& c : cases) EXPECT_EQ(outcome_of(ask_question(model, c.question)), c.outcome) << c.question;
 }
 
+// Two pod capabilities: the zorb time, and a blip count from a rate whose meaning names seconds.
+constexpr const char* ZORB_TIME_PACK = R"({
+  "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
+            "number": {"dim": [], "unit": "1"}},
+  "relations": [], "terms": {}, "forms": [], "labels": {}, "model": "zorb_time_fixture", "version": "1",
+  "procedures": [
+    {"key": "test_zorb_time", "name": "Zorb time of a pod", "method": "t = m", "primary": "t",
+     "topic": "pods", "keywords": ["zorb"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}, {"symbol": "k", "kind": "number", "meaning": "zorb factor"}],
+     "outputs": [{"symbol": "t", "kind": "time", "meaning": "zorb time", "expr": {"s": "m"}}]},
+    {"key": "test_blip_count", "name": "Blips of a pod", "method": "n = m r", "primary": "n",
+     "topic": "pods", "keywords": ["blip"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"},
+                {"symbol": "r", "kind": "number", "meaning": "blips per second"}],
+     "outputs": [{"symbol": "n", "kind": "number", "meaning": "blip count", "expr": {"*": [{"s": "m"}, {"s": "r"}]}}]}]})";
+
+// A unit's name as the asked words ("how many seconds") says the answer's dimension: the page
+// offered is the capability the question's words describe, not one whose meanings name the unit.
+TEST(AskNamedInFull, AUnitsNameAskedNamesNoCapability) {
+    const ModelPack model = testing::load_fixture_pack(ZORB_TIME_PACK);
+    const JsonValue answer = ask_question(model, "How many seconds does the zorb of a 3 kg pod last?");
+    const JsonValue* capability = answer.find("capability");
+    ASSERT_NE(capability, nullptr);
+    EXPECT_EQ(capability->as_string(), "test_zorb_time");
+}
+
 }  // namespace
 }  // namespace ov

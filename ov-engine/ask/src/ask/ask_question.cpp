@@ -31,6 +31,7 @@
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
@@ -174,13 +175,15 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     const std::vector<std::string>& quantity_words = question.asked_phrase.head;
     std::vector<std::string> asked;
     for (const std::string& word : quantity_words)
-        for (std::string& piece : content_words(word))
+        // A unit's name ("how many seconds") says the answer's dimension, not which quantity it is.
+        for (std::string& piece : unit_symbol_for_name(word) ? std::vector<std::string>{} : content_words(word))
             if (!is_generic_word(piece)) asked.push_back(std::move(piece));
     if (asked.empty()) return;
     // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
     // "electric field"), ask about another domain.
     std::vector<bool> known;
     std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
+    bool unit_named = false, other_known = false;
     for (const std::string& word : quantity_words) {
         std::vector<std::string> pieces = content_words(word);
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
@@ -194,7 +197,11 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
                                [&](const std::string& form) { return index.idf.contains(form); }) ||
                    joins_known_words(index, piece) || reader.is_symbol(piece);
         }));
+        const bool unit = unit_symbol_for_name(word).has_value();
+        unit_named = unit_named || unit;
+        other_known = other_known || (!unit && known.back());
     }
+    if (unit_named && !other_known) return;  // the unit alone names the answer ("how many minutes until ...")
     const auto first_known = std::find(known.begin(), known.end(), true);
     const bool foreign =
         !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
