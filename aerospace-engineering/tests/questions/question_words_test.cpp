@@ -531,8 +531,8 @@ TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
 
 // Words that tell one capability from another choose it: a keyword only one of two capabilities
 // of the same inputs has, a word asking for a ratio ("by what factor", "what fraction"), a
-// reading that gives what is asked over a better-ranked one that names no asked result, and a
-// comment word before a quantity named in full ("theoretical").
+// reading that gives what is asked over a better-ranked one that names no asked result, a
+// comment word before a quantity named in full ("theoretical"), and the airspeed asked of a flight.
 TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
     const ReadCase cases[] = {
         {"At what speed should a jet fly for its max climb angle? weight 70 kN, wing 27 m², 2000 m, thrust 20 kN, "
@@ -554,6 +554,17 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
         {"Air has a Prandtl-Meyer angle of 30 deg. What is the theoretical maximum Prandtl-Meyer angle?",
          "aero_mach_from_prandtl_meyer",
          "nu_max_deg",
+         {}},
+        // The airspeed asked of a flight is its speed.
+        {"What airspeed gives the steepest climb for a jet of 70 kN, wing 27 m2, at 2000 m, thrust 20 kN, CD0 0.024, "
+         "AR 8, e 0.78?",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"Which airspeed gives the best rate of climb: jet of 70 kN, wing 27 m2, 2000 m, thrust 20 kN, CD0 0.024, AR "
+         "8, e 0.78",
+         "aero_max_rate_of_climb_jet",
+         "V",
          {}},
     };
     expect_read_as(cases, Notes::Ignored);
