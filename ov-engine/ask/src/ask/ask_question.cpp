@@ -170,9 +170,21 @@ bool joins_known_words(const SearchIndex& index, std::string_view word) {
 
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
+// The words that name the asked quantity: the asked phrase's head, or, when a verb after "how"
+// chose the quantity ("how long does it take to zorp down"), that quantity alone: the words after
+// the verb tell what happens, not what is asked.
+std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const QuestionWords& question) {
+    const std::vector<std::string>& head = question.asked_phrase.head;
+    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
+    if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() && !head.empty() &&
+        head.back() == how->quantity)
+        return {how->quantity};
+    return head;
+}
+
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                        const QuestionWords& question, std::vector<Reading>& readings) {
-    const std::vector<std::string>& quantity_words = question.asked_phrase.head;
+    const std::vector<std::string> quantity_words = asked_quantity_words(reader, question);
     std::vector<std::string> asked;
     for (const std::string& word : quantity_words)
         // A unit's name ("how many seconds") says the answer's dimension, not which quantity it is.

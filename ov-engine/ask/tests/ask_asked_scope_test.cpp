@@ -30,7 +30,7 @@ std::string outcome_of(const JsonValue& answer) {
 // A word the model never uses before the asked words comments on a quantity the model's words
 // after it name in full; before a single word, or a part of a name, it asks for another field's
 // quantity.
-TEST(AskNamedInFull, AnUnknownWordBeforeAFullNameOnlyCommentsOnIt) {
+TEST(AskAskedScope, AnUnknownWordBeforeAFullNameOnlyCommentsOnIt) {
     const ModelPack model = testing::load_fixture_pack(ZORB_PACK);
     const struct {
         const char* question;
@@ -62,12 +62,31 @@ constexpr const char* ZORB_TIME_PACK = R"({
 
 // A unit's name as the asked words ("how many seconds") says the answer's dimension: the page
 // offered is the capability the question's words describe, not one whose meanings name the unit.
-TEST(AskNamedInFull, AUnitsNameAskedNamesNoCapability) {
+TEST(AskAskedScope, AUnitsNameAskedNamesNoCapability) {
     const ModelPack model = testing::load_fixture_pack(ZORB_TIME_PACK);
     const JsonValue answer = ask_question(model, "How many seconds does the zorb of a 3 kg pod last?");
     const JsonValue* capability = answer.find("capability");
     ASSERT_NE(capability, nullptr);
     EXPECT_EQ(capability->as_string(), "test_zorb_time");
+}
+
+// The zorb time of a pod, with "how long does it take" asking for a time.
+constexpr const char* ZORB_TAKES_PACK = R"({
+  "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "time": {"dim": ["0", "0", "1"], "unit": "s"}},
+  "relations": [], "forms": [], "labels": {}, "model": "zorb_takes_fixture", "version": "1",
+  "terms": {"asked_by_how": [{"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take"]}]},
+  "procedures": [
+    {"key": "test_zorb_time", "name": "Zorb time of a pod", "method": "t = m", "primary": "t",
+     "topic": "pods", "keywords": ["zorb"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
+     "outputs": [{"symbol": "t", "kind": "time", "meaning": "zorb time", "expr": {"s": "m"}}]}]})";
+
+// When a verb after "how" chose the quantity ("how long does it take"), the words after it tell
+// what happens: a word the model never uses there asks for no quantity of another field.
+TEST(AskAskedScope, WordsAfterAVerbThatChoseTheQuantityAreNotAsked) {
+    const ModelPack model = testing::load_fixture_pack(ZORB_TAKES_PACK);
+    EXPECT_EQ(outcome_of(ask_question(model, "How long does it take to wobble down a 3 kg zorb pod?")), "SOLVED");
+    EXPECT_EQ(outcome_of(ask_question(model, "How long is the wobble fee of a 3 kg zorb pod?")), "OUT_OF_SCOPE");
 }
 
 }  // namespace
