@@ -152,8 +152,8 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
     }
 }
 
-// Near-tied complete readings that give the asked quantity the same value answer it; other
-// values leave the question AMBIGUOUS.
+// Near-tied complete readings that give the asked quantity the same value answer it, as does one
+// beside a rival that solves to no value; other values leave the question AMBIGUOUS.
 TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
     const auto energy = [](float score, const char* speed) {
         Reading reading = complete("demo_kinetic_energy", score, "E");
@@ -162,6 +162,8 @@ TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
     };
     EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "7.2 km/h")}), "outcome"), "SOLVED");
     EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "3 m/s")}), "outcome"), "AMBIGUOUS");
+    // A rival that solves to no value gives no other answer.
+    EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "3 kg")}), "outcome"), "SOLVED");
 }
 
 TEST_F(AskChoice, NearTieAnswerNamesEveryKeyAndDropsTheAnswer) {

@@ -55,6 +55,13 @@ std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& rea
     return AskedValue{*value * parsed->factor + parsed->offset, parsed->dim};
 }
 
+// Whether the capability refuses the values the reading gives it as invalid.
+bool refuses_its_values(const ModelPack& model, const Reading& reading) {
+    const bool relation = find_relation(model.relations, reading.capability) != nullptr;
+    return solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt).outcome ==
+           Outcome::InvalidInput;
+}
+
 // Two complete readings that give the asked quantity the same value answer alike.
 bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
     const std::optional<AskedValue> first = asked_value(model, a);
@@ -177,7 +184,9 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
         const bool near =
             best.score <= NEAR_TIE * reading.score ||
             (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best));
-        if (near && !same_answer(model, best, reading)) group.push_back(&reading);
+        // A rival whose values lie outside its range gives no other answer.
+        if (near && !same_answer(model, best, reading) && !refuses_its_values(model, reading))
+            group.push_back(&reading);
     }
     return group;
 }
