@@ -317,6 +317,8 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
          "(another fluid than air: 'submarine')"},
         {"How long will a 28 V, 40 Ah battery keep a satellite running through eclipse if it draws 300 W?",
          "(another field: 'battery')"},
+        {"How thick must the ablator be to keep the capsule's structure below 200 °C over a 400 s entry?",
+         "(the sizing of a thermal protection: 'ablator')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
