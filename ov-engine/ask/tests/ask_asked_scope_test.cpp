@@ -89,5 +89,14 @@ TEST(AskAskedScope, WordsAfterAVerbThatChoseTheQuantityAreNotAsked) {
     EXPECT_EQ(outcome_of(ask_question(model, "How long is the wobble fee of a 3 kg zorb pod?")), "OUT_OF_SCOPE");
 }
 
+// A closing clause taken as the asked phrase with no intent word before it, holding no word of
+// the model, does not say what is asked; an opening phrase of such words asks for another field's
+// quantity.
+TEST(AskAskedScope, AClosingClauseOfUnknownWordsAsksNothingElse) {
+    const ModelPack model = testing::load_fixture_pack(ZORB_TIME_PACK);
+    EXPECT_EQ(outcome_of(ask_question(model, "Zorb time of a 3 kg pod, fired sideways?")), "NEEDS_INPUT");
+    EXPECT_EQ(outcome_of(ask_question(model, "wobble fee of a 3 kg pod")), "OUT_OF_SCOPE");
+}
+
 }  // namespace
 }  // namespace ov
