@@ -557,6 +557,12 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
          "aero_mach_from_prandtl_meyer",
          "nu_max_deg",
          {}},
+        // "lift-off" is a keyword of the takeoff, not of the landing that reads the same values.
+        {"Taking off from a 2,000 ft field: 2,400 lb, 170 sq ft wing, 550 lbf of thrust, runway friction 0.04, CL "
+         "0.5, CD 0.05, lift-off at 58 KTAS. What's the ground roll?",
+         "aero_takeoff_ground_roll",
+         "s",
+         {}},
         // The airspeed asked of a flight is its speed.
         {"What airspeed gives the steepest climb for a jet of 70 kN, wing 27 m2, at 2000 m, thrust 20 kN, CD0 0.024, "
          "AR 8, e 0.78?",

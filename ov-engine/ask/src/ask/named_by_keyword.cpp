@@ -18,19 +18,12 @@ struct SaidKeyword {
     size_t end;
 };
 
-std::vector<std::string> keyword_words(std::string_view keyword) {
-    std::vector<std::string> words;
-    for (const Token& token : tokenize(keyword))
-        if (token.kind == TokenKind::Word) words.push_back(normalize_word(plain_word(token)));
-    return words;
-}
-
 // Every place the question's words say one of the keywords, word by word.
 std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
                                        const std::vector<std::string>& words) {
     std::vector<SaidKeyword> said;
     for (const std::string& keyword : keywords) {
-        const std::vector<std::string> wanted = keyword_words(keyword);
+        const std::vector<std::string> wanted = phrase_words(keyword);
         if (wanted.empty() || wanted.size() > words.size()) continue;
         for (size_t at = 0; at + wanted.size() <= words.size(); ++at)
             if (std::equal(wanted.begin(), wanted.end(), words.begin() + at))
@@ -62,14 +55,6 @@ std::optional<std::string> telling_keyword(const ProcedureSpec& own, const Proce
     return std::nullopt;
 }
 
-bool same_inputs(const Reading& a, const Reading& b) {
-    if (a.inputs.size() != b.inputs.size()) return false;
-    return std::all_of(a.inputs.begin(), a.inputs.end(), [&](const auto& input) {
-        return std::any_of(b.inputs.begin(), b.inputs.end(),
-                           [&](const auto& other) { return other.first == input.first; });
-    });
-}
-
 }  // namespace
 
 void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWords& question,
@@ -86,7 +71,7 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
         if (own == nullptr || !readings[r].complete()) continue;
         for (const Reading& rival : readings) {
             const ProcedureSpec* theirs = find_procedure(model.procedures, rival.capability);
-            if (theirs == nullptr || theirs == own || !rival.complete() || !same_inputs(readings[r], rival)) continue;
+            if (theirs == nullptr || theirs == own || !rival.complete()) continue;
             const std::optional<std::string> named = telling_keyword(*theirs, *own, words, asked);
             if (named && !telling_keyword(*own, *theirs, words, asked)) {
                 doubts[r] = Doubt{DoubtKind::WordOfAnother, {*named, theirs->name}};

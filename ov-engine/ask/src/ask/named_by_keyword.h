@@ -8,8 +8,8 @@
 
 namespace ov {
 
-// Of two complete readings that read the same inputs, the one whose capability the question
-// names by one of its own keywords ("zorb drift", a keyword the other capability lacks) is the
+// Of two complete readings (each placing every value of the question), the one whose capability
+// the question names by one of its own keywords ("zorb drift", a keyword the other capability lacks) is the
 // one asked: the other is in doubt when the question says none of its own such keywords. A
 // keyword said only inside a longer one of the other capability ("zorb" inside "zorb drift rate")
 // or only among the asked words (which both capabilities give) names neither.
