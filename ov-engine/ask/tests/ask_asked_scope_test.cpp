@@ -98,5 +98,24 @@ TEST(AskAskedScope, AClosingClauseOfUnknownWordsAsksNothingElse) {
     EXPECT_EQ(outcome_of(ask_question(model, "wobble fee of a 3 kg pod")), "OUT_OF_SCOPE");
 }
 
+// A pod's drift speed from its mass; "how fast" asks for a speed, and a pod is what moves.
+constexpr const char* POD_DRIFT_PACK = R"({
+  "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
+  "relations": [], "forms": [], "labels": {}, "model": "pod_drift_fixture", "version": "1",
+  "terms": {"asked_by_how": [{"adverb": "fast", "units": ["m/s"]}], "scene_words": ["pod"]},
+  "procedures": [
+    {"key": "test_pod_drift", "name": "Drift speed of a pod", "method": "v = m", "primary": "v",
+     "topic": "pods", "keywords": ["drift"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
+     "outputs": [{"symbol": "v", "kind": "velocity", "meaning": "drift speed", "expr": {"s": "m"}}]}]})";
+
+// "how fast is it wobbling": after a form of "be", a last word in "-ing" is the clause's verb, and
+// "how fast" names the quantity; the subject, what moves, asks for nothing of another field.
+TEST(AskAskedScope, AProgressiveVerbAfterHowNamesNoQuantity) {
+    const ModelPack model = testing::load_fixture_pack(POD_DRIFT_PACK);
+    EXPECT_EQ(outcome_of(ask_question(model, "A 3 kg pod drifts. How fast is it wobbling?")), "SOLVED");
+    EXPECT_NE(outcome_of(ask_question(model, "A 3 kg pod drifts. How fast is the pod wobbling?")), "OUT_OF_SCOPE");
+}
+
 }  // namespace
 }  // namespace ov

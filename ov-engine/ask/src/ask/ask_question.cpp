@@ -170,15 +170,17 @@ bool joins_known_words(const SearchIndex& index, std::string_view word) {
 
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
-// The words that name the asked quantity: the asked phrase's head, or, when a verb after "how"
-// chose the quantity ("how long does it take to zorp down"), that quantity alone: the words after
-// the verb tell what happens, not what is asked.
+// The words that name the asked quantity: the asked phrase's head without the scene's words (what
+// moves is never the asked quantity), or, when a verb after "how" chose the quantity ("how long
+// does it take to zorp down"), that quantity alone: the words after the verb tell what happens.
 std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const QuestionWords& question) {
-    const std::vector<std::string>& head = question.asked_phrase.head;
+    std::vector<std::string> head = question.asked_phrase.head;
     const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() && !head.empty() &&
         head.back() == how->quantity)
         return {how->quantity};
+    std::erase_if(
+        head, [&](const std::string& word) { return reader.vocabulary.scene_words.contains(normalize_word(word)); });
     return head;
 }
 
