@@ -563,6 +563,10 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
          "aero_takeoff_ground_roll",
          "s",
          {}},
+        {"How many times per day does a satellite in a 700 km circular orbit go around the Earth?",
+         "aero_circular_orbit",
+         "revs_per_day",
+         {}},
         // The airspeed asked of a flight is its speed.
         {"What airspeed gives the steepest climb for a jet of 70 kN, wing 27 m2, at 2000 m, thrust 20 kN, CD0 0.024, "
          "AR 8, e 0.78?",
