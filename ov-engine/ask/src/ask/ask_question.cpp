@@ -217,8 +217,8 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     }
     if (unit_named && !other_known) return;  // the unit alone names the answer ("how many minutes until ...")
     const auto first_known = std::find(known.begin(), known.end(), true);
-    // A closing clause taken as the asked phrase with no intent word before it ("..., fired
-    // upward?") that holds no word of the model does not say what is asked.
+    // A closing clause taken as the asked phrase with no intent word before it ("..., held
+    // sideways?") that holds no word of the model does not say what is asked.
     const std::span<const Token> tokens = question.tokens;
     if (first_known == known.end() && question.asked_range.first > 0 &&
         (question.intent.first >= tokens.size() || !is_intent_word(tokens[question.intent.first])))
