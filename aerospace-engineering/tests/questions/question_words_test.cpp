@@ -411,6 +411,8 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"wind chill for a runner at 5 °C in a 30 km/h breeze", "(a temperature as the body feels it: 'chill')"},
         {"stagnation-point heating in W/cm^2 of a capsule at 7 km/s and 50 km",
          "(a result of a quantity this model has none of: 'W/cm^2')"},
+        {"How thick must the ablator be to keep the capsule's structure below 200 °C over a 400 s entry?",
+         "(the sizing of a thermal protection: 'ablator')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -643,6 +645,57 @@ TEST(QuestionWords, APhraseNamingAStatedValueImpliesNone) {
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_jet_range_constant_altitude");
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["h"])");
+}
+
+// Words that tell one capability from another choose it: a keyword only one of two capabilities
+// of the same inputs has, a word asking for a ratio ("by what factor", "what fraction"), a
+// reading that gives what is asked over a better-ranked one that names no asked result, a
+// comment word before a quantity named in full ("theoretical"), and the airspeed asked of a flight.
+TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
+    const ReadCase cases[] = {
+        {"At what speed should a jet fly for its max climb angle? weight 70 kN, wing 27 m², 2000 m, thrust 20 kN, "
+         "CD0 0.024, AR 8, e 0.78",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"climb speed for the best rate of climb: jet of 70 kN, wing 27 m2, 2000 m, thrust 20 kN, CD0 0.024, AR 8, "
+         "e 0.78",
+         "aero_max_rate_of_climb_jet",
+         "V",
+         {}},
+        {"Normal shock at Mach 3: by what factor does the density rise?", "aero_normal_shock", "rho2_rho1", {}},
+        {"What fraction of the total pressure survives a normal shock at Mach 1.5 (p02/p01)?",
+         "aero_normal_shock",
+         "p02_p01",
+         {}},
+        {"speed of sound at 3 km for an aircraft doing 150 m/s TAS?", "aero_flight_condition", "a", {}},
+        {"Air has a Prandtl-Meyer angle of 30 deg. What is the theoretical maximum Prandtl-Meyer angle?",
+         "aero_mach_from_prandtl_meyer",
+         "nu_max_deg",
+         {}},
+        // "lift-off" is a keyword of the takeoff, not of the landing that reads the same values.
+        {"Taking off from a 2,000 ft field: 2,400 lb, 170 sq ft wing, 550 lbf of thrust, runway friction 0.04, CL "
+         "0.5, CD 0.05, lift-off at 58 KTAS. What's the ground roll?",
+         "aero_takeoff_ground_roll",
+         "s",
+         {}},
+        {"How many times per day does a satellite in a 700 km circular orbit go around the Earth?",
+         "aero_circular_orbit",
+         "revs_per_day",
+         {}},
+        // The airspeed asked of a flight is its speed.
+        {"What airspeed gives the steepest climb for a jet of 70 kN, wing 27 m2, at 2000 m, thrust 20 kN, CD0 0.024, "
+         "AR 8, e 0.78?",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"Which airspeed gives the best rate of climb: jet of 70 kN, wing 27 m2, 2000 m, thrust 20 kN, CD0 0.024, AR "
+         "8, e 0.78",
+         "aero_max_rate_of_climb_jet",
+         "V",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ Reading doubtful(std::string key, float score) {
     return Reading{.capability = std::move(key), .doubts = {{DoubtKind::NoAskedQuantity}}, .score = score};
 }
 
+Reading doubted(std::string key, float score, DoubtKind kind) {
+    return Reading{.capability = std::move(key), .doubts = {{kind, {"zorp"}}}, .unread = 1, .score = score};
+}
+
 class AskChoice : public ::testing::Test {
 protected:
     const ModelPack model = testing::load_ask_test_pack();
@@ -99,6 +103,22 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
          "",
          kinetic,
          ""},
+        // A reading whose doubts say it does not give what is asked is no rival, whatever it left unread.
+        {"no dominance of a reading that names no asked result",
+         {doubted(momentum, 15.0f, DoubtKind::NoResultNamed), complete(kinetic, 10.0f, "E")},
+         "",
+         kinetic,
+         ""},
+        {"no dominance of a reading that does not use a word of the question",
+         {doubted(momentum, 15.0f, DoubtKind::UnmentionedWord), complete(kinetic, 10.0f, "E")},
+         "",
+         kinetic,
+         ""},
+        {"dominance of a reading held back by another doubt",
+         {doubted(momentum, 15.0f, DoubtKind::GivenTwice), complete(kinetic, 10.0f, "E")},
+         "AMBIGUOUS",
+         momentum,
+         kinetic + " "},
         // Of incomplete readings, one that placed every value and lacks no input is the page the
         // question looks like, unless the better-ranked one is far above it.
         {"read every value over one that left values",
@@ -132,8 +152,8 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
     }
 }
 
-// Near-tied complete readings that give the asked quantity the same value answer it; other
-// values leave the question AMBIGUOUS.
+// Near-tied complete readings that give the asked quantity the same value answer it, as does one
+// beside a rival that solves to no value; other values leave the question AMBIGUOUS.
 TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
     const auto energy = [](float score, const char* speed) {
         Reading reading = complete("demo_kinetic_energy", score, "E");
@@ -142,6 +162,8 @@ TEST_F(AskChoice, NearTiesGivingTheSameValueAreAnswered) {
     };
     EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "7.2 km/h")}), "outcome"), "SOLVED");
     EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "3 m/s")}), "outcome"), "AMBIGUOUS");
+    // A rival that solves to no value gives no other answer.
+    EXPECT_EQ(text_of(choose({energy(10.0f, "2 m/s"), energy(9.0f, "3 kg")}), "outcome"), "SOLVED");
 }
 
 TEST_F(AskChoice, NearTieAnswerNamesEveryKeyAndDropsTheAnswer) {

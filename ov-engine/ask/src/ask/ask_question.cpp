@@ -10,6 +10,8 @@
 #include "ask/choose_reading.h"
 #include "ask/condition_fit.h"
 #include "ask/documented_questions.h"
+#include "ask/named_by_keyword.h"
+#include "ask/named_in_full.h"
 #include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
 #include "ask/readers/read_procedure.h"
@@ -29,6 +31,7 @@
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
@@ -167,21 +170,39 @@ bool joins_known_words(const SearchIndex& index, std::string_view word) {
 
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
+// The words that name the asked quantity: the asked phrase's head without the scene's words (what
+// moves is never the asked quantity), or, when a verb after "how" chose the quantity ("how long
+// does it take to zorp down"), that quantity alone: the words after the verb tell what happens.
+std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const QuestionWords& question) {
+    std::vector<std::string> head = question.asked_phrase.head;
+    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
+    if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() && !head.empty() &&
+        head.back() == how->quantity)
+        return {how->quantity};
+    std::erase_if(
+        head, [&](const std::string& word) { return reader.vocabulary.scene_words.contains(normalize_word(word)); });
+    return head;
+}
+
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                        const QuestionWords& question, std::vector<Reading>& readings) {
-    const std::vector<std::string>& quantity_words = question.asked_phrase.head;
+    const std::vector<std::string> quantity_words = asked_quantity_words(reader, question);
     std::vector<std::string> asked;
     for (const std::string& word : quantity_words)
-        for (std::string& piece : content_words(word))
+        // A unit's name ("how many seconds") says the answer's dimension, not which quantity it is.
+        for (std::string& piece : unit_symbol_for_name(word) ? std::vector<std::string>{} : content_words(word))
             if (!is_generic_word(piece)) asked.push_back(std::move(piece));
     if (asked.empty()) return;
     // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
     // "electric field"), ask about another domain.
     std::vector<bool> known;
+    std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
+    bool unit_named = false, other_known = false;
     for (const std::string& word : quantity_words) {
         std::vector<std::string> pieces = content_words(word);
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
         if (pieces.empty()) continue;
+        known_pieces.push_back(pieces);
         known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
             WordSet forms{piece};
             add_words_in_full(reader.vocabulary, forms);
@@ -190,14 +211,29 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
                                [&](const std::string& form) { return index.idf.contains(form); }) ||
                    joins_known_words(index, piece) || reader.is_symbol(piece);
         }));
+        const bool unit = unit_symbol_for_name(word).has_value();
+        unit_named = unit_named || unit;
+        other_known = other_known || (!unit && known.back());
     }
+    if (unit_named && !other_known) return;  // the unit alone names the answer ("how many minutes until ...")
     const auto first_known = std::find(known.begin(), known.end(), true);
+    // A closing clause taken as the asked phrase with no intent word before it ("..., held
+    // sideways?") that holds no word of the model does not say what is asked.
+    const std::span<const Token> tokens = question.tokens;
+    if (first_known == known.end() && question.asked_range.first > 0 &&
+        (question.intent.first >= tokens.size() || !is_intent_word(tokens[question.intent.first])))
+        return;
     const bool foreign =
         !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);
+    // The model's words after the ones it never uses ("theoretical" of "theoretical maximum zorb angle").
+    std::vector<std::string> named_after;
+    if (foreign && first_known != known.end() && std::find(first_known, known.end(), false) == known.end())
+        for (auto word = known_pieces.begin() + (first_known - known.begin()); word != known_pieces.end(); ++word)
+            named_after.push_back(word->front());
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr) return false;
-        if (foreign) return true;
+        if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
         return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
 }
@@ -325,6 +361,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     doubt_outputs_fitting_less(model, *reader, as_written, readings);
     doubt_unsaid_conditions(model, *reader, as_written, readings);
     doubt_modifiers_of_a_named_condition(model, *reader, as_written, readings);
+    doubt_readings_keyworded_otherwise(model, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);

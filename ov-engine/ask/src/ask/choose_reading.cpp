@@ -55,6 +55,13 @@ std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& rea
     return AskedValue{*value * parsed->factor + parsed->offset, parsed->dim};
 }
 
+// Whether the capability refuses the values the reading gives it as invalid.
+bool refuses_its_values(const ModelPack& model, const Reading& reading) {
+    const bool relation = find_relation(model.relations, reading.capability) != nullptr;
+    return solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt).outcome ==
+           Outcome::InvalidInput;
+}
+
 // Two complete readings that give the asked quantity the same value answer alike.
 bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
     const std::optional<AskedValue> first = asked_value(model, a);
@@ -89,6 +96,24 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
 bool asks_for_an_input(const Reading& reading) {
     return std::any_of(reading.doubts.begin(), reading.doubts.end(),
                        [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
+}
+
+// Whether the reading's own doubts say the question asks for something its capability does not
+// give, or names another capability: such a reading is no rival to one that reads the question.
+bool doubts_what_is_asked(const Reading& reading) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+        switch (doubt.kind) {
+            case DoubtKind::NoResultNamed:
+            case DoubtKind::UnmentionedWord:
+            case DoubtKind::UnsaidSibling:
+            case DoubtKind::AskedNotCapabilityWord:
+            case DoubtKind::UnnamedResultWord:
+            case DoubtKind::WordOfAnother:
+            case DoubtKind::FitsAnotherResult:
+            case DoubtKind::NamesAnother: return true;
+            default: return false;
+        }
+    });
 }
 
 // How much of the question an incomplete reading read: every stated value placed, and then
@@ -159,7 +184,9 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
         const bool near =
             best.score <= NEAR_TIE * reading.score ||
             (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best));
-        if (near && !same_answer(model, best, reading)) group.push_back(&reading);
+        // A rival whose values lie outside its range gives no other answer.
+        if (near && !same_answer(model, best, reading) && !refuses_its_values(model, reading))
+            group.push_back(&reading);
     }
     return group;
 }
@@ -182,10 +209,10 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
         return result;
     }
     // A better reading that lacks inputs the question never gives, or that finds the asked
-    // quantity among its inputs, does not outweigh one that reads every value; one held back
-    // by other doubts or unread values does.
+    // quantity among its inputs, or whose doubts say it does not give what is asked, does not
+    // outweigh one that reads every value; one held back by other doubts or unread values does.
     if (top.capability != best->capability && top.needs.empty() && !asks_for_an_input(top) &&
-        top.score >= DOMINANCE * best->score) {
+        !doubts_what_is_asked(top) && top.score >= DOMINANCE * best->score) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");

@@ -385,20 +385,29 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 }
 
 // Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast
-// does the cart roll"): its head holds the clause's subject, a word of content, and then its verb,
-// no word of the quantity unless the model's phrases read the verb as one ("zorp": "zorp time").
+// does the cart roll"), its head holding the clause's subject, a word of content, and then its
+// verb, or a form of "be" and a verb in "-ing" ("how fast is it rolling"): the verb is no word of
+// the quantity unless the model's phrases read it as one ("zorp": "zorp time").
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
     static constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
                                                                     "could", "will", "would", "should"};
-    const bool after_auxiliary =
+    static constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
+    const bool after_how =
         from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
-        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end() &&
-        std::find(AUXILIARIES.begin(), AUXILIARIES.end(), tokens[intent + 2].lower) != AUXILIARIES.end();
-    if (!after_auxiliary || head.size() < 2 || std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
-            return is_stop_word(normalize_word(word));
-        }))
-        return false;
+        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end();
+    if (!after_how || head.empty()) return false;
+    const std::string_view verb = tokens[intent + 2].lower;
+    const auto listed = [&](const auto& words) { return std::find(words.begin(), words.end(), verb) != words.end(); };
+    // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb,
+    // whatever its subject.
+    const bool progressive = listed(BE) && character_count(head.back()) > 4 && head.back().ends_with("ing") &&
+                             tokens[from].lower != head.back();
+    const bool after_auxiliary = listed(AUXILIARIES) && head.size() >= 2 &&
+                                 !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
+                                     return is_stop_word(normalize_word(word));
+                                 });
+    if (!progressive && !after_auxiliary) return false;
     return std::none_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
         const std::vector<std::string> words = content_words(phrase.model);
         return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
