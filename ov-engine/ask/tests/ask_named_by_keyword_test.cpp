@@ -15,13 +15,13 @@ constexpr const char* GLORP_PACK = R"({
   "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "number": {"dim": [], "unit": "1"}},
   "relations": [], "terms": {}, "forms": [], "labels": {}, "model": "glorp_fixture", "version": "1",
   "procedures": [
-    {"key": "test_glorp_angle", "name": "Steepest glorp angle of a pod", "method": "v = m", "primary": "v",
+    {"key": "test_glorp_angle", "name": "Pod speed for the steepest glorp angle", "method": "v = m", "primary": "v",
      "topic": "pods", "keywords": ["glorp angle", "maximum glorp angle", "pod"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
      "outputs": [{"symbol": "v", "kind": "number", "meaning": "speed for the steepest glorp", "expr": {"s": "m"}},
                  {"symbol": "rc", "kind": "number", "meaning": "rate of glorp at that speed", "expr": {"s": "m"}}]},
     {"key": "test_glorp_rate", "name": "Maximum rate of glorp of a pod", "method": "v = 2 m", "primary": "v",
-     "topic": "pods", "keywords": ["rate of glorp", "maximum glorp", "glorp", "pod"],
+     "topic": "pods", "keywords": ["rate of glorp", "maximum glorp", "glorp", "pod", "pod speed"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
      "outputs": [{"symbol": "v", "kind": "number", "meaning": "speed for the maximum rate of glorp",
                   "expr": {"*": [{"s": "m"}, {"n": 2}]}},
@@ -33,8 +33,8 @@ std::string member(const JsonValue& answer, std::string_view key) {
 }
 
 // Two complete readings of the same inputs: a keyword only one capability has, said outside
-// the asked words and not inside a longer keyword of the other, chooses it; none leaves the
-// choice open.
+// the asked words, not inside a longer keyword of the other and not said by its name, chooses
+// it; none leaves the choice open.
 TEST(AskNamedByKeyword, AKeywordOfOneOfTwoSameInputReadingsChoosesIt) {
     const ModelPack model = testing::load_fixture_pack(GLORP_PACK);
     const struct {
@@ -46,6 +46,8 @@ TEST(AskNamedByKeyword, AKeywordOfOneOfTwoSameInputReadingsChoosesIt) {
         {"What speed does a 3 kg pod fly at for the maximum glorp angle?", "SOLVED", "test_glorp_angle"},
         {"What speed does a 3 kg pod fly at for the maximum glorp and a steep angle?", "SOLVED", "test_glorp_rate"},
         {"What speed does a 3 kg pod fly at for the maximum angle?", "AMBIGUOUS", ""},
+        // A keyword of one that the other's name says tells neither.
+        {"For a pod speed check: what speed does a 3 kg pod fly at for the maximum angle?", "AMBIGUOUS", ""},
     };
     for (const auto& c : cases) {
         const JsonValue answer = ask_question(model, c.question);

@@ -32,17 +32,21 @@ std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
     return said;
 }
 
-bool is_keyword_of(const ProcedureSpec& procedure, const std::string& keyword) {
-    return std::find(procedure.keywords.begin(), procedure.keywords.end(), keyword) != procedure.keywords.end();
+// Whether the keyword is one of the capability's own or its name says it ("zorb drift" of "Zorb
+// drift from the tilt"): either way it names that capability as well.
+bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
+    if (std::find(procedure.keywords.begin(), procedure.keywords.end(), keyword) != procedure.keywords.end())
+        return true;
+    return !said_keywords({keyword}, phrase_words(procedure.name)).empty();
 }
 
 // The first keyword of `own` said in the question that tells it from `other`: not a keyword of
-// `other`, not inside a longer keyword of `other` said there, and not made only of asked words.
+// `other` nor said by its name, not inside a longer keyword of `other` said there, and not made only of asked words.
 std::optional<std::string> telling_keyword(const ProcedureSpec& own, const ProcedureSpec& other,
                                            const std::vector<std::string>& words, const WordSet& asked) {
     const std::vector<SaidKeyword> others = said_keywords(other.keywords, words);
     for (const SaidKeyword& said : said_keywords(own.keywords, words)) {
-        if (is_keyword_of(other, said.keyword)) continue;
+        if (names_also(other, said.keyword)) continue;
         const bool inside_longer = std::any_of(others.begin(), others.end(), [&](const SaidKeyword& longer) {
             return longer.first <= said.first && said.end <= longer.end &&
                    longer.end - longer.first > said.end - said.first;
