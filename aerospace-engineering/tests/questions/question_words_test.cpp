@@ -337,6 +337,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"orbital decay time of a 500 kg satellite at 300 km",
          "(orbital mechanics this model does not compute: 'decay')"},
         {"how long to bake bread at 5,000 ft", "(cooking: 'bake')"},
+        {"drag on a golf ball hit at 70 m/s", "(a ball in a game: 'golf')"},
+        {"pressure at the bottom of a 4 m deep swimming pool", "(another fluid than air: 'swimming')"},
+        {"how far does a 3 m steel tie rod stretch under 20 kN", "(the material or a member of a structure: 'steel')"},
+        {"how long does a 5000 mAh lithium pack run a 60 W drone", "(electrical power: 'mah')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
