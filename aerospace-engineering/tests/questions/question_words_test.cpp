@@ -413,6 +413,24 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
          "(a result of a quantity this model has none of: 'W/cm^2')"},
         {"How thick must the ablator be to keep the capsule's structure below 200 °C over a 400 s entry?",
          "(the sizing of a thermal protection: 'ablator')"},
+        {"Reynolds number of blood at 0.3 m/s in a 4 mm tube", "(another fluid than air: 'blood')"},
+        {"escape velocity from the surface of Ceres", "(another body than the Earth: 'ceres')"},
+        {"escape speed from the Sun's surface", "(another body than the Earth: 'sun')"},
+        {"drag of a yacht sailing at 8 knots with a wetted area of 30 m^2",
+         "(a vehicle on water or on rails: 'yacht')"},
+        {"fuel price for 12,000 kg of jet fuel at 0.8 per kg", "(money: 'price')"},
+        {"how many ohms does a 28 V probe need to draw 200 W", "(electrical power: 'ohms')"},
+        {"spar bending moment of a 1,100 kg aircraft at 3.8 g", "(the strength of a structure: 'spar')"},
+        {"heat index at 35 °C and 60 % humidity", "(the weather as the body feels it: 'humidity')"},
+        {"how long can a pilot hold 9 g before blackout", "(the human body: 'blackout')"},
+        {"noise in dB 300 m from a jet at takeoff thrust", "(sound: 'noise')"},
+        {"orbital decay time of a 500 kg satellite at 300 km",
+         "(orbital mechanics this model does not compute: 'decay')"},
+        {"how long to bake bread at 5,000 ft", "(cooking: 'bake')"},
+        {"drag on a golf ball hit at 70 m/s", "(a ball in a game: 'golf')"},
+        {"pressure at the bottom of a 4 m deep swimming pool", "(another fluid than air: 'swimming')"},
+        {"how far does a 3 m steel tie rod stretch under 20 kN", "(the material or a member of a structure: 'steel')"},
+        {"how long does a 5000 mAh lithium pack run a 60 W drone", "(electrical power: 'mah')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -426,6 +444,8 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
                     "H = 11.1 km, rho0 = 0.02 kg/m^3"),
                 {"outcome"}),
         "SOLVED");
+    // A word of another field written as in a name of the model stays the model's.
+    EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
 }
 
 // "nm" after a distance is the nautical mile pilots write, however the number is grouped.

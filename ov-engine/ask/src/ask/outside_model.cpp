@@ -1,6 +1,9 @@
 #include "ask/outside_model.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -51,14 +54,69 @@ std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, s
     return std::nullopt;
 }
 
+// The first number written right after or before a currency sign ("$0.80", "12 €"), as written:
+// a sum of money, which no quantity of a model of physical dimensions is.
+std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
+    static constexpr std::string_view SIGNS[] = {"$", "€", "£", "¥"};
+    const auto is_sign = [](const Token& token) {
+        return token.kind == TokenKind::Symbol &&
+               std::find(std::begin(SIGNS), std::end(SIGNS), token.text) != std::end(SIGNS);
+    };
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Number) continue;
+        if (k > 0 && is_sign(tokens[k - 1])) return tokens[k - 1].text + tokens[k].text;
+        if (k + 1 < tokens.size() && is_sign(tokens[k + 1])) return tokens[k].text + " " + tokens[k + 1].text;
+    }
+    return std::nullopt;
+}
+
+// The words of a text of the model, split at every character that is no letter or digit.
+std::vector<std::string> text_words(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (const char c : lower_case(text)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+            words.back().push_back(c);
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// Whether a name of the model (a capability's name or keyword, an input's or output's meaning)
+// writes the two words one after the other.
+bool model_writes_pair(const ModelPack& model, const std::string& first, const std::string& second) {
+    const auto writes = [&](const std::string& text) {
+        const std::vector<std::string> words = text_words(text);
+        for (size_t k = 0; k + 1 < words.size(); ++k)
+            if (words[k] == first && words[k + 1] == second) return true;
+        return false;
+    };
+    return std::any_of(model.procedures.begin(), model.procedures.end(), [&](const ProcedureSpec& procedure) {
+        return writes(procedure.name) || std::any_of(procedure.keywords.begin(), procedure.keywords.end(), writes) ||
+               std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                           [&](const InputSpec& input) { return writes(input.meaning); }) ||
+               std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                           [&](const OutputSpec& output) { return writes(output.meaning); });
+    });
+}
+
+// Whether the word at k is written beside a neighbour as in a name of the model: there it is
+// part of the model's own phrase, not a word of another field.
+bool in_model_phrase(const ModelPack& model, const std::vector<std::string>& pieces, size_t k) {
+    return (k > 0 && model_writes_pair(model, pieces[k - 1], pieces[k])) ||
+           (k + 1 < pieces.size() && model_writes_pair(model, pieces[k], pieces[k + 1]));
+}
+
 }  // namespace
 
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
                                                  std::span<const Token> tokens, std::vector<Reading>& readings) {
     const std::vector<std::string> pieces = word_pieces(tokens);
-    for (const std::string& piece : pieces)
+    for (size_t k = 0; k < pieces.size(); ++k)
         for (const OutsideWords& outside : reader.vocabulary.outside) {
-            if (!outside.words.contains(piece)) continue;
+            const std::string& piece = pieces[k];
+            if (!outside.words.contains(piece) || in_model_phrase(model, pieces, k)) continue;
             std::erase_if(readings, [&](const Reading& reading) {
                 return !reading.complete() || !states_input_of(model, reading, outside.given_by);
             });
@@ -69,7 +127,9 @@ std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const R
         readings.clear();
         return Doubt{DoubtKind::OutsideModel, {"a result of a quantity this model has none of", unit->text}};
     }
-    if (std::optional<std::string> value = value_of_other_dimension(reader, tokens)) {
+    std::optional<std::string> value = sum_of_money(tokens);
+    if (!value) value = value_of_other_dimension(reader, tokens);
+    if (value) {
         std::erase_if(readings, [](const Reading& reading) { return !reading.complete(); });
         return Doubt{DoubtKind::OutsideModel, {"a value of a quantity this model has none of", std::move(*value)}};
     }
