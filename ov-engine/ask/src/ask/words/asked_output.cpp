@@ -61,6 +61,17 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
     return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
 }
 
+// A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
+// an arrow ("... 4 m/s -> kinetic energy?") closes the givens as a comma does.
+bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
+    const Token& token = tokens[at];
+    if (token.text == "→") return true;
+    if (token.text == ">")
+        return at > start && !token.space_before && (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+    if (!is_dash(token.text)) return false;
+    return token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
+}
+
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
 // ("how long is the period" asks for the period), or, without an intent word, the closing
 // clause of a question that ends in "?" ("M1 = 3: second zeta?"). Empty when nothing is
@@ -83,19 +94,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     };
     size_t k = stop;
     while (k > start && in_clause(k - 1)) --k;
-    // A spaced dash closes the givens as a comma does: "... e 0.8 - best ROR?".
-    // A dash of one or two strokes ("--") set off by a space before it.
-    const auto spaced_dash = [&](size_t at) {
-        if (!is_dash(tokens[at].text)) return false;
-        return tokens[at].space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
-    };
-    // An arrow closes them too: "... 4 m/s -> kinetic energy?".
-    const auto arrow = [&](size_t at) {
-        return tokens[at].text == "→" || (tokens[at].text == ">" && at > start && !tokens[at].space_before &&
-                                          (tokens[at - 1].text == "-" || tokens[at - 1].text == "="));
-    };
     const auto separates = [&](size_t at) {
-        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || spaced_dash(at) || arrow(at)));
+        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
     if (asks && last >= start + 2 && tokens[last - 1].text == "=") {
