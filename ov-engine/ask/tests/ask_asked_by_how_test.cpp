@@ -36,10 +36,7 @@ constexpr const char* WOBBLE_PACK = R"({
                   "expr": {"*": [{"s": "b"}, {"n": 3}]}}]}],
   "forms": [], "labels": {}, "model": "wobble_fixture", "version": "1"})";
 
-std::string text_of(const JsonValue& answer, std::string_view key) {
-    const JsonValue* value = answer.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
+using testing::text_of;
 
 class AskAskedByHow : public ::testing::Test {
 protected:

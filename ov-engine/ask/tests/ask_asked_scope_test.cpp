@@ -22,10 +22,7 @@ constexpr const char* ZORB_PACK = R"({
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
      "outputs": [{"symbol": "r", "kind": "number", "meaning": "drift rate", "expr": {"s": "m"}}]}]})";
 
-std::string outcome_of(const JsonValue& answer) {
-    const JsonValue* value = answer.find("outcome");
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
+using testing::text_of;
 
 // A word the model never uses before the asked words comments on a quantity the model's words
 // after it name in full; before a single word, or a part of a name, it asks for another field's
@@ -41,7 +38,7 @@ TEST(AskAskedScope, AnUnknownWordBeforeAFullNameOnlyCommentsOnIt) {
         {"What is the plasma angle of a 3 kg pod?", "OUT_OF_SCOPE"},
         {"What is the exchange rate of a 3 kg pod?", "OUT_OF_SCOPE"},
     };
-    for (const auto& c : cases) EXPECT_EQ(outcome_of(ask_question(model, c.question)), c.outcome) << c.question;
+    for (const auto& c : cases) EXPECT_EQ(text_of(ask_question(model, c.question), "outcome"), c.outcome) << c.question;
 }
 
 // Two pod capabilities: the zorb time, and a blip count from a rate whose meaning names seconds.
@@ -85,8 +82,10 @@ constexpr const char* ZORB_TAKES_PACK = R"({
 // what happens: a word the model never uses there asks for no quantity of another field.
 TEST(AskAskedScope, WordsAfterAVerbThatChoseTheQuantityAreNotAsked) {
     const ModelPack model = testing::load_fixture_pack(ZORB_TAKES_PACK);
-    EXPECT_EQ(outcome_of(ask_question(model, "How long does it take to wobble down a 3 kg zorb pod?")), "SOLVED");
-    EXPECT_EQ(outcome_of(ask_question(model, "How long is the wobble fee of a 3 kg zorb pod?")), "OUT_OF_SCOPE");
+    EXPECT_EQ(text_of(ask_question(model, "How long does it take to wobble down a 3 kg zorb pod?"), "outcome"),
+              "SOLVED");
+    EXPECT_EQ(text_of(ask_question(model, "How long is the wobble fee of a 3 kg zorb pod?"), "outcome"),
+              "OUT_OF_SCOPE");
 }
 
 // A closing clause taken as the asked phrase with no intent word before it, holding no word of
@@ -94,8 +93,8 @@ TEST(AskAskedScope, WordsAfterAVerbThatChoseTheQuantityAreNotAsked) {
 // quantity.
 TEST(AskAskedScope, AClosingClauseOfUnknownWordsAsksNothingElse) {
     const ModelPack model = testing::load_fixture_pack(ZORB_TIME_PACK);
-    EXPECT_EQ(outcome_of(ask_question(model, "Zorb time of a 3 kg pod, fired sideways?")), "NEEDS_INPUT");
-    EXPECT_EQ(outcome_of(ask_question(model, "wobble fee of a 3 kg pod")), "OUT_OF_SCOPE");
+    EXPECT_EQ(text_of(ask_question(model, "Zorb time of a 3 kg pod, fired sideways?"), "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text_of(ask_question(model, "wobble fee of a 3 kg pod"), "outcome"), "OUT_OF_SCOPE");
 }
 
 // A pod's drift speed from its mass; "how fast" asks for a speed, and a pod is what moves.
@@ -113,8 +112,9 @@ constexpr const char* POD_DRIFT_PACK = R"({
 // "how fast" names the quantity; the subject, what moves, asks for nothing of another field.
 TEST(AskAskedScope, AProgressiveVerbAfterHowNamesNoQuantity) {
     const ModelPack model = testing::load_fixture_pack(POD_DRIFT_PACK);
-    EXPECT_EQ(outcome_of(ask_question(model, "A 3 kg pod drifts. How fast is it wobbling?")), "SOLVED");
-    EXPECT_NE(outcome_of(ask_question(model, "A 3 kg pod drifts. How fast is the pod wobbling?")), "OUT_OF_SCOPE");
+    EXPECT_EQ(text_of(ask_question(model, "A 3 kg pod drifts. How fast is it wobbling?"), "outcome"), "SOLVED");
+    EXPECT_NE(text_of(ask_question(model, "A 3 kg pod drifts. How fast is the pod wobbling?"), "outcome"),
+              "OUT_OF_SCOPE");
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 namespace ov {
 namespace {
 
-std::string text_of(const JsonValue& answer, std::string_view key) {
-    const JsonValue* value = answer.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
+using testing::text_of;
 
 std::vector<std::string> keys_of(const JsonValue& object) {
     std::vector<std::string> keys;

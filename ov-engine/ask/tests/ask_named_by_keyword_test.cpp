@@ -27,10 +27,7 @@ constexpr const char* GLORP_PACK = R"({
                   "expr": {"*": [{"s": "m"}, {"n": 2}]}},
                  {"symbol": "gamma", "kind": "number", "meaning": "glorp angle at that speed", "expr": {"s": "m"}}]}]})";
 
-std::string member(const JsonValue& answer, std::string_view key) {
-    const JsonValue* value = answer.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
+using testing::text_of;
 
 // Two complete readings of the same inputs: a keyword only one capability has, said outside
 // the asked words, not inside a longer keyword of the other and not said by its name, chooses
@@ -51,8 +48,8 @@ TEST(AskNamedByKeyword, AKeywordOfOneOfTwoSameInputReadingsChoosesIt) {
     };
     for (const auto& c : cases) {
         const JsonValue answer = ask_question(model, c.question);
-        EXPECT_EQ(member(answer, "outcome"), c.outcome) << c.question;
-        if (*c.capability != '\0') EXPECT_EQ(member(answer, "capability"), c.capability) << c.question;
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome) << c.question;
+        if (*c.capability != '\0') EXPECT_EQ(text_of(answer, "capability"), c.capability) << c.question;
     }
 }
 

@@ -28,10 +28,7 @@ constexpr const char* GLIM_PACK = R"({
                   "expr": {"*": [{"s": "m"}, {"n": 2}]}}]}],
   "forms": [], "labels": {}, "model": "glim_fixture", "version": "1"})";
 
-std::string field(const JsonValue& answer, std::string_view key) {
-    const JsonValue* value = answer.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : "";
-}
+using testing::text_of;
 
 TEST(AskOutsideModel, AnOutsideWordRefusesUnlessWrittenAsTheModelsPhrase) {
     const ModelPack model = testing::load_fixture_pack(GLIM_PACK);
@@ -47,10 +44,10 @@ TEST(AskOutsideModel, AnOutsideWordRefusesUnlessWrittenAsTheModelsPhrase) {
     for (const auto& [question, outcome] : cases) {
         SCOPED_TRACE(question);
         const JsonValue answer = ask_question(model, question);
-        EXPECT_EQ(field(answer, "outcome"), outcome) << field(answer, "message");
+        EXPECT_EQ(text_of(answer, "outcome"), outcome) << text_of(answer, "message");
         if (std::string(outcome) == "OUT_OF_SCOPE")
-            EXPECT_NE(field(answer, "message").find("(another kind of pod: 'glim')"), std::string::npos)
-                << field(answer, "message");
+            EXPECT_NE(text_of(answer, "message").find("(another kind of pod: 'glim')"), std::string::npos)
+                << text_of(answer, "message");
     }
 }
 
@@ -72,8 +69,8 @@ TEST(AskOutsideModel, ASumOfMoneyIsOutsideTheModel) {
     for (const auto& [question, outcome, why] : cases) {
         SCOPED_TRACE(question);
         const JsonValue answer = ask_question(model, question);
-        EXPECT_EQ(field(answer, "outcome"), outcome);
-        EXPECT_NE(field(answer, "message").find(why), std::string::npos) << field(answer, "message");
+        EXPECT_EQ(text_of(answer, "outcome"), outcome);
+        EXPECT_NE(text_of(answer, "message").find(why), std::string::npos) << text_of(answer, "message");
     }
 }
 

@@ -26,10 +26,7 @@ std::vector<std::string> keys_of(const JsonValue& object) {
     return keys;
 }
 
-std::string text_of(const JsonValue& answer, std::string_view key) {
-    const JsonValue* value = answer.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
+using testing::text_of;
 
 const std::vector<std::string> FAILURE_KEYS{"outcome", "capability", "inputs", "target", "message"};
 

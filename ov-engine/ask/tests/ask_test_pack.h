@@ -100,4 +100,10 @@ inline ModelPack load_fixture_pack(std::string_view text) {
 
 inline ModelPack load_ask_test_pack() { return load_fixture_pack(ASK_TEST_PACK); }
 
+// The text of a member of an answer, or "" when it is absent or no text.
+inline std::string text_of(const JsonValue& answer, std::string_view key) {
+    const JsonValue* value = answer.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
 }  // namespace ov::testing
