@@ -140,6 +140,10 @@ TEST(ShellTexts, AValueCarriesItsUnitOnce) {
         {{"v1", "departure velocity", "[0, 7.54605, 0]", "[0,7.546048,0]", "km/s"}, "v1 = [0, 7.54605, 0] km/s"},
     };
     for (const Case& c : cases) EXPECT_EQ(value_line(c.row), c.line) << c.row.name;
+    // The asked row in the unit the question asked for, with the value as solved beside it.
+    const ValueRow weight{"W1", "weight at the end of cruise", "351689", "351688.5", "N"};
+    EXPECT_EQ(asked_value_line(weight, ValueInAskedUnit{"79063.2", "lbf"}), "W1 = 79063.2 lbf (351689 N)");
+    EXPECT_EQ(asked_value_line(weight, std::nullopt), "W1 = 351689 N");
 }
 
 // Links, titles and the brand in the accent read on every light surface they sit on.

@@ -128,6 +128,11 @@ TEST(RouteQuestion, TheAskedOutputAndHowValuesWereRead) {
     EXPECT_EQ(
         asked(R"({"capability":"aero_stall_speed","target":null,"answer":{"solved_for":"V_stall"}})").asked_output,
         "V_stall");
+    EXPECT_FALSE(targeted.in_asked_unit);  // solved in the unit shown
+    const QuestionRoute in_pounds = asked(
+        R"({"outcome":"SOLVED","capability":"aero_jet_fuel_for_range","target":"W1",
+            "answer":{"solved_for":"W1","value":79063.21,"unit":"lbf","solved_value":351688.5,"solved_unit":"N"}})");
+    EXPECT_EQ(in_pounds.in_asked_unit, (ValueInAskedUnit{"79063.2", "lbf"}));
 }
 
 TEST(RouteQuestion, ChosenAnswersReadLeniently) {

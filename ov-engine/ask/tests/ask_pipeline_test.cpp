@@ -173,6 +173,22 @@ TEST_F(AskPipeline, CompleteReadingIsSolvedAndCarriesTheEngineAnswer) {
     EXPECT_EQ(write_json(*unknown.find("inputs")), "{}");
 }
 
+// A result asked in a unit of its own is given in it, with the value as solved beside it; a
+// unit of another dimension leaves the headline as solved.
+TEST_F(AskPipeline, AResultAskedInAUnitIsGivenInIt) {
+    const JsonValue in_kilojoules = ask_question(model, "What is the kinetic energy in kJ of 3 kg at 40 m/s?");
+    ASSERT_EQ(text_of(in_kilojoules, "outcome"), "SOLVED") << text_of(in_kilojoules, "message");
+    const JsonValue& answer = *in_kilojoules.find("answer");
+    EXPECT_DOUBLE_EQ(answer.find("value")->number_value(), 2.4);
+    EXPECT_EQ(text_of(answer, "unit"), "kJ");
+    EXPECT_DOUBLE_EQ(answer.find("solved_value")->number_value(), 2400.0);
+    EXPECT_EQ(text_of(answer, "solved_unit"), "J");
+
+    const JsonValue as_solved = ask_question(model, "What is the kinetic energy of 3 kg at 40 m/s?");
+    EXPECT_EQ(text_of(*as_solved.find("answer"), "unit"), "J");
+    EXPECT_EQ(as_solved.find("answer")->find("solved_value"), nullptr);
+}
+
 // The trace is written only when OV_ASK_DEBUG is exactly "1", one line per reading, at most 8.
 TEST_F(AskPipeline, TraceFollowsTheVariable) {
     const char* question = "What is the kinetic energy, momentum, rack loading, reach and crop of 3 kg at 4 m/s?";

@@ -7,6 +7,7 @@
 
 #include "ask/ask_result.h"
 #include "ask/asked_fit.h"
+#include "ask/asked_unit_value.h"
 #include "ask/choose_reading.h"
 #include "ask/condition_fit.h"
 #include "ask/documented_questions.h"
@@ -367,7 +368,9 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
     if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, worded, readings))
         notes.push_back(std::move(*outside));
-    return choose_reading(model, *index, readings, candidates, notes);
+    JsonValue answer = choose_reading(model, *index, readings, candidates, notes);
+    give_in_asked_unit(answer, as_written.unit_asked);
+    return answer;
 }
 
 }  // namespace ov

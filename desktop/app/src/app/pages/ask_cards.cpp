@@ -86,7 +86,9 @@ void show_asked_value(const CapPage& page, const QuestionRoute& route, const Pal
     if (!page.result || !page.result->solved || page.busy) return;
     const std::vector<const ValueRow*> rows = rows_asked_first(page.result->rows, route.asked_output);
     if (rows.empty()) return;
-    styled_text(fonts.bold(FontSet::BODY), palette.positive, value_line(*rows.front()));
+    const bool asked_row = route.asked_output == rows.front()->name;
+    styled_text(fonts.bold(FontSet::BODY), palette.positive,
+                asked_value_line(*rows.front(), asked_row ? route.in_asked_unit : std::nullopt));
 }
 
 }  // namespace

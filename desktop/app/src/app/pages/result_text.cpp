@@ -52,6 +52,12 @@ std::string value_line(const ValueRow& row) {
     return row.name + " = " + value_with_unit(shown_value_text(row.display_text), row.unit);
 }
 
+std::string asked_value_line(const ValueRow& row, const std::optional<ValueInAskedUnit>& in_asked_unit) {
+    if (!in_asked_unit) return value_line(row);
+    return row.name + " = " + value_with_unit(shown_value_text(in_asked_unit->value_text), in_asked_unit->unit) + " (" +
+           value_with_unit(shown_value_text(row.display_text), row.unit) + ")";
+}
+
 std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,
                                               const std::optional<std::string>& asked) {
     std::vector<const ValueRow*> ordered;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/compute/compute_result.h"
+#include "core/search/question_route.h"
 #include "engine/solve/solve_result.h"
 
 // The texts of the outcome card that follow fixed rules.
@@ -26,6 +27,10 @@ std::string value_with_unit(std::string_view value_text, std::string_view unit);
 
 // "V_stall_kt = 52.0143 kt": a row as one line of text, its shown value with its unit.
 std::string value_line(const ValueRow& row);
+
+// "W1 = 79063.2 lbf (351689 N)": the asked row as one line, first in the unit the question asked
+// for where the engine gave it in one; the row's own line otherwise.
+std::string asked_value_line(const ValueRow& row, const std::optional<ValueInAskedUnit>& in_asked_unit);
 
 // The rows in the order shown: the asked output's row first, the others in their order.
 std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,

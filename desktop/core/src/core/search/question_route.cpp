@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/text/unicode_text.h"
+#include "engine/explain/value_text.h"
 #include "engine/solve/answer_json.h"
 #include "engine/solve/result_builders.h"
 #include "entry/engine_entries.h"
@@ -90,6 +91,17 @@ std::optional<std::string> asked_output(const ov::JsonValue& answer) {
     return solved_for ? std::optional(solved_for->as_string()) : std::nullopt;
 }
 
+// The answer's headline in the unit the question asked for, when the engine gave it in one.
+std::optional<ValueInAskedUnit> value_in_asked_unit(const ov::JsonValue& answer) {
+    const ov::JsonValue* solved = member_of_kind(answer, "answer", ov::JsonValue::Kind::Object);
+    if (!solved || !member_of_kind(*solved, "solved_unit", ov::JsonValue::Kind::String)) return std::nullopt;
+    const ov::JsonValue* value = member_of_kind(*solved, "value", ov::JsonValue::Kind::Number);
+    const ov::JsonValue* unit = member_of_kind(*solved, "unit", ov::JsonValue::Kind::String);
+    std::optional<std::string> text = value ? ov::value_text(*value) : std::nullopt;
+    if (!text || !unit) return std::nullopt;
+    return ValueInAskedUnit{std::move(*text), unit->as_string()};
+}
+
 QuestionRoute chosen_route(std::string_view question, const std::string& key, const ov::JsonValue& answer,
                            const CapabilitySearch& search) {
     QuestionRoute route;
@@ -115,6 +127,7 @@ QuestionRoute chosen_route(std::string_view question, const std::string& key, co
     route.message = answer.string_member("message");
     route.needs = texts_of(answer, "needs");
     route.asked_output = asked_output(answer);
+    route.in_asked_unit = value_in_asked_unit(answer);
     route.notes = texts_of(answer, "notes");
     return route;
 }

@@ -15,6 +15,14 @@
 // read from it, or to nothing, with the closest capabilities instead.
 namespace desktop {
 
+// The asked result in the unit the question asks for, where it was solved in another.
+struct ValueInAskedUnit {
+    std::string value_text;  // non-integral numbers with 6 significant digits
+    std::string unit;
+
+    friend bool operator==(const ValueInAskedUnit&, const ValueInAskedUnit&) = default;
+};
+
 struct QuestionRoute {
     SearchRow row;                        // the chosen capability
     std::vector<RoutedInput> inputs;      // in the order of the engine's request
@@ -24,6 +32,7 @@ struct QuestionRoute {
     std::optional<std::string> target;
     // The output the question asks for: the answer's own target, else the output it solved for.
     std::optional<std::string> asked_output;
+    std::optional<ValueInAskedUnit> in_asked_unit;
     std::vector<std::string> notes;  // how values were read ("FL350 read as pressure altitude 35,000 ft")
     bool answered = false;           // the engine solved the reading it chose
 };
