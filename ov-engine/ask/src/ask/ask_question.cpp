@@ -368,9 +368,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
     if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, worded, readings))
         notes.push_back(std::move(*outside));
-    JsonValue answer = choose_reading(model, *index, readings, candidates, notes);
-    give_in_asked_unit(answer, as_written.unit_asked);
-    return answer;
+    return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
 }
 
 }  // namespace ov

@@ -11,6 +11,6 @@ namespace ov {
 // headline value in that unit; the value as the capability solved it stays beside it, as
 // "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
 // of no dimension is left as it is.
-void give_in_asked_unit(JsonValue& result, const std::optional<UnitRun>& asked);
+JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked);
 
 }  // namespace ov
