@@ -24,4 +24,14 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
                         });
 }
 
+size_t past_extremum_word(const ReaderState& state, size_t at) {
+    if (at + 1 >= state.tokens.size() || state.tokens[at].kind != TokenKind::Word) return at;
+    WordSet forms{state.tokens[at].lower};
+    add_words_in_full(state.reader.vocabulary, forms);
+    const bool extreme = std::any_of(forms.begin(), forms.end(), [&](const std::string& word) {
+        return state.reader.vocabulary.extremum_words.contains(word);
+    });
+    return extreme ? at + 1 : at;
+}
+
 }  // namespace ov

@@ -13,4 +13,8 @@ namespace ov {
 // beside "zib"), the word says which quantity is meant and the capability must hold it.
 bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun);
 
+// Where the value written after an input's symbol starts: past a word of an extreme ("Zq max 18")
+// that says at which point the value holds, not which quantity it is; else `at` itself.
+size_t past_extremum_word(const ReaderState& state, size_t at);
+
 }  // namespace ov

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ask/readers/extremum_modifier.h"
+#include "ask/readers/qualified_symbol.h"
 #include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"
@@ -333,6 +335,7 @@ void read_named_values(ReaderState& state) {
         if (said && input == state.procedure.inputs.end()) input = input_named_elsewhere(state, tokens[i]);
         if (said && input == state.procedure.inputs.end() && i + 2 < tokens.size())
             input = input_of_unit(state, tokens[i], i + 2);
+        if (said && input == state.procedure.inputs.end()) input = input_qualified_by_word(state, i);
         if (!said) {
             if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
             continue;
@@ -366,7 +369,7 @@ void read_ratio_values(ReaderState& state) {
                 return is_number_type(spec.type) &&
                        (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
             });
-        size_t value = ratio->end;
+        size_t value = past_extremum_word(state, ratio->end);
         if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||
                                       tokens[value].lower == "of" || tokens[value].lower == "is"))
             ++value;
