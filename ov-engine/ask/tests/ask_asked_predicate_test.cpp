@@ -40,7 +40,8 @@ protected:
 };
 
 // The predicate names the one output of the asked kind holding two of its words or more, in any
-// form the model writes them; one word, or a predicate that names no output, leaves the noun's.
+// form the model writes them; one word, or a predicate that names no output, leaves the noun's;
+// a clause of givens after it ("when ...") is no part of it.
 TEST_F(AskAskedPredicate, WordsAfterTheLinkingVerbSayWhichOutputOfTheKindIsAsked) {
     const struct {
         const char* question;
@@ -48,6 +49,7 @@ TEST_F(AskAskedPredicate, WordsAfterTheLinkingVerbSayWhichOutputOfTheKindIsAsked
     } cases[] = {
         {"Glim factor 2. How much speed is sapped by the murk?", "s"},
         {"Glim factor 2. How much pure speed is sapped by the murk?", "s"},
+        {"How much pure speed is sapped by the murk when the glim factor is 2?", "s"},
         {"Glim factor 2. How much pure speed is lost to the murk?", "p"},
         {"Glim factor 2. What fling speed is reached at the rim?", "f"},
     };

@@ -14,6 +14,8 @@ namespace ov {
 namespace {
 
 constexpr std::array<std::string_view, 4> LINKING_VERBS = {"is", "are", "was", "were"};
+// Words that open a clause of givens after the predicate ("... when it zorps 5 s").
+constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"when", "while", "if", "during"};
 
 bool links(const Token& token) {
     return std::find(LINKING_VERBS.begin(), LINKING_VERBS.end(), token.lower) != LINKING_VERBS.end();
@@ -41,7 +43,10 @@ std::vector<std::string> asked_predicate_words(std::span<const Token> tokens, si
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !links(tokens[k])) ++k;
     if (k == from || k >= tokens.size() || !links(tokens[k])) return {};
     std::vector<std::string> words;
-    for (++k; k < tokens.size() && !ends_sentence(tokens[k]); ++k) {
+    const auto opens_clause = [](const Token& token) {
+        return std::find(CLAUSE_OPENERS.begin(), CLAUSE_OPENERS.end(), token.lower) != CLAUSE_OPENERS.end();
+    };
+    for (++k; k < tokens.size() && !ends_sentence(tokens[k]) && !opens_clause(tokens[k]); ++k) {
         if (tokens[k].kind != TokenKind::Word) return {};  // a value: the sentence gives, not asks
         std::string word = normalize_word(tokens[k].lower);
         if (character_count(word) >= 3 && !is_stop_word(word) && !is_generic_word(word)) words.push_back(word);
