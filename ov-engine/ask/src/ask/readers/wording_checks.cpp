@@ -6,6 +6,7 @@
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"
@@ -72,6 +73,11 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
+        if (asked.symbol && !asked.by_symbol)
+            if (auto told = output_told_by_predicate(procedure_, words_, state_.question, *asked.symbol)) {
+                reading.target = std::move(told);
+                told_by_predicate_ = true;
+            }
         by_symbol_ = asked.by_symbol;
         formula_ = written_formula(tokens_, procedure_, words_);
         // A question that gives every input and asks for nothing but the capability itself
@@ -547,7 +553,10 @@ private:
         // A written ratio that named the target ("r2/r1"), or its symbol written after the
         // asked words, names it exactly: its symbols are no loose symbols, and the words before
         // it ("outer glim ratio") say it again.
-        if (state_.reading.target && (state_.question.asked_ratio || by_symbol_ || formula_names_target())) return;
+        // So does an output the words after the linking verb named: the noun said only its kind.
+        if (state_.reading.target &&
+            (state_.question.asked_ratio || by_symbol_ || told_by_predicate_ || formula_names_target()))
+            return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -621,8 +630,9 @@ private:
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
     const float threshold_;
     const OutputSpec* target_output_ = nullptr;
-    bool by_symbol_ = false;                 // the question wrote the target's symbol after its words
-    bool named_by_capability_ = false;       // the question asked for the capability itself ("Vp ...")
+    bool by_symbol_ = false;  // the question wrote the target's symbol after its words
+    bool named_by_capability_ = false;
+    bool told_by_predicate_ = false;         // the question asked for the capability itself ("Vp ...")
     std::optional<WrittenFormula> formula_;  // a formula of an output's meaning the question writes
     WordSet asked_;
 };

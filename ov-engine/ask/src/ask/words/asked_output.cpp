@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_predicate.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
@@ -455,6 +456,8 @@ void read_asked_phrase(QuestionWords& question) {
     question.asked_joined_pairs = joined_pairs(
         tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
         *question.vocabulary);
+    if (!question.asked_phrase.head.empty())
+        question.asked_predicate = asked_predicate_words(tokens, question.asked_range.first);
     question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
     // The unit's words and "/" name no quantity.
     if (question.unit_alone.second > 0) {

@@ -1,0 +1,86 @@
+#include "ask/words/asked_predicate.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/question_words.h"
+#include "ask/words/reader_words.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+constexpr std::array<std::string_view, 4> LINKING_VERBS = {"is", "are", "was", "were"};
+// Words that open a clause of givens after the predicate ("... when it zorps 5 s").
+constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"when", "while", "if", "during"};
+
+bool links(const Token& token) {
+    return std::find(LINKING_VERBS.begin(), LINKING_VERBS.end(), token.lower) != LINKING_VERBS.end();
+}
+
+bool ends_sentence(const Token& token) {
+    return token.kind == TokenKind::Symbol && (token.text == "?" || token.text == "." || token.text == "!");
+}
+
+// How many of the words the output holds, either written in any of the model's forms of the other.
+size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const OutputSpec& output,
+               const std::vector<WordSet>& words) {
+    WordSet held = capability.of(output).words_and_symbol;
+    add_words_in_full(vocabulary, held);
+    return static_cast<size_t>(std::count_if(words.begin(), words.end(), [&](const WordSet& forms) {
+        return std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return held.contains(w); });
+    }));
+}
+
+}  // namespace
+
+std::vector<std::string> asked_predicate_words(std::span<const Token> tokens, size_t from) {
+    size_t k = from;
+    // The asked noun: words up to the linking verb, nothing else between.
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !links(tokens[k])) ++k;
+    if (k == from || k >= tokens.size() || !links(tokens[k])) return {};
+    std::vector<std::string> words;
+    const auto opens_clause = [](const Token& token) {
+        return std::find(CLAUSE_OPENERS.begin(), CLAUSE_OPENERS.end(), token.lower) != CLAUSE_OPENERS.end();
+    };
+    for (++k; k < tokens.size() && !ends_sentence(tokens[k]) && !opens_clause(tokens[k]); ++k) {
+        if (tokens[k].kind != TokenKind::Word) return {};  // a value: the sentence gives, not asks
+        std::string word = normalize_word(tokens[k].lower);
+        if (character_count(word) >= 3 && !is_stop_word(word) && !is_generic_word(word)) words.push_back(word);
+    }
+    return words;
+}
+
+std::optional<std::string> output_told_by_predicate(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                                    const QuestionWords& question, const std::string& chosen) {
+    if (question.asked_predicate.empty()) return std::nullopt;
+    std::vector<WordSet> words;
+    for (const std::string& word : question.asked_predicate) {
+        words.push_back({word});
+        add_words_in_full(*question.vocabulary, words.back());
+    }
+    const OutputSpec* asked = declared_output(procedure, chosen);
+    if (asked == nullptr) return std::nullopt;
+    const size_t held_by_chosen = held_by(*question.vocabulary, capability, *asked, words);
+    const OutputSpec* told = nullptr;
+    size_t best = std::max<size_t>(2, held_by_chosen + 1);
+    bool tied = false;
+    for (const OutputSpec& output : procedure.outputs) {
+        if (output.kind != asked->kind || output.symbol == chosen) continue;
+        const size_t held = held_by(*question.vocabulary, capability, output, words);
+        if (held > best || (held == best && told == nullptr)) {
+            told = &output;
+            best = held;
+            tied = false;
+        } else if (held == best) {
+            tied = true;
+        }
+    }
+    if (told == nullptr || tied) return std::nullopt;
+    return told->symbol;
+}
+
+}  // namespace ov
