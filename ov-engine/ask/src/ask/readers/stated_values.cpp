@@ -162,7 +162,7 @@ bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
 
 // The unit the model's words give a number written bare for this input, if any.
 std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
         const std::optional<Unit>& from = rule.from_unit;
@@ -245,7 +245,7 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
         return value == 0.0 ? zero_unit(state, input, *wanted) : std::nullopt;
     }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
         const std::optional<Unit>& from = rule.from_unit;
@@ -264,7 +264,7 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
     // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad";
     // a value so written is one whose meaning says it is per radian.
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
     if (unit->unit.factor == 1.0 && unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
     return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),

@@ -60,6 +60,7 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
     quantity.whole_symbol = normalize_word(lower_case(symbol));
+    quantity.lower_meaning = lower_case(meaning);
     quantity.meaning = tokenize(meaning);
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
     quantity.meaning_word_set = word_set(quantity.meaning_words);
