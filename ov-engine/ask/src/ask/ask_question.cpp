@@ -294,6 +294,15 @@ void sort_readings(std::vector<Reading>& readings) {
     });
 }
 
+// The refusal of a question too long to read or with nothing in it.
+std::optional<JsonValue> unreadable(const std::vector<Token>& tokens) {
+    if (tokens.size() >= TOO_MANY_TOKENS)
+        return failure_result(Outcome::InvalidInput, "The question is too long to read.");
+    if (tokens.empty())
+        return failure_result(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
@@ -314,21 +323,20 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::InvalidInput,
                               "The question is longer than " + std::to_string(LONGEST_QUESTION) + " characters.");
     const std::vector<Token> tokens = tokenize(question);
-    if (tokens.size() >= TOO_MANY_TOKENS)
-        return failure_result(Outcome::InvalidInput, "The question is too long to read.");
-    if (tokens.empty())
-        return failure_result(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+    if (std::optional<JsonValue> unread = unreadable(tokens)) return *unread;
 
-    const std::shared_ptr<const SearchIndex> index = search_index(model);
+    // The caches of this model are keyed by its fingerprint: hashed once for all three.
+    const uint64_t fingerprint = model_fingerprint(model);
+    const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented =
-            answer_documented(model, *index, *documented_forms(model), trimmed, tokens))
+            answer_documented(model, *index, *documented_forms(model, fingerprint), trimmed, tokens))
         return *documented;
 
     // Documented questions match as written; the ranking and the readers take the question in
     // the model's own words, and the readers its numbers as people type them.
-    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
     std::vector<std::string> split_notes;
     const std::vector<Token> split = split_joined_names(tokens, reader->joined_names, split_notes);
     const std::vector<Token> worded = read_model_phrases(split, reader->vocabulary).tokens;

@@ -37,4 +37,8 @@ std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) 
     return forms_cache().get(model, build_documented_forms);
 }
 
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint) {
+    return forms_cache().get(model, fingerprint, build_documented_forms);
+}
+
 }  // namespace ov

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,5 +27,7 @@ DocumentedForms build_documented_forms(const ModelPack& model);
 // The documented forms of this model, built once and then shared from a process-wide cache, as
 // the search index is.
 std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model);
+// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint);
 
 }  // namespace ov

@@ -20,11 +20,12 @@ struct Matching {
 Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
     Matching matching;
     if (!rule.dimension) return matching;
-    for (const InputSpec& input : state.procedure.inputs) {
+    for (size_t k = 0; k < state.procedure.inputs.size(); ++k) {
+        const InputSpec& input = state.procedure.inputs[k];
+        const QuantityWords& words = state.words.inputs[k];
         // A kind the model does not list is a pure number, as a rule of unit "1" says.
-        const Dimension* dimension = state.kind_dimension(input);
-        if ((dimension != nullptr ? *dimension : Dimension{}) != *rule.dimension ||
-            lower_case(input.meaning).find(rule.meaning) == std::string::npos)
+        if (words.dimension.value_or(Dimension{}) != *rule.dimension ||
+            words.lower_meaning.find(rule.meaning) == std::string::npos)
             continue;
         matching.all.push_back(&input);
         if (!state.is_placed(input)) matching.free.push_back(&input);
@@ -97,7 +98,7 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
     if (end == state.reader.vocabulary.end_words.end()) return nullptr;
     std::vector<const InputSpec*> named;
     for (const InputSpec* input : matching.all) {
-        const std::string meaning = lower_case(input->meaning);
+        const std::string& meaning = state.words.of(*input).lower_meaning;
         if (std::any_of(end->second.begin(), end->second.end(),
                         [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
             named.push_back(input);
@@ -110,7 +111,7 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
 std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& state, const ImpliedInput& rule) {
     if (rule.same_as.empty()) return std::pair{InputValue(rule.value), rule.value};
     for (const InputSpec& input : state.procedure.inputs)
-        if (lower_case(input.meaning).find(rule.same_as) != std::string::npos)
+        if (state.words.of(input).lower_meaning.find(rule.same_as) != std::string::npos)
             if (const auto placed = state.placed.find(input.symbol); placed != state.placed.end())
                 return std::pair{placed->second, input.symbol};
     return std::nullopt;

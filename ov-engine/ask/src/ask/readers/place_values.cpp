@@ -251,7 +251,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
 bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
     const auto end = state.reader.vocabulary.end_words.find(end_word);
     if (end == state.reader.vocabulary.end_words.end()) return false;
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     return std::any_of(end->second.begin(), end->second.end(),
                        [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
@@ -332,7 +332,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
     if (state.dimensioned(input)) return value_text(token, *unit_for_input(state, number.unit, input, token.value));
-    if (number.percent && lower_case(input.meaning).find("percent") == std::string::npos) return token.value / 100.0;
+    if (number.percent && state.words.of(input).lower_meaning.find("percent") == std::string::npos)
+        return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
     return token.value;
 }

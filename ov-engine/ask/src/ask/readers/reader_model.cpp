@@ -152,4 +152,8 @@ std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
     return reader_cache().get(model, build_reader_model);
 }
 
+std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, uint64_t fingerprint) {
+    return reader_cache().get(model, fingerprint, build_reader_model);
+}
+
 }  // namespace ov

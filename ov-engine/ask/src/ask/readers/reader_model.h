@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,5 +39,7 @@ struct ReaderModel {
 // The reader's view of this model, built once and then shared from a process-wide cache, as the
 // search index is.
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model);
+// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
+std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, uint64_t fingerprint);
 
 }  // namespace ov

@@ -164,7 +164,7 @@ bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
 
 // The unit the model's words give a number written bare for this input, if any.
 std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
         const std::optional<Unit>& from = rule.from_unit;
@@ -184,33 +184,25 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
     return UnitRun{text, 0, *unit};
 }
 
-// A meaning's content words, each normalised, as a sorted list: "zorb (blip) rate" and "blip
-// (zorb) rate" give the same.
-std::vector<std::string> meaning_key(std::string_view meaning) {
-    std::vector<std::string> words;
-    for (const std::string& word : content_words(meaning)) words.push_back(normalize_word(word));
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    return words;
-}
-
 // "q0 = 3 bar" where this capability calls the same quantity "qc": the symbol another
 // capability of the model gives a quantity names the one input here whose meaning has the same
 // words and whose kind is the same; none when no input or more than one has.
 std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& state, const Token& word) {
     const auto none = state.procedure.inputs.end();
-    std::optional<std::pair<std::vector<std::string>, std::string>> meant;  // the meaning's words and kind
+    const std::vector<std::string>* meant_key = nullptr;  // the meaning's words
+    const std::string* meant_kind = nullptr;
     for (const ProcedureSpec& other : state.model.procedures)
         for (const InputSpec& input : other.inputs) {
             if (input.symbol != word.text) continue;
-            std::pair<std::vector<std::string>, std::string> key{meaning_key(input.meaning), input.kind};
-            if (meant && *meant != key) return none;
-            meant = std::move(key);
+            const std::vector<std::string>& key = state.reader.words_of(other).of(input).meaning_key;
+            if (meant_key != nullptr && (*meant_key != key || *meant_kind != input.kind)) return none;
+            meant_key = &key;
+            meant_kind = &input.kind;
         }
-    if (!meant || meant->first.empty()) return none;
+    if (meant_key == nullptr || meant_key->empty()) return none;
     auto found = none;
     for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
-        if (input->kind != meant->second || meaning_key(input->meaning) != meant->first) continue;
+        if (input->kind != *meant_kind || state.words.of(*input).meaning_key != *meant_key) continue;
         if (found != none) return none;
         found = input;
     }
@@ -247,7 +239,7 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
         return value == 0.0 ? zero_unit(state, input, *wanted) : std::nullopt;
     }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         if (meaning.find(rule.meaning) == std::string::npos) continue;
         const std::optional<Unit>& from = rule.from_unit;
@@ -266,7 +258,7 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
     // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad";
     // a value so written is one whose meaning says it is per radian.
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
-    const std::string meaning = lower_case(input.meaning);
+    const std::string& meaning = state.words.of(input).lower_meaning;
     if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
     if (unit->unit.factor == 1.0 && unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
     return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),

@@ -18,7 +18,12 @@ class ModelCache {
 public:
     template <class Build>
     std::shared_ptr<const Value> get(const ModelPack& model, Build&& build) {
-        const uint64_t fingerprint = model_fingerprint(model);
+        return get(model, model_fingerprint(model), build);
+    }
+
+    // The same, for a caller that fingerprinted the model once for several caches.
+    template <class Build>
+    std::shared_ptr<const Value> get(const ModelPack& model, uint64_t fingerprint, Build&& build) {
         {
             const std::lock_guard<std::mutex> hold(lock_);
             for (const Entry& entry : entries_)

@@ -234,4 +234,8 @@ std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {
     return index_cache().get(model, build_search_index);
 }
 
+std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t fingerprint) {
+    return index_cache().get(model, fingerprint, build_search_index);
+}
+
 }  // namespace ov

@@ -78,6 +78,8 @@ struct SearchIndex {
 
 // The index of this model, built once and then shared from a process-wide cache.
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model);
+// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
+std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t fingerprint);
 
 SearchIndex build_search_index(const ModelPack& model);
 

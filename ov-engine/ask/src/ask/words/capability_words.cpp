@@ -56,10 +56,22 @@ std::vector<Token> without_default(std::span<const Token> meaning) {
     return kept;
 }
 
+// A meaning's content words, each normalised, as a sorted list: "zorb (blip) rate" and "blip
+// (zorb) rate" give the same.
+std::vector<std::string> meaning_key(std::string_view meaning) {
+    std::vector<std::string> words;
+    for (const std::string& word : content_words(meaning)) words.push_back(normalize_word(word));
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
 QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
     quantity.whole_symbol = normalize_word(lower_case(symbol));
+    quantity.lower_meaning = lower_case(meaning);
+    quantity.meaning_key = meaning_key(meaning);
     quantity.meaning = tokenize(meaning);
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
     quantity.meaning_word_set = word_set(quantity.meaning_words);

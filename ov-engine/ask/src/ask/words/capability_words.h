@@ -16,6 +16,8 @@ namespace ov {
 struct QuantityWords {
     std::string symbol;
     std::string whole_symbol;                // the symbol in lower case, normalised
+    std::string lower_meaning;               // the meaning in lower case
+    std::vector<std::string> meaning_key;    // the meaning's content words normalised, sorted, each once
     std::vector<Token> meaning;              // the meaning's tokens
     std::vector<std::string> meaning_words;  // the meaning's content words
     WordSet meaning_word_set;                // the same as a set
