@@ -49,7 +49,9 @@ TEST(AskNamedByKeyword, AKeywordOfOneOfTwoSameInputReadingsChoosesIt) {
     for (const auto& c : cases) {
         const JsonValue answer = ask_question(model, c.question);
         EXPECT_EQ(text_of(answer, "outcome"), c.outcome) << c.question;
-        if (*c.capability != '\0') EXPECT_EQ(text_of(answer, "capability"), c.capability) << c.question;
+        if (*c.capability != '\0') {
+            EXPECT_EQ(text_of(answer, "capability"), c.capability) << c.question;
+        }
     }
 }
 

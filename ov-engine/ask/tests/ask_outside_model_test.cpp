@@ -45,9 +45,10 @@ TEST(AskOutsideModel, AnOutsideWordRefusesUnlessWrittenAsTheModelsPhrase) {
         SCOPED_TRACE(question);
         const JsonValue answer = ask_question(model, question);
         EXPECT_EQ(text_of(answer, "outcome"), outcome) << text_of(answer, "message");
-        if (std::string(outcome) == "OUT_OF_SCOPE")
+        if (std::string(outcome) == "OUT_OF_SCOPE") {
             EXPECT_NE(text_of(answer, "message").find("(another kind of pod: 'glim')"), std::string::npos)
                 << text_of(answer, "message");
+        }
     }
 }
 
