@@ -56,10 +56,9 @@ bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::
 }
 
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
-    if (!output.head.empty() && heads.contains(normalize_word(output.head.back()))) return true;
+    if (!output.head.empty() && heads.contains(output.last_head)) return true;
     if (heads.contains(output.whole_symbol)) return true;  // "zap-star" written for zap_star
-    const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-    return std::any_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return normalize_word(p) == head; });
+    return std::find(output.symbol_words.begin(), output.symbol_words.end(), head) != output.symbol_words.end();
 }
 
 // A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
@@ -153,6 +152,19 @@ std::optional<std::string> head_word(const std::vector<std::string>& words) {
     for (auto word = words.rbegin(); word != words.rend(); ++word)
         if (character_count(*word) >= 2) return *word;
     return std::nullopt;
+}
+
+// The head word in every form the model writes it ("temp" names a temperature); a symbol
+// written with hyphens for its "_" ("zap-star") names it as the symbol does.
+WordSet head_forms(const std::string& head, const ModelVocabulary& vocabulary) {
+    WordSet heads{head};
+    add_words_in_full(vocabulary, heads);
+    if (head.find('-') != std::string::npos) {
+        std::string joined = head;
+        std::replace(joined.begin(), joined.end(), '-', '_');
+        heads.insert(std::move(joined));
+    }
+    return heads;
 }
 
 // Among outputs the words fit equally, the one alone whose dimension is the asked unit's
@@ -465,6 +477,8 @@ void read_asked_phrase(QuestionWords& question) {
         question.asked_words.clear();
         question.asked_ratio.reset();
     }
+    if (const std::optional<std::string> head = head_word(question.asked_words))
+        question.asked_head_forms = head_forms(*head, *question.vocabulary);
 }
 
 namespace {
@@ -807,14 +821,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap(procedure, capability, question);
 
-    WordSet heads{*head};
-    add_words_in_full(*question.vocabulary, heads);  // "temp" names a temperature
-    // A symbol written with hyphens for its "_" ("zap-star") names it as the symbol does.
-    if (head->find('-') != std::string::npos) {
-        std::string joined = *head;
-        std::replace(joined.begin(), joined.end(), '-', '_');
-        heads.insert(std::move(joined));
-    }
+    const WordSet& heads = question.asked_head_forms;
     std::vector<size_t> candidates;
     for (size_t k = 0; k < procedure.outputs.size(); ++k)
         if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);

@@ -76,6 +76,8 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
+    if (!quantity.head.empty()) quantity.last_head = normalize_word(quantity.head.back());
+    for (const std::string& piece : symbol_pieces(symbol)) quantity.symbol_words.push_back(normalize_word(piece));
     quantity.words = symbol_and_meaning_words(vocabulary, symbol, without_default(quantity.meaning));
     quantity.name_words = symbol_and_meaning_words(vocabulary, symbol, without_explanations(quantity.meaning));
     quantity.words_and_symbol = quantity.words;

@@ -22,6 +22,8 @@ struct QuantityWords {
     std::vector<std::string> meaning_words;  // the meaning's content words
     WordSet meaning_word_set;                // the same as a set
     std::vector<std::string> head;           // the head words of the meaning
+    std::string last_head;                   // the last head word normalised
+    std::vector<std::string> symbol_words;   // the symbol's pieces normalised
     WordSet words;                           // symbol_and_meaning_words of the symbol and meaning
     WordSet name_words;                      // the same, leaving out an explanation in brackets that closes it
     WordSet words_and_symbol;                // `words` and the whole symbol

@@ -31,6 +31,7 @@ struct QuestionWords {
     std::pair<size_t, size_t> asked_range;   // the asked phrase as a procedure reads it
     PhraseWords asked_phrase;                // the phrase over asked_range, its head the asked quantity words
     std::vector<std::string> asked_words;    // those words normalised, generic ones left out
+    WordSet asked_head_forms;                // the head of those in every form the model writes it
     WordSet asked_pieces;                    // the content words of the asked head words
     std::optional<std::string> asked_ratio;  // the ratio written in the asked phrase
     // The pairs of words the model joins by "to" in the asked phrase ("inlet to outlet"), in order.
