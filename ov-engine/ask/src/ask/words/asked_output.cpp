@@ -496,7 +496,8 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
             // A word that labels a value ("CD0 = 0.02") begins the givens.
             if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
             // "at the minimum-zib point": a hyphenated word says each of its pieces.
-            for (const std::string_view part : hyphen_parts(plain_word(tokens[j]))) {
+            const std::string plain = plain_word(tokens[j]);  // the parts below view it
+            for (const std::string_view part : hyphen_parts(plain)) {
                 std::string word = normalize_word(part);
                 if (!word.empty() && !is_generic_word(word) && !is_phrase_stop_word(word))
                     words.push_back(std::move(word));
