@@ -185,20 +185,26 @@ void push_words(std::vector<Token>& tokens, const std::string& words) {
 // model's vocabulary gives the written forms.
 std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, const ModelVocabulary& vocabulary) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
+    // The unit after the number, read once for every qualified unit that follows a unit.
+    std::optional<std::optional<UnitRun>> after;
     for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
-        Rewrite rewrite{{tokens[i]}, i + 1};
+        size_t unit_count = 0;  // the tokens of the unit written between the number and the qualifier
         if (!qualified.unit.empty()) {
             if (tokens[i + 1].lower != qualified.written) continue;
-            rewrite.tokens.push_back(word_token(qualified.unit));
         } else {
-            const std::optional<UnitRun> unit = read_unit_after_number(tokens, i);
-            const auto wanted = parse_unit(qualified.after_unit_of);
-            if (!unit || !wanted || unit->unit.dim != wanted->dim || i + 1 + unit->count >= tokens.size() ||
-                tokens[i + 1 + unit->count].lower != qualified.written)
+            if (!after) after = read_unit_after_number(tokens, i);
+            const std::optional<UnitRun>& unit = *after;
+            if (!unit || i + 1 + unit->count >= tokens.size() || tokens[i + 1 + unit->count].lower != qualified.written)
                 continue;
-            rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit->count);
-            rewrite.next = i + 1 + unit->count;
+            const auto wanted = parse_unit(qualified.after_unit_of);
+            if (!wanted || unit->unit.dim != wanted->dim) continue;
+            unit_count = unit->count;
         }
+        Rewrite rewrite{{tokens[i]}, i + 1 + unit_count};
+        if (!qualified.unit.empty())
+            rewrite.tokens.push_back(word_token(qualified.unit));
+        else
+            rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit_count);
         push_words(rewrite.tokens, qualified.words);
         ++rewrite.next;
         return rewrite;
@@ -220,13 +226,6 @@ std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size
         return rewrite;
     }
     return std::nullopt;
-}
-
-// The qualifier and the noun of a qualified unit's words: the first word and the last.
-std::pair<std::string, std::string> qualifier_and_noun(const QualifiedUnit& qualified) {
-    const size_t blank = qualified.words.rfind(' ');
-    if (blank == std::string::npos) return {{}, qualified.words};
-    return {qualified.words.substr(0, blank), qualified.words.substr(blank + 1)};
 }
 
 // The tokens with each rewrite that `rewrite_at` finds at a position in place of what it spans.
@@ -263,8 +262,11 @@ std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t po
                                         const ModelVocabulary& vocabulary) {
     if (position + 1 >= tokens.size()) return std::nullopt;
     for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
-        auto [qualifier, noun] = qualifier_and_noun(qualified);
-        if (!qualifier.empty() && tokens[position].lower == qualifier && tokens[position + 1].lower == noun)
+        // The qualifier and the noun of its words, the first word and the last, read in place.
+        const std::string_view words = qualified.words;
+        const size_t blank = words.rfind(' ');
+        if (blank != std::string_view::npos && blank > 0 && tokens[position].lower == words.substr(0, blank) &&
+            tokens[position + 1].lower == words.substr(blank + 1))
             return qualified.words;
     }
     return std::nullopt;

@@ -72,13 +72,21 @@ bool same_unit(const Unit& a, const Unit& b) {
 // quantity itself when a repeat is of the same dimension. None when the question names no unit.
 std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                 std::string_view quantity, std::span<const Token> tokens) {
-    const std::vector<std::string> texts = texts_after_in(tokens);
-    const std::optional<UnitRun> run = asked_unit(tokens);
-    const Unit* asked = run ? &run->unit : nullptr;
+    // The question's texts after "in" and its asked unit are read only for a quantity that has repeats.
+    std::vector<std::string> texts;
+    std::optional<UnitRun> run;
+    const Unit* asked = nullptr;
+    bool read = false;
     bool same_dimension = false;
     for (const OutputSpec& output : procedure.outputs) {
         const OutputUnit* unit = unit_suffix(vocabulary, procedure, output.symbol);
         if (unit == nullptr || quantity_symbol(vocabulary, procedure, output.symbol) != quantity) continue;
+        if (!read) {
+            texts = texts_after_in(tokens);
+            run = asked_unit(tokens);
+            asked = run ? &run->unit : nullptr;
+            read = true;
+        }
         if (asks_for_unit(*unit, texts)) return output.symbol;
         const std::optional<Unit> written = suffix_unit(*unit);
         if (!asked || !written) continue;
