@@ -1,6 +1,8 @@
 #include "ask/ask_question.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -287,10 +289,41 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
         if (doubts[b]) readings[b].doubts.push_back(std::move(*doubts[b]));
 }
 
+// A word that turns the question's meaning leaves each reading it changes in doubt.
+void doubt_meaning_changes(const ModelPack& model, const ReaderModel& reader, std::span<const Token> tokens,
+                           std::vector<Reading>& readings) {
+    if (const std::optional<MeaningChange> change = meaning_change(tokens))
+        for (Reading& reading : readings)
+            if (changes_reading(model, reader, *change, reading))
+                reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
+}
+
+// The question's words as written against each reading: words it leaves unused, outputs named
+// otherwise or fitting less, modifiers and conditions left unsaid.
+void judge_wording(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                   const QuestionWords& as_written, std::vector<Reading>& readings) {
+    judge_unused_words(model, index, reader, as_written, readings);
+    doubt_readings_named_otherwise(model, index, reader, as_written, readings);
+    doubt_unsaid_modifiers(model, reader, as_written, readings);
+    doubt_outputs_fitting_less(model, reader, as_written, readings);
+    doubt_unsaid_conditions(model, reader, as_written, readings);
+    doubt_modifiers_of_a_named_condition(model, reader, as_written, readings);
+    doubt_readings_keyworded_otherwise(model, as_written, readings);
+}
+
 void sort_readings(std::vector<Reading>& readings) {
     std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.capability < b.capability;
+    });
+}
+
+// Whether two token lists are the same tokens, a number's value to the bit.
+bool same_tokens(std::span<const Token> a, std::span<const Token> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Token& x, const Token& y) {
+        return x.kind == y.kind && x.space_before == y.space_before &&
+               std::bit_cast<uint64_t>(x.value) == std::bit_cast<uint64_t>(y.value) && x.lower == y.lower &&
+               x.text == y.text;
     });
 }
 
@@ -339,7 +372,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
     std::vector<std::string> split_notes;
     const std::vector<Token> split = split_joined_names(tokens, reader->joined_names, split_notes);
-    const std::vector<Token> worded = read_model_phrases(split, reader->vocabulary).tokens;
+    const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
+    const std::vector<Token>& worded = worded_question.tokens;
     const auto [worded_start, worded_end] = trim_lead_in(worded);
     const std::vector<Candidate> candidates = rank_capabilities(
         *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
@@ -347,30 +381,26 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::UnrecognizedFormat,
                               "No capability of this model matches these words. Search the "
                               "capabilities or use one of the documented examples.");
-    WordedQuestion typed = read_model_phrases(join_typed_numbers(split, reader->vocabulary), reader->vocabulary);
+    // With no typed number joined, the question in the model's words is the one already read.
+    const std::vector<Token> joined = join_typed_numbers(split, reader->vocabulary);
+    const bool none_joined = same_tokens(joined, split);
+    WordedQuestion typed = none_joined ? worded_question : read_model_phrases(joined, reader->vocabulary);
     typed.notes.insert(typed.notes.begin(), split_notes.begin(), split_notes.end());
     RelationReadings relation_readings;
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     std::vector<Doubt> notes = relation_readings.notes;
-    read_candidates(model, *index, *reader, candidates, read_question_words(typed.tokens, reader->vocabulary), notes,
-                    readings);
+    const QuestionWords question_words = read_question_words(typed.tokens, reader->vocabulary);
+    read_candidates(model, *index, *reader, candidates, question_words, notes, readings);
     sort_readings(readings);
     for (Reading& reading : readings)
         reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
-    if (const std::optional<MeaningChange> change = meaning_change(typed.tokens))
-        for (Reading& reading : readings)
-            if (changes_reading(model, *reader, *change, reading))
-                reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
+    doubt_meaning_changes(model, *reader, typed.tokens, readings);
     // The question as written, before typed numbers were joined, says what it asks.
-    const QuestionWords as_written = read_question_words(worded, reader->vocabulary);
-    judge_unused_words(model, *index, *reader, as_written, readings);
-    doubt_readings_named_otherwise(model, *index, *reader, as_written, readings);
-    doubt_unsaid_modifiers(model, *reader, as_written, readings);
-    doubt_outputs_fitting_less(model, *reader, as_written, readings);
-    doubt_unsaid_conditions(model, *reader, as_written, readings);
-    doubt_modifiers_of_a_named_condition(model, *reader, as_written, readings);
-    doubt_readings_keyworded_otherwise(model, as_written, readings);
+    std::optional<QuestionWords> written_apart;
+    if (!none_joined) written_apart = read_question_words(worded, reader->vocabulary);
+    const QuestionWords& as_written = written_apart ? *written_apart : question_words;
+    judge_wording(model, *index, *reader, as_written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
