@@ -289,9 +289,8 @@ private:
     }
 
     const IndexDoc* document() const {
-        for (const IndexDoc& doc : state_.index.docs)
-            if (doc.key == procedure_.key) return &doc;
-        return nullptr;
+        const auto doc = state_.index.doc_of_key.find(procedure_.key);
+        return doc == state_.index.doc_of_key.end() ? nullptr : &state_.index.docs[doc->second];
     }
 
     static bool document_has_word(const IndexDoc& doc, const std::string& word) {
@@ -387,19 +386,6 @@ private:
         }
     }
 
-    std::vector<std::string> sibling_keys() const {
-        InputSignature full = input_signature(procedure_.inputs, false);
-        full.emplace_back("*", "all");
-        std::vector<std::string> keys;
-        for (const InputSignature& signature : {input_signature(procedure_.inputs, true), full}) {
-            const auto group = state_.index.signature_groups.find(signature);
-            if (group == state_.index.signature_groups.end()) continue;
-            for (const std::string& key : group->second)
-                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-        }
-        return keys;
-    }
-
     // Whether every value read for this capability is an input of the sibling too; a value
     // the sibling has no input for tells the two apart without a word.
     bool sibling_takes_values(const ProcedureSpec& sibling) const {
@@ -461,11 +447,16 @@ private:
     }
 
     void sibling_check() {
-        const std::vector<std::string> keys = sibling_keys();
-        if (keys.size() < 2) return;
+        // The index holds them for the model's procedures; another's are gathered here.
+        const auto held = state_.index.signature_siblings.find(procedure_.key);
+        const std::vector<std::string> keys = held == state_.index.signature_siblings.end()
+                                                  ? signature_siblings(state_.index, procedure_)
+                                                  : std::vector<std::string>{};
+        const std::vector<std::string>& siblings = held == state_.index.signature_siblings.end() ? keys : held->second;
+        if (siblings.size() < 2) return;
         const WordSet& own = words_.distinctive_name;
         size_t examined = 0;
-        for (const std::string& key : keys) {
+        for (const std::string& key : siblings) {
             if (key == procedure_.key) continue;
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);

@@ -184,6 +184,19 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
     return signature;
 }
 
+std::vector<std::string> signature_siblings(const SearchIndex& index, const ProcedureSpec& procedure) {
+    InputSignature full = input_signature(procedure.inputs, false);
+    full.emplace_back("*", "all");
+    std::vector<std::string> keys;
+    for (const InputSignature& signature : {input_signature(procedure.inputs, true), full}) {
+        const auto group = index.signature_groups.find(signature);
+        if (group == index.signature_groups.end()) continue;
+        for (const std::string& key : group->second)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
+    return keys;
+}
+
 uint64_t model_fingerprint(const ModelPack& model) {
     FingerprintFeed feed;
     feed.text(model.model);
@@ -221,6 +234,9 @@ SearchIndex build_search_index(const ModelPack& model) {
         full.emplace_back("*", "all");
         index.signature_groups[full].push_back(procedure.key);
     }
+    for (const ProcedureSpec& procedure : model.procedures)
+        index.signature_siblings.emplace(procedure.key, signature_siblings(index, procedure));
+    for (size_t k = 0; k < index.docs.size(); ++k) index.doc_of_key.emplace(index.docs[k].key, k);
     return index;
 }
 

@@ -66,6 +66,10 @@ struct SearchIndex {
     std::unordered_map<std::string, float> idf;
     std::unordered_set<std::string> symbols;  // lower-cased input and relation symbols
     std::map<InputSignature, std::vector<std::string>> signature_groups;
+    // By procedure key: its signature_siblings, the procedure's own key among them.
+    std::unordered_map<std::string, std::vector<std::string>> signature_siblings;
+    // By key: the position of the first document of that key.
+    std::unordered_map<std::string, size_t> doc_of_key;
     std::vector<ModelPhrase> phrases;  // wordings a query is read in the model's words
 
     // The position of a word in the vocabulary, if it is there.
@@ -87,6 +91,9 @@ SearchIndex build_search_index(const ModelPack& model);
 void add_index_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight);
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);
+// The keys of the groups of the procedure's required inputs' signature, then of all its
+// inputs', each key once, in that order.
+std::vector<std::string> signature_siblings(const SearchIndex& index, const ProcedureSpec& procedure);
 
 // What the cache keys an index by, besides the model's address.
 uint64_t model_fingerprint(const ModelPack& model);
