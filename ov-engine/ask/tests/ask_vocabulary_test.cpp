@@ -9,6 +9,7 @@
 #include "ask/types/doubt.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/reader_words.h"
 #include "base/lib/json_value.h"
 
 namespace ov {
@@ -66,6 +67,30 @@ TEST(AskVocabulary, MissingOrMalformedTermsGiveNoWords) {
         const ModelVocabulary vocabulary = read_model_vocabulary(parsed(terms));
         EXPECT_TRUE(vocabulary.synonyms.empty());
         EXPECT_TRUE(vocabulary.phrases.empty());
+    }
+}
+
+// The pairs apply in their order: a model word one pair adds is written by a later pair only.
+TEST(AskVocabulary, WordsInFullFollowThePairsInOrder) {
+    const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"synonyms": [
+        {"word": "zorp", "written": ["zp"]},
+        {"word": "zorpmax", "written": ["zorp", "zmx"]},
+        {"word": "zp", "written": ["zeep"]},
+        {"word": "blip", "written": ["bl"]}]})"));
+    const struct {
+        std::vector<std::string> written;
+        std::vector<std::string> in_full;
+    } cases[] = {
+        {{"zp"}, {"zp", "zorp", "zorpmax"}},  // "zorp" added, then written by a later pair
+        {{"zeep"}, {"zeep", "zp"}},           // "zp" added after the pair that writes it
+        {{"zmx", "bl"}, {"zmx", "bl", "zorpmax", "blip"}},
+        {{"other"}, {"other"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        WordSet words(c.written.begin(), c.written.end());
+        add_words_in_full(vocabulary, words);
+        EXPECT_EQ(words, WordSet(c.in_full.begin(), c.in_full.end())) << testing::PrintToString(c.written);
     }
 }
 

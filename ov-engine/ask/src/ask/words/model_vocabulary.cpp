@@ -100,6 +100,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "synonyms"))
         for (std::string& written : texts_of(entry, "written"))
             vocabulary.synonyms.emplace_back(text_of(entry, "word"), std::move(written));
+    for (size_t k = 0; k < vocabulary.synonyms.size(); ++k)
+        vocabulary.synonyms_by_written[vocabulary.synonyms[k].second].push_back(k);
     for (const JsonValue& entry : items_of(terms, "acronyms"))
         vocabulary.acronyms.emplace_back(text_of(entry, "acronym"), texts_of(entry, "words"));
     vocabulary.scene_words = word_list(terms, "scene_words");

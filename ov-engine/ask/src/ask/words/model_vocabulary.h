@@ -109,7 +109,9 @@ struct ValueLeftAside {
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
 struct ModelVocabulary {
-    std::vector<std::pair<std::string, std::string>> synonyms;               // (the model's word, a question's word)
+    std::vector<std::pair<std::string, std::string>> synonyms;  // (the model's word, a question's word)
+    // By a question's word: the positions in `synonyms` of the pairs that write it, in order.
+    std::unordered_map<std::string, std::vector<size_t>> synonyms_by_written;
     std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;  // (acronym, the words it stands for)
     std::unordered_set<std::string> scene_words;   // what moves, where and when: never the asked quantity
     std::unordered_set<std::string> joined_by_to;  // "grit to sand" is one modifier

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "ask/search/words.h"
 #include "base/text/unicode_text.h"
@@ -324,8 +325,32 @@ bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& mod
 }
 
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
-    for (const auto& [model_word, written] : vocabulary.synonyms)
-        if (words.contains(written)) words.insert(model_word);
+    // The pairs are taken in their order, each when the set holds its written word by then (a
+    // model word added by an earlier pair counts): the pairs found through the words they write,
+    // and through each model word added, are the only ones that can apply.
+    const auto& by_written = vocabulary.synonyms_by_written;
+    if (by_written.empty()) return;
+    std::vector<size_t> pending;  // a min-heap of pair positions
+    const auto push_writing = [&](const std::string& word, size_t after) {
+        const auto pairs = by_written.find(word);
+        if (pairs == by_written.end()) return;
+        for (const size_t k : pairs->second)
+            if (k + 1 > after) {
+                pending.push_back(k);
+                std::push_heap(pending.begin(), pending.end(), std::greater<>());
+            }
+    };
+    for (const std::string& word : words) push_writing(word, 0);
+    size_t next = 0;  // pairs before it are taken
+    while (!pending.empty()) {
+        std::pop_heap(pending.begin(), pending.end(), std::greater<>());
+        const size_t k = pending.back();
+        pending.pop_back();
+        if (k < next) continue;
+        next = k + 1;
+        const std::string& model_word = vocabulary.synonyms[k].first;
+        if (words.insert(model_word).second) push_writing(model_word, next);
+    }
 }
 
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights) {
