@@ -58,6 +58,15 @@ std::vector<Piece> pieces_of(std::span<const Token> tokens) {
     return pieces;
 }
 
+// Whether the phrase stands anywhere among the question's word pieces.
+bool phrase_occurs(const std::vector<Piece>& pieces, const std::vector<std::string>& phrase) {
+    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k)
+        if (std::equal(phrase.begin(), phrase.end(), pieces.begin() + k,
+                       [](const std::string& word, const Piece& piece) { return word == piece.text; }))
+            return true;
+    return false;
+}
+
 // "zorb rim 60 m^2": the phrase, after a word of another input and right before a number, is
 // that input's noun naming the value, not the scene.
 bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t next, const WordSet& other_inputs) {
@@ -164,6 +173,7 @@ void apply_rules(ReaderState& state, bool defaults) {
         const Matching matching = inputs_like(state, rules[r]);
         if (decided || matching.all.empty()) continue;
         if (!pieces) pieces = pieces_of(state.tokens);
+        if (!phrase_occurs(*pieces, rules[r].phrase)) continue;
         for (const size_t place :
              phrase_places(state.tokens, *pieces, rules[r].phrase, other_input_words(state, matching)))
             apply(state, rules[r], matching, *pieces, place);

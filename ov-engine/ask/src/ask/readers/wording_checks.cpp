@@ -39,9 +39,13 @@ bool is_operation_word(std::string_view word) {
 
 // At least two characters, each an upper-case letter or an ASCII digit.
 bool in_capitals(std::string_view text) {
-    const std::u32string chars = decode_utf8(text);
-    return chars.size() >= 2 && std::all_of(chars.begin(), chars.end(),
-                                            [](char32_t c) { return is_upper_case_letter(c) || is_ascii_digit(c); });
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const char32_t c = byte < 0x80 ? (++at, byte) : next_char(text, at);
+        if (!is_upper_case_letter(c) && !is_ascii_digit(c)) return false;
+    }
+    return count >= 2;
 }
 
 bool acronym_like(std::string_view text) {
