@@ -1,12 +1,12 @@
 #include "ask/outside_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
@@ -70,42 +70,11 @@ std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
     return std::nullopt;
 }
 
-// The words of a text of the model, split at every character that is no letter or digit.
-std::vector<std::string> text_words(const std::string& text) {
-    std::vector<std::string> words(1);
-    for (const char c : lower_case(text)) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0)
-            words.back().push_back(c);
-        else if (!words.back().empty())
-            words.emplace_back();
-    }
-    if (words.back().empty()) words.pop_back();
-    return words;
-}
-
-// Whether a name of the model (a capability's name or keyword, an input's or output's meaning)
-// writes the two words one after the other.
-bool model_writes_pair(const ModelPack& model, const std::string& first, const std::string& second) {
-    const auto writes = [&](const std::string& text) {
-        const std::vector<std::string> words = text_words(text);
-        for (size_t k = 0; k + 1 < words.size(); ++k)
-            if (words[k] == first && words[k + 1] == second) return true;
-        return false;
-    };
-    return std::any_of(model.procedures.begin(), model.procedures.end(), [&](const ProcedureSpec& procedure) {
-        return writes(procedure.name) || std::any_of(procedure.keywords.begin(), procedure.keywords.end(), writes) ||
-               std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                           [&](const InputSpec& input) { return writes(input.meaning); }) ||
-               std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                           [&](const OutputSpec& output) { return writes(output.meaning); });
-    });
-}
-
 // Whether the word at k is written beside a neighbour as in a name of the model: there it is
 // part of the model's own phrase, not a word of another field.
-bool in_model_phrase(const ModelPack& model, const std::vector<std::string>& pieces, size_t k) {
-    return (k > 0 && model_writes_pair(model, pieces[k - 1], pieces[k])) ||
-           (k + 1 < pieces.size() && model_writes_pair(model, pieces[k], pieces[k + 1]));
+bool in_model_phrase(const WordPairs& pairs, const std::vector<std::string>& pieces, size_t k) {
+    return (k > 0 && writes_pair(pairs, pieces[k - 1], pieces[k])) ||
+           (k + 1 < pieces.size() && writes_pair(pairs, pieces[k], pieces[k + 1]));
 }
 
 }  // namespace
@@ -116,7 +85,7 @@ std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const R
     for (size_t k = 0; k < pieces.size(); ++k)
         for (const OutsideWords& outside : reader.vocabulary.outside) {
             const std::string& piece = pieces[k];
-            if (!outside.words.contains(piece) || in_model_phrase(model, pieces, k)) continue;
+            if (!outside.words.contains(piece) || in_model_phrase(reader.written_pairs, pieces, k)) continue;
             std::erase_if(readings, [&](const Reading& reading) {
                 return !reading.complete() || !states_input_of(model, reading, outside.given_by);
             });

@@ -104,7 +104,7 @@ void add_word_dimension_readings(ReaderModel& reader) {
 }
 
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, model_word_pairs(model)};
     for (const ProcedureSpec& procedure : model.procedures) {
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);

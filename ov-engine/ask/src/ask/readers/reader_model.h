@@ -8,6 +8,7 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/joined_names.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/model_word_pairs.h"
 #include "engine/pack/model_pack.h"
 #include "engine/units/dimension.h"
 
@@ -30,6 +31,8 @@ struct ReaderModel {
     // The dimensions of every input, output and relation symbol, and those the vocabulary reads
     // as one of them (a mass where a weight is wanted, per mass where per weight).
     std::vector<Dimension> dimensions;
+    // The words the model's names write one after the other.
+    WordPairs written_pairs;
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
     // Whether a normalised word is a symbol of the model, whole or a piece of one ("revs" of revs_per_day).
