@@ -474,8 +474,10 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
 }
 
 void place_choices(ReaderState& state) {
+    const std::vector<const InputSpec*> choice_inputs = unplaced_inputs(state, is_choice_type);
+    if (choice_inputs.empty()) return;
     const std::vector<std::string> pieces = word_pieces(state.tokens);
-    for (const InputSpec* input : unplaced_inputs(state, is_choice_type)) {
+    for (const InputSpec* input : choice_inputs) {
         std::vector<const std::string*> written;
         for (const std::string& choice : input->choices)
             if (phrase_occurs(choice, pieces)) written.push_back(&choice);
