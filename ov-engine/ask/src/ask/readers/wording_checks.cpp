@@ -5,6 +5,7 @@
 
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
+#include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
@@ -73,6 +74,10 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
+        // The main result of a tie is no answer to words that name another quantity of the model.
+        if (const std::optional<std::string> beyond =
+                word_naming_a_quantity(state_.reader.vocabulary, state_.reader.quantity_words, asked.beyond_tied))
+            doubt(DoubtKind::AskedNotCapabilityWord, {*beyond});
         if (asked.symbol && !asked.by_symbol)
             if (auto told = output_told_by_predicate(procedure_, words_, state_.question, *asked.symbol)) {
                 reading.target = std::move(told);
