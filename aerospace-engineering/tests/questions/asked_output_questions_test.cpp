@@ -204,6 +204,11 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
         {"NACA 4412 at 6 deg: what is the drag coefficient?", "aero_naca4_thin_airfoil", "CL"},
         {"speed for max endurance of a propeller aircraft, W 50 kN, S 30 m2, 3000 m, CD0 .02, AR 8, e .8",
          "aero_min_drag_power_speeds", "V_md"},
+        // Words closing a question without an intent word name the asked result.
+        {"Breguet: jet at 450 kt, TSFC 0.6 lb/(lbf h), L/D 16, initial weight 600 kN, final 450 kN, endurance",
+         "aero_breguet_range_jet", ""},
+        {"c* Tc 3500 K, Mw 22, gamma 1.2, thrust", "aero_characteristic_velocity", ""},
+        {"circular orbit 400 km, period", "aero_circular_orbit", "v"},
         // The fuel burned is no final weight.
         {"jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, fuel burned 150 kN", "aero_breguet_range_jet",
          ""},

@@ -114,5 +114,29 @@ TEST_F(AskNearMeanings, AValueNamedBeforeAnEndingVerbIsNotPlacedByItsKind) {
     EXPECT_TRUE(placed(plain, "H1")) << testing::inputs_json(plain);
 }
 
+// Words closing a question that has no intent word ask with it: a noun that ends the name of
+// another result of the model, which the target does not hold, is no question for the target;
+// the target's own noun, a word no result ends with, and words that leave something out are.
+TEST_F(AskNearMeanings, ClosingWordsNamingAnotherResultAreNoQuestionForTheTarget) {
+    const struct {
+        const char* question;
+        bool answers;
+    } cases[] = {
+        {"Haul: starting heft 600 N, final heft 450 N, depth 3 m, zonk coefficient", false},
+        {"Haul: starting heft 600 N, final heft 450 N, 3 m deep, zonk coefficient?", false},
+        {"Haul: starting heft 600 N, final heft 450 N, depth 3 m, reach", true},
+        {"Haul: starting heft 600 N, final heft 450 N, depth 3 m, wibble", true},
+        {"Haul: starting heft 600 N, final heft 450 N, depth 3 m, ignoring zonk coefficient", true},
+    };
+    for (const auto& c : cases) {
+        const Reading reading = read("test_haul", c.question);
+        SCOPED_TRACE(std::string(c.question) + " " + testing::joined_doubts(reading));
+        const bool vetoed = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+            return doubt.kind == DoubtKind::AskedNotCapabilityWord;
+        });
+        EXPECT_EQ(!vetoed, c.answers);
+    }
+}
+
 }  // namespace
 }  // namespace ov

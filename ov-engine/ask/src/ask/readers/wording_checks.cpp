@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/readers/closing_fragment.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_beyond_tied.h"
@@ -95,6 +96,7 @@ public:
         }
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
+        if (target_output_ != nullptr) check_closing_words();
         if (target_output_ != nullptr) check_unsaid_modifier();
         if (target_output_ != nullptr) check_unsaid_condition();
         if (target_output_ != nullptr) check_how_asked();
@@ -114,6 +116,12 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         state_.reading.doubts.push_back({kind, std::move(details)});
+    }
+
+    // Words closing a question that has no intent word ask with it ("..., blip drag").
+    void check_closing_words() {
+        if (const std::optional<std::string> word = closing_word_of_another_quantity(state_, *target_output_))
+            doubt(DoubtKind::AskedNotCapabilityWord, {*word});
     }
 
     // No asked word, or only words of the capability's name and its symbol-like keywords.
