@@ -197,6 +197,21 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
         // A unit the answer is not measured in asks for another quantity.
         {"Level turn at 110 m/s with 40 degrees of bank: how many seconds for a full circle?", "aero_level_turn_bank",
          "omega_deg"},
+        // The model's synonym of one end ("total" for stagnation) keeps the order of the ratio.
+        {"static to total temperature ratio at M 2", "aero_isentropic_flow", "T0_T"},
+        // A modifier naming a quantity no tied output is ("drag" of coefficients of lift and
+        // moment), or an extreme none is at, is no question for the main result.
+        {"NACA 4412 at 6 deg: what is the drag coefficient?", "aero_naca4_thin_airfoil", "CL"},
+        {"speed for max endurance of a propeller aircraft, W 50 kN, S 30 m2, 3000 m, CD0 .02, AR 8, e .8",
+         "aero_min_drag_power_speeds", "V_md"},
+        // Words closing a question without an intent word name the asked result.
+        {"Breguet: jet at 450 kt, TSFC 0.6 lb/(lbf h), L/D 16, initial weight 600 kN, final 450 kN, endurance",
+         "aero_breguet_range_jet", ""},
+        {"c* Tc 3500 K, Mw 22, gamma 1.2, thrust", "aero_characteristic_velocity", ""},
+        {"circular orbit 400 km, period", "aero_circular_orbit", "v"},
+        // The fuel burned is no final weight.
+        {"jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, fuel burned 150 kN", "aero_breguet_range_jet",
+         ""},
     };
     for (const auto& c : never) {
         const ov::JsonValue answer = ask(c.question);

@@ -50,10 +50,6 @@ constexpr std::string_view MEANING_CHANGING_WORDS[] = {
     "not",    "nor",    "cant",   "dont",    "isnt",    "wont",     "never",     "arent",         "except",
     "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
 };
-// Words that leave out what the words after them name ("ignoring friction", "with no rain").
-constexpr std::string_view LEAVING_OUT_WORDS[] = {
-    "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
-};
 
 bool listed_in(std::span<const std::string_view> list, std::string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
@@ -71,7 +67,7 @@ std::optional<MeaningChange> meaning_change(std::span<const Token> tokens) {
         if (tokens[k].kind != TokenKind::Word) continue;
         for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
             if (listed_in(MEANING_CHANGING_WORDS, piece)) return MeaningChange{std::move(piece), {}};
-            if (!listed_in(LEAVING_OUT_WORDS, piece)) continue;
+            if (!leaves_out(piece)) continue;
             MeaningChange change{std::move(piece), {}};
             for (size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
                 if (is_phrase_stop_word(plain_word(tokens[j]))) break;

@@ -153,7 +153,11 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
     if (state.tokens[p - 1].kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(plain_word(state.tokens[p - 1]));
+    std::string word = normalize_word(plain_word(state.tokens[p - 1]));
+    // "zib spent 3 kg": a verb of the model's that ends a phrase leaves the naming to the word before it.
+    if (p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
+        state.tokens[p - 2].kind == TokenKind::Word)
+        word = normalize_word(plain_word(state.tokens[p - 2]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
            !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/readers/closing_fragment.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
+#include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
@@ -77,6 +79,10 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
+        // The main result of a tie is no answer to words that name another quantity of the model.
+        if (const std::optional<std::string> beyond =
+                word_naming_a_quantity(state_.reader.vocabulary, state_.reader.quantity_words, asked.beyond_tied))
+            doubt(DoubtKind::AskedNotCapabilityWord, {*beyond});
         if (asked.symbol && !asked.by_symbol)
             if (auto told = output_told_by_predicate(procedure_, words_, state_.question, *asked.symbol)) {
                 reading.target = std::move(told);
@@ -94,6 +100,7 @@ public:
         }
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
+        if (target_output_ != nullptr) check_closing_words();
         if (target_output_ != nullptr) check_unsaid_modifier();
         if (target_output_ != nullptr) check_unsaid_condition();
         if (target_output_ != nullptr) check_how_asked();
@@ -113,6 +120,12 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         state_.reading.doubts.push_back({kind, std::move(details)});
+    }
+
+    // Words closing a question that has no intent word ask with it ("..., blip drag").
+    void check_closing_words() {
+        if (const std::optional<std::string> word = closing_word_of_another_quantity(state_, *target_output_))
+            doubt(DoubtKind::AskedNotCapabilityWord, {*word});
     }
 
     // No asked word, or only words of the capability's name and its symbol-like keywords.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
@@ -200,17 +201,27 @@ std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const To
     return pairs;
 }
 
-// Whether an output's meaning joins the asked words in the other order: an outlet-to-inlet
-// ratio is not the inlet-to-outlet one.
+// Whether an output's meaning joins the asked words, in any form the model writes them, in the
+// other order: an outlet-to-inlet ratio is not the inlet-to-outlet one, nor the exit-to-inlet one
+// where "exit" is the model's word for an outlet.
 bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
                           const ModelVocabulary& vocabulary) {
     if (asked.empty()) return false;  // nothing asked is joined, so no order to reverse
     const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
+    const auto forms = [&](const std::string& word) {
+        WordSet all{word};
+        add_words_in_full(vocabulary, all);
+        return all;
+    };
     return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
-        const auto has = [&](const std::string& a, const std::string& b) {
-            return std::find(written.begin(), written.end(), std::make_pair(a, b)) != written.end();
+        const WordSet first = forms(pair.first);
+        const WordSet second = forms(pair.second);
+        const auto has = [&](const WordSet& a, const WordSet& b) {
+            return std::any_of(written.begin(), written.end(), [&](const auto& joined) {
+                return a.contains(joined.first) && b.contains(joined.second);
+            });
         };
-        return has(pair.second, pair.first) && !has(pair.first, pair.second);
+        return has(second, first) && !has(first, second);
     });
 }
 
@@ -326,8 +337,11 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return {in_asked_unit(*question.vocabulary, procedure, told->symbol, tokens), false};
     const bool primary_tied = std::any_of(
         tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
-    // A question that fits the main result as well as others asks for the main result.
-    if (primary_tied) return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false};
+    // A question that fits the main result as well as others asks for the main result; what it
+    // says beyond them goes with it, for the reader to weigh.
+    if (primary_tied)
+        return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false, false,
+                words_beyond_tied(capability, tied, question)};
     return {std::nullopt, true};
 }
 

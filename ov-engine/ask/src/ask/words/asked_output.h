@@ -52,6 +52,9 @@ struct AskedOutput {
     std::optional<std::string> symbol;
     bool named = false;
     bool by_symbol = false;  // the question writes the output's symbol after its words ("..., Fi?")
+    // The main result chosen among outputs the asked words fit alike: the asked words none of
+    // them holds (words_beyond_tied).
+    std::vector<std::string> beyond_tied{};
 };
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);

@@ -128,6 +128,13 @@ bool is_phrase_stop_word(std::string_view word) { return listed(PHRASE_STOP_WORD
 bool is_dataset_noun(std::string_view word) { return listed(DATASET_NOUNS, word); }
 bool is_generic_word(std::string_view word) { return is_stop_word(word) || is_dataset_noun(word); }
 
+bool leaves_out(std::string_view word) {
+    static constexpr std::string_view LEAVING_OUT_WORDS[] = {
+        "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
+    };
+    return std::find(std::begin(LEAVING_OUT_WORDS), std::end(LEAVING_OUT_WORDS), word) != std::end(LEAVING_OUT_WORDS);
+}
+
 std::string plain_word(const Token& token) {
     std::string word = token.lower;
     std::erase(word, '\'');

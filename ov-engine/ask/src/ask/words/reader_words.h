@@ -25,6 +25,8 @@ bool is_phrase_stop_word(std::string_view word);
 bool is_dataset_noun(std::string_view word);
 // In the search's stop words or a dataset noun.
 bool is_generic_word(std::string_view word);
+// A word that leaves out what the words after it name ("ignoring friction", "with no rain").
+bool leaves_out(std::string_view word);
 
 // The lower-case texts of the word tokens without apostrophes, split at hyphens.
 std::vector<std::string> word_pieces(std::span<const Token> tokens);

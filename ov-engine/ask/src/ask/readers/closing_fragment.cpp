@@ -1,0 +1,109 @@
+#include "ask/readers/closing_fragment.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
+#include "base/text/unicode_text.h"
+#include "engine/units/unit.h"
+
+namespace ov {
+
+namespace {
+
+bool closes_value(const ReaderState& state, size_t at) {
+    const Token& token = state.tokens[at];
+    return token.kind == TokenKind::Number || (at < state.question.unit_flags.size() && state.question.unit_flags[at]);
+}
+
+bool ends_clause(const Token& token) {
+    return token.text == "," || token.text == ":" || token.text == ";" || token.text == "-";
+}
+
+// [from, end) of the words closing the question after its last value, or after the mark that
+// ends the clause of its last value ("45 deg bank, zib"); empty when something else stands there.
+std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
+    const std::span<const Token> tokens = state.tokens;
+    if (tokens.empty() || is_intent_word(tokens[state.question.intent.first])) return {0, 0};
+    size_t end = tokens.size();
+    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == ".")) --end;
+    size_t from = end;
+    while (from > 0 && tokens[from - 1].kind == TokenKind::Word && !closes_value(state, from - 1)) --from;
+    if (from == 0 || from == end) return {0, 0};
+    if (closes_value(state, from - 1)) return {from, end};
+    if (!ends_clause(tokens[from - 1])) return {0, 0};
+    for (size_t k = from - 1; k-- > 0 && !ends_clause(tokens[k]);)
+        if (tokens[k].kind == TokenKind::Number) return {from, end};
+    return {0, 0};
+}
+
+}  // namespace
+
+namespace {
+
+// The content words of the closing words, up to the unit they ask in ("..., zib in kg"); none
+// when they leave something out.
+std::optional<std::vector<std::string>> closing_content_words(const ReaderState& state) {
+    const auto [from, end] = closing_fragment(state);
+    std::vector<std::string> words;
+    for (size_t k = from; k < end && state.tokens[k].lower != "in"; ++k) {
+        for (std::string& piece : word_pieces(state.tokens.subspan(k, 1))) {
+            if (leaves_out(piece)) return std::nullopt;
+            std::string word = normalize_word(piece);
+            if (character_count(word) >= 3 && !is_generic_word(word) &&
+                !state.reader.vocabulary.scene_words.contains(word))
+                words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+bool holds_a_form(const WordSet& set, const WordSet& forms) {
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return set.contains(form); });
+}
+
+// Whether a form of the word is the noun that ends the name of a result of the model ("drift" of
+// "zib drift"); a word of a medium or a condition ("air", "standard") names none.
+bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
+    return std::any_of(reader.capabilities.begin(), reader.capabilities.end(), [&](const auto& entry) {
+        const std::vector<QuantityWords>& outputs = entry.second.outputs;
+        return std::any_of(outputs.begin(), outputs.end(),
+                           [&](const QuantityWords& output) { return forms.contains(output.last_head); });
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> closing_word_of_another_quantity(const ReaderState& state, const OutputSpec& target) {
+    const std::optional<std::vector<std::string>> words = closing_content_words(state);
+    if (!words || words->empty()) return std::nullopt;
+    const CapabilityWords& capability = state.words;
+    const auto held_by = [](const std::vector<QuantityWords>& quantities, const WordSet& forms) {
+        return std::any_of(quantities.begin(), quantities.end(), [&](const QuantityWords& quantity) {
+            return holds_a_form(quantity.words_and_symbol, forms);
+        });
+    };
+    const auto forms_of = [&](const std::string& word) {
+        WordSet forms{word};
+        add_words_in_full(state.reader.vocabulary, forms);
+        return forms;
+    };
+    // A word of an input alone, first, labels that input's value ("OAT standard").
+    const WordSet first = forms_of(words->front());
+    if (held_by(capability.inputs, first) && !held_by(capability.outputs, first)) return std::nullopt;
+    // The noun that ends them names the quantity asked: another one than the target when it
+    // ends the name of a result of the model and neither the target, the capability's name, an input,
+    // a unit nor a phrase read as a value says it.
+    const std::string& noun = words->back();
+    const WordSet forms = forms_of(noun);
+    WordSet held = capability.of(target).words_and_symbol;
+    held.insert(capability.name.begin(), capability.name.end());
+    if (holds_a_form(held, forms) || holds_a_form(state.implying_words, forms) ||
+        !names_a_result(state.reader, forms) || held_by(capability.inputs, forms) || parse_unit(noun))
+        return std::nullopt;
+    return noun;
+}
+
+}  // namespace ov
