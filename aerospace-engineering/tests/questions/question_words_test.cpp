@@ -718,5 +718,34 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
     expect_read_as(cases, Notes::Ignored);
 }
 
+// A "not" that opens a phrase sets aside what is not asked: the reading whose result it names is
+// vetoed, the others stand; a "not" that negates a clause still vetoes. What moves (a turboprop, a
+// trainer) is no asked quantity, and the model's short names are read in its words.
+TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
+    const ReadCase cases[] = {
+        {"Service ceiling in metres (not the absolute ceiling) of a jet: 270 kN, wing 85 m², sea-level thrust 75 kN, "
+         "CD0 0.02, AR 8, e 0.82",
+         "aero_service_ceiling_jet",
+         "h_s",
+         {}},
+        {"climb speed for the steepest climb (not the best rate of climb): jet 90 kN, wing 30 m2, 1000 m, thrust "
+         "25 kN, CD0 0.024, AR 7, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"turboprop endurance at 3000 m: eta 0.8, c 7e-8 kg/J, CL 0.8, CD 0.05, S 30 m2, W0 60 kN, W1 52 kN",
+         "aero_prop_endurance_constant_altitude",
+         "E",
+         {}},
+        {"sun sync inclination for a 700 km orbit", "aero_sun_synchronous_inclination", "i_deg", {}},
+        {"Mcr of an airfoil with a minimum Cp of -0.6, Prandtl-Glauert", "aero_critical_mach", "M_cr", {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    const ov::JsonValue negated =
+        ask("what is the burnout speed, not counting gravity loss: Isp 250 s, m0 1000 kg, "
+            "mf 400 kg, burn 30 s");
+    EXPECT_EQ(text_at(negated, {"outcome"}), "NEEDS_INPUT");
+}
+
 }  // namespace
 }  // namespace aero
