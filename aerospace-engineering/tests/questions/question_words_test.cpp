@@ -431,6 +431,8 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"pressure at the bottom of a 4 m deep swimming pool", "(another fluid than air: 'swimming')"},
         {"how far does a 3 m steel tie rod stretch under 20 kN", "(the material or a member of a structure: 'steel')"},
         {"how long does a 5000 mAh lithium pack run a 60 W drone", "(electrical power: 'mah')"},
+        {"sonic boom overpressure under a jet at Mach 1.4 and 12 km", "(the sonic boom: 'boom')"},
+        {"ascent rate of a hydrogen balloon of 2 m diameter lifting 3 kg", "(a craft lighter than air: 'balloon')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -444,6 +446,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
                     "H = 11.1 km, rho0 = 0.02 kg/m^3"),
                 {"outcome"}),
         "SOLVED");
+    // A craft lighter than air that states the model's input (a pressure it reads) is read.
+    EXPECT_EQ(text_at(ask("A sounding balloon reads a static pressure of 30 kPa: what is its pressure altitude?"),
+                      {"outcome"}),
+              "SOLVED");
     // A word of another field written as in a name of the model stays the model's.
     EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
 }
