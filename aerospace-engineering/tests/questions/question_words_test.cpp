@@ -726,7 +726,7 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
 
 // A "not" that opens a phrase sets aside what is not asked: the reading whose result it names is
 // vetoed, the others stand; a "not" that negates a clause still vetoes. What moves (a turboprop, a
-// trainer) is no asked quantity, and the model's short names are read in its words.
+// trainer) is no asked quantity, and the model's short names and extra speed are read in its words.
 TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
     const ReadCase cases[] = {
         {"Service ceiling in metres (not the absolute ceiling) of a jet: 270 kN, wing 85 m², sea-level thrust 75 kN, "
@@ -745,6 +745,11 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
          {}},
         {"sun sync inclination for a 700 km orbit", "aero_sun_synchronous_inclination", "i_deg", {}},
         {"Mcr of an airfoil with a minimum Cp of -0.6, Prandtl-Glauert", "aero_critical_mach", "M_cr", {}},
+        // Speed added to an orbit's is a delta-v.
+        {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
+         "aero_escape_speed",
+         "dv",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
     const ov::JsonValue negated =
