@@ -745,6 +745,10 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
          {}},
         {"sun sync inclination for a 700 km orbit", "aero_sun_synchronous_inclination", "i_deg", {}},
         {"Mcr of an airfoil with a minimum Cp of -0.6, Prandtl-Glauert", "aero_critical_mach", "M_cr", {}},
+        {"how long is one orbit of a satellite in a circular orbit at 800 km, in minutes?",
+         "aero_circular_orbit",
+         "T_min",
+         {}},
         // Speed added to an orbit's is a delta-v.
         {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
          "aero_escape_speed",
