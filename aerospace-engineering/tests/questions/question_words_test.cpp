@@ -749,6 +749,15 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
          "aero_circular_orbit",
          "T_min",
          {}},
+        // The free stream is where the flow is, not a quantity.
+        {"At what freestream Mach does a section with a minimum Cp of -0.5 first see sonic flow, Karman-Tsien?",
+         "aero_critical_mach",
+         "M_cr",
+         {}},
+        {"The pitot probe reads 250 kPa and the static port 40 kPa in a supersonic flow: free-stream Mach number?",
+         "aero_mach_from_pitot",
+         "M",
+         {}},
         // Speed added to an orbit's is a delta-v.
         {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
          "aero_escape_speed",
