@@ -758,6 +758,11 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
          "aero_mach_from_pitot",
          "M",
          {}},
+        // "how long until ... reaches" asks for a time.
+        {"How long until the glider reaches the ground from 1500 m at 25 m/s with L/D 30?",
+         "aero_glide_range",
+         "time",
+         {}},
         // Speed added to an orbit's is a delta-v.
         {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
          "aero_escape_speed",
