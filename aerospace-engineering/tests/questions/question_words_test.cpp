@@ -763,6 +763,11 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
          "aero_glide_range",
          "time",
          {}},
+        {"How long can a propeller aircraft stay aloft at 4000 m with CL 0.7, CD 0.04, wing 20 m2, eta 0.8, SFC "
+         "8e-8 kg/J, from 12 kN down to 10 kN?",
+         "aero_prop_endurance_constant_altitude",
+         "E",
+         {}},
         // Speed added to an orbit's is a delta-v.
         {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
          "aero_escape_speed",
