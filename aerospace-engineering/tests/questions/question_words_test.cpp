@@ -431,6 +431,8 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"pressure at the bottom of a 4 m deep swimming pool", "(another fluid than air: 'swimming')"},
         {"how far does a 3 m steel tie rod stretch under 20 kN", "(the material or a member of a structure: 'steel')"},
         {"how long does a 5000 mAh lithium pack run a 60 W drone", "(electrical power: 'mah')"},
+        {"sonic boom overpressure under a jet at Mach 1.4 and 12 km", "(the sonic boom: 'boom')"},
+        {"ascent rate of a hydrogen balloon of 2 m diameter lifting 3 kg", "(a craft lighter than air: 'balloon')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -444,6 +446,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
                     "H = 11.1 km, rho0 = 0.02 kg/m^3"),
                 {"outcome"}),
         "SOLVED");
+    // A craft lighter than air that states the model's input (a pressure it reads) is read.
+    EXPECT_EQ(text_at(ask("A sounding balloon reads a static pressure of 30 kPa: what is its pressure altitude?"),
+                      {"outcome"}),
+              "SOLVED");
     // A word of another field written as in a name of the model stays the model's.
     EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
 }
@@ -716,6 +722,63 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
          {}},
     };
     expect_read_as(cases, Notes::Ignored);
+}
+
+// A "not" that opens a phrase sets aside what is not asked: the reading whose result it names is
+// vetoed, the others stand; a "not" that negates a clause still vetoes. What moves (a turboprop, a
+// trainer) is no asked quantity, and the model's short names and extra speed are read in its words.
+TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
+    const ReadCase cases[] = {
+        {"Service ceiling in metres (not the absolute ceiling) of a jet: 270 kN, wing 85 m², sea-level thrust 75 kN, "
+         "CD0 0.02, AR 8, e 0.82",
+         "aero_service_ceiling_jet",
+         "h_s",
+         {}},
+        {"climb speed for the steepest climb (not the best rate of climb): jet 90 kN, wing 30 m2, 1000 m, thrust "
+         "25 kN, CD0 0.024, AR 7, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"turboprop endurance at 3000 m: eta 0.8, c 7e-8 kg/J, CL 0.8, CD 0.05, S 30 m2, W0 60 kN, W1 52 kN",
+         "aero_prop_endurance_constant_altitude",
+         "E",
+         {}},
+        {"sun sync inclination for a 700 km orbit", "aero_sun_synchronous_inclination", "i_deg", {}},
+        {"Mcr of an airfoil with a minimum Cp of -0.6, Prandtl-Glauert", "aero_critical_mach", "M_cr", {}},
+        {"how long is one orbit of a satellite in a circular orbit at 800 km, in minutes?",
+         "aero_circular_orbit",
+         "T_min",
+         {}},
+        // The free stream is where the flow is, not a quantity.
+        {"At what freestream Mach does a section with a minimum Cp of -0.5 first see sonic flow, Karman-Tsien?",
+         "aero_critical_mach",
+         "M_cr",
+         {}},
+        {"The pitot probe reads 250 kPa and the static port 40 kPa in a supersonic flow: free-stream Mach number?",
+         "aero_mach_from_pitot",
+         "M",
+         {}},
+        // "how long until ... reaches" asks for a time.
+        {"How long until the glider reaches the ground from 1500 m at 25 m/s with L/D 30?",
+         "aero_glide_range",
+         "time",
+         {}},
+        {"How long can a propeller aircraft stay aloft at 4000 m with CL 0.7, CD 0.04, wing 20 m2, eta 0.8, SFC "
+         "8e-8 kg/J, from 12 kN down to 10 kN?",
+         "aero_prop_endurance_constant_altitude",
+         "E",
+         {}},
+        // Speed added to an orbit's is a delta-v.
+        {"what additional speed does a satellite in a 900 km circular orbit need to escape the Earth?",
+         "aero_escape_speed",
+         "dv",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    const ov::JsonValue negated =
+        ask("what is the burnout speed, not counting gravity loss: Isp 250 s, m0 1000 kg, "
+            "mf 400 kg, burn 30 s");
+    EXPECT_EQ(text_at(negated, {"outcome"}), "NEEDS_INPUT");
 }
 
 }  // namespace

@@ -117,5 +117,28 @@ TEST(AskAskedScope, AProgressiveVerbAfterHowNamesNoQuantity) {
               "OUT_OF_SCOPE");
 }
 
+// A pod's zorb power from its mass.
+constexpr const char* ZORB_POWER_PACK = R"({
+  "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "power": {"dim": ["1", "2", "-3"], "unit": "W"}},
+  "relations": [], "terms": {}, "forms": [], "labels": {}, "model": "zorb_power_fixture", "version": "1",
+  "procedures": [
+    {"key": "test_zorb_power", "name": "Zorb power of a pod", "method": "P = m", "primary": "P",
+     "topic": "pods", "keywords": ["zorb"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
+     "outputs": [{"symbol": "P", "kind": "power", "meaning": "zorb power", "expr": {"s": "m"}}]}]})";
+
+// Any unit's name asked after "how many" says the answer's dimension, power as well as time:
+// it asks for no quantity of another field.
+TEST(AskAskedScope, HowManyOfAUnitsNameAsksInThatUnit) {
+    const ModelPack model = testing::load_fixture_pack(ZORB_POWER_PACK);
+    for (const char* question :
+         {"How many watts does the zorb of a 3 kg pod draw?", "How many kilowatts does a 3 kg pod need to zorb?"}) {
+        SCOPED_TRACE(question);
+        const JsonValue answer = ask_question(model, question);
+        EXPECT_NE(text_of(answer, "outcome"), "OUT_OF_SCOPE");
+        EXPECT_EQ(text_of(answer, "capability"), "test_zorb_power");
+    }
+}
+
 }  // namespace
 }  // namespace ov

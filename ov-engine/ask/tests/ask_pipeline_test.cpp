@@ -112,7 +112,7 @@ TEST_F(AskPipeline, FirstMeaningChangingWordBecomesADoubt) {
     } cases[] = {
         {"What is the kinetic energy of a mass of 3 kg that doesn't move at 4 m/s?", "doesnt"},
         {"What is the kinetic energy of a 3 kg mass turning anti-clockwise at 4 m/s?", "clockwise"},
-        {"What is the kinetic energy, not momentum, never mind, of 3 kg at 4 m/s?", "not"},
+        {"What is the kinetic energy that is not momentum, never mind, of 3 kg at 4 m/s?", "not"},
         {"What is the kinetic energy of 3 kg never at 4 m/s, not more?", "never"},
     };
     for (const auto& c : cases) {

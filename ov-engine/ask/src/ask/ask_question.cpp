@@ -12,6 +12,7 @@
 #include "ask/asked_unit_value.h"
 #include "ask/choose_reading.h"
 #include "ask/condition_fit.h"
+#include "ask/contrast.h"
 #include "ask/documented_questions.h"
 #include "ask/named_by_keyword.h"
 #include "ask/named_in_full.h"
@@ -56,17 +57,24 @@ bool listed_in(std::span<const std::string_view> list, std::string_view word) {
 }
 
 // A word that turns the question's meaning, and for a word that leaves something out, the
-// words of what it leaves out (up to the phrase's end).
+// words of what it leaves out (up to the phrase's end); for a "not" that opens a phrase, the
+// words of what it sets aside.
 struct MeaningChange {
     std::string word;
     std::vector<std::string> left_out;
+    std::optional<SetAside> set_aside{};
 };
 
-std::optional<MeaningChange> meaning_change(std::span<const Token> tokens) {
+std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
+                                            std::span<const Token> tokens) {
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word) continue;
         for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
-            if (listed_in(MEANING_CHANGING_WORDS, piece)) return MeaningChange{std::move(piece), {}};
+            if (listed_in(MEANING_CHANGING_WORDS, piece)) {
+                std::optional<SetAside> set_aside =
+                    piece == "not" ? set_aside_words(index, vocabulary, tokens, k) : std::nullopt;
+                return MeaningChange{std::move(piece), {}, std::move(set_aside)};
+            }
             if (!leaves_out(piece)) continue;
             MeaningChange change{std::move(piece), {}};
             for (size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
@@ -150,6 +158,7 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
 // own reading already; leaving out anything it knows of, or an unnamed thing, changes it.
 bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
                      const Reading& reading) {
+    if (change.set_aside) return asks_what_is_set_aside(model, reader, *change.set_aside, reading);
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr || change.left_out.empty()) return true;
     // Words that left out an input the reading read as zero ("no zorp drag") are read.
@@ -286,9 +295,9 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
 }
 
 // A word that turns the question's meaning leaves each reading it changes in doubt.
-void doubt_meaning_changes(const ModelPack& model, const ReaderModel& reader, std::span<const Token> tokens,
-                           std::vector<Reading>& readings) {
-    if (const std::optional<MeaningChange> change = meaning_change(tokens))
+void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                           std::span<const Token> tokens, std::vector<Reading>& readings) {
+    if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
         for (Reading& reading : readings)
             if (changes_reading(model, reader, *change, reading))
                 reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
@@ -391,7 +400,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     sort_readings(readings);
     for (Reading& reading : readings)
         reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
-    doubt_meaning_changes(model, *reader, typed.tokens, readings);
+    doubt_meaning_changes(model, *index, *reader, typed.tokens, readings);
     // The question as written, before typed numbers were joined, says what it asks.
     std::optional<QuestionWords> written_apart;
     if (!none_joined) written_apart = read_question_words(worded, reader->vocabulary);

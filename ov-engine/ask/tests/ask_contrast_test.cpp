@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "ask/ask_question.h"
+#include "ask_test_pack.h"
+
+namespace ov {
+namespace {
+
+// A pod's blip speed and zorb speed from its mass.
+constexpr const char* POD_SPEEDS_PACK = R"({
+  "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "number": {"dim": [], "unit": "1"}},
+  "relations": [], "terms": {}, "forms": [], "labels": {}, "model": "pod_speeds_fixture", "version": "1",
+  "procedures": [
+    {"key": "test_pod_speeds", "name": "Speeds of a pod", "method": "v = m; z = 2 m", "primary": "v",
+     "topic": "pods", "keywords": ["pod speed"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
+     "outputs": [{"symbol": "v", "kind": "number", "meaning": "blip speed", "expr": {"s": "m"}},
+                 {"symbol": "z", "kind": "number", "meaning": "zorb speed",
+                  "expr": {"*": [{"s": "m"}, {"n": 2}]}}]}]})";
+
+using testing::text_of;
+
+// A "not" that opens a phrase before the model's words sets aside what is not asked: it vetoes
+// only the reading whose asked output is what it names. A "not" after a verb negates the clause,
+// and one before words the model never uses says nothing the reader can read: both veto.
+TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
+    const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* target;
+    } cases[] = {
+        {"What is the blip speed of a 3 kg pod (not the zorb speed)?", "SOLVED", "v"},
+        {"Zorb speed of a 3 kg pod, not the blip one?", "SOLVED", "z"},
+        {"What is the blip speed of a 3 kg pod (not the blip speed)?", "NEEDS_INPUT", ""},
+        {"What is the blip speed of a 3 kg pod that is not zorbing?", "NEEDS_INPUT", ""},
+        {"What is the blip speed of a 3 kg pod (not flurbed)?", "NEEDS_INPUT", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue answer = ask_question(model, c.question);
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome) << text_of(answer, "message");
+        if (std::string_view(c.target).empty()) continue;
+        EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+}
+
+}  // namespace
+}  // namespace ov
