@@ -161,9 +161,17 @@ void check_implied_outputs(ReaderState& state);
 // result. Not when a quantity of the model of that input's dimension is named with the word, in
 // any form the vocabulary writes it: the word then tells two quantities apart.
 bool sums_stated_input(const ReaderState& state, size_t k);
+// Whether a sum word before the asked noun ("total zorp power?") asks for the whole of the target
+// quantity, which it then changes nothing of: not when a quantity of the model of the target's
+// dimension is named with the word, which then tells the two apart.
+bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);
+// "how many seconds is the zib run": the clause after the asked unit says what the result is of.
+// A word of it that the capability never uses and that names another capability's output of the
+// asked dimension ("how many m/s are lost" beside a "zib loss" speed) says that output is asked.
+void check_clause_after_asked_unit(ReaderState& state);
 // "the zorb speed behind it": a word of the model's stations right after the asked words asks
 // for the output at that station; of outputs alike but for their station ("upstream zorb speed",
 // "downstream zorb speed"), the one at that station is asked, and an output at another station is not.

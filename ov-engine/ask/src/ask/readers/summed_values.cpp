@@ -11,7 +11,7 @@ namespace {
 constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
 
 // Words that say a value is the sum of its parts: the sum is still the quantity itself.
-constexpr std::array<std::string_view, 2> SUM_WORDS = {"total", "combined"};
+constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "overall"};
 
 bool is_sum_word(std::string_view word) {
     return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
@@ -63,6 +63,13 @@ bool sums_stated_input(const ReaderState& state, size_t k) {
                 return !names_quantity_of_dimension(state, forms, dimension_of(state.model, input.kind));
     }
     return false;
+}
+
+bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target) {
+    if (!is_sum_word(word)) return false;
+    WordSet forms{word};
+    add_words_in_full(state.reader.vocabulary, forms);
+    return !names_quantity_of_dimension(state, forms, dimension_of(state.model, target.kind));
 }
 
 }  // namespace ov
