@@ -165,6 +165,16 @@ bool sums_stated_input(const ReaderState& state, size_t k);
 // quantity, which it then changes nothing of: not when a quantity of the model of the target's
 // dimension is named with the word, which then tells the two apart.
 bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target);
+// Whether the word is a sum word that a quantity of the model of the target's dimension is named with.
+bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target);
+
+// Whether a word of the model before the asked noun that the target's words lack is left to the
+// decision rule, as a word the capability does not mention is ("outer zib speed" of the only zib
+// speed): the asked noun is the target's, the word names no other output of this capability nor,
+// as a sum word, a quantity of the target's dimension, nor asks for an extreme, the target is the only output whose
+// name ends in its noun, and no other capability taking the values read names an output with the word and that noun.
+// Else the word may say another result is asked.
+bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);

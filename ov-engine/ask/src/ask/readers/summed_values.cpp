@@ -66,10 +66,14 @@ bool sums_stated_input(const ReaderState& state, size_t k) {
 }
 
 bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target) {
+    return is_sum_word(word) && !sum_word_tells_quantities(state, word, target);
+}
+
+bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target) {
     if (!is_sum_word(word)) return false;
     WordSet forms{word};
     add_words_in_full(state.reader.vocabulary, forms);
-    return !names_quantity_of_dimension(state, forms, dimension_of(state.model, target.kind));
+    return names_quantity_of_dimension(state, forms, dimension_of(state.model, target.kind));
 }
 
 }  // namespace ov

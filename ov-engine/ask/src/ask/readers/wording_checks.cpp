@@ -581,7 +581,10 @@ private:
                 if (covered) continue;
             }
             if (modifier && (asked_extremum(word) || asks_whole(word))) continue;
-            return doubt(DoubtKind::AskedNotCapabilityWord, {word});
+            const bool left_to_rule =
+                modifier && target_output_ != nullptr && qualifier_left_to_rule(state_, *target_output_, word);
+            return doubt(left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord,
+                         {word});
         }
     }
 
