@@ -33,11 +33,12 @@ bool takes_values_read(const ProcedureSpec& procedure, const Reading& reading) {
 // ends in the noun ("outer blip" of a capability that also reads the blip's values).
 bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
     return std::any_of(state.model.procedures.begin(), state.model.procedures.end(), [&](const ProcedureSpec& other) {
-        if (other.key == state.procedure.key || !takes_values_read(other, state.reading)) return false;
+        if (other.key == state.procedure.key) return false;
         const CapabilityWords& words = state.reader.words_of(other);
-        return std::any_of(words.outputs.begin(), words.outputs.end(), [&](const QuantityWords& output) {
-            return noun_of(output) == noun && holds_any(output.named_with_synonyms, forms);
+        const bool names = std::any_of(words.outputs.begin(), words.outputs.end(), [&](const QuantityWords& output) {
+            return holds_any(output.named_with_synonyms, forms) && noun_of(output) == noun;
         });
+        return names && takes_values_read(other, state.reading);
     });
 }
 
@@ -56,10 +57,10 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
     size_t with_noun = 0;
     for (const OutputSpec& output : state.procedure.outputs) {
         const QuantityWords& words = state.words.of(output);
-        const bool repeat = quantity_symbol(vocabulary, state.procedure, output.symbol) != output.symbol;
-        if (!repeat && noun_of(words) == noun) ++with_noun;
         // The word of another output of this capability may ask for that one.
         if (holds_any(words.named_with_synonyms, forms)) return false;
+        const bool repeat = quantity_symbol(vocabulary, state.procedure, output.symbol) != output.symbol;
+        if (!repeat && noun_of(words) == noun) ++with_noun;
     }
     return with_noun == 1 && !named_by_another(state, forms, noun);
 }

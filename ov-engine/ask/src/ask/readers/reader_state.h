@@ -156,6 +156,8 @@ void finish_inputs(ReaderState& state);
 // transfer time) leaves the reading in doubt.
 void check_implied_outputs(ReaderState& state);
 
+// Words that say a value is the sum of its parts ("total", "combined").
+bool is_sum_word(std::string_view word);
 // Whether the sum word at `k` ("total", "combined") qualifies an input the question gives a value
 // ("combined zorp power 300 W"): the value written is the sum, so the word does not change the
 // result. Not when a quantity of the model of that input's dimension is named with the word, in

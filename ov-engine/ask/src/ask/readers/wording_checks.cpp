@@ -590,7 +590,7 @@ private:
 
     // An asked word that asks for the whole of the target ("total zorp power").
     bool asks_whole(const std::string& word) const {
-        if (target_output_ == nullptr) return false;
+        if (target_output_ == nullptr || !is_sum_word(word)) return false;
         const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
                                        [&](const std::string& head) { return normalize_word(head) == word; });
         if (!asked) return false;
