@@ -65,15 +65,16 @@ struct OperationCase {
     bool operation;  // an operation word or sign is read as changing the result
 };
 
-// A sum word before an input given a value says the value is a sum, which changes nothing; the same
-// word changes the result where the model names a quantity of that dimension with it, or where it
-// qualifies no input given. A "/" between two names ending in one noun writes one thing twice.
+// A sum word before an input given a value, or before the asked noun, says the value is a sum, which
+// changes nothing; the same word changes the result where the model names a quantity of that
+// dimension with it, or where it qualifies neither. A "/" between two names ending in one noun writes one thing twice.
 TEST_F(AskQualifierWords, AQualifierOfAGivenValueOrASecondNameChangesNothing) {
     const OperationCase cases[] = {
         {"lift rate for total winch power 3 kW and tank pressure 2 kPa", false},
         {"lift rate for 3 kW combined winch power and tank pressure 2 kPa", false},
         {"lift rate for winch power 3 kW and total tank pressure 2 kPa", true},
-        {"total lift rate for winch power 3 kW and tank pressure 2 kPa", true},
+        // Before the asked noun it asks for the whole, as no ratio of the model is named "total".
+        {"total lift rate for winch power 3 kW and tank pressure 2 kPa", false},
         {"Brill speed / best hoist speed for winch power 3 kW, tank pressure 2 kPa", false},
         {"lift rate / tank pressure for winch power 3 kW, tank pressure 2 kPa", true},
     };

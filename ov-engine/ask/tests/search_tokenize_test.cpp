@@ -164,7 +164,8 @@ TEST(SearchWords, ContentWords) {
 }
 
 TEST(SearchWords, StopWords) {
-    EXPECT_EQ(STOP_WORDS.size(), 111u);
+    EXPECT_EQ(STOP_WORDS.size(), 114u);
+    EXPECT_TRUE(is_stop_word("pls"));  // a courtesy word, as "please"
     EXPECT_TRUE(is_stop_word("what's"));
     EXPECT_TRUE(is_stop_word("am"));
     EXPECT_TRUE(is_stop_word("answer"));

@@ -107,6 +107,7 @@ bool doubts_what_is_asked(const Reading& reading) {
             case DoubtKind::UnmentionedWord:
             case DoubtKind::UnsaidSibling:
             case DoubtKind::AskedNotCapabilityWord:
+            case DoubtKind::AskedQualifierNotCapabilityWord:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::WordOfAnother:
             case DoubtKind::FitsAnotherResult:

@@ -69,10 +69,12 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
     return nullptr;
 }
 
-// A word the capability does not use, in the question or among the words after the asked one
-// ("blip speed for a zorb pod"): the decision rule judges it.
+// A word the capability does not use, in the question, among the words after the asked one
+// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
+// rule judges it.
 bool judged_by_rival(const Doubt& doubt) {
-    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord;
+    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord ||
+           doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord;
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ bool reads_asked_quantity(const Reading& reading) {
             case DoubtKind::NoAskedQuantity:
             case DoubtKind::AskedIsInput:
             case DoubtKind::AskedNotCapabilityWord:
+            case DoubtKind::AskedQualifierNotCapabilityWord:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::AskedOfOtherDimension:
             case DoubtKind::NotGivenByPhrase: return true;

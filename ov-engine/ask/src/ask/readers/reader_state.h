@@ -156,14 +156,34 @@ void finish_inputs(ReaderState& state);
 // transfer time) leaves the reading in doubt.
 void check_implied_outputs(ReaderState& state);
 
+// Words that say a value is the sum of its parts ("total", "combined").
+bool is_sum_word(std::string_view word);
 // Whether the sum word at `k` ("total", "combined") qualifies an input the question gives a value
 // ("combined zorp power 300 W"): the value written is the sum, so the word does not change the
 // result. Not when a quantity of the model of that input's dimension is named with the word, in
 // any form the vocabulary writes it: the word then tells two quantities apart.
 bool sums_stated_input(const ReaderState& state, size_t k);
+// Whether a sum word before the asked noun ("total zorp power?") asks for the whole of the target
+// quantity, which it then changes nothing of: not when a quantity of the model of the target's
+// dimension is named with the word, which then tells the two apart.
+bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target);
+// Whether the word is a sum word that a quantity of the model of the target's dimension is named with.
+bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target);
+
+// Whether a word of the model before the asked noun that the target's words lack is left to the
+// decision rule, as a word the capability does not mention is ("outer zib speed" of the only zib
+// speed): the asked noun is the target's, the word names no other output of this capability nor,
+// as a sum word, a quantity of the target's dimension, nor asks for an extreme, the target is the only output whose
+// name ends in its noun, and no other capability taking the values read names an output with the word and that noun.
+// Else the word may say another result is asked.
+bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);
+// "how many seconds is the zib run": the clause after the asked unit says what the result is of.
+// A word of it that the capability never uses and that names another capability's output of the
+// asked dimension ("how many m/s are lost" beside a "zib loss" speed) says that output is asked.
+void check_clause_after_asked_unit(ReaderState& state);
 // "the zorb speed behind it": a word of the model's stations right after the asked words asks
 // for the output at that station; of outputs alike but for their station ("upstream zorb speed",
 // "downstream zorb speed"), the one at that station is asked, and an output at another station is not.

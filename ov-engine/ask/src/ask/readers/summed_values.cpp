@@ -11,11 +11,7 @@ namespace {
 constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
 
 // Words that say a value is the sum of its parts: the sum is still the quantity itself.
-constexpr std::array<std::string_view, 2> SUM_WORDS = {"total", "combined"};
-
-bool is_sum_word(std::string_view word) {
-    return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
-}
+constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "overall"};
 
 Dimension dimension_of(const ModelPack& model, const std::string& kind) {
     const auto found = model.kinds.find(kind);
@@ -49,6 +45,10 @@ bool given(const ReaderState& state, const InputSpec& input) {
 
 }  // namespace
 
+bool is_sum_word(std::string_view word) {
+    return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
+}
+
 bool sums_stated_input(const ReaderState& state, size_t k) {
     const std::string word = normalize_word(state.tokens[k].lower);
     if (!is_sum_word(word)) return false;
@@ -63,6 +63,17 @@ bool sums_stated_input(const ReaderState& state, size_t k) {
                 return !names_quantity_of_dimension(state, forms, dimension_of(state.model, input.kind));
     }
     return false;
+}
+
+bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target) {
+    return is_sum_word(word) && !sum_word_tells_quantities(state, word, target);
+}
+
+bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target) {
+    if (!is_sum_word(word)) return false;
+    WordSet forms{word};
+    add_words_in_full(state.reader.vocabulary, forms);
+    return names_quantity_of_dimension(state, forms, dimension_of(state.model, target.kind));
 }
 
 }  // namespace ov

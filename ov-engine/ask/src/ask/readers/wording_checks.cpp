@@ -396,6 +396,7 @@ private:
                     continue;
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
+                if (asks_whole(word)) continue;
                 if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k))
                     return doubt(DoubtKind::UnmentionedOperation, {word});
                 if ((capitals || distinctive) && !known(word) && !asked_extremum(word)) return not_mentioned(word);
@@ -587,9 +588,23 @@ private:
                 });
                 if (covered) continue;
             }
-            if (modifier && asked_extremum(word)) continue;
-            return doubt(DoubtKind::AskedNotCapabilityWord, {word});
+            if (modifier && (asked_extremum(word) || asks_whole(word))) continue;
+            const bool left_to_rule =
+                modifier && target_output_ != nullptr && qualifier_left_to_rule(state_, *target_output_, word);
+            return doubt(left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord,
+                         {word});
         }
+    }
+
+    // An asked word that asks for the whole of the target ("total zorp power").
+    bool asks_whole(const std::string& word) const {
+        if (target_output_ == nullptr || !is_sum_word(word)) return false;
+        const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
+                                       [&](const std::string& head) { return normalize_word(head) == word; });
+        if (!asked) return false;
+        const OutputSpec* quantity =
+            declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+        return sum_word_asks_whole(state_, word, quantity != nullptr ? *quantity : *target_output_);
     }
 
     // An asked word before the target's noun that asks for an extreme the model tells nothing

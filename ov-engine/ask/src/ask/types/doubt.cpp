@@ -35,7 +35,9 @@ std::string doubt_text(const Doubt& doubt) {
         case DoubtKind::NoAskedQuantity: return "the question does not say which quantity it asks for";
         case DoubtKind::AskedIsInput: return "the asked quantity is the input " + first;
         case DoubtKind::AskedAsSymbol: return "the asked quantity is written as the symbol '" + first + "'";
-        case DoubtKind::AskedNotCapabilityWord: return "the asked '" + first + "' is not a word of this capability";
+        case DoubtKind::AskedNotCapabilityWord:
+        case DoubtKind::AskedQualifierNotCapabilityWord:
+            return "the asked '" + first + "' is not a word of this capability";
         case DoubtKind::UnnamedResultWord:
             return "the question asks about a result of '" + first + "', which this capability does not name";
         case DoubtKind::WordOfAnother:

@@ -29,14 +29,17 @@ enum class DoubtKind {
     AskedIsInput,            // input symbol
     AskedAsSymbol,           // the word
     AskedNotCapabilityWord,  // the word
-    UnnamedResultWord,       // the word
-    AskedOfOtherDimension,   // the words after "how", the asked output's meaning
-    NotGivenByPhrase,        // the phrase read as a value, the asked output's meaning
-    MeaningChangingWord,     // the word
-    WordOfAnother,           // the word, the display name of the capability that uses it
-    FitsAnotherResult,       // the asked word this result lacks, the name of the capability whose result has it
-    NamesAnother,            // the word said, the name of the capability it names, the unsaid word of this one's name
-    AskedAtOtherStation,     // the station word after the asked words, the asked output's meaning
+    // the word: a word of the model before the asked noun that qualifies it, which the decision
+    // rule judges as it does a word the capability does not mention
+    AskedQualifierNotCapabilityWord,
+    UnnamedResultWord,      // the word
+    AskedOfOtherDimension,  // the words after "how", the asked output's meaning
+    NotGivenByPhrase,       // the phrase read as a value, the asked output's meaning
+    MeaningChangingWord,    // the word
+    WordOfAnother,          // the word, the display name of the capability that uses it
+    FitsAnotherResult,      // the asked word this result lacks, the name of the capability whose result has it
+    NamesAnother,           // the word said, the name of the capability it names, the unsaid word of this one's name
+    AskedAtOtherStation,    // the station word after the asked words, the asked output's meaning
     // The relations reader's notes.
     UnreadWording,  // the phrase
     StateOfQuantity,

@@ -264,12 +264,25 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
     return best == 0 ? outputs : holding;
 }
 
+// "total zorp including the zib part": what the words after it name is a part of the asked whole.
+constexpr std::string_view INCLUDING = "including";
+
+bool names_part(const QuestionWords& question) {
+    const auto [from, end] = question.asked_range;
+    for (size_t k = from; k < end && k < question.tokens.size(); ++k)
+        if (question.tokens[k].lower == INCLUDING) return true;
+    return false;
+}
+
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
 // tells from the others ("the speed behind it" of a front speed and a rear speed); none when
 // no output or several are told. A word of an input labels a given value and tells nothing.
 const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                           const QuestionWords& question) {
-    const auto [from, end] = question.asked_range;
+    const auto [from, range_end] = question.asked_range;
+    // The words after "including" name a part of the asked whole.
+    size_t end = from;
+    while (end < range_end && question.tokens[end].lower != INCLUDING) ++end;
     if (from >= end) return nullptr;
     WordSet said;
     for (const std::string& piece : word_pieces(question.tokens.subspan(from, end - from)))
@@ -318,7 +331,9 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
                 false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
     // power" is not the main speed of minimum wear.
-    const std::vector<std::string>& tail = question.asked_phrase.tail;
+    // What the words after "including" name is a part of the asked whole, not the asked output.
+    const std::vector<std::string> tail =
+        names_part(question) ? std::vector<std::string>{} : question.asked_phrase.tail;
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : tied) {
@@ -387,16 +402,28 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     return ratios.front();
 }
 
-// The asked range when it holds a unit alone after "how many" or "how much" ("How many
-// kg/s?"): the question asks for the quantity the unit measures. Empty when it holds more.
+// Whether the token at `at` ends a unit asked after "how many": the end of the asked phrase,
+// a mark, or a word that opens a clause ("does the run take", "until it stops") rather than
+// a noun the unit measures ("m/s delta-v").
+bool ends_asked_unit(std::span<const Token> tokens, size_t at, size_t end) {
+    if (at >= end || tokens[at].kind == TokenKind::Symbol) return true;
+    if (tokens[at].kind != TokenKind::Word) return false;
+    const std::string word = plain_word(tokens[at]);
+    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word));
+}
+
+// The unit after "how many" or "how much" when it alone, or it and a clause after it, is the
+// asked phrase ("How many kg/s?", "how many seconds does the run take?"): the question asks
+// for a quantity the unit measures; the clause says what it is of, not its name. Empty when
+// the unit is followed by a noun.
 std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
     const auto [from, end] = range;
     if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
         (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
         return {0, 0};
     const std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), from - 1);
-    if (!run || from + run->count != end) return {0, 0};
-    return range;
+    if (!run || !ends_asked_unit(tokens, from + run->count, end)) return {0, 0};
+    return {from, from + run->count};
 }
 
 std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
@@ -566,12 +593,35 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
 }
 
 // The one output, counting its repeats in other units as one, of the dimension of the unit
-// the question asks in alone; none when no output or several are.
+// the question asks in alone; of several, the one alone that the clause after the unit names
+// most of ("how many K does the temperature rise"); none when no output or several are.
 AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
                           const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
     const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.tokens);
+    if (fitting == nullptr) {
+        const std::optional<UnitRun> asked = asked_unit(question.tokens);
+        // An output and its repeats in other units are one quantity; the asked unit picks among them.
+        // A number written in a named unit ("deg") has that unit's dimension.
+        const auto of_asked_dimension = [&](const OutputSpec& output) {
+            if (capability.of(output).dimension == asked->unit.dim) return true;
+            if (output.unit.empty()) return false;
+            const auto written = parse_unit(output.unit);
+            return written && written->dim == asked->unit.dim;
+        };
+        std::vector<const OutputSpec*> of_dimension;
+        for (const OutputSpec* output : outputs)
+            if (asked && of_asked_dimension(*output) &&
+                quantity_symbol(*question.vocabulary, procedure, output->symbol) == output->symbol)
+                of_dimension.push_back(output);
+        const size_t clause = question.unit_alone.second;
+        const std::vector<std::string> said =
+            content_words(question.tokens.subspan(clause, std::max(clause, question.asked_range.second) - clause));
+        const std::vector<const OutputSpec*> named =
+            of_dimension.size() == 1 ? of_dimension : outputs_fitting(capability, of_dimension, said);
+        if (named.size() == 1) fitting = named.front();
+    }
     if (fitting == nullptr) return {std::nullopt, true};
     return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question.tokens), false};
 }
@@ -730,11 +780,16 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
             if ((tokens[verb].lower == "is" || tokens[verb].lower == "are") && tokens[verb + 1].kind == TokenKind::Word)
                 return verb + 1;
     ++k;
-    // "how long (s) is the run": a unit in brackets after the adverb names the result's unit.
+    // "how long (s) is the run", "how long in seconds is the run": a unit in brackets or after
+    // "in" right after the adverb names the result's unit.
     if (k < tokens.size() && tokens[k].text == "(")
         if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
             unit && k + unit->count + 1 < tokens.size() && tokens[k + unit->count + 1].text == ")")
             k += unit->count + 2;
+    if (k < tokens.size() && tokens[k].lower == "in")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && how_verb(k + unit->count + 1))
+            k += unit->count + 1;
     while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
@@ -747,19 +802,25 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
 
 namespace {
 
-// "... how long does it wobble? Answer in minutes.": a sentence after the asking one, stating no
-// value, that ends in "in" and a unit names the unit of the result.
+// "... how long does it wobble? Answer in minutes.", "... Minutes please.": a sentence after
+// the asking one, stating no value, that ends in "in" and a unit, or is a unit alone, names the
+// unit of the result. Stop words closing it ("please") say nothing of the unit.
 std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, size_t from) {
     size_t in = tokens.size();
     for (size_t k = from; k < tokens.size(); ++k) {
         if (tokens[k].kind == TokenKind::Number) return std::nullopt;
         if (tokens[k].lower == "in") in = k;
     }
-    if (in == tokens.size()) return std::nullopt;
     size_t end = tokens.size();
-    while (end > in + 1 && ends_sentence(tokens[end - 1])) --end;
-    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), in);
-    if (!run || in + 1 + run->count != end) return std::nullopt;
+    const auto closes = [&](const Token& token) {
+        return ends_sentence(token) || (token.kind == TokenKind::Word && is_stop_word(plain_word(token)));
+    };
+    while (end > from + 1 && closes(tokens[end - 1])) --end;
+    // A unit alone follows the mark that ends the asking sentence.
+    const size_t before = in == tokens.size() ? from : in;
+    if (before >= end || (in == tokens.size() && !ends_sentence(tokens[from]))) return std::nullopt;
+    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), before);
+    if (!run || before + 1 + run->count != end) return std::nullopt;
     return run;
 }
 

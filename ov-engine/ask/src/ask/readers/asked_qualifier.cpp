@@ -1,0 +1,68 @@
+#include <algorithm>
+
+#include "ask/readers/reader_state.h"
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/unit_variants.h"
+
+namespace ov {
+namespace {
+
+bool holds_any(const WordSet& words, const WordSet& forms) {
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
+}
+
+// The noun a quantity's name ends in, generic words aside ("mach" of "mach number").
+std::string noun_of(const QuantityWords& words) {
+    for (auto word = words.head.rbegin(); word != words.head.rend(); ++word) {
+        std::string normal = normalize_word(*word);
+        if (!is_generic_word(normal)) return normal;
+    }
+    return words.last_head;
+}
+
+// Whether the procedure takes every value the reading placed.
+bool takes_values_read(const ProcedureSpec& procedure, const Reading& reading) {
+    return std::all_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& input) {
+        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                           [&](const InputSpec& spec) { return spec.symbol == input.first; });
+    });
+}
+
+// Whether another capability taking the values read has an output whose name holds the word and
+// ends in the noun ("outer blip" of a capability that also reads the blip's values).
+bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
+    return std::any_of(state.model.procedures.begin(), state.model.procedures.end(), [&](const ProcedureSpec& other) {
+        if (other.key == state.procedure.key) return false;
+        const CapabilityWords& words = state.reader.words_of(other);
+        const bool names = std::any_of(words.outputs.begin(), words.outputs.end(), [&](const QuantityWords& output) {
+            return holds_any(output.named_with_synonyms, forms) && noun_of(output) == noun;
+        });
+        return names && takes_values_read(other, state.reading);
+    });
+}
+
+}  // namespace
+
+bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    // The word qualifies the target's own noun as the question writes it.
+    const std::string noun = noun_of(state.words.of(target));
+    if (noun.empty() || !state.question.asked_head_forms.contains(noun)) return false;
+    if (sum_word_tells_quantities(state, word, target)) return false;
+    WordSet forms{word};
+    add_words_in_full(vocabulary, forms);
+    // An extreme ("maximum") changes the result wherever the model names one.
+    if (holds_any(vocabulary.extremum_words, forms)) return false;
+    size_t with_noun = 0;
+    for (const OutputSpec& output : state.procedure.outputs) {
+        const QuantityWords& words = state.words.of(output);
+        // The word of another output of this capability may ask for that one.
+        if (holds_any(words.named_with_synonyms, forms)) return false;
+        const bool repeat = quantity_symbol(vocabulary, state.procedure, output.symbol) != output.symbol;
+        if (!repeat && noun_of(words) == noun) ++with_noun;
+    }
+    return with_noun == 1 && !named_by_another(state, forms, noun);
+}
+
+}  // namespace ov

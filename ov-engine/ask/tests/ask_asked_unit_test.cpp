@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/ask_question.h"
+#include "ask_test_pack.h"
+
+namespace ov {
+namespace {
+
+// A zib run at a speed has a distance (the main result), a time, an end speed and the distance
+// of its glide part, the time also in minutes. A zorb loss is a speed of another capability; a zorb hold is a time the
+// model names with a sum word ("total zorb hold"), so that word tells two times apart.
+constexpr const char* ZIB_PACK = R"({
+  "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
+            "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}, "number": {"dim": [], "unit": "1"}},
+  "relations": [],
+  "terms": {"output_units": [{"suffix": "min", "names": ["minutes", "minute", "min"]}]},
+  "procedures": [
+    {"key": "test_zib_run", "name": "Zib run at a speed", "method": "d = v", "primary": "d",
+     "topic": "zib runs", "keywords": ["zib run"],
+     "inputs": [{"symbol": "v", "kind": "velocity", "meaning": "zib speed"}],
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "zib run distance", "expr": {"*": [{"s": "v"}, {"n": 1}]}},
+                 {"symbol": "t", "kind": "time", "meaning": "zib run time", "expr": {"*": [{"s": "v"}, {"n": 60}]}},
+                 {"symbol": "t_min", "kind": "number", "meaning": "zib run time in minutes", "unit": "min",
+                  "expr": {"*": [{"s": "v"}, {"n": 1}]}},
+                 {"symbol": "v_end", "kind": "velocity", "meaning": "end speed", "expr": {"*": [{"s": "v"}, {"n": 2}]}},
+                 {"symbol": "d_glide", "kind": "length", "meaning": "glide distance", "expr": {"*": [{"s": "v"}, {"n": 3}]}}]},
+    {"key": "test_zorb_loss", "name": "Zorb loss", "method": "loss = k", "primary": "loss",
+     "topic": "zorbs", "keywords": ["zorb loss"],
+     "inputs": [{"symbol": "k", "kind": "number", "meaning": "zorb count"}],
+     "outputs": [{"symbol": "loss", "kind": "velocity", "meaning": "zorb loss", "expr": {"s": "k"}}]},
+    {"key": "test_zorb_hold", "name": "Zorb hold", "method": "T = k", "primary": "T",
+     "topic": "zorbs", "keywords": ["zorb hold"],
+     "inputs": [{"symbol": "k", "kind": "number", "meaning": "zorb count"}],
+     "outputs": [{"symbol": "T", "kind": "time", "meaning": "total zorb hold", "expr": {"s": "k"}}]}],
+  "forms": [], "labels": {}, "model": "zib_fixture", "version": "1"})";
+
+using testing::text_of;
+
+class AskAskedUnit : public ::testing::Test {
+protected:
+    const ModelPack model = testing::load_fixture_pack(ZIB_PACK);
+};
+
+struct Case {
+    const char* question;
+    const char* outcome;  // empty: any outcome but SOLVED
+    const char* target;   // empty: not checked
+};
+
+void expect_cases(const ModelPack& model, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue answer = ask_question(model, c.question);
+        if (*c.outcome == '\0') {
+            EXPECT_NE(text_of(answer, "outcome"), "SOLVED");
+            continue;
+        }
+        EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
+        if (*c.target != '\0') EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+}
+
+// "how many <unit>" names the dimension of the result; the clause after the unit says what it
+// is of, not the result's name. Of several outputs of that dimension the clause's words choose;
+// an output and its repeats in other units are one, the unit choosing among them.
+TEST_F(AskAskedUnit, AUnitAfterHowManyAsksForTheOutputOfItsDimension) {
+    expect_cases(model, {
+                            {"How many seconds does the zib run take at 3 m/s?", "SOLVED", "t"},
+                            {"how many minutes is a zib run at 3 m/s?", "SOLVED", "t_min"},
+                            {"How many metres does a zib run cover at 3 m/s?", "SOLVED", "d"},
+                            {"How many m/s is the end speed of a zib run at 3 m/s?", "SOLVED", "v_end"},
+                            {"How long in seconds is the zib run at 3 m/s?", "SOLVED", "t"},
+                            // A noun after the unit is what the unit measures, not a clause.
+                            {"How many m/s zib speed does a zib run at 3 m/s have?", "", ""},
+                        });
+}
+
+// A clause word the capability never uses that is the noun of another capability's output of the
+// asked dimension ("zorb loss", a speed) says that output is asked, not this one's speed.
+TEST_F(AskAskedUnit, AClauseNamingAnotherOutputOfTheDimensionIsNotAnswered) {
+    const JsonValue answer = ask_question(model, "how many m/s does the zorb loss take from a zib run at 3 m/s?");
+    EXPECT_NE(text_of(answer, "outcome"), "SOLVED");
+}
+
+// A sentence after the asking one that is a unit alone, or "in" and a unit, with courtesy words
+// after it, names the unit of the result; courtesy words are no words of the asked quantity.
+TEST_F(AskAskedUnit, CourtesyWordsNeitherVetoNorHideTheAskedUnit) {
+    expect_cases(model, {
+                            {"How long is the zib run at 3 m/s? Seconds please.", "SOLVED", "t"},
+                            {"How long is the zib run at 3 m/s? in minutes pls", "SOLVED", "t_min"},
+                            {"zib run distance pls: 3 m/s", "SOLVED", "d"},
+                            {"zib run time approx? v = 3 m/s", "SOLVED", "t"},
+                        });
+}
+
+// A sum word before the asked noun asks for the whole quantity and changes nothing, unless the
+// model names a quantity of the target's dimension with it ("total zorb hold", a time).
+TEST_F(AskAskedUnit, ASumWordAsksForTheWholeUnlessTheModelNamesAQuantityWithIt) {
+    expect_cases(model, {
+                            {"What is the total zib run distance at 3 m/s?", "SOLVED", "d"},
+                            {"What is the overall zib run distance at 3 m/s?", "SOLVED", "d"},
+                            // The words after "including" name a part of the whole, not the asked output.
+                            {"What is the total zib run distance including glide distance at 3 m/s?", "SOLVED", "d"},
+                        });
+    EXPECT_NE(text_of(ask_question(model, "What is the total zib run time at 3 m/s?"), "outcome"), "SOLVED");
+}
+
+}  // namespace
+}  // namespace ov
