@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ask/words/number_codes.h"
+#include "ask/words/restated_values.h"
 
 namespace ov {
 namespace {
@@ -88,6 +89,7 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
         k += phrase->written.size();
     }
     read_number_codes(worded.tokens, worded.notes, vocabulary);
+    drop_values_restated_in_brackets(worded.tokens);
     return worded;
 }
 
