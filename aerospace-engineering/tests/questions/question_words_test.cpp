@@ -136,7 +136,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
         {"throat area for a 2 kN thruster in space, 1 MPa chamber pressure, Tc 2800 K, Mw 23 g/mol, k 1.22, eps 25",
          "aero_throat_area_for_thrust",
          "At",
-         {"'in space' read as pa = 0 Pa"}},
+         {"'k' read as 'gamma'", "'in space' read as pa = 0 Pa"}},
         {"climbs at 5 m/s at sea level, absolute ceiling 6000 m. Time to climb from the ground to 1500 m?",
          "aero_time_to_climb",
          "t",
@@ -720,7 +720,7 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
 
 // Fuel burned is what is spent between the initial and the final weight; a stage's masses told
 // as a change are its ignition and burnout masses; an altitude restated in brackets after a flight
-// level is read once.
+// level is read once; "k" labelling a number is the ratio of specific heats.
 TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
     const struct {
         const char* question;
@@ -742,6 +742,9 @@ TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
          "aero_multistage_delta_v", R"({"Isp":[290.0,340.0],"m0":[120000.0,30000.0],"mf":[45000.0,9000.0]})"},
         {"lift coefficient in level flight: W 540,000 lbf at FL350 (35,000 ft), 480 KTAS, S 5,500 ft²",
          "aero_level_flight_lift_coefficient", R"({"W":"540000 lbf","S":"5500 ft²","V":"480 kt","h":"35000 ft"})"},
+        // "k" labelling a number is the ratio of specific heats.
+        {"Vandenkerckhove function for exhaust gas with k = 1.15, chamber temperature 3100 K and Mw 24 g/mol?",
+         "aero_characteristic_velocity", R"({"Tc":"3100 K","Mw":"24 g/mol","gamma":1.15})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

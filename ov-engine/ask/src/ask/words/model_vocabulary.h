@@ -136,6 +136,8 @@ struct ModelVocabulary {
     std::vector<OutputUnit> output_units;                             // longer suffixes first
     std::vector<ValueLeftAside> values_left_aside;
     std::vector<SpentBetweenEnds> spent_values;
+    std::vector<std::pair<std::string, std::string>>
+        symbol_labels;  // (a word written lower case, the symbol it labels)
     // Words that place a value at a numbered station of a flow or a change ("ahead" at 1):
     // the subscripts of a ratio's symbols ("x2/x1") number the same stations.
     std::unordered_map<std::string, size_t> station_words;
