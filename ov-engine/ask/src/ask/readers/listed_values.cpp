@@ -246,7 +246,8 @@ void place_items(ReaderState& state) {
     std::vector<std::vector<const StatedNumber*>> items(lists.size());
     std::vector<std::optional<size_t>> named;
     for (const StatedNumber& number : numbers) named.push_back(item_input(state, number, lists, others));
-    const std::optional<ItemEnds> ends = item_ends(state, lists);
+    const bool unnamed = std::any_of(named.begin(), named.end(), [](const auto& k) { return !k.has_value(); });
+    const std::optional<ItemEnds> ends = unnamed ? item_ends(state, lists) : std::nullopt;
     for (size_t v = 0; v < numbers.size(); ++v) {
         if (ends && v + 1 < numbers.size() && named[v].value_or(ends->start) == ends->start &&
             named[v + 1].value_or(ends->end) == ends->end &&

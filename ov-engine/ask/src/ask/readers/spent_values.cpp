@@ -33,11 +33,12 @@ bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const
 }
 
 const InputSpec* input_meaning(const ReaderState& state, const std::string& word) {
-    for (const InputSpec& input : state.procedure.inputs) {
-        const std::vector<std::string>& meaning = state.words.of(input).meaning_words;
-        if (is_number_type(input.type) && state.dimensioned(input) &&
-            std::find(meaning.begin(), meaning.end(), word) != meaning.end())
-            return &input;
+    const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
+    for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
+        const std::vector<std::string>& meaning = words[k].meaning_words;
+        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
+        const InputSpec& input = state.procedure.inputs[k];
+        if (is_number_type(input.type) && state.dimensioned(input)) return &input;
     }
     return nullptr;
 }

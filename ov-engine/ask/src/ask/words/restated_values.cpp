@@ -32,6 +32,9 @@ bool same_value(const BaseValue& first, const BaseValue& second) {
     return scale > 0.0 && std::abs(first.value - second.value) <= SAME_VALUE_TOLERANCE * scale;
 }
 
+// Tokens a number's unit may take before the bracket that restates it ("kg/(m s)" and the bracket).
+constexpr size_t MOST_TOKENS_TO_BRACKET = 8;
+
 // Words that may come before the value restated in brackets ("take it as").
 constexpr size_t MOST_WORDS_BEFORE_RESTATED = 4;
 
@@ -56,7 +59,13 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
 }  // namespace
 
 void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
+    const auto opening = [](const Token& token) { return is_symbol(token, "("); };
+    if (std::none_of(tokens.begin(), tokens.end(), opening)) return;
     for (size_t i = 0; i < tokens.size(); ++i) {
+        // The units read for a number are a few tokens long at most: no bracket soon after, no restatement.
+        const size_t near = std::min(tokens.size(), i + 1 + MOST_TOKENS_TO_BRACKET);
+        if (tokens[i].kind != TokenKind::Number || std::none_of(tokens.begin() + i + 1, tokens.begin() + near, opening))
+            continue;
         const std::optional<BaseValue> first = base_value(tokens, i);
         if (!first) continue;
         const std::optional<size_t> restated = restated_in_brackets(tokens, first->end, *first);
