@@ -84,6 +84,8 @@ const std::vector<GroupShape>& group_shapes() {
         {"station_words", {{"station", Field::Number}, {"words", Field::Words}}},
         {"extremum_words", {}},
         {"values_left_aside", {{"unit", Field::Text}, {"as", Field::Text}}},
+        {"spent_values", {{"words", Field::Words}, {"from", Field::Word}, {"to", Field::Word}}},
+        {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
     };
     return shapes;
 }

@@ -136,7 +136,7 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
         {"throat area for a 2 kN thruster in space, 1 MPa chamber pressure, Tc 2800 K, Mw 23 g/mol, k 1.22, eps 25",
          "aero_throat_area_for_thrust",
          "At",
-         {"'in space' read as pa = 0 Pa"}},
+         {"'k' read as 'gamma'", "'in space' read as pa = 0 Pa"}},
         {"climbs at 5 m/s at sea level, absolute ceiling 6000 m. Time to climb from the ground to 1500 m?",
          "aero_time_to_climb",
          "t",
@@ -779,6 +779,41 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
         ask("what is the burnout speed, not counting gravity loss: Isp 250 s, m0 1000 kg, "
             "mf 400 kg, burn 30 s");
     EXPECT_EQ(text_at(negated, {"outcome"}), "NEEDS_INPUT");
+// Fuel burned is what is spent between the initial and the final weight; a stage's masses told
+// as a change are its ignition and burnout masses; an altitude restated in brackets after a flight
+// level is read once; "k" labelling a number is the ratio of specific heats.
+TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {"Breguet range of a turboprop: takeoff weight 60 kN with 9 kN of fuel, propeller efficiency 0.8, c 8e-8 "
+         "kg/J, L/D 14",
+         "aero_breguet_range_prop", R"({"eta":0.8,"c":"8e-8 kg/J","LD":14.0,"W0":"60 kN","W1":"51.0 kN"})"},
+        {"jet endurance: gross weight 250 kN, fuel is 30% of that weight, TSFC 0.7 lb/(lbf h), L/D 14",
+         "aero_breguet_endurance_jet", R"j({"c":"0.7 lb/(lbf*h)","LD":14.0,"W0":"250 kN","W1":"175.0 kN"})j"},
+        {"a 1,200 kg jet UAV carrying 300 kg of fuel, TSFC 1.1 lb/lbf/hr, L/D 12: endurance?",
+         "aero_breguet_endurance_jet", R"({"c":"1.1 lb/lbf/hr","LD":12.0,"W0":"11767.98 N","W1":"8825.985 N"})"},
+        {"two-stage rocket: stage 1 Isp 290 s going 120 t to 45 t, stage 2 Isp 340 s from 30 t to 9 t. total "
+         "delta-v?",
+         "aero_multistage_delta_v", R"({"Isp":[290.0,340.0],"m0":[120000.0,30000.0],"mf":[45000.0,9000.0]})"},
+        {"two-stage rocket: stage 1 Isp 290 s, ignites at 120 t and burns out at 45 t; stage 2 Isp 340 s, ignites "
+         "at 30 t and burns out at 9 t. total delta-v?",
+         "aero_multistage_delta_v", R"({"Isp":[290.0,340.0],"m0":[120000.0,30000.0],"mf":[45000.0,9000.0]})"},
+        {"lift coefficient in level flight: W 540,000 lbf at FL350 (35,000 ft), 480 KTAS, S 5,500 ft²",
+         "aero_level_flight_lift_coefficient", R"({"W":"540000 lbf","S":"5500 ft²","V":"480 kt","h":"35000 ft"})"},
+        // "k" labelling a number is the ratio of specific heats.
+        {"Vandenkerckhove function for exhaust gas with k = 1.15, chamber temperature 3100 K and Mw 24 g/mol?",
+         "aero_characteristic_velocity", R"({"Tc":"3100 K","Mw":"24 g/mol","gamma":1.15})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"inputs"}), c.inputs);
+    }
 }
 
 }  // namespace

@@ -117,6 +117,19 @@ TEST_F(AskReadValues, AValueRestatedAfterEqualsIsReadOnce) {
     EXPECT_EQ(kept[2].text, ",");
 }
 
+// The same value written again in the brackets right after it, alone or among a few words, is
+// read once; a different value, one after other numbers or one of another quantity stays its own.
+TEST_F(AskReadValues, AValueRestatedInBracketsIsReadOnce) {
+    const ValuesCase cases[] = {
+        {"test_orbit", "wobble of period 2 h (7200 s)", R"({"T":"2 h"})", 0},
+        {"test_orbit", "wobble of period 90 min (say 1.5 h flat)?", R"({"T":"90 min"})", 0},
+        {"test_orbit", "wobble of period 2 h (7000 s)", R"({"T":"2 h"})", 1},
+        {"test_orbit", "wobble of period 2 h (7200 m)", R"({"T":"2 h"})", 1},
+        {"test_orbit", "wobble of period 2 h (3 zibs, 7200 s)", R"({"T":"2 h"})", 2},
+    };
+    expect_cases(cases);
+}
+
 // "per" after a spelled unit divides by each unit after it in turn.
 TEST(AskSpelledUnits, PerTwiceDividesByBoth) {
     const std::optional<UnitRun> run = read_unit_after_number(tokenize("0.5 lb per hp per hour, 3 m"), 0);

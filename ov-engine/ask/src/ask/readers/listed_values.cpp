@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/readers/item_changes.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/count_words.h"
@@ -181,16 +182,6 @@ std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& i
 
 namespace {
 
-// A stated number as an item of a list input: bare, or with a unit of the dimension the
-// input's meaning names, read into that unit.
-std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    const double written = state.tokens[number.position].value;
-    if (!number.unit) return written;
-    const std::optional<Unit> unit = meaning_unit(input);
-    if (!unit || unit->dim != number.unit->unit.dim || number.unit->unit.offset != 0.0) return std::nullopt;
-    return round_to_twelve_digits(written * number.unit->unit.factor / unit->factor);
-}
-
 // Whether a number input could take the number by its kind.
 bool number_input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     if (state.dimensioned(input))
@@ -233,6 +224,16 @@ bool said_of_each(const ReaderState& state, const StatedNumber& number) {
 
 }  // namespace
 
+// A stated number as an item of a list input: bare, or with a unit of the dimension the
+// input's meaning names, read into that unit.
+std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    const double written = state.tokens[number.position].value;
+    if (!number.unit) return written;
+    const std::optional<Unit> unit = meaning_unit(input);
+    if (!unit || unit->dim != number.unit->unit.dim || number.unit->unit.offset != 0.0) return std::nullopt;
+    return round_to_twelve_digits(written * number.unit->unit.factor / unit->factor);
+}
+
 void place_items(ReaderState& state) {
     std::vector<const InputSpec*> lists, others;
     for (const InputSpec& input : state.procedure.inputs) {
@@ -243,8 +244,20 @@ void place_items(ReaderState& state) {
     if (lists.empty()) return;
     const std::vector<StatedNumber> numbers = stated_numbers(state);
     std::vector<std::vector<const StatedNumber*>> items(lists.size());
-    for (const StatedNumber& number : numbers)
-        if (const std::optional<size_t> k = item_input(state, number, lists, others)) items[*k].push_back(&number);
+    std::vector<std::optional<size_t>> named;
+    for (const StatedNumber& number : numbers) named.push_back(item_input(state, number, lists, others));
+    const bool unnamed = std::any_of(named.begin(), named.end(), [](const auto& k) { return !k.has_value(); });
+    const std::optional<ItemEnds> ends = unnamed ? item_ends(state, lists) : std::nullopt;
+    for (size_t v = 0; v < numbers.size(); ++v) {
+        if (ends && v + 1 < numbers.size() && named[v].value_or(ends->start) == ends->start &&
+            named[v + 1].value_or(ends->end) == ends->end &&
+            item_change(state, numbers[v], numbers[v + 1], lists, *ends)) {
+            items[ends->start].push_back(&numbers[v]);
+            items[ends->end].push_back(&numbers[++v]);
+        } else if (named[v]) {
+            items[*named[v]].push_back(&numbers[v]);
+        }
+    }
     size_t count = 0;
     for (const auto& values : items) count = std::max(count, values.size());
     if (state.item_count) count = static_cast<size_t>(*state.item_count);

@@ -250,16 +250,6 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
     }
 }
 
-// Whether the input's meaning says one of the model's words for an end of a change: the
-// words a "from" ("initial") or a "to" ("final") before a value stands for.
-bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
-    const auto end = state.reader.vocabulary.end_words.find(end_word);
-    if (end == state.reader.vocabulary.end_words.end()) return false;
-    const std::string& meaning = state.words.of(input).lower_meaning;
-    return std::any_of(end->second.begin(), end->second.end(),
-                       [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
-}
-
 bool ends_clause_at(const Token& token) {
     return token.kind == TokenKind::Number || token.text == "," || token.text == "." || token.text == ";" ||
            token.text == ":" || token.text == "?" || token.text == "!";
@@ -367,6 +357,14 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
 }
 
 }  // namespace
+
+bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
+    const auto end = state.reader.vocabulary.end_words.find(end_word);
+    if (end == state.reader.vocabulary.end_words.end()) return false;
+    const std::string& meaning = state.words.of(input).lower_meaning;
+    return std::any_of(end->second.begin(), end->second.end(),
+                       [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+}
 
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
     bool linked = true, to = false, joined = false, framed_between = true;

@@ -1,6 +1,7 @@
 #include "ask/readers/read_procedure.h"
 
 #include "ask/readers/reader_state.h"
+#include "ask/readers/spent_values.h"
 
 namespace ov {
 
@@ -16,7 +17,9 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     place_items(state);
     place_pairs(state);
     place_ratios_of_values(state);
+    hold_spent_value(state);
     place_numbers(state, stated_numbers(state));
+    place_spent_value(state);
     place_choices(state);
     place_implied_values(state);
     place_left_out_inputs(state);

@@ -37,6 +37,14 @@ struct StatedNumber {
     bool pure;     // no unit, or a dimensionless one
 };
 
+// A value spent between the two ends of a change (SpentBetweenEnds): it holds the final end's
+// place while the numbers are placed, and gives that end once the start is placed.
+struct SpentValue {
+    StatedNumber number;
+    const InputSpec* start;
+    const InputSpec* end;
+};
+
 // What one reading of a question for one procedure works on, from the first phase to the last.
 struct ReaderState {
     const ModelPack& model;
@@ -54,6 +62,7 @@ struct ReaderState {
     std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
     std::optional<int> item_count;             // how many items the question says its lists have
     std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
+    std::optional<SpentValue> spent;           // a value spent between two ends of a change
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -114,6 +123,9 @@ ListValue run_list(ReaderState& state, const std::vector<size_t>& run);
 // The list as the input takes it: of its depth, and a list written with a unit in the unit the
 // input's meaning names ("in seconds").
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input);
+// The number as an item of the list input, in the unit the input's meaning names; none when
+// its unit is of another dimension.
+std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 // Values written once per item ("top tier load 290 kg, ...; bottom tier load 340 kg, ..."): each
 // unused number whose words name one free list input better than any other input goes to it, in
 // question order, when every free list input gets as many values: the question's count, if it says
@@ -122,6 +134,10 @@ void place_items(ReaderState& state);
 // Two values of one unit written as a product ("250 cm x 200 cm", "3 x 4 m"): where exactly two
 // free inputs take values of that unit, they take the two in the order the capability declares them.
 void place_pairs(ReaderState& state);
+
+// Whether the input's meaning says one of the model's words for an end of a change: the
+// words a "from" ("initial") or a "to" ("final") before a value stands for.
+bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word);
 
 // Whether two values are told as a change: only the words and arrows of one stand between them
 // ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ask/words/number_codes.h"
+#include "ask/words/restated_values.h"
+#include "ask/words/symbol_labels.h"
 
 namespace ov {
 namespace {
@@ -88,6 +90,8 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
         k += phrase->written.size();
     }
     read_number_codes(worded.tokens, worded.notes, vocabulary);
+    read_symbol_labels(worded.tokens, worded.notes, vocabulary);
+    drop_values_restated_in_brackets(worded.tokens);
     return worded;
 }
 

@@ -140,6 +140,10 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     for (const JsonValue& entry : items_of(terms, "values_left_aside"))
         vocabulary.values_left_aside.push_back({text_of(entry, "unit"), text_of(entry, "as")});
+    for (const JsonValue& entry : items_of(terms, "spent_values"))
+        vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
+    for (const JsonValue& entry : items_of(terms, "symbol_labels"))
+        vocabulary.symbol_labels.emplace_back(text_of(entry, "written"), text_of(entry, "symbol"));
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

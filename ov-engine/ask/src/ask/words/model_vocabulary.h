@@ -105,6 +105,14 @@ struct ValueLeftAside {
     std::string as;
 };
 
+// A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of
+// a change: how much the input whose meaning says `from` exceeds the one whose meaning says `to`.
+struct SpentBetweenEnds {
+    std::vector<std::string> words;  // lower case
+    std::string from;                // a word of the starting end's meaning
+    std::string to;                  // a word of the final end's meaning
+};
+
 // The words a model's questions are written in, read from the pack's "terms": the reader's
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
@@ -129,6 +137,9 @@ struct ModelVocabulary {
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "dz" of an egg count
     std::vector<OutputUnit> output_units;                             // longer suffixes first
     std::vector<ValueLeftAside> values_left_aside;
+    std::vector<SpentBetweenEnds> spent_values;
+    std::vector<std::pair<std::string, std::string>>
+        symbol_labels;  // (a word written lower case, the symbol it labels)
     // Words that place a value at a numbered station of a flow or a change ("ahead" at 1):
     // the subscripts of a ratio's symbols ("x2/x1") number the same stations.
     std::unordered_map<std::string, size_t> station_words;

@@ -1,0 +1,142 @@
+#include "ask/readers/spent_values.h"
+
+#include <algorithm>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "base/num/float_text.h"
+#include "base/num/round_twelve_digits.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/read_quantity.h"
+
+namespace ov {
+namespace {
+
+bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
+    return token.kind == TokenKind::Word &&
+           std::find(rule.words.begin(), rule.words.end(), lower_case(plain_word(token))) != rule.words.end();
+}
+
+// "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast".
+bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    size_t before = number.position;
+    if (before > 0) {
+        const std::string& link = tokens[before - 1].lower;
+        if (link == "=" || link == ":" || link == "is" || link == "of") --before;
+    }
+    if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
+    const size_t of = number.position + number.span + 1;
+    if (of + 1 >= tokens.size() || tokens[of].lower != "of") return false;
+    if (is_rule_word(rule, tokens[of + 1])) return true;
+    return of + 2 < tokens.size() && tokens[of + 1].kind == TokenKind::Word && is_rule_word(rule, tokens[of + 2]);
+}
+
+const InputSpec* input_meaning(const ReaderState& state, const std::string& word) {
+    const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
+    for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
+        const std::vector<std::string>& meaning = words[k].meaning_words;
+        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
+        const InputSpec& input = state.procedure.inputs[k];
+        if (is_number_type(input.type) && state.dimensioned(input)) return &input;
+    }
+    return nullptr;
+}
+
+// Whether the word names the asked quantity, or an input of the ends' kind: then a value after it is that quantity's.
+bool word_names_quantity(const ReaderState& state, const std::string& word, const InputSpec& end) {
+    const std::string normal = normalize_word(word);
+    const auto has = [&](const WordSet& words) { return words.contains(word) || words.contains(normal); };
+    if (has(state.question.asked_pieces)) return true;
+    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+        const QuantityWords& words = state.words.of(input);
+        return input.kind == end.kind && (has(words.words) || has(words.named_with_synonyms));
+    });
+}
+
+bool fits_end(const ReaderState& state, const StatedNumber& number, const InputSpec& end) {
+    if (number.percent) return true;
+    return unit_for_input(state, number.unit, end, state.tokens[number.position].value).has_value();
+}
+
+// The values named by the rule's words that the final end could take, where the rule holds.
+std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
+                                       const InputSpec*& end) {
+    start = input_meaning(state, rule.from);
+    end = input_meaning(state, rule.to);
+    if (start == nullptr || end == nullptr || start == end || start->kind != end->kind || state.is_placed(*end))
+        return {};
+    if (std::any_of(rule.words.begin(), rule.words.end(),
+                    [&](const std::string& word) { return word_names_quantity(state, word, *end); }))
+        return {};
+    std::vector<StatedNumber> found;
+    for (const StatedNumber& number : stated_numbers(state))
+        if (named_by_rule(state, rule, number) && fits_end(state, number, *end)) found.push_back(number);
+    return found;
+}
+
+// The value as a number in SI and the unit it is written in, read back from its text.
+struct SiValue {
+    double si;
+    Quantity written;
+    Dimension dimension;
+};
+
+std::optional<SiValue> si_value(const InputValue& value) {
+    std::optional<Quantity> quantity = read_quantity(value, "");
+    if (!quantity) return std::nullopt;
+    Expected<Unit, std::string> unit = parse_unit(quantity->unit);
+    if (!unit || unit->offset != 0.0) return std::nullopt;
+    return SiValue{quantity->number * unit->factor, *quantity, unit->dim};
+}
+
+}  // namespace
+
+void hold_spent_value(ReaderState& state) {
+    for (const SpentBetweenEnds& rule : state.reader.vocabulary.spent_values) {
+        const InputSpec *start = nullptr, *end = nullptr;
+        const std::vector<StatedNumber> spent = spent_values(state, rule, start, end);
+        if (spent.empty()) continue;
+        for (const StatedNumber& number : spent)
+            for (size_t k = 0; k <= number.span; ++k) state.used[number.position + k] = true;
+        if (spent.size() > 1) {
+            // Two values spent: which is which is not read, and neither is the final end.
+            state.reading.unread += spent.size();
+            return;
+        }
+        state.placed.insert_or_assign(end->symbol, InputValue(state.tokens[spent.front().position].value));
+        state.spent = SpentValue{spent.front(), start, end};
+        return;
+    }
+}
+
+void place_spent_value(ReaderState& state) {
+    if (!state.spent) return;
+    const SpentValue& spent = *state.spent;
+    state.placed.erase(spent.end->symbol);
+    const auto start = state.placed.find(spent.start->symbol);
+    if (start == state.placed.end()) return;
+    const std::optional<SiValue> from = si_value(start->second);
+    if (!from) return;
+    const Token& token = state.tokens[spent.number.position];
+    double end = 0.0;
+    std::string spent_text;
+    if (spent.number.percent) {
+        end = from->written.number * (1.0 - token.value / 100.0);
+        spent_text = token.text + "%";
+    } else {
+        const std::optional<UnitRun> meant = unit_for_input(state, spent.number.unit, *spent.end, token.value);
+        if (!meant || !spent.number.unit) return;
+        const std::optional<SiValue> used = si_value(value_text(token, *meant));
+        if (!used || used->dimension != from->dimension) return;
+        end = (from->si - used->si) / (from->si / from->written.number);
+        spent_text = token.text + " " + spent.number.unit->text;
+    }
+    if (!(end > 0.0)) return;
+    const std::string value = float_repr(round_to_twelve_digits(end)) + " " + from->written.unit;
+    state.placed.insert_or_assign(spent.end->symbol, InputValue(value));
+    state.reading.notes.push_back(spent.end->symbol + " read as " + spent.start->symbol + " less the " + spent_text +
+                                  " spent: " + value);
+}
+
+}  // namespace ov
