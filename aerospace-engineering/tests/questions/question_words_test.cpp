@@ -779,6 +779,8 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
         ask("what is the burnout speed, not counting gravity loss: Isp 250 s, m0 1000 kg, "
             "mf 400 kg, burn 30 s");
     EXPECT_EQ(text_at(negated, {"outcome"}), "NEEDS_INPUT");
+}
+
 // Fuel burned is what is spent between the initial and the final weight; a stage's masses told
 // as a change are its ignition and burnout masses; an altitude restated in brackets after a flight
 // level is read once; "k" labelling a number is the ratio of specific heats.

@@ -59,7 +59,9 @@ void expect_cases(const ModelPack& model, const std::vector<Case>& cases) {
             continue;
         }
         EXPECT_EQ(text_of(answer, "outcome"), c.outcome);
-        if (*c.target != '\0') EXPECT_EQ(text_of(answer, "target"), c.target);
+        if (*c.target != '\0') {
+            EXPECT_EQ(text_of(answer, "target"), c.target);
+        }
     }
 }
 

@@ -91,7 +91,9 @@ TEST_F(AskNearMeanings, AWordNoTiedOutputHoldsIsNotTheMainResult) {
     for (const auto& c : cases) {
         const Reading reading = read("test_vane", c.question);
         SCOPED_TRACE(std::string(c.question) + " " + testing::joined_doubts(reading));
-        if (c.target) EXPECT_EQ(reading.target, c.target);
+        if (c.target) {
+            EXPECT_EQ(reading.target, c.target);
+        }
         const bool vetoed = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
             return doubt.kind == DoubtKind::AskedNotCapabilityWord || doubt.kind == DoubtKind::NoResultNamed;
         });
