@@ -24,20 +24,13 @@ bool model_word(const SearchIndex& index, const std::string& word) {
     return index.idf.contains(word) || unit_symbol_for_name(word).has_value();
 }
 
-// A word in every form the model writes it.
-WordSet forms_of(const ModelVocabulary& vocabulary, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return forms;
-}
-
 // The question's word pieces in every form, leaving out the tokens [first, end).
 WordSet words_elsewhere(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t first, size_t end) {
     WordSet words;
     for (size_t k = 0; k < tokens.size(); ++k) {
         if ((k >= first && k < end) || tokens[k].kind != TokenKind::Word) continue;
         for (const std::string& piece : word_pieces(tokens.subspan(k, 1)))
-            words.merge(forms_of(vocabulary, normalize_word(piece)));
+            words.merge(forms_in_full(vocabulary, normalize_word(piece)));
     }
     return words;
 }
@@ -62,7 +55,7 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
     if (set_aside.words.empty()) return std::nullopt;
     const WordSet elsewhere = words_elsewhere(vocabulary, tokens, at, end);
     for (const std::string& word : set_aside.words) {
-        const WordSet forms = forms_of(vocabulary, word);
+        const WordSet forms = forms_in_full(vocabulary, word);
         if (std::none_of(forms.begin(), forms.end(), [&](const std::string& form) { return elsewhere.contains(form); }))
             set_aside.telling.push_back(word);
     }
@@ -80,7 +73,7 @@ bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, c
     const std::vector<std::string>& name = reader.words_of(*procedure).name;
     const bool primary = output->symbol == procedure->primary;
     return std::any_of(set_aside.telling.begin(), set_aside.telling.end(), [&](const std::string& word) {
-        const WordSet forms = forms_of(reader.vocabulary, word);
+        const WordSet forms = forms_in_full(reader.vocabulary, word);
         return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
             return words.words_and_symbol.contains(form) || words.named_with_synonyms.contains(form) ||
                    (primary && std::find(name.begin(), name.end(), form) != name.end());

@@ -8,10 +8,6 @@
 namespace ov {
 namespace {
 
-bool holds_any(const WordSet& words, const WordSet& forms) {
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
-}
-
 // The noun a quantity's name ends in, generic words aside ("mach" of "mach number").
 std::string noun_of(const QuantityWords& words) {
     for (auto word = words.head.rbegin(); word != words.head.rend(); ++word) {
@@ -50,8 +46,7 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
     const std::string noun = noun_of(state.words.of(target));
     if (noun.empty() || !state.question.asked_head_forms.contains(noun)) return false;
     if (sum_word_tells_quantities(state, word, target)) return false;
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
+    const WordSet forms = forms_in_full(vocabulary, word);
     // An extreme ("maximum") changes the result wherever the model names one.
     if (holds_any(vocabulary.extremum_words, forms)) return false;
     size_t with_noun = 0;

@@ -2,22 +2,12 @@
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
-
-// The forms of a word the model writes it in ("lost" beside "loss").
-WordSet forms_of(const ModelVocabulary& vocabulary, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return forms;
-}
-
-bool holds_any(const WordSet& words, const WordSet& forms) {
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
-}
 
 // The capability, other than the one read, with an output of `dimension` whose name's noun is
 // one of the forms ("loss" of a "zib loss"); none when there is none. A word that only
@@ -28,7 +18,7 @@ const ProcedureSpec* other_naming(const ReaderState& state, const WordSet& forms
         const CapabilityWords& words = state.reader.words_of(procedure);
         for (const QuantityWords& output : words.outputs)
             if (output.dimension == dimension && !output.last_head.empty() &&
-                holds_any(forms_of(state.reader.vocabulary, output.last_head), forms))
+                holds_any(forms_in_full(state.reader.vocabulary, output.last_head), forms))
                 return &procedure;
     }
     return nullptr;
@@ -56,7 +46,7 @@ void check_clause_after_asked_unit(ReaderState& state) {
         if (is_generic_word(word) || is_phrase_stop_word(word) || state.implying_words.contains(word) ||
             vocabulary.scene_words.contains(word))
             continue;
-        const WordSet forms = forms_of(vocabulary, word);
+        const WordSet forms = forms_in_full(vocabulary, word);
         if (holds_any(state.words.all, forms)) continue;
         if (const ProcedureSpec* other = other_naming(state, forms, dimension)) {
             state.reading.doubts.push_back({DoubtKind::FitsAnotherResult, {word, other->name}});

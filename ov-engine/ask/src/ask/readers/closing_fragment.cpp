@@ -60,10 +60,6 @@ std::optional<std::vector<std::string>> closing_content_words(const ReaderState&
     return words;
 }
 
-bool holds_a_form(const WordSet& set, const WordSet& forms) {
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return set.contains(form); });
-}
-
 // Whether a form of the word is the noun that ends the name of a result of the model ("drift" of
 // "zib drift"); a word of a medium or a condition ("air", "standard") names none.
 bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
@@ -81,27 +77,21 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
     if (!words || words->empty()) return std::nullopt;
     const CapabilityWords& capability = state.words;
     const auto held_by = [](const std::vector<QuantityWords>& quantities, const WordSet& forms) {
-        return std::any_of(quantities.begin(), quantities.end(), [&](const QuantityWords& quantity) {
-            return holds_a_form(quantity.words_and_symbol, forms);
-        });
-    };
-    const auto forms_of = [&](const std::string& word) {
-        WordSet forms{word};
-        add_words_in_full(state.reader.vocabulary, forms);
-        return forms;
+        return std::any_of(quantities.begin(), quantities.end(),
+                           [&](const QuantityWords& quantity) { return holds_any(quantity.words_and_symbol, forms); });
     };
     // A word of an input alone, first, labels that input's value ("OAT standard").
-    const WordSet first = forms_of(words->front());
+    const WordSet first = forms_in_full(state.reader.vocabulary, words->front());
     if (held_by(capability.inputs, first) && !held_by(capability.outputs, first)) return std::nullopt;
     // The noun that ends them names the quantity asked: another one than the target when it
     // ends the name of a result of the model and neither the target, the capability's name, an input,
     // a unit nor a phrase read as a value says it.
     const std::string& noun = words->back();
-    const WordSet forms = forms_of(noun);
+    const WordSet forms = forms_in_full(state.reader.vocabulary, noun);
     WordSet held = capability.of(target).words_and_symbol;
     held.insert(capability.name.begin(), capability.name.end());
-    if (holds_a_form(held, forms) || holds_a_form(state.implying_words, forms) ||
-        !names_a_result(state.reader, forms) || held_by(capability.inputs, forms) || parse_unit(noun))
+    if (holds_any(held, forms) || holds_any(state.implying_words, forms) || !names_a_result(state.reader, forms) ||
+        held_by(capability.inputs, forms) || parse_unit(noun))
         return std::nullopt;
     return noun;
 }

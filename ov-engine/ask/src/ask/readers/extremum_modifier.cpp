@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
+#include "ask/words/reader_words.h"
+
 namespace ov {
 
 bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    WordSet forms{modifier};
-    add_words_in_full(vocabulary, forms);
-    if (std::none_of(forms.begin(), forms.end(),
-                     [&](const std::string& word) { return vocabulary.extremum_words.contains(word); }))
-        return false;
+    const WordSet forms = forms_in_full(vocabulary, modifier);
+    if (!holds_any(vocabulary.extremum_words, forms)) return false;
     const auto joins = [&](const QuantityWords& quantity) {
-        return quantity.words.contains(noun) && std::any_of(forms.begin(), forms.end(), [&](const std::string& word) {
-                   return quantity.words.contains(word);
-               });
+        return quantity.words.contains(noun) && holds_any(quantity.words, forms);
     };
     return std::none_of(state.model.procedures.begin(), state.model.procedures.end(),
                         [&](const ProcedureSpec& procedure) {
@@ -26,11 +23,8 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 
 size_t past_extremum_word(const ReaderState& state, size_t at) {
     if (at + 1 >= state.tokens.size() || state.tokens[at].kind != TokenKind::Word) return at;
-    WordSet forms{state.tokens[at].lower};
-    add_words_in_full(state.reader.vocabulary, forms);
-    const bool extreme = std::any_of(forms.begin(), forms.end(), [&](const std::string& word) {
-        return state.reader.vocabulary.extremum_words.contains(word);
-    });
+    const bool extreme = holds_any(state.reader.vocabulary.extremum_words,
+                                   forms_in_full(state.reader.vocabulary, state.tokens[at].lower));
     return extreme ? at + 1 : at;
 }
 

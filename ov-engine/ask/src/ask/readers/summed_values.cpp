@@ -52,8 +52,7 @@ bool is_sum_word(std::string_view word) {
 bool sums_stated_input(const ReaderState& state, size_t k) {
     const std::string word = normalize_word(state.tokens[k].lower);
     if (!is_sum_word(word)) return false;
-    WordSet forms{word};
-    add_words_in_full(state.reader.vocabulary, forms);
+    const WordSet forms = forms_in_full(state.reader.vocabulary, word);
     for (size_t next = k + 1; next < state.tokens.size() && next <= k + LONGEST_NAME; ++next) {
         if (state.tokens[next].kind != TokenKind::Word) return false;
         const std::string noun = normalize_word(plain_word(state.tokens[next]));
@@ -71,9 +70,8 @@ bool sum_word_asks_whole(const ReaderState& state, const std::string& word, cons
 
 bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target) {
     if (!is_sum_word(word)) return false;
-    WordSet forms{word};
-    add_words_in_full(state.reader.vocabulary, forms);
-    return names_quantity_of_dimension(state, forms, dimension_of(state.model, target.kind));
+    return names_quantity_of_dimension(state, forms_in_full(state.reader.vocabulary, word),
+                                       dimension_of(state.model, target.kind));
 }
 
 }  // namespace ov

@@ -8,33 +8,16 @@
 
 namespace ov {
 
-namespace {
-
-// The word with the model's ways of writing it ("max" and "maximum").
-WordSet forms_of(const ModelVocabulary& vocabulary, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return forms;
-}
-
-bool holds_a_form(const WordSet& words, const WordSet& forms) {
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
-}
-
-}  // namespace
-
 std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
                                            const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     const ModelVocabulary& vocabulary = *question.vocabulary;
     const auto unheld = [&](const std::string& word) {
         if (character_count(word) < 3 || is_generic_word(word) || vocabulary.scene_words.contains(word)) return false;
-        const WordSet forms = forms_of(vocabulary, word);
-        const auto holds = [&](const QuantityWords& quantity) {
-            return holds_a_form(quantity.words_and_symbol, forms);
-        };
+        const WordSet forms = forms_in_full(vocabulary, word);
+        const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.words_and_symbol, forms); };
         if (std::any_of(capability.inputs.begin(), capability.inputs.end(), holds)) return false;
         return std::none_of(tied.begin(), tied.end(), [&](const OutputSpec* output) {
-            return holds_a_form(capability.of(*output).with_capability, forms);
+            return holds_any(capability.of(*output).with_capability, forms);
         });
     };
     std::vector<std::string> beyond;
@@ -42,7 +25,7 @@ std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
         if (unheld(word)) beyond.push_back(word);
     for (const std::string& word : question.asked_phrase.tail) {
         const std::string normal = normalize_word(word);
-        const WordSet forms = forms_of(vocabulary, normal);
+        const WordSet forms = forms_in_full(vocabulary, normal);
         const bool extreme = std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
             return vocabulary.extremum_words.contains(form);
         });
@@ -54,7 +37,7 @@ std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
 std::optional<std::string> word_naming_a_quantity(const ModelVocabulary& vocabulary, const WordSet& quantity_words,
                                                   const std::vector<std::string>& words) {
     for (const std::string& word : words)
-        if (holds_a_form(quantity_words, forms_of(vocabulary, word))) return word;
+        if (holds_any(quantity_words, forms_in_full(vocabulary, word))) return word;
     return std::nullopt;
 }
 

@@ -360,6 +360,16 @@ void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
     }
 }
 
+WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word) {
+    WordSet forms{word};
+    add_words_in_full(vocabulary, forms);
+    return forms;
+}
+
+bool holds_any(const WordSet& words, const WordSet& forms) {
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
+}
+
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights) {
     if (context.empty() || words.empty()) return 0.0f;
     float score = 0.0f;

@@ -74,6 +74,10 @@ bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& mod
 // The words an acronym of the model stands for ("bp": brisk, pace); none for a word that is none.
 const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary, std::string_view acronym);
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
+// One word in every form the model writes it ("max" with "maximum").
+WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word);
+// Whether `words` holds any of `forms`.
+bool holds_any(const WordSet& words, const WordSet& forms);
 
 // The weighted context words found in `words`, each counted once, times their term weights.
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);
