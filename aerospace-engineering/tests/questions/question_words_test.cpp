@@ -57,6 +57,23 @@ void expect_read_as(std::span<const ReadCase> cases, Notes notes) {
     }
 }
 
+struct InputsCase {
+    const char* question;
+    const char* capability;
+    const char* inputs;  // the answer's inputs as JSON text
+};
+
+// Each question solves with the case's capability and reads exactly the case's inputs.
+void expect_inputs_read(std::span<const InputsCase> cases) {
+    for (const InputsCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ask(c.question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"inputs"}), c.inputs);
+    }
+}
+
 // Each question solves with the capability and asked output, and says how it read its words.
 TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
     const std::vector<ReadCase> cases = {
@@ -486,11 +503,7 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 // the count input; an orbit written as perigee x apogee fills the two altitudes, and orbits "between" one altitude
 // "and" another are the two ends; so are the chamber and exit pressures of an expansion "from" one "to" another.
 TEST(QuestionWords, ListedAndPairedValuesAreRead) {
-    const struct {
-        const char* question;
-        const char* capability;
-        const char* inputs;
-    } cases[] = {
+    const InputsCase cases[] = {
         {"three-stage launcher: Isp 280/320/440 s, ignition masses 300 t / 90 t / 20 t, burnout masses 120 t / "
          "40 t / 8 t. total delta-v?",
          "aero_multistage_delta_v",
@@ -523,13 +536,7 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
         {"identical stages: four stages, Isp 310 s, eps 0.1, dv 9 km/s. payload fraction?",
          "aero_identical_stages_payload", R"({"n":4,"dv":"9 km/s","Isp":"310 s","eps":0.1})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.question);
-        const ov::JsonValue answer = ask(c.question);
-        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
-        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
-        EXPECT_EQ(text_at(answer, {"inputs"}), c.inputs);
-    }
+    expect_inputs_read(cases);
 }
 
 // "How long does ... take" asks for a time, "how fast does ... precess" a rate, "combined" is the
@@ -785,11 +792,7 @@ TEST(QuestionWords, WhatANotSetsAsideIsNotAsked) {
 // as a change are its ignition and burnout masses; an altitude restated in brackets after a flight
 // level is read once; "k" labelling a number is the ratio of specific heats.
 TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
-    const struct {
-        const char* question;
-        const char* capability;
-        const char* inputs;
-    } cases[] = {
+    const InputsCase cases[] = {
         {"Breguet range of a turboprop: takeoff weight 60 kN with 9 kN of fuel, propeller efficiency 0.8, c 8e-8 "
          "kg/J, L/D 14",
          "aero_breguet_range_prop", R"({"eta":0.8,"c":"8e-8 kg/J","LD":14.0,"W0":"60 kN","W1":"51.0 kN"})"},
@@ -809,13 +812,7 @@ TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
         {"Vandenkerckhove function for exhaust gas with k = 1.15, chamber temperature 3100 K and Mw 24 g/mol?",
          "aero_characteristic_velocity", R"({"Tc":"3100 K","Mw":"24 g/mol","gamma":1.15})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.question);
-        const ov::JsonValue answer = ask(c.question);
-        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
-        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
-        EXPECT_EQ(text_at(answer, {"inputs"}), c.inputs);
-    }
+    expect_inputs_read(cases);
 }
 
 }  // namespace
