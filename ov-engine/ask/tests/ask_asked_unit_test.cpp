@@ -98,6 +98,20 @@ TEST_F(AskAskedUnit, CourtesyWordsNeitherVetoNorHideTheAskedUnit) {
                         });
 }
 
+// The last clause of a question, after its values, that is a unit alone or "in" and a unit names
+// the unit of the result; a clause that states a value, or the question itself, names none.
+TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
+    expect_cases(model, {
+                            {"How long is the zib run? Zib speed 3 m/s. Minutes please.", "SOLVED", "t_min"},
+                            {"how long is the zib run? zib speed 3 m/s. minutes pls", "SOLVED", "t_min"},
+                            {"zib run time, zib speed 3 m/s, minutes", "SOLVED", "t_min"},
+                            {"zib run time, zib speed 3 m/s - in minutes", "SOLVED", "t_min"},
+                            {"How long is the zib run? Zib speed 3 m/s. Seconds.", "SOLVED", "t"},
+                            {"What is the zib run time? Zib speed 3 m/s.", "SOLVED", "t"},
+                            {"zib run time at a zib speed of 3 m/s", "SOLVED", "t"},
+                        });
+}
+
 // A sum word before the asked noun asks for the whole quantity and changes nothing, unless the
 // model names a quantity of the target's dimension with it ("total zorb hold", a time).
 TEST_F(AskAskedUnit, ASumWordAsksForTheWholeUnlessTheModelNamesAQuantityWithIt) {

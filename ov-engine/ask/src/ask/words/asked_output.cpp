@@ -7,6 +7,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_predicate.h"
+#include "ask/words/closing_unit.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
@@ -839,7 +840,8 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
     }
-    return unit_in_closing_sentence(tokens, end);
+    if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
+    return unit_in_closing_clause(tokens);
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
