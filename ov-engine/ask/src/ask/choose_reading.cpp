@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/ask_result.h"
+#include "ask/refused_values.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "base/text/join_texts.h"
@@ -139,6 +140,7 @@ const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
 
 JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& readings) {
     const Reading& best = most_telling_incomplete(readings);
+    if (std::optional<JsonValue> refused = refused_whatever_asked(model, best)) return *refused;
     std::vector<std::string> others;
     for (const Reading& reading : readings) {
         if (others.size() == MOST_ALTERNATIVES) break;
