@@ -1,5 +1,5 @@
 // Where the asked words end and what they name: an auxiliary or a participle before "by" closes
-// the asked phrase, a name set equal to "?" or words closing the values ask, a closing clause
+// the asked phrase, a name set equal to "?" or words closing the values (or set off after them) ask, a closing clause
 // that leaves something out asks nothing, a symbol written with hyphens or as a keyword with a
 // subscript names its output, a ratio's second symbol is the ratio's even where it spells a word,
 // and a word asking for an extreme vetoes only where the model has that extreme of the asked noun.
@@ -79,6 +79,12 @@ TEST_F(AskAskedWordsEnd, TheAskedWordsEndWhereTheirClauseDoes) {
         // the output that alone holds them; one word is too few.
         {"Sweep of a zorb, zorb factor 2 drift length", "d"},
         {"Sweep of a zorb, zorb factor 2 drift", "r"},
+        // A mark may set the closing words off after the values; courtesy words say nothing, and
+        // one word names an output only as its whole symbol.
+        {"Sweep of a zorb, zorb factor 2 -> drift length", "d"},
+        {"Sweep of a zorb, zorb factor 2 - I need the drift length pls", "d"},
+        {"Sweep of a zorb, zorb factor 2 -> W", "W"},
+        {"Sweep of a zorb, zorb factor 2 -> drift", "r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

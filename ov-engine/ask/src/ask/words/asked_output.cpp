@@ -863,6 +863,13 @@ std::vector<std::string> naming_no_input(const CapabilityWords& capability, cons
     return kept;
 }
 
+// The output whose symbol a closing word is, written in any case ("zb" for "Zb").
+const OutputSpec* names_whole_symbol(const ProcedureSpec& procedure, const std::string& word) {
+    for (const OutputSpec& output : procedure.outputs)
+        if (lower_case(output.symbol) == word) return &output;
+    return nullptr;
+}
+
 // "zib flow k 2.5 glim ratio": words closing the question after its values name the output
 // that alone holds two of them or more.
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
@@ -872,7 +879,8 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
     for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
     std::vector<std::string> closing;
     for (std::string& word : closing_words(question))
-        if (character_count(word) >= 3) closing.push_back(std::move(word));
+        if (!is_stop_word(word) && (character_count(word) >= 3 || names_whole_symbol(procedure, word)))
+            closing.push_back(std::move(word));
     // Words an input holds every one of label a value, not the result.
     const auto labels_input = [&](const QuantityWords& input) {
         return std::all_of(closing.begin(), closing.end(),
@@ -884,7 +892,9 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
     const WordSet& held = capability.of(*closed.front()).words_and_symbol;
     const auto shared =
         std::count_if(closing.begin(), closing.end(), [&](const std::string& w) { return held.contains(w); });
-    if (shared < 2) return std::nullopt;
+    // One word names an output only as its whole symbol ("... -> Zb").
+    if (shared < 2 && !(closing.size() == 1 && names_whole_symbol(procedure, closing.front()) == closed.front()))
+        return std::nullopt;
     return closed.front()->symbol;
 }
 
