@@ -86,7 +86,7 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
 }
 
 // "how fast" asks for a speed or a rate of turning, "how long after" an event for the time
-// from it: the model's words for what "how" asks and for the event.
+// from it, "how much ... lose" for a loss: the model's words for what "how" asks and for the event.
 TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
     const AskedCase cases[] = {
         {"how fast does the line of apsides rotate for a 300 km x 5,000 km orbit inclined at 30 degrees?",
@@ -96,6 +96,12 @@ TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
         {"sounding rocket: Isp 250 s, 800 kg at lift-off, 300 kg at burnout, 30 s burn. How long after launch is the "
          "apogee reached?",
          "aero_vertical_rocket_trajectory", "t_apex"},
+        // "how much ... lose": the speed or delta-v lost is the loss, not the speed or delta-v itself.
+        {"How much dv do I lose to gravity going straight up? m0=2000lb, mf=800lb, Isp=210s, tb=20s",
+         "aero_delta_v_gravity_loss", "loss"},
+        {"Rocket is 3,300 lb at lift-off and 1,100 lb at burnout, Isp 220 sec, 25 s burn straight up. How much speed "
+         "do I lose to gravity, in ft/s?",
+         "aero_delta_v_gravity_loss", "loss"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -19,7 +19,8 @@ constexpr const char* WOBBLE_PACK = R"({
   "terms": {
     "asked_by_how": [{"adverb": "long", "units": ["s", "m"]},
                      {"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take", "last"]},
-                     {"adverb": "wide", "quantity": "radius", "units": ["m"]}],
+                     {"adverb": "wide", "quantity": "radius", "units": ["m"]},
+                     {"adverb": "much", "quantity": "drop", "units": ["m/s"], "ending_verbs": ["shed", "sheds"]}],
     "phrases": [{"written": "full 9", "model": "9 wobble"}]},
   "procedures": [
     {"key": "test_wobble", "name": "Wobble at a speed", "method": "R = v", "primary": "R",
@@ -27,7 +28,9 @@ constexpr const char* WOBBLE_PACK = R"({
      "inputs": [{"symbol": "v", "kind": "velocity", "meaning": "wobble speed"}],
      "outputs": [{"symbol": "R", "kind": "length", "meaning": "wobble radius", "expr": {"*": [{"s": "v"}, {"n": 1}]}},
                  {"symbol": "t_9", "kind": "time", "meaning": "time for a 9-step wobble",
-                  "expr": {"*": [{"s": "v"}, {"n": 2}]}}]},
+                  "expr": {"*": [{"s": "v"}, {"n": 2}]}},
+                 {"symbol": "v_end", "kind": "velocity", "meaning": "end speed", "expr": {"*": [{"s": "v"}, {"n": 3}]}},
+                 {"symbol": "v_drop", "kind": "velocity", "meaning": "wobble drop", "expr": {"*": [{"s": "v"}, {"n": 4}]}}]},
     {"key": "test_max_zonk", "name": "Maximum zonk of a blip", "method": "z = b", "primary": "z_max",
      "topic": "blips", "keywords": ["zonk", "maximum zonk"],
      "inputs": [{"symbol": "b", "kind": "number", "meaning": "blip number"}],
@@ -61,6 +64,12 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
         // Any word between "how" and a verb asks as an adverb does; the model says for what.
         {"How wide can a wobble be at 3 m/s?", "SOLVED", "R"},
         {"How wide is a wobble at 3 m/s?", "SOLVED", "R"},
+        // After "how much" the noun before the verb measures what the verb names: the speed a
+        // wobble sheds is its drop, whatever the noun ("pace") or symbol ("dv") says it in.
+        {"How much speed does a wobble shed at 3 m/s?", "SOLVED", "v_drop"},
+        {"How much pace does a wobble shed at 3 m/s?", "SOLVED", "v_drop"},
+        {"At 3 m/s, how much dv do I shed in a wobble?", "SOLVED", "v_drop"},
+        {"What is the end speed of a wobble at 3 m/s?", "SOLVED", "v_end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

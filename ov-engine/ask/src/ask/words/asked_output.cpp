@@ -502,6 +502,11 @@ void read_asked_phrase(QuestionWords& question) {
         head.pop_back();
     else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head))
         head.pop_back();
+    // "how much zib does the blip lose": the noun after "much" measures what the verb names, the
+    // quantity alone is asked.
+    if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() &&
+        (tokens[question.intent.first + 1].lower == "much" || tokens[question.intent.first + 1].lower == "many"))
+        head.clear();
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
