@@ -112,6 +112,17 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                         });
 }
 
+// Brackets in the asking sentence that open with a unit and state no value name the result's
+// unit, whatever else they say.
+TEST_F(AskAskedUnit, BracketsOpeningWithAUnitNameTheResultsUnit) {
+    expect_cases(model, {
+                            {"What is the zib run time (minutes) at 3 m/s?", "SOLVED", "t_min"},
+                            {"What is the zib run time (minutes are fine) at 3 m/s?", "SOLVED", "t_min"},
+                            {"What is the zib run time (minutes, roughly) at 3 m/s?", "SOLVED", "t_min"},
+                            {"What is the zib run time (seconds) at 3 m/s?", "SOLVED", "t"},
+                        });
+}
+
 // A sum word before the asked noun asks for the whole quantity and changes nothing, unless the
 // model names a quantity of the target's dimension with it ("total zorb hold", a time).
 TEST_F(AskAskedUnit, ASumWordAsksForTheWholeUnlessTheModelNamesAQuantityWithIt) {

@@ -835,7 +835,8 @@ std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, s
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
     const auto [start, end] = intent_span(tokens);
     for (size_t k = start; k < end; ++k) {
-        // "in kg", "how many minutes", "feed (kg)": a unit in brackets is all the brackets hold.
+        // "in kg", "how many minutes", "feed (kg)", "feed (kg, not g)": a unit opening brackets
+        // that state no value.
         // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
         const bool bracket =
             tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
@@ -843,7 +844,7 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
                                 (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
-        if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
+        if (run && (!bracket || closes_bracket_stating_no_value(tokens.first(end), k + run->count + 1))) return run;
     }
     if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
     return unit_in_closing_clause(tokens);

@@ -35,4 +35,16 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     return run;
 }
 
+bool closes_bracket_stating_no_value(std::span<const Token> tokens, size_t from) {
+    // The unit ends where a comma or a word apart follows it, not where a symbol goes on ("(L/D)").
+    if (from >= tokens.size()) return false;
+    const Token& next = tokens[from];
+    if (next.text != ")" && next.text != "," && !(next.kind == TokenKind::Word && next.space_before)) return false;
+    for (size_t k = from; k < tokens.size(); ++k) {
+        if (tokens[k].text == ")") return true;
+        if (tokens[k].kind == TokenKind::Number || tokens[k].text == "(") return false;
+    }
+    return false;
+}
+
 }  // namespace ov

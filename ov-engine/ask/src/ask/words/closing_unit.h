@@ -13,4 +13,8 @@ namespace ov {
 // of the result. Closing marks and stop words ("please") say nothing of the unit.
 std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens);
 
+// Whether the brackets a unit opens close at or after `from` with no value stated before they do
+// ("(kg)", "(kg, not g)", "(kg is fine)").
+bool closes_bracket_stating_no_value(std::span<const Token> tokens, size_t from);
+
 }  // namespace ov
