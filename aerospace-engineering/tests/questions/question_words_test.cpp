@@ -170,6 +170,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_expansion_fan",
          "M2",
          {}},
+        {"Pitot tube in a Mach 1.8 stream behind a normal shock: what is the ratio of pitot pressure to upstream "
+         "static pressure?",
+         "aero_normal_shock",
+         "p02_p1",
+         {"'pitot pressure' read as 'pitot'"}},
         {"landing ground roll: field elevation 5,000 ft, weight 12,000 lbf, wing 250 ft², touchdown 100 kt, mu 0.35, "
          "CL 0.25, CD 0.09",
          "aero_landing_ground_roll",
