@@ -109,6 +109,10 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                             {"How long is the zib run? Zib speed 3 m/s. Seconds.", "SOLVED", "t"},
                             {"What is the zib run time? Zib speed 3 m/s.", "SOLVED", "t"},
                             {"zib run time at a zib speed of 3 m/s", "SOLVED", "t"},
+                            // A short symbol standing alone is an asked symbol, not a unit ("t", not
+                            // the tonne; "d", not the day).
+                            {"zib run at a zib speed of 3 m/s, t?", "SOLVED", "t"},
+                            {"zib run at a zib speed of 3 m/s. d?", "SOLVED", "d"},
                         });
 }
 
@@ -120,6 +124,7 @@ TEST_F(AskAskedUnit, BracketsOpeningWithAUnitNameTheResultsUnit) {
                             {"What is the zib run time (minutes are fine) at 3 m/s?", "SOLVED", "t_min"},
                             {"What is the zib run time (minutes, roughly) at 3 m/s?", "SOLVED", "t_min"},
                             {"What is the zib run time (seconds) at 3 m/s?", "SOLVED", "t"},
+                            {"What is the zib run (t, in s) at 3 m/s?", "SOLVED", "t"},
                         });
 }
 

@@ -844,7 +844,7 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
                                 (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
-        if (run && (!bracket || closes_bracket_stating_no_value(tokens.first(end), k + run->count + 1))) return run;
+        if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;
     }
     if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
     return unit_in_closing_clause(tokens);

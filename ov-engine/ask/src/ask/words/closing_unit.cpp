@@ -2,6 +2,8 @@
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "base/text/unicode_text.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
@@ -13,7 +15,15 @@ bool closes_clause(const Token& token) {
            (text == "-" && token.space_before) || text == "\u2013" || text == "\u2014";
 }
 
+constexpr size_t SHORTEST_UNIT_ALONE = 3;
+
 }  // namespace
+
+bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t count) {
+    if (count != 1 || from >= tokens.size()) return count > 1;
+    const Token& word = tokens[from];
+    return unit_symbol_for_name(word.lower).has_value() || character_count(word.text) >= SHORTEST_UNIT_ALONE;
+}
 
 std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     size_t end = tokens.size();
@@ -32,14 +42,18 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     const size_t before = in == end ? mark - 1 : in;
     std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), before);
     if (!run || before + 1 + run->count != end) return std::nullopt;
+    if (in == end && !reads_as_unit_alone(tokens, before + 1, run->count)) return std::nullopt;
     return run;
 }
 
-bool closes_bracket_stating_no_value(std::span<const Token> tokens, size_t from) {
-    // The unit ends where a comma or a word apart follows it, not where a symbol goes on ("(L/D)").
+bool brackets_ask_for_unit(std::span<const Token> tokens, size_t unit_from, size_t count) {
+    const size_t from = unit_from + count;
     if (from >= tokens.size()) return false;
     const Token& next = tokens[from];
-    if (next.text != ")" && next.text != "," && !(next.kind == TokenKind::Word && next.space_before)) return false;
+    if (next.text == ")") return true;
+    // The unit ends where a comma or a word apart follows it, not where a symbol goes on ("(L/D)").
+    if (next.text != "," && !(next.kind == TokenKind::Word && next.space_before)) return false;
+    if (!reads_as_unit_alone(tokens, unit_from, count)) return false;
     for (size_t k = from; k < tokens.size(); ++k) {
         if (tokens[k].text == ")") return true;
         if (tokens[k].kind == TokenKind::Number || tokens[k].text == "(") return false;

@@ -13,8 +13,14 @@ namespace ov {
 // of the result. Closing marks and stop words ("please") say nothing of the unit.
 std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens);
 
-// Whether the brackets a unit opens close at or after `from` with no value stated before they do
-// ("(kg)", "(kg, not g)", "(kg is fine)").
-bool closes_bracket_stating_no_value(std::span<const Token> tokens, size_t from);
+// Whether the `count` tokens from `from` read as a unit when they stand alone: a unit's name
+// ("hours"), a unit of several tokens ("rad/s") or one of three letters or more; a short symbol
+// standing alone ("V", "cl") is an asked symbol rather than a unit.
+bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t count);
+
+// Whether brackets opened by the unit of `count` tokens from `unit_from` ask for that unit: they
+// close right after it ("(kg)"), or go on to close with no value stated ("(kg, not g)", "(kg is
+// fine)") after a unit that reads as one alone.
+bool brackets_ask_for_unit(std::span<const Token> tokens, size_t unit_from, size_t count);
 
 }  // namespace ov
