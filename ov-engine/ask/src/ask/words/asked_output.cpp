@@ -633,16 +633,27 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
 }
 
 // "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
-// after the asked words by a comma names that output.
+// after the asked words by a comma names that output; so does the one output a ratio set there
+// spells ("..., r2/r1" of r2_r1).
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
     const auto [start, end] = question.intent;
     const std::span<const Token> tokens = question.tokens;
-    if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word ||
-        !is_symbol(tokens[end - 2], ","))
+    if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word) return nullptr;
+    if (is_symbol(tokens[end - 2], ",")) {
+        for (const OutputSpec& output : procedure.outputs)
+            if (output.symbol == tokens[end - 1].text) return &output;
         return nullptr;
-    for (const OutputSpec& output : procedure.outputs)
-        if (output.symbol == tokens[end - 1].text) return &output;
-    return nullptr;
+    }
+    const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - 2);
+    if (!ratio || ratio->end != end || ratio->start <= start + 1 || !is_symbol(tokens[ratio->start - 1], ","))
+        return nullptr;
+    const OutputSpec* spelled = nullptr;
+    for (const OutputSpec& output : procedure.outputs) {
+        if (!ratio_names_symbol(ratio->text, output.symbol)) continue;
+        if (spelled != nullptr) return nullptr;
+        spelled = &output;
+    }
+    return spelled;
 }
 
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
