@@ -412,6 +412,25 @@ TEST(QuestionWords, UnusedWordsVetoOnlyForARival) {
     }
 }
 
+// Words the question uses otherwise than as another capability's or an operation veto nothing:
+// "level" of "sea level" read as the ambient pressure, "times" that "how many" counts, a "/" that
+// writes the answer's unit, and the Fanning form of the friction length read as the Darcy one.
+TEST(QuestionWords, WordsReadOtherwiseVetoNothing) {
+    const ReadCase cases[] = {
+        {"thrust coefficient at sea level for gamma 1.25, area ratio 8, pc 7 MPa",
+         "aero_thrust_coefficient",
+         "CF",
+         {"'sea level' read as pa = 1 atm"}},
+        {"how many times a day does a satellite in an 800 km circular orbit go round?",
+         "aero_circular_orbit",
+         "revs_per_day",
+         {}},
+        {"escape velocity at 2000 km altitude, km/s", "aero_escape_speed", "v_esc", {}},
+        {"Fanno duct, inlet Mach 0.3: 4fL*/D to choke?", "aero_fanno_flow", "fLD", {"'4fL*/D' read as 'fL*/D'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
 // Another fluid, planet or field is out of scope, with the closest capabilities and the word
 // that put it there; a planet whose atmosphere the question states is not.
 TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {

@@ -60,7 +60,7 @@ std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& 
     std::sort(words.begin(), words.end());
     for (const std::string& word : words) {
         if (is_generic_word(word) || reader.vocabulary.scene_words.contains(word) || !distinctive(index, word) ||
-            uses_word(reader.vocabulary, own, word))
+            uses_word(reader.vocabulary, own, word) || reads_as_value(reading, word))
             continue;
         for (const Reading& other : readings) {
             const ProcedureSpec* theirs = find_procedure(model.procedures, other.capability);

@@ -95,6 +95,10 @@ bool reads_asked_quantity(const Reading& reading) {
     });
 }
 
+bool reads_as_value(const Reading& reading, const std::string& word) {
+    return std::binary_search(reading.read_as_values.begin(), reading.read_as_values.end(), word);
+}
+
 void judge_unused_words(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                         const QuestionWords& question, std::vector<Reading>& readings) {
     const std::vector<std::string> model_words = model_words_of(index, reader, question);
@@ -109,7 +113,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
                 cleared[r].push_back(doubt.details.front());
         const CapabilityWords& own = reader.words_of(*procedure);
         for (const std::string& word : model_words) {
-            if (uses_word(reader.vocabulary, own, word)) continue;
+            if (uses_word(reader.vocabulary, own, word) || reads_as_value(readings[r], word)) continue;
             if (const Reading* rival = rival_using(model, reader, readings, readings[r], word)) {
                 const ProcedureSpec* theirs = find_procedure(model.procedures, rival->capability);
                 added[r].push_back({DoubtKind::WordOfAnother, {word, theirs->name}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ask/readers/reader_model.h"
@@ -12,6 +13,10 @@ namespace ov {
 
 // Whether a reading finds the quantity the question asks for among its results.
 bool reads_asked_quantity(const Reading& reading);
+
+// Whether the reading took the word as a value ("zorp level" read as a zorp height of 0): a word
+// read so is read, and names no other capability.
+bool reads_as_value(const Reading& reading, const std::string& word);
 
 // The decision rule for a word of the question that a reading's capability does not use: a
 // word outside the model's vocabulary never vetoes a reading; a word of the model vetoes it

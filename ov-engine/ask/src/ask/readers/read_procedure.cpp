@@ -1,7 +1,10 @@
 #include "ask/readers/read_procedure.h"
 
+#include <algorithm>
+
 #include "ask/readers/reader_state.h"
 #include "ask/readers/spent_values.h"
+#include "ask/search/words.h"
 
 namespace ov {
 
@@ -28,6 +31,8 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_clause_after_asked_unit(state);
     check_asked_station(state);
     check_implied_outputs(state);
+    for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
+    std::sort(state.reading.read_as_values.begin(), state.reading.read_as_values.end());
     return std::move(state.reading);
 }
 

@@ -159,6 +159,9 @@ private:
         });
     }
 
+    // Whether the word at `k` is what "how many" counts ("how many times"): a count, not an operation.
+    bool counted(size_t k) const { return k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how"; }
+
     // A word the reader took as a value, by a phrase the model says implies one.
     bool implying(const std::string& word) const { return state_.implying_words.contains(word); }
     // What moves, and where and when ("a 300 kg cart", "a field at 3000 ft"), in the model's
@@ -328,9 +331,21 @@ private:
     bool divides_quantities(size_t k) const {
         if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
         if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
+        if (writes_unit_of_model(k)) return false;
         const Token& after = tokens_[k + 1];
         return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
                (names_quantity(after) && !same_noun_after(k));
+    }
+
+    // Whether the "/" at `k` joins the words around it into a unit of a quantity of the model
+    // written with no number ("in zb/s", "how fast, zb/day"): it names the answer's unit.
+    bool writes_unit_of_model(size_t k) const {
+        if (k < 2) return false;
+        const std::optional<UnitRun> run = read_unit_after_number(tokens_, k - 2);
+        if (!run || run->count < 3) return false;
+        const std::vector<Dimension>& dimensions = state_.reader.dimensions;
+        return std::any_of(dimensions.begin(), dimensions.end(),
+                           [&](const Dimension& dimension) { return unit_for_dimension(*run, dimension).has_value(); });
     }
 
     // Whether the words after the "/" at `k` end with the noun written right before it: two
@@ -397,7 +412,7 @@ private:
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
                 if (asks_whole(word)) continue;
-                if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k))
+                if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k) && !counted(k))
                     return doubt(DoubtKind::UnmentionedOperation, {word});
                 if ((capitals || distinctive) && !known(word) && !asked_extremum(word)) return not_mentioned(word);
             }

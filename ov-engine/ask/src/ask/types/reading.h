@@ -21,9 +21,11 @@ struct Reading {
         notes{};  // how values were read from words (a phrase the model says implies a value, with the value)
     std::optional<std::string> target{};
     std::vector<std::string> left_out{};  // words after a leaving-out word ("no zorp brake") read as an input at zero
-    uint64_t unread = 0;                  // stated values placed on no input
-    float score = 0.0f;                   // the ranking total plus the bonus; 0 for a documented question
-    float bonus = 0.0f;                   // the reader's own adjustment
+    // The words the reading took as values (a phrase the model says implies one), normalised and sorted.
+    std::vector<std::string> read_as_values{};
+    uint64_t unread = 0;  // stated values placed on no input
+    float score = 0.0f;   // the ranking total plus the bonus; 0 for a documented question
+    float bonus = 0.0f;   // the reader's own adjustment
 
     bool complete() const { return needs.empty() && doubts.empty() && unread == 0; }
 };
