@@ -7,6 +7,7 @@
 #include "ask/readers/aside_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/introduced_values.h"
+#include "ask/readers/own_label.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
@@ -151,8 +152,9 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (measures_other_noun(state, number, input_words)) return true;
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
-    if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
-    if (state.tokens[p - 1].kind != TokenKind::Word) return false;
+    if (const std::optional<std::string> ratio = ratio_label(state.tokens, p))
+        return !input_words.contains(*ratio) && !unit_before_label_mark(state, number);
+    if (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p)) return false;
     std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     // "zib spent 3 kg": a verb of the model's that ends a phrase leaves the naming to the word before it.
     if (p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
@@ -160,6 +162,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
         word = normalize_word(plain_word(state.tokens[p - 2]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
+           !names_by_quantity_read_as(state, number, input, word) &&
            !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
            !names_no_quantity_of_unit(state, number, word);
 }
