@@ -214,6 +214,16 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_neutral_point",
          "SM",
          {"'Sh/S' read as 'st/s'", "'x_cg/c' read as 'h_cg'"}},
+        {"where is the neutral point? wing ac at 0.25 chord, wing slope 5.7 /rad, tail slope 4.5 /rad, tail area "
+         "ratio 0.18, tail arm 3.5 chords, downwash gradient 0.4, cg 0.3",
+         "aero_neutral_point",
+         "h_n",
+         {"'tail area ratio' read as 'st/s'"}},
+        {"airplane lift curve slope with tail: wing 5.2/rad, tail 4.4/rad, tail/wing area 0.15, downwash gradient "
+         "0.3, lt/c 3.2, wing ac at 0.26 and cg at 0.27 of MAC",
+         "aero_neutral_point",
+         "CL_alpha",
+         {"'tail/wing area' read as 'st/s'"}},
         // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
         {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
          "Earth?",
