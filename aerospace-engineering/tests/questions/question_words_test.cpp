@@ -224,6 +224,16 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_neutral_point",
          "CL_alpha",
          {"'tail/wing area' read as 'st/s'"}},
+        // Sea level and thrust reversers in the short words pilots write.
+        {"rate of climb at the maximum climb angle, jet W 100 kN, S 40 m2, SL, T 30 kN, CD0 0.02, AR 7, e 0.8",
+         "aero_max_climb_angle_jet",
+         "RC",
+         {"'SL' read as 'sea level'", "'sea level' read as h = 0 m"}},
+        {"landing ground roll: 140,000 lbf, S 1,300 ft², field elevation 5,000 ft, touchdown 130 kt, mu 0.35, CL "
+         "0.1, CD 0.1, reversers 20,000 lbf",
+         "aero_landing_ground_roll",
+         "s",
+         {"'reversers' read as 'reverse thrust'"}},
         // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
         {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
          "Earth?",
