@@ -10,7 +10,7 @@ namespace ov {
 // Words written right before a value that look like another quantity's and yet label the value
 // itself.
 
-// "weight at start of zorb 70 kN": the word right before the value at `position` is what an "of"
+// "heft at start of zorb 70 kN": the word right before the value at `position` is what an "of"
 // follows, and the word before the "of" is one the model reads as an end of a change ("start",
 // "end" for the starting and the final end). The phrase says when the value holds, so its last
 // word names no other quantity.
