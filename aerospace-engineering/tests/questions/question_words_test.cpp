@@ -245,6 +245,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_total_temperature",
          "T0",
          {"60 t left aside: a mass this capability does not use"}},
+        // An altitude stated beside the ambient pressure it stands for.
+        {"CF at 15 km altitude (ambient 12 kPa) for a nozzle of area ratio 30, gamma 1.22, 9 MPa chamber",
+         "aero_thrust_coefficient",
+         "CF",
+         {"15 km left aside: an altitude, which the stated ambient pressure stands for"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
