@@ -245,6 +245,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_total_temperature",
          "T0",
          {"60 t left aside: a mass this capability does not use"}},
+        // An optional airspeed the asked glide time needs.
+        {"How long does it take to glide down 3000 ft at 65 kt with a best glide ratio of 10?",
+         "aero_glide_range",
+         "time",
+         {"'best glide ratio' read as 'maximum lift-to-drag ratio'", "65 kt read as V, which the asked time needs"}},
         // An altitude stated beside the ambient pressure it stands for.
         {"CF at 15 km altitude (ambient 12 kPa) for a nozzle of area ratio 30, gamma 1.22, 9 MPa chamber",
          "aero_thrust_coefficient",

@@ -312,7 +312,8 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
                       {},
                       std::nullopt,
                       {},
-                      std::nullopt};
+                      std::nullopt,
+                      {}};
     state.reading.capability = procedure.key;
     return state;
 }
