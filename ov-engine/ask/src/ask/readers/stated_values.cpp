@@ -424,11 +424,11 @@ namespace {
 bool names_result(const ReaderState& state, size_t position, const std::optional<UnitRun>& unit) {
     const size_t next = position + 1 + (unit ? unit->count : 0);
     if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(plain_word(state.tokens[next]));
     return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+        if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
         const std::vector<std::string> pieces = symbol_pieces(output.symbol);
         if (std::find(pieces.begin(), pieces.end(), state.tokens[position].text) == pieces.end()) return false;
-        return !unit || state.words.of(output).words.contains(word);
+        return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
     });
 }
 
