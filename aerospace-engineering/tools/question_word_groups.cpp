@@ -83,7 +83,11 @@ const std::vector<GroupShape>& group_shapes() {
           {"named_by", Field::Words, false}}},
         {"station_words", {{"station", Field::Number}, {"words", Field::Words}}},
         {"extremum_words", {}},
-        {"values_left_aside", {{"unit", Field::Text}, {"as", Field::Text}}},
+        {"values_left_aside",
+         {{"unit", Field::Text},
+          {"as", Field::Text},
+          {"named_by", Field::Words, false},
+          {"when_given", Field::Word, false}}},
         {"spent_values", {{"words", Field::Words}, {"from", Field::Word}, {"to", Field::Word}}},
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
     };

@@ -219,6 +219,26 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_neutral_point",
          "SM",
          {"'Sh/S' read as 'st/s'", "'x_cg/c' read as 'h_cg'"}},
+        {"where is the neutral point? wing ac at 0.25 chord, wing slope 5.7 /rad, tail slope 4.5 /rad, tail area "
+         "ratio 0.18, tail arm 3.5 chords, downwash gradient 0.4, cg 0.3",
+         "aero_neutral_point",
+         "h_n",
+         {"'tail area ratio' read as 'st/s'"}},
+        {"airplane lift curve slope with tail: wing 5.2/rad, tail 4.4/rad, tail/wing area 0.15, downwash gradient "
+         "0.3, lt/c 3.2, wing ac at 0.26 and cg at 0.27 of MAC",
+         "aero_neutral_point",
+         "CL_alpha",
+         {"'tail/wing area' read as 'st/s'"}},
+        // Sea level and thrust reversers in the short words pilots write.
+        {"rate of climb at the maximum climb angle, jet W 100 kN, S 40 m2, SL, T 30 kN, CD0 0.02, AR 7, e 0.8",
+         "aero_max_climb_angle_jet",
+         "RC",
+         {"'SL' read as 'sea level'", "'sea level' read as h = 0 m"}},
+        {"landing ground roll: 140,000 lbf, S 1,300 ft², field elevation 5,000 ft, touchdown 130 kt, mu 0.35, CL "
+         "0.1, CD 0.1, reversers 20,000 lbf",
+         "aero_landing_ground_roll",
+         "s",
+         {"'reversers' read as 'reverse thrust'"}},
         // A vehicle's mass where the capability takes no mass or weight changes nothing it gives.
         {"A 1200 kg spacecraft is parked in a 300 km circular orbit. How much delta-v does it need to escape the "
          "Earth?",
@@ -230,6 +250,16 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_total_temperature",
          "T0",
          {"60 t left aside: a mass this capability does not use"}},
+        // An optional airspeed the asked glide time needs.
+        {"How long does it take to glide down 3000 ft at 65 kt with a best glide ratio of 10?",
+         "aero_glide_range",
+         "time",
+         {"'best glide ratio' read as 'maximum lift-to-drag ratio'", "65 kt read as V, which the asked time needs"}},
+        // An altitude stated beside the ambient pressure it stands for.
+        {"CF at 15 km altitude (ambient 12 kPa) for a nozzle of area ratio 30, gamma 1.22, 9 MPa chamber",
+         "aero_thrust_coefficient",
+         "CF",
+         {"15 km left aside: an altitude, which the stated ambient pressure stands for"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

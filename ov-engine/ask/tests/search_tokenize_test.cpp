@@ -164,8 +164,9 @@ TEST(SearchWords, ContentWords) {
 }
 
 TEST(SearchWords, StopWords) {
-    EXPECT_EQ(STOP_WORDS.size(), 114u);
-    EXPECT_TRUE(is_stop_word("pls"));  // a courtesy word, as "please"
+    EXPECT_EQ(STOP_WORDS.size(), 115u);
+    EXPECT_TRUE(is_stop_word("pls"));    // a courtesy word, as "please"
+    EXPECT_TRUE(is_stop_word("every"));  // a determiner, as "each"
     EXPECT_TRUE(is_stop_word("what's"));
     EXPECT_TRUE(is_stop_word("am"));
     EXPECT_TRUE(is_stop_word("answer"));

@@ -3,12 +3,37 @@
 #include <algorithm>
 #include <string>
 
+#include "ask/words/capability_words.h"
+#include "ask/words/reader_words.h"
+
 namespace ov {
 namespace {
 
-const ValueLeftAside* aside_rule(const ReaderState& state, const Dimension& dimension) {
+// Whether a rule with words holds for the value: a word of it stands beside the value, and the
+// capability has inputs whose meaning has the word `when_given`, each holding a stated value.
+bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
+    if (rule.named_by.empty() && rule.when_given.empty()) return true;
+    const std::vector<ContextWord> context =
+        value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
+    const bool named =
+        rule.named_by.empty() || std::any_of(context.begin(), context.end(), [&](const ContextWord& word) {
+            return std::find(rule.named_by.begin(), rule.named_by.end(), word.word) != rule.named_by.end();
+        });
+    if (!named || rule.when_given.empty()) return named;
+    bool any = false;
+    for (const InputSpec& input : state.procedure.inputs) {
+        if (!state.words.of(input).meaning_word_set.contains(rule.when_given)) continue;
+        if (!state.placed.contains(input.symbol)) return false;
+        any = true;
+    }
+    return any;
+}
+
+const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& number) {
     for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside)
-        if (const auto unit = parse_unit(rule.unit); unit && unit->dim == dimension) return &rule;
+        if (const auto unit = parse_unit(rule.unit);
+            unit && unit->dim == number.unit->unit.dim && holds_by_words(state, rule, number))
+            return &rule;
     return nullptr;
 }
 
@@ -37,13 +62,15 @@ size_t unread_values(ReaderState& state, const std::vector<StatedNumber>& number
     size_t unread = 0;
     for (const size_t v : free_rows) {
         const StatedNumber& number = numbers[v];
-        const ValueLeftAside* rule = number.unit ? aside_rule(state, number.unit->unit.dim) : nullptr;
+        const ValueLeftAside* rule = number.unit ? aside_rule(state, number) : nullptr;
         if (rule == nullptr || capability_uses(state, number)) {
             ++unread;
             continue;
         }
+        // A rule that holds by words says in its own words why the value is not needed.
+        const std::string why = rule->when_given.empty() ? rule->as + " this capability does not use" : rule->as;
         state.reading.notes.push_back(state.tokens[number.position].text + " " + number.unit->text +
-                                      " left aside: " + rule->as + " this capability does not use");
+                                      " left aside: " + why);
     }
     return unread;
 }

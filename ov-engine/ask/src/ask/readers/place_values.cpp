@@ -7,6 +7,7 @@
 #include "ask/readers/aside_values.h"
 #include "ask/readers/assign_values.h"
 #include "ask/readers/introduced_values.h"
+#include "ask/readers/own_label.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
@@ -151,8 +152,9 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (measures_other_noun(state, number, input_words)) return true;
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
-    if (const std::optional<std::string> ratio = ratio_label(state.tokens, p)) return !input_words.contains(*ratio);
-    if (state.tokens[p - 1].kind != TokenKind::Word) return false;
+    if (const std::optional<std::string> ratio = ratio_label(state.tokens, p))
+        return !input_words.contains(*ratio) && !unit_before_label_mark(state, number);
+    if (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p)) return false;
     std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     // "zib spent 3 kg": a verb of the model's that ends a phrase leaves the naming to the word before it.
     if (p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
@@ -160,6 +162,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
         word = normalize_word(plain_word(state.tokens[p - 2]));
     return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
+           !names_by_quantity_read_as(state, number, input, word) &&
            !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
            !names_no_quantity_of_unit(state, number, word);
 }
@@ -473,6 +476,54 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         state.placed.insert_or_assign(inputs[k]->symbol, std::move(value));
     }
     state.reading.unread += unread_values(state, numbers, assignment.free_rows);
+    for (const size_t v : assignment.free_rows) state.unread_numbers.push_back(numbers[v]);
+}
+
+void place_optional_the_result_needs(ReaderState& state) {
+    Reading& reading = state.reading;
+    const OutputSpec* target = nullptr;
+    for (const OutputSpec& output : state.procedure.outputs)
+        if (reading.target && output.symbol == *reading.target) target = &output;
+    if (target == nullptr || reading.unread == 0) return;
+    const std::vector<Token>& meaning = state.words.of(*target).meaning;
+    const auto holds = [&](const InputSpec& input) {
+        return std::any_of(reading.inputs.begin(), reading.inputs.end(),
+                           [&](const auto& read) { return read.first == input.symbol; });
+    };
+    const InputSpec* needed = nullptr;
+    for (const InputSpec& input : state.procedure.inputs) {
+        const bool named =
+            std::any_of(meaning.begin(), meaning.end(), [&](const Token& token) { return token.text == input.symbol; });
+        if (input.required || !named || holds(input) || !is_number_type(input.type)) continue;
+        if (needed != nullptr) return;
+        needed = &input;
+    }
+    if (needed == nullptr) return;
+    const WordSet& words = state.words.of(*needed).words;
+    std::vector<const StatedNumber*> fitting;
+    for (const StatedNumber& number : state.unread_numbers)
+        if (eligible(state, number, *needed) && !named_otherwise(state, number, *needed, words))
+            fitting.push_back(&number);
+    if (fitting.size() != 1 || !state.dimensioned(*needed)) return;
+    InputValue value = number_value(state, *fitting.front(), *needed);
+    note_value_read_as(state, *fitting.front(), *needed, value);
+    const StatedNumber& number = *fitting.front();
+    reading.notes.push_back(state.tokens[number.position].text + (number.unit ? " " + number.unit->text : "") +
+                            " read as " + needed->symbol + ", which the asked " + target->symbol + " needs");
+    // The inputs stay in declared order: the value goes before the first one declared after it.
+    const auto declared_at = [&](const std::string& symbol) {
+        return std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                            [&](const InputSpec& input) { return input.symbol == symbol; });
+    };
+    const auto after = declared_at(needed->symbol);
+    const auto at = std::find_if(reading.inputs.begin(), reading.inputs.end(),
+                                 [&](const auto& read) { return declared_at(read.first) > after; });
+    reading.inputs.emplace(at, needed->symbol, std::move(value));
+    std::erase_if(reading.doubts, [&](const Doubt& doubt) {
+        return doubt.kind == DoubtKind::OptionalMentioned && doubt.details.size() >= 2 &&
+               doubt.details[1] == needed->symbol;
+    });
+    --reading.unread;
 }
 
 void place_choices(ReaderState& state) {

@@ -28,6 +28,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     place_left_out_inputs(state);
     finish_inputs(state);
     check_wording(state);
+    place_optional_the_result_needs(state);
     check_clause_after_asked_unit(state);
     check_asked_station(state);
     check_implied_outputs(state);

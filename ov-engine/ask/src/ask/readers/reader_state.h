@@ -63,6 +63,7 @@ struct ReaderState {
     std::optional<int> item_count;             // how many items the question says its lists have
     std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
     std::optional<SpentValue> spent;           // a value spent between two ends of a change
+    std::vector<StatedNumber> unread_numbers;  // the numbers no input took
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -168,6 +169,10 @@ void place_implied_values(ReaderState& state);
 // "no zorp brake" of an optional input: the question says it is zero.
 void place_left_out_inputs(ReaderState& state);
 void finish_inputs(ReaderState& state);
+// "zorb time at 20 m/s" where the asked result is one the capability gives only with an optional
+// input its meaning names by symbol ("(only when V is given)"): the one value left unread that
+// only that input takes by its kind is that input's, the reading says so.
+void place_optional_the_result_needs(ReaderState& state);
 // An asked output that a phrase read as a value never gives ("direct" and the two-step
 // transfer time) leaves the reading in doubt.
 void check_implied_outputs(ReaderState& state);

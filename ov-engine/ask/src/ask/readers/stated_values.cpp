@@ -1,6 +1,7 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ask/readers/extremum_modifier.h"
 #include "ask/readers/qualified_symbol.h"
@@ -311,7 +312,8 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
                       {},
                       std::nullopt,
                       {},
-                      std::nullopt};
+                      std::nullopt,
+                      {}};
     state.reading.capability = procedure.key;
     return state;
 }
@@ -417,13 +419,34 @@ void scan_lists(ReaderState& state) {
 namespace {
 
 // "a 360 turn": a bare number before a word that is part of a result's symbol (t_360) names
-// that result; it is no value.
-bool names_result(const ReaderState& state, size_t position) {
-    if (position + 1 >= state.tokens.size() || state.tokens[position + 1].kind != TokenKind::Word) return false;
+// that result; it is no value. So does one written with a unit ("a 360 deg turn") when the word
+// after the unit is one of that result's meaning.
+bool names_result(const ReaderState& state, size_t position, const std::optional<UnitRun>& unit) {
+    const size_t next = position + 1 + (unit ? unit->count : 0);
+    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
     return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+        if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
         const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-        return std::find(pieces.begin(), pieces.end(), state.tokens[position].text) != pieces.end();
+        if (std::find(pieces.begin(), pieces.end(), state.tokens[position].text) == pieces.end()) return false;
+        return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
     });
+}
+
+// "the Zx-12 hovers", "a Q-7": a whole number joined by a hyphen, with no space either side, to a
+// word before it writes a name; it is no value. The word is no word of the model, or a capital
+// letter or two that a symbol may share (a type's letters); never an acronym the model spells out.
+bool names_by_hyphen(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position < 2 || tokens[position].space_before || tokens[position - 1].text != "-" ||
+        tokens[position - 1].space_before || tokens[position - 2].kind != TokenKind::Word ||
+        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const Token& word = tokens[position - 2];
+    const auto& acronyms = state.reader.vocabulary.acronyms;
+    if (std::any_of(acronyms.begin(), acronyms.end(), [&](const auto& acronym) { return acronym.first == word.lower; }))
+        return false;
+    const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
+    return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
 }
 
 // "a 4711 with 30 zibs", "a 4711 at 50 blorps": a whole number with no unit after "a" or "an",
@@ -468,7 +491,8 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         if (!unit) unit = unit_of_range_end(state, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
-        if (!unit && !percent && (names_result(state, p) || names_a_type(tokens, p))) continue;
+        if (!percent && names_result(state, p, unit)) continue;
+        if (!unit && !percent && (names_a_type(tokens, p) || names_by_hyphen(state, p))) continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});
         p += span;  // a number inside the unit ("1/h") is the unit's

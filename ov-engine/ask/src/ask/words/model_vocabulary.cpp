@@ -139,7 +139,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     for (const JsonValue& entry : items_of(terms, "values_left_aside"))
-        vocabulary.values_left_aside.push_back({text_of(entry, "unit"), text_of(entry, "as")});
+        vocabulary.values_left_aside.push_back(
+            {text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"), text_of(entry, "when_given")});
     for (const JsonValue& entry : items_of(terms, "spent_values"))
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))

@@ -103,6 +103,10 @@ struct OutputUnit {
 struct ValueLeftAside {
     std::string unit;
     std::string as;
+    // Only a value named by one of these words, where every input whose meaning has the word
+    // `when_given` holds a stated value (the one the value set aside stands for); empty: always.
+    std::vector<std::string> named_by{};
+    std::string when_given{};
 };
 
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of

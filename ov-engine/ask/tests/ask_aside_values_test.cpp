@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A model that sets aside a length named a perch where the outer pressure it stands for is
+// stated; one capability takes the outer pressure, one a length as well.
+constexpr const char* ASIDE_VALUES_PACK = R"pack({
+  "kinds": {
+    "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {
+    "values_left_aside": [{"unit": "m", "as": "a perch, which the stated outer pressure stands for",
+                           "named_by": ["perch"], "when_given": "outer"}]
+  },
+  "procedures": [
+    {"key": "test_push", "name": "Push factor", "method": "F = pc/pa", "primary": "F",
+     "topic": "pushing", "keywords": ["push"],
+     "inputs": [{"symbol": "pc", "kind": "pressure", "meaning": "chamber pressure"},
+                {"symbol": "pa", "kind": "pressure", "meaning": "outer pressure"}],
+     "outputs": [{"symbol": "F", "kind": "ratio", "meaning": "push factor", "expr": {"s": "pc"}}]},
+    {"key": "test_hoist", "name": "Hoist factor", "method": "F = pc/pa", "primary": "F",
+     "topic": "hoisting", "keywords": ["hoist"],
+     "inputs": [{"symbol": "pc", "kind": "pressure", "meaning": "chamber pressure"},
+                {"symbol": "pa", "kind": "pressure", "meaning": "outer pressure"},
+                {"symbol": "d", "kind": "length", "meaning": "rope length"}],
+     "outputs": [{"symbol": "F", "kind": "ratio", "meaning": "hoist factor", "expr": {"s": "pc"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "aside_values_fixture",
+  "version": "1"
+})pack";
+
+class AskAsideValues : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskAsideValues() : PackReading(ASIDE_VALUES_PACK) {}
+};
+
+// A rule with words sets a value aside only where a word of it names the value and every input
+// the value stands for is stated; the note says why in the rule's words.
+TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
+    const struct {
+        const char* capability;
+        const char* question;
+        uint64_t unread;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"test_push",
+         "push factor at a 10 km perch, outer pressure 26 kPa, chamber 5 MPa",
+         0,
+         {"10 km left aside: a perch, which the stated outer pressure stands for"}},
+        {"test_push", "push factor at a 10 km perch, chamber 5 MPa", 1, {}},
+        {"test_push", "push factor 10 km up, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
+        {"test_hoist", "hoist factor at a 10 km perch, outer pressure 26 kPa, chamber 5 MPa", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read(c.capability, c.question);
+        EXPECT_EQ(reading.unread, c.unread);
+        EXPECT_EQ(reading.notes, c.notes);
+    }
+}
+
+}  // namespace
+}  // namespace ov
