@@ -6,6 +6,7 @@
 #include "ask/readers/closing_fragment.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
@@ -98,6 +99,7 @@ public:
             reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
             named_by_capability_ = true;
         }
+        if (!reading.target && !asked.named) read_around_unnamed_head();
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_closing_words();
@@ -120,6 +122,16 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         state_.reading.doubts.push_back({kind, std::move(details)});
+    }
+
+    // "zorp location": a head noun naming no quantity of the model leaves the output to the
+    // words around it, and is then no word the capability need know.
+    void read_around_unnamed_head() {
+        const std::optional<AskedAroundHead> around =
+            output_around_unnamed_head(procedure_, words_, state_.question, state_.reader.quantity_words);
+        if (!around) return;
+        state_.reading.target = around->symbol;
+        head_set_aside_ = around->head;
     }
 
     // Words closing a question that has no intent word ask with it ("..., blip drag").
@@ -569,7 +581,7 @@ private:
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
-            if (is_generic_word(word) || implying(word)) continue;
+            if (is_generic_word(word) || implying(word) || word == head_set_aside_) continue;
             // A common word before the asked noun ("air density") does not change what is asked.
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
@@ -656,6 +668,7 @@ private:
     bool by_symbol_ = false;  // the question wrote the target's symbol after its words
     bool named_by_capability_ = false;
     bool told_by_predicate_ = false;         // the question asked for the capability itself ("Vp ...")
+    std::string head_set_aside_;             // an asked noun naming no quantity (read_around_unnamed_head)
     std::optional<WrittenFormula> formula_;  // a formula of an output's meaning the question writes
     WordSet asked_;
 };

@@ -1,0 +1,49 @@
+// The asked output read from the shape of the asking phrase, against the real model: a noun that
+// names no quantity beside the words that do, and plain English shorthand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask_question.h"
+#include "base/lib/json_value.h"
+#include "model/dispatch/model_entry.h"
+
+namespace aero {
+namespace {
+
+std::string text_of(const ov::JsonValue& object, std::string_view key) {
+    const ov::JsonValue* value = object.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+struct ShapeCase {
+    const char* question;
+    const char* capability;
+    const char* target;
+};
+
+void expect_solved_for(const ShapeCase& c) {
+    const ov::JsonValue answer = ov::ask_question(domain_model(), c.question);
+    SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+    EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(answer, "capability"), c.capability);
+    EXPECT_EQ(text_of(answer, "target"), c.target);
+}
+
+// "location", "part", "component" name no quantity of the model: the words before them and
+// after their "of" name the asked output. "PM" is the Prandtl-Meyer angle; "w/" reads "with".
+TEST(AskedShape, ANounNamingNoQuantityOrShorthandLeavesTheOutputToTheOtherWords) {
+    const ShapeCase cases[] = {
+        {"pressure thrust part of a rocket: mdot 80 kg/s, ve 2900 m/s, pe 50 kPa, pa 20 kPa, Ae 0.4 m^2",
+         "aero_rocket_thrust", "F_pressure"},
+        {"neutral point location: h_ac 0.25, a_w 5 /rad, a_t 4 /rad, St/S 0.18, lt/c 3.2, deps/dalpha 0.35, cg at "
+         "0.28",
+         "aero_neutral_point", "h_n"},
+        {"PM angle at Mach 2.6", "aero_prandtl_meyer", "nu_deg"},
+        {"critical mach w/ prandtl-glauert, incompressible Cp min = -0.5", "aero_critical_mach", "M_cr"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+}  // namespace
+}  // namespace aero
