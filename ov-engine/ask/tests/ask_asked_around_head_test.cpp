@@ -9,7 +9,7 @@ namespace ov {
 namespace {
 
 // A model of made-up words: a gate with a glint speed ahead of it taken normal to the gate and
-// one behind it, and a blip thrust with a zorp part; a plain gate with only the speed behind it;
+// one behind it, and a blip push with a zorp part; a plain gate with only the speed behind it;
 // and a vane whose output is a "wobble", a noun the gate's questions may write.
 constexpr const char* AROUND_HEAD_PACK = R"pack({
   "kinds": {
@@ -27,8 +27,8 @@ constexpr const char* AROUND_HEAD_PACK = R"pack({
                  {"symbol": "vn", "kind": "speed", "meaning": "upstream glint speed normal to the gate",
                   "expr": {"s": "k"}},
                  {"symbol": "v2", "kind": "speed", "meaning": "downstream glint speed", "expr": {"s": "k"}},
-                 {"symbol": "F", "kind": "force", "meaning": "blip thrust", "expr": {"s": "k"}},
-                 {"symbol": "Fz", "kind": "force", "meaning": "zorp blip thrust", "expr": {"s": "k"}}]},
+                 {"symbol": "F", "kind": "force", "meaning": "blip push", "expr": {"s": "k"}},
+                 {"symbol": "Fz", "kind": "force", "meaning": "zorp blip push", "expr": {"s": "k"}}]},
     {"key": "test_plain_gate", "name": "Plain glim gate", "method": "v2 = k", "primary": "v2",
      "topic": "gates", "keywords": ["plain gate"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
@@ -62,12 +62,12 @@ TEST_F(AskAskedAroundHead, ANounNamingNoQuantityLeavesTheOutputToTheWordsAroundI
     } cases[] = {
         {"test_gate", "Glim factor 2: what is the normal component of the upstream glint speed?", "vn"},
         {"test_gate", "normal component of upstream glint speed for a glim factor of 2?", "vn"},
-        {"test_gate", "zorp blip thrust part, glim factor 2", "Fz"},
-        {"test_gate", "Glim factor 2. Zorp blip thrust contribution?", "Fz"},
-        {"test_gate", "blip thrust part for a glim factor of 2", std::nullopt},
-        {"test_gate", "zorp blip thrust wobble for a glim factor of 2", std::nullopt},
+        {"test_gate", "zorp blip push part, glim factor 2", "Fz"},
+        {"test_gate", "Glim factor 2. Zorp blip push contribution?", "Fz"},
+        {"test_gate", "blip push part for a glim factor of 2", std::nullopt},
+        {"test_gate", "zorp blip push wobble for a glim factor of 2", std::nullopt},
         {"test_gate", "zorp power for a glim factor of 2", std::nullopt},
-        {"test_gate", "zorp part of the blip thrust for a glim factor of 2", "Fz"},
+        {"test_gate", "zorp part of the blip push for a glim factor of 2", "Fz"},
         {"test_plain_gate", "normal component of the upstream glint speed for a glim factor of 2?", std::nullopt},
     };
     for (const auto& c : cases) {
