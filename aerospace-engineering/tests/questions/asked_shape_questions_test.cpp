@@ -1,5 +1,5 @@
 // The asked output read from the shape of the asking phrase, against the real model: a noun that
-// names no quantity beside the words that do, and plain English shorthand.
+// names no quantity beside the words that do, plain English shorthand, and a unit after the words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +41,18 @@ TEST(AskedShape, ANounNamingNoQuantityOrShorthandLeavesTheOutputToTheOtherWords)
          "aero_neutral_point", "h_n"},
         {"PM angle at Mach 2.6", "aero_prandtl_meyer", "nu_deg"},
         {"critical mach w/ prandtl-glauert, incompressible Cp min = -0.5", "aero_critical_mach", "M_cr"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+// A unit written with a "/" right after the asked words is the unit asked for, not a word of the
+// quantity; "until" after "how many minutes" opens the clause of what the time is of.
+TEST(AskedShape, AUnitAfterTheAskedWordsOrBeforeUntilIsTheAskedUnit) {
+    const ShapeCase cases[] = {
+        {"stall speed m/s for W 12 kN, S 16 m^2, CLmax 1.5 at 1000 m", "aero_stall_speed", "V_stall"},
+        {"turn rate deg/s at n=3, V=200 km/h, level turn", "aero_level_turn_load_factor", "omega_deg"},
+        {"From 4,000 ft with L/D 14 at 60 KTAS in still air, how many minutes until the glider is on the ground?",
+         "aero_glide_range", "time"},
     };
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }

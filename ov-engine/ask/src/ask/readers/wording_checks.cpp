@@ -390,9 +390,10 @@ private:
         const size_t from =
             start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
         const auto [unit_from, unit_end] = state_.question.unit_alone;
+        const auto [after_from, after_end] = state_.question.unit_after_asked;
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
-            if (notation[k] || (k >= unit_from && k < unit_end)) continue;
+            if (notation[k] || (k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
             if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
                                                     (token.text == "/" && divides_quantities(k))))
                 return doubt(DoubtKind::UnmentionedOperation, {token.text});

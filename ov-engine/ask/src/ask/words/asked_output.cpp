@@ -10,6 +10,7 @@
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
@@ -409,7 +410,9 @@ bool ends_asked_unit(std::span<const Token> tokens, size_t at, size_t end) {
     if (at >= end || tokens[at].kind == TokenKind::Symbol) return true;
     if (tokens[at].kind != TokenKind::Word) return false;
     const std::string word = plain_word(tokens[at]);
-    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word));
+    static constexpr std::array<std::string_view, 4> CONJUNCTIONS = {"until", "till", "once", "unless"};
+    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word) ||
+                            std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), word) != CONJUNCTIONS.end());
 }
 
 // The unit after "how many" or "how much" when it alone, or it and a clause after it, is the
@@ -490,6 +493,9 @@ void read_asked_phrase(QuestionWords& question) {
     question.intent = intent_span(tokens);
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
     question.asked_range = asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty());
+    // A unit right after the asked words ("zorp rate deg/s") ends them.
+    question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
+    if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;
     question.asked_phrase =
         phrase_words(tokens, question.asked_range.first, question.asked_range.second, *question.vocabulary);
     // "how far will the cart roll": a range is asked; the words after "far" qualify it. A verb
@@ -839,7 +845,22 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || (k + run->count + 1 < end && tokens[k + run->count + 1].text == ")"))) return run;
     }
-    return unit_in_closing_sentence(tokens, end);
+    if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
+    return unit_after_asked(tokens);
+}
+
+std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens) {
+    const auto [start, end] = intent_span(tokens);
+    // Only a question writing a "/" after a word that follows a word is read for one.
+    bool slash = false;
+    for (size_t k = start + 2; k < end && !slash; ++k)
+        slash =
+            is_symbol(tokens[k], "/") && tokens[k - 1].kind == TokenKind::Word && tokens[k - 2].kind == TokenKind::Word;
+    if (!slash) return std::nullopt;
+    const std::pair<size_t, size_t> range = asked_quantity_range(tokens, {start, end}, true);
+    const auto [first, after] = unit_after_asked_words(tokens, range);
+    if (after == 0) return std::nullopt;
+    return read_unit_after_number(tokens.first(after), first - 1);
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
