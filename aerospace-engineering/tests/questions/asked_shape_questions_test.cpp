@@ -57,5 +57,15 @@ TEST(AskedShape, AUnitAfterTheAskedWordsOrBeforeUntilIsTheAskedUnit) {
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }
 
+// A verb after the asked noun ends the asked words; the word after "how many" is what is
+// counted ("how many times"), not an operation.
+TEST(AskedShape, AVerbAfterTheNounOrACountAfterHowManyAsks) {
+    const ShapeCase cases[] = {
+        {"M1 = 2.5: what wave angle occurs at the maximum deflection?", "aero_max_deflection_angle", "beta_deg"},
+        {"how many times a day does a satellite at 700 km circle the Earth?", "aero_circular_orbit", "revs_per_day"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
 }  // namespace
 }  // namespace aero

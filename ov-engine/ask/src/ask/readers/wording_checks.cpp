@@ -356,6 +356,11 @@ private:
         return last > k && normalize_word(tokens_[last].lower) == noun;
     }
 
+    // "how many times": the word after "how many" is what is counted, no operation.
+    bool counted_after_how(size_t k) const {
+        return k >= 2 && tokens_[k - 2].lower == "how" && tokens_[k - 1].lower == "many";
+    }
+
     void mention_check() {
         const IndexDoc* doc = document();
         if (doc == nullptr) return;
@@ -410,7 +415,7 @@ private:
                 const auto weight = state_.index.idf.find(word);
                 const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
                 if (asks_whole(word)) continue;
-                if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k))
+                if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k) && !counted_after_how(k))
                     return doubt(DoubtKind::UnmentionedOperation, {word});
                 if ((capitals || distinctive) && !known(word) && !asked_extremum(word)) return not_mentioned(word);
             }
