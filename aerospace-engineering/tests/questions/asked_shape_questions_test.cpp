@@ -67,5 +67,14 @@ TEST(AskedShape, AVerbAfterTheNounOrACountAfterHowManyAsks) {
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }
 
+// "how fast does a satellite go": what moves is no asked word; "how fast" asks for the speed.
+TEST(AskedShape, HowFastAsksForTheSpeedOfWhatMoves) {
+    const ShapeCase cases[] = {
+        {"How fast does a satellite go in a circular orbit at 600 km?", "aero_circular_orbit", "v"},
+        {"how fast is the satellite going in a circular orbit at 600 km altitude?", "aero_circular_orbit", "v"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
 }  // namespace
 }  // namespace aero

@@ -6,6 +6,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
@@ -502,11 +503,13 @@ void read_asked_phrase(QuestionWords& question) {
     // that chose the quantity ("how long does the blip zorp") is no word of it.
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
+    bool verb_popped = false;
     if (how != nullptr && !head.empty() &&
         std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
         head.pop_back();
     else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head))
-        head.pop_back();
+        verb_popped = (head.pop_back(), true);
+    question.how_subject = verb_popped || subject_after_how(tokens, question.intent.first, question.asked_range.first);
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
