@@ -390,13 +390,20 @@ std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityW
 
 // The ratio written in the asked range before its first phrase stop word ("T0/T", "A/A*"), in
 // lower case without spaces.
-std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
+std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range,
+                                       const ModelVocabulary& vocabulary) {
     const auto [from, end] = range;
     size_t stop = from;
+    // "zib to zab ratio": a "to" between two words the model joins by it is no stop.
+    const auto joins = [&](size_t at) {
+        return tokens[at].lower == "to" && at + 1 < end &&
+               vocabulary.joined_by_to.contains(plain_word(tokens[at - 1])) &&
+               vocabulary.joined_by_to.contains(plain_word(tokens[at + 1]));
+    };
     // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At").
     const auto stops = [&](size_t at) {
         return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
-               !(tokens[at - 1].text == "/" && !tokens[at].space_before);
+               !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
     };
     while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
     const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
@@ -514,7 +521,7 @@ void read_asked_phrase(QuestionWords& question) {
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
-    question.asked_ratio = asked_ratio(tokens, question.asked_range);
+    question.asked_ratio = asked_ratio(tokens, question.asked_range, *question.vocabulary);
     question.asked_joined_pairs = joined_pairs(
         tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
         *question.vocabulary);
