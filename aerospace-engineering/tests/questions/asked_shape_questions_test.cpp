@@ -76,5 +76,13 @@ TEST(AskedShape, HowFastAsksForTheSpeedOfWhatMoves) {
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }
 
+// A closing clause that only says the setting ("standard day") asks nothing; the opening words ask.
+TEST(AskedShape, AClosingClauseOfTheSettingAsksNothing) {
+    const ShapeCase cases[] = {
+        {"KTAS for 200 KCAS at FL200, standard day?", "aero_true_airspeed_from_calibrated", "TAS_kt"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
 }  // namespace
 }  // namespace aero

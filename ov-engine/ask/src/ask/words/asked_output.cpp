@@ -79,8 +79,24 @@ bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
 // ("how long is the period" asks for the period), or, without an intent word, the closing
 // clause of a question that ends in "?" ("M1 = 3: second zeta?"). Empty when nothing is
 // asked; `phrase_asked` tells whether words follow the intent.
+// Whether the words of [from, end) all say the setting, as words of the model's phrases that
+// imply a value ("at the zorp line") or of its scenes do: "..., zorp line?" asks nothing.
+bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
+    if (vocabulary == nullptr) return false;
+    const auto setting = [&](const Token& token) {
+        if (token.kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(plain_word(token));
+        if (vocabulary->scene_words.contains(word)) return true;
+        return std::any_of(
+            vocabulary->implied_inputs.begin(), vocabulary->implied_inputs.end(), [&](const ImpliedInput& implied) {
+                return std::find(implied.phrase.begin(), implied.phrase.end(), word) != implied.phrase.end();
+            });
+    };
+    return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
+}
+
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
-                                               bool phrase_asked) {
+                                               bool phrase_asked, const ModelVocabulary* vocabulary = nullptr) {
     if (tokens.empty()) return {0, 0};
     const auto [start, end] = intent;
     if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
@@ -109,7 +125,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
     // result; one that opens with a negation ("..., no wind?") leaves a condition out.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]))
+        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) &&
+        !states_setting(tokens, k, stop, vocabulary))
         return {k, stop};
     // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
@@ -500,7 +517,8 @@ void read_asked_phrase(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     question.intent = intent_span(tokens);
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
-    question.asked_range = asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty());
+    question.asked_range =
+        asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty(), question.vocabulary);
     // A unit right after the asked words ("zorp rate deg/s") ends them.
     question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
     if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;
