@@ -32,6 +32,7 @@
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/shorthand.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -376,7 +377,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     // the model's own words, and the readers its numbers as people type them.
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
     std::vector<std::string> split_notes;
-    const std::vector<Token> split = split_joined_names(tokens, reader->joined_names, split_notes);
+    const std::vector<Token> split = split_joined_names(spell_out_shorthand(tokens), reader->joined_names, split_notes);
     const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
     const std::vector<Token>& worded = worded_question.tokens;
     const auto [worded_start, worded_end] = trim_lead_in(worded);

@@ -6,7 +6,9 @@
 #include "ask/readers/closing_fragment.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
 #include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
@@ -98,6 +100,8 @@ public:
             reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
             named_by_capability_ = true;
         }
+        if (!reading.target) read_by_how_dimension();
+        if (!reading.target && !asked.named) read_around_unnamed_head();
         if (!reading.target) doubt(DoubtKind::NoResultNamed);
         target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
         if (target_output_ != nullptr) check_closing_words();
@@ -120,6 +124,24 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         state_.reading.doubts.push_back({kind, std::move(details)});
+    }
+
+    // "how fast does the cart go": the adverb's dimension names the output; the cart is no asked word.
+    void read_by_how_dimension() {
+        std::optional<std::string> output = output_of_how_dimension(procedure_, words_, state_.question);
+        if (!output) return;
+        state_.reading.target = std::move(output);
+        subject_aside_ = true;
+    }
+
+    // "zorp location": a head noun naming no quantity of the model leaves the output to the
+    // words around it, and is then no word the capability need know.
+    void read_around_unnamed_head() {
+        const std::optional<AskedAroundHead> around =
+            output_around_unnamed_head(procedure_, words_, state_.question, state_.reader.quantity_words);
+        if (!around) return;
+        state_.reading.target = around->symbol;
+        head_set_aside_ = around->head;
     }
 
     // Words closing a question that has no intent word ask with it ("..., blip drag").
@@ -393,9 +415,10 @@ private:
         const size_t from =
             start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
         const auto [unit_from, unit_end] = state_.question.unit_alone;
+        const auto [after_from, after_end] = state_.question.unit_after_asked;
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
-            if (notation[k] || (k >= unit_from && k < unit_end)) continue;
+            if (notation[k] || (k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
             if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
                                                     (token.text == "/" && divides_quantities(k))))
                 return doubt(DoubtKind::UnmentionedOperation, {token.text});
@@ -532,7 +555,7 @@ private:
             std::string normal = normalize_word(word);
             if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
         }
-        if (by_ratio) return;  // the written ratio named the target; its letters name no input
+        if (by_ratio || subject_aside_) return;  // a written ratio or a clause's subject names no input
         // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
         for (const InputSpec& input : procedure_.inputs)
             if (shared_words(words_.of(input).name_words, asked_head) > m)
@@ -578,13 +601,13 @@ private:
         // asked words, names it exactly: its symbols are no loose symbols, and the words before
         // it ("outer glim ratio") say it again.
         // So does an output the words after the linking verb named: the noun said only its kind.
-        if (state_.reading.target &&
-            (state_.question.asked_ratio || by_symbol_ || told_by_predicate_ || formula_names_target()))
+        if (state_.reading.target && (state_.question.asked_ratio || by_symbol_ || told_by_predicate_ ||
+                                      formula_names_target() || subject_aside_))
             return;
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
-            if (is_generic_word(word) || implying(word)) continue;
+            if (is_generic_word(word) || implying(word) || word == head_set_aside_) continue;
             // A common word before the asked noun ("air density") does not change what is asked.
             const bool modifier = k + 1 < asked_phrase_.head.size();
             if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
@@ -671,6 +694,8 @@ private:
     bool by_symbol_ = false;  // the question wrote the target's symbol after its words
     bool named_by_capability_ = false;
     bool told_by_predicate_ = false;         // the question asked for the capability itself ("Vp ...")
+    std::string head_set_aside_;             // an asked noun naming no quantity (read_around_unnamed_head)
+    bool subject_aside_ = false;             // the asked words were a clause's subject (read_by_how_dimension)
     std::optional<WrittenFormula> formula_;  // a formula of an output's meaning the question writes
     WordSet asked_;
 };

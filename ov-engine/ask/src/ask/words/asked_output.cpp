@@ -6,11 +6,13 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/closing_unit.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
@@ -78,8 +80,24 @@ bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
 // ("how long is the period" asks for the period), or, without an intent word, the closing
 // clause of a question that ends in "?" ("M1 = 3: second zeta?"). Empty when nothing is
 // asked; `phrase_asked` tells whether words follow the intent.
+// Whether the words of [from, end) all say the setting, as words of the model's phrases that
+// imply a value ("at the zorp line") or of its scenes do: "..., zorp line?" asks nothing.
+bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
+    if (vocabulary == nullptr) return false;
+    const auto setting = [&](const Token& token) {
+        if (token.kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(plain_word(token));
+        if (vocabulary->scene_words.contains(word)) return true;
+        return std::any_of(
+            vocabulary->implied_inputs.begin(), vocabulary->implied_inputs.end(), [&](const ImpliedInput& implied) {
+                return std::find(implied.phrase.begin(), implied.phrase.end(), word) != implied.phrase.end();
+            });
+    };
+    return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
+}
+
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
-                                               bool phrase_asked) {
+                                               bool phrase_asked, const ModelVocabulary* vocabulary = nullptr) {
     if (tokens.empty()) return {0, 0};
     const auto [start, end] = intent;
     if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
@@ -108,7 +126,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
     // result; one that opens with a negation ("..., no wind?") leaves a condition out.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]))
+        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) &&
+        !states_setting(tokens, k, stop, vocabulary))
         return {k, stop};
     // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
     // words, a phrase that does not label a number asks.
@@ -389,13 +408,20 @@ std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityW
 
 // The ratio written in the asked range before its first phrase stop word ("T0/T", "A/A*"), in
 // lower case without spaces.
-std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
+std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range,
+                                       const ModelVocabulary& vocabulary) {
     const auto [from, end] = range;
     size_t stop = from;
+    // "zib to zab ratio": a "to" between two words the model joins by it is no stop.
+    const auto joins = [&](size_t at) {
+        return tokens[at].lower == "to" && at + 1 < end &&
+               vocabulary.joined_by_to.contains(plain_word(tokens[at - 1])) &&
+               vocabulary.joined_by_to.contains(plain_word(tokens[at + 1]));
+    };
     // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At").
     const auto stops = [&](size_t at) {
         return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
-               !(tokens[at - 1].text == "/" && !tokens[at].space_before);
+               !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
     };
     while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
     const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
@@ -410,7 +436,9 @@ bool ends_asked_unit(std::span<const Token> tokens, size_t at, size_t end) {
     if (at >= end || tokens[at].kind == TokenKind::Symbol) return true;
     if (tokens[at].kind != TokenKind::Word) return false;
     const std::string word = plain_word(tokens[at]);
-    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word));
+    static constexpr std::array<std::string_view, 4> CONJUNCTIONS = {"until", "till", "once", "unless"};
+    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word) ||
+                            std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), word) != CONJUNCTIONS.end());
 }
 
 // The unit after "how many" or "how much" when it alone, or it and a clause after it, is the
@@ -490,18 +518,26 @@ void read_asked_phrase(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     question.intent = intent_span(tokens);
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
-    question.asked_range = asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty());
+    question.asked_range =
+        asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty(), question.vocabulary);
+    // A unit right after the asked words ("zorp rate deg/s") ends them.
+    question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
+    if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;
     question.asked_phrase =
         phrase_words(tokens, question.asked_range.first, question.asked_range.second, *question.vocabulary);
     // "how far will the cart roll": a range is asked; the words after "far" qualify it. A verb
     // that chose the quantity ("how long does the blip zorp") is no word of it.
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
+    bool verb_popped = false;
     if (how != nullptr && !head.empty() &&
         std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
         head.pop_back();
-    else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head))
+    else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head)) {
         head.pop_back();
+        verb_popped = true;
+    }
+    question.how_subject = verb_popped || subject_after_how(tokens, question.intent.first, question.asked_range.first);
     // "how much zib does the blip lose": the noun after "much" measures what the verb names, the
     // quantity alone is asked.
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() &&
@@ -511,7 +547,7 @@ void read_asked_phrase(QuestionWords& question) {
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
-    question.asked_ratio = asked_ratio(tokens, question.asked_range);
+    question.asked_ratio = asked_ratio(tokens, question.asked_range, *question.vocabulary);
     question.asked_joined_pairs = joined_pairs(
         tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
         *question.vocabulary);
@@ -858,7 +894,22 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
         if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;
     }
     if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
+    if (std::optional<UnitRun> after = unit_after_asked(tokens)) return after;
     return unit_in_closing_clause(tokens);
+}
+
+std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens) {
+    const auto [start, end] = intent_span(tokens);
+    // Only a question writing a "/" after a word that follows a word is read for one.
+    bool slash = false;
+    for (size_t k = start + 2; k < end && !slash; ++k)
+        slash =
+            is_symbol(tokens[k], "/") && tokens[k - 1].kind == TokenKind::Word && tokens[k - 2].kind == TokenKind::Word;
+    if (!slash) return std::nullopt;
+    const std::pair<size_t, size_t> range = asked_quantity_range(tokens, {start, end}, true);
+    const auto [first, after] = unit_after_asked_words(tokens, range);
+    if (after == 0) return std::nullopt;
+    return read_unit_after_number(tokens.first(after), first - 1);
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {

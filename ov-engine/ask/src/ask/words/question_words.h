@@ -39,6 +39,9 @@ struct QuestionWords {
     std::optional<UnitRun> unit_asked;  // asked_unit: the unit the result is asked in ("in kg")
     // [first, end) of a unit that alone is the asked phrase ("how many kg/s"); empty when none.
     std::pair<size_t, size_t> unit_alone{0, 0};
+    // [first, end) of a unit written right after the asked words ("zorp rate deg/s"); empty when none.
+    std::pair<size_t, size_t> unit_after_asked{0, 0};
+    bool how_subject = false;                  // the asked words are a clause's subject ("how fast does the cart go")
     std::vector<std::string> asked_predicate;  // asked_predicate_words after the asked phrase's start
 };
 

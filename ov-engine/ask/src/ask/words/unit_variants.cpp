@@ -85,6 +85,8 @@ std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabular
             texts = texts_after_in(tokens);
             run = asked_unit(tokens);
             asked = run ? &run->unit : nullptr;
+            // A unit asked without "in" ("zorp rate deg/s") is read as one after "in" is.
+            if (std::optional<UnitRun> after = unit_after_asked(tokens)) texts.push_back(lower_case(after->text));
             read = true;
         }
         if (asks_for_unit(*unit, texts)) return output.symbol;

@@ -1,0 +1,88 @@
+// The asked output read from the shape of the asking phrase, against the real model: a noun that
+// names no quantity beside the words that do, plain English shorthand, and a unit after the words.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask_question.h"
+#include "base/lib/json_value.h"
+#include "model/dispatch/model_entry.h"
+
+namespace aero {
+namespace {
+
+std::string text_of(const ov::JsonValue& object, std::string_view key) {
+    const ov::JsonValue* value = object.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+struct ShapeCase {
+    const char* question;
+    const char* capability;
+    const char* target;
+};
+
+void expect_solved_for(const ShapeCase& c) {
+    const ov::JsonValue answer = ov::ask_question(domain_model(), c.question);
+    SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+    EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(answer, "capability"), c.capability);
+    EXPECT_EQ(text_of(answer, "target"), c.target);
+}
+
+// "location", "part", "component" name no quantity of the model: the words before them and
+// after their "of" name the asked output. "PM" is the Prandtl-Meyer angle; "w/" reads "with".
+TEST(AskedShape, ANounNamingNoQuantityOrShorthandLeavesTheOutputToTheOtherWords) {
+    const ShapeCase cases[] = {
+        {"pressure thrust part of a rocket: mdot 80 kg/s, ve 2900 m/s, pe 50 kPa, pa 20 kPa, Ae 0.4 m^2",
+         "aero_rocket_thrust", "F_pressure"},
+        {"neutral point location: h_ac 0.25, a_w 5 /rad, a_t 4 /rad, St/S 0.18, lt/c 3.2, deps/dalpha 0.35, cg at "
+         "0.28",
+         "aero_neutral_point", "h_n"},
+        {"PM angle at Mach 2.6", "aero_prandtl_meyer", "nu_deg"},
+        {"critical mach w/ prandtl-glauert, incompressible Cp min = -0.5", "aero_critical_mach", "M_cr"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+// A unit written with a "/" right after the asked words is the unit asked for, not a word of the
+// quantity; "until" after "how many minutes" opens the clause of what the time is of.
+TEST(AskedShape, AUnitAfterTheAskedWordsOrBeforeUntilIsTheAskedUnit) {
+    const ShapeCase cases[] = {
+        {"stall speed m/s for W 12 kN, S 16 m^2, CLmax 1.5 at 1000 m", "aero_stall_speed", "V_stall"},
+        {"turn rate deg/s at n=3, V=200 km/h, level turn", "aero_level_turn_load_factor", "omega_deg"},
+        {"From 4,000 ft with L/D 14 at 60 KTAS in still air, how many minutes until the glider is on the ground?",
+         "aero_glide_range", "time"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+// A verb after the asked noun ends the asked words; the word after "how many" is what is
+// counted ("how many times"), not an operation.
+TEST(AskedShape, AVerbAfterTheNounOrACountAfterHowManyAsks) {
+    const ShapeCase cases[] = {
+        {"M1 = 2.5: what wave angle occurs at the maximum deflection?", "aero_max_deflection_angle", "beta_deg"},
+        {"how many times a day does a satellite at 700 km circle the Earth?", "aero_circular_orbit", "revs_per_day"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+// "how fast does a satellite go": what moves is no asked word; "how fast" asks for the speed.
+TEST(AskedShape, HowFastAsksForTheSpeedOfWhatMoves) {
+    const ShapeCase cases[] = {
+        {"How fast does a satellite go in a circular orbit at 600 km?", "aero_circular_orbit", "v"},
+        {"how fast is the satellite going in a circular orbit at 600 km altitude?", "aero_circular_orbit", "v"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+// A closing clause that only says the setting ("standard day") asks nothing; the opening words ask.
+TEST(AskedShape, AClosingClauseOfTheSettingAsksNothing) {
+    const ShapeCase cases[] = {
+        {"KTAS for 200 KCAS at FL200, standard day?", "aero_true_airspeed_from_calibrated", "TAS_kt"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
+}  // namespace
+}  // namespace aero

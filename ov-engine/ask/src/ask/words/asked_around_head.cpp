@@ -1,0 +1,109 @@
+#include "ask/words/asked_around_head.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/unit_variants.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+constexpr size_t SHORTEST_HEAD = 3;
+
+// The asked words before the head noun and the words after its "of", up to the next phrase
+// stop word or mark, normalised, generic words left out: "is the normal part of the upstream
+// glim speed for ..." gives normal before it and upstream, glim, speed after. Empty when the
+// phrase does not reach the noun.
+struct WordsAround {
+    std::vector<std::string> before;
+    std::vector<std::string> after_of;
+};
+
+bool opens_phrase(const Token& token) {
+    const std::string plain = plain_word(token);
+    return is_stop_word(plain) || is_phrase_stop_word(plain);
+}
+
+// The content words from `k`, up to a mark or a phrase stop word, pushed to `words`; true when
+// `head` is among them (the words after it are left), with `k` at the head.
+bool read_up_to(const QuestionWords& question, size_t& k, size_t end, const std::string& head,
+                std::vector<std::string>& words) {
+    for (; k < end; ++k) {
+        const Token& token = question.tokens[k];
+        if (token.kind != TokenKind::Word || is_phrase_stop_word(plain_word(token))) return false;
+        for (const std::string_view part : hyphen_parts(plain_word(token))) {
+            std::string word = normalize_word(part);
+            if (word == head) return true;
+            if (!word.empty() && !is_generic_word(word)) words.push_back(std::move(word));
+        }
+    }
+    return false;
+}
+
+WordsAround words_around(const QuestionWords& question, const std::string& head) {
+    const size_t end = std::min(question.asked_range.second, question.tokens.size());
+    size_t k = question.asked_range.first;
+    while (k < end && question.tokens[k].kind == TokenKind::Word && opens_phrase(question.tokens[k])) ++k;
+    WordsAround around;
+    if (!read_up_to(question, k, end, head, around.before)) return {};
+    if (k + 1 < end && question.tokens[k + 1].lower == "of") {
+        k += 2;
+        while (k < end && question.tokens[k].kind == TokenKind::Word && is_stop_word(plain_word(question.tokens[k])))
+            ++k;
+        read_up_to(question, k, end, head, around.after_of);
+    }
+    return around;
+}
+
+}  // namespace
+
+std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& procedure,
+                                                          const CapabilityWords& capability,
+                                                          const QuestionWords& question,
+                                                          const WordSet& quantity_words) {
+    const std::vector<std::string>& asked = question.asked_words;
+    if (asked.size() < 2 || question.asked_ratio || question.unit_alone.second > 0) return std::nullopt;
+    const std::string& head = asked.back();
+    if (character_count(head) < SHORTEST_HEAD || holds_any(quantity_words, question.asked_head_forms))
+        return std::nullopt;
+    const WordsAround around = words_around(question, head);
+    if (around.before.empty() && around.after_of.empty()) return std::nullopt;
+    const ModelVocabulary& vocabulary = *question.vocabulary;
+    const OutputSpec* best = nullptr;
+    size_t best_count = 0;
+    bool tied = false;
+    for (const OutputSpec& output : procedure.outputs) {
+        // An output repeated in other units counts once; the asked unit picks the repeat below.
+        if (quantity_symbol(vocabulary, procedure, output.symbol) != output.symbol) continue;
+        const QuantityWords& words = capability.of(output);
+        const auto holds = [&](const std::string& word) {
+            return holds_any(words.words_and_symbol, forms_in_full(vocabulary, word));
+        };
+        if (!std::all_of(around.before.begin(), around.before.end(), holds)) continue;
+        // A single word before the noun may be the modifier of another quantity's noun ("kinetic
+        // power" of a kinetic energy): the output's own noun is then said too, or the words after
+        // "of" name it.
+        const auto says_noun = [&](const std::vector<std::string>& said) {
+            return std::find(said.begin(), said.end(), words.last_head) != said.end();
+        };
+        const bool named_after_of =
+            !around.after_of.empty() && std::all_of(around.after_of.begin(), around.after_of.end(), holds);
+        if (around.before.size() < 2 && !says_noun(around.before) && !says_noun(around.after_of) && !named_after_of)
+            continue;
+        const size_t count =
+            around.before.size() + std::count_if(around.after_of.begin(), around.after_of.end(), holds);
+        if (count == 0 || count < best_count) continue;
+        tied = count == best_count;
+        if (count > best_count) {
+            best = &output;
+            best_count = count;
+        }
+    }
+    if (best == nullptr || tied) return std::nullopt;
+    return AskedAroundHead{in_asked_unit(vocabulary, procedure, best->symbol, question.tokens), head};
+}
+
+}  // namespace ov

@@ -1,0 +1,49 @@
+#include "ask/words/asked_by_dimension.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "ask/words/asked_output.h"
+#include "ask/words/unit_variants.h"
+#include "engine/units/unit.h"
+
+namespace ov {
+namespace {
+
+constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
+                                                         "could", "will", "would", "should"};
+
+bool listed(std::string_view word) {
+    return std::find(AUXILIARIES.begin(), AUXILIARIES.end(), word) != AUXILIARIES.end();
+}
+
+}  // namespace
+
+bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
+    return from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
+           tokens[intent + 1].kind == TokenKind::Word && listed(tokens[intent + 2].lower);
+}
+
+std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                                   const QuestionWords& question) {
+    if (!question.how_subject) return std::nullopt;
+    const HowAsked* how = how_asked(*question.vocabulary, question.tokens, question.intent.first);
+    if (how == nullptr || !how->quantity.empty() || how->units.empty()) return std::nullopt;
+    std::vector<Dimension> dimensions;
+    for (const std::string& unit : how->units)
+        if (const auto parsed = parse_unit(unit)) dimensions.push_back(parsed->dim);
+    const OutputSpec* found = nullptr;
+    for (const OutputSpec& output : procedure.outputs) {
+        if (quantity_symbol(*question.vocabulary, procedure, output.symbol) != output.symbol) continue;
+        const std::optional<Dimension>& dimension = capability.of(output).dimension;
+        if (!dimension || std::find(dimensions.begin(), dimensions.end(), *dimension) == dimensions.end()) continue;
+        if (found != nullptr) return std::nullopt;
+        found = &output;
+    }
+    if (found == nullptr) return std::nullopt;
+    return in_asked_unit(*question.vocabulary, procedure, found->symbol, question.tokens);
+}
+
+}  // namespace ov

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A model of made-up words that joins "outer" and "inner" by "to", with two ratios of a gate.
+constexpr const char* RATIO_JOINED_PACK = R"pack({
+  "kinds": {"ratio": {"dim": [], "unit": "1"}},
+  "relations": [],
+  "terms": {"joined_by_to": ["outer", "inner"]},
+  "procedures": [
+    {"key": "test_gate", "name": "Glim gate", "method": "q = k", "primary": "q",
+     "topic": "gates", "keywords": ["glim gate"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
+     "outputs": [{"symbol": "q", "kind": "ratio", "meaning": "gate flux", "expr": {"s": "k"}},
+                 {"symbol": "p_p0", "kind": "ratio", "meaning": "zib ratio p/p0", "expr": {"s": "k"}},
+                 {"symbol": "T_T0", "kind": "ratio", "meaning": "zab ratio T/T0", "expr": {"s": "k"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "ratio_joined_fixture",
+  "version": "1"
+})pack";
+
+class AskAskedRatioJoined : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskAskedRatioJoined() : PackReading(RATIO_JOINED_PACK) {}
+};
+
+// A ratio written after words the model joins by "to" ("outer to inner zib ratio p/p0") is the
+// asked ratio: that "to" does not end the asked words before it.
+TEST_F(AskAskedRatioJoined, ARatioAfterWordsJoinedByToIsAsked) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"for a glim factor of 2, what outer to inner zib ratio p/p0 do you get?", "p_p0"},
+        {"outer to inner zab ratio T/T0 at a glim factor of 2", "T_T0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read("test_gate", c.question);
+        EXPECT_EQ(reading.target, c.target);
+        EXPECT_EQ(testing::joined_doubts(reading), "");
+    }
+}
+
+}  // namespace
+}  // namespace ov

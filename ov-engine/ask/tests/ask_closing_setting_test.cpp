@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A model of made-up words whose phrase "flat track" implies a track height of 0 m and whose
+// scenes include a "yard".
+constexpr const char* CLOSING_SETTING_PACK = R"pack({
+  "kinds": {
+    "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {
+    "implied_inputs": [{"phrase": "flat track", "meaning": "height", "unit": "m", "value": "0 m"}],
+    "scene_words": ["yard"]
+  },
+  "procedures": [
+    {"key": "test_cart", "name": "Cart roll", "method": "v = k", "primary": "d",
+     "topic": "carts", "keywords": ["cart roll"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"},
+                {"symbol": "h", "kind": "length", "meaning": "track height"}],
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "roll length", "expr": {"s": "h"}},
+                 {"symbol": "v", "kind": "speed", "meaning": "zib speed", "expr": {"s": "k"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "closing_setting_fixture",
+  "version": "1"
+})pack";
+
+class AskClosingSetting : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskClosingSetting() : PackReading(CLOSING_SETTING_PACK) {}
+};
+
+// A closing clause of words that only say the setting ("..., flat track?") asks nothing: the
+// opening words ask. A closing clause naming a quantity still asks.
+TEST_F(AskClosingSetting, AClosingClauseThatSaysTheSettingAsksNothing) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"zib speed for a glim factor of 2, flat track?", "v"},
+        {"zib speed for a glim factor of 2, yard?", "v"},
+        {"glim factor of 2, flat track, roll length?", "d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_cart", c.question).target, c.target);
+    }
+}
+
+}  // namespace
+}  // namespace ov

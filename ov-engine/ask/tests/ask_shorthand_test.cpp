@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/words/shorthand.h"
+
+namespace ov {
+namespace {
+
+std::string written(const std::vector<Token>& tokens) {
+    std::string text;
+    for (const Token& token : tokens) text += (token.space_before && !text.empty() ? " " : "") + token.text;
+    return text;
+}
+
+// "w/" before a spaced word or number reads "with" and "w/o" "without"; a slash with no space
+// after it, or an upper-case W, is a ratio or a unit.
+TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
+    const struct {
+        const char* question;
+        const char* read;
+    } cases[] = {
+        {"zorp speed w/ blip rule", "zorp speed with blip rule"},
+        {"zorp speed w/ 40 kN of blip", "zorp speed with 40 kN of blip"},
+        {"zorp speed w/o blip", "zorp speed without blip"},
+        {"zorp speed 3 w/s", "zorp speed 3 w/s"},
+        {"W/ 40 kN", "W/ 40 kN"},
+        {"ratio W/S 40", "ratio W/S 40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(written(spell_out_shorthand(tokenize(c.question))), c.read);
+    }
+}
+
+}  // namespace
+}  // namespace ov
