@@ -86,6 +86,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"values_left_aside", {{"unit", Field::Text}, {"as", Field::Text}}},
         {"spent_values", {{"words", Field::Words}, {"from", Field::Word}, {"to", Field::Word}}},
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
+        {"kind_qualifiers", {}},
     };
     return shapes;
 }

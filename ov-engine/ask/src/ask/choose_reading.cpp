@@ -108,6 +108,7 @@ bool doubts_what_is_asked(const Reading& reading) {
             case DoubtKind::UnsaidSibling:
             case DoubtKind::AskedNotCapabilityWord:
             case DoubtKind::AskedQualifierNotCapabilityWord:
+            case DoubtKind::AskedOtherKind:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::WordOfAnother:
             case DoubtKind::FitsAnotherResult:

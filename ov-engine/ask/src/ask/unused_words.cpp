@@ -87,6 +87,7 @@ bool reads_asked_quantity(const Reading& reading) {
             case DoubtKind::AskedIsInput:
             case DoubtKind::AskedNotCapabilityWord:
             case DoubtKind::AskedQualifierNotCapabilityWord:
+            case DoubtKind::AskedOtherKind:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::AskedOfOtherDimension:
             case DoubtKind::NotGivenByPhrase: return true;
