@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ask/ask_question.h"
 #include "ask_pack_reading.h"
@@ -75,6 +76,46 @@ TEST_F(AskKindQualifier, AnAskedOutputTheSolveLeavesOutNeedsItsInput) {
         ask_question(model, "What is the rim length of a zorp gauge at blip ratio 3 and gauge width 2 m?");
     EXPECT_EQ(testing::text_of(given, "outcome"), "SOLVED");
     EXPECT_EQ(testing::text_of(given, "target"), "L");
+}
+
+// A blip climber gives a maximum blip rate and the glim angle at that rate; a blip counter gives
+// a plain blip count. "maximum" asks for an extreme.
+constexpr const char* EXTREME_PACK = R"pack({
+  "kinds": {"ratio": {"dim": [], "unit": "1"}, "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
+  "relations": [],
+  "terms": {"extremum_words": ["maximum"]},
+  "procedures": [
+    {"key": "test_climber", "name": "Blip climber", "method": "q = r", "primary": "q", "topic": "climbers",
+     "keywords": ["blip climber"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "zorp ratio"}],
+     "outputs": [{"symbol": "q", "kind": "velocity", "meaning": "maximum blip rate", "expr": {"s": "r"}},
+                 {"symbol": "g", "kind": "ratio", "meaning": "glim angle at that rate", "expr": {"s": "r"}}]},
+    {"key": "test_counter", "name": "Blip counter", "method": "n = r", "primary": "n", "topic": "counters",
+     "keywords": ["blip counter"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "zorp ratio"}],
+     "outputs": [{"symbol": "n", "kind": "ratio", "meaning": "blip count", "expr": {"s": "r"}}]}
+  ],
+  "forms": [], "labels": {}, "model": "extreme_fixture", "version": "1"})pack";
+
+class AskExtremeOfTarget : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskExtremeOfTarget() : PackReading(EXTREME_PACK) {}
+
+    bool extreme_doubted(std::string_view key, std::string_view question) const {
+        const Reading reading = read(key, question);
+        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                           [](const Doubt& doubt) { return doubt.kind == DoubtKind::ExtremeOfAnother; });
+    }
+};
+
+// An extreme said right before the target's noun asks for the extreme of the target: a target
+// that holds at another extreme of its capability is not it. A capability that tells no extremes
+// apart gives its result whatever extreme the question says of it.
+TEST_F(AskExtremeOfTarget, AnExtremeOfTheTargetIsNotItsValueAtAnotherExtreme) {
+    EXPECT_TRUE(extreme_doubted("test_climber", "What is the maximum glim angle for zorp ratio 3?"));
+    EXPECT_FALSE(extreme_doubted("test_climber", "What is the glim angle for zorp ratio 3?"));
+    EXPECT_FALSE(extreme_doubted("test_climber", "What is the maximum blip rate for zorp ratio 3?"));
+    EXPECT_FALSE(extreme_doubted("test_counter", "What is the maximum blip count for zorp ratio 3?"));
 }
 
 }  // namespace

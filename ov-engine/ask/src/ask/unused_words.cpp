@@ -88,6 +88,7 @@ bool reads_asked_quantity(const Reading& reading) {
             case DoubtKind::AskedNotCapabilityWord:
             case DoubtKind::AskedQualifierNotCapabilityWord:
             case DoubtKind::AskedOtherKind:
+            case DoubtKind::ExtremeOfAnother:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::AskedOfOtherDimension:
             case DoubtKind::NotGivenByPhrase: return true;

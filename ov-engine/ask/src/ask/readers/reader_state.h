@@ -209,6 +209,10 @@ void check_asked_station(ReaderState& state);
 // capability holds, and never says the target's own kind ("plain") before the values: another
 // kind is asked.
 void check_asked_noun_qualifier(ReaderState& state);
+// "maximum glim angle" of a capability that gives a maximum blip and the glim angle at it: an
+// extreme said right before the target's noun asks for an extreme of the target, which a target
+// named with no extreme, beside results that are extremes, is not.
+void check_extremum_noun(ReaderState& state);
 
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);
