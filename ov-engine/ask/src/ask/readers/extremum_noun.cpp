@@ -35,9 +35,10 @@ std::vector<std::string> written_words(const ModelVocabulary& vocabulary, std::s
     return words;
 }
 
-bool holds_extreme(const ModelVocabulary& vocabulary, const std::vector<std::string>& words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const std::string& word) { return is_extreme(vocabulary, word); });
+// Whether the quantity's name holds a word of an extreme (the model lists them in normal form).
+bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
+    return std::any_of(vocabulary.extremum_words.begin(), vocabulary.extremum_words.end(),
+                       [&](const std::string& word) { return quantity.words.contains(word); });
 }
 
 // The first content word after the word at `k`, in normal form; empty at a stop word or the end.
@@ -57,11 +58,10 @@ void check_extremum_noun(ReaderState& state) {
     if (target == nullptr) return;
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const QuantityWords& target_words = state.words.of(*target);
-    if (holds_extreme(vocabulary, written_words(vocabulary, target_words.meaning))) return;
+    if (names_extreme(vocabulary, target_words)) return;
     const bool tells_extremes =
-        std::any_of(state.words.outputs.begin(), state.words.outputs.end(), [&](const QuantityWords& output) {
-            return holds_extreme(vocabulary, written_words(vocabulary, output.meaning));
-        });
+        std::any_of(state.words.outputs.begin(), state.words.outputs.end(),
+                    [&](const QuantityWords& output) { return names_extreme(vocabulary, output); });
     if (!tells_extremes) return;
     const size_t from = std::min(state.question.asked_range.first, state.tokens.size());
     size_t end = from;
