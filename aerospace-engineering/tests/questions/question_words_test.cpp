@@ -252,14 +252,16 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
     EXPECT_EQ(text_at(shock, {"target"}), "M1");
     // Another kind of the asked noun than the one the capability gives ("equivalent" beside the
     // true airspeed, "exit" beside the throat speed, "total" beside the induced drag), an output the
-    // values stated do not give, and the maximum of a result given at another maximum.
+    // values stated do not give, the maximum of a result given at another maximum, and closing words
+    // that name another result.
     for (const char* refused :
          {"How long to glide down 2000 m at 25 m/s with L/D 20?", "Hohmann transfer time from 300 km to 35786 km",
           "equivalent airspeed for 200 KCAS at 20000 ft", "true altitude at pressure altitude 6000 ft and OAT 25 C",
           "exit velocity of a nozzle with p0 500 kPa, T0 300 K, throat 10 cm2", "Reynolds number at 200 m/s and 6000 m",
           "sink rate with L/D 10 from 3000 ft", "total drag: W 60 kN, S 35 m2, 90 m/s, 2000 m, AR 8, e 0.8",
           "maximum climb angle, propeller aircraft 11 kN, S 15 m2, sea level, 100 kW, eta 0.8, CD0 0.026, AR 7, "
-          "e 0.78"}) {
+          "e 0.78",
+          "turn at 250 kt, 45 deg bank, stall speed"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }

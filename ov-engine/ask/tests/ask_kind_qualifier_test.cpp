@@ -13,7 +13,7 @@ namespace {
 
 // A zorp gauge reads a blip ratio and gives a plain zorp speed, a glim angle and, only when a
 // width is stated, a rim length. "plain", "blip" and "crag" name kinds of a noun in this model; a
-// crag meter gives the crag zorp speed.
+// crag meter gives the crag zorp speed and a halt stopper the halt speed.
 constexpr const char* KIND_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
@@ -31,7 +31,11 @@ constexpr const char* KIND_PACK = R"pack({
     {"key": "test_crag", "name": "Crag meter", "method": "c = d", "primary": "c", "topic": "meters",
      "keywords": ["crag meter"],
      "inputs": [{"symbol": "d", "kind": "length", "meaning": "crag depth"}],
-     "outputs": [{"symbol": "c", "kind": "velocity", "meaning": "crag zorp speed", "expr": {"s": "d"}}]}
+     "outputs": [{"symbol": "c", "kind": "velocity", "meaning": "crag zorp speed", "expr": {"s": "d"}}]},
+    {"key": "test_stopper", "name": "Halt stopper", "method": "s = d", "primary": "s", "topic": "stoppers",
+     "keywords": ["halt stopper"],
+     "inputs": [{"symbol": "d", "kind": "length", "meaning": "crag depth"}],
+     "outputs": [{"symbol": "s", "kind": "velocity", "meaning": "halt speed", "expr": {"s": "d"}}]}
   ],
   "forms": [], "labels": {}, "model": "kind_qualifier_fixture", "version": "1"})pack";
 
@@ -65,6 +69,16 @@ TEST_F(AskKindQualifier, AnotherKindOfTheAskedNounIsNotTheTarget) {
         });
         EXPECT_EQ(another_kind, c.another_kind) << testing::joined_doubts(reading);
     }
+}
+
+// Words closing a question with no intent word ask with them: a word there that names another
+// result with the target's noun ("halt speed") asks for that result, not the target.
+TEST_F(AskKindQualifier, AClosingWordNamingAnotherResultWithTheNounAsksForIt) {
+    const Reading other = read("test_gauge", "zorp gauge at blip ratio 3, halt speed");
+    EXPECT_FALSE(other.complete()) << testing::joined_doubts(other);
+    const Reading own = read("test_gauge", "zorp gauge at blip ratio 3, zorp speed");
+    EXPECT_TRUE(own.complete()) << testing::joined_doubts(own);
+    EXPECT_EQ(own.target, std::optional<std::string>("u"));
 }
 
 // An output the solve gives only with an optional input is not answered by another output when
