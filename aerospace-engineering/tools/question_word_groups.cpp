@@ -90,6 +90,7 @@ const std::vector<GroupShape>& group_shapes() {
           {"when_given", Field::Word, false}}},
         {"spent_values", {{"words", Field::Words}, {"from", Field::Word}, {"to", Field::Word}}},
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
+        {"kind_qualifiers", {}},
     };
     return shapes;
 }

@@ -570,7 +570,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
     }
     // The relations reader's seven groups, then the question reader's words (their shapes are
     // checked when the pack is assembled; their units here, by the engine that reads them).
-    if (terms->members().size() != 28) lint.fail("terms", "must hold exactly the twenty-eight groups");
+    if (terms->members().size() != 29) lint.fail("terms", "must hold exactly the twenty-nine groups");
     for (const std::string_view name : {"implied_inputs", "values_read_as", "values_left_aside"}) {
         const JsonValue* group = lint.list(*terms, name, "terms " + std::string(name));
         if (group == nullptr) continue;

@@ -285,8 +285,18 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
     const ov::JsonValue shock = ask("A normal shock has a static pressure ratio of 4.5. What is the Mach number?");
     EXPECT_EQ(text_at(shock, {"capability"}), "aero_normal_shock_from_pressure_ratio");
     EXPECT_EQ(text_at(shock, {"target"}), "M1");
+    // Another kind of the asked noun than the one the capability gives ("equivalent" beside the
+    // true airspeed, "exit" beside the throat speed, "total" beside the induced drag), an output the
+    // values stated do not give, the maximum of a result given at another maximum, and closing words
+    // that name another result.
     for (const char* refused :
-         {"How long to glide down 2000 m at 25 m/s with L/D 20?", "Hohmann transfer time from 300 km to 35786 km"}) {
+         {"How long to glide down 2000 m at 25 m/s with L/D 20?", "Hohmann transfer time from 300 km to 35786 km",
+          "equivalent airspeed for 200 KCAS at 20000 ft", "true altitude at pressure altitude 6000 ft and OAT 25 C",
+          "exit velocity of a nozzle with p0 500 kPa, T0 300 K, throat 10 cm2", "Reynolds number at 200 m/s and 6000 m",
+          "sink rate with L/D 10 from 3000 ft", "total drag: W 60 kN, S 35 m2, 90 m/s, 2000 m, AR 8, e 0.8",
+          "maximum climb angle, propeller aircraft 11 kN, S 15 m2, sea level, 100 kW, eta 0.8, CD0 0.026, AR 7, "
+          "e 0.78",
+          "turn at 250 kt, 45 deg bank, stall speed"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
@@ -504,6 +514,10 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"how long does a 5000 mAh lithium pack run a 60 W drone", "(electrical power: 'mah')"},
         {"sonic boom overpressure under a jet at Mach 1.4 and 12 km", "(the sonic boom: 'boom')"},
         {"ascent rate of a hydrogen balloon of 2 m diameter lifting 3 kg", "(a craft lighter than air: 'balloon')"},
+        {"takeoff distance over a 50 ft obstacle: W 50 kN, S 25 m^2, sea level, T 15 kN, mu 0.02, CL 0.1, CD 0.03, "
+         "VLO 60 m/s",
+         "(the airborne distance over an obstacle: 'obstacle')"},
+        {"normal shock M1 = 2.5, entropy change", "(entropy, which this model does not compute: 'entropy')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);

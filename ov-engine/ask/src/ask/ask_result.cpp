@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/asked_not_given.h"
 #include "ask/documented/form_values.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
@@ -31,10 +32,11 @@ std::string incomplete_reasons(const Reading& reading) {
 }
 
 // The engine answers with the capability's main result first; a question that asks for another
-// of its outputs gets that output as the headline: its value, unit, symbol and meaning.
-void headline_asked_output(JsonValue& answer, const OutputSpec& target) {
+// of its outputs gets that output as the headline: its value, unit, symbol and meaning. False
+// when the solve did not give that output.
+bool headline_asked_output(JsonValue& answer, const OutputSpec& target) {
     const JsonValue* values = answer.find("values");
-    if (values == nullptr || !values->is_array()) return;
+    if (values == nullptr || !values->is_array()) return false;
     for (const JsonValue& entry : values->items()) {
         if (!entry.is_array()) continue;
         const std::vector<JsonValue>& fields = entry.items();
@@ -44,13 +46,24 @@ void headline_asked_output(JsonValue& answer, const OutputSpec& target) {
         set_member(answer, "solved_for", JsonValue::string(target.symbol));
         set_member(answer, "target", JsonValue::string(target.symbol));
         set_member(answer, "phrase", JsonValue::string(target.meaning));
-        return;
+        return true;
     }
+    return false;
 }
 
 const OutputSpec* asked_output(const ModelPack& model, const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+}
+
+JsonValue incomplete_answer(JsonValue answer, const CapabilityTitle& title, const Reading& reading) {
+    answer.add_member("outcome", JsonValue::string(std::string(outcome_text(Outcome::NeedsInput))));
+    answer.add_member("needs", string_array(reading.needs));
+    answer.add_member(
+        "message",
+        JsonValue::string("This looks like " + title.name + ", but the question could not be read completely (" +
+                          incomplete_reasons(reading) + "). Check the inputs and solve it from the form."));
+    return answer;
 }
 
 }  // namespace
@@ -98,22 +111,17 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
     if (!reading.notes.empty()) answer.add_member("notes", string_array(reading.notes));
     if (alternatives.is_array() && !alternatives.items().empty()) answer.add_member("alternatives", alternatives);
 
-    if (!reading.complete()) {
-        answer.add_member("outcome", JsonValue::string(std::string(outcome_text(Outcome::NeedsInput))));
-        answer.add_member("needs", string_array(reading.needs));
-        answer.add_member(
-            "message",
-            JsonValue::string("This looks like " + title.name + ", but the question could not be read completely (" +
-                              incomplete_reasons(reading) + "). Check the inputs and solve it from the form."));
-        return answer;
-    }
+    if (!reading.complete()) return incomplete_answer(std::move(answer), title, reading);
     const SolveResult result = solve(model, reading.capability, reading.inputs, request_target);
+    JsonValue solved = answer_json(result);
+    // An asked output the solve leaves out (it is given only with an optional input the question
+    // does not state) is not answered by another output.
+    const OutputSpec* asked = asked_output(model, reading);
+    if (asked != nullptr && result.outcome == Outcome::Solved && !headline_asked_output(solved, *asked))
+        return incomplete_answer(std::move(answer), title, reading_lacking_output(model, reading, *asked));
     answer.add_member("outcome", JsonValue::string(std::string(outcome_text(result.outcome))));
     answer.add_member("message",
                       JsonValue::string(result.outcome == Outcome::Solved ? title.name + "." : result.message));
-    JsonValue solved = answer_json(result);
-    if (const OutputSpec* asked = asked_output(model, reading); asked != nullptr && result.outcome == Outcome::Solved)
-        headline_asked_output(solved, *asked);
     answer.add_member("answer", std::move(solved));
     return answer;
 }

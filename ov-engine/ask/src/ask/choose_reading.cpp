@@ -109,6 +109,8 @@ bool doubts_what_is_asked(const Reading& reading) {
             case DoubtKind::UnsaidSibling:
             case DoubtKind::AskedNotCapabilityWord:
             case DoubtKind::AskedQualifierNotCapabilityWord:
+            case DoubtKind::AskedOtherKind:
+            case DoubtKind::ExtremeOfAnother:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::WordOfAnother:
             case DoubtKind::FitsAnotherResult:

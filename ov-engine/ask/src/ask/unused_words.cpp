@@ -87,6 +87,8 @@ bool reads_asked_quantity(const Reading& reading) {
             case DoubtKind::AskedIsInput:
             case DoubtKind::AskedNotCapabilityWord:
             case DoubtKind::AskedQualifierNotCapabilityWord:
+            case DoubtKind::AskedOtherKind:
+            case DoubtKind::ExtremeOfAnother:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::AskedOfOtherDimension:
             case DoubtKind::NotGivenByPhrase: return true;

@@ -70,6 +70,16 @@ bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
     });
 }
 
+// Whether a result of the model ends in the noun and holds the word before it ("zib drift").
+bool names_a_result_with(const ReaderModel& reader, const WordSet& word, const WordSet& noun) {
+    return std::any_of(reader.capabilities.begin(), reader.capabilities.end(), [&](const auto& entry) {
+        const std::vector<QuantityWords>& outputs = entry.second.outputs;
+        return std::any_of(outputs.begin(), outputs.end(), [&](const QuantityWords& output) {
+            return noun.contains(output.last_head) && holds_any(output.words, word);
+        });
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> closing_word_of_another_quantity(const ReaderState& state, const OutputSpec& target) {
@@ -90,10 +100,23 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
     const WordSet forms = forms_in_full(state.reader.vocabulary, noun);
     WordSet held = capability.of(target).words_and_symbol;
     held.insert(capability.name.begin(), capability.name.end());
-    if (holds_any(held, forms) || holds_any(state.implying_words, forms) || !names_a_result(state.reader, forms) ||
-        held_by(capability.inputs, forms) || parse_unit(noun))
-        return std::nullopt;
-    return noun;
+    const auto said = [&](const WordSet& word) {
+        return holds_any(held, word) || holds_any(state.implying_words, word) || held_by(capability.inputs, word);
+    };
+    if (parse_unit(noun)) return std::nullopt;
+    if (!said(forms) && names_a_result(state.reader, forms)) return noun;
+    // A word before the noun that names with it another result ("glim zib speed" beside a zib speed).
+    // The word is another capability's when no word of this one, its name's or a quantity's, holds
+    // it; a word naming a kind of a noun ("static") is judged with the target's own kind.
+    const auto of_capability = [&](const WordSet& word) {
+        return said(word) || holds_any(capability.described, word) || held_by(capability.outputs, word) ||
+               holds_any(state.reader.vocabulary.kind_qualifiers, word);
+    };
+    for (size_t k = 0; k + 1 < words->size(); ++k) {
+        const WordSet before = forms_in_full(state.reader.vocabulary, (*words)[k]);
+        if (!of_capability(before) && names_a_result_with(state.reader, before, forms)) return (*words)[k];
+    }
+    return std::nullopt;
 }
 
 }  // namespace ov

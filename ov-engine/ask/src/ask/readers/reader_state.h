@@ -209,6 +209,15 @@ void check_clause_after_asked_unit(ReaderState& state);
 // for the output at that station; of outputs alike but for their station ("upstream zorb speed",
 // "downstream zorb speed"), the one at that station is asked, and an output at another station is not.
 void check_asked_station(ReaderState& state);
+// "blip zorp speed" asked of a target named "plain zorp speed": the question qualifies the
+// target's noun with a word the model names kinds of a noun by ("blip"), which no word of the
+// capability holds, and never says the target's own kind ("plain") before the values: another
+// kind is asked.
+void check_asked_noun_qualifier(ReaderState& state);
+// "maximum glim angle" of a capability that gives a maximum blip and the glim angle at it: an
+// extreme said right before the target's noun asks for an extreme of the target, which a target
+// named with no extreme, beside results that are extremes, is not.
+void check_extremum_noun(ReaderState& state);
 
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);

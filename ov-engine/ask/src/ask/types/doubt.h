@@ -40,6 +40,9 @@ enum class DoubtKind {
     FitsAnotherResult,      // the asked word this result lacks, the name of the capability whose result has it
     NamesAnother,           // the word said, the name of the capability it names, the unsaid word of this one's name
     AskedAtOtherStation,    // the station word after the asked words, the asked output's meaning
+    AskedOtherKind,         // the word naming another kind of the asked noun, the asked output's meaning
+    ExtremeOfAnother,       // the extremum word: said of a target that holds at another extreme
+    AskedNotGiven,          // the asked output's meaning: the solve gives it only with inputs not stated
     // The relations reader's notes.
     UnreadWording,  // the phrase
     StateOfQuantity,

@@ -108,6 +108,7 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     vocabulary.joined_by_to = word_list(terms, "joined_by_to");
     vocabulary.phrase_ending_verbs = word_list(terms, "phrase_ending_verbs");
     vocabulary.extremum_words = word_list(terms, "extremum_words");
+    vocabulary.kind_qualifiers = word_list(terms, "kind_qualifiers");
     for (const JsonValue& entry : items_of(terms, "asked_by_how")) {
         HowAsked how{text_of(entry, "quantity"), texts_of(entry, "units"), texts_of(entry, "ending_verbs")};
         if (how.ending_verbs.empty())

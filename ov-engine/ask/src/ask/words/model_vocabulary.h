@@ -150,6 +150,9 @@ struct ModelVocabulary {
     // Words that ask for a quantity at an extreme ("maximum", "best"): said before a noun that no
     // quantity of the model joins them with, they tell nothing apart.
     std::unordered_set<std::string> extremum_words;
+    // Words that, before a quantity's noun, name another quantity than the same noun with another
+    // of them ("blip speed" beside "plain speed"): the kinds of one noun.
+    std::unordered_set<std::string> kind_qualifiers;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

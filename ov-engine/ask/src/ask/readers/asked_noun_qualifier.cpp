@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "ask/readers/reader_state.h"
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+std::string content_form(const std::string& word) {
+    std::string normal = normalize_word(word);
+    return normal.size() < 3 || is_generic_word(normal) || is_stop_word(normal) ? std::string() : normal;
+}
+
+// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
+struct QualifiedNoun {
+    std::vector<std::string> qualifiers;
+    std::string noun;
+};
+
+QualifiedNoun qualified_noun(const QuantityWords& words) {
+    QualifiedNoun named;
+    for (const std::string& word : words.head) {
+        std::string normal = content_form(word);
+        if (normal.empty()) continue;
+        if (!named.noun.empty()) named.qualifiers.push_back(named.noun);
+        named.noun = std::move(normal);
+    }
+    return named;
+}
+
+// Whether any word of the capability, its name's or a quantity's, is one of the forms.
+bool capability_holds(const CapabilityWords& words, const WordSet& forms) {
+    if (holds_any(words.described, forms)) return true;
+    const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.named_with_synonyms, forms); };
+    return std::any_of(words.inputs.begin(), words.inputs.end(), holds) ||
+           std::any_of(words.outputs.begin(), words.outputs.end(), holds);
+}
+
+// The words from the asked phrase to the first number after it ("pressure at the zib, 5 bar"),
+// in every form the model writes them: where the question says which of a noun's kinds it asks.
+WordSet asked_clause_forms(const ReaderState& state) {
+    WordSet asked;
+    for (size_t k = state.question.asked_range.first; k < state.tokens.size(); ++k) {
+        const Token& token = state.tokens[k];
+        if (token.kind == TokenKind::Number) break;
+        if (token.kind != TokenKind::Word) continue;
+        for (const std::string& form : forms_in_full(state.reader.vocabulary, normalize_word(plain_word(token))))
+            asked.insert(form);
+    }
+    return asked;
+}
+
+// A word before the asked noun that names a kind of it the capability never names.
+std::optional<std::string> other_kind(const ReaderState& state) {
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    for (size_t k = 0; k + 1 < head.size(); ++k) {
+        const std::string word = content_form(head[k]);
+        if (word.empty() || !vocabulary.kind_qualifiers.contains(word)) continue;
+        if (!capability_holds(state.words, forms_in_full(vocabulary, word))) return word;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void check_asked_noun_qualifier(ReaderState& state) {
+    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    if (target == nullptr || state.question.asked_ratio || head.size() < 2) return;
+    QualifiedNoun named = qualified_noun(state.words.of(*target));
+    const std::unordered_set<std::string>& kinds = state.reader.vocabulary.kind_qualifiers;
+    std::erase_if(named.qualifiers, [&](const std::string& word) { return !kinds.contains(word); });
+    if (named.qualifiers.empty()) return;
+    const std::string asked_noun = content_form(head.back());
+    if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
+    const WordSet asked = asked_clause_forms(state);
+    const bool qualifier_said = std::any_of(named.qualifiers.begin(), named.qualifiers.end(),
+                                            [&](const std::string& word) { return asked.contains(word); });
+    if (qualifier_said) return;
+    if (const std::optional<std::string> word = other_kind(state))
+        state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target->meaning}});
+}
+
+}  // namespace ov
