@@ -182,8 +182,7 @@ TEST(AskUnitSpellings, DensitiesAreasAnglesAndTimes) {
     expect_spellings(cases);
 }
 
-// Compound units written with spaces,
-// dots, hyphens, "per" and parentheses.
+// Compound units written with spaces, dots, hyphens, "per" and parentheses.
 TEST(AskUnitSpellings, CompoundUnits) {
     const SpellingCase cases[] = {
         {"0.6 lb/lbf/h", "lb/lbf/h", 5},

@@ -52,17 +52,17 @@ std::string denominator_grouped(const std::string& run) {
 
 namespace {
 
-// A word that is one unit: a spelled-out name, a power written as a last digit or sign
-// ("m2", "sec²" give "m^2", "s^2"), else as written when the engine reads it.
-std::optional<std::string> single_unit_spelling(std::string_view lower, std::string_view text) {
+// A word spelled otherwise than the engine writes its unit: a spelled-out name, or a power written
+// as a last digit or sign ("m2", "sec²" give "m^2", "s^2"); none for any other word.
+std::optional<std::string> respelled_unit(std::string_view lower, std::string_view text) {
     if (const std::optional<std::string_view> symbol = unit_symbol_for_name(lower)) return std::string(*symbol);
-    if (unit_of(text)) return std::string(text);
     for (const auto& [written, power] : {std::pair{"2", "^2"}, {"3", "^3"}, {"²", "^2"}, {"³", "^3"}}) {
         const std::string_view mark(written);
         if (text.size() <= mark.size() || !text.ends_with(mark)) continue;
         const std::string_view base = text.substr(0, text.size() - mark.size());
         if (!std::all_of(base.begin(), base.end(), [](char c) { return is_ascii_letter(c); })) continue;
         const std::optional<std::string_view> name = unit_symbol_for_name(lower.substr(0, base.size()));
+        if (!is_ascii_digit(mark.back()) && (!name || *name == base)) continue;  // "ft²" reads as written
         const std::string spelled = name ? std::string(*name) : std::string(base);
         if (unit_of(spelled)) return spelled + power;
     }
@@ -75,10 +75,11 @@ std::optional<std::string> hyphened_product(std::string_view lower, std::string_
     std::string product;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find('-', start), text.size());
-        const std::optional<std::string> part =
-            single_unit_spelling(lower.substr(start, end - start), text.substr(start, end - start));
-        if (!part) return std::nullopt;
-        product += (product.empty() ? "" : "*") + *part;
+        const std::string_view part = text.substr(start, end - start);
+        std::optional<std::string> unit = respelled_unit(lower.substr(start, end - start), part);
+        if (!unit && unit_of(part)) unit = std::string(part);
+        if (!unit) return std::nullopt;
+        product += (product.empty() ? "" : "*") + *unit;
         start = end + 1;
     }
     return product;
@@ -87,7 +88,7 @@ std::optional<std::string> hyphened_product(std::string_view lower, std::string_
 }  // namespace
 
 std::string unit_spelling(const Token& token) {
-    if (std::optional<std::string> single = single_unit_spelling(token.lower, token.text)) return *single;
+    if (std::optional<std::string> respelled = respelled_unit(token.lower, token.text)) return *respelled;
     if (std::optional<std::string> product = hyphened_product(token.lower, token.text)) return *product;
     return token.text;
 }
