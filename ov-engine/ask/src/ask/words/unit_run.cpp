@@ -10,13 +10,12 @@
 namespace ov {
 namespace {
 
-constexpr size_t MAX_UNIT_TOKENS = 9;
+constexpr size_t MAX_UNIT_TOKENS = 12;
 
 // A unit meant another way where the quantity asks for it: written spelling, meant spelling.
 constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {
     {"F", "degF"},
     {"C", "degC"},
-    {"lb", "lbf"},
 };
 
 bool is_unit_symbol(std::string_view text) {
@@ -51,16 +50,47 @@ std::string denominator_grouped(const std::string& run) {
 
 }  // namespace
 
-// A spelled-out name, a power written as a last digit ("m2", "ft3"), else as written.
-std::string unit_spelling(const Token& token) {
-    if (const std::optional<std::string_view> symbol = unit_symbol_for_name(token.lower)) return std::string(*symbol);
-    const std::string& text = token.text;
-    if (text.size() >= 2 && (text.back() == '2' || text.back() == '3') &&
-        std::all_of(text.begin(), text.end() - 1, [](char c) { return is_ascii_letter(c); })) {
-        std::string base = text.substr(0, text.size() - 1);
-        if (unit_of(base)) return base + "^" + text.back();
+namespace {
+
+// A word spelled otherwise than the engine writes its unit: a spelled-out name, or a power written
+// as a last digit or sign ("m2", "sec²" give "m^2", "s^2"); none for any other word.
+std::optional<std::string> respelled_unit(std::string_view lower, std::string_view text) {
+    if (const std::optional<std::string_view> symbol = unit_symbol_for_name(lower)) return std::string(*symbol);
+    for (const auto& [written, power] : {std::pair{"2", "^2"}, {"3", "^3"}, {"²", "^2"}, {"³", "^3"}}) {
+        const std::string_view mark(written);
+        if (text.size() <= mark.size() || !text.ends_with(mark)) continue;
+        const std::string_view base = text.substr(0, text.size() - mark.size());
+        if (!std::all_of(base.begin(), base.end(), [](char c) { return is_ascii_letter(c); })) continue;
+        const std::optional<std::string_view> name = unit_symbol_for_name(lower.substr(0, base.size()));
+        if (!is_ascii_digit(mark.back()) && (!name || *name == base)) continue;  // "ft²" reads as written
+        const std::string spelled = name ? std::string(*name) : std::string(base);
+        if (unit_of(spelled)) return spelled + power;
     }
-    return text;
+    return std::nullopt;
+}
+
+// "lbf-hr", "kg-K", "ft-lbf": units joined by hyphens are their product, as in print.
+std::optional<std::string> hyphened_product(std::string_view lower, std::string_view text) {
+    if (text.find('-') == std::string_view::npos || lower.size() != text.size()) return std::nullopt;
+    std::string product;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('-', start), text.size());
+        const std::string_view part = text.substr(start, end - start);
+        std::optional<std::string> unit = respelled_unit(lower.substr(start, end - start), part);
+        if (!unit && unit_of(part)) unit = std::string(part);
+        if (!unit) return std::nullopt;
+        product += (product.empty() ? "" : "*") + *unit;
+        start = end + 1;
+    }
+    return product;
+}
+
+}  // namespace
+
+std::string unit_spelling(const Token& token) {
+    if (std::optional<std::string> respelled = respelled_unit(token.lower, token.text)) return *respelled;
+    if (std::optional<std::string> product = hyphened_product(token.lower, token.text)) return *product;
+    return token.text;
 }
 
 namespace {
@@ -71,6 +101,11 @@ std::string power_word(const Token& token) {
     if (token.lower == "sq" || token.lower == "square") return "^2";
     if (token.lower == "cubic") return "^3";
     return {};
+}
+
+// An abbreviation's dot ("sq. ft", "in. Hg"): a "." touching the word before it.
+bool abbreviation_dot(std::span<const Token> tokens, size_t position) {
+    return position < tokens.size() && is_symbol(tokens[position], ".") && !tokens[position].space_before;
 }
 
 // Symbols and words after the number, touching one another, joined as written. Inside
@@ -98,7 +133,11 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
         const bool reciprocal = k == 1 && token.kind == TokenKind::Number && token.text == "1" &&
                                 index + 2 < tokens.size() && tokens[index + 2].text == "/" &&
                                 !tokens[index + 2].space_before;
-        const bool taken = token.kind == TokenKind::Word ||
+        // "lb/lbf.h", "J/kg.K": a dot touching two unit words on both sides is their product.
+        const bool dot_product = k >= 2 && abbreviation_dot(tokens, index + k) &&
+                                 tokens[index + k - 1].kind == TokenKind::Word && index + k + 1 < tokens.size() &&
+                                 tokens[index + k + 1].kind == TokenKind::Word && !tokens[index + k + 1].space_before;
+        const bool taken = dot_product || token.kind == TokenKind::Word ||
                            (token.kind == TokenKind::Number && (k >= 2 || reciprocal)) ||
                            (token.kind == TokenKind::Symbol && is_unit_symbol(token.text) &&
                             (k >= 2 || token.text == "%" || token.text == "°" || per));
@@ -106,7 +145,7 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
         if (per) run += "1";
         if (token.text == "(") ++depth;
         if (token.text == ")") --depth;
-        run += token.kind == TokenKind::Word ? unit_spelling(token) : token.text;
+        run += dot_product ? "*" : token.kind == TokenKind::Word ? unit_spelling(token) : token.text;
         if (ends_incomplete(run)) continue;
         const std::string grouped = denominator_grouped(run);
         if (std::optional<Unit> unit = unit_of(grouped)) best = UnitRun{grouped, k, std::move(*unit)};
@@ -114,25 +153,40 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
     return best;
 }
 
+// A unit named in two or three words from `position` ("nautical miles", "in. Hg", "° C"): its
+// symbol and the position after it, or none.
+std::optional<std::pair<std::string, size_t>> unit_phrase(std::span<const Token> tokens, size_t position) {
+    std::string_view words[3];
+    size_t after[3] = {};
+    size_t count = 0;
+    for (size_t at = position; count < 3 && at < tokens.size(); ++at) {
+        const Token& token = tokens[at];
+        if (token.kind != TokenKind::Word && !is_symbol(token, "°")) break;
+        words[count] = token.lower;
+        if (abbreviation_dot(tokens, at + 1)) ++at;
+        after[count++] = at + 1;
+    }
+    const std::optional<UnitPhraseMatch> match = unit_symbol_for_phrase(std::span(words, count));
+    if (!match) return std::nullopt;
+    return std::pair{std::string(match->symbol), after[match->words - 1]};
+}
+
 // One unit of a spelled-out run from `position`: "sq ft", "cubic meters", "nautical miles",
 // "degrees F", "hours"; its text and the position after it, or none.
 std::optional<std::pair<std::string, size_t>> spelled_unit(std::span<const Token> tokens, size_t position) {
     if (position >= tokens.size()) return std::nullopt;
     const std::string power = power_word(tokens[position]);
-    if (!power.empty()) ++position;
+    if (!power.empty()) position += abbreviation_dot(tokens, position + 1) ? 2 : 1;
+    if (power.empty())
+        if (std::optional<std::pair<std::string, size_t>> phrase = unit_phrase(tokens, position)) return phrase;
     if (position >= tokens.size() || tokens[position].kind != TokenKind::Word) return std::nullopt;
-    const Token& word = tokens[position];
-    if (word.lower == "nautical" && position + 1 < tokens.size() &&
-        (tokens[position + 1].lower == "miles" || tokens[position + 1].lower == "mile") && power.empty())
-        return std::pair{std::string("nmi"), position + 2};
-    std::string text = unit_spelling(word);
+    std::string text = unit_spelling(tokens[position]);
     if (!unit_of(text)) return std::nullopt;
     ++position;
-    if (text == "deg" && power.empty() && position < tokens.size()) {
-        const std::string& scale = tokens[position].lower;
-        if (scale == "f" || scale == "fahrenheit") return std::pair{std::string("degF"), position + 1};
-        if (scale == "c" || scale == "celsius") return std::pair{std::string("degC"), position + 1};
-    }
+    // "degrees F", "deg C", "degree Rankine": a degree followed by its scale.
+    if (text == "deg" && power.empty() && position < tokens.size())
+        if (const std::optional<std::string_view> scale = temperature_scale(tokens[position].lower))
+            return std::pair{std::string(*scale), position + 1};
     if (!power.empty()) text += power;
     return std::pair{std::move(text), position};
 }
@@ -156,6 +210,24 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
     return UnitRun{std::move(text), end - index - 1, std::move(*unit)};
 }
 
+// "lb/ft^2" for a pressure, "lb" read as pound-force wherever it stands in the unit; none when
+// the unit has no "lb".
+std::optional<UnitRun> pounds_as_force(const UnitRun& run) {
+    std::string text;
+    bool changed = false;
+    for (size_t at = 0; at < run.text.size();) {
+        const bool whole = run.text.compare(at, 2, "lb") == 0 && (at == 0 || !is_ascii_letter(run.text[at - 1])) &&
+                           (at + 2 == run.text.size() || !is_ascii_letter(run.text[at + 2]));
+        text += whole ? "lbf" : run.text.substr(at, 1);
+        at += whole ? 2 : 1;
+        changed = changed || whole;
+    }
+    if (!changed) return std::nullopt;
+    std::optional<Unit> unit = unit_of(text);
+    if (!unit) return std::nullopt;
+    return UnitRun{std::move(text), run.count, std::move(*unit)};
+}
+
 }  // namespace
 
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index) {
@@ -177,6 +249,7 @@ std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, siz
 
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted) {
     if (run.unit.dim == wanted) return run;
+    if (std::optional<UnitRun> forces = pounds_as_force(run); forces && forces->unit.dim == wanted) return forces;
     for (const auto& [written, meant] : MEANT_UNITS) {
         if (run.text != written) continue;
         if (std::optional<Unit> unit = unit_of(meant); unit && unit->dim == wanted)

@@ -23,13 +23,14 @@ struct UnitRun {
     std::string read_as{};
 };
 
-// The longest run of at most 9 tokens after the number token at `index` that reads as a unit:
+// The longest run of at most 12 tokens after the number token at `index` that reads as a unit:
 // unit symbols joined as written, or a unit spelled out the way people type it; a hyphen may
 // join the number to its unit ("a 60-tonne load").
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index);
 
 // The run as people mean it where the quantity asks for `wanted`: itself when its dimension is
-// `wanted`, "F" and "C" as degrees for a temperature, "lb" as pound-force for a weight.
+// `wanted`, "F" and "C" as degrees for a temperature, "lb" as pound-force for a weight or inside a unit ("lb/ft^2" for
+// a pressure).
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted);
 
 // One run per token: the unit written after it when it is a number, else none.

@@ -99,6 +99,10 @@ constexpr TableEntry BASE_UNITS[] = {
     {"inHg", {PRESSURE, 3386.389, false}},
     {"hPa", {PRESSURE, 100.0, false}},
     {"slug", {MASS_DIM, 14.593902937206364, false}},
+    {"psf", {PRESSURE, 47.880258980335840, false}},  // pound-force per square foot
+    {"Torr", {PRESSURE, 101325.0 / 760.0, false}},
+    {"kgf", {FORCE, 9.80665, false}},
+    {"lbmol", {AMOUNT_DIM, 453.59237, false}},
 };
 
 struct PrefixEntry {
@@ -130,6 +134,9 @@ constexpr SpecialEntry SPECIAL_UNITS[] = {
     {"°C", {TEMPERATURE_DIM, 1.0, CELSIUS_OFFSET}},
     {"degF", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, FAHRENHEIT_OFFSET}},
     {"°F", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, FAHRENHEIT_OFFSET}},
+    // Rankine is absolute, so it has no offset and may stand in a product ("ft*lbf/(slug*°R)").
+    {"degR", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0}},
+    {"°R", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0}},
 };
 
 // Linear search: the tables are small, and string_view comparison looks at the
