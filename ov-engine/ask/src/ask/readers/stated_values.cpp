@@ -1,6 +1,7 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "ask/readers/extremum_modifier.h"
@@ -449,20 +450,35 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
     return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
 }
 
-// "a 4711 with 30 zibs", "a 4711 at 50 blorps": a whole number with no unit after "a" or "an",
-// before a preposition or the end of a clause, names a thing by its type; it is no value. A
-// word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
+// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)": a whole number with no
+// unit after an article or a possessive, before a preposition, an opening bracket or the end of
+// a clause, names a thing by its type; it is no value. A word that joins it to another number
+// ("a 3 to 1", "a 2 by 4") leaves it a number.
 bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (position == 0 || position + 1 >= tokens.size()) return false;
+    static constexpr std::array<std::string_view, 8> DETERMINERS = {"a",    "an",  "my",  "our",
+                                                                    "your", "his", "her", "their"};
     const std::string& article = tokens[position - 1].lower;
     const Token& number = tokens[position];
-    if ((article != "a" && article != "an") || number.text.find_first_not_of("0123456789") != std::string::npos)
+    if (std::find(DETERMINERS.begin(), DETERMINERS.end(), article) == DETERMINERS.end() ||
+        number.text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const Token& next = tokens[position + 1];
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
                next.lower != "or" && next.lower != "x" && next.lower != "per";
-    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";";
+    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";" || next.text == "(";
+}
+
+// "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it
+// that is no unit and no word of the model writes a name or a likeness; it is no value.
+bool names_by_suffix(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position + 2 >= tokens.size() || tokens[position + 1].text != "-" || tokens[position + 1].space_before ||
+        tokens[position + 2].space_before || tokens[position + 2].kind != TokenKind::Word ||
+        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
 }
 
 // "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
@@ -492,7 +508,8 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!percent && names_result(state, p, unit)) continue;
-        if (!unit && !percent && (names_a_type(tokens, p) || names_by_hyphen(state, p))) continue;
+        if (!unit && !percent && (names_a_type(tokens, p) || names_by_hyphen(state, p) || names_by_suffix(state, p)))
+            continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});
         p += span;  // a number inside the unit ("1/h") is the unit's
