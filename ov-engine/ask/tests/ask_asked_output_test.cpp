@@ -53,7 +53,13 @@ constexpr const char* ASKED_OUTPUT_PACK = R"pack({
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
-     "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number", "expr": {"n": 1}}]}
+     "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number", "expr": {"n": 1}}]},
+    {"key": "test_duct", "name": "Zorp duct flow", "method": "w_wstar = N", "primary": "c0_c0star",
+     "topic": "ducts", "keywords": ["zorp duct"],
+     "inputs": [{"symbol": "N", "kind": "ratio", "meaning": "duct number"}],
+     "outputs": [{"symbol": "c0_c0star", "kind": "ratio", "meaning": "total choke ratio c0/c0*", "expr": {"s": "N"}},
+                 {"symbol": "w_wstar", "kind": "ratio", "meaning": "wobble ratio w/w*", "expr": {"s": "N"}},
+                 {"symbol": "c_cstar", "kind": "ratio", "meaning": "choke ratio c/c*", "expr": {"s": "N"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -104,6 +110,13 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         {"test_pour", "Glim factor 2. What is the gush ratio?", "g2_g1", std::nullopt},
         {"test_pour", "Glim factor 2. What is the outer gush ratio?", "g02_g01", std::nullopt},
         {"test_pour", "Glim factor 2. What is the gush ratio of each stage?", "g_stages", std::nullopt},
+        // A ratio closing a question with no asking word asks for the output it spells, after a
+        // value, after the words that name it or before a stop word.
+        {"test_duct", "zorp duct N 0.4 w/w*?", "w_wstar", std::nullopt},
+        {"test_duct", "zorp duct N=0.4 choke ratio c/c*", "c_cstar", std::nullopt},
+        {"test_duct", "zorp duct, N 0.4, total choke ratio c0/c0* please", "c0_c0star", std::nullopt},
+        // So does a starred ratio set apart by a comma after the asking words.
+        {"test_duct", "A zorp duct runs at N 0.4. Find the wobble ratio, w/w*.", "w_wstar", std::nullopt},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);
@@ -114,6 +127,12 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         else
             EXPECT_TRUE(reading.doubts.empty());
     }
+}
+
+// A closing ratio that an asking word before it does not set apart asks nothing by itself.
+TEST_F(AskAskedOutput, AClosingRatioAsksOnlyWhenSetApart) {
+    EXPECT_NE(read("test_duct", "What is the duct number of a zorp duct at w/w*?").target,
+              std::optional<std::string>("w_wstar"));
 }
 
 // The name of a quantity ends where a formula written after it begins, and leaves out its asides.

@@ -543,7 +543,7 @@ private:
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
-        const bool by_ratio = state_.question.asked_ratio.has_value();
+        const bool by_ratio = state_.question.asked_ratio.has_value() || by_symbol_;
         const OutputSpec* target_output = declared_output(procedure_, *target);
         const size_t m =
             target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
@@ -555,7 +555,8 @@ private:
             std::string normal = normalize_word(word);
             if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
         }
-        if (by_ratio || subject_aside_) return;  // a written ratio or a clause's subject names no input
+        // A written ratio or symbol, or a clause's subject, names no input.
+        if (by_ratio || subject_aside_) return;
         // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
         for (const InputSpec& input : procedure_.inputs)
             if (shared_words(words_.of(input).name_words, asked_head) > m)

@@ -8,6 +8,7 @@
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
+#include "ask/words/closing_ratio.h"
 #include "ask/words/closing_unit.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
@@ -974,6 +975,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     const std::optional<std::string> head = head_word(words);
     if (question.unit_alone.second > 0) return by_unit_alone(procedure, capability, question);
     if (const OutputSpec* written = symbol_after_comma(procedure, question)) return {written->symbol, false, true};
+    if (const OutputSpec* closing = output_of_closing_ratio(procedure, question)) return {closing->symbol, false, true};
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap(procedure, capability, question);
 
