@@ -57,6 +57,11 @@ bool listed_in(std::span<const std::string_view> list, std::string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
+// Words that stand as the subject of a clause.
+constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
+
+bool is_subject_pronoun(const std::string& word) { return listed_in(SUBJECT_PRONOUNS, word); }
+
 // A word that turns the question's meaning, and for a word that leaves something out, the
 // words of what it leaves out (up to the phrase's end); for a "not" that opens a phrase, the
 // words of what it sets aside.
@@ -188,6 +193,10 @@ std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const Q
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() && !head.empty() &&
         head.back() == how->quantity)
         return {how->quantity};
+    // "how far can it still zorp": a subject after "how" and its adverb makes the rest a clause
+    // about what the subject does, so the adverb alone names the quantity, or only its dimension.
+    if (how != nullptr && std::any_of(head.begin(), head.end(), is_subject_pronoun))
+        return how->quantity.empty() ? std::vector<std::string>{} : std::vector<std::string>{how->quantity};
     std::erase_if(
         head, [&](const std::string& word) { return reader.vocabulary.scene_words.contains(normalize_word(word)); });
     return head;
