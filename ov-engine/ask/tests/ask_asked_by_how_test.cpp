@@ -80,7 +80,8 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
 }
 
 // A subject after "how" and its adverb ("can it still ...") opens a clause about what the
-// subject does: its words name no quantity, the adverb does, or its units say the dimension.
+// subject does: its words name no quantity, the adverb does, or its units say the dimension, for
+// a reading that reads every value.
 TEST_F(AskAskedByHow, AClauseAfterASubjectNamesNoQuantity) {
     struct Case {
         const char* question;
@@ -96,6 +97,8 @@ TEST_F(AskAskedByHow, AClauseAfterASubjectNamesNoQuantity) {
         EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
         EXPECT_EQ(text_of(answer, "target"), c.target);
     }
+    // A reading that lacks a value is no sign the clause's words belong to this model.
+    EXPECT_EQ(text_of(ask_question(model, "A wobble: how wide can it still get?"), "outcome"), "OUT_OF_SCOPE");
     // Without a subject the words after the adverb are still the asked ones.
     EXPECT_EQ(text_of(ask_question(model, "A wobble at 3 m/s: how wide a flurpiness?"), "outcome"), "OUT_OF_SCOPE");
 }

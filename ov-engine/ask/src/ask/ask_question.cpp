@@ -193,13 +193,22 @@ std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const Q
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() && !head.empty() &&
         head.back() == how->quantity)
         return {how->quantity};
-    // "how far can it still zorp": a subject after "how" and its adverb makes the rest a clause
-    // about what the subject does, so the adverb alone names the quantity, or only its dimension.
-    if (how != nullptr && std::any_of(head.begin(), head.end(), is_subject_pronoun))
-        return how->quantity.empty() ? std::vector<std::string>{} : std::vector<std::string>{how->quantity};
     std::erase_if(
         head, [&](const std::string& word) { return reader.vocabulary.scene_words.contains(normalize_word(word)); });
     return head;
+}
+
+// "how far can it still zorp": a subject after "how" and its adverb makes the rest a clause about
+// what the subject does, which names no quantity: the adverb does, or its units alone. A reading
+// that reads every value and knows the adverb's quantity answers it whatever the clause's words;
+// one that lacks values is no sign the question is about this model.
+bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& question, const ProcedureSpec& procedure,
+                            const Reading& reading) {
+    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
+    const std::vector<std::string>& head = question.asked_phrase.head;
+    if (how == nullptr || !reading.complete() || std::none_of(head.begin(), head.end(), is_subject_pronoun))
+        return false;
+    return how->quantity.empty() || knows_any_word(reader.vocabulary, reader.words_of(procedure), {how->quantity});
 }
 
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
@@ -250,7 +259,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             named_after.push_back(word->front());
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        if (procedure == nullptr) return false;
+        if (procedure == nullptr || reads_clause_after_how(reader, question, *procedure, reading)) return false;
         if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
         return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
