@@ -79,6 +79,30 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
     }
 }
 
+// A subject after "how" and its adverb ("can it still ...") opens a clause about what the
+// subject does: its words name no quantity, the adverb does, or its units say the dimension, for
+// a reading that reads every value.
+TEST_F(AskAskedByHow, AClauseAfterASubjectNamesNoQuantity) {
+    struct Case {
+        const char* question;
+        const char* target;
+    };
+    const std::vector<Case> cases = {
+        {"A wobble at 3 m/s: how wide can it still get?", "R"},
+        {"I wobble at 3 m/s. How wide do I really get?", "R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue answer = ask_question(model, c.question);
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        EXPECT_EQ(text_of(answer, "target"), c.target);
+    }
+    // A reading that lacks a value is no sign the clause's words belong to this model.
+    EXPECT_EQ(text_of(ask_question(model, "A wobble: how wide can it still get?"), "outcome"), "OUT_OF_SCOPE");
+    // Without a subject the words after the adverb are still the asked ones.
+    EXPECT_EQ(text_of(ask_question(model, "A wobble at 3 m/s: how wide a flurpiness?"), "outcome"), "OUT_OF_SCOPE");
+}
+
 // A result whose words carry the condition the capability is named for ("glim rate at maximum
 // zonk") is not what a question asks that never says the condition, even when the asked words
 // are the result's head ("glim rate").

@@ -57,6 +57,11 @@ bool listed_in(std::span<const std::string_view> list, std::string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
+// Words that stand as the subject of a clause.
+constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
+
+bool is_subject_pronoun(const std::string& word) { return listed_in(SUBJECT_PRONOUNS, word); }
+
 // A word that turns the question's meaning, and for a word that leaves something out, the
 // words of what it leaves out (up to the phrase's end); for a "not" that opens a phrase, the
 // words of what it sets aside.
@@ -193,6 +198,19 @@ std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const Q
     return head;
 }
 
+// "how far can it still zorp": a subject after "how" and its adverb makes the rest a clause about
+// what the subject does, which names no quantity: the adverb does, or its units alone. A reading
+// that reads every value and knows the adverb's quantity answers it whatever the clause's words;
+// one that lacks values is no sign the question is about this model.
+bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& question, const ProcedureSpec& procedure,
+                            const Reading& reading) {
+    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
+    const std::vector<std::string>& head = question.asked_phrase.head;
+    if (how == nullptr || !reading.complete() || std::none_of(head.begin(), head.end(), is_subject_pronoun))
+        return false;
+    return how->quantity.empty() || knows_any_word(reader.vocabulary, reader.words_of(procedure), {how->quantity});
+}
+
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                        const QuestionWords& question, std::vector<Reading>& readings) {
     const std::vector<std::string> quantity_words = asked_quantity_words(reader, question);
@@ -241,7 +259,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             named_after.push_back(word->front());
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        if (procedure == nullptr) return false;
+        if (procedure == nullptr || reads_clause_after_how(reader, question, *procedure, reading)) return false;
         if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
         return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
