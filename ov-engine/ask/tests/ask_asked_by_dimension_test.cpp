@@ -9,16 +9,19 @@ namespace ov {
 namespace {
 
 // A model of made-up words whose vocabulary says "how fast" asks for a speed and "how high" for a
-// length: a cart with one speed and one length, and a swing with two lengths.
+// length, and "how long" for a time or a length: a cart with one speed and one length, a swing with
+// two lengths, and a sled with a length and a time.
 constexpr const char* BY_DIMENSION_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
     "length": {"dim": ["0", "1"], "unit": "m"},
+    "time": {"dim": ["0", "0", "1"], "unit": "s"},
     "ratio": {"dim": [], "unit": "1"}
   },
   "relations": [],
   "terms": {
-    "asked_by_how": [{"adverb": "fast", "units": ["m/s"]}, {"adverb": "high", "units": ["m"]}]
+    "asked_by_how": [{"adverb": "fast", "units": ["m/s"]}, {"adverb": "high", "units": ["m"]},
+                     {"adverb": "long", "units": ["s", "m"]}]
   },
   "procedures": [
     {"key": "test_cart", "name": "Cart roll", "method": "v = k", "primary": "q",
@@ -31,7 +34,12 @@ constexpr const char* BY_DIMENSION_PACK = R"pack({
      "topic": "swings", "keywords": ["swing"],
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
      "outputs": [{"symbol": "a", "kind": "length", "meaning": "swing width", "expr": {"s": "k"}},
-                 {"symbol": "b", "kind": "length", "meaning": "swing drop", "expr": {"s": "k"}}]}
+                 {"symbol": "b", "kind": "length", "meaning": "swing drop", "expr": {"s": "k"}}]},
+    {"key": "test_sled", "name": "Sled slide", "method": "d = k", "primary": "d",
+     "topic": "sleds", "keywords": ["sled"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "slide reach", "expr": {"s": "k"}},
+                 {"symbol": "t", "kind": "time", "meaning": "slide time", "expr": {"s": "k"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -66,6 +74,16 @@ TEST_F(AskAskedByDimension, TheAdverbsDimensionNamesTheOutputOfAClausesSubject) 
             EXPECT_EQ(testing::joined_doubts(reading), "");
         }
     }
+}
+
+// "How long" asks for a time or a length: beside a reach and a time it tells neither, so the main
+// result is no answer unless the asked words name the output.
+TEST_F(AskAskedByDimension, AnAdverbOfTwoDimensionsTellsNothingWhereTheCapabilityGivesBoth) {
+    const Reading vague = read("test_sled", "How long is the sled zorping? Glim factor 2");
+    EXPECT_EQ(testing::joined_doubts(vague), "the question does not say which quantity it asks for");
+    const Reading named = read("test_sled", "How long is the slide time? Glim factor 2");
+    EXPECT_EQ(named.target, "t");
+    EXPECT_EQ(testing::joined_doubts(named), "");
 }
 
 }  // namespace

@@ -246,6 +246,29 @@ private:
         });
         if (!fits)
             doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+        else if (how_leaves_dimension_open(*how))
+            doubt(DoubtKind::NoAskedQuantity);
+    }
+
+    // "how long is it zorping" beside a reach and a time to the top: an adverb of two dimensions
+    // tells no output where the capability gives results of both, unless the asked words name one.
+    bool how_leaves_dimension_open(const HowAsked& how) const {
+        std::vector<Dimension> given;
+        for (const OutputSpec& output : procedure_.outputs) {
+            const std::optional<Dimension>& dimension = words_.of(output).dimension;
+            const bool of_adverb =
+                dimension && std::any_of(how.units.begin(), how.units.end(), [&](const std::string& unit) {
+                    const auto parsed = parse_unit(unit);
+                    return parsed && parsed->dim == *dimension;
+                });
+            if (of_adverb && std::find(given.begin(), given.end(), *dimension) == given.end())
+                given.push_back(*dimension);
+        }
+        if (given.size() < 2) return false;
+        const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
+        const std::vector<std::string>& asked = state_.question.asked_words;
+        return std::none_of(asked.begin(), asked.end(),
+                            [&](const std::string& word) { return target_words.contains(word); });
     }
 
     // A unit asked for ("in rad/s", "how many seconds") that the target's quantity is not
