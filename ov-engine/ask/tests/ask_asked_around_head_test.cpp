@@ -72,11 +72,7 @@ TEST_F(AskAskedAroundHead, ANounNamingNoQuantityLeavesTheOutputToTheWordsAroundI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
-        const Reading reading = read(c.key, c.question);
-        EXPECT_EQ(reading.target, c.target);
-        if (c.target) {
-            EXPECT_EQ(testing::joined_doubts(reading), "");
-        }
+        testing::expect_asked_target(read(c.key, c.question), c.target);
     }
 }
 

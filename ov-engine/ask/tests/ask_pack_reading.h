@@ -1,9 +1,12 @@
 // A fixture pack with its search index, a question read against one of its capabilities as the
-// pipeline reads it (typed numbers joined, the model's phrases read), and a reading's inputs and
-// doubts as text.
+// pipeline reads it (typed numbers joined, the model's phrases read), a reading's inputs and
+// doubts as text, and a check of the output it found.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +35,14 @@ inline std::string joined_doubts(const Reading& reading) {
     std::string text;
     for (const std::string& doubt : doubt_texts(reading.doubts)) text += (text.empty() ? "" : "; ") + doubt;
     return text;
+}
+
+// The asked output a reading found, with no doubt where it found one.
+inline void expect_asked_target(const Reading& reading, const std::optional<std::string>& target) {
+    EXPECT_EQ(reading.target, target);
+    if (target) {
+        EXPECT_EQ(joined_doubts(reading), "");
+    }
 }
 
 class PackReading {
