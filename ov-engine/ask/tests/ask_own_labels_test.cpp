@@ -30,12 +30,12 @@ constexpr const char* OWN_LABELS_PACK = R"pack({
     "acronyms": [{"acronym": "zsa", "words": ["zorb", "standard", "air"]}]
   },
   "procedures": [
-    {"key": "test_glide", "name": "Glide reach", "method": "R = LD", "primary": "R",
-     "topic": "gliding", "keywords": ["glide"],
+    {"key": "test_coast", "name": "Coast reach", "method": "R = LD", "primary": "R",
+     "topic": "coasting", "keywords": ["coast"],
      "inputs": [{"symbol": "V", "kind": "speed", "meaning": "drift speed"},
                 {"symbol": "W0", "kind": "force", "meaning": "initial heft"},
                 {"symbol": "W1", "kind": "force", "meaning": "final heft"}],
-     "outputs": [{"symbol": "R", "kind": "length", "meaning": "glide reach", "expr": {"s": "V"}}]},
+     "outputs": [{"symbol": "R", "kind": "length", "meaning": "coast reach", "expr": {"s": "V"}}]},
     {"key": "test_sled", "name": "Sled loading", "method": "b = m/A", "primary": "b",
      "topic": "sledding", "keywords": ["sled"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "sled mass"},
@@ -89,9 +89,9 @@ protected:
 // does not name the speed whose word it is. Another head before the "of" leaves it naming that.
 TEST_F(AskOwnLabels, AnEndOfAChangeBeforeOfSaysWhenTheValueHolds) {
     const LabelCase cases[] = {
-        {"test_glide", "glide reach at 40 m/s, heft at start of drift 70 kN and 50 kN at the end",
+        {"test_coast", "coast reach at 40 m/s, heft at start of drift 70 kN and 50 kN at the end",
          R"({"V":"40 m/s","W0":"70 kN","W1":"50 kN"})", 0},
-        {"test_glide", "glide reach at 40 m/s, final heft 50 kN, heft at rate of drift 70 kN",
+        {"test_coast", "coast reach at 40 m/s, final heft 50 kN, heft at rate of drift 70 kN",
          R"({"V":"40 m/s","W1":"50 kN"})", 1},
     };
     expect_cases(cases);
@@ -135,9 +135,9 @@ TEST_F(AskOwnLabels, ANumberOfAResultsSymbolNamesTheResultWithItsUnit) {
 // asked for; a ratio that is no unit still labels the value.
 TEST_F(AskOwnLabels, AUnitBeforeAColonIsNoRatioLabel) {
     const LabelCase cases[] = {
-        {"test_glide", "glide reach in m/s: 40 m/s, initial heft 70 kN, final heft 50 kN",
+        {"test_coast", "coast reach in m/s: 40 m/s, initial heft 70 kN, final heft 50 kN",
          R"({"V":"40 m/s","W0":"70 kN","W1":"50 kN"})", 0},
-        {"test_glide", "glide reach, zq/zp: 40 m/s, initial heft 70 kN, final heft 50 kN",
+        {"test_coast", "coast reach, zq/zp: 40 m/s, initial heft 70 kN, final heft 50 kN",
          R"({"W0":"70 kN","W1":"50 kN"})", 1},
     };
     expect_cases(cases);

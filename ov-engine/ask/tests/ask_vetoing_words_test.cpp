@@ -10,7 +10,7 @@
 namespace ov {
 namespace {
 
-// Made-up kinds: the zib coefficient of a gorp nozzle from a chamber mass and an ambient mass that
+// Made-up kinds: the zib coefficient of a gorp spout from a chamber mass and an ambient mass that
 // "fog level" implies, a "level" zib coefficient from a pod's spin, and a pod's drift speed.
 constexpr const char* VETO_PACK = R"({
   "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "number": {"dim": [], "unit": "1"},
@@ -19,8 +19,8 @@ constexpr const char* VETO_PACK = R"({
   "relations": [],
   "terms": {"implied_inputs": [{"phrase": "fog level", "meaning": "ambient", "unit": "kg", "value": "0 kg"}]},
   "procedures": [
-    {"key": "test_nozzle_zib", "name": "Zib coefficient of a gorp nozzle", "method": "z = c", "primary": "z",
-     "topic": "gorps", "keywords": ["zib", "gorp nozzle"],
+    {"key": "test_spout_zib", "name": "Zib coefficient of a gorp spout", "method": "z = c", "primary": "z",
+     "topic": "gorps", "keywords": ["zib", "gorp spout"],
      "inputs": [{"symbol": "c", "kind": "mass", "meaning": "chamber mass"},
                 {"symbol": "a", "kind": "mass", "meaning": "ambient mass"}],
      "outputs": [{"symbol": "z", "kind": "number", "meaning": "zib coefficient", "expr": {"s": "c"}}]},

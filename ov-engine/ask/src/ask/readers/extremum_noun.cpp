@@ -17,8 +17,8 @@ bool is_extreme(const ModelVocabulary& vocabulary, const std::string& word) {
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
 
-// The words of the tokens as written, a hyphenated word whole ("lift-to-drag") unless it begins
-// with an extreme ("best-range": "best", "range").
+// The words of the tokens as written, a hyphenated word whole ("zib-to-zorp") unless it begins
+// with an extreme ("best-zorp": "best", "zorp").
 std::vector<std::string> written_words(const ModelVocabulary& vocabulary, std::span<const Token> tokens) {
     std::vector<std::string> words;
     for (const Token& token : tokens) {
