@@ -33,8 +33,11 @@ bool read_up_to(const QuestionWords& question, size_t& k, size_t end, const std:
                 std::vector<std::string>& words) {
     for (; k < end; ++k) {
         const Token& token = question.tokens[k];
-        if (token.kind != TokenKind::Word || is_phrase_stop_word(plain_word(token))) return false;
-        for (const std::string_view part : hyphen_parts(plain_word(token))) {
+        if (token.kind != TokenKind::Word) return false;
+        // The parts are views into the plain word, which must outlive the loop.
+        const std::string plain = plain_word(token);
+        if (is_phrase_stop_word(plain)) return false;
+        for (const std::string_view part : hyphen_parts(plain)) {
             std::string word = normalize_word(part);
             if (word == head) return true;
             if (!word.empty() && !is_generic_word(word)) words.push_back(std::move(word));
