@@ -15,15 +15,15 @@ namespace {
 constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
                                                          "could", "will", "would", "should"};
 
-bool listed(std::string_view word) {
+}  // namespace
+
+bool is_auxiliary(std::string_view word) {
     return std::find(AUXILIARIES.begin(), AUXILIARIES.end(), word) != AUXILIARIES.end();
 }
 
-}  // namespace
-
 bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
     return from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
-           tokens[intent + 1].kind == TokenKind::Word && listed(tokens[intent + 2].lower);
+           tokens[intent + 1].kind == TokenKind::Word && is_auxiliary(tokens[intent + 2].lower);
 }
 
 std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ask/search/token.h"
 #include "ask/words/capability_words.h"
@@ -10,6 +11,9 @@
 #include "engine/pack/model_pack.h"
 
 namespace ov {
+
+// Whether a word is an auxiliary that opens a clause after "how" and its adverb ("does", "can").
+bool is_auxiliary(std::string_view word);
 
 // Whether the asked words are the subject of a clause after "how" and an adverb ("how fast does
 // the cart go", "how high can a blip climb"): after an auxiliary, the words before the verb say

@@ -474,8 +474,6 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 // the quantity unless the model's phrases read it as one ("zorp": "zorp time").
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
-    static constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
-                                                                    "could", "will", "would", "should"};
     static constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
     const bool after_how =
         from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
@@ -487,7 +485,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
     // whatever its subject.
     const bool progressive = listed(BE) && character_count(head.back()) > 4 && head.back().ends_with("ing") &&
                              tokens[from].lower != head.back();
-    const bool after_auxiliary = listed(AUXILIARIES) && head.size() >= 2 &&
+    const bool after_auxiliary = is_auxiliary(verb) && head.size() >= 2 &&
                                  !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
                                      return is_stop_word(normalize_word(word));
                                  });
