@@ -32,6 +32,7 @@
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
 #include "ask/words/shorthand.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
@@ -248,7 +249,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     // sideways?") that holds no word of the model does not say what is asked.
     const std::span<const Token> tokens = question.tokens;
     if (first_known == known.end() && question.asked_range.first > 0 &&
-        (question.intent.first >= tokens.size() || !is_intent_word(tokens[question.intent.first])))
+        (question.intent.first >= tokens.size() || !asks_at(tokens, question.intent.first)))
         return;
     const bool foreign =
         !known.empty() && (first_known == known.end() || std::find(known.begin(), first_known, false) != first_known);

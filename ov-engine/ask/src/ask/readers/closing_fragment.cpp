@@ -6,6 +6,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
 
@@ -26,7 +27,7 @@ bool ends_clause(const Token& token) {
 // ends the clause of its last value ("45 deg bank, zib"); empty when something else stands there.
 std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
-    if (tokens.empty() || is_intent_word(tokens[state.question.intent.first])) return {0, 0};
+    if (tokens.empty() || asks_at(tokens, state.question.intent.first)) return {0, 0};
     size_t end = tokens.size();
     while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == ".")) --end;
     size_t from = end;

@@ -13,6 +13,7 @@
 #include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
 #include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
@@ -101,7 +102,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
                                                bool phrase_asked, const ModelVocabulary* vocabulary = nullptr) {
     if (tokens.empty()) return {0, 0};
     const auto [start, end] = intent;
-    if (is_intent_word(tokens[start])) return {asked_phrase_start(tokens, start), end};
+    if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing follows it.)
     const size_t last = tokens.size() - 1;
@@ -460,7 +461,7 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
                                             const ModelVocabulary& vocabulary) {
     if (tokens.empty()) return {};
     const auto [start, end] = intent;
-    if (is_intent_word(tokens[start])) return phrase_words(tokens, start + 1, end, vocabulary).head;
+    if (asks_at(tokens, start)) return phrase_words(tokens, start + 1, end, vocabulary).head;
     const Token& first = tokens[start];
     if (first.kind != TokenKind::Word ||
         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end())
@@ -780,7 +781,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
             question_word_in_clause = false;
-        if (!is_intent_word(tokens[k])) continue;
+        if (!asks_at(tokens, k)) continue;
         const bool question_word =
             std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
         if (!question_word && question_word_in_clause) continue;

@@ -3,6 +3,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
 
 namespace ov {
 namespace {
@@ -24,7 +25,7 @@ bool value_before(std::span<const Token> tokens, size_t end) {
 
 std::vector<std::string> closing_words(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
-    if (tokens.empty() || is_intent_word(tokens[question.intent.first])) return {};
+    if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
     size_t end = tokens.size();
     while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == ".")) --end;
     size_t from = end;

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/words/question_words.h"
+
+namespace ov {
+namespace {
+
+using Words = std::vector<std::string>;
+
+Words asked_head(const char* question) {
+    const std::vector<Token> tokens = tokenize(question);
+    return read_question_words(tokens).asked_phrase.head;
+}
+
+// A verb of wanting asks for the phrase after it as an intent word does; one before a value, a
+// stop word or an asking word's clause says what is required, and the asking stays where it is.
+TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
+    const struct {
+        const char* question;
+        Words head;
+    } cases[] = {
+        {"Hello, for my report I need the glim flux of a wobbler at q = 3 m/s", {"glim", "flux"}},
+        {"The client wants the zonk number of a wobbler with k = 2.", {"zonk", "number"}},
+        {"Wobbler at q = 3 m/s and k = 2? Need zonk", {"zonk"}},
+        {"q = 3 m/s, k = 2. We need zonk.", {"zonk"}},
+        // What is required, not what is asked.
+        {"Find the zonk number; the wobbler needs 3 m/s of glim flux", {"zonk", "number"}},
+        {"Find the zonk number if the wobblers need at least k = 2", {"zonk", "number"}},
+        {"What zonk number does a wobbler need at q = 3 m/s?", {"zonk", "number"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(asked_head(c.question), c.head);
+    }
+}
+
+}  // namespace
+}  // namespace ov
