@@ -638,6 +638,15 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_landing_ground_roll",
          "t",
          {"'no reverse thrust' read as Tr = 0 N"}},
+        // "how long until ..." asks for the time to what follows.
+        {"How long until apogee? Vertical rocket, Isp 250 s, m0 1000 kg, mf 400 kg, burn time 40 s",
+         "aero_vertical_rocket_trajectory",
+         "t_apex",
+         {}},
+        {"how long until the airplane touches down, gliding from 1500 m at 25 m/s with L/D 12?",
+         "aero_glide_range",
+         "time",
+         {}},
     };
     expect_read_as(cases, Notes::Checked);
 }
