@@ -91,6 +91,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"spent_values", {{"words", Field::Words}, {"from", Field::Word}, {"to", Field::Word}}},
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
         {"kind_qualifiers", {}},
+        {"defining_qualifiers", {{"qualifier", Field::Text}, {"written", Field::Texts, false}}},
     };
     return shapes;
 }

@@ -892,5 +892,29 @@ TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
     expect_inputs_read(cases);
 }
 
+// A value is not placed where its label names another quantity of the capability, where the
+// question's phrase already gives that input, nor as an end of a change when it may be the fuel
+// burned; an inclination is the sun-synchronous one only where the question says so.
+TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
+    for (const char* refused :
+         {"normal shock with temperature ratio 2: what is M1?", "normal shock with density ratio 3, find M1",
+          "takeoff distance to clear 35 ft: W 50 kN, S 25 m2, SL, thrust 15 kN, mu 0.02, CL 0.1, CD 0.03, VLO 60 m/s",
+          "landing distance from 50 ft: W 55 kN, S 30 m2, sea level, touchdown 60 m/s, mu 0.4, CL 0.2, CD 0.1",
+          "jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, 150 kN", "inclination of a 700 km orbit"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+    const ReadCase cases[] = {
+        {"normal shock with pressure ratio 2: what is M1?", "aero_normal_shock_from_pressure_ratio", "M1", {}},
+        {"SSO inclination at 700 km?", "aero_sun_synchronous_inclination", "i_deg", {}},
+        {"inclination for a sun synchronous orbit at 600 km?", "aero_sun_synchronous_inclination", "i_deg", {}},
+        {"landing ground roll: W 55 kN, S 30 m2, sea level, touchdown 60 m/s, mu 0.4, CL 0.2, CD 0.1",
+         "aero_landing_ground_roll",
+         "s",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+}
+
 }  // namespace
 }  // namespace aero

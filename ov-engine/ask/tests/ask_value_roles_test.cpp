@@ -95,11 +95,8 @@ TEST_F(AskValueRoles, ValuesAndResultsAreNamedByWhatTheQuestionWrites) {
          R"({"M1":5.0,"theta":"20 deg"})",
          {},
          "Mn1"},
-        {"test_ramp",
-         "Find Mn1 for a ramp with M1 = 5 and spray angle 20 deg",
-         R"({"M1":5.0,"theta":"20 deg"})",
-         {DoubtKind::ValueDescribesResult},
-         "Mn1"},
+        // A label that is a result's name ("spray angle") keeps the value off the input.
+        {"test_ramp", "Find Mn1 for a ramp with M1 = 5 and spray angle 20 deg", R"({"M1":5.0})", {}, "Mn1"},
         // Without its symbol, the result's words must say what tells it from the other one.
         {"test_ramp",
          "Find the normal blip number for a ramp with M1 = 5 and turn angle 20 deg",

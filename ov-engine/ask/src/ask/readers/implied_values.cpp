@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ask/readers/bare_values.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "base/text/join_texts.h"
@@ -134,7 +135,9 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
            size_t place) {
     const InputSpec* input =
         matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
-    if (input == nullptr || state.is_placed(*input)) return;
+    if (input == nullptr) return;
+    // A number placed there by its kind alone gives way to the phrase and is left unread.
+    if (state.is_placed(*input) && (says_default(rule) || !release_for_phrase(state, *input, rule.value))) return;
     if (says_default(rule)) {
         if (input->required) return;
         state.defaulted.insert(input->symbol);

@@ -8,6 +8,7 @@
 #include "ask/readers/assign_values.h"
 #include "ask/readers/introduced_values.h"
 #include "ask/readers/own_label.h"
+#include "ask/readers/qualified_label.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
@@ -149,7 +150,8 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
 
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
-    if (measures_other_noun(state, number, input_words)) return true;
+    if (measures_other_noun(state, number, input_words) || label_names_other_quantity(state, number, input_words))
+        return true;
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p))
@@ -198,8 +200,9 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
 // Values still free that only one free required input can take by its kind: a number with a unit
 // whose dimension fits exactly one free input and no other free value, or the one bare number
 // left for the one required pure-number input left. Words beside the value that name another
-// input keep it free; so do words that name a result, for a bare number.
-void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& numbers,
+// input keep it free; so do words that name a result, for a bare number. A value placed with no
+// word of its input beside it is noted as placed by its kind alone.
+void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
                    const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words,
                    const ScoreTable& scores, const std::vector<std::vector<ContextWord>>& contexts,
                    Assignment& assignment) {
@@ -247,6 +250,7 @@ void place_by_kind(const ReaderState& state, const std::vector<StatedNumber>& nu
         found.emplace_back(v, k);
     }
     for (const auto& [v, k] : found) {
+        if (scores[v][k] == 0.0f) state.placed_by_kind.insert_or_assign(inputs[k]->symbol, numbers[v]);
         assignment.pairs.emplace_back(v, k);
         std::erase(assignment.free_rows, v);
         std::erase(assignment.free_columns, k);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ask/readers/bare_values.h"
+#include "ask/readers/defining_qualifier.h"
 #include "ask/readers/reader_state.h"
 #include "ask/readers/spent_values.h"
 #include "ask/search/words.h"
@@ -23,6 +25,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     hold_spent_value(state);
     place_numbers(state, stated_numbers(state));
     place_spent_value(state);
+    release_bare_end(state);
     place_choices(state);
     place_implied_values(state);
     place_left_out_inputs(state);
@@ -34,6 +37,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_asked_noun_qualifier(state);
     check_extremum_noun(state);
     check_implied_outputs(state);
+    check_defining_qualifier(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
     std::sort(state.reading.read_as_values.begin(), state.reading.read_as_values.end());
     return std::move(state.reading);

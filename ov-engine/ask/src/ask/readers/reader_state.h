@@ -64,6 +64,8 @@ struct ReaderState {
     std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
     std::optional<SpentValue> spent;           // a value spent between two ends of a change
     std::vector<StatedNumber> unread_numbers;  // the numbers no input took
+    // The numbers placed by their kind alone, no word of their input beside them, by input symbol.
+    std::map<std::string, StatedNumber> placed_by_kind;
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;

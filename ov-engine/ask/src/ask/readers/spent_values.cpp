@@ -32,17 +32,6 @@ bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const
     return of + 2 < tokens.size() && tokens[of + 1].kind == TokenKind::Word && is_rule_word(rule, tokens[of + 2]);
 }
 
-const InputSpec* input_meaning(const ReaderState& state, const std::string& word) {
-    const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
-    for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
-        const std::vector<std::string>& meaning = words[k].meaning_words;
-        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
-        const InputSpec& input = state.procedure.inputs[k];
-        if (is_number_type(input.type) && state.dimensioned(input)) return &input;
-    }
-    return nullptr;
-}
-
 // Whether the word names the asked quantity, or an input of the ends' kind: then a value after it is that quantity's.
 bool word_names_quantity(const ReaderState& state, const std::string& word, const InputSpec& end) {
     const std::string normal = normalize_word(word);
@@ -62,8 +51,8 @@ bool fits_end(const ReaderState& state, const StatedNumber& number, const InputS
 // The values named by the rule's words that the final end could take, where the rule holds.
 std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
                                        const InputSpec*& end) {
-    start = input_meaning(state, rule.from);
-    end = input_meaning(state, rule.to);
+    start = end_input(state, rule.from);
+    end = end_input(state, rule.to);
     if (start == nullptr || end == nullptr || start == end || start->kind != end->kind || state.is_placed(*end))
         return {};
     if (std::any_of(rule.words.begin(), rule.words.end(),
@@ -91,6 +80,17 @@ std::optional<SiValue> si_value(const InputValue& value) {
 }
 
 }  // namespace
+
+const InputSpec* end_input(const ReaderState& state, const std::string& word) {
+    const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
+    for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
+        const std::vector<std::string>& meaning = words[k].meaning_words;
+        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
+        const InputSpec& input = state.procedure.inputs[k];
+        if (is_number_type(input.type) && state.dimensioned(input)) return &input;
+    }
+    return nullptr;
+}
 
 void hold_spent_value(ReaderState& state) {
     for (const SpentBetweenEnds& rule : state.reader.vocabulary.spent_values) {

@@ -10,6 +10,9 @@ namespace ov {
 // only one left for that quantity. Only where the capability takes both ends, no quantity of it
 // has the word and the question does not ask about the word; two values so named are left unread.
 void hold_spent_value(ReaderState& state);
+// The first number input with a dimension whose meaning holds the word: an end of the change a
+// rule of SpentBetweenEnds names by `from` or `to`.
+const InputSpec* end_input(const ReaderState& state, const std::string& word);
 // The final end as the start less the value spent, or less its share when written as a percent
 // ("ballast is 20% of that weight"); the end is left free when the start is not placed or the
 // difference is not positive.

@@ -2,6 +2,7 @@
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
+#include "ask/words/model_word_pairs.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -146,6 +147,11 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))
         vocabulary.symbol_labels.emplace_back(text_of(entry, "written"), text_of(entry, "symbol"));
+    for (const JsonValue& entry : items_of(terms, "defining_qualifiers")) {
+        DefiningQualifier qualifier{text_of(entry, "qualifier"), text_words(text_of(entry, "qualifier")), {}};
+        for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(text_words(form));
+        vocabulary.defining_qualifiers.push_back(std::move(qualifier));
+    }
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

@@ -117,6 +117,15 @@ struct SpentBetweenEnds {
     std::string to;                  // a word of the final end's meaning
 };
 
+// A qualifier of capabilities' names that states a condition the stated values leave open
+// ("zorb-locked" of a "zorb-locked tilt"): a capability whose name writes it so answers only a
+// question that says it, in those words or in another of its forms.
+struct DefiningQualifier {
+    std::string text;                               // as the model writes it
+    std::vector<std::string> words;                 // split as text_words splits a text
+    std::vector<std::vector<std::string>> written;  // its other forms, each split so
+};
+
 // The words a model's questions are written in, read from the pack's "terms": the reader's
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
@@ -153,6 +162,7 @@ struct ModelVocabulary {
     // Words that, before a quantity's noun, name another quantity than the same noun with another
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
+    std::vector<DefiningQualifier> defining_qualifiers;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

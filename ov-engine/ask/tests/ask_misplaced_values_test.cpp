@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+
+// A model where a zorp jump takes a blip ratio and gives the glim and krel ratios, a sled run
+// takes a field height that "zorb level" implies, a drift spends ballast between its two hefts,
+// and a tilt holds only on a zorb-locked loop.
+constexpr const char* MISPLACED_VALUES_PACK = R"pack({
+  "kinds": {
+    "force": {"dim": ["1", "1", "-2"], "unit": "N"},
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {
+    "end_words": [{"before": "from", "meaning": ["initial"]}, {"before": "to", "meaning": ["final"]}],
+    "implied_inputs": [{"phrase": "zorb level", "meaning": "height", "unit": "m", "value": "0 m"}],
+    "spent_values": [{"words": ["ballast"], "from": "initial", "to": "final"}],
+    "defining_qualifiers": [{"qualifier": "zorb-locked", "written": ["zl"]}]
+  },
+  "procedures": [
+    {"key": "test_jump", "name": "Zorp jump from its blip ratio", "method": "M = b", "primary": "M1",
+     "topic": "jumps", "keywords": ["zorp jump"],
+     "inputs": [{"symbol": "p21", "kind": "ratio", "meaning": "static blip ratio across the jump p2/p1"}],
+     "outputs": [{"symbol": "M1", "kind": "ratio", "meaning": "upstream zorp number", "expr": {"s": "p21"}},
+                 {"symbol": "T2_T1", "kind": "ratio", "meaning": "glim ratio", "expr": {"s": "p21"}},
+                 {"symbol": "r2_r1", "kind": "ratio", "meaning": "krel ratio", "expr": {"s": "p21"}}]},
+    {"key": "test_sled", "name": "Sled run", "method": "s = V", "primary": "s",
+     "topic": "sledding", "keywords": ["sled run"],
+     "inputs": [{"symbol": "W", "kind": "force", "meaning": "sled heft"},
+                {"symbol": "h", "kind": "length", "meaning": "field height"},
+                {"symbol": "V", "kind": "speed", "meaning": "launch speed"}],
+     "outputs": [{"symbol": "s", "kind": "length", "meaning": "run distance", "expr": {"s": "h"}}]},
+    {"key": "test_drift", "name": "Barge drift", "method": "R = LD", "primary": "R",
+     "topic": "barging", "keywords": ["drift"],
+     "inputs": [{"symbol": "W0", "kind": "force", "meaning": "initial heft"},
+                {"symbol": "W1", "kind": "force", "meaning": "final heft"},
+                {"symbol": "LD", "kind": "ratio", "meaning": "load-to-depth ratio"}],
+     "outputs": [{"symbol": "R", "kind": "ratio", "meaning": "drift factor", "expr": {"s": "LD"}}]},
+    {"key": "test_tilt", "name": "Tilt of a zorb-locked loop", "method": "i = h", "primary": "i",
+     "topic": "loops", "keywords": ["tilt"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "loop height"}],
+     "outputs": [{"symbol": "i", "kind": "ratio", "meaning": "zorb-locked tilt", "expr": {"s": "h"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "misplaced_values_fixture",
+  "version": "1"
+})pack";
+
+namespace {
+
+struct MisplacedCase {
+    const char* capability;
+    const char* question;
+    const char* inputs;
+    uint64_t unread;
+    const char* doubts = "";
+};
+
+class AskMisplacedValues : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskMisplacedValues() : PackReading(MISPLACED_VALUES_PACK) {}
+
+    void expect_cases(std::span<const MisplacedCase> cases) const {
+        for (const MisplacedCase& c : cases) {
+            SCOPED_TRACE(c.question);
+            const Reading reading = read(c.capability, c.question);
+            EXPECT_EQ(testing::inputs_json(reading), c.inputs);
+            EXPECT_EQ(reading.unread, c.unread);
+            EXPECT_EQ(testing::joined_doubts(reading), c.doubts);
+        }
+    }
+};
+
+// A label whose word before the input's noun makes it another quantity's name ("glim ratio")
+// names that quantity: the value is not the input's. The input's own qualifier, or none, places it.
+TEST_F(AskMisplacedValues, ALabelNamingAnotherQuantityKeepsTheValueOffTheInput) {
+    const MisplacedCase cases[] = {
+        {"test_jump", "zorp jump with glim ratio 2: upstream zorp number?", "{}", 1},
+        {"test_jump", "zorp jump with krel ratio 3, find the upstream zorp number", "{}", 1},
+        {"test_jump", "zorp jump with blip ratio 2: upstream zorp number?", R"({"p21":2.0})", 0},
+        {"test_jump", "zorp jump with static blip ratio 2: upstream zorp number?", R"({"p21":2.0})", 0},
+        {"test_jump", "zorp jump with ratio 2: upstream zorp number?", R"({"p21":2.0})", 0},
+    };
+    expect_cases(cases);
+}
+
+// A number placed by its kind alone gives way to a phrase that implies the input's value: it is
+// then something the reading does not cover, and stays unread. A number the input's words label
+// keeps its place.
+TEST_F(AskMisplacedValues, APhraseImplyingTheInputOutranksANumberPlacedByKind) {
+    const MisplacedCase cases[] = {
+        {"test_sled", "sled run to clear 10 m: heft 50 kN, launch speed 20 m/s, zorb level",
+         R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 1},
+        {"test_sled", "sled run to clear 10 m: heft 50 kN, launch speed 20 m/s",
+         R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0},
+        {"test_sled", "sled run: field height 10 m, heft 50 kN, launch speed 20 m/s, zorb level",
+         R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0,
+         "the question asks about 'zorb', which this capability does not mention"},
+        {"test_sled", "sled run at zorb level: heft 50 kN, launch speed 20 m/s",
+         R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 0},
+    };
+    expect_cases(cases);
+}
+
+// Where an amount may be spent between the two ends of a change, a bare value beside a named
+// end may be that amount as well as the other end: it is left unread. Told as a change, or
+// named, it is an end.
+TEST_F(AskMisplacedValues, ABareValueBesideANamedEndMayBeTheAmountSpent) {
+    const MisplacedCase cases[] = {
+        {"test_drift", "drift: initial heft 600 kN, 150 kN, L/D 15", R"({"W0":"600 kN","LD":15.0})", 1},
+        {"test_drift", "drift: final heft 450 kN, 600 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", 1},
+        {"test_drift", "drift: initial heft 600 kN, final heft 450 kN, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+        {"test_drift", "drift from 600 kN to 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+        {"test_drift", "drift: initial heft 600 kN, 150 kN of ballast, L/D 15",
+         R"({"W0":"600 kN","W1":"450.0 kN","LD":15.0})", 0},
+    };
+    expect_cases(cases);
+}
+
+// A capability named with a defining qualifier answers only where the question says it, in any
+// of its forms.
+TEST_F(AskMisplacedValues, ADefiningQualifierMustBeSaid) {
+    const MisplacedCase cases[] = {
+        {"test_tilt", "tilt of a 700 m loop", R"({"h":"700 m"})", 0,
+         "the result is the 'zorb-locked' one, which the question does not say"},
+        {"test_tilt", "zorb-locked tilt of a 700 m loop", R"({"h":"700 m"})", 0},
+        {"test_tilt", "tilt of a zorb locked loop at 700 m", R"({"h":"700 m"})", 0},
+        {"test_tilt", "ZL tilt at 700 m", R"({"h":"700 m"})", 0,
+         "the question asks about 'zl', which this capability does not mention; the asked quantity is written as the "
+         "symbol 'zl'"},
+    };
+    expect_cases(cases);
+}
+
+}  // namespace
+}  // namespace ov
