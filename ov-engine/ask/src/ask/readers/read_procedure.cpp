@@ -32,6 +32,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_clause_after_asked_unit(state);
     check_asked_station(state);
     check_asked_noun_qualifier(state);
+    check_asked_other_qualifier(state);
     check_extremum_noun(state);
     check_implied_outputs(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
