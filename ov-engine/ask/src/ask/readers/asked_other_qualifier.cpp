@@ -6,6 +6,7 @@
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -56,6 +57,11 @@ std::vector<std::string> leading_words(const std::string& text) {
 bool said_of_capability(const ReaderState& state, const std::string& word) {
     const WordSet forms = forms_in_full(state.reader.vocabulary, word);
     const auto said_phrase = [&](const std::string& text) {
+        // Most texts hold no form of the word at all: those are passed over unread.
+        const std::string lower = lower_case(text);
+        if (std::none_of(forms.begin(), forms.end(),
+                         [&](const std::string& form) { return lower.find(form) != std::string::npos; }))
+            return false;
         const std::vector<std::string> words = leading_words(text);
         return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return forms.contains(w); }) &&
                std::all_of(words.begin(), words.end(), [&](const std::string& w) { return said(state, w); });
@@ -111,22 +117,29 @@ bool doubted_kind(const Reading& reading) {
 
 void check_asked_other_qualifier(ReaderState& state) {
     const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
-    if (target == nullptr || state.question.asked_ratio || state.question.how_subject || doubted_kind(state.reading))
+    if (target == nullptr || state.question.asked_ratio || state.question.how_subject ||
+        state.question.asked_phrase.head.size() < 2)
         return;
-    const std::vector<std::string> asked = content_words(state.question.asked_phrase.head);
     const QuantityWords& target_words = state.words.of(*target);
-    const std::vector<std::string> named = content_words(target_words.head);
-    if (asked.size() < 2 || named.size() < 2) return;
-    if (!forms_in_full(state.reader.vocabulary, asked.back()).contains(named.back())) return;
-    const bool kind_unsaid = std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
-        return !is_extreme(state, word) && !said(state, word);
-    });
-    if (!kind_unsaid) return;
-    const WordSet noun = forms_in_full(state.reader.vocabulary, asked.back());
-    for (size_t k = 0; k + 1 < asked.size(); ++k) {
-        const std::string& word = asked[k];
-        const WordSet forms = forms_in_full(state.reader.vocabulary, word);
-        if (!may_name_kind(state, word) || holds_any(target_words.named_with_synonyms, forms) ||
+    if (target_words.head.size() < 2 || doubted_kind(state.reading)) return;
+    // The asked noun is the target's, written as the model writes it or in another of its forms.
+    const std::string last = content_form(state.question.asked_phrase.head.back());
+    if (last.empty()) return;
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const WordSet noun = forms_in_full(vocabulary, last);
+    if (!noun.contains(target_words.last_head)) return;
+    // The target's own qualifier the question never says; read only for a word that may ask another kind.
+    const auto kind_unsaid = [&] {
+        const std::vector<std::string> named = content_words(target_words.head);
+        return named.size() >= 2 && std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
+                   return !is_extreme(state, word) && !said(state, word);
+               });
+    };
+    // The content words of the asked head, read once for the question, but for the noun.
+    for (const std::string& word : state.question.asked_pieces) {
+        if (word == last || !may_name_kind(state, word)) continue;
+        const WordSet forms = forms_in_full(vocabulary, word);
+        if (holds_any(target_words.named_with_synonyms, forms) || !kind_unsaid() ||
             !names_other_quantity(state, forms, noun) || said_of_capability(state, word))
             continue;
         state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {word, target->meaning}});
