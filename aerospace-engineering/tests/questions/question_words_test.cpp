@@ -332,6 +332,10 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
          "aero_max_climb_angle_jet",
          "V",
          {}},
+        {"speed for the best climb angle, jet W 80 kN, S 30 m2, sea level, T 25 kN, CD0 0.02, AR 8, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
 }
