@@ -296,7 +296,10 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
           "sink rate with L/D 10 from 3000 ft", "total drag: W 60 kN, S 35 m2, 90 m/s, 2000 m, AR 8, e 0.8",
           "maximum climb angle, propeller aircraft 11 kN, S 15 m2, sea level, 100 kW, eta 0.8, CD0 0.026, AR 7, "
           "e 0.78",
-          "turn at 250 kt, 45 deg bank, stall speed"}) {
+          "turn at 250 kt, 45 deg bank, stall speed",
+          // Another capability's quantity with the asked noun (the exhaust velocity beside c*), and
+          // closing words asking for a quantity the capability does not give.
+          "exhaust velocity for Tc 3200 K, Mw 22, gamma 1.2", "normal shock at Mach 3, velocity behind the shock"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
@@ -319,6 +322,19 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
         {"best rate of climb for a jet, 70 kN weight, 27 m² wing, at 2000 m, 20 kN thrust, CD0 .024, AR 8, e .78",
          "aero_max_rate_of_climb_jet",
          "RC_max",
+         {}},
+        // The speed of the best angle of climb is the steepest climb's, not the best rate's.
+        {"best angle of climb speed, jet W 80 kN, S 30 m2, sea level, T 25 kN, CD0 0.02, AR 8, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"speed for best angle of climb, jet W 80 kN, S 30 m2, sea level, T 25 kN, CD0 0.02, AR 8, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
+        {"speed for the best climb angle, jet W 80 kN, S 30 m2, sea level, T 25 kN, CD0 0.02, AR 8, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
          {}},
     };
     expect_read_as(cases, Notes::Ignored);

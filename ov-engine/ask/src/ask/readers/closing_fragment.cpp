@@ -44,12 +44,17 @@ std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
 
 namespace {
 
-// The content words of the closing words, up to the unit they ask in ("..., zib in kg"); none
-// when they leave something out.
+// A word that opens what the words before it are said of ("behind" of "zib speed behind the
+// gate"); an "of" goes on naming the noun ("rate of zib").
+bool opens_phrase_after_noun(const std::string& word) { return word != "of" && is_phrase_stop_word(word); }
+
+// The content words of the closing words, up to the unit they ask in ("..., zib in kg") or the
+// word that opens what they are said of ("..., zib speed behind the gate"); none when they leave
+// something out.
 std::optional<std::vector<std::string>> closing_content_words(const ReaderState& state) {
     const auto [from, end] = closing_fragment(state);
     std::vector<std::string> words;
-    for (size_t k = from; k < end && state.tokens[k].lower != "in"; ++k) {
+    for (size_t k = from; k < end && !opens_phrase_after_noun(plain_word(state.tokens[k])); ++k) {
         for (std::string& piece : word_pieces(state.tokens.subspan(k, 1))) {
             if (leaves_out(piece)) return std::nullopt;
             std::string word = normalize_word(piece);

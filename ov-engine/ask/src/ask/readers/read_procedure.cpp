@@ -35,6 +35,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_clause_after_asked_unit(state);
     check_asked_station(state);
     check_asked_noun_qualifier(state);
+    check_asked_other_qualifier(state);
     check_extremum_noun(state);
     check_implied_outputs(state);
     check_defining_qualifier(state);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A zorp gauge reads a blip ratio and gives a plain zorp speed; it is also known as the "drift
+// zorp speed" and as a "pace gauge". A halt stopper gives a halt speed and a halt pace from the
+// same blip ratio; a crag meter gives a
+// crag speed from a crag depth. No word is listed as naming a kind of a noun:
+// the words of the model alone tell kinds apart.
+constexpr const char* QUALIFIER_PACK = R"pack({
+  "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
+            "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
+  "relations": [],
+  "procedures": [
+    {"key": "test_gauge", "name": "Zorp gauge", "method": "u = r", "primary": "u", "topic": "gauges",
+     "keywords": ["zorp gauge", "drift zorp speed", "pace gauge"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
+     "outputs": [{"symbol": "u", "kind": "velocity", "meaning": "plain zorp speed", "expr": {"s": "r"}}]},
+    {"key": "test_stopper", "name": "Halt stopper", "method": "s = r", "primary": "s", "topic": "stoppers",
+     "keywords": ["halt stopper"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
+     "outputs": [{"symbol": "s", "kind": "velocity", "meaning": "halt speed", "expr": {"s": "r"}},
+                 {"symbol": "p", "kind": "velocity", "meaning": "halt pace", "expr": {"s": "r"}}]},
+    {"key": "test_crag", "name": "Crag meter", "method": "c = d", "primary": "c", "topic": "meters",
+     "keywords": ["crag meter"],
+     "inputs": [{"symbol": "d", "kind": "length", "meaning": "crag depth"}],
+     "outputs": [{"symbol": "c", "kind": "velocity", "meaning": "crag speed", "expr": {"s": "d"}}]}
+  ],
+  "forms": [], "labels": {}, "model": "other_qualifier_fixture", "version": "1"})pack";
+
+class AskOtherQualifier : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskOtherQualifier() : PackReading(QUALIFIER_PACK) {}
+};
+
+struct QualifierCase {
+    const char* question;
+    bool another_kind;  // the reading doubts that its target is what is asked
+};
+
+// A word before the target's noun that no word of the target holds, and with which another
+// capability taking the values read names a quantity of that noun ("halt speed"), asks for that
+// other quantity when the question never says the target's own qualifier. A word no such quantity
+// is named with ("blip", of an input here; "crag", of a capability that does not take the ratio), a word the model does
+// not use, the target's own qualifier said anywhere, or a qualified noun the capability is known by ("drift zorp
+// speed") change nothing.
+TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
+    const QualifierCase cases[] = {
+        {"What is the zorp speed at blip ratio 3?", false},
+        {"What is the plain zorp speed at blip ratio 3?", false},
+        {"What is the halt zorp speed at blip ratio 3?", true},
+        {"What is the blip zorp speed at blip ratio 3?", false},
+        {"What is the crag zorp speed at blip ratio 3?", false},
+        {"What is the halt zorp speed, the plain one, at blip ratio 3?", false},
+        {"What is the shiny zorp speed at blip ratio 3?", false},
+        {"What is the drift zorp speed at blip ratio 3?", false},
+    };
+    for (const QualifierCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read("test_gauge", c.question);
+        EXPECT_EQ(reading.target, std::optional<std::string>("u"));
+        const bool another_kind = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+            return doubt.kind == DoubtKind::AskedOtherKind;
+        });
+        EXPECT_EQ(another_kind, c.another_kind) << testing::joined_doubts(reading);
+    }
+}
+
+// Words closing a question after its values name the asked quantity up to the word that opens
+// what they are said of ("behind the gate"): the noun before it is the asked one, so a closing
+// "pace behind the gate" asks for a pace, which the gauge does not give, though it knows the word.
+TEST_F(AskOtherQualifier, ClosingWordsEndAtThePhraseTheyAreSaidOf) {
+    const Reading other = read("test_gauge", "zorp gauge at blip ratio 3, pace behind the gate");
+    EXPECT_FALSE(other.complete()) << testing::joined_doubts(other);
+    const Reading own = read("test_gauge", "zorp gauge at blip ratio 3, zorp speed behind the gate");
+    EXPECT_TRUE(own.complete()) << testing::joined_doubts(own);
+}
+
+}  // namespace
+}  // namespace ov
