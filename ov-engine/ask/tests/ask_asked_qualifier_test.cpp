@@ -95,6 +95,8 @@ TEST_F(AskAskedQualifier, AQualifierVetoesOnlyWhenItMayNameAnotherResult) {
         {"test_tiered_fan", "What is the rim zeta speed of each tier for blip ratio 3?", true},
         // The tier gauge names its zeta number "sunk", but takes one ratio, not a list of them.
         {"test_tiered_blip", "What is the sunk tier zeta number for tier ratios [3, 4]?", false},
+        // The asked noun written as the target's symbol.
+        {"test_tiered_blip", "What is the rim Zt for tier ratios [3, 4]?", false},
     };
     for (const QualifierCase& c : cases) {
         SCOPED_TRACE(c.question);

@@ -65,9 +65,12 @@ bool named_by_another(const ReaderState& state, const WordSet& forms, const std:
 
 bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    // The word qualifies the target's own noun as the question writes it.
-    const std::string noun = noun_of(state.words.of(target));
-    if (noun.empty() || !state.question.asked_head_forms.contains(noun)) return false;
+    // The word qualifies the target's own noun as the question writes it, or its symbol written
+    // for it ("total zb").
+    const QuantityWords& own = state.words.of(target);
+    const std::string noun = noun_of(own);
+    const WordSet& asked = state.question.asked_head_forms;
+    if (noun.empty() || (!asked.contains(noun) && !asked.contains(own.whole_symbol))) return false;
     if (sum_word_tells_quantities(state, word, target)) return false;
     const WordSet forms = forms_in_full(vocabulary, word);
     // An extreme ("maximum") changes the result wherever the model names one.
