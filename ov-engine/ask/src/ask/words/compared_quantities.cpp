@@ -141,10 +141,9 @@ std::string written_text(std::span<const Token> tokens) {
 
 }  // namespace
 
-std::vector<Token> read_compared_quantities(std::span<const Token> tokens, std::vector<std::string>& notes) {
-    std::vector<Token> read(tokens.begin(), tokens.end());
+std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector<std::string>& notes) {
     // A question stating no value asks what tells the two apart, not by how much they differ.
-    if (std::none_of(tokens.begin(), tokens.end(), [](const Token& token) { return token.kind == TokenKind::Number; }))
+    if (std::none_of(read.begin(), read.end(), [](const Token& token) { return token.kind == TokenKind::Number; }))
         return read;
     for (size_t at = 0; at < read.size(); ++at) {
         const std::optional<Comparison> comparison = comparison_at(read, at);

@@ -14,6 +14,6 @@ namespace ov {
 // zib flux", "the difference between zab and zib flux" as "the zab minus zib flux". Each kind is
 // one or two words before the noun both share; a note says each comparison read so. A question
 // stating no value ("explain the difference between zab and zib flux") is left as written.
-std::vector<Token> read_compared_quantities(std::span<const Token> tokens, std::vector<std::string>& notes);
+std::vector<Token> read_compared_quantities(std::vector<Token> tokens, std::vector<std::string>& notes);
 
 }  // namespace ov
