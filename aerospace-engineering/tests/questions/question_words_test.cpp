@@ -264,6 +264,61 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
     expect_read_as(cases, Notes::Checked);
 }
 
+// An asked output in the words people use for it, and two kinds of one height compared: their
+// difference is asked.
+TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {
+    const ReadCase cases[] = {
+        {"how fast does the perigee drift for an orbit of 500 km by 20000 km at 40 deg inclination, in deg/day?",
+         "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day",
+         {"'perigee drift' read as 'perigee rotation'"}},
+        {"maximum altitude of a sounding rocket with Isp 240 s, m0 800 kg, mf 300 kg and a 30 s burn",
+         "aero_vertical_rocket_trajectory",
+         "h_max",
+         {"'maximum altitude' read as 'apogee height'"}},
+        {"downwash speed far below an 8 m rotor carrying 10 kN at sea level",
+         "aero_actuator_disk_hover",
+         "w",
+         {"'downwash speed' read as 'far-wake velocity'", "'sea level' read as rho = 1.225 kg/m^3"}},
+        {"normal Mach component upstream of an oblique shock at M 3 with 12 deg deflection",
+         "aero_oblique_shock",
+         "Mn1",
+         {"'normal Mach component' read as 'normal mach number'"}},
+        {"fuel burn for a 2000 km cruise at 220 m/s, TSFC 1.6e-5 kg/(N s), L/D 15, initial weight 500 kN",
+         "aero_jet_fuel_for_range",
+         "Wf",
+         {"'fuel burn' read as 'fuel burned'"}},
+        {"propellant flow rate for 15 kN of thrust in vacuum: chamber 3 MPa, 3200 K, 22 g/mol, gamma 1.2, eps 40",
+         "aero_throat_area_for_thrust",
+         "mdot",
+         {"'propellant flow rate' read as 'propellant mass flow'", "'vacuum' read as pa = 0 Pa"}},
+        {"what is the gravity at 250 km altitude",
+         "aero_geopotential_altitude",
+         "g",
+         {"'gravity at' read as 'gravitational acceleration at'"}},
+        {"whats the m/CdA of a 300 kg capsule, cd 1.2, area 2 m2",
+         "aero_ballistic_coefficient",
+         "beta",
+         {"'m/CdA' read as 'm/(cd a)'"}},
+        {"how much lower is the geopotential height than the geometric height at 20 km?",
+         "aero_geopotential_altitude",
+         "dH",
+         {"'lower is the geopotential height than the geometric height' read as 'is the geometric minus "
+          "geopotential height'"}},
+        {"difference between geometric and geopotential height at 60,000 ft",
+         "aero_geopotential_altitude",
+         "dH",
+         {"'difference between geometric and geopotential height' read as 'geometric minus geopotential height'"}},
+        {"By how much does the geometric altitude exceed the geopotential altitude at 25 km?",
+         "aero_geopotential_altitude",
+         "dH",
+         {"'does the geometric altitude exceed the geopotential altitude' read as 'is the geometric minus "
+          "geopotential altitude'",
+          "'geopotential altitude' read as 'geopotential height'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
 // The notes stand right after "reading", and only when there are some.
 TEST(QuestionWords, NotesFollowTheReadingKind) {
     const ov::JsonValue noted = ask("escape velocity from Earth's surface");

@@ -12,7 +12,9 @@ namespace {
 
 // A blip flow at a blip ratio gives a zeta number and a glim angle; an outer blip, from the same
 // ratio, gives the outer zeta number; a zeta fan gives a zeta speed and an inner zeta speed. A
-// rim gauge, from a width, makes "rim" a word of the model and gives a maximum zeta number.
+// rim gauge, from a width, makes "rim" a word of the model and gives a maximum zeta number. A
+// tiered fan gives a zeta speed and the zeta speed of each tier; a tiered blip, from a list of
+// ratios, gives a zeta number, and a tier gauge, from one ratio, a rim zeta number.
 constexpr const char* QUALIFIER_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
@@ -38,7 +40,20 @@ constexpr const char* QUALIFIER_PACK = R"pack({
      "keywords": ["rim gauge"],
      "inputs": [{"symbol": "w", "kind": "length", "meaning": "rim width"}],
      "outputs": [{"symbol": "d", "kind": "length", "meaning": "gauge depth", "expr": {"s": "w"}},
-                 {"symbol": "Zm", "kind": "ratio", "meaning": "maximum zeta number", "expr": {"s": "w"}}]}
+                 {"symbol": "Zm", "kind": "ratio", "meaning": "maximum zeta number", "expr": {"s": "w"}}]},
+    {"key": "test_tiered_fan", "name": "Tiered fan", "method": "u = r", "primary": "u", "topic": "fans",
+     "keywords": ["tiered fan"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
+     "outputs": [{"symbol": "u", "kind": "velocity", "meaning": "zeta speed", "expr": {"s": "r"}},
+                 {"symbol": "ut", "kind": "velocity", "meaning": "zeta speed of each tier", "expr": {"s": "r"}}]},
+    {"key": "test_tiered_blip", "name": "Tiered blip", "method": "Zt = r", "primary": "Zt", "topic": "tiers",
+     "keywords": ["tiered blip"],
+     "inputs": [{"symbol": "q", "kind": "ratio", "meaning": "tier ratio of each tier", "type": "vector"}],
+     "outputs": [{"symbol": "Zt", "kind": "ratio", "meaning": "tier zeta number", "expr": {"n": 1}}]},
+    {"key": "test_tier_gauge", "name": "Tier gauge", "method": "Zr = q", "primary": "Zr", "topic": "tiers",
+     "keywords": ["tier gauge"],
+     "inputs": [{"symbol": "q", "kind": "ratio", "meaning": "tier ratio"}],
+     "outputs": [{"symbol": "Zr", "kind": "ratio", "meaning": "sunk tier zeta number", "expr": {"s": "q"}}]}
   ],
   "forms": [], "labels": {}, "model": "asked_qualifier_fixture", "version": "1"})pack";
 
@@ -74,6 +89,14 @@ TEST_F(AskAskedQualifier, AQualifierVetoesOnlyWhenItMayNameAnotherResult) {
         {"test_blip", "What is the maximum zeta number for blip ratio 3?", true},
         // Two zeta speeds: the word may be what tells them apart.
         {"test_zeta_fan", "What is the rim zeta speed for blip ratio 3?", true},
+        // The zeta speed of each tier is a part of the zeta speed, not another kind of it, unless
+        // the question asks of each tier.
+        {"test_tiered_fan", "What is the rim zeta speed for blip ratio 3?", false},
+        {"test_tiered_fan", "What is the rim zeta speed of each tier for blip ratio 3?", true},
+        // The tier gauge names its zeta number "sunk", but takes one ratio, not a list of them.
+        {"test_tiered_blip", "What is the sunk tier zeta number for tier ratios [3, 4]?", false},
+        // The asked noun written as the target's symbol.
+        {"test_tiered_blip", "What is the rim Zt for tier ratios [3, 4]?", false},
     };
     for (const QualifierCase& c : cases) {
         SCOPED_TRACE(c.question);

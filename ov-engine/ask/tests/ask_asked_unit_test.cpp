@@ -10,8 +10,8 @@ namespace ov {
 namespace {
 
 // A zib run at a speed has a distance (the main result), a time, an end speed and the distance
-// of its glide part, the time also in minutes. A zorb loss is a speed of another capability; a zorb hold is a time the
-// model names with a sum word ("total zorb hold"), so that word tells two times apart.
+// of its glide part, the time also in minutes; a zib push has a rim part. A zorb loss is a speed of another capability;
+// a zorb hold is a time the model names with a sum word ("total zorb hold"), so that word tells two times apart.
 constexpr const char* ZIB_PACK = R"({
   "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}, "number": {"dim": [], "unit": "1"}},
@@ -27,6 +27,11 @@ constexpr const char* ZIB_PACK = R"({
                   "expr": {"*": [{"s": "v"}, {"n": 1}]}},
                  {"symbol": "v_end", "kind": "velocity", "meaning": "end speed", "expr": {"*": [{"s": "v"}, {"n": 2}]}},
                  {"symbol": "d_glide", "kind": "length", "meaning": "glide distance", "expr": {"*": [{"s": "v"}, {"n": 3}]}}]},
+    {"key": "test_zib_push", "name": "Zib push at a speed", "method": "f = v", "primary": "f",
+     "topic": "zib pushes", "keywords": ["zib push"],
+     "inputs": [{"symbol": "v", "kind": "velocity", "meaning": "zib speed"}],
+     "outputs": [{"symbol": "f", "kind": "number", "meaning": "zib push", "expr": {"n": 1}},
+                 {"symbol": "f_rim", "kind": "number", "meaning": "rim zib push", "expr": {"n": 2}}]},
     {"key": "test_zorb_loss", "name": "Zorb loss", "method": "loss = k", "primary": "loss",
      "topic": "zorbs", "keywords": ["zorb loss"],
      "inputs": [{"symbol": "k", "kind": "number", "meaning": "zorb count"}],
@@ -136,6 +141,8 @@ TEST_F(AskAskedUnit, ASumWordAsksForTheWholeUnlessTheModelNamesAQuantityWithIt) 
                             {"What is the overall zib run distance at 3 m/s?", "SOLVED", "d"},
                             // The words after "including" name a part of the whole, not the asked output.
                             {"What is the total zib run distance including glide distance at 3 m/s?", "SOLVED", "d"},
+                            // The main result of pushes the noun fits alike is the whole one.
+                            {"What is the total zib push including rim zib push at 3 m/s?", "SOLVED", "f"},
                         });
     EXPECT_NE(text_of(ask_question(model, "What is the total zib run time at 3 m/s?"), "outcome"), "SOLVED");
 }

@@ -290,6 +290,13 @@ TEST(AskReaderWords, IntentSpanRunsFromTheLastIntentWord) {
     // Without an intent word, the sentence the question mark closes asks, not the first.
     EXPECT_EQ(asked_phrase_words(tokenize("Mass 3 kg, speed 4 m/s. Kinetic energy?")),
               (std::vector<std::string>{"kinetic", "energy"}));
+    // "which" after a noun and a preposition opens a relative clause; at the head of a sentence it asks.
+    EXPECT_EQ(asked_phrase_words(tokenize("What is the zonk angle for which the glim stays whole at 3 m?")),
+              (std::vector<std::string>{"zonk", "angle"}));
+    EXPECT_EQ(asked_phrase_words(tokenize("Find the rack area at which the load stands")),
+              (std::vector<std::string>{"rack", "area"}));
+    EXPECT_EQ(asked_phrase_words(tokenize("Mass 3 kg. At which height is the load 2 kg?")),
+              (std::vector<std::string>{"height"}));
 }
 
 // Without an intent word, the sentence or clause that closes the question names the result.

@@ -28,6 +28,7 @@
 #include "ask/unsaid_condition.h"
 #include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/compared_quantities.h"
 #include "ask/words/joined_names.h"
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
@@ -393,10 +394,12 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return *documented;
 
     // Documented questions match as written; the ranking and the readers take the question in
-    // the model's own words, and the readers its numbers as people type them.
+    // the model's own words, a comparison of two kinds of a quantity as their difference, and the
+    // readers its numbers as people type them.
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
     std::vector<std::string> split_notes;
-    const std::vector<Token> split = split_joined_names(spell_out_shorthand(tokens), reader->joined_names, split_notes);
+    const std::vector<Token> split = read_compared_quantities(
+        split_joined_names(spell_out_shorthand(tokens), reader->joined_names, split_notes), split_notes);
     const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
     const std::vector<Token>& worded = worded_question.tokens;
     const auto [worded_start, worded_end] = trim_lead_in(worded);

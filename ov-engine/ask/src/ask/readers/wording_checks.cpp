@@ -81,9 +81,10 @@ public:
         Reading& reading = state_.reading;
         const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
         reading.target = asked.symbol;
-        // The main result of a tie is no answer to words that name another quantity of the model.
+        // The main result of a tie is no answer to words that name another quantity of the model;
+        // a sum word asking for the whole of it ("total zorp") names none.
         if (const std::optional<std::string> beyond =
-                word_naming_a_quantity(state_.reader.vocabulary, state_.reader.quantity_words, asked.beyond_tied))
+                word_naming_a_quantity(state_.reader.vocabulary, state_.reader.quantity_words, beyond_the_whole(asked)))
             doubt(DoubtKind::AskedNotCapabilityWord, {*beyond});
         if (asked.symbol && !asked.by_symbol)
             if (auto told = output_told_by_predicate(procedure_, words_, state_.question, *asked.symbol)) {
@@ -124,6 +125,14 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         state_.reading.doubts.push_back({kind, std::move(details)});
+    }
+
+    std::vector<std::string> beyond_the_whole(const AskedOutput& asked) const {
+        std::vector<std::string> beyond = asked.beyond_tied;
+        const OutputSpec* whole = asked.symbol ? declared_output(procedure_, *asked.symbol) : nullptr;
+        if (whole != nullptr)
+            std::erase_if(beyond, [&](const std::string& word) { return sum_word_asks_whole(state_, word, *whole); });
+        return beyond;
     }
 
     // "how fast does the cart go": the adverb's dimension names the output; the cart is no asked word.

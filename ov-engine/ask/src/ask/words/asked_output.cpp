@@ -44,6 +44,16 @@ constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", 
 constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
                                                         "did", "will", "can", "could", "would", "should"};
 
+// "the angle at which the zorp stands": "which" after a noun and a preposition opens a relative
+// clause that says of the noun, not a question.
+constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",    "of",    "on",    "by",
+                                                           "with", "from", "under", "below", "above", "to"};
+
+bool opens_relative_clause(std::span<const Token> tokens, size_t at) {
+    return at >= 2 && tokens[at].lower == "which" && tokens[at - 2].kind == TokenKind::Word &&
+           std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), tokens[at - 1].lower) != PREPOSITIONS.end();
+}
+
 bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
 
 bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
@@ -781,7 +791,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
             question_word_in_clause = false;
-        if (!asks_at(tokens, k)) continue;
+        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k)) continue;
         const bool question_word =
             std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
         if (!question_word && question_word_in_clause) continue;

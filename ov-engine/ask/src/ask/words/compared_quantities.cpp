@@ -1,0 +1,165 @@
+#include "ask/words/compared_quantities.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "ask/search/words.h"
+
+namespace ov {
+namespace {
+
+constexpr size_t MOST_KIND_WORDS = 2;
+// How far before "than" or "exceed" the verb of the comparison may stand.
+constexpr size_t MOST_WORDS_TO_VERB = MOST_KIND_WORDS + 3;
+
+constexpr std::array<std::string_view, 8> LESS = {"lower",   "less",   "smaller", "shorter",
+                                                  "lighter", "slower", "colder",  "cooler"};
+constexpr std::array<std::string_view, 10> MORE = {"higher", "greater", "larger", "more",   "bigger",
+                                                   "longer", "heavier", "faster", "hotter", "warmer"};
+constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
+constexpr std::array<std::string_view, 3> DO = {"does", "do", "did"};
+constexpr std::array<std::string_view, 2> EXCEED = {"exceed", "exceeds"};
+
+template <size_t N>
+bool among(const std::array<std::string_view, N>& words, const Token& token) {
+    return token.kind == TokenKind::Word && std::find(words.begin(), words.end(), token.lower) != words.end();
+}
+
+bool is_article(const Token& token) { return token.lower == "the" || token.lower == "a" || token.lower == "an"; }
+
+// The words of [from, to) after an article, when every one is a word of content; none else.
+std::optional<std::vector<std::string>> content_run(std::span<const Token> tokens, size_t from, size_t to) {
+    if (from < to && is_article(tokens[from])) ++from;
+    if (from >= to) return std::nullopt;
+    std::vector<std::string> words;
+    for (size_t k = from; k < to; ++k) {
+        if (tokens[k].kind != TokenKind::Word || is_stop_word(tokens[k].lower)) return std::nullopt;
+        words.push_back(tokens[k].lower);
+    }
+    return words;
+}
+
+// The end of the run of words of content from `from`, past an article.
+size_t run_end(std::span<const Token> tokens, size_t from) {
+    size_t end = from < tokens.size() && is_article(tokens[from]) ? from + 1 : from;
+    while (end < tokens.size() && tokens[end].kind == TokenKind::Word && !is_stop_word(tokens[end].lower)) ++end;
+    return end;
+}
+
+// A kind of a quantity: the words that tell the kind, and the noun.
+struct Kind {
+    std::vector<std::string> words;
+    std::string noun;
+};
+
+// The words read as one or two words of a kind and a noun; none else.
+std::optional<Kind> kind_of(const std::optional<std::vector<std::string>>& words) {
+    if (!words || words->size() < 2 || words->size() > MOST_KIND_WORDS + 1) return std::nullopt;
+    return Kind{std::vector<std::string>(words->begin(), words->end() - 1), words->back()};
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string difference_of(const Kind& first, const Kind& second) {
+    return joined(first.words) + " minus " + joined(second.words) + " " + first.noun;
+}
+
+// A comparison found: the tokens [start, end) it spans and the words it reads as.
+struct Comparison {
+    size_t start;
+    size_t end;
+    std::string read;
+};
+
+// "<comparative> is [the] zib flux than [the] zab flux" at `than`.
+std::optional<Comparison> comparative_at(std::span<const Token> tokens, size_t than) {
+    for (size_t verb = than; verb-- > 1 && than - verb <= MOST_WORDS_TO_VERB;) {
+        if (!among(BE, tokens[verb])) continue;
+        const bool less = among(LESS, tokens[verb - 1]);
+        if (!less && !among(MORE, tokens[verb - 1])) return std::nullopt;
+        const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, than));
+        const size_t end = run_end(tokens, than + 1);
+        const std::optional<Kind> other = kind_of(content_run(tokens, than + 1, end));
+        if (!said || !other || said->noun != other->noun) return std::nullopt;
+        const std::string difference = less ? difference_of(*other, *said) : difference_of(*said, *other);
+        return Comparison{verb - 1, end, tokens[verb].lower + " the " + difference};
+    }
+    return std::nullopt;
+}
+
+// "does [the] zab flux exceed [the] zib flux" at `exceed`.
+std::optional<Comparison> excess_at(std::span<const Token> tokens, size_t exceed) {
+    for (size_t verb = exceed; verb-- > 0 && exceed - verb <= MOST_WORDS_TO_VERB;) {
+        if (!among(DO, tokens[verb])) continue;
+        const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, exceed));
+        const size_t end = run_end(tokens, exceed + 1);
+        const std::optional<Kind> other = kind_of(content_run(tokens, exceed + 1, end));
+        if (!said || !other || said->noun != other->noun) return std::nullopt;
+        return Comparison{verb, end, "is the " + difference_of(*said, *other)};
+    }
+    return std::nullopt;
+}
+
+// "difference between zab and [the] zib flux" at `difference`; the first kind may repeat the
+// noun ("between the zab flux and the zib flux").
+std::optional<Comparison> difference_at(std::span<const Token> tokens, size_t difference) {
+    const size_t between = difference + 1;
+    if (between >= tokens.size() || tokens[between].lower != "between") return std::nullopt;
+    size_t conjunction = between + 1;
+    while (conjunction < tokens.size() && tokens[conjunction].kind == TokenKind::Word &&
+           tokens[conjunction].lower != "and")
+        ++conjunction;
+    if (conjunction >= tokens.size() || tokens[conjunction].lower != "and") return std::nullopt;
+    const size_t end = run_end(tokens, conjunction + 1);
+    const std::optional<Kind> other = kind_of(content_run(tokens, conjunction + 1, end));
+    std::optional<std::vector<std::string>> said = content_run(tokens, between + 1, conjunction);
+    if (!other || !said) return std::nullopt;
+    if (said->size() > 1 && said->back() == other->noun) said->pop_back();
+    if (said->size() > MOST_KIND_WORDS) return std::nullopt;
+    return Comparison{difference, end, difference_of(Kind{*said, other->noun}, *other)};
+}
+
+std::optional<Comparison> comparison_at(std::span<const Token> tokens, size_t at) {
+    if (tokens[at].kind != TokenKind::Word) return std::nullopt;
+    if (tokens[at].lower == "than") return comparative_at(tokens, at);
+    if (among(EXCEED, tokens[at])) return excess_at(tokens, at);
+    if (tokens[at].lower == "difference") return difference_at(tokens, at);
+    return std::nullopt;
+}
+
+std::string written_text(std::span<const Token> tokens) {
+    std::string text;
+    for (const Token& token : tokens) text += (text.empty() || !token.space_before ? "" : " ") + token.text;
+    return text;
+}
+
+}  // namespace
+
+std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector<std::string>& notes) {
+    // A question stating no value asks what tells the two apart, not by how much they differ.
+    if (std::none_of(read.begin(), read.end(), [](const Token& token) { return token.kind == TokenKind::Number; }))
+        return read;
+    for (size_t at = 0; at < read.size(); ++at) {
+        const std::optional<Comparison> comparison = comparison_at(read, at);
+        if (!comparison) continue;
+        std::vector<Token> words = tokenize(comparison->read);
+        words.front().space_before = read[comparison->start].space_before;
+        notes.push_back(
+            "'" +
+            written_text(std::span<const Token>(read).subspan(comparison->start, comparison->end - comparison->start)) +
+            "' read as '" + comparison->read + "'");
+        read.erase(read.begin() + static_cast<std::ptrdiff_t>(comparison->start),
+                   read.begin() + static_cast<std::ptrdiff_t>(comparison->end));
+        read.insert(read.begin() + static_cast<std::ptrdiff_t>(comparison->start), words.begin(), words.end());
+        at = comparison->start + words.size() - 1;
+    }
+    return read;
+}
+
+}  // namespace ov
