@@ -138,8 +138,9 @@ protected:
     }
 };
 
-// Two values of one quantity told as a change go to its starting and final ends in order;
-// values not told as a change are left unplaced rather than guessed.
+// Two values of one quantity told as a change, or each named as the quantity of both ends
+// alike, go to its starting and final ends in order; other values are left unplaced rather
+// than guessed.
 TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
     const StatedCase cases[] = {
         {"test_drain", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
@@ -179,6 +180,12 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         // Words after a labelled value that run straight into the next number label that number.
         {"test_drain", "initial weight 600 kN final 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_drain", "weight 600 kN final 450 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", {"W0"}},
+        // Each value named the same, as the quantity of both ends, with no word telling them apart.
+        {"test_drain",
+         "the weight is 600 kN at dawn and the weight is 450 kN on arrival, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
+        {"test_drain", "the weight is 600 kN at dawn, 450 kN on arrival, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
     };
     expect_cases(cases);
 }

@@ -258,12 +258,20 @@ bool ends_clause_at(const Token& token) {
            token.text == ":" || token.text == "?" || token.text == "!";
 }
 
+// Whether the words beside each value name the quantity of both ends alike ("the zorb is 40 m
+// ... the zorb is 30 m"): words that tell neither end from the other.
+bool named_as_both_ends(const ScoreTable& scores, const std::vector<size_t>& values, size_t start, size_t final) {
+    return std::all_of(values.begin(), values.end(),
+                       [&](size_t v) { return scores[v][start] > 0.0f && scores[v][start] == scores[v][final]; });
+}
+
 // Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
-// kN"), and the two free inputs that are the starting and the final end of a change of it: a
-// change is told in the order it happens, so the first value is the starting end. Only where
-// no other free input or value could take them.
+// kN") or each named as the quantity of both ends alike, and the two free inputs that are the
+// starting and the final end of a change of it: a change is told in the order it happens, so
+// the first value is the starting end. Only where no other free input or value could take them.
 void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
-                         const std::vector<const InputSpec*>& inputs, Assignment& assignment) {
+                         const std::vector<const InputSpec*>& inputs, const ScoreTable& scores,
+                         Assignment& assignment) {
     for (const size_t start : assignment.free_columns) {
         if (!names_end(state, *inputs[start], "from") || names_end(state, *inputs[start], "to")) continue;
         std::vector<size_t> rivals, finals;
@@ -279,7 +287,9 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
         if (values.size() != 2) continue;
         std::sort(values.begin(), values.end(),
                   [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
-        if (!told_as_change(state, numbers[values[0]], numbers[values[1]])) continue;
+        if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) &&
+            !named_as_both_ends(scores, values, start, finals.front()))
+            continue;
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
         for (const size_t v : values) std::erase(assignment.free_rows, v);
@@ -445,7 +455,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         }
     }
     place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
-    place_ends_in_order(state, numbers, inputs, assignment);
+    place_ends_in_order(state, numbers, inputs, scores, assignment);
 
     std::vector<const OutputSpec*> outputs;
     std::vector<const WordSet*> output_words;
