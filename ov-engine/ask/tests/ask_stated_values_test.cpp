@@ -235,7 +235,7 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
 
 // Values of twin inputs told apart by one word each go to them; a meaning written as one
 // quantity over another is named by "ratio"; a value written per radian is one whose meaning
-// says so.
+// says so, and one written per degree is taken per radian.
 TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
     const StatedCase cases[] = {
         {"test_tier",
@@ -250,6 +250,16 @@ TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
          "upper sag slope 4.8, lower sag slope 4.2, area ratio 0.2, grip 0.3 per rad",
          R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
          {}},
+        {"test_tier",
+         "upper shelf sag slope 0.1 per degree, lower shelf sag slope 0.05 /deg, shelf area ratio 0.2",
+         R"({"kw":5.72957795131,"kt":2.86478897565,"Ar":0.2})",
+         {}},
+        {"test_tier",
+         "kw = 0.1 per degree, kt = 4.2 /rad, shelf area ratio 0.2",
+         R"({"kw":5.72957795131,"kt":4.2,"Ar":0.2})",
+         {}},
+        // A value per degree is no value of a pure number whose meaning is not per radian.
+        {"test_tier", "kw 4.8, kt 4.2, Ar = 0.2 per degree", R"({"kw":4.8,"kt":4.2})", {"Ar"}},
     };
     expect_cases(cases);
 }

@@ -342,14 +342,16 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
     if (number.percent && state.words.of(input).lower_meaning.find("percent") == std::string::npos)
         return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
-    return token.value;
+    return pure_value(token, number.unit);
 }
 
 // The note of a placed value read as another quantity or in the unit the model's words mean.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
                         const InputValue& value) {
-    if (!state.dimensioned(input)) return;
     const Token& token = state.tokens[number.position];
+    if (const double* pure = std::get_if<double>(&value); pure != nullptr && !state.dimensioned(input))
+        note_pure_value(state, token, number.unit, *pure);
+    if (!state.dimensioned(input)) return;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
     if (const std::string* text = std::get_if<std::string>(&value); meant && text != nullptr)
         note_read_as(state, token, number.unit, *meant, *text);
