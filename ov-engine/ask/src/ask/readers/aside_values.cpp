@@ -3,22 +3,39 @@
 #include <algorithm>
 #include <string>
 
+#include "ask/search/words.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/reader_words.h"
 
 namespace ov {
 namespace {
 
-// Whether a rule with words holds for the value: a word of it stands beside the value, and the
-// capability has inputs whose meaning has the word `when_given`, each holding a stated value.
+bool is_named_by(const ValueLeftAside& rule, const std::string& word) {
+    return std::find(rule.named_by.begin(), rule.named_by.end(), word) != rule.named_by.end();
+}
+
+// Whether a word of the rule is written after the value in its clause, before the next value:
+// "at 20 zm where the glorp is 5 kPa" says which value the 20 zm goes with.
+bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
+    for (size_t k = number.position + number.span + 1; k < state.tokens.size(); ++k) {
+        const Token& token = state.tokens[k];
+        if (token.kind == TokenKind::Number || (token.kind == TokenKind::Symbol && token.text != "-")) return false;
+        if (token.kind == TokenKind::Word && is_named_by(rule, normalize_word(plain_word(token)))) return true;
+    }
+    return false;
+}
+
+// Whether a rule with words holds for the value: a word of it stands beside the value, or after
+// it in its clause, and the capability has inputs whose meaning has the word `when_given`, each
+// holding a stated value.
 bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     if (rule.named_by.empty() && rule.when_given.empty()) return true;
     const std::vector<ContextWord> context =
         value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
-    const bool named =
-        rule.named_by.empty() || std::any_of(context.begin(), context.end(), [&](const ContextWord& word) {
-            return std::find(rule.named_by.begin(), rule.named_by.end(), word.word) != rule.named_by.end();
-        });
+    const bool named = rule.named_by.empty() ||
+                       std::any_of(context.begin(), context.end(),
+                                   [&](const ContextWord& word) { return is_named_by(rule, word.word); }) ||
+                       named_later_in_clause(state, rule, number);
     if (!named || rule.when_given.empty()) return named;
     bool any = false;
     for (const InputSpec& input : state.procedure.inputs) {
