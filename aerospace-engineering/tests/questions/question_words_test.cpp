@@ -265,6 +265,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_thrust_coefficient",
          "Me",
          {"10 km left aside: an altitude, which the stated ambient pressure stands for"}},
+        // The standard altimeter setting changes no pressure altitude.
+        {"altimeter set to 29.92, static pressure 70 kPa: pressure altitude in feet?",
+         "aero_pressure_altitude",
+         "h_ft",
+         {"29.92 left aside: the standard altimeter setting this capability does not use"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

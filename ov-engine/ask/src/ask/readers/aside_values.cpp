@@ -46,17 +46,24 @@ bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const 
     return any;
 }
 
+// A rule of the value's dimension that holds for it; a bare number only by a rule's words
+// ("set to 4.5": a pure number says nothing of what it is by itself).
 const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& number) {
-    for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside)
-        if (const auto unit = parse_unit(rule.unit);
-            unit && unit->dim == number.unit->unit.dim && holds_by_words(state, rule, number))
-            return &rule;
+    for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside) {
+        const auto unit = parse_unit(rule.unit);
+        if (!unit) continue;
+        const bool fits =
+            number.unit ? unit->dim == number.unit->unit.dim : is_dimensionless(unit->dim) && !rule.named_by.empty();
+        const bool as_written = !rule.value || *rule.value == state.tokens[number.position].value;
+        if (fits && as_written && holds_by_words(state, rule, number)) return &rule;
+    }
     return nullptr;
 }
 
-// Whether a quantity of the capability is of that dimension or may take the value.
+// Whether a quantity of the capability is of that dimension or may take the value; a bare
+// number is of no result's dimension in particular, so only an input that may take it uses it.
 bool capability_uses(const ReaderState& state, const StatedNumber& number) {
-    const Dimension& dimension = number.unit->unit.dim;
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const double value = state.tokens[number.position].value;
     const auto of_dimension = [&](const std::string& kind) {
         const auto found = state.model.kinds.find(kind);
@@ -68,8 +75,8 @@ bool capability_uses(const ReaderState& state, const StatedNumber& number) {
             return state.dimensioned(in) ? unit_for_input(state, number.unit, in, value).has_value()
                                          : pure_for_input(state, number.unit, in);
         });
-    return input || std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(),
-                                [&](const OutputSpec& out) { return of_dimension(out.kind); });
+    return input || (number.unit && std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(),
+                                                [&](const OutputSpec& out) { return of_dimension(out.kind); }));
 }
 
 }  // namespace
@@ -79,15 +86,15 @@ size_t unread_values(ReaderState& state, const std::vector<StatedNumber>& number
     size_t unread = 0;
     for (const size_t v : free_rows) {
         const StatedNumber& number = numbers[v];
-        const ValueLeftAside* rule = number.unit ? aside_rule(state, number) : nullptr;
+        const ValueLeftAside* rule = number.percent ? nullptr : aside_rule(state, number);
         if (rule == nullptr || capability_uses(state, number)) {
             ++unread;
             continue;
         }
         // A rule that holds by words says in its own words why the value is not needed.
         const std::string why = rule->when_given.empty() ? rule->as + " this capability does not use" : rule->as;
-        state.reading.notes.push_back(state.tokens[number.position].text + " " + number.unit->text +
-                                      " left aside: " + why);
+        state.reading.notes.push_back(state.tokens[number.position].text +
+                                      (number.unit ? " " + number.unit->text : std::string()) + " left aside: " + why);
     }
     return unread;
 }
