@@ -50,12 +50,12 @@ bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const 
 // ("set to 4.5": a pure number says nothing of what it is by itself).
 const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& number) {
     for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside) {
+        if ((!number.unit && rule.named_by.empty()) ||
+            (rule.value && *rule.value != state.tokens[number.position].value))
+            continue;
         const auto unit = parse_unit(rule.unit);
-        if (!unit) continue;
-        const bool fits =
-            number.unit ? unit->dim == number.unit->unit.dim : is_dimensionless(unit->dim) && !rule.named_by.empty();
-        const bool as_written = !rule.value || *rule.value == state.tokens[number.position].value;
-        if (fits && as_written && holds_by_words(state, rule, number)) return &rule;
+        const bool fits = unit && (number.unit ? unit->dim == number.unit->unit.dim : is_dimensionless(unit->dim));
+        if (fits && holds_by_words(state, rule, number)) return &rule;
     }
     return nullptr;
 }
