@@ -179,6 +179,10 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         {"test_drain", "between dawn at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         // Words after a labelled value that run straight into the next number label that number.
         {"test_drain", "initial weight 600 kN final 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain",
+         "an initial weight of 600 kN final 450 kN, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
         {"test_drain", "weight 600 kN final 450 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", {"W0"}},
         // Each value named the same, as the quantity of both ends, with no word telling them apart.
         {"test_drain",
