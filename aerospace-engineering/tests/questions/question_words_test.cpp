@@ -260,6 +260,16 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_thrust_coefficient",
          "CF",
          {"15 km left aside: an altitude, which the stated ambient pressure stands for"}},
+        {"exit Mach of a nozzle with area ratio 25, gamma 1.22, chamber 7 MPa, running at 10 km where ambient is "
+         "26.5 kPa",
+         "aero_thrust_coefficient",
+         "Me",
+         {"10 km left aside: an altitude, which the stated ambient pressure stands for"}},
+        // The standard altimeter setting changes no pressure altitude.
+        {"altimeter set to 29.92, static pressure 70 kPa: pressure altitude in feet?",
+         "aero_pressure_altitude",
+         "h_ft",
+         {"29.92 left aside: the standard altimeter setting this capability does not use"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

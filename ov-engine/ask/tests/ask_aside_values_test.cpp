@@ -8,8 +8,9 @@
 namespace ov {
 namespace {
 
-// A model that sets aside a length named a perch where the outer pressure it stands for is
-// stated; one capability takes the outer pressure, one a length as well.
+// A model that sets aside a length named a perch, or told with the outer pressure, where the
+// outer pressure it stands for is stated, and a bare number named a dial reading; one capability
+// takes the outer pressure, one a length as well. A dial set to 4.5 is level: it changes nothing.
 constexpr const char* ASIDE_VALUES_PACK = R"pack({
   "kinds": {
     "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
@@ -19,7 +20,8 @@ constexpr const char* ASIDE_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {
     "values_left_aside": [{"unit": "m", "as": "a perch, which the stated outer pressure stands for",
-                           "named_by": ["perch"], "when_given": "outer"}]
+                           "named_by": ["perch", "outer"], "when_given": "outer"},
+                          {"unit": "1", "as": "the level dial reading", "named_by": ["dial"], "value": 4.5}]
   },
   "procedures": [
     {"key": "test_push", "name": "Push factor", "method": "F = pc/pa", "primary": "F",
@@ -45,8 +47,9 @@ protected:
     AskAsideValues() : PackReading(ASIDE_VALUES_PACK) {}
 };
 
-// A rule with words sets a value aside only where a word of it names the value and every input
-// the value stands for is stated; the note says why in the rule's words.
+// A rule with words sets a value aside only where a word of it names the value, beside it or
+// after it in its clause, and every input the value stands for is stated; the note says why in
+// the rule's words.
 TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
     const struct {
         const char* capability;
@@ -60,7 +63,20 @@ TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
          {"10 km left aside: a perch, which the stated outer pressure stands for"}},
         {"test_push", "push factor at a 10 km perch, chamber 5 MPa", 1, {}},
         {"test_push", "push factor 10 km up, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
+        {"test_push",
+         "push factor running at 10 km where the outer pressure is 26 kPa, chamber 5 MPa",
+         0,
+         {"10 km left aside: a perch, which the stated outer pressure stands for"}},
+        {"test_push", "push factor at 10 km where the chamber is at 5 MPa, outer pressure 26 kPa", 1, {}},
         {"test_hoist", "hoist factor at a 10 km perch, outer pressure 26 kPa, chamber 5 MPa", 0, {}},
+        // A bare number is set aside by the words of a rule for pure numbers only, and by a rule
+        // with a value only when written as that value.
+        {"test_push",
+         "push factor with the dial set to 4.5, outer pressure 26 kPa, chamber 5 MPa",
+         0,
+         {"4.5 left aside: the level dial reading this capability does not use"}},
+        {"test_push", "push factor 4.5, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
+        {"test_push", "push factor with the dial set to 4.7, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

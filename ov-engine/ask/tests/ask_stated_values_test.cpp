@@ -138,8 +138,9 @@ protected:
     }
 };
 
-// Two values of one quantity told as a change go to its starting and final ends in order;
-// values not told as a change are left unplaced rather than guessed.
+// Two values of one quantity told as a change, or each named as the quantity of both ends
+// alike, go to its starting and final ends in order; other values are left unplaced rather
+// than guessed.
 TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
     const StatedCase cases[] = {
         {"test_drain", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
@@ -178,7 +179,17 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         {"test_drain", "between dawn at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         // Words after a labelled value that run straight into the next number label that number.
         {"test_drain", "initial weight 600 kN final 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain",
+         "an initial weight of 600 kN final 450 kN, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
         {"test_drain", "weight 600 kN final 450 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", {"W0"}},
+        // Each value named the same, as the quantity of both ends, with no word telling them apart.
+        {"test_drain",
+         "the weight is 600 kN at dawn and the weight is 450 kN on arrival, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
+        {"test_drain", "the weight is 600 kN at dawn, 450 kN on arrival, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
     };
     expect_cases(cases);
 }
@@ -228,7 +239,7 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
 
 // Values of twin inputs told apart by one word each go to them; a meaning written as one
 // quantity over another is named by "ratio"; a value written per radian is one whose meaning
-// says so.
+// says so, and one written per degree is taken per radian.
 TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
     const StatedCase cases[] = {
         {"test_tier",
@@ -243,6 +254,16 @@ TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
          "upper sag slope 4.8, lower sag slope 4.2, area ratio 0.2, grip 0.3 per rad",
          R"({"kw":4.8,"kt":4.2,"Ar":0.2})",
          {}},
+        {"test_tier",
+         "upper shelf sag slope 0.1 per degree, lower shelf sag slope 0.05 /deg, shelf area ratio 0.2",
+         R"({"kw":5.72957795131,"kt":2.86478897565,"Ar":0.2})",
+         {}},
+        {"test_tier",
+         "kw = 0.1 per degree, kt = 4.2 /rad, shelf area ratio 0.2",
+         R"({"kw":5.72957795131,"kt":4.2,"Ar":0.2})",
+         {}},
+        // A value per degree is no value of a pure number whose meaning is not per radian.
+        {"test_tier", "kw 4.8, kt 4.2, Ar = 0.2 per degree", R"({"kw":4.8,"kt":4.2})", {"Ar"}},
     };
     expect_cases(cases);
 }

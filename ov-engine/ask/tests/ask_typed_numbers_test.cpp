@@ -64,6 +64,10 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"the BRISK is 240 m/s", "the BRISK is 240 m / s"},
         {"1,450 MBRISK", "1450 mph brisk pace"},
         {"a 1,200 zm leg", "a 1200 km leg"},
+        {"soak 1.6 × 10^-5 s", "soak 0.000016 s"},
+        {"8*10^-8 kg", "0.00000008 kg"},
+        {"2.5x10-3 m", "0.0025 m"},
+        {"3 x 10^4 N", "30000 N"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Soak 300, 350, 450 s", "Soak 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},
@@ -75,6 +79,8 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"9 : 1", "9 : 1"},
         {"5 min 30 min", "5 min 30 min"},
         {"2 h, 30 min", "2 h , 30 min"},
+        {"a 2 x 10 m pad", "a 2 x 10 m pad"},
+        {"2 x 10 ^ 3", "2 x 10 ^ 3"},
     };
     for (const auto& [question, joined] : cases) EXPECT_EQ(joined_text(question), joined) << question;
 }

@@ -239,6 +239,13 @@ TEST(AskUnitSpellings, CollidingSpellingsKeepOneReading) {
     EXPECT_EQ(read_unit_after_number(tokenize("5 nm"), 0)->unit.factor, 1e-9);
     // "d" is no day: it stands for a diameter as often.
     EXPECT_FALSE(read_unit_after_number(tokenize("2 d"), 0).has_value());
+    // A word touching the "=" after it labels the next value: no ampere, no metre; a value
+    // restated in a unit of the same quantity, or a "=" apart, leaves the unit as written.
+    EXPECT_FALSE(read_unit_after_number(tokenize("1.5 A=3 m^2"), 0).has_value());
+    EXPECT_FALSE(read_unit_after_number(tokenize("0.25 m=4 kg"), 0).has_value());
+    EXPECT_EQ(read_unit_after_number(tokenize("2 h=7200 s"), 0)->unit.dim, parse_unit("s")->dim);
+    EXPECT_EQ(read_unit_after_number(tokenize("2 h = 7200 m"), 0)->unit.dim, parse_unit("s")->dim);
+    EXPECT_EQ(read_unit_after_number(tokenize("1.5 A, B=3"), 0)->unit.dim, parse_unit("A")->dim);
 }
 
 // "lb" is the pound-force wherever a force-based unit is wanted, in a compound unit too.

@@ -3,22 +3,39 @@
 #include <algorithm>
 #include <string>
 
+#include "ask/search/words.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/reader_words.h"
 
 namespace ov {
 namespace {
 
-// Whether a rule with words holds for the value: a word of it stands beside the value, and the
-// capability has inputs whose meaning has the word `when_given`, each holding a stated value.
+bool is_named_by(const ValueLeftAside& rule, const std::string& word) {
+    return std::find(rule.named_by.begin(), rule.named_by.end(), word) != rule.named_by.end();
+}
+
+// Whether a word of the rule is written after the value in its clause, before the next value:
+// "at 20 zm where the glorp is 5 kPa" says which value the 20 zm goes with.
+bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
+    for (size_t k = number.position + number.span + 1; k < state.tokens.size(); ++k) {
+        const Token& token = state.tokens[k];
+        if (token.kind == TokenKind::Number || (token.kind == TokenKind::Symbol && token.text != "-")) return false;
+        if (token.kind == TokenKind::Word && is_named_by(rule, normalize_word(plain_word(token)))) return true;
+    }
+    return false;
+}
+
+// Whether a rule with words holds for the value: a word of it stands beside the value, or after
+// it in its clause, and the capability has inputs whose meaning has the word `when_given`, each
+// holding a stated value.
 bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     if (rule.named_by.empty() && rule.when_given.empty()) return true;
     const std::vector<ContextWord> context =
         value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
-    const bool named =
-        rule.named_by.empty() || std::any_of(context.begin(), context.end(), [&](const ContextWord& word) {
-            return std::find(rule.named_by.begin(), rule.named_by.end(), word.word) != rule.named_by.end();
-        });
+    const bool named = rule.named_by.empty() ||
+                       std::any_of(context.begin(), context.end(),
+                                   [&](const ContextWord& word) { return is_named_by(rule, word.word); }) ||
+                       named_later_in_clause(state, rule, number);
     if (!named || rule.when_given.empty()) return named;
     bool any = false;
     for (const InputSpec& input : state.procedure.inputs) {
@@ -29,17 +46,24 @@ bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const 
     return any;
 }
 
+// A rule of the value's dimension that holds for it; a bare number only by a rule's words
+// ("set to 4.5": a pure number says nothing of what it is by itself).
 const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& number) {
-    for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside)
-        if (const auto unit = parse_unit(rule.unit);
-            unit && unit->dim == number.unit->unit.dim && holds_by_words(state, rule, number))
-            return &rule;
+    for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside) {
+        if ((!number.unit && rule.named_by.empty()) ||
+            (rule.value && *rule.value != state.tokens[number.position].value))
+            continue;
+        const auto unit = parse_unit(rule.unit);
+        const bool fits = unit && (number.unit ? unit->dim == number.unit->unit.dim : is_dimensionless(unit->dim));
+        if (fits && holds_by_words(state, rule, number)) return &rule;
+    }
     return nullptr;
 }
 
-// Whether a quantity of the capability is of that dimension or may take the value.
+// Whether a quantity of the capability is of that dimension or may take the value; a bare
+// number is of no result's dimension in particular, so only an input that may take it uses it.
 bool capability_uses(const ReaderState& state, const StatedNumber& number) {
-    const Dimension& dimension = number.unit->unit.dim;
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const double value = state.tokens[number.position].value;
     const auto of_dimension = [&](const std::string& kind) {
         const auto found = state.model.kinds.find(kind);
@@ -51,8 +75,8 @@ bool capability_uses(const ReaderState& state, const StatedNumber& number) {
             return state.dimensioned(in) ? unit_for_input(state, number.unit, in, value).has_value()
                                          : pure_for_input(state, number.unit, in);
         });
-    return input || std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(),
-                                [&](const OutputSpec& out) { return of_dimension(out.kind); });
+    return input || (number.unit && std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(),
+                                                [&](const OutputSpec& out) { return of_dimension(out.kind); }));
 }
 
 }  // namespace
@@ -62,15 +86,15 @@ size_t unread_values(ReaderState& state, const std::vector<StatedNumber>& number
     size_t unread = 0;
     for (const size_t v : free_rows) {
         const StatedNumber& number = numbers[v];
-        const ValueLeftAside* rule = number.unit ? aside_rule(state, number) : nullptr;
+        const ValueLeftAside* rule = number.percent ? nullptr : aside_rule(state, number);
         if (rule == nullptr || capability_uses(state, number)) {
             ++unread;
             continue;
         }
         // A rule that holds by words says in its own words why the value is not needed.
         const std::string why = rule->when_given.empty() ? rule->as + " this capability does not use" : rule->as;
-        state.reading.notes.push_back(state.tokens[number.position].text + " " + number.unit->text +
-                                      " left aside: " + why);
+        state.reading.notes.push_back(state.tokens[number.position].text +
+                                      (number.unit ? " " + number.unit->text : std::string()) + " left aside: " + why);
     }
     return unread;
 }

@@ -262,12 +262,20 @@ bool ends_clause_at(const Token& token) {
            token.text == ":" || token.text == "?" || token.text == "!";
 }
 
+// Whether the words beside each value name the quantity of both ends alike ("the zorb is 40 m
+// ... the zorb is 30 m"): words that tell neither end from the other.
+bool named_as_both_ends(const ScoreTable& scores, const std::vector<size_t>& values, size_t start, size_t final) {
+    return std::all_of(values.begin(), values.end(),
+                       [&](size_t v) { return scores[v][start] > 0.0f && scores[v][start] == scores[v][final]; });
+}
+
 // Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
-// kN"), and the two free inputs that are the starting and the final end of a change of it: a
-// change is told in the order it happens, so the first value is the starting end. Only where
-// no other free input or value could take them.
+// kN") or each named as the quantity of both ends alike, and the two free inputs that are the
+// starting and the final end of a change of it: a change is told in the order it happens, so
+// the first value is the starting end. Only where no other free input or value could take them.
 void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
-                         const std::vector<const InputSpec*>& inputs, Assignment& assignment) {
+                         const std::vector<const InputSpec*>& inputs, const ScoreTable& scores,
+                         Assignment& assignment) {
     for (const size_t start : assignment.free_columns) {
         if (!names_end(state, *inputs[start], "from") || names_end(state, *inputs[start], "to")) continue;
         std::vector<size_t> rivals, finals;
@@ -283,7 +291,9 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
         if (values.size() != 2) continue;
         std::sort(values.begin(), values.end(),
                   [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
-        if (!told_as_change(state, numbers[values[0]], numbers[values[1]])) continue;
+        if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) &&
+            !named_as_both_ends(scores, values, start, finals.front()))
+            continue;
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
         for (const size_t v : values) std::erase(assignment.free_rows, v);
@@ -336,14 +346,16 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
     if (number.percent && state.words.of(input).lower_meaning.find("percent") == std::string::npos)
         return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
-    return token.value;
+    return pure_value(token, number.unit);
 }
 
 // The note of a placed value read as another quantity or in the unit the model's words mean.
 void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
                         const InputValue& value) {
-    if (!state.dimensioned(input)) return;
     const Token& token = state.tokens[number.position];
+    if (const double* pure = std::get_if<double>(&value); pure != nullptr && !state.dimensioned(input))
+        note_pure_value(state, token, number.unit, *pure);
+    if (!state.dimensioned(input)) return;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
     if (const std::string* text = std::get_if<std::string>(&value); meant && text != nullptr)
         note_read_as(state, token, number.unit, *meant, *text);
@@ -449,7 +461,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         }
     }
     place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
-    place_ends_in_order(state, numbers, inputs, assignment);
+    place_ends_in_order(state, numbers, inputs, scores, assignment);
 
     std::vector<const OutputSpec*> outputs;
     std::vector<const WordSet*> output_words;

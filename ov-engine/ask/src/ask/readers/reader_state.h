@@ -96,6 +96,11 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 // one, radians or per radian (the number is the same), or a unit the model's vocabulary counts
 // in for an input of that meaning ("3 dz" for a count of eggs).
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input);
+// A pure number as the input takes it: "0.1 per degree" for a slope per radian is 5.73; any
+// other number as written.
+double pure_value(const Token& number, const std::optional<UnitRun>& unit);
+// "0.1 1/deg read as 5.72958 1/rad": a pure number taken in another unit than written says so.
+void note_pure_value(ReaderState& state, const Token& number, const std::optional<UnitRun>& unit, double value);
 
 // The number as a value in the unit meant: scaled when it is read as another quantity.
 std::string value_text(const Token& number, const UnitRun& meant);

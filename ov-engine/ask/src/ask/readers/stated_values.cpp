@@ -61,7 +61,9 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
                 state.used[value + 1] = true;
                 return InputValue(token.value / 100.0);
             }
-            return InputValue(token.value);
+            const double pure = pure_value(token, unit);
+            note_pure_value(state, token, unit, pure);
+            return InputValue(pure);
         }
         case TokenKind::Group:
             if (is_number_type(input.type)) return std::nullopt;
@@ -262,11 +264,22 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;
     const std::string& meaning = state.words.of(input).lower_meaning;
     if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
-    if (unit->unit.factor == 1.0 && unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
+    if (unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
     return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
                        [&](const auto& counting) {
                            return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
                        });
+}
+
+double pure_value(const Token& number, const std::optional<UnitRun>& unit) {
+    static const Dimension per_radian = parse_unit("1/rad")->dim;
+    if (!unit || unit->unit.dim != per_radian || unit->unit.factor == 1.0) return number.value;
+    return round_to_twelve_digits(number.value * unit->unit.factor);
+}
+
+void note_pure_value(ReaderState& state, const Token& number, const std::optional<UnitRun>& unit, double value) {
+    if (value == number.value || !unit) return;
+    state.reading.notes.push_back(number.text + " " + unit->text + " read as " + float_repr(value) + " 1/rad");
 }
 
 std::string value_text(const Token& number, const UnitRun& meant) {

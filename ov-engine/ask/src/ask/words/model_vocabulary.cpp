@@ -71,6 +71,14 @@ ImpliedInput implied_input(const JsonValue& entry) {
     return rule;
 }
 
+ValueLeftAside value_left_aside(const JsonValue& entry) {
+    ValueLeftAside rule{text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"),
+                        text_of(entry, "when_given")};
+    if (const JsonValue* value = entry.is_object() ? entry.find("value") : nullptr; value && value->is_number())
+        rule.value = value->number_value();
+    return rule;
+}
+
 ValueReadAs value_read_as(const JsonValue& entry) {
     const JsonValue* written = entry.is_object() ? entry.find("factor") : nullptr;
     const double factor = written != nullptr && written->is_number() ? written->number_value() : 1.0;
@@ -141,8 +149,7 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     for (const JsonValue& entry : items_of(terms, "values_left_aside"))
-        vocabulary.values_left_aside.push_back(
-            {text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"), text_of(entry, "when_given")});
+        vocabulary.values_left_aside.push_back(value_left_aside(entry));
     for (const JsonValue& entry : items_of(terms, "spent_values"))
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))

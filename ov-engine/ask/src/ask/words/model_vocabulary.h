@@ -107,6 +107,8 @@ struct ValueLeftAside {
     // `when_given` holds a stated value (the one the value set aside stands for); empty: always.
     std::vector<std::string> named_by{};
     std::string when_given{};
+    // Only a value written as this number (a standard setting, which changes nothing); none: any.
+    std::optional<double> value{};
 };
 
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of

@@ -110,13 +110,16 @@ bool passive_before_agent(std::span<const Token> tokens, size_t at, size_t end) 
            tokens[at + 1].lower == "by";
 }
 
-// "zorb 200 N blip 160 N": after a value its label word names, content words that run straight
-// into the next number are that number's label, not words of this value.
+// "zorb 200 N blip 160 N", "a zorb of 200 N blips 160 N": after a value its label word names,
+// itself or through "of", content words that run straight into the next number are that
+// number's label, not words of this value.
 bool labels_next_value(std::span<const Token> tokens, size_t position, size_t span) {
     const auto content = [&](size_t k) {
         return tokens[k].kind == TokenKind::Word && !is_stop_word(normalize_word(plain_word(tokens[k])));
     };
-    if (position == 0 || position > tokens.size() || !content(position - 1)) return false;
+    if (position == 0 || position > tokens.size()) return false;
+    const size_t label = position >= 2 && tokens[position - 1].lower == "of" ? position - 2 : position - 1;
+    if (!content(label)) return false;
     size_t k = position + span + 1;
     const size_t first = k;
     while (k < tokens.size() && content(k) && !ends_clause(tokens[k])) ++k;

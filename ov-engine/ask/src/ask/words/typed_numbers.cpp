@@ -168,6 +168,38 @@ std::optional<Rewrite> compound_duration(std::span<const Token> tokens, size_t i
     return rewrite;
 }
 
+// The position after a power of ten's exponent written touching from `k` ("^-5", "-5", "^5"),
+// and the exponent; none where no digits are written or "^" and a sign are both missing.
+std::optional<std::pair<size_t, std::string>> touching_exponent(std::span<const Token> tokens, size_t k) {
+    const auto touching = [&](size_t at) { return at < tokens.size() && !tokens[at].space_before; };
+    const bool caret = touching(k) && is_symbol(tokens[k], "^");
+    if (caret) ++k;
+    std::string sign;
+    if (touching(k) && (is_symbol(tokens[k], "-") || is_symbol(tokens[k], "+"))) sign = tokens[k++].text;
+    if (!touching(k) || tokens[k].kind != TokenKind::Number || (!caret && sign.empty())) return std::nullopt;
+    const std::string_view digits = unsigned_part(tokens[k].text);
+    if (!all_digits(digits) || (!sign.empty() && digits.size() != tokens[k].text.size())) return std::nullopt;
+    return std::pair{k + 1, sign + tokens[k].text};
+}
+
+// "1.6 × 10^-5", "1.6*10^5", "1.6x10-5": a number times a power of ten reads as "1.6e-5".
+std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t i) {
+    size_t k = i + 1;
+    if (k >= tokens.size()) return std::nullopt;
+    if (tokens[k].lower == "x10" && !tokens[k].space_before) {
+        ++k;
+    } else if (is_symbol(tokens[k], "*") || tokens[k].lower == "x") {
+        if (k + 1 >= tokens.size() || tokens[k + 1].text != "10") return std::nullopt;
+        k += 2;
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<size_t, std::string>> exponent = touching_exponent(tokens, k);
+    if (!exponent || tokens[i].text.find_first_of("eE") != std::string::npos) return std::nullopt;
+    Rewrite rewrite{{number_token(tokens[i].text + "e" + exponent->second, tokens[i].space_before)}, exponent->first};
+    return rewrite;
+}
+
 Token word_token(std::string_view text) {
     return Token{std::string(text), std::string(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
 }
@@ -253,6 +285,7 @@ std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
     if (!rewrite) rewrite = ratio(tokens, i);
     if (!rewrite) rewrite = times_pi(tokens, i);
     if (!rewrite) rewrite = compound_duration(tokens, i);
+    if (!rewrite) rewrite = times_power_of_ten(tokens, i);
     return rewrite;
 }
 

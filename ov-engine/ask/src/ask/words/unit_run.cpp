@@ -228,6 +228,17 @@ std::optional<UnitRun> pounds_as_force(const UnitRun& run) {
     return UnitRun{std::move(text), run.count, std::move(*unit)};
 }
 
+// "k=1.5 A=3 m^2": a word touching the "=" after it labels the value after it, though it spells
+// a unit, unless that value is written in a unit of the same quantity ("2h=7200s" restates it).
+bool labels_value_after(std::span<const Token> tokens, size_t index, const UnitRun& run) {
+    const size_t equals = index + 2, value = index + 3;
+    if (run.count != 1 || value >= tokens.size() || !is_symbol(tokens[equals], "=") || tokens[equals].space_before)
+        return false;
+    if (tokens[value].kind != TokenKind::Number) return true;
+    const std::optional<UnitRun> restated = read_unit_after_number(tokens, value);
+    return !restated || restated->unit.dim != run.unit.dim;
+}
+
 }  // namespace
 
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index) {
@@ -244,6 +255,7 @@ std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, siz
     // "in" alone after a number is the preposition ("2 in a row"); the inch is read only in a
     // unit it is part of ("in^2", "lb/in") or spelled out.
     if (run && run->count == 1 && tokens[index + 1].lower == "in") return std::nullopt;
+    if (run && labels_value_after(tokens, index, *run)) return std::nullopt;
     return run;
 }
 
