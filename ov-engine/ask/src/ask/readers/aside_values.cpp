@@ -13,8 +13,7 @@ namespace {
 // capability has inputs whose meaning has the word `when_given`, each holding a stated value.
 bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     if (rule.named_by.empty() && rule.when_given.empty()) return true;
-    const std::vector<ContextWord> context =
-        value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
+    const std::vector<ContextWord> context = state.context_words(number.position, number.span);
     const bool named =
         rule.named_by.empty() || std::any_of(context.begin(), context.end(), [&](const ContextWord& word) {
             return std::find(rule.named_by.begin(), rule.named_by.end(), word.word) != rule.named_by.end();
@@ -31,7 +30,7 @@ bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const 
 
 const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& number) {
     for (const ValueLeftAside& rule : state.reader.vocabulary.values_left_aside)
-        if (const auto unit = parse_unit(rule.unit);
+        if (const std::optional<Unit>& unit = rule.unit_read;
             unit && unit->dim == number.unit->unit.dim && holds_by_words(state, rule, number))
             return &rule;
     return nullptr;

@@ -123,6 +123,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "implied_inputs"))
         vocabulary.implied_inputs.push_back(implied_input(entry));
     vocabulary.phrases = read_written_phrases(terms);
+    for (size_t k = 0; k < vocabulary.phrases.size(); ++k)
+        if (!vocabulary.phrases[k].written.empty())
+            vocabulary.phrases_by_first_word[vocabulary.phrases[k].written.front()].push_back(k);
     for (const JsonValue& entry : items_of(terms, "values_read_as"))
         vocabulary.values_read_as.push_back(value_read_as(entry));
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
@@ -140,8 +143,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     for (const JsonValue& entry : items_of(terms, "values_left_aside"))
-        vocabulary.values_left_aside.push_back(
-            {text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"), text_of(entry, "when_given")});
+        vocabulary.values_left_aside.push_back({text_of(entry, "unit"), text_of(entry, "as"),
+                                                texts_of(entry, "named_by"), text_of(entry, "when_given"),
+                                                unit_of(text_of(entry, "unit"))});
     for (const JsonValue& entry : items_of(terms, "spent_values"))
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))

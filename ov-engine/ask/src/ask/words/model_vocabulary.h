@@ -107,6 +107,7 @@ struct ValueLeftAside {
     // `when_given` holds a stated value (the one the value set aside stands for); empty: always.
     std::vector<std::string> named_by{};
     std::string when_given{};
+    std::optional<Unit> unit_read{};  // `unit` read once with the vocabulary; none when it is no unit
 };
 
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of
@@ -153,6 +154,8 @@ struct ModelVocabulary {
     // Words that, before a quantity's noun, name another quantity than the same noun with another
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
+    // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
+    std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.
