@@ -216,5 +216,23 @@ TEST(AskTypedNumbers, UnitsNumberRatiosAndTheCapabilitysRatiosAreNotation) {
     }
 }
 
+// A written ratio or starred symbol names a symbol one by one, and any of a set alike.
+TEST(AskTypedNumbers, WrittenRatiosNameTheirSymbols) {
+    struct Case {
+        const char* ratio;
+        const char* symbol;
+        bool names;
+    };
+    const Case cases[] = {
+        {"Z/Q", "ZQ", true},  {"z0/z", "Z0_Z", true},  {"fZ*/Q", "fZQ", true}, {"c*", "c_star", true},
+        {"Z/Q", "QZ", false}, {"z0/z", "Z_Z0", false}, {"fZ*/Q", "fZ", false}, {"c*", "c_z", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ratio_names_symbol(c.ratio, c.symbol), c.names) << c.ratio << " " << c.symbol;
+        EXPECT_EQ(ratio_names_any_symbol(c.ratio, {"blip", c.symbol, "zorb"}), c.names) << c.ratio << " " << c.symbol;
+    }
+    EXPECT_FALSE(ratio_names_any_symbol("Z/Q", {}));
+}
+
 }  // namespace
 }  // namespace ov

@@ -30,8 +30,7 @@ bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule,
 // holding a stated value.
 bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     if (rule.named_by.empty() && rule.when_given.empty()) return true;
-    const std::vector<ContextWord> context =
-        value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
+    const std::vector<ContextWord> context = state.context_words(number.position, number.span);
     const bool named = rule.named_by.empty() ||
                        std::any_of(context.begin(), context.end(),
                                    [&](const ContextWord& word) { return is_named_by(rule, word.word); }) ||
@@ -53,7 +52,7 @@ const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& n
         if ((!number.unit && rule.named_by.empty()) ||
             (rule.value && *rule.value != state.tokens[number.position].value))
             continue;
-        const auto unit = parse_unit(rule.unit);
+        const std::optional<Unit>& unit = rule.unit_read;
         const bool fits = unit && (number.unit ? unit->dim == number.unit->unit.dim : is_dimensionless(unit->dim));
         if (fits && holds_by_words(state, rule, number)) return &rule;
     }

@@ -168,13 +168,14 @@ void apply_rules(ReaderState& state, bool defaults) {
     const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
     for (size_t r = 0; r < rules.size(); ++r) {
         if (says_default(rules[r]) != defaults) continue;
+        const Matching matching = inputs_like(state, rules[r]);
+        if (matching.all.empty()) continue;
         // Of the rules of one phrase, the first that finds an input of its sort holds.
         const bool decided = std::any_of(
             rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
                 return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
             });
-        const Matching matching = inputs_like(state, rules[r]);
-        if (decided || matching.all.empty()) continue;
+        if (decided) continue;
         if (!pieces) pieces = pieces_of(state.tokens);
         if (!phrase_occurs(*pieces, rules[r].phrase)) continue;
         for (const size_t place :

@@ -193,8 +193,7 @@ bool number_input_takes(const ReaderState& state, const StatedNumber& number, co
 std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& number,
                                  const std::vector<const InputSpec*>& lists,
                                  const std::vector<const InputSpec*>& others) {
-    const std::vector<ContextWord> context =
-        value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary);
+    const std::vector<ContextWord> context = state.context_words(number.position, number.span);
     const auto score = [&](const InputSpec& input) {
         return context_match_score(context, state.words.of(input).words, state.index.idf);
     };

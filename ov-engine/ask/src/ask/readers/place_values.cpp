@@ -414,8 +414,7 @@ void place_lists(ReaderState& state) {
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
-            const std::vector<ContextWord> context =
-                value_context_words(state.tokens, state.lists[j].position, 0, state.reader.vocabulary);
+            const std::vector<ContextWord> context = state.context_words(state.lists[j].position, 0);
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!list_on_input(state.lists[j], *inputs[k])) continue;
                 scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
@@ -438,8 +437,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     std::vector<std::vector<ContextWord>> contexts;
     const CapabilityWords& capability = state.words;
     std::vector<const WordSet*> words;
-    for (const StatedNumber& number : numbers)
-        contexts.push_back(value_context_words(state.tokens, number.position, number.span, state.reader.vocabulary));
+    for (const StatedNumber& number : numbers) contexts.push_back(state.context_words(number.position, number.span));
     for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));

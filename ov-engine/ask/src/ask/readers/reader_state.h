@@ -72,6 +72,9 @@ struct ReaderState {
     const Dimension* kind_dimension(const InputSpec& input) const;
     // The unit written after the number token at `number`, read once for the question.
     const std::optional<UnitRun>& unit_after(size_t number) const { return question.units_after[number]; }
+    // The words around the number at `position` over `span` tokens (value_context_words), as read
+    // once with the question when that is the span read there.
+    std::vector<ContextWord> context_words(size_t position, size_t span) const;
     // The words of a qualified unit written at `position` (qualifier_at), read once for the
     // question; null when none.
     const std::string* qualified_unit_at(size_t position) const {

@@ -170,9 +170,9 @@ bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
 std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
     const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
-        if (meaning.find(rule.meaning) == std::string::npos) continue;
         const std::optional<Unit>& from = rule.from_unit;
-        if (!from || !is_dimensionless(from->dim) || !holds_in(rule, state.procedure)) continue;
+        if (!from || !is_dimensionless(from->dim)) continue;
+        if (meaning.find(rule.meaning) == std::string::npos || !holds_in(rule, state.procedure)) continue;
         if (const std::optional<Unit>& to = rule.to_unit; to && to->dim == wanted)
             return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
@@ -245,11 +245,11 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
-        if (meaning.find(rule.meaning) == std::string::npos) continue;
+        // The units first: they rule out most rules before the meaning is searched.
         const std::optional<Unit>& from = rule.from_unit;
         const std::optional<Unit>& to = rule.to_unit;
-        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted || !holds_in(rule, state.procedure))
-            continue;
+        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted) continue;
+        if (meaning.find(rule.meaning) == std::string::npos || !holds_in(rule, state.procedure)) continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
         const double scale = unit->unit.factor / from->factor * rule.factor;
         return UnitRun{rule.to, unit->count, *to, scale, rule.as};
@@ -302,6 +302,15 @@ bool is_list_type(const std::string& type) { return type == "vector" || type == 
 const Dimension* ReaderState::kind_dimension(const InputSpec& input) const {
     const auto kind = model.kinds.find(input.kind);
     return kind == model.kinds.end() ? nullptr : &kind->second.dim;
+}
+
+std::vector<ContextWord> ReaderState::context_words(size_t position, size_t span) const {
+    const std::vector<std::optional<NumberContext>>& read = question.number_contexts;
+    const bool same_question = question.tokens.data() == tokens.data() && question.tokens.size() == tokens.size() &&
+                               question.vocabulary == &reader.vocabulary;
+    if (same_question && position < read.size() && read[position] && read[position]->span == span)
+        return read[position]->words;
+    return value_context_words(tokens, position, span, reader.vocabulary);
 }
 
 bool ReaderState::dimensioned(const InputSpec& input) const {
@@ -385,10 +394,7 @@ void read_ratio_values(ReaderState& state) {
         if (value >= tokens.size() || tokens[value].kind != TokenKind::Number || state.used[value]) continue;
         if (input == state.procedure.inputs.end()) {
             // The symbol of another capability: a value this one does not read.
-            const bool known =
-                std::any_of(state.index.symbols.begin(), state.index.symbols.end(),
-                            [&](const std::string& symbol) { return ratio_names_symbol(ratio->text, symbol); });
-            if (known) {
+            if (ratio_names_any_symbol(ratio->text, state.index.symbols)) {
                 state.used[value] = true;
                 ++state.reading.unread;
             }

@@ -153,6 +153,8 @@ DocTerms name_terms(const SearchIndex& index, const std::string& name) {
 // Model id, version and the shape of the procedures: enough to tell models apart in the cache.
 class FingerprintFeed {
 public:
+    // Room for about this many procedures' texts and counts, so the bytes are seldom moved as they grow.
+    explicit FingerprintFeed(size_t procedures) { bytes_.reserve(128 * (procedures + 1)); }
     void text(std::string_view text) {
         bytes_ += text;
         bytes_ += '\xff';
@@ -198,7 +200,7 @@ std::vector<std::string> signature_siblings(const SearchIndex& index, const Proc
 }
 
 uint64_t model_fingerprint(const ModelPack& model) {
-    FingerprintFeed feed;
+    FingerprintFeed feed(model.procedures.size());
     feed.text(model.model);
     feed.text(model.version);
     feed.number(model.forms.size());

@@ -38,6 +38,8 @@ constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {
     {"γ", "gamma"}, {"ε", "epsilon"}, {"η", "eta"},   {"φ", "phi"},   {"τ", "tau"},   {"ν", "nu"},
 };
 
+bool is_ascii_byte(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
 bool ends_with(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -51,14 +53,17 @@ std::string without_apostrophes(std::string_view text) {
 }  // namespace
 
 std::string normalize_word(std::string_view word) {
-    for (const auto& [letter, name] : GREEK_NAMES)
-        if (word == letter) return std::string(name);
-    if (word == "times") return std::string(word);
+    // Called for nearly every word read: a word that begins with an ASCII byte is no Greek letter, and
+    // one of fewer than four bytes has fewer than four characters, so no plural ending to cut.
+    if (!word.empty() && !is_ascii_byte(word.front()))
+        for (const auto& [letter, name] : GREEK_NAMES)
+            if (word == letter) return std::string(name);
+    if (word.size() < 4 || word.back() != 's' || word == "times") return std::string(word);
     const size_t n = character_count(word);
     if (n > 4 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
     // "losses" is the plural of "loss", not of "losse".
     if (n > 5 && ends_with(word, "sses")) return std::string(word.substr(0, word.size() - 2));
-    if (n >= 4 && ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+    if (n >= 4 && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
         return std::string(word.substr(0, word.size() - 1));
     return std::string(word);
 }

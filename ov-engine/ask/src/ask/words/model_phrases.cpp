@@ -26,13 +26,19 @@ bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<st
     return true;
 }
 
-// The phrase of the vocabulary at `start`: the longest that stands there.
+// The phrase of the vocabulary at `start`: the longest that stands there, the first listed of
+// those as long. Only the phrases that begin with the word there are tried.
 const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
+    if (start >= tokens.size()) return nullptr;
+    const auto begun = vocabulary.phrases_by_first_word.find(tokens[start].lower);
+    if (begun == vocabulary.phrases_by_first_word.end()) return nullptr;
     const ModelPhrase* found = nullptr;
-    for (const ModelPhrase& phrase : vocabulary.phrases)
+    for (const size_t k : begun->second) {
+        const ModelPhrase& phrase = vocabulary.phrases[k];
         if (phrase_at(tokens, start, phrase.written) &&
             (found == nullptr || phrase.written.size() > found->written.size()))
             found = &phrase;
+    }
     return found;
 }
 

@@ -76,6 +76,7 @@ ValueLeftAside value_left_aside(const JsonValue& entry) {
                         text_of(entry, "when_given")};
     if (const JsonValue* value = entry.is_object() ? entry.find("value") : nullptr; value && value->is_number())
         rule.value = value->number_value();
+    rule.unit_read = unit_of(rule.unit);
     return rule;
 }
 
@@ -132,6 +133,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "implied_inputs"))
         vocabulary.implied_inputs.push_back(implied_input(entry));
     vocabulary.phrases = read_written_phrases(terms);
+    for (size_t k = 0; k < vocabulary.phrases.size(); ++k)
+        if (!vocabulary.phrases[k].written.empty())
+            vocabulary.phrases_by_first_word[vocabulary.phrases[k].written.front()].push_back(k);
     for (const JsonValue& entry : items_of(terms, "values_read_as"))
         vocabulary.values_read_as.push_back(value_read_as(entry));
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {

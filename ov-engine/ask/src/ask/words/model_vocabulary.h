@@ -109,6 +109,7 @@ struct ValueLeftAside {
     std::string when_given{};
     // Only a value written as this number (a standard setting, which changes nothing); none: any.
     std::optional<double> value{};
+    std::optional<Unit> unit_read{};  // `unit` read once with the vocabulary; none when it is no unit
 };
 
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of
@@ -165,6 +166,8 @@ struct ModelVocabulary {
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
     std::vector<DefiningQualifier> defining_qualifiers;
+    // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
+    std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

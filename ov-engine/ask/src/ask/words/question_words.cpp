@@ -22,11 +22,30 @@ WordSet words_outside_units(std::span<const Token> tokens, const std::vector<boo
     return question_word_set(words, vocabulary);
 }
 
+namespace {
+
+// The words around each number, which every capability's reading weighs its values by.
+std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    std::vector<std::optional<NumberContext>> contexts(tokens.size());
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        if (tokens[p].kind != TokenKind::Number) continue;
+        const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
+        const std::optional<UnitRun>& unit = question.units_after[p];
+        const size_t span = percent ? 1 : unit ? unit->count : 0;
+        contexts[p] = NumberContext{span, value_context_words(tokens, p, span, *question.vocabulary)};
+    }
+    return contexts;
+}
+
+}  // namespace
+
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     QuestionWords question;
     question.tokens = tokens;
     question.vocabulary = &vocabulary;
     question.units_after = units_after_numbers(tokens);
+    question.number_contexts = number_contexts(question);
     question.unit_flags = unit_tokens(question.units_after);
     for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));
     question.words = question_word_set(tokens, vocabulary);

@@ -14,6 +14,13 @@
 
 namespace ov {
 
+// The words around a number of the question (value_context_words) over the span its unit or a
+// "%" after it gives it.
+struct NumberContext {
+    size_t span;
+    std::vector<ContextWord> words;
+};
+
 // What a question's words say whatever capability reads it, read once per question so that
 // each capability the reader tries starts from them.
 struct QuestionWords {
@@ -23,6 +30,8 @@ struct QuestionWords {
     std::vector<std::optional<UnitRun>> units_after;
     // Per token: the words of a qualified unit written there (qualifier_at).
     std::vector<std::optional<std::string>> qualified_units;
+    // Per token: its words around it when it is a number (NumberContext), else none.
+    std::vector<std::optional<NumberContext>> number_contexts;
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units

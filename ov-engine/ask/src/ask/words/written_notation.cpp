@@ -101,6 +101,15 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
     return ratio_key(ratio, "star") == key || ratio_key(ratio, "") == key;
 }
 
+bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std::string>& symbols) {
+    // The ratio's two keys are read once for all the symbols.
+    const std::string starred = ratio_key(ratio, "star"), unstarred = ratio_key(ratio, "");
+    return std::any_of(symbols.begin(), symbols.end(), [&](const std::string& symbol) {
+        const std::string key = ratio_key(symbol, "star");
+        return key == starred || key == unstarred;
+    });
+}
+
 namespace {
 
 // "CL max": two words that together are a symbol of the capability (CLmax).

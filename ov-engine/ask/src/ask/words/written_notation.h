@@ -29,6 +29,8 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
 // Whether a written ratio or starred symbol is this symbol: "L/D" the symbol LD, "T0/T" the
 // symbol T0_T, "fL*/D" the symbol fLD, "c*" the symbol c_star.
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
+// Whether it is any of these symbols.
+bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std::string>& symbols);
 
 // One flag per token: whether it is notation rather than a word or an operation the question
 // asks about: the tokens of a unit written after a number ("kg/s", "m^2"), a symbol of the

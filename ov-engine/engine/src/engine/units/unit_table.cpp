@@ -139,12 +139,15 @@ constexpr SpecialEntry SPECIAL_UNITS[] = {
     {"°R", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0}},
 };
 
-// Linear search: the tables are small, and string_view comparison looks at the
-// length before any byte, so a lookup is a handful of comparisons and allocates nothing.
+// Linear search: the tables are small, and a lookup compares the length and the first byte
+// before the rest (most symbols are a byte or two long), so it is a handful of comparisons
+// and allocates nothing.
 template <class Entry, size_t N>
 const Entry* find_entry(const Entry (&entries)[N], std::string_view Entry::*key, std::string_view wanted) {
+    if (wanted.empty()) return nullptr;
     for (const Entry& entry : entries) {
-        if (entry.*key == wanted) return &entry;
+        const std::string_view symbol = entry.*key;
+        if (symbol.size() == wanted.size() && symbol.front() == wanted.front() && symbol == wanted) return &entry;
     }
     return nullptr;
 }
