@@ -651,6 +651,7 @@ TEST(QuestionWords, TheAskedOutputIsTheHeadline) {
 // the input names (a stage's initial mass is its mass at ignition, its final mass at burnout); a count of stages fills
 // the count input; an orbit written as perigee x apogee fills the two altitudes, and orbits "between" one altitude
 // "and" another are the two ends; so are the chamber and exit pressures of an expansion "from" one "to" another.
+// A transfer "via" an altitude has it as its intermediate apoapsis.
 TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     const InputsCase cases[] = {
         {"three-stage launcher: Isp 280/320/440 s, ignition masses 300 t / 90 t / 20 t, burnout masses 120 t / "
@@ -682,6 +683,8 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
         {"bi-elliptic transfer between circular orbits at 6000 km and 90000 km altitude, intermediate apoapsis "
          "altitude 200000 km: total delta-v?",
          "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},
+        {"bi-elliptic transfer 300 km to 100000 km via 200000 km, time of flight in days", "aero_bielliptic_transfer",
+         R"({"h1":"300 km","h2":"100000 km","hb":"200000 km"})"},
         {"identical stages: four stages, Isp 310 s, eps 0.1, dv 9 km/s. payload fraction?",
          "aero_identical_stages_payload", R"({"n":4,"dv":"9 km/s","Isp":"310 s","eps":0.1})"},
     };

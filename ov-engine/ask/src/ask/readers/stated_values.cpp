@@ -500,15 +500,16 @@ bool names_by_suffix(const ReaderState& state, size_t position) {
     return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
 }
 
-// "from 170,000 to 130,000 lbf", "between 5000 and 30000 ft": the first end of a range
-// written once with its unit after the last takes that unit; it spans no tokens of its own.
+// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft": the first end
+// of a range written once with its unit after the last takes that unit; it spans no tokens of its
+// own. "to" joins the two ends alone; "and" only after "between".
 std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
     if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
         return std::nullopt;
     const std::string& opening = tokens[position - 1].lower;
     const std::string& joining = tokens[position + 1].lower;
-    if (!(opening == "from" && joining == "to") && !(opening == "between" && joining == "and")) return std::nullopt;
+    if (joining != "to" && !(opening == "between" && joining == "and")) return std::nullopt;
     std::optional<UnitRun> unit = state.unit_after(position + 2);
     if (unit) unit->count = 0;
     return unit;
