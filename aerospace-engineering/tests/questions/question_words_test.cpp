@@ -405,6 +405,21 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
     expect_read_as(cases, Notes::Ignored);
 }
 
+// Flying "for best L/D" is flying at minimum drag: the lift coefficient and the speed asked for it
+// are the minimum-drag ones, never those of the best jet range.
+TEST(QuestionWords, ForBestLiftToDragIsAtMinimumDrag) {
+    const ov::JsonValue flown = ask("What CL should I fly for best L/D if our polar is CD0 0.03, AR 7.4, e 0.75?");
+    EXPECT_NE(text_at(flown, {"target"}), "CL_mr");
+    const ReadCase cases[] = {
+        {"CL for max L/D with CD0 0.012, AR 22, e 0.9", "aero_drag_polar_optimum", "CL_md", {}},
+        {"speed for maximum L/D, W 50 kN, S 30 m2, h 3000 m, CD0 0.02, AR 8, e 0.8",
+         "aero_min_drag_power_speeds",
+         "V_md",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+}
+
 // The scene and the asked quantity in the words people use, read in the model's words and noted:
 // a convex corner is an expansion, a wedge half-angle the deflection, a thin-airfoil section the
 // section slope's default, a height above the ground the height lost, the Carson speed the best
