@@ -437,7 +437,8 @@ TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
 }
 
 // Abbreviations of the model's quantities and a phrase written with hyphens read as the model's
-// words; an abbreviation inside a symbol ("de/da") stays part of it.
+// words; an abbreviation inside a symbol ("de/da") stays part of it, and a closing "ISA?" states
+// the atmosphere rather than asking for it.
 TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
     const ReadCase cases[] = {
         {"DA calc: hp 1500 m, OAT 40 degC", "aero_density_altitude", "h_rho", {"'DA' read as 'density altitude'"}},
@@ -454,6 +455,7 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_neutral_point",
          "SM",
          {}},
+        {"TAS at 250 KCAS, 18,000 ft pressure altitude, ISA?", "aero_true_airspeed_from_calibrated", "TAS", {}},
         {"Sun-synch orbit at 400 nautical miles, what inclination do I need?",
          "aero_sun_synchronous_inclination",
          "i_deg",
