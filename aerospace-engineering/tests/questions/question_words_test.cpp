@@ -451,6 +451,33 @@ TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
     expect_read_as(cases, Notes::Checked);
 }
 
+// Abbreviations of the model's quantities and a phrase written with hyphens read as the model's
+// words; an abbreviation inside a symbol ("de/da") stays part of it, and a closing "ISA?" states
+// the atmosphere rather than asking for it.
+TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
+    const ReadCase cases[] = {
+        {"DA calc: hp 1500 m, OAT 40 degC", "aero_density_altitude", "h_rho", {"'DA' read as 'density altitude'"}},
+        {"BC: 80 kg, Cd 0.9, A 0.25 m2",
+         "aero_ballistic_coefficient",
+         "beta",
+         {"'BC' read as 'ballistic coefficient'"}},
+        {"opt. area ratio of a nozzle: pc 3000 psi, pa 14.7 psi, gamma 1.2",
+         "aero_optimum_area_ratio",
+         "eps",
+         {"'opt' read as 'optimum'"}},
+        {"static margin? h_ac 0.25, a_w 4.6/rad, a_t 3.9/rad, St/S 0.2, lt/c 3, de/da 0.4, h_cg 0.3, eta_t 0.9",
+         "aero_neutral_point",
+         "SM",
+         {}},
+        {"TAS at 250 KCAS, 18,000 ft pressure altitude, ISA?", "aero_true_airspeed_from_calibrated", "TAS", {}},
+        {"Sun-synch orbit at 400 nautical miles, what inclination do I need?",
+         "aero_sun_synchronous_inclination",
+         "i_deg",
+         {"'Sun-synch' read as 'sun synchronous'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
 // Words that qualify without changing the result: a flow that expands, a maximum said as the
 // peak, a total of the engines' thrust or power (a total pressure is the stagnation one); and a
 // result asked by the formula its meaning writes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ask/words/number_codes.h"
 #include "ask/words/restated_values.h"
@@ -26,19 +27,56 @@ bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<st
     return true;
 }
 
-// The phrase of the vocabulary at `start`: the longest that stands there, the first listed of
-// those as long. Only the phrases that begin with the word there are tried.
-const ModelPhrase* phrase_starting(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
-    if (start >= tokens.size()) return nullptr;
-    const auto begun = vocabulary.phrases_by_first_word.find(tokens[start].lower);
-    if (begun == vocabulary.phrases_by_first_word.end()) return nullptr;
-    const ModelPhrase* found = nullptr;
-    for (const size_t k : begun->second) {
-        const ModelPhrase& phrase = vocabulary.phrases[k];
-        if (phrase_at(tokens, start, phrase.written) &&
-            (found == nullptr || phrase.written.size() > found->written.size()))
-            found = &phrase;
+// Whether one word joins the phrase's words with hyphens ("zorp-speed" of "zorp speed"): a hyphen
+// between the words of a phrase reads as a space. A word already the model's own stays as it is.
+bool hyphenated_phrase(const Token& token, const std::vector<std::string>& phrase) {
+    if (token.kind != TokenKind::Word || phrase.size() < 2) return false;
+    std::string_view rest = token.lower;
+    for (size_t k = 0; k < phrase.size(); ++k) {
+        if (k > 0) {
+            if (rest.empty() || rest.front() != '-') return false;
+            rest.remove_prefix(1);
+        }
+        if (!rest.starts_with(phrase[k])) return false;
+        rest.remove_prefix(phrase[k].size());
     }
+    return rest.empty();
+}
+
+// Whether the tokens from `start` are joined by a slash to a word before or after them ("zb/zq"):
+// there they are part of a ratio's symbol, not a phrase of their own.
+bool joined_by_slash(std::span<const Token> tokens, size_t start, size_t count) {
+    const size_t end = start + count;
+    return (start > 0 && !tokens[start].space_before && is_symbol(tokens[start - 1], "/")) ||
+           (end < tokens.size() && !tokens[end].space_before && is_symbol(tokens[end], "/"));
+}
+
+struct PhraseAt {
+    const ModelPhrase* phrase = nullptr;
+    size_t token_count = 0;
+};
+
+// The phrase of the vocabulary at `start`: the longest that stands there. Only the phrases that
+// begin with the word there, or with its part before a hyphen, are tried.
+PhraseAt phrase_starting(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
+    PhraseAt found;
+    const std::string& word = tokens[start].lower;
+    const auto try_phrases_beginning = [&](const std::string& first_word, bool joined_by_hyphens) {
+        const auto begun = vocabulary.phrases_by_first_word.find(first_word);
+        if (begun == vocabulary.phrases_by_first_word.end()) return;
+        for (const size_t k : begun->second) {
+            const ModelPhrase& phrase = vocabulary.phrases[k];
+            if (found.phrase != nullptr && phrase.written.size() <= found.phrase->written.size()) continue;
+            if (!joined_by_hyphens && phrase_at(tokens, start, phrase.written))
+                found = {&phrase, phrase.written.size()};
+            else if (joined_by_hyphens && phrase.model != word && hyphenated_phrase(tokens[start], phrase.written))
+                found = {&phrase, 1};
+        }
+    };
+    try_phrases_beginning(word, false);
+    if (const size_t hyphen = word.find('-'); hyphen != std::string::npos && hyphen > 0)
+        try_phrases_beginning(word.substr(0, hyphen), true);
+    if (found.phrase != nullptr && joined_by_slash(tokens, start, found.token_count)) return {};
     return found;
 }
 
@@ -74,7 +112,7 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
     WordedQuestion worded;
     worded.tokens.reserve(tokens.size());
     for (size_t k = 0; k < tokens.size();) {
-        const ModelPhrase* phrase = phrase_starting(tokens, k, vocabulary);
+        const auto [phrase, token_count] = phrase_starting(tokens, k, vocabulary);
         if (phrase == nullptr) {
             if (const std::optional<std::string> named = qualified_unit_named(tokens, k, vocabulary)) {
                 std::vector<Token> words = tokenize(*named);
@@ -90,10 +128,10 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
         if (!model_words.empty()) model_words.front().space_before = tokens[k].space_before;
         worded.tokens.insert(worded.tokens.end(), model_words.begin(), model_words.end());
         std::string note = "'";
-        note += written_text(tokens.subspan(k, phrase->written.size()));
+        note += written_text(tokens.subspan(k, token_count));
         note += "' read as '" + phrase->model + "'";
         worded.notes.push_back(std::move(note));
-        k += phrase->written.size();
+        k += token_count;
     }
     read_number_codes(worded.tokens, worded.notes, vocabulary);
     read_symbol_labels(worded.tokens, worded.notes, vocabulary);
