@@ -1,21 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/words/model_phrases.h"
+#include "ask/words/model_vocabulary.h"
+#include "base/lib/json_value.h"
 
 namespace ov {
 namespace {
+
+constexpr std::string_view TERMS = R"({"phrases": [
+    {"written": "zorp sp", "model": "zorp speed"},
+    {"written": "blip rate up", "model": "climb blip"},
+    {"written": "zq", "model": "zorp quux"}]})";
 
 // A hyphen between the words of a phrase the model writes otherwise reads as a space: "zorp-sp"
 // is the phrase "zorp sp". A hyphenated word that joins other words, or only part of a phrase,
 // stays as written, and so does a phrase joined by a slash to a symbol ("de/zq").
 TEST(AskPhraseSpelling, AHyphenReadsAsASpaceAndASlashKeepsASymbol) {
-    ModelVocabulary vocabulary;
-    vocabulary.phrases.push_back({{"zorp", "sp"}, "zorp speed"});
-    vocabulary.phrases.push_back({{"blip", "rate", "up"}, "climb blip"});
-    vocabulary.phrases.push_back({{"zq"}, "zorp quux"});
+    const ModelVocabulary vocabulary = read_model_vocabulary(parse_json(TERMS).value());
     const struct {
         const char* text;
         std::vector<std::string> words;  // the word tokens after reading
