@@ -9,11 +9,10 @@
 namespace ov {
 namespace {
 
-// A zorp gauge reads a blip ratio and gives a plain zorp speed; it is also known as the "drift
-// zorp speed" and as a "pace gauge". A halt stopper gives a halt speed and a halt pace from the
-// same blip ratio; a crag meter gives a
-// crag speed from a crag depth. No word is listed as naming a kind of a noun:
-// the words of the model alone tell kinds apart.
+// A zorp gauge reads a blip ratio and gives a plain zorp speed; it is also known as the "drift zorp
+// speed" and as a "pace gauge". A halt stopper gives a halt speed and a halt pace from the same
+// blip ratio; a crag meter gives a crag speed from a crag depth. No word is listed as naming a kind
+// of a noun: the words of the model alone tell kinds apart.
 constexpr const char* QUALIFIER_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
@@ -48,9 +47,9 @@ struct QualifierCase {
 // A word before the target's noun that no word of the target holds, and with which another
 // capability taking the values read names a quantity of that noun ("halt speed"), asks for that
 // other quantity when the question never says the target's own qualifier. A word no such quantity
-// is named with ("blip", of an input here; "crag", of a capability that does not take the ratio), a word the model does
-// not use, the target's own qualifier said anywhere, or a qualified noun the capability is known by ("drift zorp
-// speed") change nothing.
+// is named with ("blip", of an input here; "crag", of a capability that does not take the ratio), a
+// word the model does not use, the target's own qualifier said anywhere, or a qualified noun the
+// capability is known by ("drift zorp speed") change nothing.
 TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
     const QualifierCase cases[] = {
         {"What is the zorp speed at blip ratio 3?", false},

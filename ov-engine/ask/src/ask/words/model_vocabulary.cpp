@@ -103,6 +103,22 @@ NumberCode number_code(const JsonValue& entry) {
     return code;
 }
 
+DefiningQualifier defining_qualifier(const JsonValue& entry) {
+    DefiningQualifier qualifier{text_of(entry, "qualifier"), text_words(text_of(entry, "qualifier")), {}};
+    for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(text_words(form));
+    return qualifier;
+}
+
+// Synonyms by their written form and phrases by their first word, so that a question's word is
+// looked up rather than matched against every entry.
+void index_written_forms(ModelVocabulary& vocabulary) {
+    for (size_t k = 0; k < vocabulary.synonyms.size(); ++k)
+        vocabulary.synonyms_by_written[vocabulary.synonyms[k].second].push_back(k);
+    for (size_t k = 0; k < vocabulary.phrases.size(); ++k)
+        if (!vocabulary.phrases[k].written.empty())
+            vocabulary.phrases_by_first_word[vocabulary.phrases[k].written.front()].push_back(k);
+}
+
 }  // namespace
 
 ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
@@ -110,8 +126,6 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "synonyms"))
         for (std::string& written : texts_of(entry, "written"))
             vocabulary.synonyms.emplace_back(text_of(entry, "word"), std::move(written));
-    for (size_t k = 0; k < vocabulary.synonyms.size(); ++k)
-        vocabulary.synonyms_by_written[vocabulary.synonyms[k].second].push_back(k);
     for (const JsonValue& entry : items_of(terms, "acronyms"))
         vocabulary.acronyms.emplace_back(text_of(entry, "acronym"), texts_of(entry, "words"));
     vocabulary.scene_words = word_list(terms, "scene_words");
@@ -133,9 +147,6 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "implied_inputs"))
         vocabulary.implied_inputs.push_back(implied_input(entry));
     vocabulary.phrases = read_written_phrases(terms);
-    for (size_t k = 0; k < vocabulary.phrases.size(); ++k)
-        if (!vocabulary.phrases[k].written.empty())
-            vocabulary.phrases_by_first_word[vocabulary.phrases[k].written.front()].push_back(k);
     for (const JsonValue& entry : items_of(terms, "values_read_as"))
         vocabulary.values_read_as.push_back(value_read_as(entry));
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
@@ -158,14 +169,12 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))
         vocabulary.symbol_labels.emplace_back(text_of(entry, "written"), text_of(entry, "symbol"));
-    for (const JsonValue& entry : items_of(terms, "defining_qualifiers")) {
-        DefiningQualifier qualifier{text_of(entry, "qualifier"), text_words(text_of(entry, "qualifier")), {}};
-        for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(text_words(form));
-        vocabulary.defining_qualifiers.push_back(std::move(qualifier));
-    }
+    for (const JsonValue& entry : items_of(terms, "defining_qualifiers"))
+        vocabulary.defining_qualifiers.push_back(defining_qualifier(entry));
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));
+    index_written_forms(vocabulary);
     return vocabulary;
 }
 
