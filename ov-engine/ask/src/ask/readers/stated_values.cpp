@@ -336,6 +336,7 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
                       std::nullopt,
                       {},
                       std::nullopt,
+                      {},
                       {}};
     state.reading.capability = procedure.key;
     return state;

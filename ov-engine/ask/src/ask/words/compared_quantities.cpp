@@ -150,10 +150,11 @@ std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector
         if (!comparison) continue;
         std::vector<Token> words = tokenize(comparison->read);
         words.front().space_before = read[comparison->start].space_before;
-        notes.push_back(
-            "'" +
-            written_text(std::span<const Token>(read).subspan(comparison->start, comparison->end - comparison->start)) +
-            "' read as '" + comparison->read + "'");
+        std::string note = "'";
+        note +=
+            written_text(std::span<const Token>(read).subspan(comparison->start, comparison->end - comparison->start));
+        note += "' read as '" + comparison->read + "'";
+        notes.push_back(std::move(note));
         read.erase(read.begin() + static_cast<std::ptrdiff_t>(comparison->start),
                    read.begin() + static_cast<std::ptrdiff_t>(comparison->end));
         read.insert(read.begin() + static_cast<std::ptrdiff_t>(comparison->start), words.begin(), words.end());
