@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -85,11 +84,9 @@ TEST_F(AskAskedTold, AnInputsExplanationDoesNotMakeItTheAskedQuantity) {
     const Reading reading =
         read("test_roll", "What is the path rest time for a drop of 30 m at a brisk pace of 5 m/s?");
     EXPECT_EQ(reading.target, std::optional<std::string>("t"));
-    EXPECT_TRUE(std::none_of(reading.doubts.begin(), reading.doubts.end(),
-                             [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; }));
+    EXPECT_FALSE(testing::has_doubt(reading, DoubtKind::AskedIsInput));
     const Reading asked_input = read("test_roll", "What is the brisk pace along the path for a drop of 30 m?");
-    EXPECT_TRUE(std::any_of(asked_input.doubts.begin(), asked_input.doubts.end(),
-                            [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; }));
+    EXPECT_TRUE(testing::has_doubt(asked_input, DoubtKind::AskedIsInput));
 }
 
 // The asked words in other forms: a unit the model counts a quantity in after "how many", a unit

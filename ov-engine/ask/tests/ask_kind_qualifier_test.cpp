@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,10 +63,8 @@ TEST_F(AskKindQualifier, AnotherKindOfTheAskedNounIsNotTheTarget) {
         SCOPED_TRACE(c.question);
         const Reading reading = read("test_gauge", c.question);
         EXPECT_EQ(reading.target, std::optional<std::string>("u"));
-        const bool another_kind = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::AskedOtherKind;
-        });
-        EXPECT_EQ(another_kind, c.another_kind) << testing::joined_doubts(reading);
+        EXPECT_EQ(testing::has_doubt(reading, DoubtKind::AskedOtherKind), c.another_kind)
+            << testing::joined_doubts(reading);
     }
 }
 
@@ -116,9 +113,7 @@ protected:
     AskExtremeOfTarget() : PackReading(EXTREME_PACK) {}
 
     bool extreme_doubted(std::string_view key, std::string_view question) const {
-        const Reading reading = read(key, question);
-        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                           [](const Doubt& doubt) { return doubt.kind == DoubtKind::ExtremeOfAnother; });
+        return testing::has_doubt(read(key, question), DoubtKind::ExtremeOfAnother);
     }
 };
 

@@ -94,9 +94,8 @@ TEST_F(AskNearMeanings, AWordNoTiedOutputHoldsIsNotTheMainResult) {
         if (c.target) {
             EXPECT_EQ(reading.target, c.target);
         }
-        const bool vetoed = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::AskedNotCapabilityWord || doubt.kind == DoubtKind::NoResultNamed;
-        });
+        const bool vetoed = testing::has_doubt(reading, DoubtKind::AskedNotCapabilityWord) ||
+                            testing::has_doubt(reading, DoubtKind::NoResultNamed);
         EXPECT_EQ(!vetoed, c.answers);
     }
 }
@@ -133,9 +132,7 @@ TEST_F(AskNearMeanings, ClosingWordsNamingAnotherResultAreNoQuestionForTheTarget
     for (const auto& c : cases) {
         const Reading reading = read("test_haul", c.question);
         SCOPED_TRACE(std::string(c.question) + " " + testing::joined_doubts(reading));
-        const bool vetoed = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::AskedNotCapabilityWord;
-        });
+        const bool vetoed = testing::has_doubt(reading, DoubtKind::AskedNotCapabilityWord);
         EXPECT_EQ(!vetoed, c.answers);
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -65,10 +64,8 @@ TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
         SCOPED_TRACE(c.question);
         const Reading reading = read("test_gauge", c.question);
         EXPECT_EQ(reading.target, std::optional<std::string>("u"));
-        const bool another_kind = std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::AskedOtherKind;
-        });
-        EXPECT_EQ(another_kind, c.another_kind) << testing::joined_doubts(reading);
+        EXPECT_EQ(testing::has_doubt(reading, DoubtKind::AskedOtherKind), c.another_kind)
+            << testing::joined_doubts(reading);
     }
 }
 

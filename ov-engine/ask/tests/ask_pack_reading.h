@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,12 @@ inline std::string joined_doubts(const Reading& reading) {
     std::string text;
     for (const std::string& doubt : doubt_texts(reading.doubts)) text += (text.empty() ? "" : "; ") + doubt;
     return text;
+}
+
+// Whether the reading holds a doubt of this kind.
+inline bool has_doubt(const Reading& reading, DoubtKind kind) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                       [kind](const Doubt& doubt) { return doubt.kind == kind; });
 }
 
 // The asked output a reading found, with no doubt where it found one.

@@ -337,9 +337,7 @@ TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {
 // change ("from 3000 m"): where something starts is given, not a result.
 TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     const auto describes_result = [&](const char* question) {
-        const Reading reading = read("test_slide", question);
-        return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                           [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
+        return testing::has_doubt(read("test_slide", question), DoubtKind::ValueDescribesResult);
     };
     EXPECT_FALSE(describes_result("time for a slide from 3000 m with steepness factor 15"));
     EXPECT_TRUE(describes_result("time for a slide of 3000 m with steepness factor 15"));
