@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,8 @@ inline bool is_symbol(const Token& token, std::string_view text) {
 
 // The tokens of at most the first 2000 characters of a text, at most 400 of them.
 std::vector<Token> tokenize(std::string_view text);
+
+// The tokens' text as written, a space where one stood before a token: "FL350 (35,000 ft)".
+std::string written_text(std::span<const Token> tokens);
 
 }  // namespace ov

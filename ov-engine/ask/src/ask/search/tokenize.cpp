@@ -194,4 +194,13 @@ private:
 
 std::vector<Token> tokenize(std::string_view text) { return Scanner(normalise_chars(text)).run(); }
 
+std::string written_text(std::span<const Token> tokens) {
+    std::string text;
+    for (const Token& token : tokens) {
+        if (!text.empty() && token.space_before) text += ' ';
+        text += token.text;
+    }
+    return text;
+}
+
 }  // namespace ov

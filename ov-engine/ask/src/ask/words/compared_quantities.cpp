@@ -133,12 +133,6 @@ std::optional<Comparison> comparison_at(std::span<const Token> tokens, size_t at
     return std::nullopt;
 }
 
-std::string written_text(std::span<const Token> tokens) {
-    std::string text;
-    for (const Token& token : tokens) text += (text.empty() || !token.space_before ? "" : " ") + token.text;
-    return text;
-}
-
 }  // namespace
 
 std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector<std::string>& notes) {

@@ -97,15 +97,6 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
     return std::nullopt;
 }
 
-std::string written_text(std::span<const Token> tokens) {
-    std::string text;
-    for (const Token& token : tokens) {
-        if (!text.empty() && token.space_before) text += ' ';
-        text += token.text;
-    }
-    return text;
-}
-
 }  // namespace
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
