@@ -127,7 +127,7 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
             // Past the best-ranked: a capability whose result the question names by its words.
             if (later == MOST_LATER_CANDIDATES) break;
             if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
-                !read_asked_output(*procedure, reader.words_of(*procedure), question).symbol)
+                !asked_output_of(*procedure, reader.words_of(*procedure), question).symbol)
                 continue;
             ++later;
         }

@@ -79,7 +79,7 @@ public:
 
     void run() {
         Reading& reading = state_.reading;
-        const AskedOutput asked = read_asked_output(procedure_, words_, state_.question);
+        const AskedOutput asked = asked_output_of(procedure_, words_, state_.question);
         reading.target = asked.symbol;
         // The main result of a tie is no answer to words that name another quantity of the model;
         // a sum word asking for the whole of it ("total zorp") names none.
@@ -488,7 +488,7 @@ private:
     bool sibling_gives_asked(const ProcedureSpec& sibling) const {
         if (!state_.reading.target || state_.question.intent_phrase.empty()) return true;
         const CapabilityWords& theirs = state_.reader.words_of(sibling);
-        const std::optional<std::string> symbol = read_asked_output(sibling, theirs, state_.question).symbol;
+        const std::optional<std::string> symbol = asked_output_of(sibling, theirs, state_.question).symbol;
         if (!symbol) return false;
         // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
         const OutputSpec* output = declared_output(sibling, *symbol);

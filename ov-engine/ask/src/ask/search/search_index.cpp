@@ -160,7 +160,9 @@ public:
         bytes_ += '\xff';
     }
     void number(uint64_t number) {
-        for (int k = 0; k < 8; ++k) bytes_ += static_cast<char>((number >> (8 * k)) & 0xff);
+        char bytes[8];
+        for (int k = 0; k < 8; ++k) bytes[k] = static_cast<char>((number >> (8 * k)) & 0xff);
+        bytes_.append(bytes, sizeof bytes);
     }
     uint64_t hash() const { return siphash13(bytes_); }
 

@@ -1030,6 +1030,15 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     return named;
 }
 
+AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                            const QuestionWords& question) {
+    for (const AskedOfCapability& read : question.asked_outputs)
+        if (read.procedure == &procedure && read.words == &capability) return read.asked;
+    AskedOutput asked = read_asked_output(procedure, capability, question);
+    question.asked_outputs.push_back({&procedure, &capability, asked});
+    return asked;
+}
+
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question) {
     const std::vector<std::string>& head = output.head;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "ask/words/asked_output_kind.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "ask/words/unit_run.h"
@@ -48,19 +49,13 @@ void read_asked_phrase(QuestionWords& question);
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question);
 
-// The output a question asks for: its symbol, or none, and then whether the question names a
-// quantity all the same (its words fit two outputs equally, or it writes a ratio that no output
-// is) or names none.
-struct AskedOutput {
-    std::optional<std::string> symbol;
-    bool named = false;
-    bool by_symbol = false;  // the question writes the output's symbol after its words ("..., Fi?")
-    // The main result chosen among outputs the asked words fit alike: the asked words none of
-    // them holds (words_beyond_tied).
-    std::vector<std::string> beyond_tied{};
-};
+// The output the question asks of a capability (see AskedOutput).
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question);
+// The same, read once per capability for a question and kept with the question's words: the
+// reader, its checks and the checks of siblings ask it again of the same capability.
+AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                            const QuestionWords& question);
 
 // The output alone that the words after the asked noun fit best (an output "as" another
 // of its kind); none when none or several fit.

@@ -8,11 +8,22 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "ask/words/asked_output_kind.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
+
+struct CapabilityWords;
+struct ProcedureSpec;
+
+// The output a question asks of one capability, as read with that capability's words.
+struct AskedOfCapability {
+    const ProcedureSpec* procedure;
+    const CapabilityWords* words;
+    AskedOutput asked;
+};
 
 // The words around a number of the question (value_context_words) over the span its unit or a
 // "%" after it gives it.
@@ -52,6 +63,9 @@ struct QuestionWords {
     std::pair<size_t, size_t> unit_after_asked{0, 0};
     bool how_subject = false;                  // the asked words are a clause's subject ("how fast does the cart go")
     std::vector<std::string> asked_predicate;  // asked_predicate_words after the asked phrase's start
+    // The output asked of each capability's words read so far (asked_output_of); filled as the
+    // readers ask, by the one thread that reads the question.
+    mutable std::vector<AskedOfCapability> asked_outputs;
 };
 
 // Every word piece of the question, normalised, with the model's words for those it writes
