@@ -7,6 +7,7 @@
 
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/question_words.h"
@@ -158,6 +159,37 @@ TEST(AskAskedOutputWords, ARatioLabellingAValueAfterAColonIsNoAskedPhrase) {
     EXPECT_EQ(read_question_words(tokens).asked_phrase.head, (Words{"glim", "flux"}));
     const std::vector<Token> asking = tokenize("wobbler with k = 2: glim flux ratio");
     EXPECT_EQ(read_question_words(asking).asked_phrase.head, (Words{"glim", "flux", "ratio"}));
+}
+
+// The output asked of each capability is read once per question and kept: asked again, in any
+// order, each capability gets its own, as reading it afresh gives.
+TEST_F(AskAskedOutput, KeptOutputIsTheOwnOfEachCapability) {
+    const ReaderModel& reader = *reader_model(model);
+    const struct {
+        const char* question;
+        std::vector<const char*> capabilities;  // asked in this order, then again in reverse
+    } cases[] = {
+        {"Glim factor 2. How many kg?", {"test_pour", "test_glim", "test_blob"}},
+        {"What is the glim flux for q = 3 m/s and k = 2?", {"test_glim", "test_pour", "test_duct"}},
+        {"zorp duct N 0.4 w/w*?", {"test_duct", "test_glim", "test_pour"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const std::vector<Token> tokens = tokenize(c.question);
+        const QuestionWords question = read_question_words(tokens, reader.vocabulary);
+        std::vector<const char*> order = c.capabilities;
+        order.insert(order.end(), c.capabilities.rbegin(), c.capabilities.rend());
+        for (const char* key : order) {
+            const ProcedureSpec& procedure = *find_procedure(model.procedures, key);
+            const AskedOutput fresh = read_asked_output(procedure, reader.words_of(procedure), question);
+            const AskedOutput kept = asked_output_of(procedure, reader.words_of(procedure), question);
+            EXPECT_EQ(kept.symbol, fresh.symbol) << key;
+            EXPECT_EQ(kept.named, fresh.named) << key;
+            EXPECT_EQ(kept.by_symbol, fresh.by_symbol) << key;
+            EXPECT_EQ(kept.beyond_tied, fresh.beyond_tied) << key;
+        }
+        EXPECT_EQ(question.asked_outputs.size(), c.capabilities.size());
+    }
 }
 
 }  // namespace

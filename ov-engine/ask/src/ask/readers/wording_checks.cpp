@@ -118,8 +118,7 @@ public:
         // The output is shown in the unit the question names ("in <unit>"), whichever words
         // named it; the checks above read the words against the quantity itself.
         if (reading.target)
-            reading.target =
-                in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question.tokens);
+            reading.target = in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question);
     }
 
 private:
@@ -289,7 +288,7 @@ private:
         const ModelVocabulary& vocabulary = state_.reader.vocabulary;
         const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
         if (quantity != target_output_->symbol &&
-            in_asked_unit(vocabulary, procedure_, quantity, tokens_) == target_output_->symbol)
+            in_asked_unit(vocabulary, procedure_, quantity, state_.question) == target_output_->symbol)
             return;
         const OutputSpec* measured = declared_output(procedure_, quantity);
         const auto kind = state_.model.kinds.find((measured != nullptr ? measured : target_output_)->kind);

@@ -29,10 +29,10 @@ const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const Procedure
     return nullptr;
 }
 
-// The text after each "in" of the asked sentence up to the next comma, lower case, with the
-// question's own spacing ("in lbf/ft^2" gives lbf/ft^2).
-std::vector<std::string> texts_after_in(std::span<const Token> tokens) {
-    const auto [start, end] = intent_span(tokens);
+// The text after each "in" of the asked sentence, over [start, end) (intent_span), up to the next
+// comma, lower case, with the question's own spacing ("in lbf/ft^2" gives lbf/ft^2).
+std::vector<std::string> texts_after_in(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
     std::vector<std::string> texts;
     for (size_t k = start; k < end; ++k) {
         if (tokens[k].kind != TokenKind::Word || tokens[k].lower != "in") continue;
@@ -44,6 +44,25 @@ std::vector<std::string> texts_after_in(std::span<const Token> tokens) {
         texts.push_back(std::move(text));
     }
     return texts;
+}
+
+// What the question says of the unit it asks in: its texts after "in", a unit asked without
+// "in" ("zorp rate deg/s") among them, and the unit it asks in.
+struct AskedUnitText {
+    std::vector<std::string> texts;
+    std::optional<UnitRun> run;
+};
+
+AskedUnitText asked_unit_text(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
+                              std::optional<UnitRun> run) {
+    AskedUnitText asked{texts_after_in(tokens, intent), std::move(run)};
+    if (std::optional<UnitRun> after = unit_after_asked(tokens)) asked.texts.push_back(lower_case(after->text));
+    return asked;
+}
+
+// The reader of the unit words of a question given as tokens alone.
+auto read_from(std::span<const Token> tokens) {
+    return [tokens] { return asked_unit_text(tokens, intent_span(tokens), asked_unit(tokens)); };
 }
 
 bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts) {
@@ -70,26 +89,22 @@ bool same_unit(const Unit& a, const Unit& b) {
 // The output of `quantity` the question asks for by its unit: the repeat in that unit, however it
 // is written ("in kg/m²"), or, for a unit of the engine's own (factor 1, as "in rad/s"), the
 // quantity itself when a repeat is of the same dimension. None when the question names no unit.
+// The question's words on its unit are read by `read_text` (an AskedUnitText), only for a quantity
+// that has repeats.
+template <class ReadText>
 std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
-                                                std::string_view quantity, std::span<const Token> tokens) {
-    // The question's texts after "in" and its asked unit are read only for a quantity that has repeats.
-    std::vector<std::string> texts;
-    std::optional<UnitRun> run;
+                                                std::string_view quantity, const ReadText& read_text) {
+    std::optional<AskedUnitText> text;
     const Unit* asked = nullptr;
-    bool read = false;
     bool same_dimension = false;
     for (const OutputSpec& output : procedure.outputs) {
         const OutputUnit* unit = unit_suffix(vocabulary, procedure, output.symbol);
         if (unit == nullptr || quantity_symbol(vocabulary, procedure, output.symbol) != quantity) continue;
-        if (!read) {
-            texts = texts_after_in(tokens);
-            run = asked_unit(tokens);
-            asked = run ? &run->unit : nullptr;
-            // A unit asked without "in" ("zorp rate deg/s") is read as one after "in" is.
-            if (std::optional<UnitRun> after = unit_after_asked(tokens)) texts.push_back(lower_case(after->text));
-            read = true;
+        if (!text) {
+            text = read_text();
+            asked = text->run ? &text->run->unit : nullptr;
         }
-        if (asks_for_unit(*unit, texts)) return output.symbol;
+        if (asks_for_unit(*unit, text->texts)) return output.symbol;
         const std::optional<Unit> written = suffix_unit(*unit);
         if (!asked || !written) continue;
         if (same_unit(*asked, *written)) return output.symbol;
@@ -116,7 +131,7 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
     for (const OutputSpec* output : outputs)
         if (quantity_symbol(vocabulary, procedure, output->symbol) != quantity) return std::nullopt;
 
-    if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, tokens);
+    if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, read_from(tokens));
         asked &&
         std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
         return asked;
@@ -129,7 +144,16 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           std::span<const Token> tokens) {
-    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol), tokens)
+    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol),
+                                read_from(tokens))
+        .value_or(symbol);
+}
+
+std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
+                          const QuestionWords& question) {
+    // The question's intent span and asked unit were read with its words.
+    const auto read_text = [&] { return asked_unit_text(question.tokens, question.intent, question.unit_asked); };
+    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol), read_text)
         .value_or(symbol);
 }
 

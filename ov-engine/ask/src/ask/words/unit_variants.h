@@ -8,6 +8,7 @@
 
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
@@ -30,6 +31,9 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 // or `symbol` itself.
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           std::span<const Token> tokens);
+// The same, for the question as read with its words (read_question_words).
+std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
+                          const QuestionWords& question);
 
 // A word that names a unit when it follows "in" ("metres", "hours", "minutes").
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);
