@@ -38,5 +38,23 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
     }
 }
 
+// Once a sentence asks, "which" straight after a noun opens a clause about that noun; after a
+// comma or opening a sentence it asks.
+TEST(AskRequestVerb, WhichAfterANounOfAnAskingSentenceAsksNothingNew) {
+    const struct {
+        const char* question;
+        Words head;
+    } cases[] = {
+        {"What is the glim flux of a wobbler which turns at 3 m/s?", {"glim", "flux"}},
+        {"Please find zonk number for wobbler which has k = 2", {"zonk", "number"}},
+        {"Find the glim flux. Which zonk number is it at k = 2?", {"zonk", "number"}},
+        {"For a wobbler at 3 m/s, which zonk number is it?", {"zonk", "number"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(asked_head(c.question), c.head);
+    }
+}
+
 }  // namespace
 }  // namespace ov

@@ -18,6 +18,7 @@
 #include "ask/named_in_full.h"
 #include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
+#include "ask/question_layout.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
@@ -381,12 +382,14 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (character_count(question) > LONGEST_QUESTION)
         return failure_result(Outcome::InvalidInput,
                               "The question is longer than " + std::to_string(LONGEST_QUESTION) + " characters.");
-    const std::vector<Token> tokens = tokenize(question);
-    if (std::optional<JsonValue> unread = unreadable(tokens)) return *unread;
+    const std::vector<Token> written = tokenize(question);
+    if (std::optional<JsonValue> unread = unreadable(written)) return *unread;
 
     // The caches of this model are keyed by its fingerprint: hashed once for all three.
     const uint64_t fingerprint = model_fingerprint(model);
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
+    const std::vector<Token> tokens = without_layout(written, *reader);
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented =
@@ -396,7 +399,6 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     // Documented questions match as written; the ranking and the readers take the question in
     // the model's own words, a comparison of two kinds of a quantity as their difference, and the
     // readers its numbers as people type them.
-    const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
     std::vector<std::string> split_notes;
     const std::vector<Token> split = read_compared_quantities(
         split_joined_names(spell_out_shorthand(tokens), reader->joined_names, split_notes), split_notes);

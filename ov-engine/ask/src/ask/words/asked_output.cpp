@@ -54,6 +54,13 @@ bool opens_relative_clause(std::span<const Token> tokens, size_t at) {
            std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), tokens[at - 1].lower) != PREPOSITIONS.end();
 }
 
+// "find the zorp rate which the blip gives": once a sentence asks, "which" written straight after a
+// noun opens a relative clause about that noun, not a second question.
+bool follows_noun(std::span<const Token> tokens, size_t at) {
+    return at >= 1 && tokens[at].lower == "which" && tokens[at - 1].kind == TokenKind::Word &&
+           !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
+}
+
 bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
 
 bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
@@ -788,10 +795,14 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     // "What flux does the wobbler give?": a verb among the intent words after a question word
     // of its own clause is that question's verb, not a new request.
     bool question_word_in_clause = false;
+    bool asked_in_sentence = false;
     for (size_t k = 0; k < tokens.size(); ++k) {
+        if (ends_sentence(tokens[k])) asked_in_sentence = false;
         if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
             question_word_in_clause = false;
-        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k)) continue;
+        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k) || (asked_in_sentence && follows_noun(tokens, k)))
+            continue;
+        asked_in_sentence = true;
         const bool question_word =
             std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
         if (!question_word && question_word_in_clause) continue;

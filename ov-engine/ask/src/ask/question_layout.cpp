@@ -1,0 +1,121 @@
+#include "ask/question_layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/unit_run.h"
+#include "engine/units/unit_names.h"
+
+namespace ov {
+namespace {
+
+bool glued(std::span<const Token> tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
+
+bool symbol_at(std::span<const Token> tokens, size_t k, std::string_view text) {
+    return k < tokens.size() && is_symbol(tokens[k], text);
+}
+
+bool plain_number_at(std::span<const Token> tokens, size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::Number && std::isdigit(tokens[k].text.front()) != 0;
+}
+
+// Past the pieces that go on numbering after the first number: "4.7.2", "2-14", "2(b)", "2b".
+size_t past_numbering(std::span<const Token> tokens, size_t k) {
+    for (;;) {
+        if (glued(tokens, k) && tokens[k].kind == TokenKind::Number && tokens[k].text.front() == '.')
+            k += 1;
+        else if ((symbol_at(tokens, k, "-") || symbol_at(tokens, k, ".")) && glued(tokens, k) &&
+                 plain_number_at(tokens, k + 1) && glued(tokens, k + 1))
+            k += 2;
+        else if (symbol_at(tokens, k, "(") && glued(tokens, k) && k + 2 < tokens.size() &&
+                 tokens[k + 1].kind == TokenKind::Word && tokens[k + 1].text.size() <= 2 &&
+                 symbol_at(tokens, k + 2, ")"))
+            k += 3;
+        else if (glued(tokens, k) && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1)
+            k += 1;
+        else
+            return k;
+    }
+}
+
+// Whether a word may name a heading: no quantity of the model, no unit.
+bool labels_no_quantity(const ReaderModel& reader, const Token& word) {
+    const std::string plain = plain_word(word);
+    return !reader.quantity_words.contains(normalize_word(plain)) && !reader.is_symbol(normalize_word(plain)) &&
+           !unit_symbol_for_name(word.lower) && !reader.vocabulary.scene_words.contains(normalize_word(plain));
+}
+
+// Whether the model writes a unit with the word ("kzorp" for a zorp speed in knots).
+bool writes_qualified_unit(const ReaderModel& reader, const Token& word) {
+    const std::vector<QualifiedUnit>& units = reader.vocabulary.qualified_units;
+    return std::any_of(units.begin(), units.end(),
+                       [&](const QualifiedUnit& unit) { return unit.written == word.lower; });
+}
+
+// Whether the word labels a number again later in the question, as a list of parts does.
+bool labels_again(std::span<const Token> tokens, const std::string& word) {
+    for (size_t k = 1; k + 1 < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Word && tokens[k].lower == word && tokens[k + 1].kind == TokenKind::Number)
+            return true;
+    return false;
+}
+
+// Whether a word is written as a sentence's first word is, a capital then small letters ("Given",
+// not "KZORP"), and names no unit.
+bool opens_sentence(const Token& token) {
+    const std::string& text = token.text;
+    return token.kind == TokenKind::Word && token.space_before &&
+           std::isupper(static_cast<unsigned char>(text.front())) != 0 &&
+           std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }) &&
+           text.size() > 1 && !unit_symbol_for_name(token.lower);
+}
+
+// The end of the heading after its numbering: a colon, a closing bracket or a full stop, or the
+// first word of a sentence ("Item 6.18 Given: ...").
+std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
+    if (symbol_at(tokens, k, ":") || symbol_at(tokens, k, ")") || symbol_at(tokens, k, ".")) return k + 1;
+    if (k < tokens.size() && opens_sentence(tokens[k]) && labels_no_quantity(reader, tokens[k]) &&
+        !writes_qualified_unit(reader, tokens[k]))
+        return k;
+    return std::nullopt;
+}
+
+// How many tokens a heading opening the question takes: a word and a number ("Exercise 4.7:",
+// "Ex. 2-14"), or a word written with its number ("Q3)"); 0 when it opens with none.
+size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) {
+    if (tokens.size() < 3 || tokens[0].kind != TokenKind::Word) return 0;
+    const Token& word = tokens[0];
+    const size_t letters = word.lower.find_first_of("0123456789");
+    if (letters != std::string::npos) {
+        // "Q3)", "Q3:": the numbering is written onto the word.
+        if (letters == 0 || word.lower.find_first_not_of("0123456789", letters) != std::string::npos) return 0;
+        Token prefix = word;
+        prefix.text.resize(letters);
+        prefix.lower.resize(letters);
+        return symbol_at(tokens, 1, ")") || (symbol_at(tokens, 1, ":") && labels_no_quantity(reader, prefix)) ? 2 : 0;
+    }
+    if (!labels_no_quantity(reader, word) || labels_again(tokens, word.lower)) return 0;
+    size_t k = symbol_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
+    // A number with a unit is a value, whatever its word: "Zorp 5 N downwards".
+    if (!plain_number_at(tokens, k) || read_unit_after_number(tokens, k)) return 0;
+    const std::optional<size_t> end = heading_end(tokens, past_numbering(tokens, k + 1), reader);
+    return end && *end < tokens.size() ? *end : 0;
+}
+
+}  // namespace
+
+std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
+    tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading_length(tokens, reader)));
+    for (size_t k = 1; k < tokens.size(); ++k)
+        if (is_symbol(tokens[k], ":") && asks_at(tokens, k - 1))
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
+    if (!tokens.empty()) tokens.front().space_before = true;
+    return tokens;
+}
+
+}  // namespace ov

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/ask_question.h"
+#include "ask/ask_result.h"
+#include "ask/question_layout.h"
+#include "ask/readers/reader_model.h"
+#include "ask/search/token.h"
+#include "ask_test_pack.h"
+
+namespace ov {
+namespace {
+
+class AskQuestionLayout : public ::testing::Test {
+protected:
+    const ModelPack model = testing::load_ask_test_pack();
+
+    std::string laid_out(const char* question) const {
+        return written_text(without_layout(tokenize(question), *reader_model(model)));
+    }
+};
+
+// A heading that numbers a pasted question states no value, however its number is written; the
+// colon after a word that asks leaves the asked phrase after that word.
+TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
+    const struct {
+        const char* question;
+        const char* read;
+    } cases[] = {
+        {"Exercise 4.7: A load of 3 kg moves at 4 m/s.", "A load of 3 kg moves at 4 m/s."},
+        {"exercise 1.4: the load is 3 kg", "the load is 3 kg"},
+        {"Q3) A load of 3 kg moves at 4 m/s.", "A load of 3 kg moves at 4 m/s."},
+        {"Part 2(b): Find: the zorp of 3 kg", "Find the zorp of 3 kg"},
+        {"Ex. 2-14 Find the zorp of 3 kg", "Find the zorp of 3 kg"},
+        {"Item 6.18 Given: m = 3 kg. Calculate: zorp", "Given: m = 3 kg. Calculate zorp"},
+        {"Task 4.7.2. A load of 3 kg", "A load of 3 kg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(laid_out(c.question), c.read);
+    }
+}
+
+// A word and a number that state a value stay: a quantity of the model or a unit names the
+// number, and a word that labels numbers again lists parts, each with its values.
+TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
+    const char* const kept[] = {
+        "Mass 3: speed 4 m/s, kinetic energy?",
+        "Zorp 5 N downwards, find the zorp",
+        "Leg 1: 3 kg at 4 m/s. Leg 2: 5 kg at 2 m/s",
+        "Given: m = 3 kg, v = 4 m/s",
+        "m 3: v 4 m/s",
+        "Zorp 5 kg: what is it?",
+        "Cruising 460 KZORP, find the zorp",
+    };
+    for (const char* question : kept) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(laid_out(question), question);
+    }
+}
+
+// A heading's number is never a value: the question is answered as if it had none.
+TEST_F(AskQuestionLayout, APastedQuestionIsAnsweredAsItsText) {
+    const char* const questions[] = {
+        "Exercise 8.5: A mass of 3 kg moves at 4 m/s. Find the kinetic energy.",
+        "Q2) Given: m = 3 kg, v = 4 m/s. Find: the kinetic energy.",
+        "Exercise 1.2  Given: m = 3 kg, v = 4 m/s. Find: the kinetic energy.",
+    };
+    for (const char* question : questions) {
+        SCOPED_TRACE(question);
+        const JsonValue answer = ask_question(model, question);
+        EXPECT_EQ(testing::text_of(answer, "outcome"), "SOLVED");
+        EXPECT_EQ(testing::text_of(answer, "capability"), "demo_kinetic_energy");
+    }
+}
+
+}  // namespace
+}  // namespace ov
