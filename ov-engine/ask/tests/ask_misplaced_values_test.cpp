@@ -126,6 +126,22 @@ TEST_F(AskMisplacedValues, ABareValueBesideANamedEndMayBeTheAmountSpent) {
     expect_cases(cases);
 }
 
+// Two bare values of the quantity of both ends, with no words telling one end from the other,
+// are the change in the order it is told; not where a word right after one names another
+// quantity ("is glim"), and not in the order the values come when the words tell the ends apart.
+TEST_F(AskMisplacedValues, TwoBareValuesOfBothEndsAreTheChangeInTheOrderTold) {
+    const MisplacedCase cases[] = {
+        {"test_drift", "drift: 600 kN at the dock and 450 kN at the mooring, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+        {"test_drift", "drift: hefts 600 kN and 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+        {"test_drift", "drift: 600 kN at the dock and 450 kN is glim, L/D 15", R"({"LD":15.0})", 2,
+         "the question asks about 'glim', which this capability does not mention"},
+        {"test_drift", "drift: final heft 450 kN, initial heft 600 kN, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+    };
+    expect_cases(cases);
+}
+
 // A capability named with a defining qualifier answers only where the question says it, in any
 // of its forms.
 TEST_F(AskMisplacedValues, ADefiningQualifierMustBeSaid) {

@@ -139,8 +139,8 @@ protected:
 };
 
 // Two values of one quantity told as a change, or each named as the quantity of both ends
-// alike, go to its starting and final ends in order; other values are left unplaced rather
-// than guessed.
+// alike or by no word at all, go to its starting and final ends in order; other values (one
+// that words say is something else) are left unplaced rather than guessed.
 TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
     const StatedCase cases[] = {
         {"test_drain", "weight 600 kN -> 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
@@ -179,13 +179,14 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         {"test_drain", "weight 5000 lbf with 800 lbf of water drained, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
         // A third free input of the quantity could take either value.
         {"test_rise", "rise 2000 m -> 8000 m", "{}", {"h1", "h2", "Hc"}},
-        // "between" the first "and" the second tells the ends in order too; "and" alone does not.
+        // "between" the first "and" the second tells the ends in order too; so does "and" alone
+        // between two values that no word tells apart, as a change is told in the order it happens.
         {"test_drain",
          "drain between weights of 600 kN and 450 kN, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
          {}},
-        {"test_drain", "weights of 600 kN and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
-        {"test_drain", "between dawn at 600 kN. and 450 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_drain", "weights of 600 kN and 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain", "between dawn at 600 kN. and 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         // Words after a labelled value that run straight into the next number label that number.
         {"test_drain", "initial weight 600 kN final 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_drain",
@@ -193,12 +194,16 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
          {}},
         {"test_drain", "weight 600 kN final 450 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", {"W0"}},
-        // Each value named the same, as the quantity of both ends, with no word telling them apart.
+        // Each value named the same, as the quantity of both ends, or not named at all: no word
+        // tells them apart.
         {"test_drain",
          "the weight is 600 kN at dawn and the weight is 450 kN on arrival, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
          {}},
-        {"test_drain", "the weight is 600 kN at dawn, 450 kN on arrival, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
+        {"test_drain",
+         "the weight is 600 kN at dawn, 450 kN on arrival, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
     };
     expect_cases(cases);
 }

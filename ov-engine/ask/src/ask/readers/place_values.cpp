@@ -262,17 +262,35 @@ bool ends_clause_at(const Token& token) {
            token.text == ":" || token.text == "?" || token.text == "!";
 }
 
-// Whether the words beside each value name the quantity of both ends alike ("the zorb is 40 m
-// ... the zorb is 30 m"): words that tell neither end from the other.
-bool named_as_both_ends(const ScoreTable& scores, const std::vector<size_t>& values, size_t start, size_t final) {
-    return std::all_of(values.begin(), values.end(),
-                       [&](size_t v) { return scores[v][start] > 0.0f && scores[v][start] == scores[v][final]; });
+// "and zorp to drain 100 kN": a word before the value, back to the start of its clause or an
+// "and", is a word of a quantity of the model that the input's words lack.
+bool other_noun_before(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+    for (size_t k = number.position; k-- > 0;) {
+        const Token& token = state.tokens[k];
+        if (ends_clause_at(token) || token.lower == "and" || part_of_previous_value(state, k)) return false;
+        if (token.kind != TokenKind::Word) continue;
+        const std::string word = normalize_word(plain_word(token));
+        if (!is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word))
+            return true;
+    }
+    return false;
+}
+
+// "6 zb is zorp": the word right after the value, or after a linking "is" there, is a word of a
+// quantity of the model that the input's words lack, so the value measures that quantity.
+bool said_to_be_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+    size_t next = number.position + number.span + 1;
+    if (next < state.tokens.size() && (state.tokens[next].lower == "is" || state.tokens[next].lower == "are")) ++next;
+    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(plain_word(state.tokens[next]));
+    return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
 }
 
 // Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
-// kN") or each named as the quantity of both ends alike, and the two free inputs that are the
-// starting and the final end of a change of it: a change is told in the order it happens, so
-// the first value is the starting end. Only where no other free input or value could take them.
+// kN") or each told alike as either end ("zorb 40 m at the dock and 30 m at the mooring"), and
+// the two free inputs that are the starting and the final end of a change of it: a change is
+// told in the order it happens, so the first value is the starting end. Only where no other
+// free input or value could take them.
 void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
                          const std::vector<const InputSpec*>& inputs, const ScoreTable& scores,
                          Assignment& assignment) {
@@ -291,8 +309,18 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
         if (values.size() != 2) continue;
         std::sort(values.begin(), values.end(),
                   [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
+        const WordSet& end_words = state.words.of(*inputs[start]).words;
+        // Words beside the value name the quantity of both ends alike ("the zorb is 40 m ...
+        // the zorb is 30 m"), or no word is there that names either end or another quantity.
+        const auto told_alike = [&](size_t v) {
+            const float first = scores[v][start], last = scores[v][finals.front()];
+            if (first > 0.0f || last > 0.0f) return first == last;
+            return !named_otherwise(state, numbers[v], *inputs[start], end_words) &&
+                   !said_to_be_other_noun(state, numbers[v], end_words) &&
+                   !other_noun_before(state, numbers[v], end_words);
+        };
         if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) &&
-            !named_as_both_ends(scores, values, start, finals.front()))
+            !std::all_of(values.begin(), values.end(), told_alike))
             continue;
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
