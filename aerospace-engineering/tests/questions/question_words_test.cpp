@@ -695,6 +695,18 @@ TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
     }
 }
 
+// A combat ceiling is the service ceiling where the best rate of climb is 500 ft/min: that rate
+// is read with it, and another rate stated beside it is not placed.
+TEST(QuestionWords, ACombatCeilingIsTheServiceCeilingAtItsRateOfClimb) {
+    const ov::JsonValue answer = ask("combat ceiling of a jet: W 80 kN, S 30 m^2, T0 25 kN, CD0 0.02, AR 8, e 0.8");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_service_ceiling_jet");
+    EXPECT_EQ(text_at(answer, {"inputs", "RCs"}), "500 ft/min");
+    EXPECT_NE(text_at(ask("combat ceiling (300 ft/min) of a jet: W 80 kN, S 30 m^2, T0 25 kN, CD0 0.02, AR 8, e 0.8"),
+                      {"outcome"}),
+              "SOLVED");
+}
+
 // "nm" after a distance is the nautical mile pilots write, however the number is grouped.
 TEST(QuestionWords, NmIsTheNauticalMile) {
     for (const char* question : {"weight at the end of a 1,200 nm cruise at 430 KTAS, TSFC 0.65 lb/(lbf*h), L/D 14, "
