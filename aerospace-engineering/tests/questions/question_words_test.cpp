@@ -666,6 +666,51 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
     EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
 }
 
+// A craft or vehicle the model does not fly changes only what it carries or drives: the air where
+// it is, a flow over its shape, stay the model's; its lift, weight, thrust or speed do not. A
+// word in a unit's name is the unit.
+TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
+    const std::pair<const char*, const char*> answered[] = {
+        {"A weather balloon floats at 20 km. What is the air density there in the standard atmosphere?",
+         "aero_isa_properties"},
+        {"the boat-tail of a projectile turns the flow by 10 degrees at Mach 2.5: p2/p1 across the expansion fan?",
+         "aero_expansion_fan"},
+        {"Static pressure is 28.5 inches of mercury. Pressure altitude?", "aero_pressure_altitude"},
+    };
+    for (const auto& [question, capability] : answered) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), capability);
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {"stall speed of a blimp of 2,000 kg with 100 m^2 of fin area and CLmax 0.5 at sea level",
+         "(a craft lighter than air: 'blimp')"},
+        {"A ship propeller 3 m in diameter gives 50 kN of thrust at 6 m/s: ideal efficiency?",
+         "(a vehicle on water or on rails: 'ship')"},
+        {"ship propeller 2 m in diameter, 20 kN at 5 m/s in sea water of density 1025 kg/m^3: ideal efficiency?",
+         "(a vehicle on water or on rails: 'ship')"},
+    };
+    for (const auto& [question, why] : refused) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "OUT_OF_SCOPE");
+        EXPECT_NE(text_at(answer, {"message"}).find(why), std::string::npos) << text_at(answer, {"message"});
+    }
+}
+
+// A combat ceiling is the service ceiling where the best rate of climb is 500 ft/min: that rate
+// is read with it, and another rate stated beside it is not placed.
+TEST(QuestionWords, ACombatCeilingIsTheServiceCeilingAtItsRateOfClimb) {
+    const ov::JsonValue answer = ask("combat ceiling of a jet: W 80 kN, S 30 m^2, T0 25 kN, CD0 0.02, AR 8, e 0.8");
+    EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+    EXPECT_EQ(text_at(answer, {"capability"}), "aero_service_ceiling_jet");
+    EXPECT_EQ(text_at(answer, {"inputs", "RCs"}), "500 ft/min");
+    EXPECT_NE(text_at(ask("combat ceiling (300 ft/min) of a jet: W 80 kN, S 30 m^2, T0 25 kN, CD0 0.02, AR 8, e 0.8"),
+                      {"outcome"}),
+              "SOLVED");
+}
+
 // "nm" after a distance is the nautical mile pilots write, however the number is grouped.
 TEST(QuestionWords, NmIsTheNauticalMile) {
     for (const char* question : {"weight at the end of a 1,200 nm cruise at 430 KTAS, TSFC 0.65 lb/(lbf*h), L/D 14, "

@@ -1,5 +1,5 @@
 // Words the model marks as another field's refuse a question, except where the question writes
-// them as the model's own names do.
+// them as the model's own names do, in a unit's name, or beside a reading they change nothing of.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +71,54 @@ TEST(AskOutsideModel, ASumOfMoneyIsOutsideTheModel) {
         SCOPED_TRACE(question);
         const JsonValue answer = ask_question(model, question);
         EXPECT_EQ(text_of(answer, "outcome"), outcome);
+        EXPECT_NE(text_of(answer, "message").find(why), std::string::npos) << text_of(answer, "message");
+    }
+}
+
+// A hum level that depends on the height of a place alone, and the blip speed of a pod of a
+// mass. A "zub" changes masses only, so the hum level where a zub stands is the model's; a "glim"
+// changes everything; "statute" is another field's word, but not in a unit's name.
+constexpr const char* SCENE_PACK = R"({
+  "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "length": {"dim": ["0", "1"], "unit": "m"},
+            "number": {"dim": [], "unit": "1"}},
+  "relations": [],
+  "terms": {"out_of_scope": [{"words": ["zub"], "reason": "a thing of another field", "changes": ["mass"]},
+                             {"words": ["glim"], "reason": "another kind of pod"},
+                             {"words": ["statute"], "reason": "the law"}]},
+  "procedures": [
+    {"key": "test_blip", "name": "Blip speed of a pod", "method": "v = m", "primary": "v",
+     "topic": "pods", "keywords": ["blip"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
+     "outputs": [{"symbol": "v", "kind": "number", "meaning": "blip speed", "expr": {"s": "m"}}]},
+    {"key": "test_hum", "name": "Hum level at a height", "method": "L = h", "primary": "L",
+     "topic": "places", "keywords": ["hum"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "height of the place"}],
+     "outputs": [{"symbol": "L", "kind": "length", "meaning": "hum level", "expr": {"s": "h"}}]}],
+  "forms": [], "labels": {}, "model": "scene_fixture", "version": "1"})";
+
+// A word of another field leaves standing a complete reading whose capability takes nothing the
+// word changes; every such word the question says is weighed, and one written in a unit's name
+// is the unit.
+TEST(AskOutsideModel, AWordOfAnotherFieldRefusesOnlyWhatItChanges) {
+    const ModelPack model = testing::load_fixture_pack(SCENE_PACK);
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* why;
+    } cases[] = {
+        {"A zub stands at a height of 30 m. What is the hum level there?", "SOLVED", ""},
+        {"What is the blip speed of a 3 kg zub?", "OUT_OF_SCOPE", "(a thing of another field: 'zub')"},
+        {"A glim stands at a height of 30 m. What is the hum level there?", "OUT_OF_SCOPE",
+         "(another kind of pod: 'glim')"},
+        {"A zub and a glim stand at a height of 30 m. What is the hum level there?", "OUT_OF_SCOPE",
+         "(a thing of another field: 'zub')"},
+        {"hum level at a height of 2 statute miles", "SOLVED", ""},
+        {"hum level at a height of 2 km by statute", "OUT_OF_SCOPE", "(the law: 'statute')"},
+    };
+    for (const auto& [question, outcome, why] : cases) {
+        SCOPED_TRACE(question);
+        const JsonValue answer = ask_question(model, question);
+        EXPECT_EQ(text_of(answer, "outcome"), outcome) << text_of(answer, "message");
         EXPECT_NE(text_of(answer, "message").find(why), std::string::npos) << text_of(answer, "message");
     }
 }

@@ -29,6 +29,26 @@ bool states_input_of(const ModelPack& model, const Reading& reading, const std::
     });
 }
 
+// Whether the capability takes an input, stated or by default, whose meaning says one of the words.
+bool takes_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr) return true;
+    return std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputSpec& input) {
+        const std::string meaning = lower_case(input.meaning);
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+    });
+}
+
+// Whether a reading stands beside a word of another field: it reads the whole question, and
+// takes what the word changes as a stated input ("in syrup" with its density given), or takes
+// nothing the word changes at all (where a thing of another field only stands in the scene).
+bool stands_beside(const ModelPack& model, const OutsideWords& outside, const Reading& reading) {
+    if (!reading.complete()) return false;
+    if (states_input_of(model, reading, outside.given_by)) return true;
+    return !outside.changes.empty() && !takes_input_of(model, reading, outside.changes);
+}
+
 // Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).
 bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
     return std::any_of(reader.dimensions.begin(), reader.dimensions.end(),
@@ -77,20 +97,41 @@ bool in_model_phrase(const WordPairs& pairs, const std::vector<std::string>& pie
            (k + 1 < pieces.size() && writes_pair(pairs, pieces[k], pieces[k + 1]));
 }
 
-}  // namespace
+// One flag per word piece of the tokens: whether it is written in a unit after a number.
+std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
+    const std::vector<bool> unit = unit_tokens(units_after_numbers(tokens));
+    std::vector<bool> flags;
+    for (size_t p = 0; p < tokens.size(); ++p)
+        flags.insert(flags.end(), word_pieces(tokens.subspan(p, 1)).size(), unit[p]);
+    return flags;
+}
 
-std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
-                                                 std::span<const Token> tokens, std::vector<Reading>& readings) {
+// Each word of another field the question says drops the readings that do not stand beside it;
+// the first such word is the note. A word written in a unit after a number ("inches of" a liquid)
+// names the unit, not a scene of another field.
+std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, const ReaderModel& reader,
+                                                        std::span<const Token> tokens, std::vector<Reading>& readings) {
     const std::vector<std::string> pieces = word_pieces(tokens);
+    std::vector<bool> in_unit;  // read once a word of another field is found
+    std::optional<Doubt> first;
     for (size_t k = 0; k < pieces.size(); ++k)
         for (const OutsideWords& outside : reader.vocabulary.outside) {
             const std::string& piece = pieces[k];
             if (!outside.words.contains(piece) || in_model_phrase(reader.written_pairs, pieces, k)) continue;
-            std::erase_if(readings, [&](const Reading& reading) {
-                return !reading.complete() || !states_input_of(model, reading, outside.given_by);
-            });
-            return Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
+            if (in_unit.empty()) in_unit = pieces_in_units(tokens);
+            if (in_unit[k]) continue;
+            std::erase_if(readings, [&](const Reading& reading) { return !stands_beside(model, outside, reading); });
+            if (!first) first = Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
         }
+    return first;
+}
+
+}  // namespace
+
+std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
+                                                 std::span<const Token> tokens, std::vector<Reading>& readings) {
+    if (std::optional<Doubt> outside = drop_readings_beside_outside_words(model, reader, tokens, readings))
+        return outside;
     // A result asked in a unit that no quantity of the model takes ("... in W/cm^2") is read by none.
     if (const std::optional<UnitRun> unit = asked_unit(tokens); unit && !takes_unit(reader, *unit)) {
         readings.clear();

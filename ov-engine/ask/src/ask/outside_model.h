@@ -17,8 +17,10 @@ namespace ov {
 // moment of area in m^4, a conductivity in W/(m K)) or asks for one, is read by no capability that assumes the
 // model's own: its readings are dropped, so that no capability is offered as what it "looks
 // like". Only a complete reading that takes what the word changes as a stated input stays ("in
-// syrup" with its density given). A word written beside a neighbour as a name of the model
-// writes it is the model's own phrase and refuses nothing; a number written with a currency sign
+// syrup" with its density given), or one whose capability takes nothing the word changes (a
+// property of the place where a thing of another field only stands). A word written
+// beside a neighbour as a name of the model writes it is the model's own phrase, and one written
+// in a value's unit is the unit: neither refuses anything; a number written with a currency sign
 // is a sum of money, a value no quantity of the model has. The word or value and why come back
 // as the note of the OUT_OF_SCOPE answer.
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,

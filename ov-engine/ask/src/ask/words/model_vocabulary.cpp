@@ -151,8 +151,10 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.values_read_as.push_back(value_read_as(entry));
     for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
         std::vector<std::string> words = texts_of(entry, "words");
-        vocabulary.outside.push_back(
-            {{words.begin(), words.end()}, text_of(entry, "reason"), texts_of(entry, "given_by")});
+        vocabulary.outside.push_back({{words.begin(), words.end()},
+                                      text_of(entry, "reason"),
+                                      texts_of(entry, "given_by"),
+                                      texts_of(entry, "changes")});
     }
     for (const JsonValue& entry : items_of(terms, "qualified_units"))
         vocabulary.qualified_units.push_back({text_of(entry, "written"), text_of(entry, "unit"),

@@ -51,6 +51,9 @@ struct OutsideWords {
     std::unordered_set<std::string> words;
     std::string reason;
     std::vector<std::string> given_by;  // words of the meanings of inputs that state it
+    // Words of the meanings of inputs it changes: a capability that takes none of them is read
+    // beside it. None: it changes every capability.
+    std::vector<std::string> changes{};
 };
 
 // What "how far", "how long" and the like ask for: a quantity the model names ("range"), and
