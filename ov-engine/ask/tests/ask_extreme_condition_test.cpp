@@ -8,7 +8,7 @@ namespace ov {
 namespace {
 
 // A blip zorps at its steepest or at its maximum zorp rate, each capability giving the other
-// quantity at the pace it flies; a glim polar gives the maximum glim ratio and a crag fraction for
+// quantity at the pace it moves at; a glim polar gives the maximum glim ratio and a crag fraction for
 // the best blurp reach; a blurp timer gives a stamina.
 constexpr const char* EXTREME_CONDITION_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
