@@ -368,7 +368,13 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
           "turn at 250 kt, 45 deg bank, stall speed",
           // Another capability's quantity with the asked noun (the exhaust velocity beside c*), and
           // closing words asking for a quantity the capability does not give.
-          "exhaust velocity for Tc 3200 K, Mw 22, gamma 1.2", "normal shock at Mach 3, velocity behind the shock"}) {
+          "exhaust velocity for Tc 3200 K, Mw 22, gamma 1.2", "normal shock at Mach 3, velocity behind the shock",
+          // A result at the steepest climb's speed asked without it, an extreme of another
+          // quantity (endurance) than the capability gives, and another kind of Mach number.
+          "max R/C of a jet: W 100 kN, S 30 m2, h 0, T 30 kN, CD0 0.02, AR 7, e 0.8",
+          "steepest climb angle of a prop plane 11 kN, S 15 m2, sea level, 100 kW, eta 0.8, CD0 0.026, AR 7, e 0.78",
+          "CL for maximum endurance, CD0 0.02, AR 8, e 0.8",
+          "Cp0 -0.5, Prandtl-Glauert: what is the drag-divergence Mach number?"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }

@@ -12,7 +12,8 @@ namespace {
 
 // A zorp gauge reads a blip ratio and gives a plain zorp speed, a glim angle and, only when a
 // width is stated, a rim length. "plain", "blip" and "crag" name kinds of a noun in this model; a
-// crag meter gives the crag zorp speed and a halt stopper the halt speed.
+// crag meter gives the crag zorp speed, a halt stopper the halt speed and a zorp tally a plain
+// zorp number.
 constexpr const char* KIND_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
@@ -34,7 +35,11 @@ constexpr const char* KIND_PACK = R"pack({
     {"key": "test_stopper", "name": "Halt stopper", "method": "s = d", "primary": "s", "topic": "stoppers",
      "keywords": ["halt stopper"],
      "inputs": [{"symbol": "d", "kind": "length", "meaning": "crag depth"}],
-     "outputs": [{"symbol": "s", "kind": "velocity", "meaning": "halt speed", "expr": {"s": "d"}}]}
+     "outputs": [{"symbol": "s", "kind": "velocity", "meaning": "halt speed", "expr": {"s": "d"}}]},
+    {"key": "test_tally", "name": "Zorp tally", "method": "n = r", "primary": "n", "topic": "tallies",
+     "keywords": ["zorp tally"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
+     "outputs": [{"symbol": "n", "kind": "ratio", "meaning": "plain zorp number", "expr": {"s": "r"}}]}
   ],
   "forms": [], "labels": {}, "model": "kind_qualifier_fixture", "version": "1"})pack";
 
@@ -63,6 +68,22 @@ TEST_F(AskKindQualifier, AnotherKindOfTheAskedNounIsNotTheTarget) {
         SCOPED_TRACE(c.question);
         const Reading reading = read("test_gauge", c.question);
         EXPECT_EQ(reading.target, std::optional<std::string>("u"));
+        EXPECT_EQ(testing::has_doubt(reading, DoubtKind::AskedOtherKind), c.another_kind)
+            << testing::joined_doubts(reading);
+    }
+}
+
+// The asked noun is the last word of the asked phrase that names something: a kind said before
+// "zorp number" is read against the target's "zorp" as before "zorp speed".
+TEST_F(AskKindQualifier, AKindBeforeANounEndingInAGenericWordIsRead) {
+    const KindCase cases[] = {
+        {"What is the zorp number at blip ratio 3?", false},
+        {"What is the crag zorp number at blip ratio 3?", true},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read("test_tally", c.question);
+        EXPECT_EQ(reading.target, std::optional<std::string>("n"));
         EXPECT_EQ(testing::has_doubt(reading, DoubtKind::AskedOtherKind), c.another_kind)
             << testing::joined_doubts(reading);
     }

@@ -77,7 +77,9 @@ void check_asked_noun_qualifier(ReaderState& state) {
     const std::unordered_set<std::string>& kinds = state.reader.vocabulary.kind_qualifiers;
     std::erase_if(named.qualifiers, [&](const std::string& word) { return !kinds.contains(word); });
     if (named.qualifiers.empty()) return;
-    const std::string asked_noun = content_form(head.back());
+    // The asked noun is its last content word ("zorp" of "blip zorp number").
+    std::string asked_noun;
+    for (auto word = head.rbegin(); word != head.rend() && asked_noun.empty(); ++word) asked_noun = content_form(*word);
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
     const WordSet asked = asked_clause_forms(state);
     const bool qualifier_said = std::any_of(named.qualifiers.begin(), named.qualifiers.end(),

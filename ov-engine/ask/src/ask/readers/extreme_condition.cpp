@@ -1,0 +1,186 @@
+#include "ask/readers/extreme_condition.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+constexpr size_t SHORTEST_NOUN = 3;
+
+using TokenIt = std::vector<Token>::const_iterator;
+
+bool is_extreme(const ModelVocabulary& vocabulary, const std::string& word) {
+    return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
+}
+
+bool is_content(const std::string& word) {
+    return word.size() >= SHORTEST_NOUN && !is_stop_word(word) && !is_generic_word(word);
+}
+
+// An extreme a meaning names: its word and the content words it qualifies, up to the next mark.
+struct Extreme {
+    std::string word;
+    std::vector<std::string> qualified;
+};
+
+std::optional<Extreme> extreme_from(const ModelVocabulary& vocabulary, TokenIt from, TokenIt end) {
+    const auto at = std::find_if(from, end, [&](const Token& token) {
+        return token.kind == TokenKind::Word && is_extreme(vocabulary, normalize_word(plain_word(token)));
+    });
+    if (at == end) return std::nullopt;
+    Extreme extreme{normalize_word(plain_word(*at)), {}};
+    for (auto token = at + 1; token != end && token->kind == TokenKind::Word; ++token)
+        if (std::string word = normalize_word(plain_word(*token)); is_content(word))
+            extreme.qualified.push_back(std::move(word));
+    return extreme;
+}
+
+// The one content word of a condition ("at that pace in zibs": "pace"), else empty.
+std::string condition_noun(TokenIt from, TokenIt end) {
+    std::vector<std::string> words;
+    for (auto token = from; token != end && token->kind == TokenKind::Word; ++token) {
+        std::string word = normalize_word(plain_word(*token));
+        if (is_stop_word(word) || is_phrase_stop_word(word)) {
+            if (words.empty()) continue;
+            break;
+        }
+        words.push_back(std::move(word));
+    }
+    return words.size() == 1 ? words.front() : std::string{};
+}
+
+// The extreme the target holds at: for a condition "at that pace", the one of the sibling output
+// whose noun is "pace" (`at_condition`), else the one its own meaning names ("zib ratio for the
+// best glim").
+std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputSpec& target, bool& at_condition) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const std::vector<Token>& meaning = state.words.of(target).meaning;
+    const auto at = std::find_if(meaning.begin(), meaning.end(), [](const Token& token) {
+        return token.kind == TokenKind::Word && token.lower == "at";
+    });
+    const std::string noun = at == meaning.end() ? std::string{} : condition_noun(at + 1, meaning.end());
+    for (const OutputSpec& output : state.procedure.outputs) {
+        const QuantityWords& sibling = state.words.of(output);
+        if (noun.empty() || output.symbol == target.symbol || sibling.last_head != noun) continue;
+        at_condition = true;
+        return extreme_from(vocabulary, sibling.meaning.begin(), sibling.meaning.end());
+    }
+    at_condition = false;
+    return extreme_from(vocabulary, meaning.begin(), meaning.end());
+}
+
+bool said(const ReaderState& state, const std::string& word) {
+    if (holds_any(state.question.words, forms_in_full(state.reader.vocabulary, word))) return true;
+    return std::any_of(state.question.words.begin(), state.question.words.end(),
+                       [&](const std::string& written) { return written.size() >= 4 && word.starts_with(written); });
+}
+
+WordSet normalized(const std::vector<std::string>& words) {
+    WordSet set;
+    for (const std::string& word : words) set.insert(normalize_word(word));
+    return set;
+}
+
+// The content words a word of an extreme at `k` in the question qualifies, up to a mark or a stop
+// word, at most three ("best zorp rate"); a hyphenated word in pieces ("best-zorp"). Empty when
+// the word at `k` is no extreme.
+std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
+    constexpr size_t MOST_WORDS = 3;
+    const Token& token = state.tokens[k];
+    if (token.kind != TokenKind::Word || !is_extreme(state.reader.vocabulary, normalize_word(plain_word(token))))
+        return {};
+    std::vector<std::string> words;
+    for (size_t next = k + 1; next < state.tokens.size() && state.tokens[next].kind == TokenKind::Word; ++next) {
+        const std::string word = plain_word(state.tokens[next]);
+        if (is_stop_word(word) || is_phrase_stop_word(word) || words.size() >= MOST_WORDS) break;
+        for (const std::string_view piece : hyphen_parts(word))
+            if (std::string normal = normalize_word(piece); is_content(normal)) words.push_back(std::move(normal));
+    }
+    return words;
+}
+
+// The first word of an extreme the question names ("best blurp") of quantities of the model that
+// no word of the capability nor of the target's extreme holds.
+std::optional<std::string> extreme_of_another(const ReaderState& state, const WordSet& known) {
+    std::optional<std::string> another;
+    for (size_t k = 0; k < state.tokens.size(); ++k) {
+        const std::vector<std::string> words = qualified_after(state, k);
+        const auto holds = [&](const WordSet& set) {
+            return std::any_of(words.begin(), words.end(), [&](const std::string& word) { return set.contains(word); });
+        };
+        // The question says the target's own extreme too ("for the least zorp (best blurp)").
+        if (holds(known)) return std::nullopt;
+        if (!another && holds(state.reader.quantity_words)) another = state.tokens[k].text;
+    }
+    return another;
+}
+
+// Whether the question says the point the target holds at in the capability's own words: an
+// extreme of another of its quantities ("at the maximum zorp angle"), or a keyword of one word
+// after "at" ("at Vq").
+bool says_capability_point(const ReaderState& state, const OutputSpec& target, const WordSet& own) {
+    WordSet capability = normalized(state.words.name);
+    for (const OutputSpec& output : state.procedure.outputs)
+        if (output.symbol != target.symbol) {
+            const WordSet& words = state.words.of(output).words;
+            capability.insert(words.begin(), words.end());
+        }
+    for (size_t k = 0; k < state.tokens.size(); ++k) {
+        const std::vector<std::string> words = qualified_after(state, k);
+        if (std::any_of(words.begin(), words.end(),
+                        [&](const std::string& word) { return !own.contains(word) && capability.contains(word); }))
+            return true;
+    }
+    for (size_t k = 0; k + 1 < state.tokens.size(); ++k) {
+        if (state.tokens[k].lower != "at" || state.tokens[k + 1].kind != TokenKind::Word) continue;
+        const std::string& word = state.tokens[k + 1].lower;
+        if (std::any_of(state.procedure.keywords.begin(), state.procedure.keywords.end(),
+                        [&](const std::string& keyword) { return lower_case(keyword) == word; }))
+            return true;
+    }
+    return false;
+}
+
+// Whether the question says the extreme the target holds at: a word it qualifies that the
+// target's own meaning lacks, the word of the extreme when it qualifies no other, or the point in
+// the capability's own words.
+bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extreme& extreme, const WordSet& own) {
+    std::vector<std::string> telling;
+    for (const std::string& word : extreme.qualified)
+        if (!own.contains(word)) telling.push_back(word);
+    if (telling.empty()) telling.push_back(extreme.word);
+    return std::any_of(telling.begin(), telling.end(), [&](const std::string& word) { return said(state, word); }) ||
+           says_capability_point(state, target, own);
+}
+
+}  // namespace
+
+void check_extreme_condition(ReaderState& state) {
+    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    if (target == nullptr) return;
+    bool at_condition = false;
+    const std::optional<Extreme> extreme = extreme_of_target(state, *target, at_condition);
+    if (!extreme) return;
+    // The words the asked output says itself ("zib rate at that pace") tell no extreme.
+    const WordSet own = normalized(state.words.of(*target).meaning_words);
+    if (at_condition && !says_extreme(state, *target, *extreme, own)) {
+        state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
+        return;
+    }
+    WordSet known = own;
+    known.insert(extreme->qualified.begin(), extreme->qualified.end());
+    known.insert(state.words.all.begin(), state.words.all.end());
+    if (const std::optional<std::string> word = extreme_of_another(state, known))
+        state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
+}
+
+}  // namespace ov
