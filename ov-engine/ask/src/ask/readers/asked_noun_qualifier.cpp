@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "ask/readers/qualified_noun.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
@@ -10,28 +11,6 @@
 
 namespace ov {
 namespace {
-
-std::string content_form(const std::string& word) {
-    std::string normal = normalize_word(word);
-    return normal.size() < 3 || is_generic_word(normal) || is_stop_word(normal) ? std::string() : normal;
-}
-
-// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
-struct QualifiedNoun {
-    std::vector<std::string> qualifiers;
-    std::string noun;
-};
-
-QualifiedNoun qualified_noun(const QuantityWords& words) {
-    QualifiedNoun named;
-    for (const std::string& word : words.head) {
-        std::string normal = content_form(word);
-        if (normal.empty()) continue;
-        if (!named.noun.empty()) named.qualifiers.push_back(named.noun);
-        named.noun = std::move(normal);
-    }
-    return named;
-}
 
 // Whether any word of the capability, its name's or a quantity's, is one of the forms.
 bool capability_holds(const CapabilityWords& words, const WordSet& forms) {
