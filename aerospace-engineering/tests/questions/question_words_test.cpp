@@ -371,7 +371,7 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
           "exhaust velocity for Tc 3200 K, Mw 22, gamma 1.2", "normal shock at Mach 3, velocity behind the shock",
           // A result at the steepest climb's speed asked without it, an extreme of another
           // quantity (endurance) than the capability gives, and another kind of Mach number.
-          "max R/C of a jet: W 100 kN, S 30 m2, h 0, T 30 kN, CD0 0.02, AR 7, e 0.8",
+          "rate of climb of a jet: W 100 kN, S 30 m2, h 0, T 30 kN, CD0 0.02, AR 7, e 0.8",
           "steepest climb angle of a prop plane 11 kN, S 15 m2, sea level, 100 kW, eta 0.8, CD0 0.026, AR 7, e 0.78",
           "CL for maximum endurance, CD0 0.02, AR 8, e 0.8",
           "Cp0 -0.5, Prandtl-Glauert: what is the drag-divergence Mach number?"}) {
@@ -395,6 +395,10 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
          "gamma_max_deg",
          {}},
         {"best rate of climb for a jet, 70 kN weight, 27 m² wing, at 2000 m, 20 kN thrust, CD0 .024, AR 8, e .78",
+         "aero_max_rate_of_climb_jet",
+         "RC_max",
+         {}},
+        {"max R/C of a jet: W 100 kN, S 30 m2, h 0, T 30 kN, CD0 0.02, AR 7, e 0.8",
          "aero_max_rate_of_climb_jet",
          "RC_max",
          {}},

@@ -22,6 +22,13 @@ bool is_extreme(const ModelVocabulary& vocabulary, const std::string& word) {
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
 
+// Whether the quantity's words hold a word of an extreme (the model lists them in normal form):
+// read first, as most meanings hold none.
+bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
+    return std::any_of(vocabulary.extremum_words.begin(), vocabulary.extremum_words.end(),
+                       [&](const std::string& word) { return quantity.words.contains(word); });
+}
+
 bool is_content(const std::string& word) {
     return word.size() >= SHORTEST_NOUN && !is_stop_word(word) && !is_generic_word(word);
 }
@@ -72,9 +79,11 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
         const QuantityWords& sibling = state.words.of(output);
         if (noun.empty() || output.symbol == target.symbol || sibling.last_head != noun) continue;
         at_condition = true;
+        if (!names_extreme(vocabulary, sibling)) return std::nullopt;
         return extreme_from(vocabulary, sibling.meaning.begin(), sibling.meaning.end());
     }
     at_condition = false;
+    if (!names_extreme(vocabulary, state.words.of(target))) return std::nullopt;
     return extreme_from(vocabulary, meaning.begin(), meaning.end());
 }
 
