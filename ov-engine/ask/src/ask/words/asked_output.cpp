@@ -579,9 +579,11 @@ void read_asked_phrase(QuestionWords& question) {
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
-    question.asked_extremes = said_extremes(
-        *question.vocabulary,
-        tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first));
+    // Most questions hold no extremum word in any form: their asked words need no reading for one.
+    if (holds_any(question.words, question.vocabulary->extremum_words))
+        question.asked_extremes = said_extremes(
+            *question.vocabulary,
+            tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first));
     question.asked_ratio = asked_ratio(tokens, question.asked_range, *question.vocabulary);
     question.asked_joined_pairs = joined_pairs(
         tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),

@@ -36,14 +36,19 @@ bool starts_ratio(std::span<const Token> tokens, size_t at) {
 }  // namespace
 
 std::vector<SaidExtreme> said_extremes(const ModelVocabulary& vocabulary, std::span<const Token> tokens) {
+    // Every way the question may write an extremum word, gathered once.
+    WordSet written;
+    for (const std::string& word : vocabulary.extremum_words) {
+        written.insert(word);
+        add_written_forms(vocabulary, word, written);
+    }
     std::vector<SaidExtreme> said;
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word) continue;
         const std::vector<std::string> pieces = normal_pieces(plain_word(tokens[k]));
         for (size_t p = 0; p < pieces.size(); ++p) {
-            WordSet forms = forms_in_full(vocabulary, pieces[p]);
-            if (!holds_any(vocabulary.extremum_words, forms)) continue;
-            SaidExtreme extreme{std::move(forms), {}, false};
+            if (!written.contains(pieces[p])) continue;
+            SaidExtreme extreme{forms_in_full(vocabulary, pieces[p]), {}, false};
             if (p + 1 < pieces.size()) {
                 extreme.next = pieces[p + 1];
             } else if (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) {
@@ -58,11 +63,12 @@ std::vector<SaidExtreme> said_extremes(const ModelVocabulary& vocabulary, std::s
 
 bool extreme_tells(const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& said, const std::string& word,
                    const QuantityWords& quantity) {
-    // Most questions say no extreme: then no word is one, and nothing needs reading.
-    if (said.empty() || !holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word))) return true;
+    // A word that is no form of an extremum word said tells as any word does.
+    const auto says = [&](const SaidExtreme& extreme) { return extreme.forms.contains(word); };
+    if (std::none_of(said.begin(), said.end(), says)) return true;
     const WordSet head = head_pieces(quantity);
     return std::any_of(said.begin(), said.end(), [&](const SaidExtreme& extreme) {
-        if (!extreme.forms.contains(word)) return false;
+        if (!says(extreme)) return false;
         if (holds_any(head, extreme.forms)) return true;
         return !extreme.next.empty() && !head.contains(extreme.next) &&
                holds_any(quantity.words, forms_in_full(vocabulary, extreme.next));
