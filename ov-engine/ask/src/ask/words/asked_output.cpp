@@ -14,6 +14,7 @@
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
 #include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
@@ -267,14 +268,18 @@ bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pa
 // Among outputs holding as many asked words, those holding the words nearest the head noun:
 // the asked words are read from the head backward, and a word some of them hold and others
 // do not keeps those that hold it ("static temperature ratio" is a temperature ratio, before
-// it is a static one).
+// it is a static one). An extremum word holds only where it tells the output (extreme_tells).
 std::vector<const OutputSpec*> nearest_the_head(const CapabilityWords& capability,
-                                                std::vector<const OutputSpec*> outputs,
-                                                const std::vector<std::string>& words) {
+                                                std::vector<const OutputSpec*> outputs, const QuestionWords& question) {
+    const std::vector<std::string>& words = question.asked_words;
     for (auto word = words.rbegin(); word != words.rend() && outputs.size() > 1; ++word) {
         std::vector<const OutputSpec*> holding;
-        for (const OutputSpec* output : outputs)
-            if (capability.of(*output).words_and_symbol.contains(*word)) holding.push_back(output);
+        for (const OutputSpec* output : outputs) {
+            const QuantityWords& quantity = capability.of(*output);
+            if (quantity.words_and_symbol.contains(*word) &&
+                extreme_tells(*question.vocabulary, question.asked_extremes, *word, quantity))
+                holding.push_back(output);
+        }
         if (!holding.empty()) outputs = std::move(holding);
     }
     return outputs;
@@ -313,6 +318,20 @@ bool names_part(const QuestionWords& question) {
     return false;
 }
 
+// Of outputs the asked words fit equally, the one alone whose head an extremum word said before
+// it qualifies ("best zorp" of the "maximum zorp" beside the "zorp at the best zib"); none when
+// none or several are.
+const OutputSpec* extreme_of_one_head(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                      const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& extremes) {
+    const OutputSpec* found = nullptr;
+    for (const OutputSpec* output : tied) {
+        if (!extreme_of_head(vocabulary, extremes, capability.of(*output))) continue;
+        if (found != nullptr) return nullptr;
+        found = output;
+    }
+    return found;
+}
+
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
 // tells from the others ("the speed behind it" of a front speed and a rear speed); none when
 // no output or several are told. A word of an input labels a given value and tells nothing.
@@ -331,10 +350,13 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     add_words_in_full(*question.vocabulary, said);
     std::vector<const WordSet*> words;
     for (const OutputSpec* output : tied) words.push_back(&capability.of(*output).telling);
+    const ModelVocabulary& vocabulary = *question.vocabulary;
+    const std::vector<SaidExtreme>& extremes = question.asked_extremes;
     const OutputSpec* told = nullptr;
     for (size_t k = 0; k < tied.size(); ++k) {
+        const QuantityWords& quantity = capability.of(*tied[k]);
         const bool tells = std::any_of(words[k]->begin(), words[k]->end(), [&](const std::string& word) {
-            if (!said.contains(word)) return false;
+            if (!said.contains(word) || !extreme_tells(vocabulary, extremes, word, quantity)) return false;
             for (size_t j = 0; j < tied.size(); ++j)
                 if (j != k && words[j]->contains(word)) return false;
             return true;
@@ -343,7 +365,7 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
         if (told != nullptr) return nullptr;
         told = tied[k];
     }
-    return told;
+    return told != nullptr ? told : extreme_of_one_head(capability, tied, vocabulary, extremes);
 }
 
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
@@ -564,6 +586,11 @@ void read_asked_phrase(QuestionWords& question) {
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
+    // Most questions hold no extremum word in any form: their asked words need no reading for one.
+    if (holds_any(question.words, question.vocabulary->extremum_words))
+        question.asked_extremes = said_extremes(
+            *question.vocabulary,
+            tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first));
     question.asked_ratio = asked_ratio(tokens, question.asked_range, *question.vocabulary);
     question.asked_joined_pairs = joined_pairs(
         tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
@@ -1011,13 +1038,17 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
         if (reverses_asked_ratio(capability.of(*output), question.asked_joined_pairs, *question.vocabulary)) continue;
-        const WordSet& words_of_output = capability.of(*output).words_and_symbol;
+        const QuantityWords& quantity = capability.of(*output);
+        const WordSet& words_of_output = quantity.words_and_symbol;
         // The head in any of the model's forms ("run-off" is the symbol "ro").
         if (std::none_of(heads.begin(), heads.end(),
                          [&](const std::string& form) { return words_of_output.contains(form); }))
             continue;
-        const size_t score = std::count_if(words.begin(), words.end(),
-                                           [&](const std::string& w) { return words_of_output.contains(w); });
+        // An extremum word counts where it says what it says of the asked noun (extreme_tells).
+        const size_t score = std::count_if(words.begin(), words.end(), [&](const std::string& w) {
+            return words_of_output.contains(w) &&
+                   extreme_tells(*question.vocabulary, question.asked_extremes, w, quantity);
+        });
         if (holders.empty() || score > best) {
             best = score;
             holders = {output};
@@ -1029,7 +1060,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question.tokens), false};
     if (!holders.empty())
         return among_tied(procedure, capability,
-                          most_in_their_names(capability, nearest_the_head(capability, holders, words), words),
+                          most_in_their_names(capability, nearest_the_head(capability, holders, question), words),
                           question);
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question.tokens), false};

@@ -11,6 +11,7 @@
 #include "ask/words/asked_output_kind.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/said_extremes.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -63,6 +64,7 @@ struct QuestionWords {
     std::pair<size_t, size_t> unit_after_asked{0, 0};
     bool how_subject = false;                  // the asked words are a clause's subject ("how fast does the cart go")
     std::vector<std::string> asked_predicate;  // asked_predicate_words after the asked phrase's start
+    std::vector<SaidExtreme> asked_extremes;   // said_extremes of the asked phrase
     // The output asked of each capability's words read so far (asked_output_of); filled as the
     // readers ask, by the one thread that reads the question.
     mutable std::vector<AskedOfCapability> asked_outputs;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A model of made-up words: a polar whose glim ratios are one at its own extreme ("maximum glim
+// ratio") and others at the extreme of another quantity ("glim ratio at the best zorp reach").
+// Its main result is none of them, so that no choice falls back on it.
+constexpr const char* EXTREME_PACK = R"pack({
+  "kinds": {
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {
+    "extremum_words": ["maximum", "minimum", "best"]
+  },
+  "procedures": [
+    {"key": "test_polar", "name": "Zorp polar", "method": "c = k", "primary": "c",
+     "topic": "polars", "keywords": ["zorp polar"],
+     "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "blip factor"}],
+     "outputs": [{"symbol": "c", "kind": "ratio", "meaning": "wear coefficient", "expr": {"s": "k"}},
+                 {"symbol": "gm", "kind": "ratio", "meaning": "maximum glim ratio", "expr": {"s": "k"}},
+                 {"symbol": "gr", "kind": "ratio", "meaning": "glim ratio at the best zorp reach",
+                  "expr": {"s": "k"}},
+                 {"symbol": "gw", "kind": "ratio", "meaning": "glim ratio at minimum wear", "expr": {"s": "k"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "extreme_fixture",
+  "version": "1"
+})pack";
+
+class AskExtremeOfHead : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskExtremeOfHead() : PackReading(EXTREME_PACK) {}
+};
+
+// An extremum word before the asked noun asks for the extreme of that noun: the output whose own
+// name holds an extreme, never one that is the noun at another quantity's extreme, which the
+// extremum word tells only together with the quantity it qualifies there.
+TEST_F(AskExtremeOfHead, AnExtremumWordQualifiesTheNounItStandsBefore) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"What is the best glim ratio for a blip factor of 2?", "gm"},
+        {"blip factor 2: best glim ratio?", "gm"},
+        {"What is the maximum glim ratio for a blip factor of 2?", "gm"},
+        {"What is the glim ratio at the best zorp reach for a blip factor of 2?", "gr"},
+        {"What is the best-reach glim ratio for a blip factor of 2?", "gr"},
+        {"What is the glim ratio at minimum wear for a blip factor of 2?", "gw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_polar", c.question).target, c.target);
+    }
+}
+
+}  // namespace
+}  // namespace ov
