@@ -254,6 +254,16 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_total_temperature",
          "T0",
          {"60 t left aside: a mass this capability does not use"}},
+        // Quick messages: a bare specific impulse is in seconds; short forms of the model's words.
+        {"burnout vel with grav loss isp 300 m0 100t mf 40t burn 150s vertical",
+         "aero_delta_v_gravity_loss",
+         "v_b",
+         {"300 read as a specific impulse of 300 s"}},
+        {"dyn pressure? 250 m/s level at 10 km W 600 kN S 122 m2", "aero_level_flight_lift_coefficient", "q", {}},
+        {"tas 110 kt crs 270 wind from 320 at 20 kt gs?",
+         "aero_wind_triangle",
+         "GS",
+         {"320 read as degrees of 320 deg", "270 read as degrees of 270 deg"}},
         // An optional airspeed the asked glide time needs.
         {"How long does it take to glide down 3000 ft at 65 kt with a best glide ratio of 10?",
          "aero_glide_range",

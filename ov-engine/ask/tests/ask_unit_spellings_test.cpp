@@ -54,6 +54,9 @@ TEST(AskUnitSpellings, Pressures) {
         {"0.7 bars", "bar", 1},
         {"70 kPa", "kPa", 1},
         {"0.07 MPa", "MPa", 1},
+        {"70kpa", "kPa", 1},
+        {"7mpa", "MPa", 1},
+        {"20.58 inhg", "inHg", 1},
         {"500 torr", "Torr", 1},
         {"500 Torr", "Torr", 1},
         {"500 mmHg", "mmHg", 1},
@@ -139,6 +142,11 @@ TEST(AskUnitSpellings, Temperatures) {
         {"540 deg R", "degR", 2},
         {"540 Rankine", "degR", 1},
         {"540 degrees Rankine", "degR", 2},
+        // A scale's letter typed in lower case against the number, as in a quick message.
+        {"20c", "degC", 1},
+        {"-56c", "degC", 1},
+        {"86f", "degF", 1},
+        {"3200k", "K", 1},
     };
     expect_spellings(cases);
 }
@@ -195,6 +203,8 @@ TEST(AskUnitSpellings, CompoundUnits) {
         {"0.6 1/h", "1/h", 3},
         {"2e-5 kg/(N·s)", "kg/N/s", 7},
         {"2e-5 kg/N-s", "kg/N/s", 3},
+        {"2e-5 kg/Ns", "kg/N/s", 3},
+        {"2e-5 kg/kNh", "kg/kN/h", 3},
         {"20 mg/(N s)", "mg/N/s", 6},
         {"20 g/(kN·s)", "g/kN/s", 7},
         {"0.45 lb/(hp h)", "lb/hp/h", 6},
@@ -239,6 +249,8 @@ TEST(AskUnitSpellings, CollidingSpellingsKeepOneReading) {
     EXPECT_EQ(read_unit_after_number(tokenize("5 nm"), 0)->unit.factor, 1e-9);
     // "d" is no day: it stands for a diameter as often.
     EXPECT_FALSE(read_unit_after_number(tokenize("2 d"), 0).has_value());
+    // A scale's letter is a unit only against its number: spaced, it labels what follows.
+    EXPECT_FALSE(read_unit_after_number(tokenize("0.08 c 2000"), 0).has_value());
     // A word touching the "=" after it labels the next value: no ampere, no metre; a value
     // restated in a unit of the same quantity, or a "=" apart, leaves the unit as written.
     EXPECT_FALSE(read_unit_after_number(tokenize("1.5 A=3 m^2"), 0).has_value());

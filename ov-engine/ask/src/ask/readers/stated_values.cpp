@@ -258,7 +258,7 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
 }
 
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
-    if (!unit || is_dimensionless(unit->unit.dim)) return true;
+    if (!unit || is_dimensionless(unit->unit.dim) || unit->scale_letter) return true;
     // A pure number "per radian" (a twist-curve slope) may be written with its radians: "6 /rad";
     // a value so written is one whose meaning says it is per radian.
     static const Dimension radian = parse_unit("rad")->dim, per_radian = parse_unit("1/rad")->dim;

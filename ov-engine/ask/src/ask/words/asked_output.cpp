@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
@@ -551,6 +552,20 @@ bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> t
     return false;
 }
 
+// Without an intent word, words closing the question after its values ask when it opens with a
+// label ("zib 4 kg glim?"): the asked range becomes theirs. Whether such words, naming something
+// rather than the setting, stand there: the opening then keeps all its words.
+bool read_closing_words(QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    const std::optional<std::pair<size_t, size_t>> closing =
+        closing_words_after_values(tokens, question.unit_flags, question.intent.first);
+    if (!closing || negates(tokens[closing->first]) ||
+        states_setting(tokens, closing->first, closing->second, question.vocabulary))
+        return false;
+    if (tokens.back().text == "?" && opens_with_label(tokens, question.intent.first)) question.asked_range = *closing;
+    return true;
+}
+
 }  // namespace
 
 void read_asked_phrase(QuestionWords& question) {
@@ -559,6 +574,10 @@ void read_asked_phrase(QuestionWords& question) {
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
     question.asked_range =
         asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty(), question.vocabulary);
+    const bool opening_asked =
+        !asks_at(tokens, question.intent.first) &&
+        (question.asked_range.first == question.intent.first || question.asked_range.second == 0);
+    const bool closing_names = opening_asked && read_closing_words(question);
     // A unit right after the asked words ("zorp rate deg/s") ends them.
     question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
     if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;
@@ -568,6 +587,8 @@ void read_asked_phrase(QuestionWords& question) {
     // that chose the quantity ("how long does the blip zorp") is no word of it.
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
+    if (opening_asked && !closing_names && question.asked_range.first == question.intent.first)
+        drop_label_word(tokens, question.asked_range.first, head);
     bool verb_popped = false;
     if (how != nullptr && !head.empty() &&
         std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())

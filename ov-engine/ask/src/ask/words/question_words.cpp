@@ -2,6 +2,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/foreign_unit_labels.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
 
@@ -40,11 +41,13 @@ std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& q
 
 }  // namespace
 
-QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
+                                  std::span<const Dimension> model_dimensions) {
     QuestionWords question;
     question.tokens = tokens;
     question.vocabulary = &vocabulary;
     question.units_after = units_after_numbers(tokens);
+    drop_foreign_unit_labels(tokens, model_dimensions, question.units_after);
     question.number_contexts = number_contexts(question);
     question.unit_flags = unit_tokens(question.units_after);
     for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));

@@ -13,6 +13,7 @@
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
 #include "ask/words/unit_run.h"
+#include "engine/units/dimension.h"
 
 namespace ov {
 
@@ -78,8 +79,10 @@ WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& 
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary);
 
-// The question's words; `tokens` and `vocabulary` must outlive the result.
-QuestionWords read_question_words(std::span<const Token> tokens,
-                                  const ModelVocabulary& vocabulary = empty_vocabulary());
+// The question's words; `tokens` and `vocabulary` must outlive the result. With the dimensions of
+// the model's quantities, a unit word of none of them may label the number after it
+// (drop_foreign_unit_labels).
+QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary(),
+                                  std::span<const Dimension> model_dimensions = {});
 
 }  // namespace ov

@@ -18,6 +18,20 @@ constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {
     {"C", "degC"},
 };
 
+// "20c", "3200k": a temperature scale's letter typed in lower case against its number.
+constexpr std::pair<std::string_view, std::string_view> TOUCHING_SCALES[] = {
+    {"c", "degC"},
+    {"f", "degF"},
+    {"k", "K"},
+};
+
+std::optional<std::string_view> touching_scale(const Token& token) {
+    if (token.space_before || token.kind != TokenKind::Word) return std::nullopt;
+    for (const auto& [written, scale] : TOUCHING_SCALES)
+        if (token.text == written) return scale;
+    return std::nullopt;
+}
+
 bool is_unit_symbol(std::string_view text) {
     return text == "/" || text == "^" || text == "*" || text == "(" || text == ")" || text == "°" || text == "%" ||
            text == "-" || text == "·" || text == "⋅";
@@ -87,6 +101,23 @@ std::optional<std::string> hyphened_product(std::string_view lower, std::string_
 
 }  // namespace
 
+namespace {
+
+// "kg/Ns": a word after a "/" that is no unit, but two unit symbols written together, is their
+// product, as a denominator is typed ("N s", "N·s").
+std::string denominator_spelling(const Token& token) {
+    std::string spelled = unit_spelling(token);
+    if (unit_of(spelled)) return spelled;
+    const std::string& text = token.text;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); })) return spelled;
+    for (size_t cut = 1; cut < text.size(); ++cut)
+        if (unit_of(text.substr(0, cut)) && unit_of(text.substr(cut)))
+            return text.substr(0, cut) + "*" + text.substr(cut);
+    return spelled;
+}
+
+}  // namespace
+
 std::string unit_spelling(const Token& token) {
     if (std::optional<std::string> respelled = respelled_unit(token.lower, token.text)) return *respelled;
     if (std::optional<std::string> product = hyphened_product(token.lower, token.text)) return *product;
@@ -145,10 +176,16 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
         if (per) run += "1";
         if (token.text == "(") ++depth;
         if (token.text == ")") --depth;
-        run += dot_product ? "*" : token.kind == TokenKind::Word ? unit_spelling(token) : token.text;
+        const std::optional<std::string_view> scale = k == 1 ? touching_scale(token) : std::nullopt;
+        run += dot_product ? std::string("*")
+               : scale     ? std::string(*scale)
+               : token.kind == TokenKind::Word
+                   ? (tokens[index + k - 1].text == "/" ? denominator_spelling(token) : unit_spelling(token))
+                   : token.text;
         if (ends_incomplete(run)) continue;
         const std::string grouped = denominator_grouped(run);
-        if (std::optional<Unit> unit = unit_of(grouped)) best = UnitRun{grouped, k, std::move(*unit)};
+        if (std::optional<Unit> unit = unit_of(grouped))
+            best = UnitRun{grouped, k, std::move(*unit), 1.0, {}, scale.has_value()};
     }
     return best;
 }

@@ -21,6 +21,9 @@ struct UnitRun {
     // this unit, and what it was read as; 1 and empty for a unit read as written.
     double scale = 1.0;
     std::string read_as{};
+    // A scale's letter typed against the number ("20c"): a temperature where one is wanted, and
+    // no unit for a pure number ("0.25c" of a chord).
+    bool scale_letter = false;
 };
 
 // The longest run of at most 12 tokens after the number token at `index` that reads as a unit:
