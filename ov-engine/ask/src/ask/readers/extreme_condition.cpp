@@ -1,6 +1,7 @@
 #include "ask/readers/extreme_condition.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,16 +120,17 @@ std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
 
 // The first word of an extreme the question names ("best blurp") of quantities of the model that
 // no word of the capability nor of the target's extreme holds.
-std::optional<std::string> extreme_of_another(const ReaderState& state, const WordSet& known) {
+std::optional<std::string> extreme_of_another(const ReaderState& state,
+                                              const std::function<bool(const std::string&)>& known) {
     std::optional<std::string> another;
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         const std::vector<std::string> words = qualified_after(state, k);
-        const auto holds = [&](const WordSet& set) {
-            return std::any_of(words.begin(), words.end(), [&](const std::string& word) { return set.contains(word); });
-        };
         // The question says the target's own extreme too ("for the least zorp (best blurp)").
-        if (holds(known)) return std::nullopt;
-        if (!another && holds(state.reader.quantity_words)) another = state.tokens[k].text;
+        if (std::any_of(words.begin(), words.end(), known)) return std::nullopt;
+        if (!another && std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+                return state.reader.quantity_words.contains(word);
+            }))
+            another = state.tokens[k].text;
     }
     return another;
 }
@@ -185,9 +187,10 @@ void check_extreme_condition(ReaderState& state) {
         state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
         return;
     }
-    WordSet known = own;
-    known.insert(extreme->qualified.begin(), extreme->qualified.end());
-    known.insert(state.words.all.begin(), state.words.all.end());
+    const auto known = [&](const std::string& word) {
+        return own.contains(word) || state.words.all.contains(word) ||
+               std::find(extreme->qualified.begin(), extreme->qualified.end(), word) != extreme->qualified.end();
+    };
     if (const std::optional<std::string> word = extreme_of_another(state, known))
         state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
 }
