@@ -86,6 +86,20 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
 }
 
 // A kind of pace written with the value binds it to inputs of that kind, or of no kind.
+// A 2 or a 3 joined to a "d" before a word counts dimensions: no number of days is read there.
+// Written apart, at the end, or joined to more letters, it is a number and its unit.
+TEST(AskTypedNumbers, ACountOfDimensionsIsNoValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a 2D blip of 15 deg", "a blip of 15 deg"},
+        {"the 3d zorb slope", "the zorb slope"},
+        {"i am 3d printing a zorb", "i am printing a zorb"},
+        {"a soak of 3 d at 20 deg", "a soak of 3 d at 20 deg"},
+        {"soak 2d", "soak 2 d"},
+        {"a 4D blip", "a 4 D blip"},
+    };
+    for (const auto& [question, joined] : cases) EXPECT_EQ(joined_text(question), joined) << question;
+}
+
 TEST(AskTypedNumbers, PaceKindsBindTheirValues) {
     const ModelVocabulary& words = pace_words();
     const std::vector<Token> tokens = join_typed_numbers(tokenize("250 MSTEADY at 3 km"), words);

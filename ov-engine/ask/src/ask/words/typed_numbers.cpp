@@ -260,6 +260,17 @@ std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size
     return std::nullopt;
 }
 
+// "a 2D duct", "3d printing": a 2 or a 3 joined to a "d" before a word counts the dimensions of
+// what the word names; it is no value in days, and tells nothing of a quantity.
+std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) {
+    if (i + 2 >= tokens.size() || (tokens[i].text != "2" && tokens[i].text != "3")) return std::nullopt;
+    const Token& letter = tokens[i + 1];
+    if (letter.space_before || letter.lower != "d" || letter.kind != TokenKind::Word) return std::nullopt;
+    const Token& after = tokens[i + 2];
+    if (after.kind != TokenKind::Word || !after.space_before) return std::nullopt;
+    return Rewrite{{}, i + 2};
+}
+
 // The tokens with each rewrite that `rewrite_at` finds at a position in place of what it spans.
 template <typename RewriteAt>
 std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at) {
@@ -280,7 +291,8 @@ std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at
 // A number written in groups or as a product, joined into one.
 std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
     if (tokens[i].kind != TokenKind::Number) return std::nullopt;
-    std::optional<Rewrite> rewrite = comma_grouped(tokens, i);
+    std::optional<Rewrite> rewrite = dimension_count(tokens, i);
+    if (!rewrite) rewrite = comma_grouped(tokens, i);
     if (!rewrite) rewrite = space_grouped(tokens, i);
     if (!rewrite) rewrite = ratio(tokens, i);
     if (!rewrite) rewrite = times_pi(tokens, i);
