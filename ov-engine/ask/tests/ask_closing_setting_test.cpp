@@ -57,5 +57,22 @@ TEST_F(AskClosingSetting, AClosingClauseThatSaysTheSettingAsksNothing) {
     }
 }
 
+// A question typed as labelled values with no intent word: when it opens with a label, the words
+// closing it after the last value and its unit ask; the label word that runs into a number is
+// no word of the asked quantity. A question opening with its asked words keeps them.
+TEST_F(AskClosingSetting, ClosingWordsAfterLabelledValuesAsk) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"k 2 h 3 m zib speed?", "v"}, {"cart k 2 h 3 m zib speed?", "v"},      {"k 2 h 3 m roll length?", "d"},
+        {"zib speed k 2 h 3 m", "v"},  {"cart roll zib speed k 2 h 3 m?", "v"}, {"zib speed at 3 m track height?", "v"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        testing::expect_asked_target(read("test_cart", c.question), c.target);
+    }
+}
+
 }  // namespace
 }  // namespace ov
