@@ -129,13 +129,15 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
 }  // namespace
 
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
-                                                 std::span<const Token> tokens, std::vector<Reading>& readings) {
+                                                 std::span<const Token> tokens,
+                                                 const std::optional<UnitRun>& asked_unit,
+                                                 std::vector<Reading>& readings) {
     if (std::optional<Doubt> outside = drop_readings_beside_outside_words(model, reader, tokens, readings))
         return outside;
     // A result asked in a unit that no quantity of the model takes ("... in W/cm^2") is read by none.
-    if (const std::optional<UnitRun> unit = asked_unit(tokens); unit && !takes_unit(reader, *unit)) {
+    if (asked_unit && !takes_unit(reader, *asked_unit)) {
         readings.clear();
-        return Doubt{DoubtKind::OutsideModel, {"a result of a quantity this model has none of", unit->text}};
+        return Doubt{DoubtKind::OutsideModel, {"a result of a quantity this model has none of", asked_unit->text}};
     }
     std::optional<std::string> value = sum_of_money(tokens);
     if (!value) value = value_of_other_dimension(reader, tokens);

@@ -106,7 +106,7 @@ std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& p
         }
     }
     if (best == nullptr || tied) return std::nullopt;
-    return AskedAroundHead{in_asked_unit(vocabulary, procedure, best->symbol, question.tokens), head};
+    return AskedAroundHead{in_asked_unit(vocabulary, procedure, best->symbol, question), head};
 }
 
 }  // namespace ov

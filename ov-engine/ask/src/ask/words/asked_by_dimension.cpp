@@ -43,7 +43,7 @@ std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedur
         found = &output;
     }
     if (found == nullptr) return std::nullopt;
-    return in_asked_unit(*question.vocabulary, procedure, found->symbol, question.tokens);
+    return in_asked_unit(*question.vocabulary, procedure, found->symbol, question);
 }
 
 }  // namespace ov

@@ -212,8 +212,8 @@ WordSet head_forms(const std::string& head, const ModelVocabulary& vocabulary) {
 // Among outputs the words fit equally, the one alone whose dimension is the asked unit's
 // ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
 const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
-                                           const std::vector<const OutputSpec*>& tied, std::span<const Token> tokens) {
-    const std::optional<UnitRun> asked = asked_unit(tokens);
+                                           const std::vector<const OutputSpec*>& tied,
+                                           const std::optional<UnitRun>& asked) {
     if (!asked) return nullptr;
     const Unit* unit = &asked->unit;
     const OutputSpec* fitting = nullptr;
@@ -372,12 +372,12 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
 // Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
-    const std::span<const Token> tokens = question.tokens;
-    if (tied.size() == 1) return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, tokens), false};
-    if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, tokens))
+    if (tied.size() == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, question), false};
+    if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, question))
         return {std::move(variant), false};
-    if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, tokens))
-        return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, tokens), false};
+    if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, question.unit_asked))
+        return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, question), false};
     // One alone named with no modifier and no qualifier after its noun that the question does not
     // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
     const auto plain = [&](const OutputSpec* output) {
@@ -389,7 +389,7 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     };
     if (std::count_if(tied.begin(), tied.end(), plain) == 1)
         return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
-                              tokens),
+                              question),
                 false};
     // The words after the asked noun settle it before the main result does: "speed for minimum
     // power" is not the main speed of minimum wear.
@@ -409,15 +409,15 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         }
     }
     if (fitting.size() == 1)
-        return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, tokens), false};
+        return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
     if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
-        return {in_asked_unit(*question.vocabulary, procedure, told->symbol, tokens), false};
+        return {in_asked_unit(*question.vocabulary, procedure, told->symbol, question), false};
     const bool primary_tied = std::any_of(
         tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result; what it
     // says beyond them goes with it, for the reader to weigh.
     if (primary_tied)
-        return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, tokens), false, false,
+        return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, question), false, false,
                 words_beyond_tied(capability, tied, question)};
     return {std::nullopt, true};
 }
@@ -693,7 +693,7 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     if (outputs.size() > 1 && !after.empty()) {
         const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, after);
         if (fitting.size() == 1)
-            return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question.tokens), false};
+            return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
         if (fitting.empty()) return {std::nullopt, true};
     }
     return among_tied(procedure, capability, outputs, question);
@@ -706,9 +706,9 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
                           const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;
     for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
-    const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.tokens);
+    const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.unit_asked);
     if (fitting == nullptr) {
-        const std::optional<UnitRun> asked = asked_unit(question.tokens);
+        const std::optional<UnitRun>& asked = question.unit_asked;
         // An output and its repeats in other units are one quantity; the asked unit picks among them.
         // A number written in a named unit ("deg") has that unit's dimension.
         const auto of_asked_dimension = [&](const OutputSpec& output) {
@@ -730,7 +730,7 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
         if (named.size() == 1) fitting = named.front();
     }
     if (fitting == nullptr) return {std::nullopt, true};
-    return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question.tokens), false};
+    return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question), false};
 }
 
 // "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
@@ -948,8 +948,10 @@ std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, s
 
 }  // namespace
 
-std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
-    const auto [start, end] = intent_span(tokens);
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens) { return asked_unit(tokens, intent_span(tokens)); }
+
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
     for (size_t k = start; k < end; ++k) {
         // "in kg", "how many minutes", "feed (kg)", "feed (kg, not g)": a unit opening brackets
         // that state no value.
@@ -963,12 +965,12 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens) {
         if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;
     }
     if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
-    if (std::optional<UnitRun> after = unit_after_asked(tokens)) return after;
+    if (std::optional<UnitRun> after = unit_after_asked(tokens, intent)) return after;
     return unit_in_closing_clause(tokens);
 }
 
-std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens) {
-    const auto [start, end] = intent_span(tokens);
+std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
     // Only a question writing a "/" after a word that follows a word is read for one.
     bool slash = false;
     for (size_t k = start + 2; k < end && !slash; ++k)
@@ -1078,18 +1080,18 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         }
     }
     if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
-        return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question.tokens), false};
+        return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question), false};
     if (!holders.empty())
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, question), words),
                           question);
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
-        return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question.tokens), false};
+        return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question), false};
     AskedOutput named = by_name(procedure, capability, *head);
     // A head naming the capability leaves the output to words closing the question.
     if (named.symbol == procedure.primary)
         if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
-            named.symbol = in_asked_unit(*question.vocabulary, procedure, *closing, question.tokens);
+            named.symbol = in_asked_unit(*question.vocabulary, procedure, *closing, question);
     return named;
 }
 

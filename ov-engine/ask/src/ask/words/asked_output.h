@@ -30,9 +30,11 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent);
 
 // The unit the asking sentence names for its result: "in m/s^2", "how many minutes", "feed (kg)".
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens);
+// The same, with the intent span already read.
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent);
 
 // The unit of a quotient written right after the asked words, without "in" ("zorp rate deg/s at").
-std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens);
+std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens, std::pair<size_t, size_t> intent);
 
 // The head words of the phrase the question asks about; empty when nothing is asked.
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens);

@@ -56,13 +56,14 @@ struct AskedUnitText {
 AskedUnitText asked_unit_text(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                               std::optional<UnitRun> run) {
     AskedUnitText asked{texts_after_in(tokens, intent), std::move(run)};
-    if (std::optional<UnitRun> after = unit_after_asked(tokens)) asked.texts.push_back(lower_case(after->text));
+    if (std::optional<UnitRun> after = unit_after_asked(tokens, intent)) asked.texts.push_back(lower_case(after->text));
     return asked;
 }
 
-// The reader of the unit words of a question given as tokens alone.
-auto read_from(std::span<const Token> tokens) {
-    return [tokens] { return asked_unit_text(tokens, intent_span(tokens), asked_unit(tokens)); };
+// The reader of the unit words of a question as read with its words: its intent span and
+// asked unit were read then.
+auto read_from(const QuestionWords& question) {
+    return [&question] { return asked_unit_text(question.tokens, question.intent, question.unit_asked); };
 }
 
 bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts) {
@@ -125,13 +126,13 @@ std::string_view quantity_symbol(const ModelVocabulary& vocabulary, const Proced
 
 std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                const std::vector<const OutputSpec*>& outputs,
-                                               std::span<const Token> tokens) {
+                                               const QuestionWords& question) {
     if (outputs.empty()) return std::nullopt;
     const std::string_view quantity = quantity_symbol(vocabulary, procedure, outputs.front()->symbol);
     for (const OutputSpec* output : outputs)
         if (quantity_symbol(vocabulary, procedure, output->symbol) != quantity) return std::nullopt;
 
-    if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, read_from(tokens));
+    if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, read_from(question));
         asked &&
         std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
         return asked;
@@ -143,17 +144,9 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 }
 
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
-                          std::span<const Token> tokens) {
-    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol),
-                                read_from(tokens))
-        .value_or(symbol);
-}
-
-std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           const QuestionWords& question) {
-    // The question's intent span and asked unit were read with its words.
-    const auto read_text = [&] { return asked_unit_text(question.tokens, question.intent, question.unit_asked); };
-    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol), read_text)
+    return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol),
+                                read_from(question))
         .value_or(symbol);
 }
 

@@ -25,13 +25,10 @@ std::string_view quantity_symbol(const ModelVocabulary& vocabulary, const Proced
 // the primary output, else the one in base units. None when they are not one quantity.
 std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                const std::vector<const OutputSpec*>& outputs,
-                                               std::span<const Token> tokens);
+                                               const QuestionWords& question);
 
 // The output that repeats `symbol`'s quantity in the unit the question asks for ("in km"),
-// or `symbol` itself.
-std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
-                          std::span<const Token> tokens);
-// The same, for the question as read with its words (read_question_words).
+// or `symbol` itself, for the question as read with its words (read_question_words).
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           const QuestionWords& question);
 
