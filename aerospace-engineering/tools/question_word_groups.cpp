@@ -97,6 +97,8 @@ const std::vector<GroupShape>& group_shapes() {
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
         {"kind_qualifiers", {}},
         {"defining_qualifiers", {{"qualifier", Field::Text}, {"written", Field::Texts, false}}},
+        {"angle_references", {{"words", Field::Words}, {"perpendicular", Field::Words}}},
+        {"turn_senses", {{"words", Field::Words}, {"opposite", Field::Words}}},
     };
     return shapes;
 }

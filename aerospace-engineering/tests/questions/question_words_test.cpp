@@ -1111,5 +1111,60 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
     expect_read_as(cases, Notes::Ignored);
 }
 
+// An angle stated from the reference at a right angle to the one its input is measured from is
+// read as the right angle less it, and noted; from a reference the input's meaning does not
+// name, from the other side of its own, or past the right angle, it is no value of that input.
+TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
+    const InputsCase read[] = {
+        {"peak deceleration for 800 kg, CD 1.0, 1.2 m^2, entry 7200 m/s, path 80 deg from the local vertical",
+         "aero_ballistic_entry_peak_deceleration",
+         R"({"m":"800 kg","CD":1.0,"A":"1.2 m^2","VE":"7200 m/s","gamma_e":"10 deg"})"},
+        {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 65 deg off vertical",
+         "aero_ballistic_entry_peak_deceleration",
+         R"({"m":"500 kg","CD":1.2,"A":"2 m^2","VE":"7 km/s","gamma_e":"25 deg"})"},
+        {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg below the horizon",
+         "aero_ballistic_entry_peak_deceleration",
+         R"({"m":"500 kg","CD":1.2,"A":"2 m^2","VE":"7 km/s","gamma_e":"25 deg"})"},
+        {"oblique shock inclined 35 deg away from the normal to the oncoming flow, M 2. pressure ratio p2/p1?",
+         "aero_oblique_shock_from_wave_angle", R"({"M1":2.0,"beta":"55 deg"})"},
+        {"oblique shock at 40 deg to the freestream, M 3: pressure ratio?", "aero_oblique_shock_from_wave_angle",
+         R"({"M1":3.0,"beta":"40 deg"})"},
+    };
+    expect_inputs_read(read);
+    const ReadCase noted[] = {
+        {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 65 deg from the vertical",
+         "aero_ballistic_entry_peak_deceleration",
+         "a_max",
+         {"65 deg from the vertical read as 25 deg below the horizontal"}},
+        {"gamma_e = 80 deg from the vertical, m 500 kg, CD 1.2, A 2 m^2, VE 7 km/s: peak deceleration",
+         "aero_ballistic_entry_peak_deceleration",
+         "a_max",
+         {"80 deg from the vertical read as 10 deg below the horizontal"}},
+    };
+    expect_read_as(noted, Notes::Checked);
+    for (const char* refused : {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg above the horizon",
+                                "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 100 deg from the vertical",
+                                "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg to the freestream",
+                                "oblique shock inclined 35 deg from the horizontal, M 2. pressure ratio p2/p1?",
+                                "Prandtl-Meyer expansion at M1 2 turning 10 deg from the vertical: M2?"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+}
+
+// A word of one sense of a turn ("compression", "concave") vetoes a capability known only by the
+// opposite sense ("expansion fan"), whichever capability is left to answer.
+TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
+    const ReadCase cases[] = {
+        {"p2/p1 for M1 = 2 with the flow turned 10 degrees into itself (compression corner)",
+         "aero_oblique_shock",
+         "p2_p1",
+         {}},
+        {"p2/p1 for M1 = 2.5 with the flow turned 8 degrees at a concave corner", "aero_oblique_shock", "p2_p1", {}},
+        {"p2/p1 for M1 = 2.5 with the flow turned 8 degrees at a convex corner", "aero_expansion_fan", "p2_p1", {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+}
+
 }  // namespace
 }  // namespace aero

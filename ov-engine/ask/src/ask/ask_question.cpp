@@ -17,6 +17,7 @@
 #include "ask/named_by_keyword.h"
 #include "ask/named_in_full.h"
 #include "ask/named_otherwise.h"
+#include "ask/opposite_sense.h"
 #include "ask/outside_model.h"
 #include "ask/question_layout.h"
 #include "ask/readers/read_procedure.h"
@@ -329,6 +330,8 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
 // otherwise or fitting less, modifiers and conditions left unsaid.
 void judge_wording(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                    const QuestionWords& as_written, std::vector<Reading>& readings) {
+    // First: a capability of the opposite sense is no rival for the words the others leave unused.
+    doubt_readings_of_opposite_sense(model, reader, as_written, readings);
     judge_unused_words(model, index, reader, as_written, readings);
     doubt_readings_named_otherwise(model, index, reader, as_written, readings);
     doubt_unsaid_modifiers(model, reader, as_written, readings);

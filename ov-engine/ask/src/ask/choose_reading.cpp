@@ -114,6 +114,7 @@ bool doubts_what_is_asked(const Reading& reading) {
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::WordOfAnother:
             case DoubtKind::FitsAnotherResult:
+            case DoubtKind::OppositeSense:
             case DoubtKind::NamesAnother: return true;
             default: return false;
         }

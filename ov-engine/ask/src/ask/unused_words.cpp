@@ -91,6 +91,7 @@ bool reads_asked_quantity(const Reading& reading) {
             case DoubtKind::ExtremeOfAnother:
             case DoubtKind::UnnamedResultWord:
             case DoubtKind::AskedOfOtherDimension:
+            case DoubtKind::OppositeSense:
             case DoubtKind::NotGivenByPhrase: return true;
             default: return false;
         }

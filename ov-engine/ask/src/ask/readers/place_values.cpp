@@ -179,7 +179,9 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
         qualified != nullptr && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
     if (state.dimensioned(input)) {
-        if (!unit_for_input(state, number.unit, input, state.tokens[number.position].value)) return false;
+        if (!unit_for_input(state, number.unit, input, state.tokens[number.position].value) ||
+            reference_fit(state, number.position, input) == ReferenceFit::Unreadable)
+            return false;
     } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }
@@ -373,7 +375,12 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Token& token = state.tokens[number.position];
-    if (state.dimensioned(input)) return value_text(token, *unit_for_input(state, number.unit, input, token.value));
+    if (state.dimensioned(input)) {
+        const UnitRun meant = *unit_for_input(state, number.unit, input, token.value);
+        if (reference_fit(state, number.position, input) == ReferenceFit::Perpendicular)
+            return complement_text(state, number.position, meant);
+        return value_text(token, meant);
+    }
     if (number.percent && state.words.of(input).lower_meaning.find("percent") == std::string::npos)
         return token.value / 100.0;
     if (input.type == "integer") return saturated_integer(token.value);
@@ -388,8 +395,10 @@ void note_value_read_as(ReaderState& state, const StatedNumber& number, const In
         note_pure_value(state, token, number.unit, *pure);
     if (!state.dimensioned(input)) return;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
-    if (const std::string* text = std::get_if<std::string>(&value); meant && text != nullptr)
-        note_read_as(state, token, number.unit, *meant, *text);
+    const std::string* text = std::get_if<std::string>(&value);
+    if (meant && text != nullptr) note_read_as(state, token, number.unit, *meant, *text);
+    if (text != nullptr && reference_fit(state, number.position, input) == ReferenceFit::Perpendicular)
+        note_complement(state, number.position, input, *text);
 }
 
 // Whether a word is one of the meaning of an input that holds a value: an optional input sharing

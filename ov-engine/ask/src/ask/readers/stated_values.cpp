@@ -6,6 +6,7 @@
 
 #include "ask/readers/extremum_modifier.h"
 #include "ask/readers/qualified_symbol.h"
+#include "ask/readers/reference_label.h"
 #include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"
@@ -44,8 +45,18 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitRun>& unit = state.unit_after(value);
             if (state.dimensioned(input)) {
+                const ReferenceFit fit = reference_fit(state, value, input);
+                if (fit == ReferenceFit::Unreadable) {
+                    doubt(DoubtKind::UnreadExpression);
+                    return std::nullopt;
+                }
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     flag(state, value + 1, meant->count);
+                    if (fit == ReferenceFit::Perpendicular) {
+                        std::string text = complement_text(state, value, *meant);
+                        note_complement(state, value, input, text);
+                        return InputValue(std::move(text));
+                    }
                     std::string text = value_text(token, *meant);
                     note_read_as(state, token, unit, *meant, text);
                     return InputValue(std::move(text));

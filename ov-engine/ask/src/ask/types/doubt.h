@@ -43,6 +43,7 @@ enum class DoubtKind {
     AskedOtherKind,         // the word naming another kind of the asked noun, the asked output's meaning
     ExtremeOfAnother,       // the extremum word: said of a target that holds at another extreme
     AskedNotGiven,          // the asked output's meaning: the solve gives it only with inputs not stated
+    OppositeSense,          // the word of a sense the question says, the capability's word of the opposite one
     // The relations reader's notes.
     UnreadWording,  // the phrase
     StateOfQuantity,

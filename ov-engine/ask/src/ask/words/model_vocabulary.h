@@ -132,6 +132,20 @@ struct DefiningQualifier {
     std::vector<std::vector<std::string>> written;  // its other forms, each split so
 };
 
+// Two references an angle is measured from that stand at a right angle to each other ("zib" and
+// "zab"): a value stated from one is the right angle less the value from the other.
+struct PerpendicularReferences {
+    std::vector<std::string> words;          // the words naming one reference
+    std::vector<std::string> perpendicular;  // the words naming the other
+};
+
+// The words of the two opposite senses of one change ("zorping" and "unzorping"): a question that
+// says one is never read by a capability known by the other alone.
+struct OppositeSenses {
+    std::vector<std::string> words;
+    std::vector<std::string> opposite;
+};
+
 // The words a model's questions are written in, read from the pack's "terms": the reader's
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
@@ -169,6 +183,8 @@ struct ModelVocabulary {
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
     std::vector<DefiningQualifier> defining_qualifiers;
+    std::vector<PerpendicularReferences> angle_references;
+    std::vector<OppositeSenses> turn_senses;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };

@@ -12,6 +12,7 @@
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
+#include "ask/words/stated_reference.h"
 #include "ask/words/unit_run.h"
 #include "engine/units/dimension.h"
 
@@ -45,6 +46,8 @@ struct QuestionWords {
     std::vector<std::optional<std::string>> qualified_units;
     // Per token: its words around it when it is a number (NumberContext), else none.
     std::vector<std::optional<NumberContext>> number_contexts;
+    // Per token: the reference a number is stated from when it is one (stated_references).
+    std::vector<std::optional<StatedReference>> references;
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units
