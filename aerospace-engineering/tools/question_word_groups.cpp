@@ -97,6 +97,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
         {"kind_qualifiers", {}},
         {"defining_qualifiers", {{"qualifier", Field::Text}, {"written", Field::Texts, false}}},
+        {"counted_items", {{"item", Field::Word}, {"written", Field::Words, false}, {"sums", Field::Words}}},
     };
     return shapes;
 }

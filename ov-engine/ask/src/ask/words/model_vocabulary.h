@@ -123,6 +123,14 @@ struct SpentBetweenEnds {
     std::string to;                  // a word of the final end's meaning
 };
 
+// An item a whole may have several of ("zib"), each adding its share to the quantities whose
+// meaning says one of `sums`: a value said of each of N items is N times it for the whole,
+// and a whole is shared by the N items where a capability describes one item.
+struct CountedItem {
+    std::vector<std::string> words;  // the item's word, then the other words it is written in; normalised
+    std::vector<std::string> sums;   // words of the meanings of quantities summed over the items
+};
+
 // A qualifier of capabilities' names that states a condition the stated values leave open
 // ("zorb-locked" of a "zorb-locked tilt"): a capability whose name writes it so answers only a
 // question that says it, in those words or in another of its forms.
@@ -169,6 +177,7 @@ struct ModelVocabulary {
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
     std::vector<DefiningQualifier> defining_qualifiers;
+    std::vector<CountedItem> counted_items;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };

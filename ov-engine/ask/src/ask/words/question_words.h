@@ -9,6 +9,7 @@
 
 #include "ask/search/token.h"
 #include "ask/words/asked_output_kind.h"
+#include "ask/words/counted_values.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
@@ -45,6 +46,7 @@ struct QuestionWords {
     std::vector<std::optional<std::string>> qualified_units;
     // Per token: its words around it when it is a number (NumberContext), else none.
     std::vector<std::optional<NumberContext>> number_contexts;
+    std::vector<CountedValue> counted;       // counted_values
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units
