@@ -802,6 +802,55 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
     expect_inputs_read(cases);
 }
 
+// A count written of a value ("2 x", "two zibs of ... each", "twin") is no value: a quantity the
+// model sums over those items takes the count times the value for the whole, a capability of one
+// item shares a whole among the items counted where one item is asked, and the notes say so.
+TEST(QuestionWords, ACountOfItemsMultipliesOrSharesTheirValue) {
+    const ReadCase cases[] = {
+        {"bizjet, 90 kN weight, S = 50 m2, 2 x 20 kN SL static thrust, CD0 0.022, AR 8, e 0.8. absolute ceiling?",
+         "aero_absolute_ceiling_jet",
+         "h_abs",
+         {"'SL' read as 'sea level'", "2 x 20 kN read as a thrust of 40.0 kN"}},
+        {"absolute ceiling: W 150 kN, S 60 m2, three engines of 50 kN each, CD0 0.02, AR 8, e 0.8",
+         "aero_absolute_ceiling_jet",
+         "h_abs",
+         {"3 x 50 kN read as a thrust of 150.0 kN"}},
+        {"max rate of climb of a propeller aircraft: W 40 kN, S 25 m2, twin 300 hp engines, prop efficiency 0.8, "
+         "CD0 0.025, AR 8, e 0.8, sea level",
+         "aero_max_rate_of_climb_prop",
+         "RC_max",
+         {"2 x 300 hp read as a power of 600.0 hp", "'sea level' read as h = 0 m"}},
+        {"takeoff ground roll: W 200 kN, S 60 m2, 2 x 40 kN, mu 0.02, CL 0.3, CD 0.05, VLO 70 m/s, sea level",
+         "aero_takeoff_ground_roll",
+         "s",
+         {"2 x 40 kN read as a thrust of 80.0 kN", "'sea level' read as h = 0 m"}},
+        {"Ideal hover power of each rotor: 8 kg hexacopter, six 0.4 m rotors, sea level",
+         "aero_actuator_disk_hover",
+         "P_ideal",
+         {"8 kg read as the weight held in hover of 78.4532 N",
+          "78.4532 N shared by 6 rotors: T read as 13.0755333333 N each", "'sea level' read as rho = 1.225 kg/m^3"}},
+        // One item's value, and the whole said as such, stay as written.
+        {"hover power per rotor: rotor thrust 50 N, four rotors, 0.5 m rotor, sea level",
+         "aero_actuator_disk_hover",
+         "P_ideal",
+         {"'sea level' read as rho = 1.225 kg/m^3"}},
+        {"steepest climb angle at sea level: W 95 kN, two engines with 24 kN total, S 31 m2, AR 8.2, e 0.8, CD0 "
+         "0.021",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {"'sea level' read as h = 0 m"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+    // No count of the items, or a whole given to a capability of one item that asks for no one item.
+    for (const char* refused :
+         {"steepest climb angle at sea level: W 95 kN, thrust 12 kN each, S 31 m2, AR 8.2, e 0.8, CD0 0.021",
+          "Quad build: 2 kg all-up, four 0.254 m props, air density 1.225 kg/m^3. Ideal hover power?",
+          "hover power: 2 x 50 N, 0.5 m rotor, sea level"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+}
+
 // "How long does ... take" asks for a time, "how fast does ... precess" a rate, "combined" is the
 // model's "total", a pilot's "full 360" is the turn of 360 degrees, and "no reverse thrust" sets
 // it to zero: no such word vetoes a complete reading.
@@ -1129,6 +1178,8 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
          "aero_oblique_shock_from_wave_angle", R"({"M1":2.0,"beta":"55 deg"})"},
         {"oblique shock at 40 deg to the freestream, M 3: pressure ratio?", "aero_oblique_shock_from_wave_angle",
          R"({"M1":3.0,"beta":"40 deg"})"},
+        {"Prandtl-Meyer expansion at M1 2 turning 10 deg from the vertical: M2?", "aero_expansion_fan",
+         R"({"M1":2.0,"theta":"10 deg"})"},
     };
     expect_inputs_read(read);
     const ReadCase noted[] = {
@@ -1145,8 +1196,7 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
     for (const char* refused : {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg above the horizon",
                                 "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 100 deg from the vertical",
                                 "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg to the freestream",
-                                "oblique shock inclined 35 deg from the horizontal, M 2. pressure ratio p2/p1?",
-                                "Prandtl-Meyer expansion at M1 2 turning 10 deg from the vertical: M2?"}) {
+                                "oblique shock inclined 35 deg from the horizontal, M 2. pressure ratio p2/p1?"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }

@@ -6,6 +6,7 @@
 
 #include "ask/readers/aside_values.h"
 #include "ask/readers/assign_values.h"
+#include "ask/readers/counted_inputs.h"
 #include "ask/readers/introduced_values.h"
 #include "ask/readers/other_kind_label.h"
 #include "ask/readers/own_label.h"
@@ -401,6 +402,14 @@ void note_value_read_as(ReaderState& state, const StatedNumber& number, const In
         note_complement(state, number.position, input, *text);
 }
 
+// The number as the input's value, noted where it is read otherwise than written.
+void place_number(ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    InputValue value = number_value(state, number, input);
+    note_value_read_as(state, number, input, value);
+    if (count_value(state, input, number.position, value))
+        state.placed.insert_or_assign(input.symbol, std::move(value));
+}
+
 // Whether a word is one of the meaning of an input that holds a value: an optional input sharing
 // it is not mentioned by it.
 bool names_placed_input(const ReaderState& state, const std::string& word) {
@@ -525,9 +534,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
                 break;
             }
         }
-        InputValue value = number_value(state, numbers[v], *inputs[k]);
-        note_value_read_as(state, numbers[v], *inputs[k], value);
-        state.placed.insert_or_assign(inputs[k]->symbol, std::move(value));
+        place_number(state, numbers[v], *inputs[k]);
     }
     state.reading.unread += unread_values(state, numbers, assignment.free_rows);
     for (const size_t v : assignment.free_rows) state.unread_numbers.push_back(numbers[v]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask/readers/bare_values.h"
+#include "ask/readers/counted_inputs.h"
 #include "ask/readers/defining_qualifier.h"
 #include "ask/readers/extreme_condition.h"
 #include "ask/readers/reader_state.h"
@@ -14,6 +15,7 @@ namespace ov {
 Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                        const ProcedureSpec& procedure, const QuestionWords& question) {
     ReaderState state = start_reading(model, index, reader, procedure, question);
+    hold_counts(state);
     read_named_values(state);
     read_ratio_values(state);
     read_counts(state);
@@ -26,6 +28,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     hold_spent_value(state);
     place_numbers(state, stated_numbers(state));
     place_spent_value(state);
+    share_among_items(state);
     release_bare_end(state);
     place_choices(state);
     place_implied_values(state);

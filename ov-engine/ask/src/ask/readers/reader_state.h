@@ -12,6 +12,7 @@
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "ask/types/reading.h"
+#include "ask/words/count_words.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
@@ -66,6 +67,7 @@ struct ReaderState {
     std::vector<StatedNumber> unread_numbers;  // the numbers no input took
     // The numbers placed by their kind alone, no word of their input beside them, by input symbol.
     std::map<std::string, StatedNumber> placed_by_kind;
+    std::set<std::string> per_item_inputs;  // inputs holding a value said of one item (CountedValue)
 
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
@@ -187,8 +189,6 @@ void place_optional_the_result_needs(ReaderState& state);
 // transfer time) leaves the reading in doubt.
 void check_implied_outputs(ReaderState& state);
 
-// Words that say a value is the sum of its parts ("total", "combined").
-bool is_sum_word(std::string_view word);
 // Whether the sum word at `k` ("total", "combined") qualifies an input the question gives a value
 // ("combined zorp power 300 W"): the value written is the sum, so the word does not change the
 // result. Not when a quantity of the model of that input's dimension is named with the word, in

@@ -13,9 +13,9 @@ bool measured_otherwise(const ReaderState& state, const StatedNumber& number, co
 
 // How the reference an angle is stated from ("80 deg from the zib") stands to the one its input's
 // meaning measures it from: the same, the perpendicular one, or one the value cannot be read from
-// for it (another reference, the other side of the same one, an angle past the right angle, or an
-// input whose meaning names none). Unstated for a value that names no reference or an input that
-// is no angle.
+// for it (another reference, the other side of the same one, an angle past the right angle).
+// Unstated for a value that names no reference, an input that is no angle, or one whose meaning
+// names no reference.
 enum class ReferenceFit { Unstated, Same, Perpendicular, Unreadable };
 ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input);
 

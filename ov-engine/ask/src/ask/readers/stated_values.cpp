@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "ask/readers/counted_inputs.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/readers/qualified_symbol.h"
 #include "ask/readers/reference_label.h"
@@ -30,6 +31,10 @@ void flag(ReaderState& state, size_t from, size_t count) {
 // a value that does not fit leaves the reading in doubt; after the bare symbol it is left to
 // the later phases.
 std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value, bool said = true) {
+    if (const size_t counted = past_count(state, value); counted != value) {
+        state.used[counted] = true;  // the count's tokens are held already; its value is read here
+        value = counted;
+    }
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
     const auto doubt = [&](DoubtKind kind) {
@@ -57,9 +62,10 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
                         note_complement(state, value, input, text);
                         return InputValue(std::move(text));
                     }
-                    std::string text = value_text(token, *meant);
-                    note_read_as(state, token, unit, *meant, text);
-                    return InputValue(std::move(text));
+                    InputValue read(value_text(token, *meant));
+                    note_read_as(state, token, unit, *meant, std::get<std::string>(read));
+                    if (!count_value(state, input, value, read)) return std::nullopt;
+                    return read;
                 }
                 doubt(DoubtKind::UnitMissing);
                 return std::nullopt;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "ask/readers/reader_state.h"
@@ -9,9 +8,6 @@ namespace ov {
 namespace {
 
 constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
-
-// Words that say a value is the sum of its parts: the sum is still the quantity itself.
-constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "overall"};
 
 Dimension dimension_of(const ModelPack& model, const std::string& kind) {
     const auto found = model.kinds.find(kind);
@@ -44,10 +40,6 @@ bool given(const ReaderState& state, const InputSpec& input) {
 }
 
 }  // namespace
-
-bool is_sum_word(std::string_view word) {
-    return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
-}
 
 bool sums_stated_input(const ReaderState& state, size_t k) {
     const std::string word = normalize_word(state.tokens[k].lower);

@@ -1,5 +1,6 @@
 #include "ask/words/count_words.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -26,6 +27,8 @@ constexpr std::array<std::pair<std::string_view, int>, 13> COUNT_WORDS = {{
     {"single", 1},
 }};
 
+constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "overall"};
+
 constexpr double LARGEST_COUNT = 1000.0;
 
 bool is_noun(const Token& token, std::string_view noun) {
@@ -50,6 +53,10 @@ std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view no
 }
 
 }  // namespace
+
+bool is_sum_word(std::string_view word) {
+    return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
+}
 
 std::optional<int> count_word_value(std::string_view word) {
     for (const auto& [text, value] : COUNT_WORDS)

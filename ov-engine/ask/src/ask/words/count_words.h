@@ -11,6 +11,10 @@ namespace ov {
 // The whole number an English count word says: "one" to "twelve", and "single" for one.
 std::optional<int> count_word_value(std::string_view word);
 
+// Words that say a value is the sum of its parts ("total", "combined"): the sum is still the
+// quantity itself.
+bool is_sum_word(std::string_view word);
+
 // A count written before a noun: "3 tiers", "two identical bins", "a two-tier rack",
 // "single bin".
 struct WrittenCount {

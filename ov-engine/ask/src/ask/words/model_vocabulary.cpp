@@ -111,6 +111,12 @@ DefiningQualifier defining_qualifier(const JsonValue& entry) {
 
 // Synonyms by their written form and phrases by their first word, so that a question's word is
 // looked up rather than matched against every entry.
+CountedItem counted_item(const JsonValue& entry) {
+    CountedItem item{{normalize_word(text_of(entry, "item"))}, texts_of(entry, "sums")};
+    for (const std::string& word : texts_of(entry, "written")) item.words.push_back(normalize_word(word));
+    return item;
+}
+
 void index_written_forms(ModelVocabulary& vocabulary) {
     for (size_t k = 0; k < vocabulary.synonyms.size(); ++k)
         vocabulary.synonyms_by_written[vocabulary.synonyms[k].second].push_back(k);
@@ -177,6 +183,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.angle_references.push_back({texts_of(entry, "words"), texts_of(entry, "perpendicular")});
     for (const JsonValue& entry : items_of(terms, "turn_senses"))
         vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
+    for (const JsonValue& entry : items_of(terms, "counted_items"))
+        vocabulary.counted_items.push_back(counted_item(entry));
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

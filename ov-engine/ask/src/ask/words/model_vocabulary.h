@@ -123,6 +123,14 @@ struct SpentBetweenEnds {
     std::string to;                  // a word of the final end's meaning
 };
 
+// An item a whole may have several of ("zib"), each adding its share to the quantities whose
+// meaning says one of `sums`: a value said of each of N items is N times it for the whole,
+// and a whole is shared by the N items where a capability describes one item.
+struct CountedItem {
+    std::vector<std::string> words;  // the item's word, then the other words it is written in; normalised
+    std::vector<std::string> sums;   // words of the meanings of quantities summed over the items
+};
+
 // A qualifier of capabilities' names that states a condition the stated values leave open
 // ("zorb-locked" of a "zorb-locked tilt"): a capability whose name writes it so answers only a
 // question that says it, in those words or in another of its forms.
@@ -185,6 +193,7 @@ struct ModelVocabulary {
     std::vector<DefiningQualifier> defining_qualifiers;
     std::vector<PerpendicularReferences> angle_references;
     std::vector<OppositeSenses> turn_senses;
+    std::vector<CountedItem> counted_items;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };

@@ -50,6 +50,7 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     drop_foreign_unit_labels(tokens, model_dimensions, question.units_after);
     question.number_contexts = number_contexts(question);
     question.references = stated_references(tokens, question.units_after, vocabulary);
+    question.counted = counted_values(tokens, question.units_after, vocabulary);
     question.unit_flags = unit_tokens(question.units_after);
     for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));
     question.words = question_word_set(tokens, vocabulary);

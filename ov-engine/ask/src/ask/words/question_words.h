@@ -9,6 +9,7 @@
 
 #include "ask/search/token.h"
 #include "ask/words/asked_output_kind.h"
+#include "ask/words/counted_values.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
@@ -48,6 +49,7 @@ struct QuestionWords {
     std::vector<std::optional<NumberContext>> number_contexts;
     // Per token: the reference a number is stated from when it is one (stated_references).
     std::vector<std::optional<StatedReference>> references;
+    std::vector<CountedValue> counted;       // counted_values
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set
     WordSet words_outside_units;             // words_outside_units
