@@ -21,17 +21,18 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 30> TERM_GROUPS{{
-    {"context", false},        {"implied", false},           {"kind_tags", true},
-    {"refine", false},         {"role_default_tags", false}, {"sign", false},
-    {"unsupported", false},    {"synonyms", false},          {"acronyms", false},
-    {"scene_words", false},    {"joined_by_to", false},      {"phrase_ending_verbs", false},
-    {"asked_by_how", false},   {"ratio_names", false},       {"end_words", false},
-    {"implied_inputs", false}, {"output_units", false},      {"phrases", false},
-    {"values_read_as", false}, {"out_of_scope", false},      {"qualified_units", false},
-    {"counting_units", false}, {"number_codes", false},      {"station_words", false},
-    {"extremum_words", false}, {"values_left_aside", false}, {"spent_values", false},
-    {"symbol_labels", false},  {"kind_qualifiers", false},   {"defining_qualifiers", false},
+constexpr std::array<TermGroup, 31> TERM_GROUPS{{
+    {"context", false},         {"implied", false},           {"kind_tags", true},
+    {"refine", false},          {"role_default_tags", false}, {"sign", false},
+    {"unsupported", false},     {"synonyms", false},          {"acronyms", false},
+    {"scene_words", false},     {"joined_by_to", false},      {"phrase_ending_verbs", false},
+    {"asked_by_how", false},    {"ratio_names", false},       {"end_words", false},
+    {"implied_inputs", false},  {"output_units", false},      {"phrases", false},
+    {"values_read_as", false},  {"out_of_scope", false},      {"qualified_units", false},
+    {"counting_units", false},  {"number_codes", false},      {"station_words", false},
+    {"extremum_words", false},  {"values_left_aside", false}, {"spent_values", false},
+    {"symbol_labels", false},   {"kind_qualifiers", false},   {"defining_qualifiers", false},
+    {"part_qualifiers", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

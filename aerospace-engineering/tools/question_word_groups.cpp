@@ -97,6 +97,8 @@ const std::vector<GroupShape>& group_shapes() {
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
         {"kind_qualifiers", {}},
         {"defining_qualifiers", {{"qualifier", Field::Text}, {"written", Field::Texts, false}}},
+        {"part_qualifiers",
+         {{"word", Field::Word}, {"written", Field::Words, false}, {"whole_in", Field::Words, false}}},
     };
     return shapes;
 }

@@ -132,6 +132,15 @@ struct DefiningQualifier {
     std::vector<std::vector<std::string>> written;  // its other forms, each split so
 };
 
+// A qualifier that names a part of a quantity ("blip" of a "blip zorp" that is one part of the
+// zorp): an output named with it answers only a question whose asked words say it, in a form
+// written here, unless the question says a setting in which the part is all of the quantity.
+struct PartQualifier {
+    std::vector<std::string> pieces;                // the word's hyphen pieces, normalised
+    std::vector<std::vector<std::string>> written;  // its other forms, split so
+    std::vector<std::string> whole_in;              // words of a setting in which the part is the whole
+};
+
 // The words a model's questions are written in, read from the pack's "terms": the reader's
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
@@ -169,6 +178,7 @@ struct ModelVocabulary {
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
     std::vector<DefiningQualifier> defining_qualifiers;
+    std::vector<PartQualifier> part_qualifiers;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };
