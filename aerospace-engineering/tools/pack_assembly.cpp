@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 33> TERM_GROUPS{{
+constexpr std::array<TermGroup, 34> TERM_GROUPS{{
     {"context", false},          {"implied", false},           {"kind_tags", true},
     {"refine", false},           {"role_default_tags", false}, {"sign", false},
     {"unsupported", false},      {"synonyms", false},          {"acronyms", false},
@@ -33,6 +33,7 @@ constexpr std::array<TermGroup, 33> TERM_GROUPS{{
     {"extremum_words", false},   {"values_left_aside", false}, {"spent_values", false},
     {"symbol_labels", false},    {"kind_qualifiers", false},   {"defining_qualifiers", false},
     {"angle_references", false}, {"turn_senses", false},       {"counted_items", false},
+    {"part_qualifiers", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

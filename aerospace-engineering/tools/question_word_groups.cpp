@@ -100,6 +100,8 @@ const std::vector<GroupShape>& group_shapes() {
         {"angle_references", {{"words", Field::Words}, {"perpendicular", Field::Words}}},
         {"turn_senses", {{"words", Field::Words}, {"opposite", Field::Words}}},
         {"counted_items", {{"item", Field::Word}, {"written", Field::Words, false}, {"sums", Field::Words}}},
+        {"part_qualifiers",
+         {{"word", Field::Word}, {"written", Field::Words, false}, {"whole_in", Field::Words, false}}},
     };
     return shapes;
 }

@@ -990,6 +990,28 @@ TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
               "NEEDS_INPUT");
 }
 
+// A part of a quantity (the induced drag, power or angle of attack) answers only a question that
+// names the part or writes its symbol: the drag, the power required or the angle of attack asks for
+// the whole, which no capability gives from these values. An ideal rotor's power is all induced.
+TEST(QuestionWords, APartOfAQuantityAnswersOnlyWhereItIsNamed) {
+    for (const char* refused : {"power required for a 1200 kg plane at 60 m/s, S 16 m2, AR 7, e 0.8, sea level",
+                                "what is the drag at 100 m/s for a 60 kN aircraft, S 30 m2, 3000 m, AR 9, e 0.8?",
+                                "what is the angle of attack of an elliptic wing AR 6 at 4 deg from zero lift?",
+                                "power required to hover: T 20 kN, D 10 m, rho 1.225"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+    const ReadCase cases[] = {
+        {"lift-induced drag of a 1200 kg plane at 60 m/s, S 16 m2, AR 7, e 0.8, sea level",
+         "aero_induced_drag",
+         "Di",
+         {}},
+        {"what is Di for W 60 kN, S 30 m2, 120 m/s, 3000 m, AR 9, e 0.8?", "aero_induced_drag", "Di", {}},
+        {"ideal power to hover: T 20 kN, D 10 m, rho 1.225", "aero_actuator_disk_hover", "P_ideal", {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+}
+
 // A phrase that implies a value ("surface": altitude 0) says nothing of the scene where it names
 // a stated value of another input ("wing surface 60 m2"): the altitude is still to be given.
 TEST(QuestionWords, APhraseNamingAStatedValueImpliesNone) {

@@ -9,7 +9,7 @@ namespace ov {
 
 // A model where a zorp jump takes a blip ratio and gives the glim and krel ratios, a sled run
 // takes a field height that "zorb level" implies, a drift spends ballast between its two hefts,
-// and a tilt holds only on a zorb-locked loop.
+// a tilt holds only on a zorb-locked loop, and a haul's blip drag is one part of its drag.
 constexpr const char* MISPLACED_VALUES_PACK = R"pack({
   "kinds": {
     "force": {"dim": ["1", "1", "-2"], "unit": "N"},
@@ -22,7 +22,8 @@ constexpr const char* MISPLACED_VALUES_PACK = R"pack({
     "end_words": [{"before": "from", "meaning": ["initial"]}, {"before": "to", "meaning": ["final"]}],
     "implied_inputs": [{"phrase": "zorb level", "meaning": "height", "unit": "m", "value": "0 m"}],
     "spent_values": [{"words": ["ballast"], "from": "initial", "to": "final"}],
-    "defining_qualifiers": [{"qualifier": "zorb-locked", "written": ["zl"]}]
+    "defining_qualifiers": [{"qualifier": "zorb-locked", "written": ["zl"]}],
+    "part_qualifiers": [{"word": "blip", "written": ["blipped"], "whole_in": ["calm"]}]
   },
   "procedures": [
     {"key": "test_jump", "name": "Zorp jump from its blip ratio", "method": "M = b", "primary": "M1",
@@ -46,7 +47,11 @@ constexpr const char* MISPLACED_VALUES_PACK = R"pack({
     {"key": "test_tilt", "name": "Tilt of a zorb-locked loop", "method": "i = h", "primary": "i",
      "topic": "loops", "keywords": ["tilt"],
      "inputs": [{"symbol": "h", "kind": "length", "meaning": "loop height"}],
-     "outputs": [{"symbol": "i", "kind": "ratio", "meaning": "zorb-locked tilt", "expr": {"s": "h"}}]}
+     "outputs": [{"symbol": "i", "kind": "ratio", "meaning": "zorb-locked tilt", "expr": {"s": "h"}}]},
+    {"key": "test_haul", "name": "Blip drag of a haul", "method": "Db = L", "primary": "Db",
+     "topic": "hauling", "keywords": ["haul"],
+     "inputs": [{"symbol": "L", "kind": "length", "meaning": "haul length"}],
+     "outputs": [{"symbol": "Db", "kind": "force", "meaning": "blip drag", "expr": {"s": "L"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -153,6 +158,20 @@ TEST_F(AskMisplacedValues, ADefiningQualifierMustBeSaid) {
         {"test_tilt", "ZL tilt at 700 m", R"({"h":"700 m"})", 0,
          "the question asks about 'zl', which this capability does not mention; the asked quantity is written as the "
          "symbol 'zl'"},
+    };
+    expect_cases(cases);
+}
+
+// An output named with a part qualifier answers only where the asked words say it, in any of its
+// forms, or write its symbol; a setting in which the part is the whole lets the plain noun ask it.
+TEST_F(AskMisplacedValues, APartAnswersOnlyWhereItIsAsked) {
+    const MisplacedCase cases[] = {
+        {"test_haul", "what is the drag of a 40 m haul?", R"({"L":"40 m"})", 0,
+         "the result is the 'blip' one, which the question does not say"},
+        {"test_haul", "what is the blip drag of a 40 m haul?", R"({"L":"40 m"})", 0},
+        {"test_haul", "what is the blipped drag of a 40 m haul?", R"({"L":"40 m"})", 0},
+        {"test_haul", "what is the Db of a 40 m haul?", R"({"L":"40 m"})", 0},
+        {"test_haul", "what is the drag of a 40 m haul in calm water?", R"({"L":"40 m"})", 0},
     };
     expect_cases(cases);
 }

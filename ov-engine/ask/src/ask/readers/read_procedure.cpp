@@ -6,6 +6,7 @@
 #include "ask/readers/counted_inputs.h"
 #include "ask/readers/defining_qualifier.h"
 #include "ask/readers/extreme_condition.h"
+#include "ask/readers/part_qualifier.h"
 #include "ask/readers/reader_state.h"
 #include "ask/readers/spent_values.h"
 #include "ask/search/words.h"
@@ -44,6 +45,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_extreme_condition(state);
     check_implied_outputs(state);
     check_defining_qualifier(state);
+    check_part_qualifier(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
     std::sort(state.reading.read_as_values.begin(), state.reading.read_as_values.end());
     return std::move(state.reading);

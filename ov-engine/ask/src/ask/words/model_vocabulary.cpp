@@ -109,6 +109,20 @@ DefiningQualifier defining_qualifier(const JsonValue& entry) {
     return qualifier;
 }
 
+std::vector<std::string> normal_pieces(std::string_view word) {
+    std::vector<std::string> pieces;
+    for (const std::string_view piece : hyphen_parts(word))
+        if (!piece.empty()) pieces.push_back(normalize_word(piece));
+    return pieces;
+}
+
+PartQualifier part_qualifier(const JsonValue& entry) {
+    PartQualifier qualifier{normal_pieces(text_of(entry, "word")), {}, {}};
+    for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(normal_pieces(form));
+    for (const std::string& word : texts_of(entry, "whole_in")) qualifier.whole_in.push_back(normalize_word(word));
+    return qualifier;
+}
+
 // Synonyms by their written form and phrases by their first word, so that a question's word is
 // looked up rather than matched against every entry.
 CountedItem counted_item(const JsonValue& entry) {
@@ -185,6 +199,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
     for (const JsonValue& entry : items_of(terms, "counted_items"))
         vocabulary.counted_items.push_back(counted_item(entry));
+    for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
+        if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())
+            vocabulary.part_qualifiers.push_back(std::move(qualifier));
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

@@ -154,6 +154,15 @@ struct OppositeSenses {
     std::vector<std::string> opposite;
 };
 
+// A qualifier that names a part of a quantity ("blip" of a "blip zorp" that is one part of the
+// zorp): an output named with it answers only a question whose asked words say it, in a form
+// written here, unless the question says a setting in which the part is all of the quantity.
+struct PartQualifier {
+    std::vector<std::string> pieces;                // the word's hyphen pieces, normalised
+    std::vector<std::vector<std::string>> written;  // its other forms, split so
+    std::vector<std::string> whole_in;              // words of a setting in which the part is the whole
+};
+
 // The words a model's questions are written in, read from the pack's "terms": the reader's
 // engine knows numbers, units, word order and negation; everything it knows of the model's
 // field comes from here.
@@ -194,6 +203,7 @@ struct ModelVocabulary {
     std::vector<PerpendicularReferences> angle_references;
     std::vector<OppositeSenses> turn_senses;
     std::vector<CountedItem> counted_items;
+    std::vector<PartQualifier> part_qualifiers;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };

@@ -1,0 +1,72 @@
+#include "ask/readers/part_qualifier.h"
+
+#include <algorithm>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+void add_pieces(std::string_view word, std::vector<std::string>& pieces) {
+    for (const std::string_view piece : hyphen_parts(word))
+        if (!piece.empty()) pieces.push_back(normalize_word(piece));
+}
+
+bool holds_run(const std::vector<std::string>& pieces, const std::vector<std::string>& run) {
+    return !run.empty() && std::search(pieces.begin(), pieces.end(), run.begin(), run.end()) != pieces.end();
+}
+
+// The asked words up to the first number after them ("zorp at the rim, 5 m"), as their hyphen
+// pieces in order: "lift-blip" says "blip".
+std::vector<std::string> asked_pieces(const ReaderState& state) {
+    std::vector<std::string> pieces;
+    const auto [first, end] = state.question.asked_range;
+    for (size_t k = first; k < end && k < state.tokens.size(); ++k) {
+        const Token& token = state.tokens[k];
+        if (token.kind == TokenKind::Number) break;
+        if (token.kind == TokenKind::Word) add_pieces(plain_word(token), pieces);
+    }
+    return pieces;
+}
+
+bool says_part(const std::vector<std::string>& asked, const PartQualifier& part) {
+    return holds_run(asked, part.pieces) ||
+           std::any_of(part.written.begin(), part.written.end(),
+                       [&](const std::vector<std::string>& form) { return holds_run(asked, form); });
+}
+
+}  // namespace
+
+void check_part_qualifier(ReaderState& state) {
+    const std::vector<PartQualifier>& parts = state.reader.vocabulary.part_qualifiers;
+    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    if (parts.empty() || target == nullptr) return;
+    const QuantityWords& output = state.words.of(*target);
+    std::vector<std::string> name;
+    for (const std::string& word : output.head) add_pieces(word, name);
+    const auto part = std::find_if(parts.begin(), parts.end(),
+                                   [&](const PartQualifier& qualifier) { return holds_run(name, qualifier.pieces); });
+    if (part == parts.end()) return;
+    // A question that names nothing asks for the capability's main result, whatever it is.
+    const std::vector<std::string> asked = asked_pieces(state);
+    if (asked.empty() || says_part(asked, *part)) return;
+    if (std::find(asked.begin(), asked.end(), output.whole_symbol) != asked.end() ||
+        asked_output_of(state.procedure, state.words, state.question).by_symbol)
+        return;
+    if (std::any_of(part->whole_in.begin(), part->whole_in.end(),
+                    [&](const std::string& word) { return state.question.words.contains(word); }))
+        return;
+    std::string word;
+    for (const std::string& piece : part->pieces) word += (word.empty() ? "" : "-") + piece;
+    // The check of an unsaid modifier may have doubted the same word already.
+    std::vector<Doubt>& doubts = state.reading.doubts;
+    const auto same = [&](const Doubt& doubt) {
+        return doubt.kind == DoubtKind::UnsaidModifier && doubt.details == std::vector<std::string>{word};
+    };
+    if (std::none_of(doubts.begin(), doubts.end(), same)) doubts.push_back({DoubtKind::UnsaidModifier, {word}});
+}
+
+}  // namespace ov
