@@ -97,6 +97,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
         {"kind_qualifiers", {}},
         {"defining_qualifiers", {{"qualifier", Field::Text}, {"written", Field::Texts, false}}},
+        {"labels_of_no_input", {{"words", Field::Words}}},
     };
     return shapes;
 }

@@ -173,6 +173,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.symbol_labels.emplace_back(text_of(entry, "written"), text_of(entry, "symbol"));
     for (const JsonValue& entry : items_of(terms, "defining_qualifiers"))
         vocabulary.defining_qualifiers.push_back(defining_qualifier(entry));
+    for (const JsonValue& entry : items_of(terms, "labels_of_no_input"))
+        vocabulary.labels_of_no_input.push_back(texts_of(entry, "words"));
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

@@ -169,6 +169,9 @@ struct ModelVocabulary {
     // of them ("blip speed" beside "plain speed"): the kinds of one noun.
     std::unordered_set<std::string> kind_qualifiers;
     std::vector<DefiningQualifier> defining_qualifiers;
+    // Labels naming what no quantity of the model is ("dial setting" beside a dial's pressure):
+    // a value so labelled is the value of no input.
+    std::vector<std::vector<std::string>> labels_of_no_input;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };
