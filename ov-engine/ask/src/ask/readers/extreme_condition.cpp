@@ -179,6 +179,8 @@ bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extr
 // that pace"), and the question asks for the extreme of the quantity itself.
 std::optional<std::string> extreme_of_plain_sibling(const ReaderState& state, const OutputSpec& target,
                                                     const Extreme& extreme, const WordSet& own) {
+    // Most questions say no extremum word: they are not read word by word.
+    if (!holds_any(state.question.words, state.reader.vocabulary.extremum_words)) return std::nullopt;
     // An extreme a "not" sets aside ("(not the best blurp)") asks for nothing.
     const auto set_aside = [&](size_t k) {
         return (k >= 1 && state.tokens[k - 1].lower == "not") || (k >= 2 && state.tokens[k - 2].lower == "not");

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "ask/words/reader_words.h"
-#include "base/text/unicode_text.h"
+#include "ask/search/token.h"
 
 namespace ov {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 bool written_from(std::span<const Token> tokens, size_t first, const std::vector<std::string>& label) {
     if (first + label.size() > tokens.size()) return false;
     for (size_t k = 0; k < label.size(); ++k)
-        if (tokens[first + k].kind != TokenKind::Word || lower_case(plain_word(tokens[first + k])) != label[k])
-            return false;
+        if (tokens[first + k].kind != TokenKind::Word || tokens[first + k].lower != label[k]) return false;
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "ask/readers/symbol_label.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
-#include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
@@ -12,7 +12,10 @@ namespace {
 // Whether the label is written as the symbol: as written for one letter ("a" is also a word),
 // in either case for longer ones ("cas" for CAS).
 bool writes_symbol(const Token& label, const std::string& symbol) {
-    return symbol.size() == 1 ? label.text == symbol : label.lower == lower_case(symbol);
+    if (symbol.size() == 1) return label.text == symbol;
+    return label.lower.size() == symbol.size() &&
+           std::equal(symbol.begin(), symbol.end(), label.lower.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 // Whether the acronym stands for words the input does not hold, in any form the model writes them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "ask/readers/closing_fragment.h"
 #include "ask/readers/extremum_modifier.h"
@@ -673,7 +674,16 @@ private:
     // beside results that hold neither word): they ask for something no result of it is.
     bool asks_only_a_keyword() const {
         const size_t from = state_.question.asked_range.first;
+        if (from >= tokens_.size() || tokens_[from].kind != TokenKind::Word) return false;
+        // Most keywords open with another word than the asked one: those are left unsplit.
+        const std::string& first = tokens_[from].lower;
+        const auto opens_asked = [&](const std::string& keyword) {
+            return keyword.size() > first.size() && keyword[first.size()] == ' ' &&
+                   std::equal(first.begin(), first.end(), keyword.begin(),
+                              [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+        };
         const auto names_nothing_given = [&](const std::string& keyword) {
+            if (!opens_asked(keyword)) return false;
             const std::vector<std::string> words = phrase_words(lower_case(keyword));
             if (words.size() < 2 || from + words.size() > tokens_.size()) return false;
             for (size_t k = 0; k < words.size(); ++k) {
