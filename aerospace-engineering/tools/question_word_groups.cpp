@@ -102,6 +102,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"counted_items", {{"item", Field::Word}, {"written", Field::Words, false}, {"sums", Field::Words}}},
         {"part_qualifiers",
          {{"word", Field::Word}, {"written", Field::Words, false}, {"whole_in", Field::Words, false}}},
+        {"labels_of_no_input", {{"words", Field::Words}}},
     };
     return shapes;
 }

@@ -570,7 +570,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
     }
     // The relations reader's seven groups, then the question reader's words (their shapes are
     // checked when the pack is assembled; their units here, by the engine that reads them).
-    if (terms->members().size() != 34) lint.fail("terms", "must hold exactly the thirty-four groups");
+    if (terms->members().size() != 35) lint.fail("terms", "must hold exactly the thirty-five groups");
     // A defining qualifier states the condition of the capabilities whose names write it.
     if (const JsonValue* qualifiers = lint.list(*terms, "defining_qualifiers", "terms defining_qualifiers"))
         for (const JsonValue& item : qualifiers->items()) {

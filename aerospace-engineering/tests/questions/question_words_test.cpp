@@ -425,6 +425,11 @@ TEST(QuestionWords, TheBestClimbIsTheMaximumOne) {
          "aero_max_climb_angle_jet",
          "V",
          {}},
+        // The maximum climb angle is the steepest climb's, not the angle at the best rate's speed.
+        {"what speed gives the max climb angle? jet W 80 kN, S 30 m2, sea level, T 25 kN, CD0 0.02, AR 8, e 0.8",
+         "aero_max_climb_angle_jet",
+         "V",
+         {}},
     };
     expect_read_as(cases, Notes::Ignored);
 }
@@ -1166,13 +1171,20 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
          {"normal shock with temperature ratio 2: what is M1?", "normal shock with density ratio 3, find M1",
           "takeoff distance to clear 35 ft: W 50 kN, S 25 m2, SL, thrust 15 kN, mu 0.02, CL 0.1, CD 0.03, VLO 60 m/s",
           "landing distance from 50 ft: W 55 kN, S 30 m2, sea level, touchdown 60 m/s, mu 0.4, CL 0.2, CD 0.1",
-          "jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, 150 kN", "inclination of a 700 km orbit"}) {
+          "jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, 150 kN", "inclination of a 700 km orbit",
+          // A value labelled as another quantity, by its acronym or by words after its unit, or
+          // as a setting no quantity is, is not the input's; a keyword naming no result asks none.
+          "EAS 150 m/s at 5 km: Mach number?", "dynamic pressure at 300 kt groundspeed and 3000 m",
+          "Mach number at 200 m/s ground speed, 5 km?", "QNH 1013 hPa: pressure altitude?",
+          "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
     const ReadCase cases[] = {
         {"normal shock with pressure ratio 2: what is M1?", "aero_normal_shock_from_pressure_ratio", "M1", {}},
         {"SSO inclination at 700 km?", "aero_sun_synchronous_inclination", "i_deg", {}},
+        {"dynamic pressure at 300 kt true airspeed and 3000 m", "aero_flight_condition", "q", {}},
+        {"ideal hover power: rotor thrust 20 kN, 11 m diameter, rho 1.225", "aero_actuator_disk_hover", "P_ideal", {}},
         {"inclination for a sun synchronous orbit at 600 km?", "aero_sun_synchronous_inclination", "i_deg", {}},
         {"landing ground roll: W 55 kN, S 30 m2, sea level, touchdown 60 m/s, mu 0.4, CL 0.2, CD 0.1",
          "aero_landing_ground_roll",

@@ -173,6 +173,33 @@ bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extr
            says_capability_point(state, target, own);
 }
 
+// The first word of an extreme the question names ("best blurp") whose noun is the head of another
+// output of the capability, one its meaning names at no extreme, and no word of the target's
+// extreme: the capability gives that quantity only where the target's extreme holds ("blurp at
+// that pace"), and the question asks for the extreme of the quantity itself.
+std::optional<std::string> extreme_of_plain_sibling(const ReaderState& state, const OutputSpec& target,
+                                                    const Extreme& extreme, const WordSet& own) {
+    // Most questions say no extremum word: they are not read word by word.
+    if (!holds_any(state.question.words, state.reader.vocabulary.extremum_words)) return std::nullopt;
+    // An extreme a "not" sets aside ("(not the best blurp)") asks for nothing.
+    const auto set_aside = [&](size_t k) {
+        return (k >= 1 && state.tokens[k - 1].lower == "not") || (k >= 2 && state.tokens[k - 2].lower == "not");
+    };
+    for (size_t k = 0; k < state.tokens.size(); ++k) {
+        const std::vector<std::string> words = qualified_after(state, k);
+        if (words.empty() || set_aside(k) || own.contains(words.back()) ||
+            std::find(extreme.qualified.begin(), extreme.qualified.end(), words.back()) != extreme.qualified.end())
+            continue;
+        for (const OutputSpec& output : state.procedure.outputs) {
+            const QuantityWords& sibling = state.words.of(output);
+            if (output.symbol != target.symbol && sibling.last_head == words.back() &&
+                !names_extreme(state.reader.vocabulary, sibling))
+                return state.tokens[k].text;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void check_extreme_condition(ReaderState& state) {
@@ -185,6 +212,10 @@ void check_extreme_condition(ReaderState& state) {
     const WordSet own = normalized(state.words.of(*target).meaning_words);
     if (at_condition && !says_extreme(state, *target, *extreme, own)) {
         state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
+        return;
+    }
+    if (const std::optional<std::string> word = extreme_of_plain_sibling(state, *target, *extreme, own)) {
+        state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
         return;
     }
     const auto known = [&](const std::string& word) {

@@ -38,16 +38,37 @@ bool names_kind_of_its_noun(const ModelVocabulary& vocabulary, const QuantityWor
                        [&](const std::string& word) { return vocabulary.kind_qualifiers.contains(word); });
 }
 
-}  // namespace
+// Whether the token at `k` ends the label written after a value: the end, a mark that is no
+// label's link, or a stop word. A label running on into a number is that number's ("5 m blip zorp 3 m").
+bool ends_label_after(std::span<const Token> tokens, size_t k) {
+    if (k >= tokens.size()) return true;
+    const Token& token = tokens[k];
+    if (token.kind == TokenKind::Word) return is_stop_word(token.lower) && !links_label_to_value(token);
+    return token.kind != TokenKind::Number && !links_label_to_value(token);
+}
 
-bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
-    const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    const std::span<const Token> tokens = state.tokens;
+// "5 m blip zorp" for an input named "plain zorp": the value's unit runs straight into a word the
+// model names kinds by, not the input's, and then the input's noun, which ends the label.
+bool labelled_after_as_other_kind(const ModelVocabulary& vocabulary, std::span<const Token> tokens,
+                                  const StatedNumber& number, const QuantityWords& input) {
+    const size_t kind = number.position + number.span + 1;
+    if (kind + 1 >= tokens.size() || tokens[kind].kind != TokenKind::Word || tokens[kind + 1].kind != TokenKind::Word)
+        return false;
+    const std::string word = normalize_word(plain_word(tokens[kind]));
+    if (!vocabulary.kind_qualifiers.contains(word) || is_sum_word(word) ||
+        holds_any(input.words, forms_in_full(vocabulary, word)))
+        return false;
+    const std::string noun = content_form(plain_word(tokens[kind + 1]));
+    return !noun.empty() && holds_any(input.words, forms_in_full(vocabulary, noun)) &&
+           ends_label_after(tokens, kind + 2);
+}
+
+// "blip zorp 5 m": the label before the value, read back from it.
+bool labelled_before_as_other_kind(const ModelVocabulary& vocabulary, std::span<const Token> tokens,
+                                   const StatedNumber& number, const QuantityWords& input) {
     size_t k = number.position;
     if (k > 0 && links_label_to_value(tokens[k - 1])) --k;
     if (k < 2 || tokens[k - 1].kind != TokenKind::Word || !kind_word_before(vocabulary, tokens, k - 1)) return false;
-    const QuantityWords& input = state.words.of(spec);
-    if (!names_kind_of_its_noun(vocabulary, input)) return false;
     const std::string noun = content_form(plain_word(tokens[k - 1]));
     if (noun.empty() || !holds_any(input.words, forms_in_full(vocabulary, noun))) return false;
     for (size_t j = k - 1; j-- > 0;) {
@@ -60,6 +81,16 @@ bool labels_other_kind(const ReaderState& state, const StatedNumber& number, con
                !written_by_code(vocabulary, tokens, j);
     }
     return false;
+}
+
+}  // namespace
+
+bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const QuantityWords& input = state.words.of(spec);
+    return names_kind_of_its_noun(vocabulary, input) &&
+           (labelled_before_as_other_kind(vocabulary, state.tokens, number, input) ||
+            labelled_after_as_other_kind(vocabulary, state.tokens, number, input));
 }
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "ask/readers/closing_fragment.h"
 #include "ask/readers/extremum_modifier.h"
@@ -636,6 +637,8 @@ private:
         if (state_.reading.target && (state_.question.asked_ratio || by_symbol_ || told_by_predicate_ ||
                                       formula_names_target() || subject_aside_))
             return;
+        if (asks_only_a_keyword())
+            return doubt(DoubtKind::AskedNotCapabilityWord, {tokens_[state_.question.asked_range.first].text});
         for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
             const std::string& head = asked_phrase_.head[k];
             const std::string word = normalize_word(head);
@@ -664,6 +667,37 @@ private:
             return doubt(left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord,
                          {word});
         }
+    }
+
+    // Whether the asked words open with a keyword of the capability none of whose words names a
+    // quantity or a symbol of the model or is a word of the capability's name ("glim of merit"
+    // beside results that hold neither word): they ask for something no result of it is.
+    bool asks_only_a_keyword() const {
+        const size_t from = state_.question.asked_range.first;
+        if (from >= tokens_.size() || tokens_[from].kind != TokenKind::Word) return false;
+        // Most keywords open with another word than the asked one: those are left unsplit.
+        const std::string& first = tokens_[from].lower;
+        const auto opens_asked = [&](const std::string& keyword) {
+            return keyword.size() > first.size() && keyword[first.size()] == ' ' &&
+                   std::equal(first.begin(), first.end(), keyword.begin(),
+                              [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+        };
+        const auto names_nothing_given = [&](const std::string& keyword) {
+            if (!opens_asked(keyword)) return false;
+            const std::vector<std::string> words = phrase_words(lower_case(keyword));
+            if (words.size() < 2 || from + words.size() > tokens_.size()) return false;
+            for (size_t k = 0; k < words.size(); ++k) {
+                if (tokens_[from + k].lower != words[k]) return false;
+                const std::string word = normalize_word(words[k]);
+                if (is_stop_word(word)) continue;
+                if (state_.reader.quantity_words.contains(word) || state_.reader.is_symbol(word) ||
+                    std::any_of(words_.name.begin(), words_.name.end(),
+                                [&](const std::string& named) { return normalize_word(named) == word; }))
+                    return false;
+            }
+            return true;
+        };
+        return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), names_nothing_given);
     }
 
     // An asked word that asks for the whole of the target ("total zorp power").

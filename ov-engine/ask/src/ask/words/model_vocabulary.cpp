@@ -202,6 +202,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
         if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())
             vocabulary.part_qualifiers.push_back(std::move(qualifier));
+    for (const JsonValue& entry : items_of(terms, "labels_of_no_input"))
+        vocabulary.labels_of_no_input.push_back(texts_of(entry, "words"));
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));

@@ -204,6 +204,9 @@ struct ModelVocabulary {
     std::vector<OppositeSenses> turn_senses;
     std::vector<CountedItem> counted_items;
     std::vector<PartQualifier> part_qualifiers;
+    // Labels naming what no quantity of the model is ("dial setting" beside a dial's pressure):
+    // a value so labelled is the value of no input.
+    std::vector<std::vector<std::string>> labels_of_no_input;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };
