@@ -11,7 +11,7 @@ namespace {
 
 using ov::JsonValue;
 
-enum class Field { Word, Words, Text, Texts, Number, Objects };
+enum class Field { Word, Words, Pairs, Text, Texts, Number, Objects };
 
 struct FieldShape {
     std::string_view name;
@@ -22,17 +22,28 @@ struct FieldShape {
 // A group's entries: a bare word each, or objects with exactly these fields.
 struct GroupShape {
     std::string_view group;
-    std::vector<FieldShape> fields;  // empty: every entry is a word
+    std::vector<FieldShape> fields;                 // empty: every entry is a word
+    std::vector<std::string_view> one_of_fields{};  // optional fields of which an entry needs at least one
 };
 
 // Words are compared with a question's lower-case word pieces: no capital, no blank.
-bool is_word(const JsonValue& value) {
-    if (!value.is_string() || value.as_string().empty()) return false;
-    const std::string& text = value.as_string();
-    return std::none_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); });
+bool is_word_text(std::string_view text) {
+    return !text.empty() &&
+           std::none_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); });
 }
 
+bool is_word(const JsonValue& value) { return value.is_string() && is_word_text(value.as_string()); }
+
 bool is_text(const JsonValue& value) { return value.is_string(); }
+
+// Two words written one after the other, with one blank between them.
+bool is_word_pair(const JsonValue& value) {
+    if (!value.is_string()) return false;
+    const std::string_view text = value.as_string();
+    const size_t blank = text.find(' ');
+    return blank != std::string_view::npos && is_word_text(text.substr(0, blank)) &&
+           is_word_text(text.substr(blank + 1));
+}
 
 bool all_items(const JsonValue& value, bool (*check)(const JsonValue&)) {
     return value.is_array() && !value.items().empty() && std::all_of(value.items().begin(), value.items().end(), check);
@@ -73,10 +84,12 @@ const std::vector<GroupShape>& group_shapes() {
           {"parts", Field::Objects},
           {"separator", Field::Text, false}}},
         {"out_of_scope",
-         {{"words", Field::Words},
+         {{"words", Field::Words, false},
+          {"pairs", Field::Pairs, false},
           {"reason", Field::Text},
           {"given_by", Field::Texts, false},
-          {"changes", Field::Texts, false}}},
+          {"changes", Field::Texts, false}},
+         {"words", "pairs"}},
         {"values_read_as",
          {{"from", Field::Text},
           {"to", Field::Text},
@@ -118,6 +131,7 @@ bool fits(const JsonValue& value, Field type) {
     switch (type) {
         case Field::Word: return is_word(value);
         case Field::Words: return all_items(value, is_word);
+        case Field::Pairs: return all_items(value, is_word_pair);
         case Field::Text: return is_text(value);
         case Field::Texts: return all_items(value, is_text);
         case Field::Number: return value.is_number();
@@ -130,6 +144,7 @@ std::string_view described(Field type) {
     switch (type) {
         case Field::Word: return "a lower-case word";
         case Field::Words: return "a list of lower-case words";
+        case Field::Pairs: return "a list of two lower-case words, one blank between them";
         case Field::Text: return "a text";
         case Field::Texts: return "a list of texts";
         case Field::Number: return "a number";
@@ -162,6 +177,10 @@ std::optional<std::string> question_word_entry_problem(std::string_view group, c
         if (field.required && entry.find(field.name) == nullptr)
             return "an entry of " + quoted(group) + " needs " + quoted(field.name);
     }
+    const std::vector<std::string_view>& one_of = shape->one_of_fields;
+    if (!one_of.empty() &&
+        std::none_of(one_of.begin(), one_of.end(), [&](std::string_view name) { return entry.find(name) != nullptr; }))
+        return "an entry of " + quoted(group) + " needs " + quoted(one_of[0]) + " or " + quoted(one_of[1]);
     return std::nullopt;
 }
 

@@ -670,6 +670,12 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
          "VLO 60 m/s",
          "(the airborne distance over an obstacle: 'obstacle')"},
         {"normal shock M1 = 2.5, entropy change", "(entropy, which this model does not compute: 'entropy')"},
+        {"power a wind turbine of 40 m diameter draws from a 10 m/s breeze",
+         "(energy drawn from the wind: 'wind turbine')"},
+        {"speed of sound in argon at 250 K", "(another gas than air: 'argon')"},
+        {"ground roll on a 3% upslope runway: 900 kg, S 14 m2, 2500 N thrust, mu 0.04, CL 0.5, CD 0.05, VLO 30 m/s",
+         "(a sloping runway: 'upslope')"},
+        {"total impulse of a motor giving 5 kN for 20 s", "(a quantity this model does not compute: 'total impulse')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -689,6 +695,11 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
               "SOLVED");
     // A word of another field written as in a name of the model stays the model's.
     EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
+    // Another gas whose properties the question states is read; a pair's words apart are the model's.
+    EXPECT_EQ(text_at(ask("area ratio A/A* for Mach 3 in argon, gamma 1.667"), {"outcome"}), "SOLVED");
+    EXPECT_EQ(text_at(ask("turbine-powered jet at 200 kt TAS on course 090, wind from 360 at 30 kt: ground speed?"),
+                      {"outcome"}),
+              "SOLVED");
 }
 
 // A craft or vehicle the model does not fly changes only what it carries or drives: the air where

@@ -37,7 +37,8 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
         "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"},
                            {"from": "kg", "to": "N", "meaning": "pull", "factor": 9.80665, "as": "a weight",
                             "capability_keywords": ["winch"]}],
-        "out_of_scope": [{"words": ["honey"], "reason": "another fluid than water"}],
+        "out_of_scope": [{"words": ["honey"], "reason": "another fluid than water"},
+                         {"pairs": ["Tar Pit"], "reason": "another fluid than water"}],
         "values_left_aside": [{"unit": "kg", "as": "a mass"}]})"));
     EXPECT_EQ(vocabulary.synonyms,
               (std::vector<std::pair<std::string, std::string>>{{"maximum", "max"}, {"maximum", "peak"}}));
@@ -53,8 +54,10 @@ TEST(AskVocabulary, GroupsAreReadFromTheTerms) {
     EXPECT_DOUBLE_EQ(vocabulary.values_read_as[0].factor, 9.80665);
     EXPECT_TRUE(vocabulary.values_read_as[0].capability_keywords.empty());
     EXPECT_EQ(vocabulary.values_read_as[1].capability_keywords, (std::vector<std::string>{"winch"}));
-    ASSERT_EQ(vocabulary.outside.size(), 1u);
+    ASSERT_EQ(vocabulary.outside.size(), 2u);
     EXPECT_TRUE(vocabulary.outside[0].given_by.empty());
+    EXPECT_TRUE(vocabulary.outside[1].words.empty());
+    EXPECT_EQ(vocabulary.outside[1].pairs.at("tar"), (std::unordered_set<std::string>{"pit"}));  // as words are read
     ASSERT_EQ(vocabulary.values_left_aside.size(), 1u);
     EXPECT_EQ(vocabulary.values_left_aside[0].unit, "kg");
     EXPECT_EQ(vocabulary.values_left_aside[0].as, "a mass");

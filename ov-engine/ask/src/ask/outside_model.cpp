@@ -106,9 +106,19 @@ std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
     return flags;
 }
 
-// Each word of another field the question says drops the readings that do not stand beside it;
-// the first such word is the note. A word written in a unit after a number ("inches of" a liquid)
-// names the unit, not a scene of another field.
+// What the question says of the entry from its word at k, as written: the word ("windmill"), or
+// the pair it begins ("wind turbine"); none when the word is the model's own phrase.
+std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs& model_pairs,
+                                   const std::vector<std::string>& pieces, size_t k) {
+    if (k + 1 < pieces.size() && writes_pair(outside.pairs, pieces[k], pieces[k + 1]))
+        return pieces[k] + " " + pieces[k + 1];
+    if (!outside.words.contains(pieces[k]) || in_model_phrase(model_pairs, pieces, k)) return std::nullopt;
+    return pieces[k];
+}
+
+// Each word or pair of another field the question says drops the readings that do not stand
+// beside it; the first is the note. A word written in a unit after a number ("inches of" a
+// liquid) names the unit, not a scene of another field.
 std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, const ReaderModel& reader,
                                                         std::span<const Token> tokens, std::vector<Reading>& readings) {
     const std::vector<std::string> pieces = word_pieces(tokens);
@@ -116,12 +126,12 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
     std::optional<Doubt> first;
     for (size_t k = 0; k < pieces.size(); ++k)
         for (const OutsideWords& outside : reader.vocabulary.outside) {
-            const std::string& piece = pieces[k];
-            if (!outside.words.contains(piece) || in_model_phrase(reader.written_pairs, pieces, k)) continue;
+            std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, k);
+            if (!said) continue;
             if (in_unit.empty()) in_unit = pieces_in_units(tokens);
             if (in_unit[k]) continue;
             std::erase_if(readings, [&](const Reading& reading) { return !stands_beside(model, outside, reading); });
-            if (!first) first = Doubt{DoubtKind::OutsideModel, {outside.reason, piece}};
+            if (!first) first = Doubt{DoubtKind::OutsideModel, {outside.reason, std::move(*said)}};
         }
     return first;
 }

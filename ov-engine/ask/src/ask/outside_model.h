@@ -19,7 +19,8 @@ namespace ov {
 // model's own: its readings are dropped, so that no capability is offered as what it "looks
 // like". Only a complete reading that takes what the word changes as a stated input stays ("in
 // syrup" with its density given), or one whose capability takes nothing the word changes (a
-// property of the place where a thing of another field only stands). A word written
+// property of the place where a thing of another field only stands). A pair of words ("wind
+// turbine") counts only written one after the other. A word written
 // beside a neighbour as a name of the model writes it is the model's own phrase, and one written
 // in a value's unit is the unit: neither refuses anything; a number written with a currency sign
 // is a sum of money, a value no quantity of the model has. The word or value and why come back

@@ -123,14 +123,28 @@ PartQualifier part_qualifier(const JsonValue& entry) {
     return qualifier;
 }
 
-// Synonyms by their written form and phrases by their first word, so that a question's word is
-// looked up rather than matched against every entry.
+OutsideWords outside_words(const JsonValue& entry) {
+    const std::vector<std::string> words = texts_of(entry, "words");
+    OutsideWords outside{{words.begin(), words.end()},
+                         {},
+                         text_of(entry, "reason"),
+                         texts_of(entry, "given_by"),
+                         texts_of(entry, "changes")};
+    for (const std::string& pair : texts_of(entry, "pairs")) {
+        const std::vector<std::string> pieces = phrase_pieces(pair);
+        if (pieces.size() == 2) outside.pairs[pieces[0]].insert(pieces[1]);
+    }
+    return outside;
+}
+
 CountedItem counted_item(const JsonValue& entry) {
     CountedItem item{{normalize_word(text_of(entry, "item"))}, texts_of(entry, "sums")};
     for (const std::string& word : texts_of(entry, "written")) item.words.push_back(normalize_word(word));
     return item;
 }
 
+// Synonyms by their written form and phrases by their first word, so that a question's word is
+// looked up rather than matched against every entry.
 void index_written_forms(ModelVocabulary& vocabulary) {
     for (size_t k = 0; k < vocabulary.synonyms.size(); ++k)
         vocabulary.synonyms_by_written[vocabulary.synonyms[k].second].push_back(k);
@@ -169,13 +183,7 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     vocabulary.phrases = read_written_phrases(terms);
     for (const JsonValue& entry : items_of(terms, "values_read_as"))
         vocabulary.values_read_as.push_back(value_read_as(entry));
-    for (const JsonValue& entry : items_of(terms, "out_of_scope")) {
-        std::vector<std::string> words = texts_of(entry, "words");
-        vocabulary.outside.push_back({{words.begin(), words.end()},
-                                      text_of(entry, "reason"),
-                                      texts_of(entry, "given_by"),
-                                      texts_of(entry, "changes")});
-    }
+    for (const JsonValue& entry : items_of(terms, "out_of_scope")) vocabulary.outside.push_back(outside_words(entry));
     for (const JsonValue& entry : items_of(terms, "qualified_units"))
         vocabulary.qualified_units.push_back({text_of(entry, "written"), text_of(entry, "unit"),
                                               text_of(entry, "after_unit_of"), text_of(entry, "words")});

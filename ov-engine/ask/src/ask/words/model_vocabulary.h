@@ -46,9 +46,11 @@ struct ValueReadAs {
 };
 
 // Words that put a question outside the model ("honey": another fluid than water), unless the
-// reading takes what the word changes as an input value ("syrup" with a stated density).
+// reading takes what the word changes as an input value ("syrup" with a stated density). A pair
+// does it only as two words written one after the other, where neither does alone.
 struct OutsideWords {
     std::unordered_set<std::string> words;
+    std::unordered_map<std::string, std::unordered_set<std::string>> pairs;  // by the first word, the second
     std::string reason;
     std::vector<std::string> given_by;  // words of the meanings of inputs that state it
     // Words of the meanings of inputs it changes: a capability that takes none of them is read
