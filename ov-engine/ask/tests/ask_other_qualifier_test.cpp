@@ -10,7 +10,8 @@ namespace {
 
 // A zorp gauge reads a blip ratio and gives a plain zorp speed; it is also known as the "drift zorp
 // speed" and as a "pace gauge". A halt stopper gives a halt speed and a halt pace from the same
-// blip ratio; a crag meter gives a crag speed from a crag depth. No word is listed as naming a kind
+// blip ratio; a brake gives a brake speed from a brake ratio; a crag meter gives a crag speed from a
+// crag depth. No word is listed as naming a kind
 // of a noun: the words of the model alone tell kinds apart.
 constexpr const char* QUALIFIER_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
@@ -26,6 +27,10 @@ constexpr const char* QUALIFIER_PACK = R"pack({
      "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
      "outputs": [{"symbol": "s", "kind": "velocity", "meaning": "halt speed", "expr": {"s": "r"}},
                  {"symbol": "p", "kind": "velocity", "meaning": "halt pace", "expr": {"s": "r"}}]},
+    {"key": "test_brake", "name": "Brake", "method": "v = b", "primary": "v", "topic": "brakes",
+     "keywords": ["brake"],
+     "inputs": [{"symbol": "b", "kind": "ratio", "meaning": "brake ratio"}],
+     "outputs": [{"symbol": "v", "kind": "velocity", "meaning": "brake speed", "expr": {"s": "b"}}]},
     {"key": "test_crag", "name": "Crag meter", "method": "c = d", "primary": "c", "topic": "meters",
      "keywords": ["crag meter"],
      "inputs": [{"symbol": "d", "kind": "length", "meaning": "crag depth"}],
@@ -44,11 +49,14 @@ struct QualifierCase {
 };
 
 // A word before the target's noun that no word of the target holds, and with which another
-// capability taking the values read names a quantity of that noun ("halt speed"), asks for that
-// other quantity when the question never says the target's own qualifier. A word no such quantity
-// is named with ("blip", of an input here; "crag", of a capability that does not take the ratio), a
-// word the model does not use, the target's own qualifier said anywhere, or a qualified noun the
-// capability is known by ("drift zorp speed") change nothing.
+// capability taking the values read, or values of their kind ("brake speed" from a brake ratio),
+// gives a quantity of that noun ("halt speed"), asks for that other quantity when the asked words
+// never say the target's own qualifier. A word that is itself a quantity's noun with which the model
+// names no quantity of the asked noun ("depth speed", "speed of the zorp depth") asks for a quantity
+// no capability gives. A word no such quantity is named with ("blip", of an input here; "crag", of a
+// capability that does not take a ratio), a word the model does not use, words after "of" that do
+// not name the target ("speed of the crag depth"), the target's own qualifier said in the asked
+// clause, or a qualified noun the capability is known by ("drift zorp speed") change nothing.
 TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
     const QualifierCase cases[] = {
         {"What is the zorp speed at blip ratio 3?", false},
@@ -59,6 +67,10 @@ TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
         {"What is the halt zorp speed, the plain one, at blip ratio 3?", false},
         {"What is the shiny zorp speed at blip ratio 3?", false},
         {"What is the drift zorp speed at blip ratio 3?", false},
+        {"What is the brake zorp speed at blip ratio 3?", true},
+        {"What is the depth speed at blip ratio 3?", true},
+        {"What is the speed of the zorp depth at blip ratio 3?", true},
+        {"What is the speed of the crag depth at blip ratio 3?", false},
     };
     for (const QualifierCase& c : cases) {
         SCOPED_TRACE(c.question);

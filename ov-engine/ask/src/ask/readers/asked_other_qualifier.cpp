@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/readers/asked_qualifiers.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
@@ -28,15 +29,17 @@ std::vector<std::string> content_words(const std::vector<std::string>& words) {
     return content;
 }
 
-// Whether the question says the word, whole or in every piece of a hyphenated word.
-bool said(const ReaderState& state, const std::string& word) {
+// Whether the words hold the word, whole or in every piece of a hyphenated word.
+bool said_in(const WordSet& words, const ReaderState& state, const std::string& word) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    if (holds_any(state.question.words, forms_in_full(vocabulary, word))) return true;
+    if (holds_any(words, forms_in_full(vocabulary, word))) return true;
     const std::vector<std::string_view> pieces = hyphen_parts(word);
     return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) {
-               return holds_any(state.question.words, forms_in_full(vocabulary, normalize_word(piece)));
+               return holds_any(words, forms_in_full(vocabulary, normalize_word(piece)));
            });
 }
+
+bool said(const ReaderState& state, const std::string& word) { return said_in(state.question.words, state, word); }
 
 // The content words of a text before the first word that opens a phrase after its noun ("zorp
 // gauge" of "zorp gauge of a blip"), hyphenated words in pieces.
@@ -75,37 +78,47 @@ bool is_extreme(const ReaderState& state, const std::string& word) {
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
 
-// A distinctive word of the model that may tell kinds of a noun apart: not an extreme, a sum, a
-// scene, a station or a word read as a value.
-bool may_name_kind(const ReaderState& state, const std::string& word) {
+// A word that may tell kinds of a noun apart: not an extreme, a sum, a scene, a station or a word
+// read as a value.
+bool may_name_kind(const ReaderState& state, const AskedQualifier& qualifier) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    const auto weight = state.index.idf.find(word);
-    return weight != state.index.idf.end() && weight->second >= distinctive_threshold(state.index) &&
-           !is_sum_word(word) && !state.implying_words.contains(word) && !is_extreme(state, word) &&
+    const std::string& word = qualifier.word;
+    return !is_sum_word(word) && !state.implying_words.contains(word) && !is_extreme(state, word) &&
            !vocabulary.scene_words.contains(word) && !vocabulary.station_words.contains(word);
 }
 
-// Whether the capability has an input of each value the reading placed.
-bool takes_values(const CapabilityWords& capability, const Reading& reading) {
-    return std::all_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& input) {
-        return std::any_of(capability.inputs.begin(), capability.inputs.end(),
-                           [&](const QuantityWords& own) { return own.symbol == input.first; });
+bool distinctive(const ReaderState& state, const std::string& word) {
+    const auto weight = state.index.idf.find(word);
+    return weight != state.index.idf.end() && weight->second >= distinctive_threshold(state.index);
+}
+
+// Whether the capability takes every value the reading placed: an input of the same symbol, or of
+// the same kind and type, as a capability reading the question its own way would place it.
+bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
+    return std::all_of(state.reading.inputs.begin(), state.reading.inputs.end(), [&](const auto& input) {
+        const auto own = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                                      [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        return std::any_of(other.inputs.begin(), other.inputs.end(), [&](const InputSpec& spec) {
+            return spec.symbol == input.first ||
+                   (own != state.procedure.inputs.end() && spec.kind == own->kind && spec.type == own->type);
+        });
     });
 }
 
-// Whether another capability that takes the values read names a quantity with the word before the
-// noun ("halt speed" of a halt stopper when "halt zorp speed" is asked): the words name a
+// Whether another capability that takes the values read gives a quantity named with the word and
+// the asked noun ("halt speed" of a halt stopper when "halt zorp speed" is asked): the words name a
 // quantity the model gives from what the question states.
-bool names_other_quantity(const ReaderState& state, const WordSet& word, const WordSet& noun) {
-    const auto names = [&](const QuantityWords& quantity) {
-        return noun.contains(quantity.last_head) && holds_any(quantity.words, word);
-    };
-    return std::any_of(state.reader.capabilities.begin(), state.reader.capabilities.end(), [&](const auto& entry) {
-        const CapabilityWords& other = entry.second;
-        return &other != &state.words && takes_values(other, state.reading) &&
-               (std::any_of(other.outputs.begin(), other.outputs.end(), names) ||
-                std::any_of(other.inputs.begin(), other.inputs.end(), names));
+bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualifier) {
+    return std::any_of(qualifier.named.begin(), qualifier.named.end(), [&](const ModelQuantity& quantity) {
+        return quantity.output && quantity.procedure != &state.procedure && takes_values(state, *quantity.procedure);
     });
+}
+
+// Whether the output's label or meaning holds a form of the word.
+bool output_holds(const OutputSpec& output, const QuantityWords& words, const WordSet& forms) {
+    if (holds_any(words.named_with_synonyms, forms)) return true;
+    const std::vector<std::string> label = ov::content_words(std::string_view(output.label));
+    return std::any_of(label.begin(), label.end(), [&](const std::string& word) { return forms.contains(word); });
 }
 
 bool doubted_kind(const Reading& reading) {
@@ -113,38 +126,63 @@ bool doubted_kind(const Reading& reading) {
                        [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedOtherKind; });
 }
 
+// Whether the target is named with words after the asked noun's "of": only then do they qualify the
+// noun ("angle of the mach wave" asks for a kind of wave angle, "mach number of the flow" for a plain one).
+bool of_names_target(const AskedQualifiers& asked, const OutputSpec& target, const QuantityWords& words) {
+    return std::any_of(asked.words.begin(), asked.words.end(), [&](const AskedQualifier& word) {
+        return word.after_of && output_holds(target, words, word.forms);
+    });
+}
+
+// An asked word the target lacks that is itself the noun of a quantity, with which the model names
+// no quantity of the asked noun, though it names quantities by that noun ("mach angle" where the
+// model names angles and mach numbers but no mach angle): the asked words name a quantity no
+// capability gives.
+const AskedQualifier* named_nowhere(const ReaderState& state, const AskedQualifiers& asked, const OutputSpec& target) {
+    if (!asked.noun_names_quantities) return nullptr;
+    const QuantityWords& words = state.words.of(target);
+    const bool of_qualifies = of_names_target(asked, target, words);
+    const bool holds_noun = output_holds(target, words, asked.noun_forms);
+    for (const AskedQualifier& word : asked.words)
+        if (word.named.empty() && word.names_alone && (!word.after_of || of_qualifies) && may_name_kind(state, word) &&
+            !(holds_noun && output_holds(target, words, word.forms)) && !said_of_capability(state, word.word))
+            return &word;
+    return nullptr;
+}
+
+// An asked word before the target's noun that no word of the target holds, with which another
+// capability taking the values gives a quantity of that noun, when the asked words never say the
+// target's own qualifier.
+const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQualifiers& asked,
+                                      const OutputSpec& target) {
+    const QuantityWords& words = state.words.of(target);
+    if (words.head.size() < 2 || !asked.noun_forms.contains(words.last_head)) return nullptr;
+    const std::vector<std::string> named = content_words(words.head);
+    const bool kind_unsaid =
+        named.size() >= 2 && std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
+            return !is_extreme(state, word) && !said_in(asked.clause, state, word);
+        });
+    if (!kind_unsaid) return nullptr;
+    const bool of_qualifies = of_names_target(asked, target, words);
+    for (const AskedQualifier& word : asked.words)
+        if ((!word.after_of || of_qualifies) && may_name_kind(state, word) && distinctive(state, word.word) &&
+            !output_holds(target, words, word.forms) && names_other_quantity(state, word) &&
+            !said_of_capability(state, word.word))
+            return &word;
+    return nullptr;
+}
+
 }  // namespace
 
 void check_asked_other_qualifier(ReaderState& state) {
     const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
-    if (target == nullptr || state.question.asked_ratio || state.question.how_subject ||
-        state.question.asked_phrase.head.size() < 2)
+    if (target == nullptr || state.question.asked_ratio || state.question.how_subject || doubted_kind(state.reading))
         return;
-    const QuantityWords& target_words = state.words.of(*target);
-    if (target_words.head.size() < 2 || doubted_kind(state.reading)) return;
-    // The asked noun is the target's, written as the model writes it or in another of its forms.
-    const std::string last = content_form(state.question.asked_phrase.head.back());
-    if (last.empty()) return;
-    const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    const WordSet noun = forms_in_full(vocabulary, last);
-    if (!noun.contains(target_words.last_head)) return;
-    // The target's own qualifier the question never says; read only for a word that may ask another kind.
-    const auto kind_unsaid = [&] {
-        const std::vector<std::string> named = content_words(target_words.head);
-        return named.size() >= 2 && std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
-                   return !is_extreme(state, word) && !said(state, word);
-               });
-    };
-    // The content words of the asked head, read once for the question, but for the noun.
-    for (const std::string& word : state.question.asked_pieces) {
-        if (word == last || !may_name_kind(state, word)) continue;
-        const WordSet forms = forms_in_full(vocabulary, word);
-        if (holds_any(target_words.named_with_synonyms, forms) || !kind_unsaid() ||
-            !names_other_quantity(state, forms, noun) || said_of_capability(state, word))
-            continue;
-        state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {word, target->meaning}});
-        return;
-    }
+    const AskedQualifiers& asked = asked_qualifiers(state);
+    if (asked.words.empty()) return;
+    const AskedQualifier* word = named_nowhere(state, asked, *target);
+    if (word == nullptr) word = named_otherwise(state, asked, *target);
+    if (word != nullptr) state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {word->word, target->meaning}});
 }
 
 }  // namespace ov

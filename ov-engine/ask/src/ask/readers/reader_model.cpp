@@ -103,13 +103,26 @@ void add_word_dimension_readings(ReaderModel& reader) {
     }
 }
 
+void index_quantities(size_t procedure, const CapabilityWords& words, ReaderModel& reader) {
+    for (const bool output : {false, true}) {
+        const std::vector<QuantityWords>& quantities = output ? words.outputs : words.inputs;
+        for (size_t k = 0; k < quantities.size(); ++k) {
+            for (const std::string& word : quantities[k].words)
+                reader.quantities_with_word[word].push_back({procedure, output, k});
+            reader.quantity_nouns.insert(quantities[k].last_head);
+        }
+    }
+}
+
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, model_word_pairs(model)};
-    for (const ProcedureSpec& procedure : model.procedures) {
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
+    for (size_t p = 0; p < model.procedures.size(); ++p) {
+        const ProcedureSpec& procedure = model.procedures[p];
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);
         add_dimensions(model, procedure.outputs, gathered.outputs);
         const CapabilityWords& words = reader.capabilities.emplace(procedure.key, std::move(gathered)).first->second;
+        index_quantities(p, words, reader);
         for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
             for (const QuantityWords& quantity : *quantities) {
                 const PhraseWords phrase =

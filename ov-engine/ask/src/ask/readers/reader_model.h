@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ask/words/capability_words.h"
 #include "ask/words/joined_names.h"
@@ -14,6 +16,14 @@
 
 namespace ov {
 
+// An input or output of the model: its procedure's place in the model's list and its own in the
+// procedure's inputs or outputs.
+struct QuantityPlace {
+    size_t procedure;
+    bool output;
+    size_t index;
+};
+
 // What the procedure reader knows of one model: the vocabulary of its "terms", the words of
 // each procedure gathered with it, and the dimensions a value stated for it may have.
 struct ReaderModel {
@@ -22,6 +32,10 @@ struct ReaderModel {
     // The head words of every input's and output's meaning, the words of its "of ..." tail and
     // its symbol, with synonyms: the words that can name what a stated value is.
     WordSet quantity_words;
+    // The quantities whose words (QuantityWords::words) hold each word, and the last head word of
+    // every quantity's name: what a question's asked words name is looked up here, not searched.
+    std::unordered_map<std::string, std::vector<QuantityPlace>> quantities_with_word;
+    WordSet quantity_nouns;
     // Two adjacent head words of a quantity's meaning written as one, when no text of the model
     // writes them so.
     JoinedNames joined_names;

@@ -225,8 +225,10 @@ void check_asked_station(ReaderState& state);
 // kind is asked.
 void check_asked_noun_qualifier(ReaderState& state);
 // "glim zorp speed" asked of a target named "plain zorp speed": a word the model uses qualifies
-// the target's noun, no word of the target holds it, the question never says the target's own
-// qualifier, and the capability is not known by that qualified noun: another quantity is asked.
+// the asked noun, no word of the target's label or meaning holds it, and either another capability
+// taking the values gives a glim speed while the asked words never say the target's own qualifier,
+// or the word is a quantity's noun the model names no quantity of the asked noun with ("depth
+// speed"); the capability is not known by that qualified noun: another quantity is asked.
 void check_asked_other_qualifier(ReaderState& state);
 // "maximum glim angle" of a capability that gives a maximum blip and the glim angle at it: an
 // extreme said right before the target's noun asks for an extreme of the target, which a target

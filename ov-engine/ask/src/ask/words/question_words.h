@@ -9,6 +9,7 @@
 
 #include "ask/search/token.h"
 #include "ask/words/asked_output_kind.h"
+#include "ask/words/asked_qualifiers.h"
 #include "ask/words/counted_values.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
@@ -74,6 +75,8 @@ struct QuestionWords {
     // The output asked of each capability's words read so far (asked_output_of); filled as the
     // readers ask, by the one thread that reads the question.
     mutable std::vector<AskedOfCapability> asked_outputs;
+    // What the asked words name in the model (asked_qualifiers), read by the first reader that asks.
+    mutable std::optional<AskedQualifiers> asked_qualifiers;
 };
 
 // Every word piece of the question, normalised, with the model's words for those it writes
