@@ -124,8 +124,11 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
     const std::vector<std::string> pieces = word_pieces(tokens);
     std::vector<bool> in_unit;  // read once a word of another field is found
     std::optional<Doubt> first;
-    for (size_t k = 0; k < pieces.size(); ++k)
-        for (const OutsideWords& outside : reader.vocabulary.outside) {
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const auto entries = reader.vocabulary.outside_by_word.find(pieces[k]);
+        if (entries == reader.vocabulary.outside_by_word.end()) continue;
+        for (const size_t entry : entries->second) {
+            const OutsideWords& outside = reader.vocabulary.outside[entry];
             std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, k);
             if (!said) continue;
             if (in_unit.empty()) in_unit = pieces_in_units(tokens);
@@ -133,6 +136,7 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
             std::erase_if(readings, [&](const Reading& reading) { return !stands_beside(model, outside, reading); });
             if (!first) first = Doubt{DoubtKind::OutsideModel, {outside.reason, std::move(*said)}};
         }
+    }
     return first;
 }
 

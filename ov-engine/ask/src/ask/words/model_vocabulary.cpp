@@ -143,9 +143,14 @@ CountedItem counted_item(const JsonValue& entry) {
     return item;
 }
 
-// Synonyms by their written form and phrases by their first word, so that a question's word is
-// looked up rather than matched against every entry.
+// Synonyms by their written form, phrases by their first word and words of other fields by each
+// word, so that a question's word is looked up rather than matched against every entry.
 void index_written_forms(ModelVocabulary& vocabulary) {
+    for (size_t k = 0; k < vocabulary.outside.size(); ++k) {
+        std::unordered_set<std::string> firsts = vocabulary.outside[k].words;
+        for (const auto& [first, seconds] : vocabulary.outside[k].pairs) firsts.insert(first);
+        for (const std::string& word : firsts) vocabulary.outside_by_word[word].push_back(k);
+    }
     for (size_t k = 0; k < vocabulary.synonyms.size(); ++k)
         vocabulary.synonyms_by_written[vocabulary.synonyms[k].second].push_back(k);
     for (size_t k = 0; k < vocabulary.phrases.size(); ++k)

@@ -158,7 +158,7 @@ struct OppositeSenses {
 
 // A qualifier that names a part of a quantity ("blip" of a "blip zorp" that is one part of the
 // zorp): an output named with it answers only a question whose asked words say it, in a form
-// written here, unless the question says a setting in which the part is all of the quantity.
+// written here, unless a setting is said in which the part is all of the quantity.
 struct PartQualifier {
     std::vector<std::string> pieces;                // the word's hyphen pieces, normalised
     std::vector<std::vector<std::string>> written;  // its other forms, split so
@@ -184,6 +184,8 @@ struct ModelVocabulary {
     std::vector<ModelPhrase> phrases;
     std::vector<ValueReadAs> values_read_as;
     std::vector<OutsideWords> outside;
+    // By a word: the positions in `outside` of the entries that hold it or a pair it begins, in order.
+    std::unordered_map<std::string, std::vector<size_t>> outside_by_word;
     std::vector<QualifiedUnit> qualified_units;
     std::vector<NumberCode> number_codes;
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "dz" of an egg count
