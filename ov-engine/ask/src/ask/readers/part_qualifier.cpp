@@ -56,9 +56,13 @@ void check_part_qualifier(ReaderState& state) {
     if (std::find(asked.begin(), asked.end(), output.whole_symbol) != asked.end() ||
         asked_output_of(state.procedure, state.words, state.question).by_symbol)
         return;
-    if (std::any_of(part->whole_in.begin(), part->whole_in.end(),
-                    [&](const std::string& word) { return state.question.words.contains(word); }))
-        return;
+    // So does a setting said by the question, the output's name or the capability's ("ideal").
+    const std::vector<std::string> capability_name = content_words(state.procedure.name);
+    const auto says_whole = [&](const std::string& word) {
+        return state.question.words.contains(word) || std::find(name.begin(), name.end(), word) != name.end() ||
+               std::find(capability_name.begin(), capability_name.end(), word) != capability_name.end();
+    };
+    if (std::any_of(part->whole_in.begin(), part->whole_in.end(), says_whole)) return;
     std::string word;
     for (const std::string& piece : part->pieces) word += (word.empty() ? "" : "-") + piece;
     // The check of an unsaid modifier may have doubted the same word already.
