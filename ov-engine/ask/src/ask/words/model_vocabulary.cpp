@@ -143,6 +143,24 @@ CountedItem counted_item(const JsonValue& entry) {
     return item;
 }
 
+// The words that qualify a stated value or an asked quantity: defining and part qualifiers, the
+// references angles are measured from, the senses of a turn, counted items and labels of no input.
+void read_qualifying_words(const JsonValue& terms, ModelVocabulary& vocabulary) {
+    for (const JsonValue& entry : items_of(terms, "defining_qualifiers"))
+        vocabulary.defining_qualifiers.push_back(defining_qualifier(entry));
+    for (const JsonValue& entry : items_of(terms, "angle_references"))
+        vocabulary.angle_references.push_back({texts_of(entry, "words"), texts_of(entry, "perpendicular")});
+    for (const JsonValue& entry : items_of(terms, "turn_senses"))
+        vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
+    for (const JsonValue& entry : items_of(terms, "counted_items"))
+        vocabulary.counted_items.push_back(counted_item(entry));
+    for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
+        if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())
+            vocabulary.part_qualifiers.push_back(std::move(qualifier));
+    for (const JsonValue& entry : items_of(terms, "labels_of_no_input"))
+        vocabulary.labels_of_no_input.push_back(texts_of(entry, "words"));
+}
+
 // Synonyms by their written form, phrases by their first word and words of other fields by each
 // word, so that a question's word is looked up rather than matched against every entry.
 void index_written_forms(ModelVocabulary& vocabulary) {
@@ -204,19 +222,7 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))
         vocabulary.symbol_labels.emplace_back(text_of(entry, "written"), text_of(entry, "symbol"));
-    for (const JsonValue& entry : items_of(terms, "defining_qualifiers"))
-        vocabulary.defining_qualifiers.push_back(defining_qualifier(entry));
-    for (const JsonValue& entry : items_of(terms, "angle_references"))
-        vocabulary.angle_references.push_back({texts_of(entry, "words"), texts_of(entry, "perpendicular")});
-    for (const JsonValue& entry : items_of(terms, "turn_senses"))
-        vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
-    for (const JsonValue& entry : items_of(terms, "counted_items"))
-        vocabulary.counted_items.push_back(counted_item(entry));
-    for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
-        if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())
-            vocabulary.part_qualifiers.push_back(std::move(qualifier));
-    for (const JsonValue& entry : items_of(terms, "labels_of_no_input"))
-        vocabulary.labels_of_no_input.push_back(texts_of(entry, "words"));
+    read_qualifying_words(terms, vocabulary);
     for (const JsonValue& entry : items_of(terms, "station_words"))
         for (std::string& word : texts_of(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));
