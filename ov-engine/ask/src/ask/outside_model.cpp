@@ -106,8 +106,8 @@ std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
     return flags;
 }
 
-// What the question says of the entry from its word at k, as written: the word ("windmill"), or
-// the pair it begins ("wind turbine"); none when the word is the model's own phrase.
+// What the question says of the entry from its word at k, as written: the word ("zorpmill"), or
+// the pair it begins ("zorp wheel"); none when the word is the model's own phrase.
 std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs& model_pairs,
                                    const std::vector<std::string>& pieces, size_t k) {
     if (k + 1 < pieces.size() && writes_pair(outside.pairs, pieces[k], pieces[k + 1]))

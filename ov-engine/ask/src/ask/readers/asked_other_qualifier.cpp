@@ -127,7 +127,7 @@ bool doubted_kind(const Reading& reading) {
 }
 
 // Whether the target is named with words after the asked noun's "of": only then do they qualify the
-// noun ("angle of the mach wave" asks for a kind of wave angle, "mach number of the flow" for a plain one).
+// noun ("angle of the blip wave" asks for a kind of wave angle, "blip number of the flow" for a plain one).
 bool of_names_target(const AskedQualifiers& asked, const OutputSpec& target, const QuantityWords& words) {
     return std::any_of(asked.words.begin(), asked.words.end(), [&](const AskedQualifier& word) {
         return word.after_of && output_holds(target, words, word.forms);
@@ -135,8 +135,8 @@ bool of_names_target(const AskedQualifiers& asked, const OutputSpec& target, con
 }
 
 // An asked word the target lacks that is itself the noun of a quantity, with which the model names
-// no quantity of the asked noun, though it names quantities by that noun ("mach angle" where the
-// model names angles and mach numbers but no mach angle): the asked words name a quantity no
+// no quantity of the asked noun, though it names quantities by that noun ("blip angle" where the
+// model names angles and blip numbers but no blip angle): the asked words name a quantity no
 // capability gives.
 const AskedQualifier* named_nowhere(const ReaderState& state, const AskedQualifiers& asked, const OutputSpec& target) {
     if (!asked.noun_names_quantities) return nullptr;

@@ -8,7 +8,7 @@
 namespace ov {
 namespace {
 
-// The noun a quantity's name ends in, generic words aside ("mach" of "mach number").
+// The noun a quantity's name ends in, generic words aside ("blip" of "blip number").
 std::string noun_of(const QuantityWords& words) {
     for (auto word = words.head.rbegin(); word != words.head.rend(); ++word) {
         std::string normal = normalize_word(*word);

@@ -24,7 +24,7 @@ WordSet asked_clause_forms(const ReaderState& state) {
 }
 
 // The words after an "of" that follows the asked head's last word, up to the phrase's end or the
-// next "of" ("mach wave" of "angle of the mach wave at ...", "zorp" of "rate of zorp of a blip"):
+// next "of" ("blip wave" of "angle of the blip wave at ...", "zorp" of "rate of zorp of a blip"):
 // what the noun is of.
 std::vector<std::string> of_phrase(const ReaderState& state) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
@@ -48,7 +48,7 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
         return;
     AskedQualifier qualifier{word, forms_in_full(state.reader.vocabulary, word), after_of, false, {}};
     // The quantities holding a form of the word, each once; a choice input's meaning lists its
-    // choices ("weak or strong"): no noun names it.
+    // choices ("calm or brisk"): no noun names it.
     std::vector<const QuantityWords*> seen;
     for (const std::string& form : qualifier.forms) {
         const auto places = state.reader.quantities_with_word.find(form);

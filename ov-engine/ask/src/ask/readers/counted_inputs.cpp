@@ -87,7 +87,7 @@ bool asks_per_item(const ReaderState& state, const CountedItem& item) {
 }
 
 // Whether an item's word labels the number at `position` among the words right before it
-// ("zib thrust 50 N"): the value is one item's.
+// ("zib push 50 N"): the value is one item's.
 bool labelled_by_item(const ReaderState& state, size_t position) {
     constexpr size_t LABEL_WORDS = 3;
     for (size_t k = position; k > 0 && position - k < LABEL_WORDS;) {

@@ -15,7 +15,7 @@ void hold_counts(ReaderState& state);
 size_t past_count(const ReaderState& state, size_t position);
 // The value of the number at `position` as `input` takes it, where a count is written of it: of an
 // input summed over the items (CountedItem) of a capability that takes the whole, N times the
-// value said of each item ("2 x 15 kN read as a thrust of 30 kN"); a value said of each item with
+// value said of each item ("2 x 15 kN read as a push of 30 kN"); a value said of each item with
 // no count there takes the question's one count of its item. False where no count tells how many
 // items there are, or where the capability describes one item and the question does not ask for
 // one item's result: the input is left without a value.
@@ -23,7 +23,7 @@ bool count_value(ReaderState& state, const InputSpec& input, size_t position, In
 // A capability whose name describes one item ("... of a zib") shares the whole a summed input holds
 // among the N items the question counts, where the question asks for one item ("per zib", "each
 // zib"); else that input is left without a value. A value said of each item, or labelled with the
-// item's word ("zib thrust 50 N"), is kept as it is.
+// item's word ("zib push 50 N"), is kept as it is.
 void share_among_items(ReaderState& state);
 
 }  // namespace ov

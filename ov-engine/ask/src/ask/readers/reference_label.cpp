@@ -51,7 +51,7 @@ ReferenceFit reference_fit(const ReaderState& state, size_t position, const Inpu
     const std::optional<StatedReference>& stated = state.question.references[position];
     const Dimension* dimension = stated ? state.kind_dimension(input) : nullptr;
     if (dimension == nullptr || *dimension != radian().dim) return ReferenceFit::Unstated;
-    // An input whose meaning names no reference takes the angle as written ("wedge 10 deg to the zib").
+    // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
     const std::optional<StatedReference> measured = meaning_reference(state, input);
     if (!measured) return ReferenceFit::Unstated;
     if (measured->entry != stated->entry || other_side(measured->relation, stated->relation))

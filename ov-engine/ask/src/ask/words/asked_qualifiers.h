@@ -16,12 +16,12 @@ struct ModelQuantity {
 };
 
 // A word of the asked phrase that may say which kind of the asked noun is asked: one before the
-// noun ("halt" of "halt zorp speed") or after the noun's "of" ("mach" of "angle of the mach wave").
+// noun ("halt" of "halt zorp speed") or after the noun's "of" ("blip" of "angle of the blip wave").
 struct AskedQualifier {
     std::string word;                  // normalised
     WordSet forms;                     // the word in every form the model writes it
     bool after_of = false;             // written after the noun and its "of"
-    bool names_alone = false;          // the word is the noun of a quantity of the model ("mach" of "mach number")
+    bool names_alone = false;          // the word is the noun of a quantity of the model ("blip" of "blip number")
     std::vector<ModelQuantity> named;  // the quantities whose name holds the word and ends in the asked noun
 };
 
