@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "ask/readers/asked_qualifiers.h"
 #include "ask/readers/qualified_noun.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
@@ -18,20 +19,6 @@ bool capability_holds(const CapabilityWords& words, const WordSet& forms) {
     const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.named_with_synonyms, forms); };
     return std::any_of(words.inputs.begin(), words.inputs.end(), holds) ||
            std::any_of(words.outputs.begin(), words.outputs.end(), holds);
-}
-
-// The words from the asked phrase to the first number after it ("pressure at the zib, 5 bar"),
-// in every form the model writes them: where the question says which of a noun's kinds it asks.
-WordSet asked_clause_forms(const ReaderState& state) {
-    WordSet asked;
-    for (size_t k = state.question.asked_range.first; k < state.tokens.size(); ++k) {
-        const Token& token = state.tokens[k];
-        if (token.kind == TokenKind::Number) break;
-        if (token.kind != TokenKind::Word) continue;
-        for (const std::string& form : forms_in_full(state.reader.vocabulary, normalize_word(plain_word(token))))
-            asked.insert(form);
-    }
-    return asked;
 }
 
 // A word before the asked noun that names a kind of it the capability never names.
@@ -60,7 +47,7 @@ void check_asked_noun_qualifier(ReaderState& state) {
     std::string asked_noun;
     for (auto word = head.rbegin(); word != head.rend() && asked_noun.empty(); ++word) asked_noun = content_form(*word);
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
-    const WordSet asked = asked_clause_forms(state);
+    const WordSet& asked = asked_qualifiers(state).clause;
     const bool qualifier_said = std::any_of(named.qualifiers.begin(), named.qualifiers.end(),
                                             [&](const std::string& word) { return asked.contains(word); });
     if (qualifier_said) return;

@@ -1,6 +1,7 @@
 #include "ask/readers/part_qualifier.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -9,11 +10,6 @@
 
 namespace ov {
 namespace {
-
-void add_pieces(std::string_view word, std::vector<std::string>& pieces) {
-    for (const std::string_view piece : hyphen_parts(word))
-        if (!piece.empty()) pieces.push_back(normalize_word(piece));
-}
 
 bool holds_run(const std::vector<std::string>& pieces, const std::vector<std::string>& run) {
     return !run.empty() && std::search(pieces.begin(), pieces.end(), run.begin(), run.end()) != pieces.end();
@@ -27,7 +23,8 @@ std::vector<std::string> asked_pieces(const ReaderState& state) {
     for (size_t k = first; k < end && k < state.tokens.size(); ++k) {
         const Token& token = state.tokens[k];
         if (token.kind == TokenKind::Number) break;
-        if (token.kind == TokenKind::Word) add_pieces(plain_word(token), pieces);
+        if (token.kind == TokenKind::Word)
+            std::ranges::move(normal_pieces(plain_word(token)), std::back_inserter(pieces));
     }
     return pieces;
 }
@@ -46,7 +43,7 @@ void check_part_qualifier(ReaderState& state) {
     if (parts.empty() || target == nullptr) return;
     const QuantityWords& output = state.words.of(*target);
     std::vector<std::string> name;
-    for (const std::string& word : output.head) add_pieces(word, name);
+    for (const std::string& word : output.head) std::ranges::move(normal_pieces(word), std::back_inserter(name));
     const auto part = std::find_if(parts.begin(), parts.end(),
                                    [&](const PartQualifier& qualifier) { return holds_run(name, qualifier.pieces); });
     if (part == parts.end()) return;

@@ -78,6 +78,13 @@ std::vector<std::string_view> hyphen_parts(std::string_view word) {
     return parts;
 }
 
+std::vector<std::string> normal_pieces(std::string_view word) {
+    std::vector<std::string> pieces;
+    for (const std::string_view part : hyphen_parts(word))
+        if (!part.empty()) pieces.push_back(normalize_word(part));
+    return pieces;
+}
+
 std::vector<std::string> phrase_words(std::string_view text) {
     std::vector<std::string> words;
     for (const Token& token : tokenize(text))

@@ -21,6 +21,9 @@ std::string normalize_word(std::string_view word);
 // The pieces of a word between its hyphens, empty ones included.
 std::vector<std::string_view> hyphen_parts(std::string_view word);
 
+// The pieces of a word between its hyphens in normal form, empty ones left out.
+std::vector<std::string> normal_pieces(std::string_view word);
+
 // Every word of a text in order, lower case without apostrophes and normalised, stop words
 // kept: the form in which keyword phrases and queries are compared word by word.
 std::vector<std::string> phrase_words(std::string_view text);

@@ -109,13 +109,6 @@ DefiningQualifier defining_qualifier(const JsonValue& entry) {
     return qualifier;
 }
 
-std::vector<std::string> normal_pieces(std::string_view word) {
-    std::vector<std::string> pieces;
-    for (const std::string_view piece : hyphen_parts(word))
-        if (!piece.empty()) pieces.push_back(normalize_word(piece));
-    return pieces;
-}
-
 PartQualifier part_qualifier(const JsonValue& entry) {
     PartQualifier qualifier{normal_pieces(text_of(entry, "word")), {}, {}};
     for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(normal_pieces(form));

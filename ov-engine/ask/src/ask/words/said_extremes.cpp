@@ -9,14 +9,6 @@
 namespace ov {
 namespace {
 
-// The word's pieces between hyphens, in normal form, empty ones left out.
-std::vector<std::string> normal_pieces(std::string_view word) {
-    std::vector<std::string> pieces;
-    for (const std::string_view part : hyphen_parts(word))
-        if (!part.empty()) pieces.push_back(normalize_word(part));
-    return pieces;
-}
-
 // The head words of a quantity, their hyphen pieces too, in normal form.
 WordSet head_pieces(const QuantityWords& quantity) {
     WordSet pieces;
