@@ -206,15 +206,17 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
     });
 }
 
+// Per value and input: whether the value may be the input's, eligible and named as no other quantity.
+using FitTable = std::vector<std::vector<bool>>;
+
 // Values still free that only one free required input can take by its kind: a number with a unit
 // whose dimension fits exactly one free input and no other free value, or the one bare number
 // left for the one required pure-number input left. Words beside the value that name another
 // input keep it free; so do words that name a result, for a bare number. A value placed with no
 // word of its input beside it is noted as placed by its kind alone.
 void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
-                   const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words,
-                   const ScoreTable& scores, const std::vector<std::vector<ContextWord>>& contexts,
-                   Assignment& assignment) {
+                   const std::vector<const InputSpec*>& inputs, const FitTable& fits_input, const ScoreTable& scores,
+                   const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
     const auto is_free_column = [&](size_t k) {
         return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) !=
                assignment.free_columns.end();
@@ -224,9 +226,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     const auto fitting = [&](size_t v) {
         std::vector<size_t> required;
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (inputs[k]->required && is_free_column(k) && eligible(state, numbers[v], *inputs[k]) &&
-                !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
-                required.push_back(k);
+            if (inputs[k]->required && is_free_column(k) && fits_input[v][k]) required.push_back(k);
         return required;
     };
     const auto fits = [&](size_t v, size_t k) {
@@ -493,10 +493,13 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+    FitTable fits(numbers.size(), std::vector<bool>(inputs.size(), false));
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]))
+            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k])) {
+                fits[v][k] = true;
                 scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
+            }
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
     std::vector<size_t> free_required;
@@ -510,7 +513,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
             assignment.free_rows.clear();
         }
     }
-    place_by_kind(state, numbers, inputs, words, scores, contexts, assignment);
+    place_by_kind(state, numbers, inputs, fits, scores, contexts, assignment);
     place_ends_in_order(state, numbers, inputs, scores, assignment);
 
     std::vector<const OutputSpec*> outputs;
@@ -522,12 +525,17 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     // The words of the asked quantity before a value ("the water depth at 80,000 ft")
     // ask for the result; they do not describe the value.
     const WordSet& asked = state.question.asked_pieces;
+    const auto names_output = [&](const std::string& word) {
+        return std::any_of(output_words.begin(), output_words.end(),
+                           [&](const WordSet* output) { return output->contains(word); });
+    };
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], *words[k], state.index.idf);
         std::vector<ContextWord> describing = contexts[v];
         // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
+        // A word no output holds scores for none, so it is not looked up as a unit.
         std::erase_if(describing, [&](const ContextWord& word) {
-            return asked.contains(word.word) || parse_unit(word.word).has_value();
+            return asked.contains(word.word) || (names_output(word.word) && parse_unit(word.word).has_value());
         });
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;

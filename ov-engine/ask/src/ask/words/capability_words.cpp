@@ -56,11 +56,11 @@ std::vector<Token> without_default(std::span<const Token> meaning) {
     return kept;
 }
 
-// A meaning's content words, each normalised, as a sorted list: "zorb (blip) rate" and "blip
-// (zorb) rate" give the same.
-std::vector<std::string> meaning_key(std::string_view meaning) {
+// A meaning's content words (content_words), each normalised, as a sorted list: "zorb (blip) rate"
+// and "blip (zorb) rate" give the same.
+std::vector<std::string> meaning_key(const std::vector<std::string>& content) {
     std::vector<std::string> words;
-    for (const std::string& word : content_words(meaning)) words.push_back(normalize_word(word));
+    for (const std::string& word : content) words.push_back(normalize_word(word));
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     return words;
@@ -71,9 +71,9 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.symbol = std::string(symbol);
     quantity.whole_symbol = normalize_word(lower_case(symbol));
     quantity.lower_meaning = lower_case(meaning);
-    quantity.meaning_key = meaning_key(meaning);
     quantity.meaning = tokenize(meaning);
     quantity.meaning_words = content_words(std::span<const Token>(quantity.meaning));
+    quantity.meaning_key = meaning_key(quantity.meaning_words);
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
     if (!quantity.head.empty()) quantity.last_head = normalize_word(quantity.head.back());
@@ -94,8 +94,8 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     return quantity;
 }
 
-void add_text_words(WordSet& words, std::string_view text) {
-    for (std::string& word : content_words(text)) words.insert(std::move(word));
+void add_text_words(WordSet& words, const std::vector<std::string>& content) {
+    for (const std::string& word : content) words.insert(word);
 }
 
 void add_symbol_words(WordSet& words, std::string_view symbol) {
@@ -103,9 +103,9 @@ void add_symbol_words(WordSet& words, std::string_view symbol) {
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
 }
 
-// A word of a text matches as written and without its hyphens ("twostep").
-void add_known_text(WordSet& words, std::string_view text) {
-    for (std::string word : content_words(text)) {
+// A word of a text (its content_words) matches as written and without its hyphens ("twostep").
+void add_known_text(WordSet& words, const std::vector<std::string>& content) {
+    for (std::string word : content) {
         words.insert(word);
         std::erase(word, '-');
         words.insert(std::move(word));
@@ -210,18 +210,22 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     for (const OutputSpec& output : procedure.outputs)
         capability.outputs.push_back(quantity_words(vocabulary, output.symbol, output.meaning));
 
-    capability.name = content_words(procedure.name);
+    const std::vector<Token> name_tokens = tokenize(procedure.name);
+    capability.name = content_words(std::span<const Token>(name_tokens));
     for (const std::string& word : capability.name)
         if (character_count(word) >= 3 && word.find('-') == std::string::npos && !is_dataset_noun(word))
             capability.distinctive_name.insert(word);
-    const std::vector<Token> name_tokens = tokenize(procedure.name);
     const PhraseWords name_phrase = phrase_words(name_tokens, 0, name_tokens.size(), vocabulary);
     if (!name_phrase.head.empty()) capability.name_head = normalize_word(name_phrase.head.back());
 
+    // The content words of the topic and of each keyword, read once for both sets below.
+    const std::vector<std::string> topic = content_words(procedure.topic);
+    std::vector<std::vector<std::string>> keywords;
+    for (const std::string& keyword : procedure.keywords) keywords.push_back(content_words(keyword));
     WordSet described;
-    add_text_words(described, procedure.name);
-    add_text_words(described, procedure.topic);
-    for (const std::string& keyword : procedure.keywords) add_text_words(described, keyword);
+    add_text_words(described, capability.name);
+    add_text_words(described, topic);
+    for (const std::vector<std::string>& keyword : keywords) add_text_words(described, keyword);
     for (QuantityWords& output : capability.outputs) {
         output.with_capability = described;
         for (const std::string& word : output.words_and_symbol) output.with_capability.insert(word);
@@ -234,11 +238,11 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     for (const OutputSpec& output : procedure.outputs) add_symbol_words(capability.symbols, output.symbol);
 
     capability.known = capability.symbols;
-    add_known_text(capability.known, procedure.name);
-    add_known_text(capability.known, procedure.topic);
-    for (const std::string& keyword : procedure.keywords) add_known_text(capability.known, keyword);
-    for (const OutputSpec& output : procedure.outputs) add_known_text(capability.known, output.meaning);
-    for (const InputSpec& input : procedure.inputs) add_known_text(capability.known, input.meaning);
+    add_known_text(capability.known, capability.name);
+    add_known_text(capability.known, topic);
+    for (const std::vector<std::string>& keyword : keywords) add_known_text(capability.known, keyword);
+    for (const QuantityWords& output : capability.outputs) add_known_text(capability.known, output.meaning_words);
+    for (const QuantityWords& input : capability.inputs) add_known_text(capability.known, input.meaning_words);
 
     capability.all = described;
     capability.all.insert(capability.symbols.begin(), capability.symbols.end());
