@@ -68,6 +68,18 @@ bool phrase_occurs(const std::vector<Piece>& pieces, const std::vector<std::stri
     return false;
 }
 
+// Per rule of the vocabulary: whether its phrase stands among the question's word pieces, read
+// once for the question.
+const std::vector<bool>& said_phrases(const ReaderState& state) {
+    std::optional<std::vector<bool>>& said = state.question.implied_phrases;
+    if (said) return *said;
+    const std::vector<Piece> pieces = pieces_of(state.question.tokens);
+    said.emplace();
+    for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs)
+        said->push_back(phrase_occurs(pieces, rule.phrase));
+    return *said;
+}
+
 // "zorb rim 60 m^2": the phrase, after a word of another input and right before a number, is
 // that input's noun naming the value, not the scene.
 bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t next, const WordSet& other_inputs) {
@@ -166,8 +178,9 @@ namespace {
 void apply_rules(ReaderState& state, bool defaults) {
     std::optional<std::vector<Piece>> pieces;  // read once a rule finds an input of its sort
     const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
+    const std::vector<bool>& said = said_phrases(state);
     for (size_t r = 0; r < rules.size(); ++r) {
-        if (says_default(rules[r]) != defaults) continue;
+        if (says_default(rules[r]) != defaults || !said[r]) continue;
         const Matching matching = inputs_like(state, rules[r]);
         if (matching.all.empty()) continue;
         // Of the rules of one phrase, the first that finds an input of its sort holds.
@@ -177,7 +190,6 @@ void apply_rules(ReaderState& state, bool defaults) {
             });
         if (decided) continue;
         if (!pieces) pieces = pieces_of(state.tokens);
-        if (!phrase_occurs(*pieces, rules[r].phrase)) continue;
         for (const size_t place :
              phrase_places(state.tokens, *pieces, rules[r].phrase, other_input_words(state, matching)))
             apply(state, rules[r], matching, *pieces, place);

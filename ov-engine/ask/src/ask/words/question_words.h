@@ -77,6 +77,9 @@ struct QuestionWords {
     mutable std::vector<AskedOfCapability> asked_outputs;
     // What the asked words name in the model (asked_qualifiers), read by the first reader that asks.
     mutable std::optional<AskedQualifiers> asked_qualifiers;
+    // Per rule of the vocabulary's implied inputs: whether its phrase stands among the question's
+    // word pieces, read by the first reader that asks.
+    mutable std::optional<std::vector<bool>> implied_phrases;
 };
 
 // Every word piece of the question, normalised, with the model's words for those it writes
