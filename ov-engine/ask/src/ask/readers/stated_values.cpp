@@ -91,12 +91,11 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
     return std::nullopt;
 }
 
-// Whether a word writes the symbol: itself in any case, or a Greek letter whose name the
-// symbol is or begins ("γ" for gamma, "ε" for eps).
-bool writes_symbol(const Token& word, const std::string& symbol) {
+// Whether a word, `name` normalised, writes the symbol: itself in any case, or a Greek letter
+// whose name the symbol is or begins ("γ" for gamma, "ε" for eps).
+bool writes_symbol(const Token& word, const std::string& name, const std::string& symbol) {
     const std::string lower = lower_case(symbol);
     if (word.lower == lower) return true;
-    const std::string name = normalize_word(word.lower);
     return name != word.lower && (name == lower || (lower.size() >= 3 && name.starts_with(lower)));
 }
 
@@ -115,10 +114,10 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
     const auto as_written = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
                                          [&](const InputSpec& spec) { return word.text == spec.symbol; });
     if (as_written != procedure.inputs.end()) return as_written;
-    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                    [&](const InputSpec& spec) { return writes_symbol(word, spec.symbol); });
-    if (exact != procedure.inputs.end()) return exact;
     const std::string name = normalize_word(word.lower);
+    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                    [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); });
+    if (exact != procedure.inputs.end()) return exact;
     auto found = procedure.inputs.end();
     for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
         const std::string symbol = lower_case(input->symbol);

@@ -129,8 +129,15 @@ bool labels_next_value(std::span<const Token> tokens, size_t position, size_t sp
 }  // namespace
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
-bool is_phrase_stop_word(std::string_view word) { return listed(PHRASE_STOP_WORDS, word); }
-bool is_dataset_noun(std::string_view word) { return listed(DATASET_NOUNS, word); }
+// Both looked up for nearly every word the readers see, as stop words are, so hashed once.
+bool is_phrase_stop_word(std::string_view word) {
+    static const std::unordered_set<std::string_view> words(PHRASE_STOP_WORDS.begin(), PHRASE_STOP_WORDS.end());
+    return words.contains(word);
+}
+bool is_dataset_noun(std::string_view word) {
+    static const std::unordered_set<std::string_view> nouns(DATASET_NOUNS.begin(), DATASET_NOUNS.end());
+    return nouns.contains(word);
+}
 bool is_generic_word(std::string_view word) { return is_stop_word(word) || is_dataset_noun(word); }
 
 bool leaves_out(std::string_view word) {

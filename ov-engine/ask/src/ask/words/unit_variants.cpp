@@ -22,9 +22,11 @@ const OutputSpec* output_named(const ProcedureSpec& procedure, std::string_view 
 const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                               std::string_view symbol) {
     for (const OutputUnit& unit : vocabulary.output_units) {
-        if (symbol.size() <= unit.suffix.size() + 1 || !symbol.ends_with(unit.suffix)) continue;
+        if (symbol.size() <= unit.suffix.size() + 1) continue;
         const size_t base = symbol.size() - unit.suffix.size() - 1;
-        if (symbol[base] == '_' && output_named(procedure, symbol.substr(0, base)) != nullptr) return &unit;
+        if (symbol[base] == '_' && symbol.ends_with(unit.suffix) &&
+            output_named(procedure, symbol.substr(0, base)) != nullptr)
+            return &unit;
     }
     return nullptr;
 }
