@@ -206,8 +206,24 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
     });
 }
 
+// Whether any of the sets holds the word: one that no output's words hold scores for none of
+// them, so it need not be looked up as a unit's name.
+bool held_by_any(const std::vector<const WordSet*>& sets, const std::string& word) {
+    return std::any_of(sets.begin(), sets.end(), [&](const WordSet* set) { return set->contains(word); });
+}
+
 // Per value and input: whether the value may be the input's, eligible and named as no other quantity.
 using FitTable = std::vector<std::vector<bool>>;
+
+FitTable fit_table(const ReaderState& state, const std::vector<StatedNumber>& numbers,
+                   const std::vector<const InputSpec*>& inputs, const std::vector<const WordSet*>& words) {
+    FitTable fits(numbers.size(), std::vector<bool>(inputs.size(), false));
+    for (size_t v = 0; v < numbers.size(); ++v)
+        for (size_t k = 0; k < inputs.size(); ++k)
+            fits[v][k] =
+                eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k]);
+    return fits;
+}
 
 // Values still free that only one free required input can take by its kind: a number with a unit
 // whose dimension fits exactly one free input and no other free value, or the one bare number
@@ -493,13 +509,10 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (const InputSpec* input : inputs) words.push_back(&capability.of(*input).words);
 
     ScoreTable scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
-    FitTable fits(numbers.size(), std::vector<bool>(inputs.size(), false));
+    const FitTable fits = fit_table(state, numbers, inputs, words);
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (eligible(state, numbers[v], *inputs[k]) && !named_otherwise(state, numbers[v], *inputs[k], *words[k])) {
-                fits[v][k] = true;
-                scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
-            }
+            if (fits[v][k]) scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
     std::vector<size_t> free_required;
@@ -525,17 +538,12 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     // The words of the asked quantity before a value ("the water depth at 80,000 ft")
     // ask for the result; they do not describe the value.
     const WordSet& asked = state.question.asked_pieces;
-    const auto names_output = [&](const std::string& word) {
-        return std::any_of(output_words.begin(), output_words.end(),
-                           [&](const WordSet* output) { return output->contains(word); });
-    };
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], *words[k], state.index.idf);
         std::vector<ContextWord> describing = contexts[v];
         // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
-        // A word no output holds scores for none, so it is not looked up as a unit.
         std::erase_if(describing, [&](const ContextWord& word) {
-            return asked.contains(word.word) || (names_output(word.word) && parse_unit(word.word).has_value());
+            return asked.contains(word.word) || (held_by_any(output_words, word.word) && parse_unit(word.word));
         });
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;
