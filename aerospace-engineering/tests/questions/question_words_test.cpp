@@ -735,6 +735,39 @@ TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
     }
 }
 
+// A thing the model marks as named in passing (a part aboard, a gadget) vetoes a complete reading
+// only in the sentence that asks; a vehicle or fluid of another kind vetoes from any sentence.
+TEST(QuestionWords, AThingNamedInPassingVetoesOnlyInTheAskingSentence) {
+    const std::pair<const char*, const char*> answered[] = {
+        {"We moved the battery to the nose and the cg is now at 0.28 MAC. Wing ac at 0.25 MAC, a_w 4.8 per rad, "
+         "a_t 4.2 per rad, tail area ratio 0.2, lt/c 3.5, downwash gradient 0.4, tail efficiency 0.9. Static margin?",
+         "aero_neutral_point"},
+        {"The pitot sits on a boom ahead of the nose. We fly 150 m/s true at 3 km pressure altitude. Impact pressure?",
+         "aero_calibrated_airspeed"},
+    };
+    for (const auto& [question, capability] : answered) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), capability);
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {"static margin after moving the battery to the nose: cg at 0.28 MAC, wing ac at 0.25 MAC, a_w 4.8 per rad, "
+         "a_t 4.2 per rad, tail area ratio 0.2, lt/c 3.5, downwash gradient 0.4, tail efficiency 0.9",
+         "(another field: 'battery')"},
+        {"Impact pressure at the tip of the boom at 150 m/s true and 3 km pressure altitude?",
+         "(the sonic boom: 'boom')"},
+        {"A boat moves at 10 m/s at sea level. What's the dynamic pressure?",
+         "(a vehicle on water or on rails: 'boat')"},
+    };
+    for (const auto& [question, why] : refused) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "OUT_OF_SCOPE");
+        EXPECT_NE(text_at(answer, {"message"}).find(why), std::string::npos) << text_at(answer, {"message"});
+    }
+}
+
 // A combat ceiling is the service ceiling where the best rate of climb is 500 ft/min: that rate
 // is read with it, and another rate stated beside it is not placed.
 TEST(QuestionWords, ACombatCeilingIsTheServiceCeilingAtItsRateOfClimb) {
