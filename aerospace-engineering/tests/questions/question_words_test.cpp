@@ -712,6 +712,10 @@ TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
         {"the boat-tail of a projectile turns the flow by 10 degrees at Mach 2.5: p2/p1 across the expansion fan?",
          "aero_expansion_fan"},
         {"Static pressure is 28.5 inches of mercury. Pressure altitude?", "aero_pressure_altitude"},
+        // A ferry flight is an aircraft's own.
+        {"Ferry flight of a bizjet: 2,200 nm, 430 KTAS, TSFC 0.65 per hour, L/D 15, 36,000 lbf at the start. Fuel "
+         "weight burned?",
+         "aero_jet_fuel_for_range"},
     };
     for (const auto& [question, capability] : answered) {
         SCOPED_TRACE(question);
@@ -726,6 +730,7 @@ TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
          "(a vehicle on water or on rails: 'ship')"},
         {"ship propeller 2 m in diameter, 20 kN at 5 m/s in sea water of density 1025 kg/m^3: ideal efficiency?",
          "(a vehicle on water or on rails: 'ship')"},
+        {"fuel burned by a ferry crossing 40 km at 10 m/s", "(a vehicle on water or on rails: 'ferry')"},
     };
     for (const auto& [question, why] : refused) {
         SCOPED_TRACE(question);
