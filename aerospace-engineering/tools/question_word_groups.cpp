@@ -11,7 +11,7 @@ namespace {
 
 using ov::JsonValue;
 
-enum class Field { Word, Words, Pairs, Text, Texts, Number, Objects };
+enum class Field { Word, Words, Pairs, Text, Texts, Number, Flag, Objects };
 
 struct FieldShape {
     std::string_view name;
@@ -88,7 +88,8 @@ const std::vector<GroupShape>& group_shapes() {
           {"pairs", Field::Pairs, false},
           {"reason", Field::Text},
           {"given_by", Field::Texts, false},
-          {"changes", Field::Texts, false}},
+          {"changes", Field::Texts, false},
+          {"in_passing", Field::Flag, false}},
          {"words", "pairs"}},
         {"values_read_as",
          {{"from", Field::Text},
@@ -135,6 +136,7 @@ bool fits(const JsonValue& value, Field type) {
         case Field::Text: return is_text(value);
         case Field::Texts: return all_items(value, is_text);
         case Field::Number: return value.is_number();
+        case Field::Flag: return value.is_bool();
         case Field::Objects: return all_items(value, [](const JsonValue& item) { return item.is_object(); });
     }
     return false;
@@ -148,6 +150,7 @@ std::string_view described(Field type) {
         case Field::Text: return "a text";
         case Field::Texts: return "a list of texts";
         case Field::Number: return "a number";
+        case Field::Flag: return "true or false";
         case Field::Objects: return "a list of objects";
     }
     return "";

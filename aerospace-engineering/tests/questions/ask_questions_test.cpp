@@ -400,6 +400,23 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // The asked word in the model's other form: "delta-v" is the symbol dv.
         {"delta-v to escape from a 500 km orbit", "SOLVED", "aero_escape_speed", "dv"},
         {"what delta-v is needed to escape from a 300 km circular orbit?", "SOLVED", "aero_escape_speed", "dv"},
+        // A higher-ranked reading that took a stated result as its input, or that gives the asked
+        // quantity the value of the complete one, is no rival to it.
+        {"M1=2.5, β=40° — M2?", "SOLVED", "aero_oblique_shock_from_wave_angle", "M2"},
+        {"wing loading of a 60 kN jet with a 25 m² wing flying 150 m/s at 4 km", "SOLVED",
+         "aero_level_flight_lift_coefficient", "wing_loading"},
+        // Short forms: "Δv" is delta-v, "incl." the inclination, "arg of perigee" the argument of
+        // perigee, and "prop" the propellant of a burn as well as a propeller.
+        {"how much prop do I need for 900 m/s with Isp 300 s and a dry mass of 1,500 kg?", "SOLVED",
+         "aero_propellant_for_delta_v", "mp"},
+        {"ideal efficiency of a 2 m prop giving 3 kN at 60 m/s at sea level", "SOLVED", "aero_actuator_disk_forward",
+         "eta_ideal"},
+        {"Isp 300 s, m0 800 kg, mf 500 kg → Δv?", "SOLVED", "aero_rocket_delta_v", "dv"},
+        {"incl. of a sun-sync orbit at 800 km", "SOLVED", "aero_sun_synchronous_inclination", "i_deg"},
+        {"arg of perigee rate, hp 300 km, ha 3000 km, i 30°", "SOLVED", "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day"},
+        // "how long" before a verb of coming down asks for the time it takes.
+        {"How long to come down 2,000 m at 30 m/s with L/D 12?", "SOLVED", "aero_glide_range", "time"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},

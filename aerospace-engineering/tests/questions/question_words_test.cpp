@@ -712,6 +712,10 @@ TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
         {"the boat-tail of a projectile turns the flow by 10 degrees at Mach 2.5: p2/p1 across the expansion fan?",
          "aero_expansion_fan"},
         {"Static pressure is 28.5 inches of mercury. Pressure altitude?", "aero_pressure_altitude"},
+        // A ferry flight is an aircraft's own.
+        {"Ferry flight of a bizjet: 2,200 nm, 430 KTAS, TSFC 0.65 per hour, L/D 15, 36,000 lbf at the start. Fuel "
+         "weight burned?",
+         "aero_jet_fuel_for_range"},
     };
     for (const auto& [question, capability] : answered) {
         SCOPED_TRACE(question);
@@ -726,6 +730,40 @@ TEST(QuestionWords, AVehicleOfAnotherKindRefusesOnlyWhatItChanges) {
          "(a vehicle on water or on rails: 'ship')"},
         {"ship propeller 2 m in diameter, 20 kN at 5 m/s in sea water of density 1025 kg/m^3: ideal efficiency?",
          "(a vehicle on water or on rails: 'ship')"},
+        {"fuel burned by a ferry crossing 40 km at 10 m/s", "(a vehicle on water or on rails: 'ferry')"},
+    };
+    for (const auto& [question, why] : refused) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "OUT_OF_SCOPE");
+        EXPECT_NE(text_at(answer, {"message"}).find(why), std::string::npos) << text_at(answer, {"message"});
+    }
+}
+
+// A thing the model marks as named in passing (a part aboard, a gadget) vetoes a complete reading
+// only in the sentence that asks; a vehicle or fluid of another kind vetoes from any sentence.
+TEST(QuestionWords, AThingNamedInPassingVetoesOnlyInTheAskingSentence) {
+    const std::pair<const char*, const char*> answered[] = {
+        {"We moved the battery to the nose and the cg is now at 0.28 MAC. Wing ac at 0.25 MAC, a_w 4.8 per rad, "
+         "a_t 4.2 per rad, tail area ratio 0.2, lt/c 3.5, downwash gradient 0.4, tail efficiency 0.9. Static margin?",
+         "aero_neutral_point"},
+        {"The pitot sits on a boom ahead of the nose. We fly 150 m/s true at 3 km pressure altitude. Impact pressure?",
+         "aero_calibrated_airspeed"},
+    };
+    for (const auto& [question, capability] : answered) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), capability);
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {"static margin after moving the battery to the nose: cg at 0.28 MAC, wing ac at 0.25 MAC, a_w 4.8 per rad, "
+         "a_t 4.2 per rad, tail area ratio 0.2, lt/c 3.5, downwash gradient 0.4, tail efficiency 0.9",
+         "(another field: 'battery')"},
+        {"Impact pressure at the tip of the boom at 150 m/s true and 3 km pressure altitude?",
+         "(the sonic boom: 'boom')"},
+        {"A boat moves at 10 m/s at sea level. What's the dynamic pressure?",
+         "(a vehicle on water or on rails: 'boat')"},
     };
     for (const auto& [question, why] : refused) {
         SCOPED_TRACE(question);

@@ -437,8 +437,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
-    if (std::optional<Doubt> outside =
-            drop_readings_outside_model(model, *reader, worded, as_written.unit_asked, readings))
+    if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, as_written, readings))
         notes.push_back(std::move(*outside));
     return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
 }

@@ -121,6 +121,13 @@ bool doubts_what_is_asked(const Reading& reading) {
     });
 }
 
+// Whether the reading put into an input a value the question's words give as one of its results:
+// it misread the question, and a complete reading that takes that value as given is the one.
+bool places_a_result_as_input(const Reading& reading) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
+}
+
 // How much of the question an incomplete reading read: every stated value placed, and then
 // no doubt, and no input lacking.
 int read_fully(const Reading& reading) {
@@ -215,10 +222,13 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
         return result;
     }
     // A better reading that lacks inputs the question never gives, or that finds the asked
-    // quantity among its inputs, or whose doubts say it does not give what is asked, does not
-    // outweigh one that reads every value; one held back by other doubts or unread values does.
+    // quantity among its inputs, or whose doubts say it does not give what is asked, or that
+    // placed a value of its result as an input, or that gives the asked quantity the value the
+    // complete one gives, does not outweigh one that reads every value; one held back by other
+    // doubts or unread values does.
     if (top.capability != best->capability && top.needs.empty() && !asks_for_an_input(top) &&
-        !doubts_what_is_asked(top) && top.score >= DOMINANCE * best->score) {
+        !doubts_what_is_asked(top) && !places_a_result_as_input(top) && top.score >= DOMINANCE * best->score &&
+        !same_answer(model, top, *best)) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");

@@ -106,6 +106,30 @@ std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
     return flags;
 }
 
+bool ends_sentence(const Token& token) {
+    static constexpr std::string_view MARKS[] = {".", "?", "!", ";", ":"};
+    return token.kind == TokenKind::Symbol &&
+           std::find(std::begin(MARKS), std::end(MARKS), token.text) != std::end(MARKS);
+}
+
+// One flag per word piece of the question: whether it is said outside the sentence that holds the
+// asked words. With no asked words, every piece is inside.
+std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    size_t first = 0, end = tokens.size();
+    const size_t asked = question.asked_range.first;
+    if (question.asked_range.second > asked && asked < tokens.size()) {
+        first = asked;
+        while (first > 0 && !ends_sentence(tokens[first - 1])) --first;
+        end = asked;
+        while (end < tokens.size() && !ends_sentence(tokens[end])) ++end;
+    }
+    std::vector<bool> flags;
+    for (size_t p = 0; p < tokens.size(); ++p)
+        flags.insert(flags.end(), word_pieces(tokens.subspan(p, 1)).size(), p < first || p >= end);
+    return flags;
+}
+
 // What the question says of the entry from its word at k, as written: the word ("zorpmill"), or
 // the pair it begins ("zorp wheel"); none when the word is the model's own phrase.
 std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs& model_pairs,
@@ -118,11 +142,13 @@ std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs&
 
 // Each word or pair of another field the question says drops the readings that do not stand
 // beside it; the first is the note. A word written in a unit after a number ("inches of" a
-// liquid) names the unit, not a scene of another field.
+// liquid) names the unit, not a scene of another field. A thing named in passing outside the
+// sentence that asks is neither what is asked nor what it is asked of: a complete reading stands
+// beside it.
 std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, const ReaderModel& reader,
-                                                        std::span<const Token> tokens, std::vector<Reading>& readings) {
-    const std::vector<std::string> pieces = word_pieces(tokens);
-    std::vector<bool> in_unit;  // read once a word of another field is found
+                                                        const QuestionWords& question, std::vector<Reading>& readings) {
+    const std::vector<std::string> pieces = word_pieces(question.tokens);
+    std::vector<bool> in_unit, outside_asking;  // read once a word of another field is found
     std::optional<Doubt> first;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const auto entries = reader.vocabulary.outside_by_word.find(pieces[k]);
@@ -131,9 +157,15 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
             const OutsideWords& outside = reader.vocabulary.outside[entry];
             std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, k);
             if (!said) continue;
-            if (in_unit.empty()) in_unit = pieces_in_units(tokens);
+            if (in_unit.empty()) {
+                in_unit = pieces_in_units(question.tokens);
+                outside_asking = pieces_outside_asking(question);
+            }
             if (in_unit[k]) continue;
-            std::erase_if(readings, [&](const Reading& reading) { return !stands_beside(model, outside, reading); });
+            const bool in_passing = outside.in_passing && outside_asking[k];
+            std::erase_if(readings, [&](const Reading& reading) {
+                return !(in_passing && reading.complete()) && !stands_beside(model, outside, reading);
+            });
             if (!first) first = Doubt{DoubtKind::OutsideModel, {outside.reason, std::move(*said)}};
         }
     }
@@ -143,11 +175,11 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
 }  // namespace
 
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
-                                                 std::span<const Token> tokens,
-                                                 const std::optional<UnitRun>& asked_unit,
-                                                 std::vector<Reading>& readings) {
-    if (std::optional<Doubt> outside = drop_readings_beside_outside_words(model, reader, tokens, readings))
+                                                 const QuestionWords& question, std::vector<Reading>& readings) {
+    if (std::optional<Doubt> outside = drop_readings_beside_outside_words(model, reader, question, readings))
         return outside;
+    const std::span<const Token> tokens = question.tokens;
+    const std::optional<UnitRun>& asked_unit = question.unit_asked;
     // A result asked in a unit that no quantity of the model takes ("... in W/cm^2") is read by none.
     if (asked_unit && !takes_unit(reader, *asked_unit)) {
         readings.clear();

@@ -8,7 +8,7 @@
 #include "ask/search/token.h"
 #include "ask/types/doubt.h"
 #include "ask/types/reading.h"
-#include "ask/words/unit_run.h"
+#include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
@@ -23,12 +23,10 @@ namespace ov {
 // turbine") counts only written one after the other. A word written
 // beside a neighbour as a name of the model writes it is the model's own phrase, and one written
 // in a value's unit is the unit: neither refuses anything; a number written with a currency sign
-// is a sum of money, a value no quantity of the model has. The word or value and why come back
-// as the note of the OUT_OF_SCOPE answer. `asked_unit` is the unit the question asks its result in
-// (asked_unit).
+// is a sum of money, a value no quantity of the model has. A thing the model marks as named in
+// passing, said outside the sentence that asks, leaves every complete reading. The word or value
+// and why come back as the note of the OUT_OF_SCOPE answer.
 std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const ReaderModel& reader,
-                                                 std::span<const Token> tokens,
-                                                 const std::optional<UnitRun>& asked_unit,
-                                                 std::vector<Reading>& readings);
+                                                 const QuestionWords& question, std::vector<Reading>& readings);
 
 }  // namespace ov

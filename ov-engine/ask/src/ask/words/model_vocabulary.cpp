@@ -26,6 +26,11 @@ size_t count_of(const JsonValue& entry, std::string_view name) {
                : 0;
 }
 
+bool flag_of(const JsonValue& entry, std::string_view name) {
+    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
+    return member != nullptr && member->is_bool() && member->as_bool();
+}
+
 std::vector<std::string> texts_of(const JsonValue& entry, std::string_view name) {
     std::vector<std::string> texts;
     for (const JsonValue& item : items_of(entry, name))
@@ -118,11 +123,9 @@ PartQualifier part_qualifier(const JsonValue& entry) {
 
 OutsideWords outside_words(const JsonValue& entry) {
     const std::vector<std::string> words = texts_of(entry, "words");
-    OutsideWords outside{{words.begin(), words.end()},
-                         {},
-                         text_of(entry, "reason"),
-                         texts_of(entry, "given_by"),
-                         texts_of(entry, "changes")};
+    OutsideWords outside{{words.begin(), words.end()}, {},
+                         text_of(entry, "reason"),     texts_of(entry, "given_by"),
+                         texts_of(entry, "changes"),   flag_of(entry, "in_passing")};
     for (const std::string& pair : texts_of(entry, "pairs")) {
         const std::vector<std::string> pieces = phrase_pieces(pair);
         if (pieces.size() == 2) outside.pairs[pieces[0]].insert(pieces[1]);

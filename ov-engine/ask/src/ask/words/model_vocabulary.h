@@ -56,6 +56,9 @@ struct OutsideWords {
     // Words of the meanings of inputs it changes: a capability that takes none of them is read
     // beside it. None: it changes every capability.
     std::vector<std::string> changes{};
+    // A thing a question may name in passing (a part aboard, a gadget): said outside the sentence
+    // that asks, it leaves a complete reading standing.
+    bool in_passing = false;
 };
 
 // What "how far", "how long" and the like ask for: a quantity the model names ("range"), and
