@@ -1286,6 +1286,34 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
     }
 }
 
+// A sentence asking for "it" in a unit asks for the one output of that unit's dimension; "how
+// many" before no unit asks for a count, the one counted per the word after "per" where the
+// question says one, and never a quantity of a dimension; a ratio opening the question asks for it,
+// its Greek letters read by name, and a unit written with a superscript names the output in that unit.
+TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
+    const ReadCase cases[] = {
+        {"Minimum power required for a 1,000 kg aircraft at sea level, S 15 m², CD0 .03, AR 8, e .8? Give it in hp.",
+         "aero_min_drag_power_speeds",
+         "P_min",
+         {}},
+        {"standard atmosphere pressure at 8 km, give it in psi", "aero_isa_properties", "p", {}},
+        {"We'll park it in an 800 km circular orbit; how many orbits does it make per day?",
+         "aero_circular_orbit",
+         "revs_per_day",
+         {}},
+        {"A/A* for a Mach 2 test section?", "aero_isentropic_flow", "A_Astar", {}},
+        {"ρ/ρ* in a Fanno duct at M 0.5, γ = 1.4", "aero_fanno_flow", "rho_rhostar", {}},
+        {"β in lb/ft² for m = 500 kg, CD 1.2, A = 1 m²", "aero_ballistic_coefficient", "beta_psf", {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    for (const char* refused :
+         {"how many orbits does it make at 600 km circular?", "how many orbits per week at 600 km circular?",
+          "escape speed at 800 km: how many orbits per day?"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+}
+
 // A word of one sense of a turn ("compression", "concave") vetoes a capability known only by the
 // opposite sense ("expansion fan"), whichever capability is left to answer.
 TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {

@@ -10,6 +10,7 @@
 #include "ask/words/asked_around_head.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
@@ -111,6 +112,7 @@ public:
         if (target_output_ != nullptr) check_unsaid_condition();
         if (target_output_ != nullptr) check_how_asked();
         if (target_output_ != nullptr) check_asked_unit();
+        if (target_output_ != nullptr) check_count_asked();
         mention_check();
         sibling_check();
         asked_quantity();
@@ -297,6 +299,17 @@ private:
             kind->second.dim == asked->unit.dim)
             return;
         doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
+    }
+
+    // "how many zibs" asks for a count: an output of a dimension, or one repeating such an output
+    // in other units, is not what is asked.
+    void check_count_asked() {
+        if (!state_.question.count_asked) return;
+        const OutputSpec* quantity =
+            declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+        const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
+        if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim)) return;
+        doubt(DoubtKind::AskedOfOtherDimension, {"how many", target_output_->meaning});
     }
 
     // The asked words hold the target's whole symbol ("Zb1"), which names that one output.
@@ -486,7 +499,9 @@ private:
     // Whether the sibling gives what the question asks for; one that cannot answer it needs
     // no word to be told apart.
     bool sibling_gives_asked(const ProcedureSpec& sibling) const {
-        if (!state_.reading.target || state_.question.intent_phrase.empty()) return true;
+        // A written ratio ("A/A*") asks as words do.
+        if (!state_.reading.target || (state_.question.intent_phrase.empty() && !state_.question.asked_ratio))
+            return true;
         const CapabilityWords& theirs = state_.reader.words_of(sibling);
         const std::optional<std::string> symbol = asked_output_of(sibling, theirs, state_.question).symbol;
         if (!symbol) return false;
@@ -587,8 +602,12 @@ private:
             std::string normal = normalize_word(word);
             if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
         }
-        // A written ratio or symbol, or a clause's subject, names no input.
+        // A written ratio or symbol, or a clause's subject, names no input; nor does a count
+        // asked per a word that the target alone counts per ("how many zibs per day").
         if (by_ratio || subject_aside_) return;
+        if (target_output != nullptr &&
+            output_counted_per(procedure_, words_, state_.question.count_asked) == target_output)
+            return;
         // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
         for (const InputSpec& input : procedure_.inputs)
             if (shared_words(words_.of(input).name_words, asked_head) > m)

@@ -8,6 +8,7 @@
 #include "ask/words/asked_after_values.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/closing_ratio.h"
 #include "ask/words/closing_unit.h"
@@ -497,6 +498,13 @@ std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<si
     return {from, from + run->count};
 }
 
+// "A/A* for ...": a sentence that opens with a written ratio asks for it; its first symbol is no
+// article.
+bool opens_with_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
+    return start + 1 < end && !asks_at(tokens, start) && written_ratio(tokens.first(end), start + 1).has_value();
+}
+
 std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                                             const ModelVocabulary& vocabulary) {
     if (tokens.empty()) return {};
@@ -504,7 +512,8 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     if (asks_at(tokens, start)) return phrase_words(tokens, start + 1, end, vocabulary).head;
     const Token& first = tokens[start];
     if (first.kind != TokenKind::Word ||
-        std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end())
+        (!opens_with_ratio(tokens, intent) &&
+         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end()))
         return {};
     return phrase_words(tokens, start, end, vocabulary).head;
 }
@@ -572,8 +581,8 @@ void read_asked_phrase(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     question.intent = intent_span(tokens);
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
-    question.asked_range =
-        asked_quantity_range(tokens, question.intent, !question.intent_phrase.empty(), question.vocabulary);
+    const bool phrase_asked = !question.intent_phrase.empty() || opens_with_ratio(tokens, question.intent);
+    question.asked_range = asked_quantity_range(tokens, question.intent, phrase_asked, question.vocabulary);
     const bool opening_asked =
         !asks_at(tokens, question.intent.first) &&
         (question.asked_range.first == question.intent.first || question.asked_range.second == 0);
@@ -788,6 +797,19 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     for (const auto& [shared, output] : overlaps)
         if (shared == overlaps[0].first) tied.push_back(output);
     return among_tied(procedure, capability, tied, asked);
+}
+
+// "Zorp of the blip? Give it in kW.": a sentence asking for "it" leaves the output to its words, and
+// where they name none, to the one output of the asked unit's dimension.
+AskedOutput by_overlap_or_unit(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                               const QuestionWords& question) {
+    AskedOutput overlap = by_overlap(procedure, capability, question);
+    if (overlap.symbol || overlap.named || !question.unit_asked) return overlap;
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const OutputSpec* of_unit = alone_of_asked_dimension(capability, outputs, question.unit_asked);
+    if (of_unit == nullptr) return overlap;
+    return {in_asked_unit(*question.vocabulary, procedure, of_unit->symbol, question), false};
 }
 
 // "rate of zib speed": the words after the asked words' "of", up to a stop word, that run to the
@@ -1044,10 +1066,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     const std::vector<std::string>& words = question.asked_words;
     const std::optional<std::string> head = head_word(words);
     if (question.unit_alone.second > 0) return by_unit_alone(procedure, capability, question);
+    if (const OutputSpec* counted = output_counted_per(procedure, capability, question.count_asked))
+        return {in_asked_unit(*question.vocabulary, procedure, counted->symbol, question), false};
     if (const OutputSpec* written = symbol_after_comma(procedure, question)) return {written->symbol, false, true};
     if (const OutputSpec* closing = output_of_closing_ratio(procedure, question)) return {closing->symbol, false, true};
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
-    if (!head) return by_overlap(procedure, capability, question);
+    if (!head) return by_overlap_or_unit(procedure, capability, question);
 
     const WordSet& heads = question.asked_head_forms;
     std::vector<size_t> candidates;

@@ -57,6 +57,7 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     question.words_outside_units = words_outside_units(tokens, question.unit_flags, vocabulary);
     read_asked_phrase(question);
     question.unit_asked = asked_unit(tokens, question.intent);
+    question.count_asked = asked_count(tokens, question.intent);
     for (const std::string& word : question.asked_phrase.head)
         for (std::string& piece : content_words(word)) question.asked_pieces.insert(std::move(piece));
     return question;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "ask/words/asked_count.h"
 #include "ask/words/asked_output_kind.h"
 #include "ask/words/asked_qualifiers.h"
 #include "ask/words/counted_values.h"
@@ -69,6 +70,7 @@ struct QuestionWords {
     std::pair<size_t, size_t> unit_alone{0, 0};
     // [first, end) of a unit written right after the asked words ("zorp rate deg/s"); empty when none.
     std::pair<size_t, size_t> unit_after_asked{0, 0};
+    std::optional<AskedCount> count_asked;     // asked_count: "how many" before no unit asks for a count
     bool how_subject = false;                  // the asked words are a clause's subject ("how fast does the cart go")
     std::vector<std::string> asked_predicate;  // asked_predicate_words after the asked phrase's start
     std::vector<SaidExtreme> asked_extremes;   // said_extremes of the asked phrase

@@ -6,6 +6,7 @@
 
 #include "base/text/ascii_text.h"
 
+#include "ask/search/words.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -86,7 +87,13 @@ std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t 
     if (left.kind == TokenKind::Symbol || left.kind == TokenKind::Group || right.kind != TokenKind::Word ||
         !touches(tokens[slash]) || !touches(right))
         return std::nullopt;
-    WrittenRatio ratio{left.lower + (starred_left ? "*/" : "/") + right.lower, starred_left ? slash - 2 : slash - 1,
+    // A Greek letter is read by its name, as symbols spell it ("ρ/ρ*" is rho_rhostar).
+    const auto side = [](const Token& token) {
+        return token.lower.empty() || static_cast<unsigned char>(token.lower.front()) < 0x80
+                   ? token.lower
+                   : normalize_word(token.lower);
+    };
+    WrittenRatio ratio{side(left) + (starred_left ? "*/" : "/") + side(right), starred_left ? slash - 2 : slash - 1,
                        slash + 2};
     if (ratio.end < tokens.size() && is_symbol(tokens[ratio.end], "*") && touches(tokens[ratio.end])) {
         ratio.text += "*";
