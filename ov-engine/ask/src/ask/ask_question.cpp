@@ -38,6 +38,7 @@
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "ask/words/shorthand.h"
+#include "ask/words/thousand_units.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -367,12 +368,14 @@ std::optional<JsonValue> unreadable(const std::vector<Token>& tokens) {
     return std::nullopt;
 }
 
-// The question with numbers written in words read as numbers, shorthand written out, joined
-// names of the model split and a comparison of two kinds of a quantity read as their difference.
+// The question with numbers written in words or in thousands of a unit read as numbers,
+// shorthand written out, joined names of the model split and a comparison of two kinds of a
+// quantity read as their difference.
 std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
                                   std::vector<std::string>& notes) {
-    return read_compared_quantities(
-        split_joined_names(spell_out_shorthand(read_number_words(tokens, notes)), reader.joined_names, notes), notes);
+    const std::vector<Token> numbers = read_thousand_units(read_number_words(tokens, notes), notes);
+    return read_compared_quantities(split_joined_names(spell_out_shorthand(numbers), reader.joined_names, notes),
+                                    notes);
 }
 
 }  // namespace
