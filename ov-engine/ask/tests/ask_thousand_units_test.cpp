@@ -27,6 +27,10 @@ TEST(AskThousandUnits, AKForThousandsBeforeAUnitOfNoPrefix) {
         {"12 kN", "12 kN", 0},
         {"2 kick stages", "2 kick stages", 0},
         {"4 k", "4 k", 0},
+        {"30k ft constant", "30000 ft constant", 1},
+        {"at 3200k", "at 3200k", 0},
+        {"30 k ft", "30 k ft", 0},
+        {"zorp 70 klb", "zorp 70000 lb", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

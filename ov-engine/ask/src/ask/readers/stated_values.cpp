@@ -519,17 +519,27 @@ bool names_by_suffix(const ReaderState& state, size_t position) {
     return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
 }
 
-// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft": the first end
-// of a range written once with its unit after the last takes that unit; it spans no tokens of its
-// own. "to" joins the two ends alone; "and" only after "between".
-std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
-    const std::span<const Token> tokens = state.tokens;
-    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
-        return std::nullopt;
-    const std::string& opening = tokens[position - 1].lower;
+// The position of the last end of a range whose first end is at `position`: after "to" or an
+// arrow ("->", "→") alone, after "and" only where "between" opens the range.
+std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 2 >= tokens.size()) return std::nullopt;
     const std::string& joining = tokens[position + 1].lower;
-    if (joining != "to" && !(opening == "between" && joining == "and")) return std::nullopt;
-    std::optional<UnitRun> unit = state.unit_after(position + 2);
+    size_t last = position + 2;
+    if (joining == "-" && tokens[last].text == ">" && !tokens[last].space_before) ++last;
+    const bool arrow = joining == "→" || last == position + 3;
+    if (!arrow && joining != "to" && !(tokens[position - 1].lower == "between" && joining == "and"))
+        return std::nullopt;
+    if (last >= tokens.size() || tokens[last].kind != TokenKind::Number) return std::nullopt;
+    return last;
+}
+
+// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 ->
+// 16,000 lbf": the first end of a range written once with its unit after the last takes that
+// unit; it spans no tokens of its own.
+std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
+    const std::optional<size_t> last = range_last_end(state.tokens, position);
+    if (!last) return std::nullopt;
+    std::optional<UnitRun> unit = state.unit_after(*last);
     if (unit) unit->count = 0;
     return unit;
 }
