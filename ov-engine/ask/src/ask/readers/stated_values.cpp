@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ask/readers/counted_inputs.h"
+#include "ask/readers/default_unit.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/readers/qualified_symbol.h"
 #include "ask/readers/reference_label.h"
@@ -257,7 +258,8 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     if (wanted == nullptr) return std::nullopt;
     if (!unit) {
         if (std::optional<UnitRun> meant = bare_number_unit(state, input, *wanted)) return meant;
-        return value == 0.0 ? zero_unit(state, input, *wanted) : std::nullopt;
+        if (value == 0.0) return zero_unit(state, input, *wanted);
+        return default_unit(state.words.of(input).lower_meaning, *wanted, value);
     }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string& meaning = state.words.of(input).lower_meaning;
