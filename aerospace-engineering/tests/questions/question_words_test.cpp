@@ -1198,6 +1198,16 @@ TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
          "aero_breguet_endurance_jet", R"j({"c":"0.7 lb/(lbf*h)","LD":14.0,"W0":"250 kN","W1":"175.0 kN"})j"},
         {"a 1,200 kg jet UAV carrying 300 kg of fuel, TSFC 1.1 lb/lbf/hr, L/D 12: endurance?",
          "aero_breguet_endurance_jet", R"({"c":"1.1 lb/lbf/hr","LD":12.0,"W0":"11767.98 N","W1":"8825.985 N"})"},
+        {"our 900 kg single burns 120 kg of avgas, propeller efficiency 0.8, c 8e-8 kg/J, L/D 12: Breguet range?",
+         "aero_breguet_range_prop", R"({"eta":0.8,"c":"8e-8 kg/J","LD":12.0,"W0":"8825.985 N","W1":"7649.187 N"})"},
+        {"jet endurance: L/D 18, TSFC 0.6 lb/(lbf h), 70 klb at start, 58 klb at the end: hours?",
+         "aero_breguet_endurance_jet", R"j({"c":"0.6 lb/(lbf*h)","LD":18.0,"W0":"70000 lbf","W1":"58000 lbf"})j"},
+        {"jet range at constant altitude: TSFC 0.7 lb/(lbf h), CL 0.4, CD 0.025, S 300 ft^2, 30k ft, 20,000 -> "
+         "16,000 lbf",
+         "aero_jet_range_constant_altitude",
+         R"j({"W0":"20000 lbf","W1":"16000 lbf","S":"300 ft^2","h":"30000 ft","CL":0.4,"CD":0.025,"c":"0.7 lb/(lbf*h)"})j"},
+        {"level turn at seven and a half g and 1,150 km/h: turn rate?", "aero_level_turn_load_factor",
+         R"({"V":"1150 km/h","n":7.5})"},
         {"two-stage rocket: stage 1 Isp 290 s going 120 t to 45 t, stage 2 Isp 340 s from 30 t to 9 t. total "
          "delta-v?",
          "aero_multistage_delta_v", R"({"Isp":[290.0,340.0],"m0":[120000.0,30000.0],"mf":[45000.0,9000.0]})"},

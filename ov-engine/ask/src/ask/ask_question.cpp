@@ -34,9 +34,11 @@
 #include "ask/words/joined_names.h"
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
+#include "ask/words/number_words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "ask/words/shorthand.h"
+#include "ask/words/thousand_units.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -366,6 +368,16 @@ std::optional<JsonValue> unreadable(const std::vector<Token>& tokens) {
     return std::nullopt;
 }
 
+// The question with numbers written in words or in thousands of a unit read as numbers,
+// shorthand written out, joined names of the model split and a comparison of two kinds of a
+// quantity read as their difference.
+std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
+                                  std::vector<std::string>& notes) {
+    const std::vector<Token> numbers = read_thousand_units(read_number_words(tokens, notes), notes);
+    return read_compared_quantities(split_joined_names(spell_out_shorthand(numbers), reader.joined_names, notes),
+                                    notes);
+}
+
 }  // namespace
 
 std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
@@ -400,11 +412,9 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return *documented;
 
     // Documented questions match as written; the ranking and the readers take the question in
-    // the model's own words, a comparison of two kinds of a quantity as their difference, and the
-    // readers its numbers as people type them.
+    // the model's own words, and the readers its numbers as people type them.
     std::vector<std::string> split_notes;
-    const std::vector<Token> split = read_compared_quantities(
-        split_joined_names(spell_out_shorthand(tokens), reader->joined_names, split_notes), split_notes);
+    const std::vector<Token> split = plain_question(tokens, *reader, split_notes);
     const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
     const std::vector<Token>& worded = worded_question.tokens;
     const auto [worded_start, worded_end] = trim_lead_in(worded);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ask/readers/counted_inputs.h"
+#include "ask/readers/default_unit.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/readers/qualified_symbol.h"
 #include "ask/readers/reference_label.h"
@@ -256,7 +257,8 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     if (wanted == nullptr) return std::nullopt;
     if (!unit) {
         if (std::optional<UnitRun> meant = bare_number_unit(state, input, *wanted)) return meant;
-        return value == 0.0 ? zero_unit(state, input, *wanted) : std::nullopt;
+        if (value == 0.0) return zero_unit(state, input, *wanted);
+        return default_unit(state.words.of(input).lower_meaning, *wanted, value);
     }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
     const std::string& meaning = state.words.of(input).lower_meaning;
@@ -518,17 +520,27 @@ bool names_by_suffix(const ReaderState& state, size_t position) {
     return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
 }
 
-// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft": the first end
-// of a range written once with its unit after the last takes that unit; it spans no tokens of its
-// own. "to" joins the two ends alone; "and" only after "between".
-std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
-    const std::span<const Token> tokens = state.tokens;
-    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
-        return std::nullopt;
-    const std::string& opening = tokens[position - 1].lower;
+// The position of the last end of a range whose first end is at `position`: after "to" or an
+// arrow ("->", "→") alone, after "and" only where "between" opens the range.
+std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 2 >= tokens.size()) return std::nullopt;
     const std::string& joining = tokens[position + 1].lower;
-    if (joining != "to" && !(opening == "between" && joining == "and")) return std::nullopt;
-    std::optional<UnitRun> unit = state.unit_after(position + 2);
+    size_t last = position + 2;
+    if (joining == "-" && tokens[last].text == ">" && !tokens[last].space_before) ++last;
+    const bool arrow = joining == "→" || last == position + 3;
+    if (!arrow && joining != "to" && !(tokens[position - 1].lower == "between" && joining == "and"))
+        return std::nullopt;
+    if (last >= tokens.size() || tokens[last].kind != TokenKind::Number) return std::nullopt;
+    return last;
+}
+
+// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 ->
+// 16,000 lbf": the first end of a range written once with its unit after the last takes that
+// unit; it spans no tokens of its own.
+std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
+    const std::optional<size_t> last = range_last_end(state.tokens, position);
+    if (!last) return std::nullopt;
+    std::optional<UnitRun> unit = state.unit_after(*last);
     if (unit) unit->count = 0;
     return unit;
 }

@@ -1,0 +1,242 @@
+#include "ask/words/number_words.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "ask/words/unit_run.h"
+
+namespace ov {
+namespace {
+
+constexpr std::array<std::string_view, 19> ONES = {
+    "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",     "ten",
+    "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
+};
+
+constexpr std::array<std::string_view, 8> TENS = {"twenty", "thirty",  "forty",  "fifty",
+                                                  "sixty",  "seventy", "eighty", "ninety"};
+
+// The parts a whole is shared into, singular and plural: "a quarter", "three quarters".
+constexpr std::array<std::pair<std::string_view, int>, 12> PARTS = {{
+    {"half", 2},
+    {"halves", 2},
+    {"third", 3},
+    {"thirds", 3},
+    {"quarter", 4},
+    {"quarters", 4},
+    {"fifth", 5},
+    {"fifths", 5},
+    {"tenth", 10},
+    {"tenths", 10},
+    {"hundredth", 100},
+    {"hundredths", 100},
+}};
+
+constexpr std::array<std::pair<std::string_view, double>, 3> SCALES = {{
+    {"hundred", 100.0},
+    {"thousand", 1000.0},
+    {"million", 1e6},
+}};
+
+// Words after which a lone count word points at a thing ("the other one"), no value.
+constexpr std::array<std::string_view, 24> DETERMINERS = {
+    "the", "a",    "an", "which", "other", "this", "that", "these", "those",   "each", "every",  "any",
+    "all", "both", "no", "only",  "last",  "next", "same", "of",    "another", "per",  "either", "neither",
+};
+
+// Marks that close a clause; a dash does too where a space stands before it.
+constexpr std::string_view CLAUSE_ENDS = "?.,;:!)";
+
+template <typename Array>
+std::optional<int> position_in(const Array& words, std::string_view word) {
+    const auto found = std::find(words.begin(), words.end(), word);
+    return found == words.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - words.begin()));
+}
+
+std::optional<int> part_of(std::string_view word) {
+    for (const auto& [text, parts] : PARTS)
+        if (word == text) return parts;
+    return std::nullopt;
+}
+
+std::optional<int> ones_value(std::string_view word) {
+    const std::optional<int> index = position_in(ONES, word);
+    return index ? std::optional<int>(*index + 1) : std::nullopt;
+}
+
+std::optional<int> tens_value(std::string_view word) {
+    const std::optional<int> index = position_in(TENS, word);
+    return index ? std::optional<int>((*index + 2) * 10) : std::nullopt;
+}
+
+// A whole number below a hundred in one word, and whether it joins tens and ones with a hyphen
+// ("ninety-eight").
+std::optional<std::pair<int, bool>> small_word(std::string_view word) {
+    const size_t hyphen = word.find('-');
+    if (hyphen == std::string_view::npos) {
+        if (const std::optional<int> ones = ones_value(word)) return std::pair{*ones, false};
+        if (const std::optional<int> tens = tens_value(word)) return std::pair{*tens, false};
+        return std::nullopt;
+    }
+    const std::optional<int> tens = tens_value(word.substr(0, hyphen));
+    const std::optional<int> ones = ones_value(word.substr(hyphen + 1));
+    if (!tens || !ones || *ones > 9) return std::nullopt;
+    return std::pair{*tens + *ones, true};
+}
+
+// A number read from words: its value, the position after its words, whether it is more than
+// one count word, and whether it is a fraction only a unit after it makes a value ("half a").
+struct Spoken {
+    double value;
+    size_t next;
+    bool compound;
+    bool needs_unit = false;
+};
+
+std::string_view word_at(std::span<const Token> tokens, size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::Word ? std::string_view(tokens[k].lower)
+                                                                  : std::string_view();
+}
+
+bool is_article(std::string_view word) { return word == "a" || word == "an"; }
+
+std::optional<double> scale_of(std::string_view word) {
+    for (const auto& [text, scale] : SCALES)
+        if (word == text) return scale;
+    return std::nullopt;
+}
+
+// "and a half", "and three quarters" after a whole: the fraction added and the words it spans.
+std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> tokens, size_t k) {
+    if (word_at(tokens, k) != "and") return std::nullopt;
+    const std::string_view count = word_at(tokens, k + 1);
+    const std::optional<int> parts = part_of(word_at(tokens, k + 2));
+    if (!parts) return std::nullopt;
+    if (is_article(count)) return std::pair{1.0 / *parts, size_t{3}};
+    const std::optional<std::pair<int, bool>> numerator = small_word(count);
+    if (!numerator || numerator->first >= *parts) return std::nullopt;
+    return std::pair{static_cast<double>(numerator->first) / *parts, size_t{3}};
+}
+
+// "seven", "ninety eight", "one and a half thousand", "a hundred and twenty".
+std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
+    const std::string_view first = word_at(tokens, i);
+    std::optional<std::pair<int, bool>> small = small_word(first);
+    if (!small && is_article(first) && scale_of(word_at(tokens, i + 1))) small = std::pair{1, false};
+    if (!small) return std::nullopt;
+    Spoken spoken{static_cast<double>(small->first), i + 1, small->second};
+    const std::optional<int> ones = ones_value(word_at(tokens, spoken.next));
+    if (tens_value(first) && ones && *ones < 10) {
+        spoken.value += *ones;
+        ++spoken.next;
+        spoken.compound = true;
+    }
+    if (const std::optional<std::pair<double, size_t>> fraction = added_fraction(tokens, spoken.next)) {
+        spoken.value += fraction->first;
+        spoken.next += fraction->second;
+        spoken.compound = true;
+    }
+    if (const std::optional<double> scale = scale_of(word_at(tokens, spoken.next))) {
+        spoken.value *= *scale;
+        ++spoken.next;
+        spoken.compound = true;
+        // "and twenty" after the scale adds to it.
+        const bool joined = word_at(tokens, spoken.next) == "and";
+        const std::optional<std::pair<int, bool>> rest = small_word(word_at(tokens, spoken.next + (joined ? 1 : 0)));
+        if (rest) {
+            spoken.value += rest->first;
+            spoken.next += joined ? 2 : 1;
+        }
+    }
+    return spoken;
+}
+
+// "one-tenth", "three quarters", "a fifth", "half a": a fraction of one.
+std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
+    const std::string_view first = word_at(tokens, i);
+    if (first == "half" && is_article(word_at(tokens, i + 1))) return Spoken{0.5, i + 2, true, true};
+    const size_t hyphen = first.find('-');
+    std::string_view count = first, part = word_at(tokens, i + 1);
+    size_t next = i + 2;
+    if (hyphen != std::string_view::npos) {
+        count = first.substr(0, hyphen);
+        part = first.substr(hyphen + 1);
+        next = i + 1;
+    }
+    const std::optional<int> parts = part_of(part);
+    if (!parts) return std::nullopt;
+    if (is_article(count)) return Spoken{1.0 / *parts, next, true, word_at(tokens, next) != "of"};
+    const std::optional<std::pair<int, bool>> numerator = small_word(count);
+    if (!numerator) return std::nullopt;
+    return Spoken{static_cast<double>(numerator->first) / *parts, next, true};
+}
+
+Token number_token(const Token& first, double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
+    return Token{text, text, value, first.space_before, TokenKind::Number};
+}
+
+// Whether a unit is written from `k` after the number read.
+bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) {
+    if (k >= tokens.size()) return false;
+    std::vector<Token> probe{number};
+    probe.insert(probe.end(), tokens.begin() + k, tokens.begin() + std::min(tokens.size(), k + 12));
+    return read_unit_after_number(probe, 0).has_value();
+}
+
+// A lone count word above one ("one" is also a pronoun: "the 40 zm one") closing its clause right
+// after a word that names no thing it points at and is no unit of a number before it.
+bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t next) {
+    if (i == 0 || tokens[i].lower == "one" || tokens[i - 1].kind != TokenKind::Word ||
+        position_in(DETERMINERS, tokens[i - 1].lower) || small_word(tokens[i - 1].lower) ||
+        (i >= 2 && tokens[i - 2].kind == TokenKind::Number))
+        return false;
+    if (next >= tokens.size()) return true;
+    const Token& after = tokens[next];
+    return after.kind == TokenKind::Symbol &&
+           (CLAUSE_ENDS.find(after.text) != std::string_view::npos || (after.text == "-" && after.space_before));
+}
+
+// The number the words at `i` say where they can only be a value, with "of a" before a unit
+// taken in ("a quarter of a zorp").
+std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
+    std::optional<Spoken> spoken = spoken_fraction(tokens, i);
+    if (!spoken) spoken = spoken_whole(tokens, i);
+    if (!spoken) return std::nullopt;
+    const Token number = number_token(tokens[i], spoken->value);
+    if (unit_follows(tokens, spoken->next, number)) return spoken;
+    if (word_at(tokens, spoken->next) == "of" && is_article(word_at(tokens, spoken->next + 1)) &&
+        unit_follows(tokens, spoken->next + 2, number)) {
+        spoken->next += 2;
+        return spoken;
+    }
+    if (spoken->needs_unit) return std::nullopt;
+    if (spoken->compound || closes_clause_after_word(tokens, i, spoken->next)) return spoken;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes) {
+    std::vector<Token> read;
+    read.reserve(tokens.size());
+    for (size_t i = 0; i < tokens.size();) {
+        const std::optional<Spoken> spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : std::nullopt;
+        if (!spoken) {
+            read.push_back(tokens[i++]);
+            continue;
+        }
+        read.push_back(number_token(tokens[i], spoken->value));
+        notes.push_back("'" + written_text(tokens.subspan(i, spoken->next - i)) + "' read as " + read.back().text);
+        i = spoken->next;
+    }
+    return read;
+}
+
+}  // namespace ov

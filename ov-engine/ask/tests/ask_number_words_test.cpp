@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/words/number_words.h"
+
+namespace ov {
+namespace {
+
+std::string read_text(std::string_view question, std::vector<std::string>& notes) {
+    return written_text(read_number_words(tokenize(question), notes));
+}
+
+// Numbers written in words read as numbers where they can only be a value: before a unit, as
+// more than one number word, or as a count word closing its clause after a label.
+TEST(AskNumberWords, NumbersInWordsReadAsValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pulling seven and a half g", "pulling 7.5 g"},
+        {"tilt ninety-eight and a half degrees", "tilt 98.5 degrees"},
+        {"at one and a half thousand metres", "at 1500 metres"},
+        {"twenty-two g/mol", "22 g/mol"},
+        {"a hundred and twenty m", "120 m"},
+        {"half a tonne at the end", "0.5 tonne at the end"},
+        {"turns a quarter of a radian", "turns 0.25 radian"},
+        {"zib coeff one-tenth, zap 3", "zib coeff 0.1, zap 3"},
+        {"three quarters of the way", "0.75 of the way"},
+        {"at zap three?", "at zap 3?"},
+        {"zap two \xe2\x80\x94 zib?", "zap 2 - zib?"},
+    };
+    for (const auto& [question, read] : cases) {
+        SCOPED_TRACE(question);
+        std::vector<std::string> notes;
+        EXPECT_EQ(read_text(question, notes), read);
+        EXPECT_EQ(notes.size(), 1u);
+    }
+}
+
+// Count words that count things or point at one stay words.
+TEST(AskNumberWords, CountsAndPronounsStayWords) {
+    const char* const cases[] = {
+        "two zibs of 15 kN each",
+        "the 100 fpm one)",
+        "the other two?",
+        "about the quarter chord",
+        "one of the zibs, 3 kN",
+        "half a zib",
+        "two in a row",
+        "a quarter chord",
+        "which one?",
+        "zaps: two.",
+        "first stage",
+        "single zib",
+    };
+    for (const char* question : cases) {
+        SCOPED_TRACE(question);
+        std::vector<std::string> notes;
+        EXPECT_EQ(read_text(question, notes), question);
+        EXPECT_TRUE(notes.empty());
+    }
+}
+
+TEST(AskNumberWords, ANoteSaysTheWordsAndTheNumber) {
+    std::vector<std::string> notes;
+    read_text("pulling seven and a half g", notes);
+    EXPECT_EQ(notes, std::vector<std::string>{"'seven and a half' read as 7.5"});
+}
+
+}  // namespace
+}  // namespace ov
