@@ -75,8 +75,8 @@ std::vector<Token> read_thousand_units(std::span<const Token> tokens, std::vecto
         read.push_back(number);
         read.insert(read.end(), unit->unit.begin(), unit->unit.end());
         const size_t next = unit->next;
-        notes.push_back("'" + written_text(tokens.subspan(i, next - i)) + "' read as " + number.text + " " +
-                        written_text(unit->unit));
+        const std::string written = written_text(tokens.subspan(i, next - i));
+        notes.push_back("'" + written + "' read as " + number.text + " " + written_text(unit->unit));
         i = next;
     }
     return read;
