@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 35> TERM_GROUPS{{
+constexpr std::array<TermGroup, 36> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -48,6 +48,7 @@ constexpr std::array<TermGroup, 35> TERM_GROUPS{{
     {"station_words", false},
     {"extremum_words", false},
     {"values_left_aside", false},
+    {"context_labels", false},
     {"spent_values", false},
     {"symbol_labels", false},
     {"kind_qualifiers", false},

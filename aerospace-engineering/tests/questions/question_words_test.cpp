@@ -1254,6 +1254,37 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
     expect_read_as(cases, Notes::Ignored);
 }
 
+// A reading that lacks nothing sets aside, and notes, a value labelled as a quantity of the scene
+// that none of its inputs is, or one of a dimension none of its quantities has; a value that may
+// change the result stays unread, and a reading that reads every value outranks one that sets one
+// aside.
+TEST(QuestionWords, AValueOfNoInputIsSetAsideInAReadingThatLacksNothing) {
+    const ReadCase cases[] = {
+        {"induced drag of a 2,000 kg airplane with a 12 m span: S 20 m2, AR 7.2, e 0.8, 60 m/s at 1000 m",
+         "aero_induced_drag",
+         "Di",
+         {"2000 kg read as a weight of 19613.3 N", "12 m (span) is no input of this capability: set aside"}},
+        {"stall speed at sea level: W 10 kN, S 16 m2, CLmax 1.6, fitted with a 5 W radio",
+         "aero_stall_speed",
+         "V_stall",
+         {"'sea level' read as h = 0 m", "5 W is of no quantity of this capability: set aside"}},
+        {"shock inclined at 35° in a Mach 2.2 stream — density ratio across it?",
+         "aero_oblique_shock_from_wave_angle",
+         "rho2_rho1",
+         {}},
+    };
+    expect_read_as(cases, Notes::Checked);
+    for (const char* refused :
+         {"stall speed in a 60 deg banked turn: W 10 kN, S 16 m2, CLmax 1.6, sea level",
+          "glide range from 6000 ft with L/D 10 into a 20 kt headwind at 70 kt airspeed",
+          "glide range from 2000 m with L/D 20 for a glider with a 15 m span",
+          "Payload fraction for a 3 t payload to 9 km/s with two stages, both Isp 310 s and structural coefficient "
+          "0.12, staged optimally, under a fairing 5 m in diameter?"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
+    }
+}
+
 // An angle stated from the reference at a right angle to the one its input is measured from is
 // read as the right angle less it, and noted; from a reference the input's meaning does not
 // name, from the other side of its own, or past the right angle, it is no value of that input.

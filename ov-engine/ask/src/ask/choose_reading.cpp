@@ -188,7 +188,7 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
             after_best = true;
             continue;
         }
-        if (!after_best || !reading.complete()) continue;
+        if (!after_best || !reading.complete() || (best.set_aside == 0 && reading.set_aside > 0)) continue;
         // Of two capabilities that give the asked quantity, the one whose main result it is
         // answers it; the other gives it on the side.
         if (asks_main_result(model, best) && !asks_main_result(model, reading) &&
@@ -207,7 +207,11 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
 JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const std::vector<Reading>& readings,
                          const std::vector<Candidate>& candidates, const std::vector<Doubt>& notes) {
     if (readings.empty()) return out_of_scope(model, index, candidates, notes);
-    const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+    // A reading that read every value outranks one that set a value aside.
+    auto best = std::find_if(readings.begin(), readings.end(),
+                             [](const Reading& r) { return r.complete() && r.set_aside == 0; });
+    if (best == readings.end())
+        best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
     if (best == readings.end()) return none_complete(model, readings);
     const Reading& top = readings.front();
 

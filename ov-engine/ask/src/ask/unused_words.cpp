@@ -69,6 +69,20 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
     return nullptr;
 }
 
+// The reading of another capability that uses the word and gives the asked quantity, whatever
+// values it read: where a reading set a value aside as none of its inputs', the question may be
+// about that capability and state what it lacks in other words ("zorped alike" of two zibs).
+const Reading* asking_rival_using(const ModelPack& model, const ReaderModel& reader,
+                                  const std::vector<Reading>& readings, const Reading& reading,
+                                  const std::string& word) {
+    for (const Reading& other : readings) {
+        if (other.capability == reading.capability || !reads_asked_quantity(other)) continue;
+        const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
+        if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
+    }
+    return nullptr;
+}
+
 // A word the capability does not use, in the question, among the words after the asked one
 // ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
 // rule judges it.
@@ -117,7 +131,9 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
         const CapabilityWords& own = reader.words_of(*procedure);
         for (const std::string& word : model_words) {
             if (uses_word(reader.vocabulary, own, word) || reads_as_value(readings[r], word)) continue;
-            if (const Reading* rival = rival_using(model, reader, readings, readings[r], word)) {
+            if (const Reading* rival = readings[r].set_aside > 0
+                                           ? asking_rival_using(model, reader, readings, readings[r], word)
+                                           : rival_using(model, reader, readings, readings[r], word)) {
                 const ProcedureSpec* theirs = find_procedure(model.procedures, rival->capability);
                 added[r].push_back({DoubtKind::WordOfAnother, {word, theirs->name}});
                 break;

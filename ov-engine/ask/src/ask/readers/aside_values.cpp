@@ -59,8 +59,8 @@ const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& n
     return nullptr;
 }
 
-// Whether a quantity of the capability is of that dimension or may take the value; a bare
-// number is of no result's dimension in particular, so only an input that may take it uses it.
+}  // namespace
+
 bool capability_uses(const ReaderState& state, const StatedNumber& number) {
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const double value = state.tokens[number.position].value;
@@ -78,24 +78,22 @@ bool capability_uses(const ReaderState& state, const StatedNumber& number) {
                                                 [&](const OutputSpec& out) { return of_dimension(out.kind); }));
 }
 
-}  // namespace
-
-size_t unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
-                     const std::vector<size_t>& free_rows) {
-    size_t unread = 0;
+void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
+                        const std::vector<size_t>& free_rows) {
     for (const size_t v : free_rows) {
         const StatedNumber& number = numbers[v];
         const ValueLeftAside* rule = number.percent ? nullptr : aside_rule(state, number);
         if (rule == nullptr || capability_uses(state, number)) {
-            ++unread;
+            ++state.reading.unread;
+            state.unread_numbers.push_back(number);
             continue;
         }
+        state.aside_numbers.push_back(number);
         // A rule that holds by words says in its own words why the value is not needed.
         const std::string why = rule->when_given.empty() ? rule->as + " this capability does not use" : rule->as;
         state.reading.notes.push_back(state.tokens[number.position].text +
                                       (number.unit ? " " + number.unit->text : std::string()) + " left aside: " + why);
     }
-    return unread;
 }
 
 }  // namespace ov

@@ -555,8 +555,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         }
         place_number(state, numbers[v], *inputs[k]);
     }
-    state.reading.unread += unread_values(state, numbers, assignment.free_rows);
-    for (const size_t v : assignment.free_rows) state.unread_numbers.push_back(numbers[v]);
+    keep_unread_values(state, numbers, assignment.free_rows);
 }
 
 void place_optional_the_result_needs(ReaderState& state) {
@@ -604,6 +603,7 @@ void place_optional_the_result_needs(ReaderState& state) {
                doubt.details[1] == needed->symbol;
     });
     --reading.unread;
+    state.unread_numbers.erase(state.unread_numbers.begin() + (fitting.front() - state.unread_numbers.data()));
 }
 
 void place_choices(ReaderState& state) {

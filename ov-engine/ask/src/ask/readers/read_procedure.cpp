@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask/readers/bare_values.h"
+#include "ask/readers/context_values.h"
 #include "ask/readers/counted_inputs.h"
 #include "ask/readers/defining_qualifier.h"
 #include "ask/readers/extreme_condition.h"
@@ -46,6 +47,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_implied_outputs(state);
     check_defining_qualifier(state);
     check_part_qualifier(state);
+    set_aside_context_values(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
     std::sort(state.reading.read_as_values.begin(), state.reading.read_as_values.end());
     return std::move(state.reading);

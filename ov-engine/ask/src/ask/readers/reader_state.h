@@ -65,6 +65,7 @@ struct ReaderState {
     std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
     std::optional<SpentValue> spent;           // a value spent between two ends of a change
     std::vector<StatedNumber> unread_numbers;  // the numbers no input took
+    std::vector<StatedNumber> aside_numbers;   // the numbers left aside as of a dimension no quantity takes
     // The numbers placed by their kind alone, no word of their input beside them, by input symbol.
     std::map<std::string, StatedNumber> placed_by_kind;
     std::set<std::string> per_item_inputs;  // inputs holding a value said of one item (CountedValue)

@@ -85,6 +85,13 @@ ValueLeftAside value_left_aside(const JsonValue& entry) {
     return rule;
 }
 
+ContextLabel context_label(const JsonValue& entry) {
+    ContextLabel label{{}, text_of(entry, "unit")};
+    for (const std::string& word : texts_of(entry, "words")) label.words.push_back(normalize_word(word));
+    if (const std::optional<Unit> unit = unit_of(label.unit)) label.dimension = unit->dim;
+    return label;
+}
+
 ValueReadAs value_read_as(const JsonValue& entry) {
     const JsonValue* written = entry.is_object() ? entry.find("factor") : nullptr;
     const double factor = written != nullptr && written->is_number() ? written->number_value() : 1.0;
@@ -214,6 +221,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
     for (const JsonValue& entry : items_of(terms, "values_left_aside"))
         vocabulary.values_left_aside.push_back(value_left_aside(entry));
+    for (const JsonValue& entry : items_of(terms, "context_labels"))
+        vocabulary.context_labels.push_back(context_label(entry));
     for (const JsonValue& entry : items_of(terms, "spent_values"))
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))

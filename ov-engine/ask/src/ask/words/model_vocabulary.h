@@ -120,6 +120,16 @@ struct ValueLeftAside {
     std::optional<Unit> unit_read{};  // `unit` read once with the vocabulary; none when it is no unit
 };
 
+// Words that label a value as a quantity of the scene or the vehicle ("3 zm brim", "a reach
+// of 4 zm"): a quantity of `unit`'s dimension that a capability takes only through an input whose
+// words name it. Where no input or output of a capability has the word, a value so labelled is
+// none of its inputs'.
+struct ContextLabel {
+    std::vector<std::string> words;  // normalised
+    std::string unit;
+    std::optional<Dimension> dimension{};  // `unit`'s, read once with the vocabulary; none when it is no unit
+};
+
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of
 // a change: how much the input whose meaning says `from` exceeds the one whose meaning says `to`.
 struct SpentBetweenEnds {
@@ -194,6 +204,7 @@ struct ModelVocabulary {
     std::vector<std::pair<std::string, std::string>> counting_units;  // (unit, meaning word): "dz" of an egg count
     std::vector<OutputUnit> output_units;                             // longer suffixes first
     std::vector<ValueLeftAside> values_left_aside;
+    std::vector<ContextLabel> context_labels;
     std::vector<SpentBetweenEnds> spent_values;
     std::vector<std::pair<std::string, std::string>>
         symbol_labels;  // (a word written lower case, the symbol it labels)

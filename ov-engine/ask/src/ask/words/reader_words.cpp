@@ -65,15 +65,6 @@ std::string joined_ratio(std::string_view numerator, std::string_view denominato
     return lower_case(numerator) + lower_case(denominator);
 }
 
-bool ends_clause(const Token& token) {
-    if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;
-    if (token.kind == TokenKind::Symbol)
-        return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
-    // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
-    return token.lower == "and" || token.lower == "while" || token.lower == "whereas" || token.lower == "but" ||
-           token.lower == "where" || token.lower == "if" || token.lower == "when";
-}
-
 void add_context_pieces(std::vector<ContextWord>& context, const Token& token, float weight) {
     for (const std::string_view part : hyphen_parts(token.lower)) {
         std::string piece(part);
@@ -122,11 +113,20 @@ bool labels_next_value(std::span<const Token> tokens, size_t position, size_t sp
     if (!content(label)) return false;
     size_t k = position + span + 1;
     const size_t first = k;
-    while (k < tokens.size() && content(k) && !ends_clause(tokens[k])) ++k;
+    while (k < tokens.size() && content(k) && !ends_value_clause(tokens[k])) ++k;
     return k > first && k < tokens.size() && tokens[k].kind == TokenKind::Number;
 }
 
 }  // namespace
+
+bool ends_value_clause(const Token& token) {
+    if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;
+    if (token.kind == TokenKind::Symbol)
+        return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
+    // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
+    return token.lower == "and" || token.lower == "while" || token.lower == "whereas" || token.lower == "but" ||
+           token.lower == "where" || token.lower == "if" || token.lower == "when";
+}
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
 // Both looked up for nearly every word the readers see, as stop words are, so hashed once.
@@ -250,11 +250,12 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
             for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
     // A value with words of its own after it ("150 kg mass") is named by them.
     const size_t next = position + span + 1;
-    const bool named_after = next < tokens.size() && tokens[next].kind == TokenKind::Word && !ends_clause(tokens[next]);
+    const bool named_after =
+        next < tokens.size() && tokens[next].kind == TokenKind::Word && !ends_value_clause(tokens[next]);
     size_t read = 0;
     for (size_t k = std::min(position, tokens.size()); k-- > 0 && read < WORDS_BEFORE_VALUE;) {
         const Token& token = tokens[k];
-        if (ends_clause(token)) break;
+        if (ends_value_clause(token)) break;
         // "gauge: static pressure 226 hPa", "pod drop: 150 kg mass": a colon after the value's own
         // words, or before a value its words follow, ends a heading.
         if (token.text == ":" && (read > 0 || named_after)) break;
@@ -266,7 +267,7 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
     read = 0;
     for (size_t k = position + span + 1; k < tokens.size() && read < WORDS_AFTER_VALUE; ++k) {
         const Token& token = tokens[k];
-        if (ends_clause(token)) break;
+        if (ends_value_clause(token)) break;
         if (token.kind != TokenKind::Word) continue;
         add_context_pieces(context, token, read == 0 ? 1.5f : 0.5f);
         ++read;

@@ -52,6 +52,10 @@ struct ContextWord {
 // The ratio written as a value's label, as one word: "ld" for "L/D 15", "aa" for "A/A* = 4".
 std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position);
 
+// Whether a token ends the clause of a value's words: a number, a group, a stop mark or a
+// conjunction that opens another clause ("45 kPa while the static pressure is 30 kPa").
+bool ends_value_clause(const Token& token);
+
 // Up to 6 words before the value and 3 after its `span` tokens, within its clause, and the
 // model's words for the end a "from" or "to" before it names.
 std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size_t position, size_t span,

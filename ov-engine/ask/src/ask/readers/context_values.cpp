@@ -1,0 +1,146 @@
+#include "ask/readers/context_values.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ask/readers/aside_values.h"
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+
+namespace ov {
+namespace {
+
+constexpr size_t NEAR_WORDS = 2;  // words read each side of a value for what names it
+
+bool joins_label(const Token& token) {
+    return token.lower == "of" || token.lower == "is" || token.lower == "are" || token.text == "=" || token.text == ":";
+}
+
+std::string word_at(std::span<const Token> tokens, size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::Word ? normalize_word(plain_word(tokens[k]))
+                                                                  : std::string();
+}
+
+// The words that label a value: the one right before it, through a joining word ("reach of
+// 3 zm", "the reach is 3 zm"), and the last of the words right after its unit, through "in"
+// ("3 zm in reach", "a 3 zm glide reach": a noun's last word names it).
+std::vector<std::string> label_words(const ReaderState& state, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    std::vector<std::string> words;
+    size_t before = number.position;
+    if (before > 0 && joins_label(tokens[before - 1])) --before;
+    if (before > 0) words.push_back(word_at(tokens, before - 1));
+    size_t after = number.position + number.span + 1;
+    if (after < tokens.size() && tokens[after].lower == "in") ++after;
+    std::string head;
+    for (size_t k = after; k < after + NEAR_WORDS; ++k) {
+        const std::string word = word_at(tokens, k);
+        if (word.empty() || is_stop_word(word)) break;
+        head = word;
+    }
+    words.push_back(head);
+    std::erase(words, std::string());
+    return words;
+}
+
+// The words nearest the value each side within its clause: what a value is of is said there
+// ("a 60 zd tilted zorp" is a tilt of the zorp).
+std::vector<std::string> near_words(const ReaderState& state, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    std::vector<std::string> words;
+    size_t read = 0;
+    for (size_t k = number.position; k-- > 0 && read < NEAR_WORDS && !ends_value_clause(tokens[k]);)
+        if (tokens[k].kind == TokenKind::Word) {
+            words.push_back(normalize_word(plain_word(tokens[k])));
+            ++read;
+        }
+    read = 0;
+    for (size_t k = number.position + number.span + 1;
+         k < tokens.size() && read < NEAR_WORDS && !ends_value_clause(tokens[k]); ++k)
+        if (tokens[k].kind == TokenKind::Word) {
+            words.push_back(normalize_word(plain_word(tokens[k])));
+            ++read;
+        }
+    return words;
+}
+
+bool names_own_quantity(const ReaderState& state, const std::string& word) {
+    const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
+    return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) ||
+           std::any_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
+}
+
+// The context label of the value's dimension that labels it, when no quantity of the capability
+// has its word and no other label word names one.
+const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const std::vector<std::string> words = label_words(state, number);
+    if (std::any_of(words.begin(), words.end(),
+                    [&](const std::string& word) { return names_own_quantity(state, word); }))
+        return nullptr;
+    for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
+        if (!label.dimension || *label.dimension != dimension) continue;
+        for (const std::string& word : words)
+            if (std::find(label.words.begin(), label.words.end(), word) != label.words.end())
+                return &*std::find(label.words.begin(), label.words.end(), word);
+    }
+    return nullptr;
+}
+
+// Whether the value is of a dimension some quantity of the model has but none of the capability
+// is of or takes, and no word near it names a quantity of the model, which it might be a value of.
+bool of_foreign_dimension(const ReaderState& state, const StatedNumber& number) {
+    // A dimension no quantity of the model has is of another field, which no reading answers.
+    const std::vector<Dimension>& known = state.reader.dimensions;
+    if (!number.unit || number.pure || capability_uses(state, number) ||
+        std::find(known.begin(), known.end(), number.unit->unit.dim) == known.end())
+        return false;
+    // A result named by its own number ("t_360") may be what a value of that number is about.
+    const std::string& written = state.tokens[number.position].text;
+    if (std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+            const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+            return std::find(pieces.begin(), pieces.end(), written) != pieces.end();
+        }))
+        return false;
+    const std::vector<std::string> words = near_words(state, number);
+    const auto names_quantity = [&](const std::string& word) {
+        return !is_generic_word(word) && !state.reader.vocabulary.station_words.contains(word) &&
+               state.reader.quantity_words.contains(word);
+    };
+    return std::none_of(words.begin(), words.end(), names_quantity);
+}
+
+}  // namespace
+
+void set_aside_context_values(ReaderState& state) {
+    Reading& reading = state.reading;
+    if (reading.unread == 0 || reading.unread != state.unread_numbers.size() || !reading.needs.empty() ||
+        !reading.doubts.empty())
+        return;
+    // A value left aside by its dimension but named by a word of the capability ("a 2 zt zorp" of
+    // a zorp ratio) says the question may be another's.
+    const auto named_here = [&](const StatedNumber& number) {
+        const std::vector<std::string> words = label_words(state, number);
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& word) { return names_own_quantity(state, word); });
+    };
+    if (std::any_of(state.aside_numbers.begin(), state.aside_numbers.end(), named_here)) return;
+    std::vector<std::string> notes;
+    for (const StatedNumber& number : state.unread_numbers) {
+        if (number.percent) return;
+        const std::string written =
+            state.tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
+        if (const std::string* label = context_label(state, number))
+            notes.push_back(written + " (" + *label + ") is no input of this capability: set aside");
+        else if (of_foreign_dimension(state, number))
+            notes.push_back(written + " is of no quantity of this capability: set aside");
+        else
+            return;
+    }
+    reading.notes.insert(reading.notes.end(), notes.begin(), notes.end());
+    reading.set_aside = reading.unread;
+    reading.unread = 0;
+}
+
+}  // namespace ov

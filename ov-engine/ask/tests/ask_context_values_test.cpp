@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask_pack_reading.h"
+
+namespace ov {
+
+namespace {
+
+// A model whose context labels name a brim and a length of the scene and a crew count; one
+// capability takes a drop height and a coast ratio, another a winch power.
+constexpr const char* CONTEXT_VALUES_PACK = R"pack({
+  "kinds": {
+    "length": {"dim": ["0", "1"], "unit": "m"},
+    "power": {"dim": ["1", "2", "-3"], "unit": "W"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {
+    "context_labels": [{"words": ["brim", "long"], "unit": "m"}, {"words": ["crews"], "unit": "1"}]
+  },
+  "procedures": [
+    {"key": "test_coast", "name": "Coast reach", "method": "R = h LD", "primary": "R",
+     "topic": "coasting", "keywords": ["coast"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "drop height"},
+                {"symbol": "LD", "kind": "ratio", "meaning": "coast ratio"}],
+     "outputs": [{"symbol": "R", "kind": "length", "meaning": "coast reach", "expr": {"s": "h"}}]},
+    {"key": "test_winch", "name": "Winch head", "method": "H = P", "primary": "H",
+     "topic": "winching", "keywords": ["winch"],
+     "inputs": [{"symbol": "P", "kind": "power", "meaning": "winch power"}],
+     "outputs": [{"symbol": "H", "kind": "length", "meaning": "winch head", "expr": {"s": "P"}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "context_values_fixture",
+  "version": "1"
+})pack";
+
+class AskContextValues : public ::testing::Test, protected testing::PackReading {
+protected:
+    AskContextValues() : PackReading(CONTEXT_VALUES_PACK) {}
+};
+
+// A reading that lacks nothing sets its unread values aside, and notes each, only when every one
+// is labelled by a context label of its dimension that no quantity of the capability has, or is
+// of a dimension the capability never takes with no word of a quantity of the model beside it.
+TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
+    const struct {
+        const char* question;
+        uint64_t unread;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"coast reach from a 300 m drop height with coast ratio 12, on a 15 m brim",
+         0,
+         {"15 m (brim) is no input of this capability: set aside"}},
+        {"coast reach from a 300 m drop height with coast ratio 12, crew of 3",
+         0,
+         {"3 (crew) is no input of this capability: set aside"}},
+        {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W radio",
+         0,
+         {"40 W is of no quantity of this capability: set aside"}},
+        // A coast ratio missing: nothing is set aside.
+        {"coast reach from a 300 m drop height on a 15 m brim with a 40 W radio", 3, {}},
+        // Beside a word of a quantity of the model, a value may be that quantity's.
+        {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W winch", 1, {}},
+        // The noun a value measures is the last of its words: a long drop is a drop height.
+        {"coast reach from a 300 m drop height with coast ratio 12 and a 15 m long drop", 1, {}},
+        // A label of another dimension than the value's labels nothing.
+        {"coast reach from a 300 m drop height with coast ratio 12, brim 4", 1, {}},
+        // One value no label sets aside keeps every other unread too.
+        {"coast reach from a 300 m drop height with coast ratio 12, a 15 m brim and 7 m", 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read("test_coast", c.question);
+        EXPECT_EQ(reading.unread, c.unread);
+        EXPECT_EQ(reading.set_aside, c.notes.size());
+        EXPECT_EQ(reading.notes, c.notes);
+    }
+}
+
+}  // namespace
+}  // namespace ov
