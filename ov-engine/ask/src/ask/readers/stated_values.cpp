@@ -356,6 +356,7 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
                       std::nullopt,
                       {},
                       {},
+                      {},
                       {}};
     state.reading.capability = procedure.key;
     return state;
