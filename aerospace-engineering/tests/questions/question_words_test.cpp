@@ -681,6 +681,8 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"peak dynamic pressure of a 900 kg capsule entering at 7 km/s, CD 1.2, A 4 m^2",
          "(a quantity this model does not compute: 'peak dynamic')"},
         {"tip Mach of a 2.4 m rotor at 2400 rpm, sea level", "(a quantity this model does not compute: 'tip mach')"},
+        {"Mach number if the Mach lines lie at 25 deg to the stream",
+         "(a quantity this model does not compute: 'mach lines')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -842,6 +844,11 @@ TEST(QuestionWords, ACountOfItemsMultipliesOrSharesTheirValue) {
          "RC_max",
          {"2 x 300 hp read as a power of 600.0 hp", "'sea level' read as h = 0 m"}},
         {"takeoff ground roll: W 200 kN, S 60 m2, 2 x 40 kN, mu 0.02, CL 0.3, CD 0.05, VLO 70 m/s, sea level",
+         "aero_takeoff_ground_roll",
+         "s",
+         {"2 x 40 kN read as a thrust of 80.0 kN", "'sea level' read as h = 0 m"}},
+        // Written without spaces, the count reads the same.
+        {"takeoff ground roll: W 200 kN, S 60 m2, 2x40 kN, mu 0.02, CL 0.3, CD 0.05, VLO 70 m/s, sea level",
          "aero_takeoff_ground_roll",
          "s",
          {"2 x 40 kN read as a thrust of 80.0 kN", "'sea level' read as h = 0 m"}},
