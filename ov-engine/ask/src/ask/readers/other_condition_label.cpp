@@ -18,16 +18,6 @@ std::span<const Token> label_before(std::span<const Token> tokens, size_t positi
     return tokens.subspan(first, position - first);
 }
 
-// Whether a token of the label begins with the first word of a phrase that implies a value: a
-// cheap look before the label is read in pieces.
-bool may_hold_phrase(std::span<const Token> label, const std::vector<ImpliedInput>& rules) {
-    return std::any_of(label.begin(), label.end(), [&](const Token& token) {
-        return std::any_of(rules.begin(), rules.end(), [&](const ImpliedInput& rule) {
-            return !rule.value.empty() && !rule.phrase.empty() && token.lower.starts_with(rule.phrase.front());
-        });
-    });
-}
-
 // Where the phrase begins among the pieces; none when it is not there.
 std::optional<size_t> phrase_at(const std::vector<std::string>& pieces, const std::vector<std::string>& phrase) {
     for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k)
@@ -86,7 +76,10 @@ bool states_other_value(const ReaderState& state, size_t label_first, size_t pos
 
 bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const std::span<const Token> label = label_before(state.tokens, number.position);
-    if (label.size() < 2 || !may_hold_phrase(label, state.reader.vocabulary.implied_inputs)) return false;
+    const size_t first = number.position - label.size();
+    const auto starts = state.question.implied_phrase_starts.begin();
+    if (label.size() < 2 || std::none_of(starts + first, starts + number.position, [](bool start) { return start; }))
+        return false;
     const std::vector<std::string> pieces = word_pieces(label);
     const QuantityWords& own = state.words.of(input);
     for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs) {
@@ -100,7 +93,7 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
             return own.meaning_word_set.contains(normalize_word(piece));
         });
         if (!inside_own_name && takes_other_input_of(state, rule, input) &&
-            states_other_value(state, number.position - label.size(), number.position, rule))
+            states_other_value(state, first, number.position, rule))
             return true;
     }
     return false;
