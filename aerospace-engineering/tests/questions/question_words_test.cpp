@@ -676,6 +676,13 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"ground roll on a 3% upslope runway: 900 kg, S 14 m2, 2500 N thrust, mu 0.04, CL 0.5, CD 0.05, VLO 30 m/s",
          "(a sloping runway: 'upslope')"},
         {"total impulse of a motor giving 5 kN for 20 s", "(a quantity this model does not compute: 'total impulse')"},
+        {"fuel flow in kg/h of a jet cruising with TSFC 0.7 lb/lbf/h, L/D 15, 400 kN",
+         "(a quantity this model does not compute: 'fuel flow')"},
+        {"peak dynamic pressure of a 900 kg capsule entering at 7 km/s, CD 1.2, A 4 m^2",
+         "(a quantity this model does not compute: 'peak dynamic')"},
+        {"tip Mach of a 2.4 m rotor at 2400 rpm, sea level", "(a quantity this model does not compute: 'tip mach')"},
+        {"Mach number if the Mach lines lie at 25 deg to the stream",
+         "(a quantity this model does not compute: 'mach lines')"},
     };
     for (const auto& [question, why] : cases) {
         SCOPED_TRACE(question);
@@ -878,6 +885,11 @@ TEST(QuestionWords, ACountOfItemsMultipliesOrSharesTheirValue) {
          "aero_takeoff_ground_roll",
          "s",
          {"2 x 40 kN read as a thrust of 80.0 kN", "'sea level' read as h = 0 m"}},
+        // Written without spaces, the count reads the same.
+        {"takeoff ground roll: W 200 kN, S 60 m2, 2x40 kN, mu 0.02, CL 0.3, CD 0.05, VLO 70 m/s, sea level",
+         "aero_takeoff_ground_roll",
+         "s",
+         {"2 x 40 kN read as a thrust of 80.0 kN", "'sea level' read as h = 0 m"}},
         {"Ideal hover power of each rotor: 8 kg hexacopter, six 0.4 m rotors, sea level",
          "aero_actuator_disk_hover",
          "P_ideal",
@@ -1076,6 +1088,35 @@ TEST(QuestionWords, APhraseNamingAStatedValueImpliesNone) {
     EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
     EXPECT_EQ(text_at(answer, {"capability"}), "aero_jet_range_constant_altitude");
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["h"])");
+}
+
+// A value whose label says a condition by a phrase that implies another input's value ("sea-level
+// thrust") holds at that condition: where the question states that input otherwise, the value
+// fills no input whose meaning does not say the phrase, and the input is asked for.
+TEST(QuestionWords, AValueSaidAtAnotherConditionIsNotTheValueAtTheAskedOne) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"max rate of climb at 3,000 m: W 60 kN, S 30 m2, sea level static thrust 14 kN, CD0 0.022, AR 8, e 0.8",
+         R"(["T"])"},
+        {"density altitude: pressure altitude 5000 ft, surface temperature 30 C", R"(["T"])"},
+    };
+    for (const auto& [question, needs] : refused) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(answer, {"needs"}), needs);
+    }
+    // At the phrase's own condition, or into an input whose meaning says it, the value is read.
+    const ReadCase cases[] = {
+        {"max rate of climb at 0 m: W 60 kN, S 30 m2, sea level static thrust 14 kN, CD0 0.022, AR 8, e 0.8",
+         "aero_max_rate_of_climb_jet",
+         "RC_max",
+         {}},
+        {"time to climb from 1,000 m to 3,000 m: sea-level rate of climb 10 m/s, absolute ceiling 6,000 m",
+         "aero_time_to_climb",
+         "t",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
 }
 
 // Words that tell one capability from another choose it: a keyword only one of two capabilities
@@ -1316,12 +1357,22 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
          "aero_ballistic_entry_peak_deceleration",
          "a_max",
          {"80 deg from the vertical read as 10 deg below the horizontal"}},
+        // The reference said before its value, set off by a comma or a colon.
+        {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s, from the vertical, 80 deg",
+         "aero_ballistic_entry_peak_deceleration",
+         "a_max",
+         {"80 deg from the vertical read as 10 deg below the horizontal"}},
+        {"peak deceleration: 500 kg, CD 1.2, 2 m^2, path from the local vertical: 65 deg, 7 km/s",
+         "aero_ballistic_entry_peak_deceleration",
+         "a_max",
+         {"65 deg from the vertical read as 25 deg below the horizontal"}},
     };
     expect_read_as(noted, Notes::Checked);
     for (const char* refused : {"peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg above the horizon",
                                 "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 100 deg from the vertical",
                                 "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s at 25 deg to the freestream",
-                                "oblique shock inclined 35 deg from the horizontal, M 2. pressure ratio p2/p1?"}) {
+                                "oblique shock inclined 35 deg from the horizontal, M 2. pressure ratio p2/p1?",
+                                "peak deceleration: 500 kg, CD 1.2, 2 m^2, 7 km/s, above the horizon, 25 deg"}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
@@ -1356,7 +1407,8 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
 }
 
 // A word of one sense of a turn ("compression", "concave") vetoes a capability known only by the
-// opposite sense ("expansion fan"), whichever capability is left to answer.
+// opposite sense ("expansion fan"), whichever capability is left to answer; so does a climbing
+// path for a capability known only as level.
 TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
     const ReadCase cases[] = {
         {"p2/p1 for M1 = 2 with the flow turned 10 degrees into itself (compression corner)",
@@ -1367,6 +1419,13 @@ TEST(QuestionWords, ATurnOfOneSenseVetoesTheOppositeOne) {
         {"p2/p1 for M1 = 2.5 with the flow turned 8 degrees at a convex corner", "aero_expansion_fan", "p2_p1", {}},
     };
     expect_read_as(cases, Notes::Ignored);
+    // A climbing or descending turn is no level one: its radius is not the level turn's.
+    for (const char* refused : {"radius of a climbing turn at 30 deg bank and 180 kt",
+                                "turn rate while descending in a 25 deg bank at 140 kt"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(text_at(ask(refused), {"outcome"}), "NEEDS_INPUT");
+    }
+    EXPECT_EQ(text_at(ask("turn rate in a level 25 deg bank at 140 kt"), {"outcome"}), "SOLVED");
 }
 
 }  // namespace

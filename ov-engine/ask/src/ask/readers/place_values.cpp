@@ -9,6 +9,7 @@
 #include "ask/readers/counted_inputs.h"
 #include "ask/readers/introduced_values.h"
 #include "ask/readers/no_input_label.h"
+#include "ask/readers/other_condition_label.h"
 #include "ask/readers/other_kind_label.h"
 #include "ask/readers/own_label.h"
 #include "ask/readers/qualified_label.h"
@@ -157,7 +158,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
                      const WordSet& input_words) {
     if (measures_other_noun(state, number, input_words) || label_names_other_quantity(state, number, input_words) ||
         labels_other_kind(state, number, input) || measured_otherwise(state, number, input) ||
-        labelled_as_no_input(state, number) || labelled_by_other_symbol(state, number, input))
+        labelled_as_no_input(state, number) || labelled_by_other_symbol(state, number, input) ||
+        labelled_at_other_condition(state, number, input))
         return true;
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;

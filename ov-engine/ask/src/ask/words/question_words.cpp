@@ -1,5 +1,7 @@
 #include "ask/words/question_words.h"
 
+#include <algorithm>
+
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/foreign_unit_labels.h"
@@ -39,6 +41,18 @@ std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& q
     return contexts;
 }
 
+std::vector<bool> implied_phrase_starts(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+    std::vector<bool> starts(tokens.size(), false);
+    for (size_t k = 0; k < tokens.size(); ++k)
+        starts[k] = tokens[k].kind == TokenKind::Word &&
+                    std::any_of(vocabulary.implied_inputs.begin(), vocabulary.implied_inputs.end(),
+                                [&](const ImpliedInput& rule) {
+                                    return !rule.value.empty() && !rule.phrase.empty() &&
+                                           tokens[k].lower.starts_with(rule.phrase.front());
+                                });
+    return starts;
+}
+
 }  // namespace
 
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
@@ -50,6 +64,7 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     drop_foreign_unit_labels(tokens, model_dimensions, question.units_after);
     question.number_contexts = number_contexts(question);
     question.references = stated_references(tokens, question.units_after, vocabulary);
+    question.implied_phrase_starts = implied_phrase_starts(tokens, vocabulary);
     question.counted = counted_values(tokens, question.units_after, vocabulary);
     question.unit_flags = unit_tokens(question.units_after);
     for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));

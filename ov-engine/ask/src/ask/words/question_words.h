@@ -51,6 +51,9 @@ struct QuestionWords {
     std::vector<std::optional<NumberContext>> number_contexts;
     // Per token: the reference a number is stated from when it is one (stated_references).
     std::vector<std::optional<StatedReference>> references;
+    // Per token: whether it begins with the first word of a phrase the model says implies a value
+    // ("sea" of "sea-level"), a cheap look before a label is read for such a phrase.
+    std::vector<bool> implied_phrase_starts;
     std::vector<CountedValue> counted;       // counted_values
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
     WordSet words;                           // question_word_set

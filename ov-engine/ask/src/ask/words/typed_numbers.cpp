@@ -260,6 +260,20 @@ std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size
     return std::nullopt;
 }
 
+// "2x20 kN": a whole number joined by an "x" to the digits after it reads as "2 x 20", a count
+// or a product as written apart; a power of ten ("2x10-3") is read before this.
+std::optional<Rewrite> touching_times(std::span<const Token> tokens, size_t i) {
+    if (i + 1 >= tokens.size() || !all_digits(tokens[i].text)) return std::nullopt;
+    const Token& joined = tokens[i + 1];
+    if (joined.kind != TokenKind::Word || joined.space_before || joined.lower.size() < 2 || joined.lower[0] != 'x' ||
+        !all_digits(std::string_view(joined.lower).substr(1)))
+        return std::nullopt;
+    if (i + 2 < tokens.size() && !tokens[i + 2].space_before && tokens[i + 2].kind != TokenKind::Word)
+        return std::nullopt;
+    Token times = word_token("x");
+    return Rewrite{{tokens[i], std::move(times), number_token(joined.lower.substr(1), true)}, i + 2};
+}
+
 // "a 2D duct", "3d printing": a 2 or a 3 joined to a "d" before a word counts the dimensions of
 // what the word names; it is no value in days, and tells nothing of a quantity.
 std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) {
@@ -298,6 +312,7 @@ std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
     if (!rewrite) rewrite = times_pi(tokens, i);
     if (!rewrite) rewrite = compound_duration(tokens, i);
     if (!rewrite) rewrite = times_power_of_ten(tokens, i);
+    if (!rewrite) rewrite = touching_times(tokens, i);
     return rewrite;
 }
 
