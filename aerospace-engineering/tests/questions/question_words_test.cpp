@@ -339,8 +339,50 @@ TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {
          {"'does the geometric altitude exceed the geopotential altitude' read as 'is the geometric minus "
           "geopotential altitude'",
           "'geopotential altitude' read as 'geopotential height'"}},
+        {"peak altitude of a sounding rocket with Isp 230 s, m0 600 kg, mf 250 kg and a 25 s burn",
+         "aero_vertical_rocket_trajectory",
+         "h_max",
+         {"'peak altitude' read as 'apogee height'"}},
+        {"bi-elliptic from 300 km to 80000 km via 160000 km apoapsis: second impulse?",
+         "aero_bielliptic_transfer",
+         "dv2",
+         {"'second impulse' read as 'second burn'"}},
+        {"how long is the ground run on take-off for 15000 kg, 50 m2 wing, 60 kN thrust, mu 0.02, CL 0.7, CD 0.05, "
+         "lift-off at 70 m/s at sea level",
+         "aero_takeoff_ground_roll",
+         "s",
+         {"'ground run' read as 'ground roll'", "15000 kg read as a weight of 147099.75 N",
+          "'sea level' read as h = 0 m"}},
+        {"how many seconds to go all the way round 360 in a 3g level turn at 200 kt",
+         "aero_level_turn_load_factor",
+         "t_360",
+         {"'all the way round 360' read as '360 turn'"}},
     };
     expect_read_as(cases, Notes::Checked);
+}
+
+// "Lowest", "largest" and "biggest" name the model's minimum and maximum, and a clipped word its
+// quantity; an extreme the capability gives only at another condition than the stated one is no
+// answer.
+TEST(QuestionWords, AnExtremeInEverydayWordsIsTheModelsOne) {
+    const ReadCase cases[] = {
+        {"lowest drag force of a 9000 N aircraft with 15 m^2 wing, CD0 0.025, AR 8, e 0.8 at 1000 m",
+         "aero_min_drag_power_speeds",
+         "D_min",
+         {}},
+        {"biggest turning angle for an attached oblique shock at M 1.8",
+         "aero_max_deflection_angle",
+         "theta_max_deg",
+         {}},
+        {"peak decel of a 1200 kg capsule, CD 1.1, 3 m^2, entering at 7.5 km/s at 10 deg below the horizon, in m/s^2",
+         "aero_ballistic_entry_peak_deceleration",
+         "a_max",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    EXPECT_NE(
+        text_at(ask("largest pressure ratio across an oblique shock at M 2 with 10 deg deflection?"), {"outcome"}),
+        "SOLVED");
 }
 
 // The notes stand right after "reading", and only when there are some.
