@@ -1074,6 +1074,23 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_wind_triangle",
          "GS_kt",
          {"'groundspeed' read as 'ground speed'"}},
+        // A subscript set off by "_" or a comma, as the asked symbol or as a label.
+        {"At 700 m/s with a static temperature of 230 K, find T_0.",
+         "aero_total_temperature",
+         "T0",
+         {"'T_0' read as 'T0'"}},
+        {"W = 10 kN, S = 15 m^2, V = 50 m/s at sea level, AR = 8, e = 0.85. Find D_i.",
+         "aero_induced_drag",
+         "Di",
+         {"'D_i' read as 'Di'", "'sea level' read as h = 0 m"}},
+        {"An airfoil has C_p,0 = -0.6 at low speed. Find M_cr with Prandtl-Glauert.",
+         "aero_critical_mach",
+         "M_cr",
+         {"'C_p,0' read as 'Cp0'"}},
+        {"C_D,0 = 0.02, AR 8, e 0.8: maximum lift-to-drag ratio?",
+         "aero_drag_polar_optimum",
+         "LD_max",
+         {"'C_D,0' read as 'CD0'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

@@ -23,6 +23,7 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
+#include "ask/readers/written_subscripts.h"
 #include "ask/reading_trace.h"
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
@@ -368,12 +369,13 @@ std::optional<JsonValue> unreadable(const std::vector<Token>& tokens) {
     return std::nullopt;
 }
 
-// The question with numbers written in words or in thousands of a unit read as numbers,
-// shorthand written out, joined names of the model split and a comparison of two kinds of a
-// quantity read as their difference.
+// The question with numbers written in words or in thousands of a unit read as numbers, symbols
+// written with a set-off subscript read as the model writes them, shorthand written out, joined
+// names of the model split and a comparison of two kinds of a quantity read as their difference.
 std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
                                   std::vector<std::string>& notes) {
-    const std::vector<Token> numbers = read_thousand_units(read_number_words(tokens, notes), notes);
+    const std::vector<Token> numbers =
+        read_written_subscripts(read_thousand_units(read_number_words(tokens, notes), notes), reader, notes);
     return read_compared_quantities(split_joined_names(spell_out_shorthand(numbers), reader.joined_names, notes),
                                     notes);
 }

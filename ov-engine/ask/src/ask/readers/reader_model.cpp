@@ -161,6 +161,16 @@ bool ReaderModel::is_symbol(const std::string& word) const {
                        [&](const auto& capability) { return capability.second.symbols.contains(word); });
 }
 
+bool ReaderModel::is_whole_symbol(const std::string& word) const {
+    const auto names = [&](const std::vector<QuantityWords>& quantities) {
+        return std::any_of(quantities.begin(), quantities.end(),
+                           [&](const QuantityWords& quantity) { return quantity.whole_symbol == word; });
+    };
+    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
+        return names(capability.second.inputs) || names(capability.second.outputs);
+    });
+}
+
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
     return reader_cache().get(model, build_reader_model);
 }

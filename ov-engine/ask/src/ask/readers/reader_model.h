@@ -51,6 +51,8 @@ struct ReaderModel {
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
     // Whether a normalised word is a symbol of the model, whole or a piece of one ("revs" of revs_per_day).
     bool is_symbol(const std::string& word) const;
+    // Whether a normalised word is the whole symbol of an input or output of the model.
+    bool is_whole_symbol(const std::string& word) const;
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the
