@@ -23,7 +23,8 @@ protected:
 };
 
 // A heading that numbers a pasted question states no value, however its number is written; the
-// colon after a word that asks leaves the asked phrase after that word.
+// colon after a word that asks leaves the asked phrase after that word. The markers that number
+// or bullet the items of a list, and a year naming an edition, state no value either.
 TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
     const struct {
         const char* question;
@@ -36,6 +37,13 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"Ex. 2-14 Find the zorp of 3 kg", "Find the zorp of 3 kg"},
         {"Item 6.18 Given: m = 3 kg. Calculate: zorp", "Given: m = 3 kg. Calculate zorp"},
         {"Task 4.7.2. A load of 3 kg", "A load of 3 kg"},
+        {"Given: 1) m = 3 kg 2) v = 4 m/s Find: zorp", "Given: m = 3 kg, v = 4 m/s Find zorp"},
+        {"Given: (1) m = 3 kg (2) v = 4 m/s (3) t = 2 s", "Given: m = 3 kg, v = 4 m/s, t = 2 s"},
+        {"Given: 1. m = 3.5 kg 2. v = 4 m/s", "Given: m = 3.5 kg, v = 4 m/s"},
+        {"Given: - m = 3 kg - v = 4 m/s", "Given: m = 3 kg, v = 4 m/s"},
+        {"1) m = 3 kg, 2) v = 4 m/s", "m = 3 kg, v = 4 m/s"},
+        {"Given: m = 3 kg, the 1976 Blorp Tables", "Given: m = 3 kg, the Blorp Tables"},
+        {"m = 3 kg by the 1962 U.S. tables", "m = 3 kg by the U.S. tables"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -44,7 +52,9 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
 }
 
 // A word and a number that state a value stay: a quantity of the model or a unit names the
-// number, and a word that labels numbers again lists parts, each with its values.
+// number, and a word that labels numbers again lists parts, each with its values. A number after
+// "=" or an operator is a value, one numbered item or items not counted from 1 are no list, a dash
+// not opening a list after a colon is a minus, and a year is only ever before a name.
 TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
     const char* const kept[] = {
         "Mass 3: speed 4 m/s, kinetic energy?",
@@ -54,6 +64,15 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "m 3: v 4 m/s",
         "Zorp 5 kg: what is it?",
         "Cruising 460 KZORP, find the zorp",
+        "m = 1. v = 2. Find the zorp",
+        "Given: 1) m = 3 kg",
+        "Given: 2) m = 3 kg 3) v = 4 m/s",
+        "Given: m - n = 3 kg - v = 4 m/s",
+        "Given: x (1) = 3 kg (2) = 4 kg",
+        "A load of 1976 KG moves at 4 m/s",
+        "A load of 1976 kg",
+        "m = 1976 Blorp",
+        "A load of 1976 K. Then 2 m/s",
     };
     for (const char* question : kept) {
         SCOPED_TRACE(question);
@@ -67,6 +86,9 @@ TEST_F(AskQuestionLayout, APastedQuestionIsAnsweredAsItsText) {
         "Exercise 8.5: A mass of 3 kg moves at 4 m/s. Find the kinetic energy.",
         "Q2) Given: m = 3 kg, v = 4 m/s. Find: the kinetic energy.",
         "Exercise 1.2  Given: m = 3 kg, v = 4 m/s. Find: the kinetic energy.",
+        "Problem 2.3 Given: 1) m = 3 kg 2) v = 4 m/s Find: the kinetic energy.",
+        "Given: (1) m = 3 kg (2) v = 4 m/s Find: the kinetic energy.",
+        "Given: - m = 3 kg - v = 4 m/s Find: the kinetic energy.",
     };
     for (const char* question : questions) {
         SCOPED_TRACE(question);

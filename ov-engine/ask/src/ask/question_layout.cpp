@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "ask/list_markers.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
@@ -107,10 +108,30 @@ size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) 
     return end && *end < tokens.size() ? *end : 0;
 }
 
+// Whether the number at `k` is a year that names an edition or a date ("the 1976 Zorp Tables",
+// "1962 U.S. tables"): a whole number from 1900 to 2099, not stated with "=", before a name
+// written as a sentence's first word is, or abbreviated, that is no unit, quantity or symbol.
+bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
+    const Token& year = tokens[k];
+    if (!plain_number_at(tokens, k) || year.text.size() != 4 || year.value < 1900 || year.value > 2099 ||
+        !year.space_before || k + 1 >= tokens.size() || (k > 0 && is_symbol(tokens[k - 1], "=")))
+        return false;
+    const Token& name = tokens[k + 1];
+    if (read_unit_after_number(tokens, k)) return false;
+    const bool abbreviated = name.kind == TokenKind::Word && name.space_before && name.text.size() == 1 &&
+                             std::isupper(static_cast<unsigned char>(name.text.front())) != 0 &&
+                             symbol_at(tokens, k + 2, ".") && glued(tokens, k + 2) && glued(tokens, k + 3) &&
+                             tokens[k + 3].kind == TokenKind::Word;
+    return abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name));
+}
+
 }  // namespace
 
 std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
     tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading_length(tokens, reader)));
+    tokens = without_list_markers(std::move(tokens));
+    for (size_t k = tokens.size(); k-- > 0;)
+        if (names_a_year(tokens, k, reader)) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
     for (size_t k = 1; k < tokens.size(); ++k)
         if (is_symbol(tokens[k], ":") && asks_at(tokens, k - 1))
             tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
