@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 36> TERM_GROUPS{{
+constexpr std::array<TermGroup, 37> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -58,6 +58,7 @@ constexpr std::array<TermGroup, 36> TERM_GROUPS{{
     {"counted_items", false},
     {"part_qualifiers", false},
     {"labels_of_no_input", false},
+    {"effects", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

@@ -118,6 +118,9 @@ const std::vector<GroupShape>& group_shapes() {
         {"part_qualifiers",
          {{"word", Field::Word}, {"written", Field::Words, false}, {"whole_in", Field::Words, false}}},
         {"labels_of_no_input", {{"words", Field::Words}}},
+        {"effects",
+         {{"words", Field::Words}, {"left_out_by", Field::Words, false}, {"included_by", Field::Words, false}},
+         {"left_out_by", "included_by"}},
     };
     return shapes;
 }

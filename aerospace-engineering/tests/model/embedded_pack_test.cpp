@@ -570,7 +570,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
     }
     // The relations reader's seven groups, then the question reader's words (their shapes are
     // checked when the pack is assembled; their units here, by the engine that reads them).
-    if (terms->members().size() != 36) lint.fail("terms", "must hold exactly the thirty-six groups");
+    if (terms->members().size() != 37) lint.fail("terms", "must hold exactly the thirty-seven groups");
     // A defining qualifier states the condition of the capabilities whose names write it.
     if (const JsonValue* qualifiers = lint.list(*terms, "defining_qualifiers", "terms defining_qualifiers"))
         for (const JsonValue& item : qualifiers->items()) {
@@ -583,6 +583,19 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
             if (text.empty() || std::none_of(procedures_of(pack).begin(), procedures_of(pack).end(), names_it))
                 lint.fail("terms defining_qualifiers", "no capability's name writes '" + text + "'");
         }
+    // Effects are said of capabilities of the pack.
+    if (const JsonValue* effects = lint.list(*terms, "effects", "terms effects"))
+        for (const JsonValue& item : effects->items())
+            for (const std::string_view field : {"left_out_by", "included_by"})
+                if (const JsonValue* keys = item.find(field); keys != nullptr && keys->is_array())
+                    for (const JsonValue& key : keys->items()) {
+                        const auto is_it = [&](const JsonValue& procedure) {
+                            const JsonValue* own = procedure.find("key");
+                            return own != nullptr && key.is_string() && own->as_string() == key.as_string();
+                        };
+                        if (std::none_of(procedures_of(pack).begin(), procedures_of(pack).end(), is_it))
+                            lint.fail("terms effects", "no capability is keyed " + key.as_string());
+                    }
     for (const std::string_view name : {"implied_inputs", "values_read_as", "values_left_aside", "context_labels"}) {
         const JsonValue* group = lint.list(*terms, name, "terms " + std::string(name));
         if (group == nullptr) continue;

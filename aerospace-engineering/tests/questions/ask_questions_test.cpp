@@ -317,8 +317,8 @@ TEST(AskQuestions, MassIsReadAsTheWeightAForceHolds) {
     }
 }
 
-// Leaving out what the capability knows nothing of is its own reading; leaving out what it
-// computes with, or a word that turns the meaning, is not read.
+// Leaving out what the capability knows nothing of, or what its model leaves out, is its own
+// reading; leaving out what it computes with, or a word that turns the meaning, is not read.
 TEST(AskQuestions, LeavingOutWhatTheModelOmitsIsItsOwnReading) {
     const struct {
         const char* question;
@@ -331,6 +331,18 @@ TEST(AskQuestions, LeavingOutWhatTheModelOmitsIsItsOwnReading) {
          "ignoring induced drag",
          "NEEDS_INPUT"},
         {"ground speed with TAS 120 kt, course 090, no wind", "NEEDS_INPUT"},
+        // The model says which effects a capability leaves out and which it includes.
+        {"rocket delta-v with Isp 300 s, m0 50000 kg and mf 20000 kg, ignoring drag and gravity", "SOLVED"},
+        {"apogee of a vertical rocket with Isp 300 s, m0 50000 kg, mf 20000 kg and burn time 120 s, neglecting drag",
+         "SOLVED"},
+        {"apogee of a vertical rocket with Isp 300 s, m0 50000 kg, mf 20000 kg and burn time 120 s, neglecting "
+         "gravity",
+         "NEEDS_INPUT"},
+        {"burnout speed of a vertical burn without gravity, Isp 300 s, m0 50000 kg, mf 20000 kg, burn time 120 s",
+         "NEEDS_INPUT"},
+        // An output whose meaning leaves the effect out is what such words ask for.
+        {"ideal delta-v of a vertical burn without gravity, Isp 300 s, m0 50000 kg, mf 20000 kg, burn time 120 s",
+         "SOLVED"},
         {"stall speed of a 1100 kg aircraft with wing area 16 m2 and CLmax 1.6, not at sea level", "NEEDS_INPUT"},
     };
     for (const auto& c : cases) {

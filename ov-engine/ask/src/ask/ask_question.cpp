@@ -167,8 +167,25 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
                        [&](const std::string& word) { return capability.known.contains(word); });
 }
 
-// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time) is its
-// own reading already; leaving out anything it knows of, or an unnamed thing, changes it.
+// Whether the asked output's meaning leaves out every one of the words itself ("zorp (no blip)").
+bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& reading,
+                             const std::vector<std::string>& words) {
+    if (!reading.target || words.empty()) return false;
+    const auto output = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
+                                     [&](const OutputSpec& spec) { return spec.symbol == *reading.target; });
+    if (output == procedure.outputs.end()) return false;
+    const std::vector<std::string> meaning = phrase_words(output->meaning);
+    const auto from =
+        std::find_if(meaning.begin(), meaning.end(), [](const std::string& word) { return leaves_out(word); });
+    const std::unordered_set<std::string> left_out(from, meaning.end());
+    return std::all_of(words.begin(), words.end(),
+                       [&](const std::string& word) { return left_out.contains(normalize_word(word)); });
+}
+
+// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an
+// effect the model says it leaves out anyway ("ignoring drag" of a drag-free model), is its own
+// reading already, as is asking for an output that leaves it out; leaving out anything else it
+// knows of, or an unnamed thing, changes it.
 bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
                      const Reading& reading) {
     if (change.set_aside) return asks_what_is_set_aside(model, reader, *change.set_aside, reading);
@@ -176,7 +193,19 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
     if (procedure == nullptr || change.left_out.empty()) return true;
     // Words that left out an input the reading read as zero ("no zorp drag") are read.
     if (change.left_out == reading.left_out) return false;
-    return knows_any_word(reader.vocabulary, reader.words_of(*procedure), change.left_out);
+    const ModelVocabulary& vocabulary = reader.vocabulary;
+    std::vector<std::string> rest = change.left_out;
+    if (const auto effects = vocabulary.effects_left_out.find(reading.capability);
+        effects != vocabulary.effects_left_out.end())
+        std::erase_if(rest, [&](const std::string& word) { return effects->second.contains(normalize_word(word)); });
+    const auto included = vocabulary.effects_included.find(reading.capability);
+    const bool leaves_out_included = included != vocabulary.effects_included.end() &&
+                                     std::any_of(rest.begin(), rest.end(), [&](const std::string& word) {
+                                         return included->second.contains(normalize_word(word));
+                                     });
+    // An asked output that leaves the same out ("ideal zorp (no blip)") is what the words select.
+    return !asked_output_leaves_out(*procedure, reading, rest) &&
+           (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));
 }
 
 // A word written without the hyphen of two words the model uses ("runoff").

@@ -147,7 +147,8 @@ CountedItem counted_item(const JsonValue& entry) {
 }
 
 // The words that qualify a stated value or an asked quantity: defining and part qualifiers, the
-// references angles are measured from, the senses of a turn, counted items and labels of no input.
+// references angles are measured from, the senses of a turn, counted items, labels of no input and
+// the effects capabilities leave out or include.
 void read_qualifying_words(const JsonValue& terms, ModelVocabulary& vocabulary) {
     for (const JsonValue& entry : items_of(terms, "defining_qualifiers"))
         vocabulary.defining_qualifiers.push_back(defining_qualifier(entry));
@@ -162,6 +163,13 @@ void read_qualifying_words(const JsonValue& terms, ModelVocabulary& vocabulary) 
             vocabulary.part_qualifiers.push_back(std::move(qualifier));
     for (const JsonValue& entry : items_of(terms, "labels_of_no_input"))
         vocabulary.labels_of_no_input.push_back(texts_of(entry, "words"));
+    for (const JsonValue& entry : items_of(terms, "effects"))
+        for (const std::string& word : texts_of(entry, "words")) {
+            for (const std::string& capability : texts_of(entry, "left_out_by"))
+                vocabulary.effects_left_out[capability].insert(normalize_word(word));
+            for (const std::string& capability : texts_of(entry, "included_by"))
+                vocabulary.effects_included[capability].insert(normalize_word(word));
+        }
 }
 
 // Synonyms by their written form, phrases by their first word and words of other fields by each

@@ -225,6 +225,11 @@ struct ModelVocabulary {
     // Labels naming what no quantity of the model is ("dial setting" beside a dial's pressure):
     // a value so labelled is the value of no input.
     std::vector<std::vector<std::string>> labels_of_no_input;
+    // By a capability's key, normalised: the effects its model leaves out ("zorp drag" of a
+    // drag-free zorp), which leaving out says what it assumes already, and those it includes,
+    // which leaving out changes its result.
+    std::unordered_map<std::string, std::unordered_set<std::string>> effects_left_out;
+    std::unordered_map<std::string, std::unordered_set<std::string>> effects_included;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 };
