@@ -176,9 +176,7 @@ std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
 }
 
 Token number_token(const Token& first, double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
+    const std::string text = number_text(value);
     return Token{text, text, value, first.space_before, TokenKind::Number};
 }
 
@@ -238,6 +236,12 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         i = spoken->next;
     }
     return read;
+}
+
+std::string number_text(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace ov

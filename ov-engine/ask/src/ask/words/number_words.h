@@ -17,4 +17,7 @@ namespace ov {
 // number so read.
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes);
 
+// The shortest text that reads back as `value`, as a number read from words is written.
+std::string number_text(double value);
+
 }  // namespace ov

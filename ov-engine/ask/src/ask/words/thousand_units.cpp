@@ -1,8 +1,8 @@
 #include "ask/words/thousand_units.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "ask/words/number_words.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -50,12 +50,6 @@ std::optional<ThousandUnit> thousand_unit(std::span<const Token> tokens, size_t 
     if (!unit) return std::nullopt;
     const size_t next = i + 1 + unit->size() + (word.lower == "k" ? 1 : 0);
     return ThousandUnit{std::move(*unit), next};
-}
-
-std::string number_text(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace
