@@ -89,6 +89,16 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_wing_loading",
          "wing_loading",
          {"15 t read as a weight of 147099.75 N"}},
+        // A type's number and the series joined to it name the aircraft; a mass that only the
+        // weight takes leaves the force to the other input that takes one.
+        {"wing loading of a 4711-200 at 60,000 kg with 120 m2 of wing",
+         "aero_wing_loading",
+         "wing_loading",
+         {"60000 kg read as a weight of 588399.0 N"}},
+        {"steepest climb angle: 3.5 kg, S 0.45 m2, 14 N, CD0 0.035, AR 6, e 0.75, sea level",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {"3.5 kg read as a weight of 34.323275 N", "'sea level' read as h = 0 m"}},
         {"best glide ratio of a sailplane with cd0 0.012, AR 22 and e 0.9",
          "aero_drag_polar_optimum",
          "LD_max",
@@ -937,6 +947,22 @@ TEST(QuestionWords, ACountOfItemsMultipliesOrSharesTheirValue) {
          "P_ideal",
          {"8 kg read as the weight held in hover of 78.4532 N",
           "78.4532 N shared by 6 rotors: T read as 13.0755333333 N each", "'sea level' read as rho = 1.225 kg/m^3"}},
+        // The words before the count label the value; a value counted or labelled by an item's word
+        // is no weight, which leaves the weight the other value.
+        {"absolute ceiling: 150 kN, S 60 m2, static thrust 2 x 50 kN, CD0 0.02, AR 8, e 0.8",
+         "aero_absolute_ceiling_jet",
+         "h_abs",
+         {"2 x 50 kN read as a thrust of 100.0 kN"}},
+        {"takeoff ground roll: 20 t, S 60 m2, 2 x 40 kN, mu 0.02, CL 0.3, CD 0.05, VLO 70 m/s, sea level",
+         "aero_takeoff_ground_roll",
+         "s",
+         {"20 t read as a weight of 196133.0 N", "2 x 40 kN read as a thrust of 80.0 kN",
+          "'sea level' read as h = 0 m"}},
+        {"steepest climb angle: 9,000 lb, S 200 ft2, both engines together 3000 lbf, CD0 0.02, AR 8, e 0.8, sea "
+         "level",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {"'sea level' read as h = 0 m"}},
         // One item's value, and the whole said as such, stay as written.
         {"hover power per rotor: rotor thrust 50 N, four rotors, 0.5 m rotor, sea level",
          "aero_actuator_disk_hover",
@@ -1335,6 +1361,8 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
           // A value labelled as another quantity, by its acronym or by words after its unit, or
           // as a setting no quantity is, is not the input's; a keyword naming no result asks none.
           "EAS 150 m/s at 5 km: Mach number?", "dynamic pressure at 300 kt groundspeed and 3000 m",
+          // The input's letter with another subscript is another quantity.
+          "takeoff ground roll: V1 = 70 m/s, W 200 kN, S 60 m2, T 80 kN, mu 0.02, CL 0.3, CD 0.05, sea level",
           "Mach number at 200 m/s ground speed, 5 km?", "QNH 1013 hPa: pressure altitude?",
           "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225"}) {
         SCOPED_TRACE(refused);
@@ -1448,6 +1476,11 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
          "P_min",
          {}},
         {"standard atmosphere pressure at 8 km, give it in psi", "aero_isa_properties", "p", {}},
+        // The unit after "in" is asked for; it labels no value after its colon.
+        {"induced power in hp: 2,500 lbf, 175 ft2 wing, 95 kt at sea level, AR 7.5, e 0.78",
+         "aero_induced_drag",
+         "P_induced",
+         {}},
         {"We'll park it in an 800 km circular orbit; how many orbits does it make per day?",
          "aero_circular_orbit",
          "revs_per_day",

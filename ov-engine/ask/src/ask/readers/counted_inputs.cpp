@@ -86,16 +86,26 @@ bool asks_per_item(const ReaderState& state, const CountedItem& item) {
     return false;
 }
 
-// Whether an item's word labels the number at `position` among the words right before it
-// ("zib push 50 N"): the value is one item's.
-bool labelled_by_item(const ReaderState& state, size_t position) {
+// The item whose word labels the number at `position` among the words right before it ("zib
+// push 50 N", "both zibs together 80 N"): the value is of one item or of them all; null when none.
+const CountedItem* labelling_item(const ReaderState& state, size_t position) {
     constexpr size_t LABEL_WORDS = 3;
     for (size_t k = position; k > 0 && position - k < LABEL_WORDS;) {
         const Token& token = state.tokens[--k];
-        if (token.kind != TokenKind::Word) return false;
-        if (item_written(token, state.reader.vocabulary) != nullptr) return true;
+        if (token.kind != TokenKind::Word) return nullptr;
+        if (const CountedItem* item = item_written(token, state.reader.vocabulary)) return item;
     }
-    return false;
+    return nullptr;
+}
+
+bool labelled_by_item(const ReaderState& state, size_t position) { return labelling_item(state, position) != nullptr; }
+
+// Whether an input of the capability sums the item's quantity of the dimension over the items.
+bool sums_dimension(const ReaderState& state, const CountedItem* item, const Dimension& dimension) {
+    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+        const Dimension* own = state.kind_dimension(input);
+        return own != nullptr && *own == dimension && summed(state, input, item) != nullptr;
+    });
 }
 
 }  // namespace
@@ -122,6 +132,22 @@ size_t past_count(const ReaderState& state, size_t position) {
     for (const CountedValue& c : state.question.counted)
         if (c.count_at == position && c.value_at != CountedValue::NONE && state.used[position]) return c.value_at;
     return position;
+}
+
+bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t position) {
+    const CountedValue* counted = count_of_value(state, position);
+    if (counted != nullptr && counted->times && state.used[counted->count_at])
+        return summed(state, input, nullptr) == nullptr;
+    // Most questions write no item's word: the label is looked for only in one that does.
+    const std::vector<CountedItem>& items = state.reader.vocabulary.counted_items;
+    const std::optional<UnitRun>& unit = state.unit_after(position);
+    if (!unit || std::none_of(items.begin(), items.end(), [&](const CountedItem& item) {
+            return std::any_of(item.words.begin(), item.words.end(),
+                               [&](const std::string& word) { return state.question.words.contains(word); });
+        }))
+        return false;
+    const CountedItem* item = labelling_item(state, position);
+    return item != nullptr && summed(state, input, item) == nullptr && sums_dimension(state, item, unit->unit.dim);
 }
 
 bool count_value(ReaderState& state, const InputSpec& input, size_t position, InputValue& value) {

@@ -20,6 +20,11 @@ size_t past_count(const ReaderState& state, size_t position);
 // items there are, or where the capability describes one item and the question does not ask for
 // one item's result: the input is left without a value.
 bool count_value(ReaderState& state, const InputSpec& input, size_t position, InputValue& value);
+// Whether a held count written "2 x" of the number at `position` says it is one item's value of a
+// quantity the input does not sum over the items ("2 x 15 kN" is no zorp weight), or an item's
+// word labels it ("both zibs together 80 N") where another input sums the items' quantity of its
+// dimension: the value is that quantity's, not the input's.
+bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t position);
 // A capability whose name describes one item ("... of a zib") shares the whole a summed input holds
 // among the N items the question counts, where the question asks for one item ("per zib", "each
 // zib"); else that input is left without a value. A value said of each item, or labelled with the

@@ -191,7 +191,8 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
     } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }
-    return input.type != "integer" || (is_whole(state.tokens[number.position].value) && !number.percent);
+    if (input.type == "integer" && (!is_whole(state.tokens[number.position].value) || number.percent)) return false;
+    return !counted_for_other(state, input, number.position);
 }
 
 // The lone-number rule: a single bare number that matches no words fills a single missing
@@ -228,7 +229,8 @@ FitTable fit_table(const ReaderState& state, const std::vector<StatedNumber>& nu
 }
 
 // Values still free that only one free required input can take by its kind: a number with a unit
-// whose dimension fits exactly one free input and no other free value, or the one bare number
+// whose dimension fits exactly one free input and no other free value that fits no other input
+// ("3.5 kg" read as a weight beside "14 N" that may be a weight or a push), or the one bare number
 // left for the one required pure-number input left. Words beside the value that name another
 // input keep it free; so do words that name a result, for a bare number. A value placed with no
 // word of its input beside it is noted as placed by its kind alone.
@@ -266,22 +268,30 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
             return context_match_score(contexts[v], output.meaning_word_set, state.index.idf) > 0.0f;
         });
     };
+    // A value with a unit that fits another input as well is no rival: the value that fits only
+    // this input takes it, and the other, left one input, takes that one on the next pass.
+    const auto rival = [&](size_t v, size_t k) {
+        return std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(), [&](size_t w) {
+            return w != v && fits(w, k) && (numbers[w].pure || fitting(w).size() == 1);
+        });
+    };
     std::vector<std::pair<size_t, size_t>> found;
-    for (const size_t v : assignment.free_rows) {
-        const std::vector<size_t> columns = fitting(v);
-        if (columns.size() != 1 || !only_words_for(v, columns.front())) continue;
-        const size_t k = columns.front();
-        const bool rival = std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
-                                       [&](size_t w) { return w != v && fits(w, k); });
-        if (rival || (numbers[v].pure && names_result(v))) continue;
-        found.emplace_back(v, k);
-    }
-    for (const auto& [v, k] : found) {
-        if (scores[v][k] == 0.0f) state.placed_by_kind.insert_or_assign(inputs[k]->symbol, numbers[v]);
-        assignment.pairs.emplace_back(v, k);
-        std::erase(assignment.free_rows, v);
-        std::erase(assignment.free_columns, k);
-    }
+    do {
+        found.clear();
+        for (const size_t v : assignment.free_rows) {
+            const std::vector<size_t> columns = fitting(v);
+            if (columns.size() != 1 || !only_words_for(v, columns.front())) continue;
+            const size_t k = columns.front();
+            if (rival(v, k) || (numbers[v].pure && names_result(v))) continue;
+            found.emplace_back(v, k);
+        }
+        for (const auto& [v, k] : found) {
+            if (scores[v][k] == 0.0f) state.placed_by_kind.insert_or_assign(inputs[k]->symbol, numbers[v]);
+            assignment.pairs.emplace_back(v, k);
+            std::erase(assignment.free_rows, v);
+            std::erase(assignment.free_columns, k);
+        }
+    } while (!found.empty());
 }
 
 bool ends_clause_at(const Token& token) {

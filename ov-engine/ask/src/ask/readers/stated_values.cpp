@@ -249,6 +249,14 @@ std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, c
     return found;
 }
 
+// "zorp power in hp: 2,300 lb, ...": the word after "in" is the unit the result is asked in, not
+// the symbol of another capability's quantity labelling the value after it.
+bool names_asked_unit(const ReaderState& state, size_t word) {
+    if (!state.question.unit_asked || word == 0 || state.tokens[word - 1].lower != "in") return false;
+    const std::optional<UnitRun> run = read_unit_after_number(state.tokens, word - 1);
+    return run && run->count == 1 && run->text == state.question.unit_asked->text;
+}
+
 }  // namespace
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
@@ -382,7 +390,7 @@ void read_named_values(ReaderState& state) {
         if (i + 2 >= tokens.size()) continue;
         if (input == state.procedure.inputs.end()) {
             const TokenKind kind = tokens[i + 2].kind;
-            if (state.index.symbols.contains(tokens[i].lower) &&
+            if (state.index.symbols.contains(tokens[i].lower) && !names_asked_unit(state, i) &&
                 (kind == TokenKind::Number || kind == TokenKind::Group)) {
                 state.used[i + 2] = true;
                 ++state.reading.unread;
@@ -490,12 +498,23 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
     return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
 }
 
-// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)": a whole number with no
-// unit after an article or a possessive, before a preposition, an opening bracket or the end of
-// a clause, names a thing by its type; it is no value. A word that joins it to another number
-// ("a 3 to 1", "a 2 by 4") leaves it a number.
+// Whether the token at `position` is a whole number joined by a hyphen, with no space either side,
+// to the whole number before it ("4711-200").
+bool joined_to_number(std::span<const Token> tokens, size_t position) {
+    return position >= 2 && position < tokens.size() && tokens[position].kind == TokenKind::Number &&
+           !tokens[position].space_before && tokens[position - 1].text == "-" && !tokens[position - 1].space_before &&
+           tokens[position - 2].kind == TokenKind::Number &&
+           tokens[position].text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps": a
+// whole number with no unit after an article or a possessive, and the series number joined to
+// it, before a preposition, an opening bracket or the end of a clause, names a thing by its type;
+// it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
 bool names_a_type(std::span<const Token> tokens, size_t position) {
-    if (position == 0 || position + 1 >= tokens.size()) return false;
+    if (joined_to_number(tokens, position)) position -= 2;
+    const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
+    if (position == 0 || after >= tokens.size()) return false;
     static constexpr std::array<std::string_view, 8> DETERMINERS = {"a",    "an",  "my",  "our",
                                                                     "your", "his", "her", "their"};
     const std::string& article = tokens[position - 1].lower;
@@ -503,7 +522,7 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (std::find(DETERMINERS.begin(), DETERMINERS.end(), article) == DETERMINERS.end() ||
         number.text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    const Token& next = tokens[position + 1];
+    const Token& next = tokens[after];
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
                next.lower != "or" && next.lower != "x" && next.lower != "per";

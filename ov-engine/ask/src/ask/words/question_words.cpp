@@ -27,7 +27,15 @@ WordSet words_outside_units(std::span<const Token> tokens, const std::vector<boo
 
 namespace {
 
-// The words around each number, which every capability's reading weighs its values by.
+// The count written "2 x" right before the value at `p`, where there is one.
+const CountedValue* times_count_of(const QuestionWords& question, size_t p) {
+    const auto found = std::find_if(question.counted.begin(), question.counted.end(),
+                                    [&](const CountedValue& c) { return c.times && c.value_at == p; });
+    return found == question.counted.end() ? nullptr : &*found;
+}
+
+// The words around each number, which every capability's reading weighs its values by. The
+// words of a value written "2 x 15 kN" stand before its count ("zorp 2 x 15 kN").
 std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     std::vector<std::optional<NumberContext>> contexts(tokens.size());
@@ -36,7 +44,9 @@ std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& q
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         const std::optional<UnitRun>& unit = question.units_after[p];
         const size_t span = percent ? 1 : unit ? unit->count : 0;
-        contexts[p] = NumberContext{span, value_context_words(tokens, p, span, *question.vocabulary)};
+        const CountedValue* count = times_count_of(question, p);
+        const size_t from = count == nullptr ? p : count->count_at;
+        contexts[p] = NumberContext{span, value_context_words(tokens, from, p - from + span, *question.vocabulary)};
     }
     return contexts;
 }
@@ -62,10 +72,10 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     question.vocabulary = &vocabulary;
     question.units_after = units_after_numbers(tokens);
     drop_foreign_unit_labels(tokens, model_dimensions, question.units_after);
+    question.counted = counted_values(tokens, question.units_after, vocabulary);
     question.number_contexts = number_contexts(question);
     question.references = stated_references(tokens, question.units_after, vocabulary);
     question.implied_phrase_starts = implied_phrase_starts(tokens, vocabulary);
-    question.counted = counted_values(tokens, question.units_after, vocabulary);
     question.unit_flags = unit_tokens(question.units_after);
     for (size_t k = 0; k < tokens.size(); ++k) question.qualified_units.push_back(qualifier_at(tokens, k, vocabulary));
     question.words = question_word_set(tokens, vocabulary);
