@@ -1214,6 +1214,9 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
          "aero_circular_orbit",
          "revs_per_day",
          {}},
+        // A capability answering only where its defining qualifier ("sun-synchronous") is said is
+        // no rival where it is not.
+        {"orbital period in minutes at 800 km", "aero_circular_orbit", "T_min", {}},
         // The airspeed asked of a flight is its speed.
         {"What airspeed gives the steepest climb for a jet of 70 kN, wing 27 m2, at 2000 m, thrust 20 kN, CD0 0.024, "
          "AR 8, e 0.78?",
