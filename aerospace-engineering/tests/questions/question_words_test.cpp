@@ -1443,7 +1443,8 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
 // A sentence asking for "it" in a unit asks for the one output of that unit's dimension; "how
 // many" before no unit asks for a count, the one counted per the word after "per" where the
 // question says one, and never a quantity of a dimension; a ratio opening the question asks for it,
-// its Greek letters read by name, and a unit written with a superscript names the output in that unit.
+// its Greek letters read by name, whatever capabilities the ranking puts first, and a unit written
+// with a superscript names the output in that unit.
 TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
     const ReadCase cases[] = {
         {"Minimum power required for a 1,000 kg aircraft at sea level, S 15 m², CD0 .03, AR 8, e .8? Give it in hp.",
@@ -1456,6 +1457,9 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
          "revs_per_day",
          {}},
         {"A/A* for a Mach 2 test section?", "aero_isentropic_flow", "A_Astar", {}},
+        // A written ratio names its result where the ranking's words name nothing.
+        {"A/A* at M 3", "aero_isentropic_flow", "A_Astar", {}},
+        {"M1 = 2.5, β = 40°: p2/p1?", "aero_oblique_shock_from_wave_angle", "p2_p1", {}},
         {"ρ/ρ* in a Fanno duct at M 0.5, γ = 1.4", "aero_fanno_flow", "rho_rhostar", {}},
         {"β in lb/ft² for m = 500 kg, CD 1.2, A = 1 m²", "aero_ballistic_coefficient", "beta_psf", {}},
     };
