@@ -1040,13 +1040,15 @@ TEST(QuestionWords, ValuesAndResultsAtStationsAreReadOrRefused) {
 // A symbol written with its name's word ("Mcrit"), a name spelt with its accents, two words of a
 // quantity's name written as one ("groundspeed"), a ramp's angle, the flow's deflection, and a
 // rocket's maximum height, its apogee, read as the model's words. A wedge's angle is the flow's
-// deflection as a ramp's is.
+// deflection as a ramp's is, and a jump is a ratio.
 TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
     const ReadCase cases[] = {
         {"Pressure ratio across the oblique shock on a 12° wedge at M = 4?",
          "aero_oblique_shock",
          "p2_p1",
          {"'wedge' read as 'deflection'"}},
+        // A jump across a shock is the ratio of the values on its two sides.
+        {"temperature jump across a normal shock at Mach 2.2", "aero_normal_shock", "T2_T1", {}},
         // The plain pressure ratio is asked, not the stagnation one.
         {"oblique shock with a wave angle of 35 deg at Mach 3: pressure ratio?",
          "aero_oblique_shock_from_wave_angle",
