@@ -84,5 +84,15 @@ TEST(AskedShape, AClosingClauseOfTheSettingAsksNothing) {
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }
 
+// A closing clause of words that ends in "in" and a unit asks for what its words name, as it
+// does closed by a question mark.
+TEST(AskedShape, AClosingClauseInAUnitAsksWithoutAQuestionMark) {
+    const ShapeCase cases[] = {
+        {"mdot 3 kg/s, ve 2500 m/s, thrust in kN", "aero_rocket_thrust", "F_kN"},
+        {"circular orbit at 700 km, period in minutes", "aero_circular_orbit", "T_min"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
 }  // namespace
 }  // namespace aero

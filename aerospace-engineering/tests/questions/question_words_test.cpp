@@ -1066,13 +1066,15 @@ TEST(QuestionWords, ValuesAndResultsAtStationsAreReadOrRefused) {
 // A symbol written with its name's word ("Mcrit"), a name spelt with its accents, two words of a
 // quantity's name written as one ("groundspeed"), a ramp's angle, the flow's deflection, and a
 // rocket's maximum height, its apogee, read as the model's words. A wedge's angle is the flow's
-// deflection as a ramp's is.
+// deflection as a ramp's is, and a jump is a ratio.
 TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
     const ReadCase cases[] = {
         {"Pressure ratio across the oblique shock on a 12° wedge at M = 4?",
          "aero_oblique_shock",
          "p2_p1",
          {"'wedge' read as 'deflection'"}},
+        // A jump across a shock is the ratio of the values on its two sides.
+        {"temperature jump across a normal shock at Mach 2.2", "aero_normal_shock", "T2_T1", {}},
         // The plain pressure ratio is asked, not the stagnation one.
         {"oblique shock with a wave angle of 35 deg at Mach 3: pressure ratio?",
          "aero_oblique_shock_from_wave_angle",
@@ -1240,6 +1242,9 @@ TEST(QuestionWords, WordsThatTellCapabilitiesApartChooseOne) {
          "aero_circular_orbit",
          "revs_per_day",
          {}},
+        // A capability answering only where its defining qualifier ("sun-synchronous") is said is
+        // no rival where it is not.
+        {"orbital period in minutes at 800 km", "aero_circular_orbit", "T_min", {}},
         // The airspeed asked of a flight is its speed.
         {"What airspeed gives the steepest climb for a jet of 70 kN, wing 27 m2, at 2000 m, thrust 20 kN, CD0 0.024, "
          "AR 8, e 0.78?",
@@ -1468,7 +1473,8 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
 // A sentence asking for "it" in a unit asks for the one output of that unit's dimension; "how
 // many" before no unit asks for a count, the one counted per the word after "per" where the
 // question says one, and never a quantity of a dimension; a ratio opening the question asks for it,
-// its Greek letters read by name, and a unit written with a superscript names the output in that unit.
+// its Greek letters read by name, whatever capabilities the ranking puts first, and a unit written
+// with a superscript names the output in that unit.
 TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
     const ReadCase cases[] = {
         {"Minimum power required for a 1,000 kg aircraft at sea level, S 15 m², CD0 .03, AR 8, e .8? Give it in hp.",
@@ -1486,6 +1492,9 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
          "revs_per_day",
          {}},
         {"A/A* for a Mach 2 test section?", "aero_isentropic_flow", "A_Astar", {}},
+        // A written ratio names its result where the ranking's words name nothing.
+        {"A/A* at M 3", "aero_isentropic_flow", "A_Astar", {}},
+        {"M1 = 2.5, β = 40°: p2/p1?", "aero_oblique_shock_from_wave_angle", "p2_p1", {}},
         {"ρ/ρ* in a Fanno duct at M 0.5, γ = 1.4", "aero_fanno_flow", "rho_rhostar", {}},
         {"β in lb/ft² for m = 500 kg, CD 1.2, A = 1 m²", "aero_ballistic_coefficient", "beta_psf", {}},
     };

@@ -131,7 +131,8 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
         } else {
             // Past the best-ranked: a capability whose result the question names by its words.
             if (later == MOST_LATER_CANDIDATES) break;
-            if (procedure == nullptr || !holds_asked_word(index.docs[candidate.doc]) ||
+            // A written ratio ("A/A*") names a result by its symbol, in no word of the index.
+            if (procedure == nullptr || (!question.asked_ratio && !holds_asked_word(index.docs[candidate.doc])) ||
                 !asked_output_of(*procedure, reader.words_of(*procedure), question).symbol)
                 continue;
             ++later;

@@ -32,16 +32,24 @@ bool names_with(const std::string& name, const std::string& qualifier) {
 
 }  // namespace
 
-void check_defining_qualifier(ReaderState& state) {
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                                     std::span<const Token> tokens) {
     std::vector<std::string> question;
-    for (const DefiningQualifier& qualifier : state.reader.vocabulary.defining_qualifiers) {
-        if (!names_with(state.procedure.name, qualifier.text)) continue;
-        if (question.empty()) question = question_text_words(state.tokens);
+    for (const DefiningQualifier& qualifier : vocabulary.defining_qualifiers) {
+        if (!names_with(procedure.name, qualifier.text)) continue;
+        if (question.empty()) question = question_text_words(tokens);
         const bool said = holds_run(question, qualifier.words) ||
                           std::any_of(qualifier.written.begin(), qualifier.written.end(),
                                       [&](const std::vector<std::string>& form) { return holds_run(question, form); });
-        if (!said) state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {qualifier.text}});
+        if (!said) return qualifier.text;
     }
+    return std::nullopt;
+}
+
+void check_defining_qualifier(ReaderState& state) {
+    if (std::optional<std::string> unsaid =
+            unsaid_defining_qualifier(state.reader.vocabulary, state.procedure, state.tokens))
+        state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {std::move(*unsaid)}});
 }
 
 }  // namespace ov

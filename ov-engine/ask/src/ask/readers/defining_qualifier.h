@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "ask/readers/reader_state.h"
 
 namespace ov {
@@ -9,5 +13,10 @@ namespace ov {
 // question that never says the qualifier, in any of its forms, asks for something else, and the
 // reading is in doubt.
 void check_defining_qualifier(ReaderState& state);
+
+// The first defining qualifier the procedure's name holds that the question never says; none
+// when it says them all.
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                                     std::span<const Token> tokens);
 
 }  // namespace ov

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ask/readers/closing_fragment.h"
+#include "ask/readers/defining_qualifier.h"
 #include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_around_head.h"
@@ -564,6 +565,8 @@ private:
             if (examined++ == MOST_SIBLINGS) return;
             const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
             if (sibling == nullptr || own.empty()) continue;
+            // A sibling that answers only where its defining qualifier is said is no rival where it is not.
+            if (unsaid_defining_qualifier(state_.reader.vocabulary, *sibling, state_.tokens)) continue;
             const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
             std::vector<std::string> diff;
             std::copy_if(own.begin(), own.end(), std::back_inserter(diff),

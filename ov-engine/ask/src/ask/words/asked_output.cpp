@@ -118,6 +118,16 @@ bool states_setting(std::span<const Token> tokens, size_t from, size_t end, cons
     return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }
 
+// Whether the words from `from` end in "in" and a unit after at least one word of their own.
+bool ends_in_asked_unit(std::span<const Token> tokens, size_t from) {
+    for (size_t in = from + 1; in + 1 < tokens.size(); ++in)
+        if (tokens[in].lower == "in")
+            if (const std::optional<UnitRun> run = read_unit_after_number(tokens, in);
+                run && in + 1 + run->count == tokens.size())
+                return true;
+    return false;
+}
+
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                                                bool phrase_asked, const ModelVocabulary* vocabulary = nullptr) {
     if (tokens.empty()) return {0, 0};
@@ -126,8 +136,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing follows it.)
     const size_t last = tokens.size() - 1;
-    const bool asks = tokens[last].text == "?";
-    const size_t stop = asks ? last : tokens.size();
+    const bool marked = tokens[last].text == "?";
+    const size_t stop = marked ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) {
         return tokens[j].kind == TokenKind::Word ||
@@ -136,11 +146,13 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     };
     size_t k = stop;
     while (k > start && in_clause(k - 1)) --k;
+    // "..., zorp in kN" asks as "..., zorp?" does: the unit asked for marks the clause.
+    const bool asks = marked || ends_in_asked_unit(tokens, k);
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
-    if (asks && last >= start + 2 && tokens[last - 1].text == "=") {
+    if (marked && last >= start + 2 && tokens[last - 1].text == "=") {
         size_t named = last - 1;
         while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
         if (named < last - 1) return {named, last - 1};
