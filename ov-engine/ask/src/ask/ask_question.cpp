@@ -41,6 +41,7 @@
 #include "ask/words/shorthand.h"
 #include "ask/words/thousand_units.h"
 #include "ask/words/typed_numbers.h"
+#include "ask/words/values_below_zero.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit_names.h"
@@ -455,8 +456,10 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::UnrecognizedFormat,
                               "No capability of this model matches these words. Search the "
                               "capabilities or use one of the documented examples.");
-    // With no typed number joined, the question in the model's words is the one already read.
-    const std::vector<Token> joined = join_typed_numbers(split, reader->vocabulary);
+    // With no typed number joined nor read below zero, the question in the model's words is the
+    // one already read.
+    const std::vector<Token> joined =
+        read_values_below_zero(join_typed_numbers(split, reader->vocabulary), reader->vocabulary, split_notes);
     const bool none_joined = same_tokens(joined, split);
     WordedQuestion typed = none_joined ? worded_question : read_model_phrases(joined, reader->vocabulary);
     typed.notes.insert(typed.notes.begin(), split_notes.begin(), split_notes.end());
