@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 37> TERM_GROUPS{{
+constexpr std::array<TermGroup, 38> TERM_GROUPS{{
     {"context", false},
     {"implied", false},
     {"kind_tags", true},
@@ -49,6 +49,7 @@ constexpr std::array<TermGroup, 37> TERM_GROUPS{{
     {"extremum_words", false},
     {"values_left_aside", false},
     {"context_labels", false},
+    {"values_below_zero", false},
     {"spent_values", false},
     {"symbol_labels", false},
     {"kind_qualifiers", false},

@@ -108,6 +108,7 @@ const std::vector<GroupShape>& group_shapes() {
           {"when_given", Field::Word, false},
           {"value", Field::Number, false}}},
         {"context_labels", {{"words", Field::Words}, {"unit", Field::Text}}},
+        {"values_below_zero", {{"phrase", Field::Text}, {"unit", Field::Text}}},
         {"spent_values", {{"words", Field::Words}, {"from", Field::Word}, {"to", Field::Word}}},
         {"symbol_labels", {{"written", Field::Word}, {"symbol", Field::Text}}},
         {"kind_qualifiers", {}},

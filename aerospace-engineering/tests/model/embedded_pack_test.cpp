@@ -570,7 +570,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
     }
     // The relations reader's seven groups, then the question reader's words (their shapes are
     // checked when the pack is assembled; their units here, by the engine that reads them).
-    if (terms->members().size() != 37) lint.fail("terms", "must hold exactly the thirty-seven groups");
+    if (terms->members().size() != 38) lint.fail("terms", "must hold exactly the thirty-eight groups");
     // A defining qualifier states the condition of the capabilities whose names write it.
     if (const JsonValue* qualifiers = lint.list(*terms, "defining_qualifiers", "terms defining_qualifiers"))
         for (const JsonValue& item : qualifiers->items()) {
@@ -596,7 +596,8 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
                         if (std::none_of(procedures_of(pack).begin(), procedures_of(pack).end(), is_it))
                             lint.fail("terms effects", "no capability is keyed " + key.as_string());
                     }
-    for (const std::string_view name : {"implied_inputs", "values_read_as", "values_left_aside", "context_labels"}) {
+    for (const std::string_view name :
+         {"implied_inputs", "values_read_as", "values_left_aside", "context_labels", "values_below_zero"}) {
         const JsonValue* group = lint.list(*terms, name, "terms " + std::string(name));
         if (group == nullptr) continue;
         for (const JsonValue& item : group->items())

@@ -125,6 +125,14 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "E",
          {"0.7 1/hr read as a fuel weight per thrust of 1.98278152523e-05 kg/(N*s)"}},
         {"pressure at FL350", "aero_isa_properties", "p", {"FL350 read as pressure altitude 35000 ft"}},
+        {"ISA density at a town 1,000 ft below sea level",
+         "aero_isa_properties",
+         "rho",
+         {"'1000 ft below sea level' read as -1000 ft"}},
+        {"pressure goes up tenfold across a normal shock; downstream Mach number?",
+         "aero_normal_shock_from_pressure_ratio",
+         "M2",
+         {"'tenfold' read as 10 times"}},
         {"payload fraction of three identical stages, each with Isp 320 s and a structural ratio of 0.09, for a "
          "delta-v of 8.5 km/s",
          "aero_identical_stages_payload",
@@ -909,6 +917,12 @@ TEST(QuestionWords, ListedAndPairedValuesAreRead) {
          "aero_bielliptic_transfer", R"({"h1":"6000 km","h2":"90000 km","hb":"200000 km"})"},
         {"bi-elliptic transfer 300 km to 100000 km via 200000 km, time of flight in days", "aero_bielliptic_transfer",
          R"({"h1":"300 km","h2":"100000 km","hb":"200000 km"})"},
+        // "&" joins a list as "and" does; a list after a Greek letter is the input of that symbol.
+        {"optimal staging of a two stage rocket with Isp 300 & 420 s, ε 0.1 & 0.12, dv 8.8 km/s, payload 3 t",
+         "aero_optimal_staging", R"({"Isp":[300.0,420.0],"eps":[0.1,0.12],"dv":"8.8 km/s","m_pl":"3 t"})"},
+        // A list's items are set apart by one mark: the comma after "0.1/0.12" ends that list.
+        {"optimal staging of 2 stages at 300/420 s, eps 0.1/0.12, 8.8 km/s, 3 t payload", "aero_optimal_staging",
+         R"({"Isp":[300.0,420.0],"eps":[0.1,0.12],"dv":"8.8 km/s","m_pl":"3 t"})"},
         {"identical stages: four stages, Isp 310 s, eps 0.1, dv 9 km/s. payload fraction?",
          "aero_identical_stages_payload", R"({"n":4,"dv":"9 km/s","Isp":"310 s","eps":0.1})"},
     };

@@ -28,6 +28,9 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"three quarters of the way", "0.75 of the way"},
         {"at zap three?", "at zap 3?"},
         {"zap two \xe2\x80\x94 zib?", "zap 2 - zib?"},
+        {"the zib rises tenfold across it", "the zib rises 10 times across it"},
+        {"a three-fold zap", "a 3 times zap"},
+        {"zorp grew hundredfold", "zorp grew 100 times"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
@@ -52,6 +55,8 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
         "zaps: two.",
         "first stage",
         "single zib",
+        "onefold zib",
+        "manifold zap",
     };
     for (const char* question : cases) {
         SCOPED_TRACE(question);

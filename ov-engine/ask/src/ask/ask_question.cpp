@@ -41,6 +41,7 @@
 #include "ask/words/shorthand.h"
 #include "ask/words/thousand_units.h"
 #include "ask/words/typed_numbers.h"
+#include "ask/words/values_below_zero.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit_names.h"
@@ -410,6 +411,13 @@ std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderMod
                                     notes);
 }
 
+// The question with its numbers as people type them: digit groups joined ("1,000 ft") and a
+// value below its scale's zero ("300 m below sea level") read as negative.
+std::vector<Token> typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
+                                 std::vector<std::string>& notes) {
+    return read_values_below_zero(join_typed_numbers(tokens, vocabulary), vocabulary, notes);
+}
+
 }  // namespace
 
 std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
@@ -456,8 +464,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::UnrecognizedFormat,
                               "No capability of this model matches these words. Search the "
                               "capabilities or use one of the documented examples.");
-    // With no typed number joined, the question in the model's words is the one already read.
-    const std::vector<Token> joined = join_typed_numbers(split, reader->vocabulary);
+    // With no typed number read otherwise, the question in the model's words is the one read.
+    const std::vector<Token> joined = typed_numbers(split, reader->vocabulary, split_notes);
     const bool none_joined = same_tokens(joined, split);
     WordedQuestion typed = none_joined ? worded_question : read_model_phrases(joined, reader->vocabulary);
     typed.notes.insert(typed.notes.begin(), split_notes.begin(), split_notes.end());

@@ -27,6 +27,8 @@ namespace {
 
 constexpr float LIST_MARGIN = 1.25f;
 constexpr float NUMBER_MARGIN = 1.5f;
+// A list right after an input's symbol is that input's, whatever words stand around it.
+constexpr float NAMED_BY_SYMBOL = 1.0e6f;
 
 std::vector<const InputSpec*> unplaced_inputs(const ReaderState& state, bool (*typed)(const std::string&)) {
     std::vector<const InputSpec*> inputs;
@@ -487,6 +489,17 @@ float distinctive_threshold(const SearchIndex& index) {
     return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
 }
 
+namespace {
+
+// The input whose symbol is the word right before `position` ("ε 0.1, 0.12"), if any.
+const InputSpec* written_before(const ReaderState& state, size_t position) {
+    if (position == 0 || state.tokens[position - 1].kind != TokenKind::Word) return nullptr;
+    const auto input = input_written(state.procedure, state.tokens[position - 1]);
+    return input == state.procedure.inputs.end() ? nullptr : &*input;
+}
+
+}  // namespace
+
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);
     if (state.lists.size() >= 2 && inputs.size() >= 2) {
@@ -495,9 +508,12 @@ void place_lists(ReaderState& state) {
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
             const std::vector<ContextWord> context = state.context_words(state.lists[j].position, 0);
+            const auto written = written_before(state, state.lists[j].position);
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!list_on_input(state.lists[j], *inputs[k])) continue;
-                scores[j][k] = context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
+                scores[j][k] = written == inputs[k]
+                                   ? NAMED_BY_SYMBOL
+                                   : context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
                 any_words = any_words || scores[j][k] > 0.0f;
             }
         }

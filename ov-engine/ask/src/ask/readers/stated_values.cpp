@@ -107,9 +107,8 @@ bool subscripted(const std::string& symbol, const std::string& base) {
     return rest == "1" || (rest.front() == '_' && rest.size() >= 2);
 }
 
-// The input whose symbol the word writes; else the one input whose symbol is the word with a
-// subscript ("M" for the first M1, "gamma" for gamma_e) when no other input's symbol
-// starts with the word: a symbol written without its subscript where nothing else is meant.
+}  // namespace
+
 std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
     // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
     const auto as_written = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
@@ -129,6 +128,8 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
     }
     return found;
 }
+
+namespace {
 
 // "h_ac 0.25", "St/S .15", "deps 0.35", "a Qz of 280 s": an input's symbol of two or more
 // characters written right before a number, or before "of" and a number, names it as "=" would;

@@ -96,7 +96,8 @@ private:
     Token make(TokenKind kind, size_t begin, size_t end, size_t& next) const {
         next = end;
         std::string text = encode_utf8(std::u32string_view(w_).substr(begin, end - begin));
-        std::string lower = lower_case(text);
+        // "300 & 400 s": an ampersand is read as the word it stands for.
+        std::string lower = text == "&" ? std::string("and") : lower_case(text);
         return Token{std::move(lower), std::move(text), NOT_A_NUMBER, false, kind};
     }
 

@@ -76,6 +76,12 @@ ImpliedInput implied_input(const JsonValue& entry) {
     return rule;
 }
 
+ValueBelowZero value_below_zero(const JsonValue& entry) {
+    ValueBelowZero rule{phrase_pieces(text_of(entry, "phrase")), text_of(entry, "unit")};
+    if (const std::optional<Unit> unit = unit_of(rule.unit)) rule.dimension = unit->dim;
+    return rule;
+}
+
 ValueLeftAside value_left_aside(const JsonValue& entry) {
     ValueLeftAside rule{text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"),
                         text_of(entry, "when_given")};
@@ -231,6 +237,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.values_left_aside.push_back(value_left_aside(entry));
     for (const JsonValue& entry : items_of(terms, "context_labels"))
         vocabulary.context_labels.push_back(context_label(entry));
+    for (const JsonValue& entry : items_of(terms, "values_below_zero"))
+        vocabulary.values_below_zero.push_back(value_below_zero(entry));
     for (const JsonValue& entry : items_of(terms, "spent_values"))
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))

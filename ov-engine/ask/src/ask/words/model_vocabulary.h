@@ -130,6 +130,14 @@ struct ContextLabel {
     std::optional<Dimension> dimension{};  // `unit`'s, read once with the vocabulary; none when it is no unit
 };
 
+// A phrase written right after a value that places it below the zero of its scale ("1000 ft below
+// sea level"): a value of `unit`'s dimension so written is read as negative.
+struct ValueBelowZero {
+    std::vector<std::string> phrase;  // word pieces, in order
+    std::string unit;
+    std::optional<Dimension> dimension{};  // `unit`'s, read once with the vocabulary; none when it is no unit
+};
+
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of
 // a change: how much the input whose meaning says `from` exceeds the one whose meaning says `to`.
 struct SpentBetweenEnds {
@@ -205,6 +213,7 @@ struct ModelVocabulary {
     std::vector<OutputUnit> output_units;                             // longer suffixes first
     std::vector<ValueLeftAside> values_left_aside;
     std::vector<ContextLabel> context_labels;
+    std::vector<ValueBelowZero> values_below_zero;
     std::vector<SpentBetweenEnds> spent_values;
     std::vector<std::pair<std::string, std::string>>
         symbol_labels;  // (a word written lower case, the symbol it labels)

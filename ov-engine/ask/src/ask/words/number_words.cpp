@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -175,6 +176,17 @@ std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
     return Spoken{static_cast<double>(numerator->first) / *parts, next, true};
 }
 
+// "tenfold", "ten-fold", "hundredfold": a multiple written as one word, of two or more.
+std::optional<double> fold_multiple(std::string_view word) {
+    constexpr std::string_view FOLD = "fold";
+    if (!word.ends_with(FOLD)) return std::nullopt;
+    std::string_view stem = word.substr(0, word.size() - FOLD.size());
+    if (stem.ends_with('-')) stem.remove_suffix(1);
+    if (const std::optional<std::pair<int, bool>> small = small_word(stem); small && small->first >= 2)
+        return small->first;
+    return scale_of(stem);
+}
+
 Token number_token(const Token& first, double value) {
     const std::string text = number_text(value);
     return Token{text, text, value, first.space_before, TokenKind::Number};
@@ -225,6 +237,14 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
     std::vector<Token> read;
     read.reserve(tokens.size());
     for (size_t i = 0; i < tokens.size();) {
+        if (const std::optional<double> multiple =
+                tokens[i].kind == TokenKind::Word ? fold_multiple(tokens[i].lower) : std::nullopt) {
+            read.push_back(number_token(tokens[i], *multiple));
+            read.push_back(Token{"times", "times", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word});
+            notes.push_back("'" + tokens[i].text + "' read as " + read[read.size() - 2].text + " times");
+            ++i;
+            continue;
+        }
         const std::optional<Spoken> spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : std::nullopt;
         if (!spoken) {
             read.push_back(tokens[i++]);

@@ -13,8 +13,8 @@ namespace ov {
 // may only count or point ("two zibs", "the other one") stay as written: the words read as a
 // number where a unit follows them, where they are more than one count word (a whole with a
 // fraction, tens and ones, a scale), and a lone count word above one where it closes its clause
-// right after a word that is no determiner nor a number's unit ("zap three?"). A note says each
-// number so read.
+// right after a word that is no determiner nor a number's unit ("zap three?"); a multiple written
+// as one word ("tenfold") reads as the number and "times". A note says each number so read.
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes);
 
 // The shortest text that reads back as `value`, as a number read from words is written.
