@@ -1091,6 +1091,10 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_drag_polar_optimum",
          "LD_max",
          {"'C_D,0' read as 'CD0'"}},
+        // A Greek letter joined to a word reads as its name and the word.
+        {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
+        // A Greek letter labelling a value is its symbol: the wave angle, never another angle input.
+        {"M1 = 2.5, β = 40°: T2/T1?", "aero_oblique_shock_from_wave_angle", "T2_T1", {}},
     };
     expect_read_as(cases, Notes::Checked);
 }
