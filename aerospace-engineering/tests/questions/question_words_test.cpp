@@ -746,6 +746,7 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
     EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
     // Another gas whose properties the question states is read; a pair's words apart are the model's.
     EXPECT_EQ(text_at(ask("area ratio A/A* for Mach 3 in argon, gamma 1.667"), {"outcome"}), "SOLVED");
+    EXPECT_EQ(text_at(ask("Mach 2.4 - wave angle at the maximum deflection?"), {"outcome"}), "SOLVED");
     EXPECT_EQ(text_at(ask("turbine-powered jet at 200 kt TAS on course 090, wind from 360 at 30 kt: ground speed?"),
                       {"outcome"}),
               "SOLVED");
