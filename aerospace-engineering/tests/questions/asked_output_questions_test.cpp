@@ -166,6 +166,7 @@ TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
         {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
         {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",
          "argp_rate_deg_day"},
+        {"Mach 2.5: wave angle at the detachment (max-deflection) condition?", "aero_max_deflection_angle", "beta_deg"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

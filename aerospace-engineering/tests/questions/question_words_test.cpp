@@ -764,6 +764,7 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
     EXPECT_EQ(text_at(ask("inclination of a sun-synch orbit at 600 km"), {"outcome"}), "SOLVED");
     // Another gas whose properties the question states is read; a pair's words apart are the model's.
     EXPECT_EQ(text_at(ask("area ratio A/A* for Mach 3 in argon, gamma 1.667"), {"outcome"}), "SOLVED");
+    EXPECT_EQ(text_at(ask("Mach 2.4 - wave angle at the maximum deflection?"), {"outcome"}), "SOLVED");
     EXPECT_EQ(text_at(ask("turbine-powered jet at 200 kt TAS on course 090, wind from 360 at 30 kt: ground speed?"),
                       {"outcome"}),
               "SOLVED");
@@ -1133,6 +1134,10 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_drag_polar_optimum",
          "LD_max",
          {"'C_D,0' read as 'CD0'"}},
+        // A Greek letter joined to a word reads as its name and the word.
+        {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
+        // A Greek letter labelling a value is its symbol: the wave angle, never another angle input.
+        {"M1 = 2.5, β = 40°: T2/T1?", "aero_oblique_shock_from_wave_angle", "T2_T1", {}},
     };
     expect_read_as(cases, Notes::Checked);
 }

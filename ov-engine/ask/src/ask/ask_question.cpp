@@ -14,6 +14,7 @@
 #include "ask/condition_fit.h"
 #include "ask/contrast.h"
 #include "ask/documented_questions.h"
+#include "ask/labelled_symbols.h"
 #include "ask/named_by_keyword.h"
 #include "ask/named_in_full.h"
 #include "ask/named_otherwise.h"
@@ -124,18 +125,24 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
                                [&](const IndexField& field) { return field.words.contains(word); });
         });
     };
+    const std::vector<std::string> labels = labelled_symbols(question.tokens);
+    std::unordered_set<std::string> examined_inputs;  // the input symbols of the best-ranked, lower-cased
     for (const Candidate& candidate : candidates) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, index.docs[candidate.doc].key);
         if (examined < MOST_CANDIDATES && candidate.total >= floor) {
             ++examined;
             if (procedure == nullptr) continue;
+            if (!labels.empty())
+                for (const InputSpec& input : procedure->inputs) examined_inputs.insert(lower_case(input.symbol));
         } else {
-            // Past the best-ranked: a capability whose result the question names by its words.
+            // Past the best-ranked: a capability whose result the question names by its words, or
+            // whose input it labels by a symbol none of the best-ranked takes.
             if (later == MOST_LATER_CANDIDATES) break;
+            if (procedure == nullptr) continue;
             // A written ratio ("A/A*") names a result by its symbol, in no word of the index.
-            if (procedure == nullptr || (!question.asked_ratio && !holds_asked_word(index.docs[candidate.doc])) ||
-                !asked_output_of(*procedure, reader.words_of(*procedure), question).symbol)
-                continue;
+            const bool asked = (question.asked_ratio || holds_asked_word(index.docs[candidate.doc])) &&
+                               asked_output_of(*procedure, reader.words_of(*procedure), question).symbol;
+            if (!asked && (labels.empty() || !labels_own_input(*procedure, labels, examined_inputs))) continue;
             ++later;
         }
         Reading reading = read_procedure(model, index, reader, *procedure, question);

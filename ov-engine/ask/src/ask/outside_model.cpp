@@ -130,11 +130,20 @@ std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
     return flags;
 }
 
+// One index per word piece of the tokens: the token it is written in.
+std::vector<size_t> piece_tokens(std::span<const Token> tokens) {
+    std::vector<size_t> at;
+    for (size_t p = 0; p < tokens.size(); ++p) at.insert(at.end(), word_pieces(tokens.subspan(p, 1)).size(), p);
+    return at;
+}
+
 // What the question says of the entry from its word at k, as written: the word ("zorpmill"), or
-// the pair it begins ("zorp wheel"); none when the word is the model's own phrase.
+// the pair it begins ("zorp wheel"), written one word after the other (a number or a mark between
+// them parts them); none when the word is the model's own phrase.
 std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs& model_pairs,
-                                   const std::vector<std::string>& pieces, size_t k) {
-    if (k + 1 < pieces.size() && writes_pair(outside.pairs, pieces[k], pieces[k + 1]))
+                                   const std::vector<std::string>& pieces, const std::vector<size_t>& tokens,
+                                   size_t k) {
+    if (k + 1 < pieces.size() && tokens[k + 1] <= tokens[k] + 1 && writes_pair(outside.pairs, pieces[k], pieces[k + 1]))
         return pieces[k] + " " + pieces[k + 1];
     if (!outside.words.contains(pieces[k]) || in_model_phrase(model_pairs, pieces, k)) return std::nullopt;
     return pieces[k];
@@ -149,13 +158,15 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
                                                         const QuestionWords& question, std::vector<Reading>& readings) {
     const std::vector<std::string> pieces = word_pieces(question.tokens);
     std::vector<bool> in_unit, outside_asking;  // read once a word of another field is found
+    std::vector<size_t> tokens;                 // the token of each piece, read at the first such word
     std::optional<Doubt> first;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const auto entries = reader.vocabulary.outside_by_word.find(pieces[k]);
         if (entries == reader.vocabulary.outside_by_word.end()) continue;
+        if (tokens.empty()) tokens = piece_tokens(question.tokens);
         for (const size_t entry : entries->second) {
             const OutsideWords& outside = reader.vocabulary.outside[entry];
-            std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, k);
+            std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, tokens, k);
             if (!said) continue;
             if (in_unit.empty()) {
                 in_unit = pieces_in_units(question.tokens);

@@ -390,8 +390,11 @@ void read_named_values(ReaderState& state) {
         }
         if (i + 2 >= tokens.size()) continue;
         if (input == state.procedure.inputs.end()) {
+            // Another capability's input symbol, a Greek letter by its name ("β =" as "beta =").
             const TokenKind kind = tokens[i + 2].kind;
-            if (state.index.symbols.contains(tokens[i].lower) && !names_asked_unit(state, i) &&
+            if ((state.index.symbols.contains(tokens[i].lower) ||
+                 state.index.symbols.contains(normalize_word(tokens[i].lower))) &&
+                !names_asked_unit(state, i) &&
                 (kind == TokenKind::Number || kind == TokenKind::Group)) {
                 state.used[i + 2] = true;
                 ++state.reading.unread;

@@ -128,6 +128,16 @@ bool ends_in_asked_unit(std::span<const Token> tokens, size_t from) {
     return false;
 }
 
+// Where an aside of words in brackets that ends right before `k` opens ("zorp (blip) rate"), when
+// a word after `start` comes before it; `k` itself when there is none.
+size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
+    if (k < start + 4 || !is_symbol(tokens[k - 1], ")")) return k;
+    size_t open = k - 2;
+    while (open > start && tokens[open].kind == TokenKind::Word) --open;
+    const bool aside = open + 2 < k && is_symbol(tokens[open], "(") && tokens[open - 1].kind == TokenKind::Word;
+    return aside ? open : k;
+}
+
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
                                                bool phrase_asked, const ModelVocabulary* vocabulary = nullptr) {
     if (tokens.empty()) return {0, 0};
@@ -145,7 +155,9 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
                 !tokens[j].space_before);
     };
     size_t k = stop;
-    while (k > start && in_clause(k - 1)) --k;
+    // An aside in brackets among the words leaves the clause whole.
+    while (k > start && (in_clause(k - 1) || aside_ending_at(tokens, k, start) < k))
+        k = in_clause(k - 1) ? k - 1 : aside_ending_at(tokens, k, start);
     // "..., zorp in kN" asks as "..., zorp?" does: the unit asked for marks the clause.
     const bool asks = marked || ends_in_asked_unit(tokens, k);
     const auto separates = [&](size_t at) {
