@@ -100,7 +100,7 @@ bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
 
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
 // ("how long is the period" asks for the period), or, without an intent word, the closing
-// clause of a question that ends in "?" ("M1 = 3: second zeta?"). Empty when nothing is
+// clause of a question that ends in "?" ("M1 = 3: second zeta?") or in the unit asked. Empty when nothing is
 // asked; `phrase_asked` tells whether words follow the intent.
 // Whether the words of [from, end) all say the setting, as words of the model's phrases that
 // imply a value ("at the zorp line") or of its scenes do: "..., zorp line?" asks nothing.
@@ -126,8 +126,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing follows it.)
     const size_t last = tokens.size() - 1;
-    const bool asks = tokens[last].text == "?";
-    const size_t stop = asks ? last : tokens.size();
+    const bool question_mark = tokens[last].text == "?";
+    const size_t stop = question_mark ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) {
         return tokens[j].kind == TokenKind::Word ||
@@ -136,11 +136,13 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     };
     size_t k = stop;
     while (k > start && in_clause(k - 1)) --k;
+    // "..., zorp rate in deg/s" asks as "..., zorp rate?" does.
+    const bool asks = question_mark || clause_ends_in_asked_unit(tokens, k, stop);
     const auto separates = [&](size_t at) {
         return tokens[at].text == ":" || (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
-    if (asks && last >= start + 2 && tokens[last - 1].text == "=") {
+    if (question_mark && last >= start + 2 && tokens[last - 1].text == "=") {
         size_t named = last - 1;
         while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
         if (named < last - 1) return {named, last - 1};
@@ -345,8 +347,11 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     while (end < range_end && question.tokens[end].lower != INCLUDING) ++end;
     if (from >= end) return nullptr;
     WordSet said;
-    for (const std::string& piece : word_pieces(question.tokens.subspan(from, end - from)))
-        said.insert(normalize_word(piece));
+    // A unit written after a number ("a 60 t zib") is no word of the sentence that tells outputs apart.
+    for (size_t k = from; k < end; ++k)
+        if (k >= question.unit_flags.size() || !question.unit_flags[k])
+            for (const std::string& piece : word_pieces(question.tokens.subspan(k, 1)))
+                said.insert(normalize_word(piece));
     for (const QuantityWords& input : capability.inputs)
         for (const std::string& word : input.telling) said.erase(word);
     add_words_in_full(*question.vocabulary, said);
