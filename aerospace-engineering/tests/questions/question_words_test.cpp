@@ -1446,7 +1446,7 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
 // many" before no unit asks for a count, the one counted per the word after "per" where the
 // question says one, and never a quantity of a dimension; a ratio opening the question asks for it,
 // its Greek letters read by name, and a unit written with a superscript names the output in that unit.
-// A closing clause ending in a unit asked for asks as one closed by "?" does.
+// A closing clause ending in a unit asked for, or set off by an arrow, asks as one closed by "?" does.
 TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
     const ReadCase cases[] = {
         {"Minimum power required for a 1,000 kg aircraft at sea level, S 15 m², CD0 .03, AR 8, e .8? Give it in hp.",
@@ -1465,6 +1465,8 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
         {"120 m/s, n = 2.5, turn radius in ft", "aero_level_turn_load_factor", "R", {}},
         {"8 kN, 12 m^2, wing loading in psf", "aero_wing_loading", "wing_loading_psf", {}},
         {"W 9 kN S 14 m2 CLmax 1.5 at 2000 m, stall speed m/s", "aero_stall_speed", "V_stall", {}},
+        // So does a closing clause after an arrow.
+        {"p = 40 kPa -> geopotential pressure altitude", "aero_pressure_altitude", "H", {}},
     };
     expect_read_as(cases, Notes::Ignored);
     for (const char* refused :

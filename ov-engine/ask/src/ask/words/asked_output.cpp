@@ -87,13 +87,19 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
     return std::find(output.symbol_words.begin(), output.symbol_words.end(), head) != output.symbol_words.end();
 }
 
-// A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
-// an arrow ("... 4 m/s -> kinetic energy?") closes the givens as a comma does.
-bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
+// An arrow ("... 4 m/s -> kinetic energy") points from the givens to what is asked.
+bool is_arrow(std::span<const Token> tokens, size_t at, size_t start) {
     const Token& token = tokens[at];
     if (token.text == "→") return true;
-    if (token.text == ">")
-        return at > start && !token.space_before && (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+    return token.text == ">" && at > start && !token.space_before &&
+           (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+}
+
+// A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
+// an arrow closes the givens as a comma does.
+bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
+    if (is_arrow(tokens, at, start)) return true;
+    const Token& token = tokens[at];
     if (!is_dash(token.text)) return false;
     return token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
 }
@@ -138,8 +144,12 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     while (k > start && in_clause(k - 1)) --k;
     // "..., zorp rate in deg/s" asks as "..., zorp rate?" does.
     const bool asks = question_mark || clause_ends_in_asked_unit(tokens, k, stop);
+    // "... -> zorp height" asks too; one word after an arrow names an output only as its symbol.
+    const bool words_after_arrow = std::count_if(tokens.begin() + k, tokens.begin() + stop,
+                                                 [](const Token& token) { return token.kind == TokenKind::Word; }) >= 2;
     const auto separates = [&](size_t at) {
-        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
+        return tokens[at].text == ":" || (words_after_arrow && is_arrow(tokens, at, start)) ||
+               (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
     if (question_mark && last >= start + 2 && tokens[last - 1].text == "=") {
