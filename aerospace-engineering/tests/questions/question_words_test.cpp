@@ -550,6 +550,14 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_sun_synchronous_inclination",
          "i_deg",
          {"'Sun-synch' read as 'sun synchronous'"}},
+        {"svc ceiling in ft: W 50,000 lbf, T0 15,000 lbf, S 900 ft2, CD0 .02, AR 8, e .8",
+         "aero_service_ceiling_jet",
+         "h_s_ft",
+         {"'svc' read as 'service'"}},
+        {"h = 50 km, geopotential alt?",
+         "aero_geopotential_altitude",
+         "H",
+         {"'geopotential alt' read as 'geopotential height'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
