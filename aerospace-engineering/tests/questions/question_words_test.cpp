@@ -558,6 +558,10 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_geopotential_altitude",
          "H",
          {"'geopotential alt' read as 'geopotential height'"}},
+        {"critical Mach number with the PG correction for a low-speed minimum Cp of -0.8?",
+         "aero_critical_mach",
+         "M_cr",
+         {"'PG' read as 'prandtl-glauert'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
