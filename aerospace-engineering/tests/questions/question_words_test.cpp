@@ -415,8 +415,8 @@ TEST(QuestionWords, NotesFollowTheReadingKind) {
     EXPECT_EQ(ask("escape speed at 500 km altitude").find("notes"), nullptr);
 }
 
-// Outputs near in meaning are told apart by their words, or the question is refused: never the
-// wrong one solved.
+// Outputs near in meaning are told apart by their words, not by the units of values, or the question
+// is refused: never the wrong one solved.
 TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
     const ov::JsonValue power =
         ask("speed for minimum power required: W 10 kN, S 15 m2, CD0 0.025, AR 8, e 0.8, sea level");
@@ -424,6 +424,11 @@ TEST(QuestionWords, NearOutputsAreToldApartOrRefused) {
     const ov::JsonValue shock = ask("A normal shock has a static pressure ratio of 4.5. What is the Mach number?");
     EXPECT_EQ(text_at(shock, {"capability"}), "aero_normal_shock_from_pressure_ratio");
     EXPECT_EQ(text_at(shock, {"target"}), "M1");
+    // A unit after a number ("30 t") is no output's symbol said.
+    const ov::JsonValue roll =
+        ask("Landing ground roll for a 30 t jet, 80 m2 wing, sea level, touchdown at 120 KTAS, "
+            "braking mu 0.4, CL 0.1 and CD 0.08");
+    EXPECT_EQ(text_at(roll, {"target"}), "s");
     // Another kind of the asked noun than the one the capability gives ("equivalent" beside the
     // true airspeed, "exit" beside the throat speed, "total" beside the induced drag), an output the
     // values stated do not give, the maximum of a result given at another maximum, and closing words
@@ -563,6 +568,18 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_sun_synchronous_inclination",
          "i_deg",
          {"'Sun-synch' read as 'sun synchronous'"}},
+        {"svc ceiling in ft: W 50,000 lbf, T0 15,000 lbf, S 900 ft2, CD0 .02, AR 8, e .8",
+         "aero_service_ceiling_jet",
+         "h_s_ft",
+         {"'svc' read as 'service'"}},
+        {"h = 50 km, geopotential alt?",
+         "aero_geopotential_altitude",
+         "H",
+         {"'geopotential alt' read as 'geopotential height'"}},
+        {"critical Mach number with the PG correction for a low-speed minimum Cp of -0.8?",
+         "aero_critical_mach",
+         "M_cr",
+         {"'PG' read as 'prandtl-glauert'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
@@ -1493,7 +1510,8 @@ TEST(QuestionWords, AnAngleFromThePerpendicularReferenceIsItsComplement) {
 // many" before no unit asks for a count, the one counted per the word after "per" where the
 // question says one, and never a quantity of a dimension; a ratio opening the question asks for it,
 // its Greek letters read by name, whatever capabilities the ranking puts first, and a unit written
-// with a superscript names the output in that unit.
+// with a superscript names the output in that unit. A closing clause ending in a unit asked for, or
+// set off by an arrow, asks as one closed by "?" does.
 TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
     const ReadCase cases[] = {
         {"Minimum power required for a 1,000 kg aircraft at sea level, S 15 m², CD0 .03, AR 8, e .8? Give it in hp.",
@@ -1516,6 +1534,12 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
         {"M1 = 2.5, β = 40°: p2/p1?", "aero_oblique_shock_from_wave_angle", "p2_p1", {}},
         {"ρ/ρ* in a Fanno duct at M 0.5, γ = 1.4", "aero_fanno_flow", "rho_rhostar", {}},
         {"β in lb/ft² for m = 500 kg, CD 1.2, A = 1 m²", "aero_ballistic_coefficient", "beta_psf", {}},
+        // With no intent word and no "?", a closing clause ending in the asked unit asks.
+        {"120 m/s, n = 2.5, turn radius in ft", "aero_level_turn_load_factor", "R", {}},
+        {"8 kN, 12 m^2, wing loading in psf", "aero_wing_loading", "wing_loading_psf", {}},
+        {"W 9 kN S 14 m2 CLmax 1.5 at 2000 m, stall speed m/s", "aero_stall_speed", "V_stall", {}},
+        // So does a closing clause after an arrow.
+        {"p = 40 kPa -> geopotential pressure altitude", "aero_pressure_altitude", "H", {}},
     };
     expect_read_as(cases, Notes::Ignored);
     for (const char* refused :

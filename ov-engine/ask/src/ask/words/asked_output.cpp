@@ -87,20 +87,26 @@ bool names_head_word(const QuantityWords& output, const WordSet& heads, const st
     return std::find(output.symbol_words.begin(), output.symbol_words.end(), head) != output.symbol_words.end();
 }
 
-// A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
-// an arrow ("... 4 m/s -> kinetic energy?") closes the givens as a comma does.
-bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
+// An arrow ("... 4 m/s -> kinetic energy") points from the givens to what is asked.
+bool is_arrow(std::span<const Token> tokens, size_t at, size_t start) {
     const Token& token = tokens[at];
     if (token.text == "→") return true;
-    if (token.text == ">")
-        return at > start && !token.space_before && (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+    return token.text == ">" && at > start && !token.space_before &&
+           (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+}
+
+// A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
+// an arrow closes the givens as a comma does.
+bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
+    if (is_arrow(tokens, at, start)) return true;
+    const Token& token = tokens[at];
     if (!is_dash(token.text)) return false;
     return token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
 }
 
 // [from, end): the asked phrase as a procedure reads it: past "how long is" and the like
 // ("how long is the period" asks for the period), or, without an intent word, the closing
-// clause of a question that ends in "?" ("M1 = 3: second zeta?"). Empty when nothing is
+// clause of a question that ends in "?" ("M1 = 3: second zeta?") or in the unit asked. Empty when nothing is
 // asked; `phrase_asked` tells whether words follow the intent.
 // Whether the words of [from, end) all say the setting, as words of the model's phrases that
 // imply a value ("at the zorp line") or of its scenes do: "..., zorp line?" asks nothing.
@@ -116,16 +122,6 @@ bool states_setting(std::span<const Token> tokens, size_t from, size_t end, cons
             });
     };
     return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
-}
-
-// Whether the words from `from` end in "in" and a unit after at least one word of their own.
-bool ends_in_asked_unit(std::span<const Token> tokens, size_t from) {
-    for (size_t in = from + 1; in + 1 < tokens.size(); ++in)
-        if (tokens[in].lower == "in")
-            if (const std::optional<UnitRun> run = read_unit_after_number(tokens, in);
-                run && in + 1 + run->count == tokens.size())
-                return true;
-    return false;
 }
 
 // Where an aside of words in brackets that ends right before `k` opens ("zorp (blip) rate"), when
@@ -146,8 +142,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing follows it.)
     const size_t last = tokens.size() - 1;
-    const bool marked = tokens[last].text == "?";
-    const size_t stop = marked ? last : tokens.size();
+    const bool question_mark = tokens[last].text == "?";
+    const size_t stop = question_mark ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) {
         return tokens[j].kind == TokenKind::Word ||
@@ -158,13 +154,17 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // An aside in brackets among the words leaves the clause whole.
     while (k > start && (in_clause(k - 1) || aside_ending_at(tokens, k, start) < k))
         k = in_clause(k - 1) ? k - 1 : aside_ending_at(tokens, k, start);
-    // "..., zorp in kN" asks as "..., zorp?" does: the unit asked for marks the clause.
-    const bool asks = marked || ends_in_asked_unit(tokens, k);
+    // "..., zorp rate in deg/s" asks as "..., zorp rate?" does.
+    const bool asks = question_mark || clause_ends_in_asked_unit(tokens, k, stop);
+    // "... -> zorp height" asks too; one word after an arrow names an output only as its symbol.
+    const bool words_after_arrow = std::count_if(tokens.begin() + k, tokens.begin() + stop,
+                                                 [](const Token& token) { return token.kind == TokenKind::Word; }) >= 2;
     const auto separates = [&](size_t at) {
-        return tokens[at].text == ":" || (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
+        return tokens[at].text == ":" || (words_after_arrow && is_arrow(tokens, at, start)) ||
+               (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
-    if (marked && last >= start + 2 && tokens[last - 1].text == "=") {
+    if (question_mark && last >= start + 2 && tokens[last - 1].text == "=") {
         size_t named = last - 1;
         while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
         if (named < last - 1) return {named, last - 1};
@@ -369,8 +369,11 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     while (end < range_end && question.tokens[end].lower != INCLUDING) ++end;
     if (from >= end) return nullptr;
     WordSet said;
-    for (const std::string& piece : word_pieces(question.tokens.subspan(from, end - from)))
-        said.insert(normalize_word(piece));
+    // A unit written after a number ("a 60 t zib") is no word of the sentence that tells outputs apart.
+    for (size_t k = from; k < end; ++k)
+        if (k >= question.unit_flags.size() || !question.unit_flags[k])
+            for (const std::string& piece : word_pieces(question.tokens.subspan(k, 1)))
+                said.insert(normalize_word(piece));
     for (const QuantityWords& input : capability.inputs)
         for (const std::string& word : input.telling) said.erase(word);
     add_words_in_full(*question.vocabulary, said);

@@ -2,6 +2,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_after_asked.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit_names.h"
 
@@ -44,6 +45,18 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     if (!run || before + 1 + run->count != end) return std::nullopt;
     if (in == end && !reads_as_unit_alone(tokens, before + 1, run->count)) return std::nullopt;
     return run;
+}
+
+bool clause_ends_in_asked_unit(std::span<const Token> tokens, size_t from, size_t end) {
+    if (from >= end || end > tokens.size()) return false;
+    const std::span<const Token> clause = tokens.first(end);
+    // The words before "in" name the quantity: "in" opening the clause says no result.
+    for (size_t in = from + 1; in + 1 < end; ++in)
+        if (tokens[in].lower == "in")
+            if (const std::optional<UnitRun> run = read_unit_after_number(clause, in);
+                run && in + 1 + run->count == end)
+                return true;
+    return unit_after_asked_words(tokens, {from, end}).second == end;
 }
 
 bool brackets_ask_for_unit(std::span<const Token> tokens, size_t unit_from, size_t count) {

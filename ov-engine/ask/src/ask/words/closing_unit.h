@@ -13,6 +13,11 @@ namespace ov {
 // of the result. Closing marks and stop words ("please") say nothing of the unit.
 std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens);
 
+// Whether the words of [from, end), closing a question that has no question mark, end in the unit
+// the result is asked in: after "in" ("..., zorp rate in deg/s") or written as a quotient right
+// after the asked words ("..., zorp speed m/s"). Such a clause asks as one closed by "?" does.
+bool clause_ends_in_asked_unit(std::span<const Token> tokens, size_t from, size_t end);
+
 // Whether the `count` tokens from `from` read as a unit when they stand alone: a unit's name
 // ("hours"), a unit of several tokens ("rad/s") or one of three letters or more; a short symbol
 // standing alone ("V", "cl") is an asked symbol rather than a unit.
