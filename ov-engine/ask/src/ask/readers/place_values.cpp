@@ -186,10 +186,11 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
     if (const std::string* qualified = state.qualified_unit_at(number.position + number.span + 1);
         qualified != nullptr && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
-    if (state.dimensioned(input)) {
-        if (!unit_for_input(state, number.unit, input, state.tokens[number.position].value) ||
-            reference_fit(state, number.position, input) == ReferenceFit::Unreadable)
-            return false;
+    if (const Dimension* wanted = state.kind_dimension(input); wanted != nullptr && !is_dimensionless(*wanted)) {
+        // A unit of the input's own dimension is the one meant as written (unit_for_input).
+        const bool fits = (number.unit && number.unit->unit.dim == *wanted) ||
+                          unit_for_input(state, number.unit, input, state.tokens[number.position].value);
+        if (!fits || reference_fit(state, number.position, input) == ReferenceFit::Unreadable) return false;
     } else if (!pure_for_input(state, number.unit, input)) {
         return false;
     }

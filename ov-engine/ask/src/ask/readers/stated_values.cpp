@@ -270,12 +270,12 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
         return default_unit(state.words.of(input).lower_meaning, *wanted, value);
     }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
-    const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         // The units first: they rule out most rules before the meaning is searched.
         const std::optional<Unit>& from = rule.from_unit;
         const std::optional<Unit>& to = rule.to_unit;
         if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted) continue;
+        const std::string& meaning = state.words.of(input).lower_meaning;
         if (meaning.find(rule.meaning) == std::string::npos || !holds_in(rule, state.procedure)) continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
         const double scale = unit->unit.factor / from->factor * rule.factor;

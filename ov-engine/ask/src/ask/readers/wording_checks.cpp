@@ -427,34 +427,28 @@ private:
         return last > k && normalize_word(tokens_[last].lower) == noun;
     }
 
-    void mention_check() {
-        const IndexDoc* doc = document();
-        if (doc == nullptr) return;
-        // Known: a word of the capability's document, in one of the forms the model writes it
-        // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol.
-        const auto known = [&](const std::string& word) {
-            WordSet forms{word};
-            add_words_in_full(state_.reader.vocabulary, forms);
-            if (std::any_of(forms.begin(), forms.end(),
-                            [&](const std::string& w) { return document_has_word(*doc, w); }))
-                return true;
-            const std::vector<std::string>* spelled = acronym_words(state_.reader.vocabulary, word);
-            if (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(),
-                                                  [&](const std::string& w) { return document_has_word(*doc, w); }))
-                return true;
-            for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
-                if (document_has_word(*doc, word.substr(0, cut) + "-" + word.substr(cut))) return true;
-            return words_.symbols.contains(word);
-        };
-        const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
-        std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
-        if (formula_)
-            for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
+    // The word as the mention check looks it up in a capability's document, in every form.
+    MentionedWord mentioned_word(size_t k, const std::string& word) const {
+        MentionedWord mentioned;
+        mentioned.token = k;
+        mentioned.word = word;
+        WordSet forms{word};
+        add_words_in_full(state_.reader.vocabulary, forms);
+        mentioned.forms.assign(forms.begin(), forms.end());
+        mentioned.spelled = acronym_words(state_.reader.vocabulary, word);
+        for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
+            mentioned.hyphenated.push_back(word.substr(0, cut) + "-" + word.substr(cut));
+        return mentioned;
+    }
+
+    // What the mention check reads of the question alone, whatever capability reads it.
+    MentionedWords read_mentioned() const {
+        MentionedWords mentioned;
         for (size_t k = 0; k < tokens_.size(); ++k) {
             const Token& token = tokens_[k];
-            if (notation[k] || token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+            if (token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
             const std::string word = normalize_word(token.lower);
-            if (state_.index.idf.contains(word) && !known(word)) return not_mentioned(word);
+            if (state_.index.idf.contains(word)) mentioned.acronyms.push_back(mentioned_word(k, word));
         }
         const auto [start, end] = state_.question.intent;
         // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
@@ -464,10 +458,16 @@ private:
         const auto [after_from, after_end] = state_.question.unit_after_asked;
         for (size_t k = from; k < end; ++k) {
             const Token& token = tokens_[k];
-            if (notation[k] || (k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
+            if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
             if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
-                                                    (token.text == "/" && divides_quantities(k))))
-                return doubt(DoubtKind::UnmentionedOperation, {token.text});
+                                                    (token.text == "/" && divides_quantities(k)))) {
+                MentionedWord sign;
+                sign.token = k;
+                sign.word = token.text;
+                sign.sign = true;
+                mentioned.asked.push_back(std::move(sign));
+                continue;
+            }
             if (token.kind != TokenKind::Word) continue;
             const bool capitals = in_capitals(token.text);
             for (const std::string_view part : hyphen_parts(token.lower)) {
@@ -475,16 +475,53 @@ private:
                 std::erase(piece, '\'');
                 const std::string word = normalize_word(piece);
                 if (is_stop_word(word) || is_phrase_stop_word(word) ||
-                    character_count(word) < SHORTEST_MENTIONED_WORD || is_number_word(word) || implying(word) ||
-                    scene_word(word))
+                    character_count(word) < SHORTEST_MENTIONED_WORD || is_number_word(word) || scene_word(word))
                     continue;
-                const auto weight = state_.index.idf.find(word);
-                const bool distinctive = weight != state_.index.idf.end() && weight->second >= threshold_;
-                if (asks_whole(word)) continue;
-                if (is_operation_word(word) && !known(word) && !sums_stated_input(state_, k) && !counted(k))
-                    return doubt(DoubtKind::UnmentionedOperation, {word});
-                if ((capitals || distinctive) && !known(word) && !asked_extremum(word)) return not_mentioned(word);
+                const bool operation = is_operation_word(word);
+                if (!operation && !capitals && !distinctive(word)) continue;
+                MentionedWord asked = mentioned_word(k, word);
+                asked.capitals = capitals;
+                asked.distinctive = distinctive(word);
+                asked.operation = operation;
+                mentioned.asked.push_back(std::move(asked));
             }
+        }
+        return mentioned;
+    }
+
+    void mention_check() {
+        const IndexDoc* doc = document();
+        if (doc == nullptr) return;
+        std::optional<MentionedWords>& read = state_.question.mentioned;
+        if (!read) read = read_mentioned();
+        if (read->acronyms.empty() && read->asked.empty()) return;
+        // Known: a word of the capability's document, in one of the forms the model writes it
+        // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol.
+        const auto in_document = [&](const std::string& w) { return document_has_word(*doc, w); };
+        const auto known = [&](const MentionedWord& mentioned) {
+            const std::vector<std::string>& forms = mentioned.forms;
+            const std::vector<std::string>* spelled = mentioned.spelled;
+            return std::any_of(forms.begin(), forms.end(), in_document) ||
+                   (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), in_document)) ||
+                   std::any_of(mentioned.hyphenated.begin(), mentioned.hyphenated.end(), in_document) ||
+                   words_.symbols.contains(mentioned.word);
+        };
+        const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
+        std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
+        if (formula_)
+            for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
+        for (const MentionedWord& acronym : read->acronyms)
+            if (!notation[acronym.token] && !known(acronym)) return not_mentioned(acronym.word);
+        for (const MentionedWord& asked : read->asked) {
+            const std::string& word = asked.word;
+            const size_t k = asked.token;
+            if (notation[k]) continue;
+            if (asked.sign) return doubt(DoubtKind::UnmentionedOperation, {word});
+            if (implying(word) || asks_whole(word)) continue;
+            if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted(k))
+                return doubt(DoubtKind::UnmentionedOperation, {word});
+            if ((asked.capitals || asked.distinctive) && !known(asked) && !asked_extremum(word))
+                return not_mentioned(word);
         }
     }
 
@@ -568,15 +605,19 @@ private:
             // A sibling that answers only where its defining qualifier is said is no rival where it is not.
             if (unsaid_defining_qualifier(state_.reader.vocabulary, *sibling, state_.tokens)) continue;
             const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
-            std::vector<std::string> diff;
-            std::copy_if(own.begin(), own.end(), std::back_inserter(diff),
-                         [&](const std::string& w) { return !theirs.contains(w); });
-            if (diff.empty() ||
-                std::any_of(diff.begin(), diff.end(), [&](const std::string& w) { return question_.contains(w); }))
-                continue;
-            std::sort(diff.begin(), diff.end());
+            // The words of this name the sibling's lacks tell the two apart: none, or one the
+            // question says, leaves nothing unsaid. The first of them in order is named.
+            const std::string* first = nullptr;
+            bool said = false;
+            for (const std::string& w : own) {
+                if (theirs.contains(w)) continue;
+                said = question_.contains(w);
+                if (said) break;
+                if (first == nullptr || w < *first) first = &w;
+            }
+            if (first == nullptr || said) continue;
             if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling))) {
-                doubt(DoubtKind::UnsaidSibling, {diff.front(), sibling->name});
+                doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
                 return;
             }
         }
@@ -586,10 +627,15 @@ private:
         // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
         if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
             doubt(DoubtKind::NoAskedQuantity);
+        // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
+        // condition, so only the head words can name an input as the asked quantity.
+        WordSet asked_head;
         for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
             for (const std::string& word : *words) {
                 std::string normal = normalize_word(word);
-                if (!is_generic_word(normal) && !implying(normal)) asked_.insert(std::move(normal));
+                if (is_generic_word(normal) || implying(normal)) continue;
+                if (words == &asked_phrase_.head) asked_head.insert(normal);
+                asked_.insert(std::move(normal));
             }
         const std::optional<std::string>& target = state_.reading.target;
         if (!target) return;
@@ -598,13 +644,6 @@ private:
         const size_t m =
             target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
         state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
-        // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
-        // condition, so only the head words can name an input as the asked quantity.
-        WordSet asked_head;
-        for (const std::string& word : asked_phrase_.head) {
-            std::string normal = normalize_word(word);
-            if (!is_generic_word(normal) && !implying(normal)) asked_head.insert(std::move(normal));
-        }
         // A written ratio or symbol, or a clause's subject, names no input; nor does a count
         // asked per a word that the target alone counts per ("how many zibs per day").
         if (by_ratio || subject_aside_) return;

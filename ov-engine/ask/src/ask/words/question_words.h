@@ -12,6 +12,7 @@
 #include "ask/words/asked_output_kind.h"
 #include "ask/words/asked_qualifiers.h"
 #include "ask/words/counted_values.h"
+#include "ask/words/mentioned_words.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
@@ -85,6 +86,9 @@ struct QuestionWords {
     // Per rule of the vocabulary's implied inputs: whether its phrase stands among the question's
     // word pieces, read by the first reader that asks.
     mutable std::optional<std::vector<bool>> implied_phrases;
+    // The words a capability must know to read the question (the mention check), read by the
+    // first reader that asks.
+    mutable std::optional<MentionedWords> mentioned;
 };
 
 // Every word piece of the question, normalised, with the model's words for those it writes
