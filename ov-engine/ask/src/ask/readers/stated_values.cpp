@@ -394,8 +394,7 @@ void read_named_values(ReaderState& state) {
             const TokenKind kind = tokens[i + 2].kind;
             if ((state.index.symbols.contains(tokens[i].lower) ||
                  state.index.symbols.contains(normalize_word(tokens[i].lower))) &&
-                !names_asked_unit(state, i) &&
-                (kind == TokenKind::Number || kind == TokenKind::Group)) {
+                !names_asked_unit(state, i) && (kind == TokenKind::Number || kind == TokenKind::Group)) {
                 state.used[i + 2] = true;
                 ++state.reading.unread;
             }
