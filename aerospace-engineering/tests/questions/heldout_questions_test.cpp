@@ -59,7 +59,19 @@ bool refused_as_expected(TypedExpectation expected, const std::string& outcome) 
     return false;
 }
 
-enum class Grade { Right, RightValueOtherHeadline, Wrong, RefusedRight, RefusedOtherwise, NotSolved };
+enum class Grade {
+    Right,
+    RightValueOtherHeadline,
+    SameValueOtherCapability,
+    Wrong,
+    RefusedRight,
+    RefusedOtherwise,
+    NotSolved
+};
+
+bool same_value(std::optional<double> value, double expected) {
+    return value.has_value() && std::abs(*value - expected) <= 1e-6 * std::abs(expected) + 1e-12;
+}
 
 Grade grade(const TypedQuestion& question, const JsonValue& answer) {
     const std::string outcome = text_of(&answer, "outcome");
@@ -68,10 +80,14 @@ Grade grade(const TypedQuestion& question, const JsonValue& answer) {
         return refused_as_expected(question.expected, outcome) ? Grade::RefusedRight : Grade::RefusedOtherwise;
     }
     if (outcome != "SOLVED") return Grade::NotSolved;
-    const std::optional<double> value = solved_value(answer, question.output);
-    const bool right_value = text_of(&answer, "capability") == question.capability && value.has_value() &&
-                             std::abs(*value - question.value) <= 1e-6 * std::abs(question.value) + 1e-12;
-    if (!right_value) return Grade::Wrong;
+    if (text_of(&answer, "capability") != question.capability) {
+        // Two capabilities may give one quantity (a circular speed beside an escape speed): the
+        // asked value at the head of another's answer is no wrong answer, though not the one expected.
+        return same_value(solved_value(answer, headline_output(answer)), question.value)
+                   ? Grade::SameValueOtherCapability
+                   : Grade::Wrong;
+    }
+    if (!same_value(solved_value(answer, question.output), question.value)) return Grade::Wrong;
     return headline_output(answer) == question.output ? Grade::Right : Grade::RightValueOtherHeadline;
 }
 
@@ -106,6 +122,7 @@ TEST(HeldOutQuestions, FiguresArePrinted) {
     std::cout << "held-out questions: " << corpus.questions.size() << ", answerable " << answerable << "\n"
               << "  solved right: " << counts[Grade::Right] << " (" << 100.0 * counts[Grade::Right] / answerable
               << " %)\n  right value, another output at the head: " << counts[Grade::RightValueOtherHeadline]
+              << "\n  the same value from another capability at the head: " << counts[Grade::SameValueOtherCapability]
               << "\n  solved wrong (or solved where a refusal was due): " << counts[Grade::Wrong]
               << "\n  answerable but not solved:";
     for (const auto& [outcome, count] : unsolved_outcomes) std::cout << " " << outcome << " " << count;
