@@ -1105,6 +1105,11 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_oblique_shock",
          "p2_p1",
          {"'wedge' read as 'deflection'"}},
+        // A climb at the largest angle is the steepest one, not the fastest: its rate is no maximum.
+        {"ROC at the max-angle climb speed: W 90 kN, T 25 kN, S 28 m2, CD0 .021, AR 8, e .8, 15,000 ft",
+         "aero_max_climb_angle_jet",
+         "RC",
+         {"'ROC' read as 'rate of climb'", "'max-angle climb' read as 'steepest climb'"}},
         // A jump across a shock is the ratio of the values on its two sides.
         {"temperature jump across a normal shock at Mach 2.2", "aero_normal_shock", "T2_T1", {}},
         // The plain pressure ratio is asked, not the stagnation one.
