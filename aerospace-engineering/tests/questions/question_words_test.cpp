@@ -1000,6 +1000,11 @@ TEST(QuestionWords, ACountOfItemsMultipliesOrSharesTheirValue) {
          "aero_actuator_disk_hover",
          "P_ideal",
          {"'sea level' read as rho = 1.225 kg/m^3"}},
+        // A count of one shares nothing: the whole is the one item's.
+        {"Induced velocity in hover: single rotor of 0.8 m, 60 N thrust, sea level",
+         "aero_actuator_disk_hover",
+         "v_i",
+         {"'sea level' read as rho = 1.225 kg/m^3"}},
         {"steepest climb angle at sea level: W 95 kN, two engines with 24 kN total, S 31 m2, AR 8.2, e 0.8, CD0 "
          "0.021",
          "aero_max_climb_angle_jet",
@@ -1156,6 +1161,18 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_drag_polar_optimum",
          "LD_max",
          {"'C_D,0' read as 'CD0'"}},
+        {"P-G rule, Cp0 = -0.5: critical Mach?", "aero_critical_mach", "M_cr", {"'P-G' read as 'prandtl-glauert'"}},
+        {"Cm about c/4 of a NACA 4412 at 4 deg?",
+         "aero_naca4_thin_airfoil",
+         "Cm_c4",
+         {"'c/4' read as 'quarter chord'",
+          "NACA 4412 read as camber fraction of the chord 0.04, chordwise position of maximum camber 0.4"}},
+        // A value labelled by its symbol keeps the numbers of its unit ("1/rad", "rad^-1").
+        {"h_ac = 0.25, a_w = 5 1/rad, a_t = 4 rad^-1, S_t/S = 0.2, l_t/c_bar = 3, deps/dalpha = 0.4, h_cg = 0.3. "
+         "Find the neutral point h_n.",
+         "aero_neutral_point",
+         "h_n",
+         {"'l_t/c_bar' read as 'lt_c'"}},
         // A Greek letter joined to a word reads as its name and the word.
         {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
         // A Greek letter labelling a value is its symbol: the wave angle, never another angle input.

@@ -177,7 +177,7 @@ void share_among_items(ReaderState& state) {
     const CountedItem* item = described_item(state);
     if (item == nullptr) return;
     const std::optional<int> count = items_counted(state, item);
-    if (!count) return;
+    if (!count || *count == 1) return;  // one item holds the whole: nothing to share
     const bool per_item = asks_per_item(state, *item);
     for (const InputSpec& input : state.procedure.inputs) {
         const auto placed = state.placed.find(input.symbol);

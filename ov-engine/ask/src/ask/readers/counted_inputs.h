@@ -28,7 +28,8 @@ bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t 
 // A capability whose name describes one item ("... of a zib") shares the whole a summed input holds
 // among the N items the question counts, where the question asks for one item ("per zib", "each
 // zib"); else that input is left without a value. A value said of each item, or labelled with the
-// item's word ("zib push 50 N"), is kept as it is.
+// item's word ("zib push 50 N"), is kept as it is, and so is the whole of one counted item
+// ("a single zib").
 void share_among_items(ReaderState& state);
 
 }  // namespace ov

@@ -574,7 +574,12 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     std::vector<StatedNumber> numbers;
     for (size_t p = 0; p < tokens.size(); ++p) {
-        if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
+        if (tokens[p].kind != TokenKind::Number) continue;
+        if (state.used[p]) {
+            // A number placed already ("a_w = 5.2 1/rad") keeps its unit, numbers and all.
+            if (const std::optional<UnitRun>& unit = state.unit_after(p)) p += unit->count;
+            continue;
+        }
         if (p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") continue;
         std::optional<UnitRun> unit = state.unit_after(p);
         if (!unit) unit = unit_of_range_end(state, p);
