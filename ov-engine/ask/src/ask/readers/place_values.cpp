@@ -18,6 +18,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
+#include "ask/words/number_codes.h"
 #include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
@@ -390,7 +391,8 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // A value after a word the model reads as an end of a change ("a slide from 3,000 m") is
     // where something starts or ends: given, not a result.
     const size_t p = number.position;
-    if (p > 0 && state.reader.vocabulary.end_words.contains(state.tokens[p - 1].lower)) return false;
+    const size_t said_from = code_words_start(state.tokens, p, state.reader.vocabulary);
+    if (said_from > 0 && state.reader.vocabulary.end_words.contains(state.tokens[said_from - 1].lower)) return false;
     if (introduced_as_condition(state.tokens, p, number.span, input)) return false;
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "base/num/float_text.h"
@@ -102,6 +103,23 @@ std::vector<Token> code_values(const NumberCode& code, const std::vector<std::st
     return tokens;
 }
 
+// Where the code's word stands when it and the part's words, one a token, are right before
+// `position`.
+std::optional<size_t> part_words_start(std::span<const Token> tokens, size_t position, const NumberCode& code,
+                                       const CodePart& part) {
+    std::string_view words = part.words;
+    size_t k = position;
+    while (!words.empty()) {
+        const size_t blank = words.rfind(' ');
+        const std::string_view last = blank == std::string_view::npos ? words : words.substr(blank + 1);
+        if (k == 0 || tokens[k - 1].lower != last) return std::nullopt;
+        --k;
+        words = blank == std::string_view::npos ? std::string_view{} : words.substr(0, blank);
+    }
+    if (k == 0 || tokens[k - 1].lower != code.word) return std::nullopt;
+    return k - 1;
+}
+
 }  // namespace
 
 void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& notes, const ModelVocabulary& vocabulary) {
@@ -130,6 +148,14 @@ void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& not
         if (!done) read.push_back(tokens[k++]);
     }
     tokens = std::move(read);
+}
+
+size_t code_words_start(std::span<const Token> tokens, size_t position, const ModelVocabulary& vocabulary) {
+    if (position == 0 || position > tokens.size() || tokens[position - 1].kind != TokenKind::Word) return position;
+    for (const NumberCode& code : vocabulary.number_codes)
+        for (const CodePart& part : code.parts)
+            if (const std::optional<size_t> start = part_words_start(tokens, position, code, part)) return *start;
+    return position;
 }
 
 }  // namespace ov

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ask/search/words.h"
+#include "ask/words/number_codes.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -245,8 +246,9 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
     std::vector<ContextWord> context;
     if (std::optional<std::string> ratio = ratio_label(tokens, position)) context.push_back({std::move(*ratio), 1.0f});
     // "from 500 kN down to 400 kN": the model's words say which end each value is.
-    if (position > 0 && position <= tokens.size() && tokens[position - 1].kind == TokenKind::Word)
-        if (const auto end = vocabulary.end_words.find(tokens[position - 1].lower); end != vocabulary.end_words.end())
+    const size_t said_from = code_words_start(tokens, position, vocabulary);
+    if (said_from > 0 && said_from <= tokens.size() && tokens[said_from - 1].kind == TokenKind::Word)
+        if (const auto end = vocabulary.end_words.find(tokens[said_from - 1].lower); end != vocabulary.end_words.end())
             for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
     // A value with words of its own after it ("150 kg mass") is named by them.
     const size_t next = position + span + 1;
