@@ -176,6 +176,10 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_throat_area_for_thrust",
          "At",
          {"'k' read as 'gamma'", "'in space' read as pa = 0 Pa"}},
+        {"exit pressure of a rocket engine, vac: pc 4 MPa, Tc 3100 K, Mw 22 g/mol, gamma 1.2, At 0.01 m^2, eps 30",
+         "aero_rocket_engine_performance",
+         "pe",
+         {"'vac' read as pa = 0 Pa"}},
         {"climbs at 5 m/s at sea level, absolute ceiling 6000 m. Time to climb from the ground to 1500 m?",
          "aero_time_to_climb",
          "t",
@@ -1177,6 +1181,22 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_neutral_point",
          "h_n",
          {"'l_t/c_bar' read as 'lt_c'"}},
+        // Subscripts on both sides of a ratio the model writes; a symbol of another case elsewhere
+        // in the model (a_t) does not keep the one written (A_t) from its plain form (At).
+        {"Across a normal shock p_2/p_1 = 3. What is the upstream Mach number?",
+         "aero_normal_shock_from_pressure_ratio",
+         "M1",
+         {"'p_2/p_1' read as 'p2/p1'"}},
+        {"Ideal rocket engine: p_c 5 MPa, Tc 3000 K, Mw 22 g/mol, gamma 1.2, A_t = 0.02 m^2, eps 10, pa 50 kPa. "
+         "Thrust?",
+         "aero_rocket_engine_performance",
+         "F",
+         {"'p_c' read as 'pc'", "'A_t' read as 'At'"}},
+        // Letters with a decimal number glued after them label the number.
+        {"Flying at M0.6, what is the isentropic stagnation-to-static pressure ratio?",
+         "aero_isentropic_flow",
+         "p0_p",
+         {}},
         // A Greek letter joined to a word reads as its name and the word.
         {"M2 at θmax for M1 = 3?", "aero_max_deflection_angle", "M2", {"'θmax' read as 'theta max'"}},
         // A Greek letter labelling a value is its symbol: the wave angle, never another angle input.

@@ -171,6 +171,21 @@ bool ReaderModel::is_whole_symbol(const std::string& word) const {
     });
 }
 
+bool ReaderModel::is_symbol_as_written(const std::string& text) const {
+    const auto names = [&](const std::vector<QuantityWords>& quantities) {
+        return std::any_of(quantities.begin(), quantities.end(),
+                           [&](const QuantityWords& quantity) { return quantity.symbol == text; });
+    };
+    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
+        return names(capability.second.inputs) || names(capability.second.outputs);
+    });
+}
+
+bool ReaderModel::is_written_ratio(const std::string& text) const {
+    return std::any_of(capabilities.begin(), capabilities.end(),
+                       [&](const auto& capability) { return capability.second.ratios.contains(text); });
+}
+
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
     return reader_cache().get(model, build_reader_model);
 }

@@ -53,6 +53,10 @@ struct ReaderModel {
     bool is_symbol(const std::string& word) const;
     // Whether a normalised word is the whole symbol of an input or output of the model.
     bool is_whole_symbol(const std::string& word) const;
+    // Whether `text` is the symbol of an input or output of the model, letter case and all.
+    bool is_symbol_as_written(const std::string& text) const;
+    // Whether a procedure's own texts write the ratio `text` in lower case ("p2/p1").
+    bool is_written_ratio(const std::string& text) const;
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the

@@ -28,22 +28,59 @@ std::string without_marks(std::string_view text) {
     return plain;
 }
 
+void read_plain(Token& token, const std::string& plain) {
+    token.text = plain;
+    token.lower = lower_case(plain);
+}
+
+bool subscripted_word(const Token& token) {
+    return token.kind == TokenKind::Word && token.text.find('_') != std::string::npos;
+}
+
+// "p_2/p_1": a ratio with a subscripted side reads plain ("p2/p1") where a procedure writes that
+// ratio and none writes it as it stands.
+void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
+    for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
+        Token& left = tokens[slash - 1];
+        Token& right = tokens[slash + 1];
+        if (!is_symbol(tokens[slash], "/") || !glued_at(tokens, slash) || !glued_at(tokens, slash + 1) ||
+            left.kind != TokenKind::Word || right.kind != TokenKind::Word ||
+            !(subscripted_word(left) || subscripted_word(right)))
+            continue;
+        const std::string written = left.text + "/" + right.text;
+        const std::string plain_left = without_marks(left.text), plain_right = without_marks(right.text);
+        if (plain_left.empty() || plain_right.empty() || reader.is_written_ratio(lower_case(written)) ||
+            !reader.is_written_ratio(lower_case(plain_left + "/" + plain_right)))
+            continue;
+        notes.push_back("'" + written + "' read as '" + plain_left + "/" + plain_right + "'");
+        read_plain(left, plain_left);
+        read_plain(right, plain_right);
+    }
+}
+
+// Whether a subscripted word stays as written: it is a symbol of the model, unless only its plain
+// form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
+bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
+    if (!reader.is_whole_symbol(normalize_word(token.lower))) return false;
+    return reader.is_symbol_as_written(token.text) || !reader.is_symbol_as_written(plain);
+}
+
 }  // namespace
 
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes) {
+    read_ratio_subscripts(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
-        if (token.kind != TokenKind::Word || token.text.find('_') == std::string::npos) continue;
+        if (!subscripted_word(token)) continue;
         const size_t length = symbol_length(tokens, k);
-        if (length == 1 && reader.is_whole_symbol(normalize_word(token.lower))) continue;
+        if (length == 1 && kept_as_written(token, without_marks(token.text), reader)) continue;
         std::string written = token.text;
         for (size_t j = k + 1; j < k + length; ++j) written += tokens[j].text;
         const std::string plain = without_marks(written);
         if (plain.empty() || !reader.is_whole_symbol(normalize_word(lower_case(plain)))) continue;
         notes.push_back("'" + written + "' read as '" + plain + "'");
-        token.text = plain;
-        token.lower = lower_case(plain);
+        read_plain(token, plain);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + length));
     }

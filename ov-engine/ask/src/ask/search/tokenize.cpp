@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/num/parse_float_text.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -143,7 +144,18 @@ private:
             else
                 break;
         }
-        return make(TokenKind::Word, i, end, i);
+        return make(TokenKind::Word, i, glued_number_start(i, end), i);
+    }
+
+    // "M2.04": ASCII letters with a decimal number glued after them end before the number, which
+    // is read as a number of its own; a word with whole digits alone ("M2") stays one word.
+    size_t glued_number_start(size_t begin, size_t end) const {
+        size_t digits = end;
+        while (digits > begin && digit_at(digits - 1)) --digits;
+        if (digits == end || digits == begin || at(end) != '.' || !digit_at(end + 1)) return end;
+        for (size_t k = begin; k < digits; ++k)
+            if (!is_ascii_letter(w_[k])) return end;
+        return digits;
     }
 
     std::optional<Token> bracket_group(size_t& i) const {
