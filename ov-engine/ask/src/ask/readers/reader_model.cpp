@@ -148,6 +148,16 @@ ReaderModel build_reader_model(const ModelPack& model) {
     return reader;
 }
 
+// Whether an input or an output of some capability is one that `holds`.
+bool any_quantity(const std::unordered_map<std::string, CapabilityWords>& capabilities, const auto& holds) {
+    const auto among = [&](const std::vector<QuantityWords>& quantities) {
+        return std::any_of(quantities.begin(), quantities.end(), holds);
+    };
+    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
+        return among(capability.second.inputs) || among(capability.second.outputs);
+    });
+}
+
 }  // namespace
 
 const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) const {
@@ -162,23 +172,11 @@ bool ReaderModel::is_symbol(const std::string& word) const {
 }
 
 bool ReaderModel::is_whole_symbol(const std::string& word) const {
-    const auto names = [&](const std::vector<QuantityWords>& quantities) {
-        return std::any_of(quantities.begin(), quantities.end(),
-                           [&](const QuantityWords& quantity) { return quantity.whole_symbol == word; });
-    };
-    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
-        return names(capability.second.inputs) || names(capability.second.outputs);
-    });
+    return any_quantity(capabilities, [&](const QuantityWords& quantity) { return quantity.whole_symbol == word; });
 }
 
 bool ReaderModel::is_symbol_as_written(const std::string& text) const {
-    const auto names = [&](const std::vector<QuantityWords>& quantities) {
-        return std::any_of(quantities.begin(), quantities.end(),
-                           [&](const QuantityWords& quantity) { return quantity.symbol == text; });
-    };
-    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
-        return names(capability.second.inputs) || names(capability.second.outputs);
-    });
+    return any_quantity(capabilities, [&](const QuantityWords& quantity) { return quantity.symbol == text; });
 }
 
 bool ReaderModel::is_written_ratio(const std::string& text) const {
