@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ov {
@@ -18,6 +20,12 @@ struct Token {
     bool space_before;  // first token, or white space stands directly before it
     TokenKind kind;
 };
+
+// A word a reader writes into the question ("times" for "tenfold", a unit for "KTAS"), set apart
+// from the token before it.
+inline Token word_token(std::string lower, std::string text) {
+    return Token{std::move(lower), std::move(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
+}
 
 // Whether the token is the punctuation or operator `text` ("/", "*", ",").
 inline bool is_symbol(const Token& token, std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -14,9 +13,7 @@
 namespace ov {
 namespace {
 
-Token word_token(const std::string& text) {
-    return Token{ascii_lowered(text), text, std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
-}
+Token code_word(const std::string& text) { return word_token(ascii_lowered(text), text); }
 
 bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_digit(c); });
@@ -94,7 +91,7 @@ std::vector<Token> code_values(const NumberCode& code, const std::vector<std::st
         }
         const std::string text = format_significant(value, 12);
         tokens.push_back(Token{text, text, value, true, TokenKind::Number});
-        if (!part.unit.empty()) tokens.push_back(word_token(part.unit));
+        if (!part.unit.empty()) tokens.push_back(code_word(part.unit));
         if (!said.empty()) said += ", ";
         said += part.words;
         said += " " + text;
@@ -131,7 +128,7 @@ void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& not
             const auto digits = code_digits(tokens, k, code);
             if (!digits) continue;
             std::string said;
-            read.push_back(word_token(tokens[k].text.substr(0, code.word.size())));
+            read.push_back(code_word(tokens[k].text.substr(0, code.word.size())));
             read.back().space_before = tokens[k].space_before;
             for (Token& token : code_values(code, digits->first, said)) read.push_back(std::move(token));
             std::string note = tokens[k].text;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -240,7 +239,7 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         if (const std::optional<double> multiple =
                 tokens[i].kind == TokenKind::Word ? fold_multiple(tokens[i].lower) : std::nullopt) {
             read.push_back(number_token(tokens[i], *multiple));
-            read.push_back(Token{"times", "times", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word});
+            read.push_back(word_token("times", "times"));
             notes.push_back("'" + tokens[i].text + "' read as " + read[read.size() - 2].text + " times");
             ++i;
             continue;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -200,10 +199,6 @@ std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t 
     return rewrite;
 }
 
-Token word_token(std::string_view text) {
-    return Token{std::string(text), std::string(text), std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
-}
-
 // The tokens of a qualified unit's words ("brisk pace"), each with a blank before it.
 void push_words(std::vector<Token>& tokens, const std::string& words) {
     for (Token token : tokenize(words)) {
@@ -234,7 +229,7 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
         }
         Rewrite rewrite{{tokens[i]}, i + 1 + unit_count};
         if (!qualified.unit.empty())
-            rewrite.tokens.push_back(word_token(qualified.unit));
+            rewrite.tokens.push_back(word_token(qualified.unit, qualified.unit));
         else
             rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit_count);
         push_words(rewrite.tokens, qualified.words);
@@ -252,7 +247,7 @@ std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size
         return std::nullopt;
     for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
         if (qualified.unit.empty() || tokens[i].lower != qualified.written) continue;
-        Rewrite rewrite{{tokens[i + 1], word_token(qualified.unit)}, i + 2};
+        Rewrite rewrite{{tokens[i + 1], word_token(qualified.unit, qualified.unit)}, i + 2};
         rewrite.tokens.front().space_before = tokens[i].space_before;
         push_words(rewrite.tokens, qualified.words);
         return rewrite;
@@ -270,7 +265,7 @@ std::optional<Rewrite> touching_times(std::span<const Token> tokens, size_t i) {
         return std::nullopt;
     if (i + 2 < tokens.size() && !tokens[i + 2].space_before && tokens[i + 2].kind != TokenKind::Word)
         return std::nullopt;
-    Token times = word_token("x");
+    Token times = word_token("x", "x");
     return Rewrite{{tokens[i], std::move(times), number_token(joined.lower.substr(1), true)}, i + 2};
 }
 
