@@ -146,7 +146,7 @@ Q("Momentum theory: propeller 1.9 m in diameter, thrust 2,200 N, flying at 50 m/
   D="1.9 m", rho="1.225 kg/m^3")
 Q("ideal efficiency of a 3 m prop making 10 kN at 100 m/s in air of density 0.9 kg/m³",
   "aero_actuator_disk_forward", "eta_ideal", T="10 kN", V="100 m/s", D="3 m", rho="0.9 kg/m^3")
-Q("ideal power for a propeller: T 800 N, V 30 m/s, D 1.5 m, rho 1.2 kg/m3", "aero_actuator_disk_forward",
+Q("Hello again - ideal power for a propeller: T 800 N, V 30 m/s, D 1.5 m, rho 1.2 kg/m3", "aero_actuator_disk_forward",
   "P_ideal", T="800 N", V="30 m/s", D="1.5 m", rho="1.2 kg/m^3")
 
 # =====================================================================================
@@ -208,7 +208,7 @@ Q("What's the load factor in a 75 degree bank level turn? I'm doing 150 knots", 
   V="150 kt", phi="75 deg")
 Q("How long does a full 360 take at 100 knots in a 30° bank?", "aero_level_turn_bank", "t_360", V="100 kt",
   phi="30 deg")
-Q("turn radius at 90 m/s with 40 degrees of bank", "aero_level_turn_bank", "R", V="90 m/s", phi="40 deg")
+Q("Could you compute the turn radius at 90 m/s with 40 degrees of bank?", "aero_level_turn_bank", "R", V="90 m/s", phi="40 deg")
 Q("turn rate in degrees per second at 250 knots, bank angle 25 degrees", "aero_level_turn_bank", "omega_deg",
   V="250 kt", phi="25 deg")
 
@@ -293,7 +293,7 @@ Q("landing roll: 12 kN airplane, 16 m2 wing, sea level, touchdown 28 m/s, brakin
 Q("Landing ground roll of a jet with thrust reversers: W 550 kN, S 125 m², field at 2,000 ft, touchdown "
   "135 knots, mu 0.35, CL 0.2, CD 0.1, reverse thrust 60 kN", "aero_landing_ground_roll", "s", W="550 kN",
   S="125 m^2", h="2000 ft", VTD="135 kt", mu=0.35, CL=0.2, CD=0.1, Tr="60 kN")
-Q("how many seconds does the landing roll take? W 60 kN, S 30 m^2, 0 m, VTD 45 m/s, mu 0.3, CL 0.2, CD 0.07",
+Q("how many seconds does the landing roll take? W 60 kN, S 30 m^2, sea level, VTD 45 m/s, mu 0.3, CL 0.2, CD 0.07",
   "aero_landing_ground_roll", "t", W="60 kN", S="30 m^2", h="0 m", VTD="45 m/s", mu=0.3, CL=0.2, CD=0.07)
 
 # =====================================================================================
@@ -365,7 +365,7 @@ Q("p/p0 at the exit of a nozzle with area ratio 10, supersonic flow", "aero_mach
 Q("If p0/p = 3, what's the Mach number?", "aero_mach_from_pressure_ratio", "M", pr=3)
 Q("Mach number for a stagnation-to-static pressure ratio of 1.8 with gamma 1.3", "aero_mach_from_pressure_ratio",
   "M", pr=1.8, gamma=1.3)
-Q("area ratio A/A* that goes with p0/p = 7.82", "aero_mach_from_pressure_ratio", "A_Astar", pr=7.82)
+Q("Thanks for the last one! Now: area ratio A/A* that goes with p0/p = 7.82", "aero_mach_from_pressure_ratio", "A_Astar", pr=7.82)
 
 # =====================================================================================
 section("shocks and expansions")
@@ -388,7 +388,7 @@ Q("Normal shock at Mach 3: what's the Mach number behind it?", "aero_normal_shoc
 Q("static pressure ratio across a normal shock with an upstream Mach of 1.8", "aero_normal_shock", "p2_p1",
   M1=1.8)
 Q("Homework: total pressure ratio p02/p01 across a normal shock at M = 4", "aero_normal_shock", "p02_p01", M1=4)
-Q("pitot ratio p02/p1 for M1 = 2.2", "aero_normal_shock", "p02_p1", M1=2.2)
+Q("my professor wants the pitot ratio p02/p1 for M1 = 2.2 - how do I get it?", "aero_normal_shock", "p02_p1", M1=2.2)
 Q("how big is the temperature jump T2/T1 across a normal shock at Mach 5?", "aero_normal_shock", "T2_T1", M1=5)
 
 Q("A normal shock has a static pressure ratio of 10. What was the upstream Mach number?",
@@ -417,9 +417,9 @@ Q("wave angle at the maximum deflection for Mach 4", "aero_max_deflection_angle"
 
 Q("Fanno flow: what is fL*/D at M = 0.3?", "aero_fanno_flow", "fLD", M=0.3)
 Q("p/p* for adiabatic duct flow with friction at Mach 2", "aero_fanno_flow", "p_pstar", M=2)
-Q("Fanno line T/T* at Mach 0.6", "aero_fanno_flow", "T_Tstar", M=0.6)
+Q("Gas dynamics homework, I'm stuck: Fanno line T/T* at Mach 0.6?", "aero_fanno_flow", "T_Tstar", M=0.6)
 
-Q("Rayleigh flow: T0/T0* at Mach 0.4", "aero_rayleigh_flow", "T0_T0star", M=0.4)
+Q("Rayleigh flow: T0/T0* at Mach 0.4, to 4 significant figures please", "aero_rayleigh_flow", "T0_T0star", M=0.4)
 Q("heat addition in a constant area duct, Mach 2.5 at the inlet. what is p/p*?", "aero_rayleigh_flow",
   "p_pstar", M=2.5)
 
@@ -452,7 +452,7 @@ Q("Ideal exhaust velocity: chamber at 3000 K and 7 MPa, molar mass 24 g/mol, gam
   "aero_ideal_exhaust_velocity", "ve", Tc="3000 K", Mw="24 g/mol", gamma=1.2, pc="7 MPa", pe="0.1 MPa")
 Q("specific impulse when expanding to 1 atm from a 20 MPa chamber, Tc 3500 K, Mw 13.5 g/mol, gamma 1.2",
   "aero_ideal_exhaust_velocity", "Isp", Tc="3500 K", Mw="13.5 g/mol", gamma=1.2, pc="20 MPa", pe="1 atm")
-Q("exit Mach number: pc 5 MPa, pe 50 kPa, gamma 1.25, Tc 2800 K, Mw 20 g/mol", "aero_ideal_exhaust_velocity",
+Q("Quick check for my propulsion assignment: exit Mach number with pc 5 MPa, pe 50 kPa, gamma 1.25, Tc 2800 K, Mw 20 g/mol", "aero_ideal_exhaust_velocity",
   "Me", Tc="2800 K", Mw="20 g/mol", gamma=1.25, pc="5 MPa", pe="50 kPa")
 
 Q("What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (1 atm), gamma 1.2?",
@@ -516,7 +516,8 @@ Q("how much delta-v is lost to gravity during a 2 minute vertical burn? Isp 300 
 Q("A sounding rocket goes straight up: Isp 230 s, launch mass 1,200 kg, burnout mass 500 kg, burn time 40 s. "
   "How high does it get?", "aero_vertical_rocket_trajectory", "h_max", Isp="230 s", m0="1200 kg",
   mf="500 kg", tb="40 s")
-Q("burnout altitude for a vertical rocket: Isp 200 s, m0 50 kg, mf 20 kg, tb 8 s",
+Q("model rocket club here! burnout altitude for a vertical flight: Isp 200 s, 50 kg at launch, 20 kg at "
+  "burnout, 8 s burn",
   "aero_vertical_rocket_trajectory", "h_b", Isp="200 s", m0="50 kg", mf="20 kg", tb="8 s")
 Q("time to apogee: Isp 260 s, m0 3000 kg, mf 1200 kg, burn time 50 s", "aero_vertical_rocket_trajectory",
   "t_apex", Isp="260 s", m0="3000 kg", mf="1200 kg", tb="50 s")
@@ -544,7 +545,7 @@ Q("payload fraction with optimal staging: three stages with Isp 290, 320, 400 s;
 # =====================================================================================
 section("orbits")
 Q("How fast does a satellite go in a circular orbit 550 km up?", "aero_circular_orbit", "v", h="550 km")
-Q("period in minutes of a 2,000 km circular orbit", "aero_circular_orbit", "T_min", h="2000 km")
+Q("Hi, what's the period in minutes of a circular orbit at 2,000 km? thanks", "aero_circular_orbit", "T_min", h="2000 km")
 Q("how many times a day does a satellite at 400 km go around the Earth?", "aero_circular_orbit",
   "revs_per_day", h="400 km")
 
@@ -555,7 +556,7 @@ Q("orbital speed of a circular orbit with a 24 h period", "aero_altitude_for_per
 
 Q("Escape velocity from the Earth's surface?", "aero_escape_speed", "v_esc", h="0 km")
 Q("delta-v needed to escape from a 300 km circular parking orbit", "aero_escape_speed", "dv", h="300 km")
-Q("escape speed at 1000 km altitude", "aero_escape_speed", "v_esc", h="1000 km")
+Q("escape speed at 1000 km altitude? need it for a report, thx", "aero_escape_speed", "v_esc", h="1000 km")
 
 Q("Total delta-v for a Hohmann transfer from 300 km up to GEO at 35,786 km?", "aero_bielliptic_transfer",
   "dv_hohmann", h1="300 km", h2="35786 km", hb="35786 km")
@@ -583,7 +584,7 @@ Q("hi, sun synchronous orbit at 600 km altitude - which inclination?", "aero_sun
 
 Q("How much of the Earth can a satellite at 20,200 km see with a 15 degree minimum elevation?",
   "aero_satellite_coverage", "coverage", h="20200 km", eps_min="15 deg")
-Q("Earth central angle for a 600 km satellite, min elevation 5 deg", "aero_satellite_coverage", "lambda_deg",
+Q("Earth central angle for a 600 km satellite if ground stations need at least 5 deg elevation?", "aero_satellite_coverage", "lambda_deg",
   h="600 km", eps_min="5 deg")
 Q("nadir angle to the edge of coverage for a satellite at 1000 km (0 deg elevation)", "aero_satellite_coverage",
   "nadir_deg", h="1000 km", eps_min="0 deg")
@@ -682,7 +683,7 @@ Q("A capsule (m = 3,000 kg, CD = 1.3, A = 10 m^2, nose radius 2 m) enters at 7.6
 Q("Given a nozzle with area ratio 8 (throat 0.01 m², exit 0.08 m²), chamber pressure 4 MPa, gamma 1.2, "
   "in vacuum, find the thrust coefficient.", "aero_thrust_coefficient", "CF", gamma=1.2, eps=8, pc="4 MPa", pa="0 Pa")
 Q("Air (gamma 1.4, R 287) flows at Mach 0.6 with static temperature 300 K. Find T0/T.",
-  "aero_isentropic_flow", "T0_T", M=0.6)
+  "aero_isentropic_flow", "T0_T", M=0.6, gamma=1.4)
 
 # =====================================================================================
 section("numbers and units in words")
@@ -704,6 +705,42 @@ Q("pressure altitude in feet for a static pressure of 20 pounds per square inch?
   "aero_pressure_altitude", "h_ft", p="12 psi")
 Q("TAS in knots for 100 knots calibrated at five thousand feet pressure altitude",
   "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="100 kt", hp="5000 ft")
+
+# =====================================================================================
+section("more voices")
+Q("I'm a glider pilot, 1,200 m above the field with an L/D of 35. The next airfield is 45 km away. "
+  "How far can I glide?", "aero_glide_range", "range", dh="1200 m", LD=35)
+Q("sorry for my english. what speed is need for circular orbit at 300 km altitude?", "aero_circular_orbit", "v",
+  h="300 km")
+Q("what's the dynamic pressure in psf at 150 knots at sea level?", "aero_flight_condition", "q", V="150 kt",
+  h="0 ft")
+Q("To 3 s.f., what's the speed of sound at 20,000 ft?", "aero_isa_properties", "a", h="20000 ft")
+Q("Can u help: prop plane range, 0.8 prop efficiency, 0.5 lb/hp/hr, L/D 13, 2800 lb down to 2400 lb, "
+  "answer in nautical miles", "aero_breguet_range_prop", "R", eta=0.8, c="0.5 lb/(hp*h)", LD=13,
+  W0="2800 lb", W1="2400 lb")
+Q("Hi! Student pilot here. Density altitude if the airport pressure altitude is 2,000 ft and it's 35 degrees C "
+  "outside?", "aero_density_altitude", "h_rho", hp="2000 ft", T="35 degC")
+Q("I'm designing a cold gas thruster: nitrogen at 300 K and 10 bar stagnation, 1 mm² throat, gamma 1.4, "
+  "R 296.8 J/(kg K). Mass flow?", "aero_choked_mass_flow", "mdot", p0="10 bar", T0="300 K", A="1 mm^2",
+  gamma=1.4, R="296.8 J/(kg*K)")
+Q("Friend asked me: how long is one orbit of the ISS, about 420 km up?", "aero_circular_orbit", "T",
+  h="420 km")
+Q("Homework 5.2: a normal shock stands in a duct with M1 = 1.6 and p1 = 100 kPa. Find M2.", "aero_normal_shock",
+  "M2", M1=1.6)
+Q("hey, what's the max L/D for my glider? CD0 0.01, AR 25, e 0.9, and it weighs 400 kg",
+  "aero_drag_polar_optimum", "LD_max", CD0=0.01, AR=25, e=0.9)
+Q("Need the Hohmann delta-v from 200 km to 1000 km, km/s is fine", "aero_bielliptic_transfer", "dv_hohmann",
+  h1="200 km", h2="1000 km", hb="1000 km")
+Q("question from my flight instructor: how many g in a 60° bank level turn at 120 knots?",
+  "aero_level_turn_bank", "n", V="120 kt", phi="60 deg")
+Q("Suppose a 747 (W = 3,500 kN, S = 511 m^2) cruises at 250 m/s at 10,700 m. What CL is needed?",
+  "aero_level_flight_lift_coefficient", "CL", W="3500 kN", S="511 m^2", V="250 m/s", h="10700 m")
+Q("Rocket nerd here. Tsiolkovsky for Isp 311 s, 549 t at liftoff and 140 t at MECO?", "aero_rocket_delta_v",
+  "dv", Isp="311 s", m0="549 t", mf="140 t")
+Q("Greetings. Kindly compute the sun synchronous inclination for altitude 1 000 km.",
+  "aero_sun_synchronous_inclination", "i_deg", h="1000 km")
+Q("Hello! my 2 kg single-rotor drone has a 0.5 m rotor, air density 1.2 kg/m3 - ideal hover power?",
+  "aero_actuator_disk_hover", "P_ideal", T="2 kg-wt", D="0.5 m", rho="1.2 kg/m^3")
 
 # =====================================================================================
 section("refusals: out of scope")
