@@ -11,34 +11,14 @@ from the textbook formulas in heldout_questions_physics.py.
                                             engine's solve driver and compare
 """
 
-import json
 import os
-import subprocess
 import sys
 
 import heldout_questions_physics as phys
+from heldout_corpus import HERE, INVALID, MISSING, OUT_OF_SCOPE, Corpus
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PACK = os.path.join(HERE, "..", "..", "pack")
-
-OUT_OF_SCOPE = "out of scope"
-MISSING = "missing input"
-INVALID = "invalid input"
-
-CASES = []
-
-
-def Q(text, key, output, **inputs):
-    CASES.append(("solved", text, key, output, inputs))
-
-
-def R(text, reason, key=None, **inputs):
-    """A refusal; an invalid-input refusal names the capability and inputs so the engine can confirm it."""
-    CASES.append(("refused", text, reason, key, inputs))
-
-
-def section(title):
-    CASES.append(("section", title))
+CORPUS = Corpus(phys)
+Q, R, section = CORPUS.Q, CORPUS.R, CORPUS.section
 
 
 # =====================================================================================
@@ -698,144 +678,18 @@ R("heading to fly: TAS 50 kt, course 090, wind from 360 at 60 kt", INVALID, "aer
 R("glide range from 1,000 m with an L/D of -5", INVALID, "aero_glide_range", dh="1000 m", LD=-5)
 
 
-# =====================================================================================
-def si_value(value):
-    if isinstance(value, str):
-        try:
-            return phys.si(value)
-        except (KeyError, ValueError):
-            return value  # a choice such as "supersonic"
-    if isinstance(value, list):
-        return [float(v) for v in value]
-    return float(value)
-
-
-def expected(key, output, inputs):
-    args = {name: si_value(v) for name, v in inputs.items()}
-    return getattr(phys, key)(**args)[output]
-
-
-def shown(value):
-    if isinstance(value, str):
-        number, _, unit = value.partition(" ")
-        if unit in ("kg-wt", "t-wt"):
-            return "%s %s (a mass: its weight %r N is meant)" % (number, unit[0:-3], phys.si(value))
-        if unit == "lb":
-            return number + " lbf"
-        if unit == "1/h":
-            return number + " lb/(lbf*h)"
-        return value
-    if isinstance(value, list):
-        return "[" + ", ".join(str(v) for v in value) + "]"
-    return repr(value)
-
-
-def input_comment(key, output, inputs):
-    text = ", ".join("%s = %s" % (k, shown(v)) for k, v in inputs.items())
-    if key == "aero_bielliptic_transfer" and output == "dv_hohmann":
-        text += " (hb = h2: a Hohmann transfer has no intermediate apoapsis)"
-    return text
-
-
-def render():
-    lines = ["# Held-out questions typed in words, written from the model pack alone.",
-             "# Regenerate with: python3 heldout_questions.py",
-             "# Expected values: heldout_questions_physics.py (textbook formulas), in SI units",
-             "# or in the unit an output's name carries.", ""]
-    for case in CASES:
-        if case[0] == "section":
-            lines += ["", "# ---- " + case[1]]
-            continue
-        if case[0] == "solved":
-            _, text, key, output, inputs = case
-            lines.append(text)
-            lines.append("    %s %s = %r" % (key, output, expected(key, output, inputs)))
-            lines.append("    # " + input_comment(key, output, inputs))
-        else:
-            _, text, reason, key, inputs = case
-            lines.append(text)
-            lines.append("    refused: " + reason)
-    return "\n".join(lines) + "\n"
-
-
-# ------------------------------------------------------------------ engine check
-def pack_input_kinds():
-    units = {}
-    kinds = {}
-    for name in sorted(os.listdir(PACK)):
-        data = json.load(open(os.path.join(PACK, name)))
-        for k, v in data.get("kinds", {}).items():
-            units[k] = v["unit"]
-        for proc in data.get("procedures", []):
-            kinds[proc["key"]] = {i["symbol"]: i["kind"] for i in proc["inputs"]}
-    return kinds, units
-
-
-def solve_request(key, output, inputs, kinds, units):
-    req = {}
-    for name, value in inputs.items():
-        kind = kinds[key][name]
-        v = si_value(value)
-        if isinstance(v, (str, list)):
-            req[name] = v
-        elif kind in units:
-            req[name] = "%r %s" % (v, units[kind])
-        else:
-            req[name] = v
-    return {"key": key, "inputs": req, "target": output}
-
-
-def check(cli):
-    kinds, units = pack_input_kinds()
-    jobs = []
-    for case in CASES:
-        if case[0] == "solved":
-            _, text, key, output, inputs = case
-            jobs.append((text, solve_request(key, output, inputs, kinds, units), expected(key, output, inputs)))
-        elif case[0] == "refused" and case[3]:
-            _, text, reason, key, inputs = case
-            jobs.append((text, solve_request(key, None, inputs, kinds, units), None))
-    stdin = "\n".join(json.dumps(j[1]) for j in jobs) + "\n"
-    run = subprocess.run([cli, "solve"], input=stdin, capture_output=True, text=True)
-    answers = [json.loads(line) for line in run.stdout.splitlines() if line.strip()]
-    bad = 0
-    for (text, req, want), ans in zip(jobs, answers):
-        if want is None:
-            ok = ans.get("outcome") != "SOLVED"
-            status = "refused-ok" if ok else "NOT REFUSED"
-            if not ok:
-                bad += 1
-                print(status, json.dumps(req), json.dumps(ans)[:300])
-            continue
-        got = find_value(ans, req["target"])
-        if not isinstance(got, (int, float)) or not isinstance(want, float):
-            bad += 1
-            print("NO VALUE", json.dumps(req), json.dumps(ans)[:400])
-            continue
-        rel = abs(got - want) / max(abs(want), 1e-300)
-        if rel > 1e-6:
-            bad += 1
-            print("DIFF %.3g" % rel, "want", want, "got", got, json.dumps(req))
-    print("%d requests, %d answers, %d problems" % (len(jobs), len(answers), bad))
-
-
-def find_value(answer, target):
-    """The engine answers with values as [name, value, unit] rows."""
-    for row in answer.get("values") or []:
-        if row[0] == target:
-            return row[1]
-    return None
+HEADER = ["# Held-out questions typed in words, written from the model pack alone.",
+          "# Regenerate with: python3 heldout_questions.py",
+          "# Expected values: heldout_questions_physics.py (textbook formulas), in SI units",
+          "# or in the unit an output's name carries."]
 
 
 def main():
-    text = render()
     with open(os.path.join(HERE, "heldout_questions.txt"), "w", encoding="utf-8") as out:
-        out.write(text)
-    solved = sum(1 for c in CASES if c[0] == "solved")
-    refused = sum(1 for c in CASES if c[0] == "refused")
-    print("%d questions: %d solved, %d refused" % (solved + refused, solved, refused))
+        out.write(CORPUS.render(HEADER))
+    print(CORPUS.counts())
     if len(sys.argv) == 3 and sys.argv[1] == "--check":
-        check(sys.argv[2])
+        CORPUS.check(sys.argv[2])
 
 
 if __name__ == "__main__":
