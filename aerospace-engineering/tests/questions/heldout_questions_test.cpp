@@ -91,8 +91,9 @@ Grade grade(const TypedQuestion& question, const JsonValue& answer) {
     return headline_output(answer) == question.output ? Grade::Right : Grade::RightValueOtherHeadline;
 }
 
-TEST(HeldOutQuestions, FiguresArePrinted) {
-    const ov::test::TypedCorpus corpus = ov::test::read_typed_corpus(AERO_TEST_CASES_DIR "/heldout_questions.txt");
+// Asks every question of one held-out file and prints how they fared, under `title`.
+void print_figures(const std::string& path, std::string_view title) {
+    const ov::test::TypedCorpus corpus = ov::test::read_typed_corpus(path);
     std::string errors;
     for (const std::string& error : corpus.errors) errors += error + "\n";
     ASSERT_TRUE(corpus.errors.empty()) << errors;
@@ -119,7 +120,7 @@ TEST(HeldOutQuestions, FiguresArePrinted) {
         }
     }
     const int refusals = static_cast<int>(corpus.questions.size()) - answerable;
-    std::cout << "held-out questions: " << corpus.questions.size() << ", answerable " << answerable << "\n"
+    std::cout << title << ": " << corpus.questions.size() << ", answerable " << answerable << "\n"
               << "  solved right: " << counts[Grade::Right] << " (" << 100.0 * counts[Grade::Right] / answerable
               << " %)\n  right value, another output at the head: " << counts[Grade::RightValueOtherHeadline]
               << "\n  the same value from another capability at the head: " << counts[Grade::SameValueOtherCapability]
@@ -129,6 +130,16 @@ TEST(HeldOutQuestions, FiguresArePrinted) {
     std::cout << "\n  refusals as expected: " << counts[Grade::RefusedRight] << " of " << refusals
               << "; out of scope answered so: " << out_of_scope_so << " of " << out_of_scope << "\n";
     if (std::getenv("HELDOUT_LIST") != nullptr) std::cout << listing;
+}
+
+TEST(HeldOutQuestions, FiguresArePrinted) {
+    print_figures(AERO_TEST_CASES_DIR "/heldout_questions.txt", "held-out questions");
+}
+
+// The second held-out set: questions in people's own voices (greetings, requests, homework, pilots,
+// chat, exam problems with extra values), written the same way.
+TEST(HeldOutChatQuestions, FiguresArePrinted) {
+    print_figures(AERO_TEST_CASES_DIR "/heldout_chat_questions.txt", "held-out chat questions");
 }
 
 }  // namespace
