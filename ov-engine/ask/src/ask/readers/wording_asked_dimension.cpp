@@ -1,0 +1,98 @@
+// An asked dimension the target is not of: "how long" of a speed, "in rad/s" of a mass, "how many" of a length.
+#include "ask/readers/wording_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ask/readers/closing_fragment.h"
+#include "ask/readers/defining_qualifier.h"
+#include "ask/readers/extremum_modifier.h"
+#include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_formula.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+
+// "how long" asks for a time or a length: an output of another dimension is not what is asked.
+// An output in other units has the dimension of the one it repeats; one of a kind the model
+// does not list is a pure number.
+void WordingChecks::check_how_asked() {
+    const size_t intent = state_.question.intent.first;
+    const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
+    if (how == nullptr || how->units.empty()) return;
+    const OutputSpec* quantity =
+        declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+    const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
+    const Dimension dimension = kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
+    const bool fits = std::any_of(how->units.begin(), how->units.end(), [&](const std::string& unit) {
+        const auto parsed = parse_unit(unit);
+        return parsed && parsed->dim == dimension;
+    });
+    if (!fits)
+        doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+    else if (how_leaves_dimension_open(*how))
+        doubt(DoubtKind::NoAskedQuantity);
+}
+
+// "how long is it zorping" beside a reach and a time to the top: an adverb of two dimensions
+// tells no output where the capability gives results of both, unless the asked words name one.
+bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
+    std::vector<Dimension> given;
+    for (const OutputSpec& output : procedure_.outputs) {
+        const std::optional<Dimension>& dimension = words_.of(output).dimension;
+        const bool of_adverb =
+            dimension && std::any_of(how.units.begin(), how.units.end(), [&](const std::string& unit) {
+                const auto parsed = parse_unit(unit);
+                return parsed && parsed->dim == *dimension;
+            });
+        if (of_adverb && std::find(given.begin(), given.end(), *dimension) == given.end()) given.push_back(*dimension);
+    }
+    if (given.size() < 2) return false;
+    const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
+    const std::vector<std::string>& asked = state_.question.asked_words;
+    return std::none_of(asked.begin(), asked.end(),
+                        [&](const std::string& word) { return target_words.contains(word); });
+}
+
+// A unit asked for ("in rad/s", "how many seconds") that the target's quantity is not
+// measured in says another quantity is asked. A repeat in other units the unit itself chose
+// is asked; a pure number, or a kind the model does not list, takes any unit people count it in.
+void WordingChecks::check_asked_unit() {
+    const std::optional<UnitRun>& asked = state_.question.unit_asked;
+    if (!asked) return;
+    const ModelVocabulary& vocabulary = state_.reader.vocabulary;
+    const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
+    if (quantity != target_output_->symbol &&
+        in_asked_unit(vocabulary, procedure_, quantity, state_.question) == target_output_->symbol)
+        return;
+    const OutputSpec* measured = declared_output(procedure_, quantity);
+    const auto kind = state_.model.kinds.find((measured != nullptr ? measured : target_output_)->kind);
+    if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim) || kind->second.dim == asked->unit.dim)
+        return;
+    doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
+}
+
+// "how many zibs" asks for a count: an output of a dimension, or one repeating such an output
+// in other units, is not what is asked.
+void WordingChecks::check_count_asked() {
+    if (!state_.question.count_asked) return;
+    const OutputSpec* quantity =
+        declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+    const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
+    if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim)) return;
+    doubt(DoubtKind::AskedOfOtherDimension, {"how many", target_output_->meaning});
+}
+
+}  // namespace ov

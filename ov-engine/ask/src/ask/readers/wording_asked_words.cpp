@@ -1,0 +1,219 @@
+// Asked words no word of the capability: an input asked for, a stray symbol, a tail word of another result.
+#include "ask/readers/wording_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ask/readers/closing_fragment.h"
+#include "ask/readers/defining_qualifier.h"
+#include "ask/readers/extremum_modifier.h"
+#include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_formula.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+
+namespace {
+
+constexpr float PRIMARY_BONUS = 1.5f;
+constexpr size_t SHORTEST_ASKED_WORD = 3;
+
+}  // namespace
+
+// Words closing a question that has no intent word ask with it ("..., blip drag").
+void WordingChecks::check_closing_words() {
+    if (const std::optional<std::string> word = closing_word_of_another_quantity(state_, *target_output_))
+        doubt(DoubtKind::AskedNotCapabilityWord, {*word});
+}
+
+void WordingChecks::asked_quantity() {
+    // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
+    if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
+        doubt(DoubtKind::NoAskedQuantity);
+    // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
+    // condition, so only the head words can name an input as the asked quantity.
+    WordSet asked_head;
+    for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
+        for (const std::string& word : *words) {
+            std::string normal = normalize_word(word);
+            if (is_generic_word(normal) || implying(normal)) continue;
+            if (words == &asked_phrase_.head) asked_head.insert(normal);
+            asked_.insert(std::move(normal));
+        }
+    const std::optional<std::string>& target = state_.reading.target;
+    if (!target) return;
+    const bool by_ratio = state_.question.asked_ratio.has_value() || named_ == TargetNamed::BySymbol;
+    const OutputSpec* target_output = declared_output(procedure_, *target);
+    const size_t m = target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
+    state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
+    // A written ratio or symbol, or a clause's subject, names no input; nor does a count
+    // asked per a word that the target alone counts per ("how many zibs per day").
+    if (by_ratio || named_ == TargetNamed::ByHowDimension) return;
+    if (target_output != nullptr &&
+        output_counted_per(procedure_, words_, state_.question.count_asked) == target_output)
+        return;
+    // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
+    for (const InputSpec& input : procedure_.inputs)
+        if (shared_words(words_.of(input).name_words, asked_head) > m)
+            return doubt(DoubtKind::AskedIsInput, {input.symbol});
+}
+
+void WordingChecks::asked_words_against_capability() {
+    const WordSet& capability = capability_words();
+    // A written ratio that named the target ("r2/r1"), or its symbol written after the
+    // asked words, names it exactly: its symbols are no loose symbols, and the words before
+    // it ("outer glim ratio") say it again.
+    // So does an output the words after the linking verb named: the noun said only its kind.
+    if (state_.reading.target &&
+        (state_.question.asked_ratio || named_ == TargetNamed::BySymbol || named_ == TargetNamed::ByPredicate ||
+         formula_names_target() || named_ == TargetNamed::ByHowDimension))
+        return;
+    if (asks_only_a_keyword())
+        return doubt(DoubtKind::AskedNotCapabilityWord, {tokens_[state_.question.asked_range.first].text});
+    for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
+        const std::string& head = asked_phrase_.head[k];
+        const std::string word = normalize_word(head);
+        if (is_generic_word(word) || implying(word) || word == head_set_aside_) continue;
+        // A common word before the asked noun ("air density") does not change what is asked.
+        const bool modifier = k + 1 < asked_phrase_.head.size();
+        if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
+        const bool names_capability =
+            state_.reading.target == procedure_.primary || named_ == TargetNamed::ByCapability;
+        if (names_target_symbol(word) || (names_capability && keyword_symbol(word))) continue;
+        // A short word before the asked noun that the capability itself is known by ("J2 node
+        // drift") qualifies the quantity; it is no symbol written for it.
+        if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
+            return doubt(DoubtKind::AskedAsSymbol, {word});
+        if (capability.contains(word) || (modifier && scene_word(word))) continue;
+        if (head.find('-') != std::string::npos) {
+            const std::vector<std::string> pieces = hyphen_pieces(head);
+            const bool covered = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+                return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
+                       capability.contains(piece);
+            });
+            if (covered) continue;
+        }
+        if (modifier && (asked_extremum(word) || asks_whole(word))) continue;
+        const bool left_to_rule =
+            modifier && target_output_ != nullptr && qualifier_left_to_rule(state_, *target_output_, word);
+        return doubt(left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord,
+                     {word});
+    }
+}
+
+// The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter
+// names it only when it is the target's whole symbol and no other symbol of the capability.
+bool WordingChecks::names_target_symbol(const std::string& word) const {
+    if (target_output_ == nullptr) return false;
+    if (output_of_keyword_symbol(procedure_, word) == target_output_) return true;  // "Zp" of Z
+    std::string whole = lower_case(target_output_->symbol);
+    std::erase(whole, '_');
+    if (word + "star" == whole) return true;  // "c*" for c_star
+    if (character_count(word) < 2) return whole == word && symbol_names_one(word);
+    if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
+    const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [&](const std::string& piece) { return normalize_word(piece) == word; });
+}
+
+// Whether one input or output alone of the capability is written `word`, in either case.
+bool WordingChecks::symbol_names_one(const std::string& word) const {
+    const auto written = [&](const QuantityWords& quantity) { return lower_case(quantity.symbol) == word; };
+    return std::count_if(words_.inputs.begin(), words_.inputs.end(), written) +
+               std::count_if(words_.outputs.begin(), words_.outputs.end(), written) ==
+           1;
+}
+
+// Whether the asked words open with a keyword of the capability none of whose words names a
+// quantity or a symbol of the model or is a word of the capability's name ("glim of merit"
+// beside results that hold neither word): they ask for something no result of it is.
+bool WordingChecks::asks_only_a_keyword() const {
+    const size_t from = state_.question.asked_range.first;
+    if (from >= tokens_.size() || tokens_[from].kind != TokenKind::Word) return false;
+    // Most keywords open with another word than the asked one: those are left unsplit.
+    const std::string& first = tokens_[from].lower;
+    const auto opens_asked = [&](const std::string& keyword) {
+        return keyword.size() > first.size() && keyword[first.size()] == ' ' &&
+               std::equal(first.begin(), first.end(), keyword.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    const auto names_nothing_given = [&](const std::string& keyword) {
+        if (!opens_asked(keyword)) return false;
+        const std::vector<std::string> words = phrase_words(lower_case(keyword));
+        if (words.size() < 2 || from + words.size() > tokens_.size()) return false;
+        for (size_t k = 0; k < words.size(); ++k) {
+            if (tokens_[from + k].lower != words[k]) return false;
+            const std::string word = normalize_word(words[k]);
+            if (is_stop_word(word)) continue;
+            if (state_.reader.quantity_words.contains(word) || state_.reader.is_symbol(word) ||
+                std::any_of(words_.name.begin(), words_.name.end(),
+                            [&](const std::string& named) { return normalize_word(named) == word; }))
+                return false;
+        }
+        return true;
+    };
+    return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), names_nothing_given);
+}
+
+// An asked word that asks for the whole of the target ("total zorp power").
+bool WordingChecks::asks_whole(const std::string& word) const {
+    if (target_output_ == nullptr || !is_sum_word(word)) return false;
+    const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
+                                   [&](const std::string& head) { return normalize_word(head) == word; });
+    if (!asked) return false;
+    const OutputSpec* quantity =
+        declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
+    return sum_word_asks_whole(state_, word, quantity != nullptr ? *quantity : *target_output_);
+}
+
+// An asked word before the target's noun that asks for an extreme the model tells nothing
+// apart by ("maximum" before a noun no quantity is the maximum of).
+bool WordingChecks::asked_extremum(const std::string& word) const {
+    if (target_output_ == nullptr || words_.of(*target_output_).head.empty()) return false;
+    const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
+                                   [&](const std::string& head) { return normalize_word(head) == word; });
+    return asked && extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
+}
+
+// The asked words begin with a formula the target's meaning writes ("m/(k A)").
+bool WordingChecks::formula_names_target() const {
+    const auto [from, end] = state_.question.asked_range;
+    return formula_ && formula_->output->symbol == *state_.reading.target && formula_->start >= from &&
+           formula_->start < end;
+}
+
+void WordingChecks::tail_words() {
+    // Only a word that names something elsewhere in the model tells of another result;
+    // words the model does not weigh ("weighing", "two") and unit names do not, nor the
+    // words of the unit asked for ("rad" of "in rad/s").
+    const std::optional<UnitRun>& unit = state_.question.unit_asked;
+    const std::string unit_text = unit ? lower_case(unit->text) : std::string();
+    const auto names_asked_unit = [&](const std::string& piece) {
+        return std::any_of(tokens_.begin(), tokens_.end(), [&](const Token& token) {
+            return token.kind == TokenKind::Word && normalize_word(token.lower) == piece &&
+                   unit_text.find(token.lower) != std::string::npos;
+        });
+    };
+    for (const std::string& word : asked_phrase_.tail)
+        for (const std::string& piece : hyphen_pieces(word)) {
+            if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) ||
+                is_number_word(piece) || implying(piece) || scene_word(piece) || !distinctive(piece) ||
+                names_asked_unit(piece))
+                continue;
+            if (!words_.all.contains(piece)) return doubt(DoubtKind::UnnamedResultWord, {piece});
+        }
+}
+
+}  // namespace ov

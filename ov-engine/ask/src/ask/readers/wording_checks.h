@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ask/readers/reader_state.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/written_formula.h"
+
+namespace ov {
+
+// How the question named the output it asks for: each way leaves other words to check.
+enum class TargetNamed {
+    None,
+    ByWords,         // the asked words name it
+    BySymbol,        // its symbol written after the asked words names it exactly
+    ByPredicate,     // the words after the linking verb named it ("... is the Vp")
+    ByCapability,    // the question asks for the capability itself ("plain fold at Zeta 2.5")
+    ByHowDimension,  // "how fast does the cart go": the adverb's dimension; the asked words were a clause's subject
+    AroundHead,      // "zorp location": words around a head noun that names no quantity
+};
+
+// A count written as a word ("a two bed garden") says how many, not what is asked.
+bool is_number_word(std::string_view word);
+// The normalised pieces of a hyphenated word ("run-off": run, off), or the word alone.
+std::vector<std::string> hyphen_pieces(std::string_view word);
+// How many words of `a` are in `b`.
+size_t shared_words(const WordSet& a, const WordSet& b);
+
+// The checks of a reading's wording: which output the question asks for and whether its words
+// say anything the capability does not. Each family of checks lives in the file named beside it.
+class WordingChecks {
+public:
+    explicit WordingChecks(ReaderState& state);
+
+    // wording_checks.cpp
+    void run();
+
+private:
+    void doubt(DoubtKind kind, std::vector<std::string> details = {});
+    std::vector<std::string> beyond_the_whole(const AskedOutput& asked) const;
+    void read_by_how_dimension();
+    void read_around_unnamed_head();
+    bool asks_for_capability() const;
+    bool keyword_symbol(const std::string& word) const;
+    bool implying(const std::string& word) const;
+    bool scene_word(const std::string& word) const;
+    const WordSet& capability_words() const;
+    bool distinctive(const std::string& word) const;
+
+    // wording_asked_dimension.cpp
+    void check_how_asked();
+    bool how_leaves_dimension_open(const HowAsked& how) const;
+    void check_asked_unit();
+    void check_count_asked();
+
+    // wording_unsaid_qualifier.cpp
+    void check_unsaid_modifier();
+    void check_unsaid_condition();
+    bool named_without_qualifier() const;
+    bool asked_by_whole_symbol() const;
+    bool tells_from_other_output(const std::string& noun, const std::string& modifier) const;
+    std::vector<std::string> asked_symbol_pieces() const;
+    std::optional<std::string> unsaid_condition(const QuantityWords& target) const;
+    bool said(const std::string& word) const;
+
+    // wording_mentions.cpp
+    void mention_check();
+    MentionedWords read_mentioned() const;
+    MentionedWord mentioned_word(size_t k, const std::string& word) const;
+    bool divides_quantities(size_t k) const;
+    bool writes_unit_of_model(size_t k) const;
+    bool same_noun_after(size_t k) const;
+    bool names_quantity(const Token& token) const;
+    bool counted(size_t k) const;
+    const IndexDoc* document() const;
+    static bool document_has_word(const IndexDoc& doc, const std::string& word);
+
+    // wording_siblings.cpp
+    void sibling_check();
+    bool sibling_takes_values(const ProcedureSpec& sibling) const;
+    bool sibling_gives_asked(const ProcedureSpec& sibling) const;
+    bool says_word_of(const WordSet& theirs, const WordSet& own) const;
+    bool names_quantity_of_own(const std::string& word) const;
+
+    // wording_asked_words.cpp
+    void check_closing_words();
+    void asked_quantity();
+    void asked_words_against_capability();
+    bool names_target_symbol(const std::string& word) const;
+    bool symbol_names_one(const std::string& word) const;
+    bool asks_only_a_keyword() const;
+    bool asks_whole(const std::string& word) const;
+    bool asked_extremum(const std::string& word) const;
+    bool formula_names_target() const;
+    void tail_words();
+
+    ReaderState& state_;
+    const ProcedureSpec& procedure_;
+    const CapabilityWords& words_;
+    std::span<const Token> tokens_;
+    const WordSet& question_;
+    const PhraseWords& asked_phrase_;  // the asked quantity's phrase
+    const float threshold_;
+    const OutputSpec* target_output_ = nullptr;
+    TargetNamed named_ = TargetNamed::None;
+    std::string head_set_aside_;             // an asked noun naming no quantity (read_around_unnamed_head)
+    std::optional<WrittenFormula> formula_;  // a formula of an output's meaning the question writes
+    WordSet asked_;
+};
+
+}  // namespace ov

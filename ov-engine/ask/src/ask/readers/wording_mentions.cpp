@@ -1,0 +1,213 @@
+// Words and signs the capability's document never mentions: an acronym, "divided by", "/" between quantities.
+#include "ask/readers/wording_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ask/readers/closing_fragment.h"
+#include "ask/readers/defining_qualifier.h"
+#include "ask/readers/extremum_modifier.h"
+#include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_formula.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+
+namespace {
+
+constexpr size_t SHORTEST_MENTIONED_WORD = 2;
+
+constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
+    "divided", "divide",     "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
+    "product", "squared",    "square",   "root",        "twice",      "double",   "triple",     "half",
+    "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent", "percentage", "fraction", "proportion",  "total",      "combined",
+};
+
+bool is_operation_word(std::string_view word) {
+    return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
+}
+
+// At least two characters, each an upper-case letter or an ASCII digit.
+bool in_capitals(std::string_view text) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const char32_t c = byte < 0x80 ? (++at, byte) : next_char(text, at);
+        if (!is_upper_case_letter(c) && !is_ascii_digit(c)) return false;
+    }
+    return count >= 2;
+}
+
+bool acronym_like(std::string_view text) {
+    return in_capitals(text) && std::any_of(text.begin(), text.end(), [](char c) { return !is_ascii_digit(c); });
+}
+
+}  // namespace
+
+void WordingChecks::mention_check() {
+    const IndexDoc* doc = document();
+    if (doc == nullptr) return;
+    std::optional<MentionedWords>& read = state_.question.mentioned;
+    if (!read) read = read_mentioned();
+    if (read->acronyms.empty() && read->asked.empty()) return;
+    // Known: a word of the capability's document, in one of the forms the model writes it
+    // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol.
+    const auto in_document = [&](const std::string& w) { return document_has_word(*doc, w); };
+    const auto known = [&](const MentionedWord& mentioned) {
+        const std::vector<std::string>& forms = mentioned.forms;
+        const std::vector<std::string>* spelled = mentioned.spelled;
+        return std::any_of(forms.begin(), forms.end(), in_document) ||
+               (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), in_document)) ||
+               std::any_of(mentioned.hyphenated.begin(), mentioned.hyphenated.end(), in_document) ||
+               words_.symbols.contains(mentioned.word);
+    };
+    const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
+    std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
+    if (formula_)
+        for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
+    for (const MentionedWord& acronym : read->acronyms)
+        if (!notation[acronym.token] && !known(acronym)) return not_mentioned(acronym.word);
+    for (const MentionedWord& asked : read->asked) {
+        const std::string& word = asked.word;
+        const size_t k = asked.token;
+        if (notation[k]) continue;
+        if (asked.sign) return doubt(DoubtKind::UnmentionedOperation, {word});
+        if (implying(word) || asks_whole(word)) continue;
+        if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted(k))
+            return doubt(DoubtKind::UnmentionedOperation, {word});
+        if ((asked.capitals || asked.distinctive) && !known(asked) && !asked_extremum(word)) return not_mentioned(word);
+    }
+}
+
+// What the mention check reads of the question alone, whatever capability reads it.
+MentionedWords WordingChecks::read_mentioned() const {
+    MentionedWords mentioned;
+    for (size_t k = 0; k < tokens_.size(); ++k) {
+        const Token& token = tokens_[k];
+        if (token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+        const std::string word = normalize_word(token.lower);
+        if (state_.index.idf.contains(word)) mentioned.acronyms.push_back(mentioned_word(k, word));
+    }
+    const auto [start, end] = state_.question.intent;
+    // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
+    const size_t from =
+        start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
+    const auto [unit_from, unit_end] = state_.question.unit_alone;
+    const auto [after_from, after_end] = state_.question.unit_after_asked;
+    for (size_t k = from; k < end; ++k) {
+        const Token& token = tokens_[k];
+        if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
+        if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
+                                                (token.text == "/" && divides_quantities(k)))) {
+            MentionedWord sign;
+            sign.token = k;
+            sign.word = token.text;
+            sign.sign = true;
+            mentioned.asked.push_back(std::move(sign));
+            continue;
+        }
+        if (token.kind != TokenKind::Word) continue;
+        const bool capitals = in_capitals(token.text);
+        for (const std::string_view part : hyphen_parts(token.lower)) {
+            std::string piece(part);
+            std::erase(piece, '\'');
+            const std::string word = normalize_word(piece);
+            if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
+                is_number_word(word) || scene_word(word))
+                continue;
+            const bool operation = is_operation_word(word);
+            if (!operation && !capitals && !distinctive(word)) continue;
+            MentionedWord asked = mentioned_word(k, word);
+            asked.capitals = capitals;
+            asked.distinctive = distinctive(word);
+            asked.operation = operation;
+            mentioned.asked.push_back(std::move(asked));
+        }
+    }
+    return mentioned;
+}
+
+// The word as the mention check looks it up in a capability's document, in every form.
+MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) const {
+    MentionedWord mentioned;
+    mentioned.token = k;
+    mentioned.word = word;
+    WordSet forms{word};
+    add_words_in_full(state_.reader.vocabulary, forms);
+    mentioned.forms.assign(forms.begin(), forms.end());
+    mentioned.spelled = acronym_words(state_.reader.vocabulary, word);
+    for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
+        mentioned.hyphenated.push_back(word.substr(0, cut) + "-" + word.substr(cut));
+    return mentioned;
+}
+
+// Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than
+// writes a unit ("kg/s", "250 deg / 40 km/h"), a pair of things ("salt/pepper") or two
+// names of one thing ("blip speed / best zorb speed").
+bool WordingChecks::divides_quantities(size_t k) const {
+    if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
+    if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
+    if (writes_unit_of_model(k)) return false;
+    const Token& after = tokens_[k + 1];
+    return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
+           (names_quantity(after) && !same_noun_after(k));
+}
+
+// Whether the "/" at `k` joins the words around it into a unit of a quantity of the model
+// written with no number ("in zb/s", "how fast, zb/day"): it names the answer's unit.
+bool WordingChecks::writes_unit_of_model(size_t k) const {
+    if (k < 2) return false;
+    const std::optional<UnitRun> run = read_unit_after_number(tokens_, k - 2);
+    if (!run || run->count < 3) return false;
+    const std::vector<Dimension>& dimensions = state_.reader.dimensions;
+    return std::any_of(dimensions.begin(), dimensions.end(),
+                       [&](const Dimension& dimension) { return unit_for_dimension(*run, dimension).has_value(); });
+}
+
+// Whether the words after the "/" at `k` end with the noun written right before it: two
+// names of one thing ("blip speed / best zorb speed").
+bool WordingChecks::same_noun_after(size_t k) const {
+    const std::string noun = normalize_word(tokens_[k - 1].lower);
+    size_t last = k;
+    while (last + 1 < tokens_.size() && tokens_[last + 1].kind == TokenKind::Word &&
+           !is_phrase_stop_word(plain_word(tokens_[last + 1])) && !is_stop_word(tokens_[last + 1].lower))
+        ++last;
+    return last > k && normalize_word(tokens_[last].lower) == noun;
+}
+
+// Whether the word names a quantity of the model: a symbol or a word of an input's or output's name.
+bool WordingChecks::names_quantity(const Token& token) const {
+    if (token.kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(token.lower);
+    return state_.reader.is_symbol(word) || state_.reader.quantity_words.contains(word);
+}
+
+// Whether the word at `k` is what "how many" counts ("how many times"): a count, not an operation.
+bool WordingChecks::counted(size_t k) const {
+    return k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how";
+}
+
+const IndexDoc* WordingChecks::document() const {
+    const auto doc = state_.index.doc_of_key.find(procedure_.key);
+    return doc == state_.index.doc_of_key.end() ? nullptr : &state_.index.docs[doc->second];
+}
+
+bool WordingChecks::document_has_word(const IndexDoc& doc, const std::string& word) {
+    return std::any_of(doc.fields.begin(), doc.fields.end(),
+                       [&](const IndexField& field) { return field.words.contains(word); });
+}
+
+}  // namespace ov

@@ -1,0 +1,131 @@
+// A sibling capability the question's words name instead: "evening walk" asked of the "morning walk".
+#include "ask/readers/wording_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ask/readers/closing_fragment.h"
+#include "ask/readers/defining_qualifier.h"
+#include "ask/readers/extremum_modifier.h"
+#include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_formula.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+
+namespace {
+
+constexpr size_t MOST_SIBLINGS = 64;
+
+}  // namespace
+
+void WordingChecks::sibling_check() {
+    // The index holds them for the model's procedures; another's are gathered here.
+    const auto held = state_.index.signature_siblings.find(procedure_.key);
+    const std::vector<std::string> keys = held == state_.index.signature_siblings.end()
+                                              ? signature_siblings(state_.index, procedure_)
+                                              : std::vector<std::string>{};
+    const std::vector<std::string>& siblings = held == state_.index.signature_siblings.end() ? keys : held->second;
+    if (siblings.size() < 2) return;
+    const WordSet& own = words_.distinctive_name;
+    size_t examined = 0;
+    for (const std::string& key : siblings) {
+        if (key == procedure_.key) continue;
+        if (examined++ == MOST_SIBLINGS) return;
+        const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
+        if (sibling == nullptr || own.empty()) continue;
+        // A sibling that answers only where its defining qualifier is said is no rival where it is not.
+        if (unsaid_defining_qualifier(state_.reader.vocabulary, *sibling, state_.tokens)) continue;
+        const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
+        // The words of this name the sibling's lacks tell the two apart: none, or one the
+        // question says, leaves nothing unsaid. The first of them in order is named.
+        const std::string* first = nullptr;
+        bool said = false;
+        for (const std::string& w : own) {
+            if (theirs.contains(w)) continue;
+            said = question_.contains(w);
+            if (said) break;
+            if (first == nullptr || w < *first) first = &w;
+        }
+        if (first == nullptr || said) continue;
+        if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling))) {
+            doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
+            return;
+        }
+    }
+}
+
+// Whether every value read for this capability is an input of the sibling too; a value
+// the sibling has no input for tells the two apart without a word.
+bool WordingChecks::sibling_takes_values(const ProcedureSpec& sibling) const {
+    return std::all_of(state_.reading.inputs.begin(), state_.reading.inputs.end(), [&](const auto& input) {
+        return std::any_of(sibling.inputs.begin(), sibling.inputs.end(),
+                           [&](const InputSpec& spec) { return spec.symbol == input.first; });
+    });
+}
+
+// Whether the sibling gives what the question asks for; one that cannot answer it needs
+// no word to be told apart.
+bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
+    // A written ratio ("A/A*") asks as words do.
+    if (!state_.reading.target || (state_.question.intent_phrase.empty() && !state_.question.asked_ratio)) return true;
+    const CapabilityWords& theirs = state_.reader.words_of(sibling);
+    const std::optional<std::string> symbol = asked_output_of(sibling, theirs, state_.question).symbol;
+    if (!symbol) return false;
+    // Every asked word, "sound" of "speed of sound" too, must be a word of the sibling's output.
+    const OutputSpec* output = declared_output(sibling, *symbol);
+    if (output == nullptr) return true;
+    if (unsaid_modifier(theirs.of(*output), question_)) return false;
+    // The words of the asked output and of its repeats in other units ("period in minutes").
+    WordSet words;
+    for (const OutputSpec& other : sibling.outputs)
+        if (quantity_symbol(state_.reader.vocabulary, sibling, other.symbol) ==
+            quantity_symbol(state_.reader.vocabulary, sibling, output->symbol)) {
+            const WordSet& other_words = theirs.of(other).words;
+            words.insert(other_words.begin(), other_words.end());
+        }
+    const PhraseWords& phrase = asked_phrase_;
+    // A tail word may name the sibling itself ("the period of a circular loop").
+    const std::vector<std::string>& name = theirs.name;
+    for (const auto* part : {&phrase.head, &phrase.tail})
+        for (const std::string& word : *part) {
+            const std::string normal = normalize_word(word);
+            const bool names_sibling =
+                part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
+            if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
+        }
+    return true;
+}
+
+// Whether the question says the word that sets a sibling's name apart from this one's, when
+// the two names are one thing of two kinds, sharing more words than tell them apart
+// ("Morning garden walk" beside "Evening garden walk"): a question naming the other kind is
+// not this one's, whatever values this one could place.
+bool WordingChecks::says_word_of(const WordSet& theirs, const WordSet& own) const {
+    const size_t shared = shared_words(theirs, own);
+    if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;
+    // A word of this capability's inputs or outputs ("pressure ratio") says what is given or asked, not the kind.
+    return std::any_of(theirs.begin(), theirs.end(), [&](const std::string& w) {
+        return !own.contains(w) && question_.contains(w) && !names_quantity_of_own(w);
+    });
+}
+
+bool WordingChecks::names_quantity_of_own(const std::string& word) const {
+    const auto holds = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
+    return std::any_of(words_.inputs.begin(), words_.inputs.end(), holds) ||
+           std::any_of(words_.outputs.begin(), words_.outputs.end(), holds);
+}
+
+}  // namespace ov

@@ -1,0 +1,130 @@
+// A qualifier the target needs and the question leaves out: "outer glim ratio" asked as "glim ratio".
+#include "ask/readers/wording_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ask/readers/closing_fragment.h"
+#include "ask/readers/defining_qualifier.h"
+#include "ask/readers/extremum_modifier.h"
+#include "ask/search/words.h"
+#include "ask/words/asked_around_head.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/count_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_formula.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+
+void WordingChecks::check_unsaid_modifier() {
+    const QuantityWords& target = words_.of(*target_output_);
+    const std::vector<std::string>& head = target.head;
+    if (head.size() < 2 || named_without_qualifier()) return;
+    const std::optional<std::string> modifier = unsaid_modifier(target, question_);
+    if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
+        doubt(DoubtKind::UnsaidModifier, {*modifier});
+}
+
+void WordingChecks::check_unsaid_condition() {
+    if (named_without_qualifier()) return;
+    if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
+        doubt(DoubtKind::UnsaidModifier, {*condition});
+}
+
+// The main result needs no qualifier said to be told from the others, nor one the question
+// names exactly: by a written ratio or by its symbol.
+bool WordingChecks::named_without_qualifier() const {
+    return quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
+               quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary) ||
+           state_.question.asked_ratio || named_ == TargetNamed::BySymbol || asked_by_whole_symbol();
+}
+
+// The asked words hold the target's whole symbol ("Zb1"), which names that one output.
+bool WordingChecks::asked_by_whole_symbol() const {
+    std::string whole = lower_case(target_output_->symbol);
+    std::erase(whole, '_');
+    if (character_count(whole) < 2) return false;
+    return std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(), [&](const std::string& word) {
+        std::string normal = normalize_word(word);
+        std::erase(normal, '_');
+        return normal == whole;
+    });
+}
+
+// Whether a modifier of the asked output tells it from another output of this capability
+// named by the same noun ("total run-off" beside "run-off of each bed"); a modifier that
+// tells it from nothing need not be said.
+bool WordingChecks::tells_from_other_output(const std::string& noun, const std::string& modifier) const {
+    const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
+    const std::vector<std::string> asked_pieces = asked_symbol_pieces();
+    for (const OutputSpec& output : procedure_.outputs) {
+        if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
+        // A piece of the target's symbol the question asks by ("Cg" of Cg_hub) tells it from
+        // an output whose symbol lacks it.
+        const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+        const auto lacks = [&](const std::string& piece) {
+            return std::none_of(pieces.begin(), pieces.end(),
+                                [&](const std::string& own) { return normalize_word(own) == piece; });
+        };
+        if (std::any_of(asked_pieces.begin(), asked_pieces.end(), lacks)) continue;
+        const std::vector<std::string>& head = words_.of(output).head;
+        if (head.empty() || normalize_word(head.back()) != noun) continue;
+        const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
+            const std::vector<std::string> pieces = hyphen_pieces(word);
+            return std::find(pieces.begin(), pieces.end(), modifier) != pieces.end();
+        });
+        if (!has_modifier) return true;
+    }
+    return false;
+}
+
+// The asked words of two characters or more that are pieces of the target's symbol.
+std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
+    std::vector<std::string> found;
+    for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
+        const std::string normal = normalize_word(piece);
+        const std::vector<std::string>& asked = state_.question.asked_words;
+        if (character_count(normal) >= 2 && std::find(asked.begin(), asked.end(), normal) != asked.end())
+            found.push_back(normal);
+    }
+    return found;
+}
+
+// A result stated at a condition its capability is named for ("glim rate at maximum zonk" of
+// "Maximum zonk of a blip") is asked only by a question that says the condition's qualifier:
+// "glim rate at blip 3" asks for a glim rate in general. The qualifier of the condition that
+// the capability's name carries, when the question does not say it.
+std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& target) const {
+    const std::vector<Token>& meaning = target.meaning;
+    const auto at = std::find_if(meaning.begin(), meaning.end(), [](const Token& t) { return t.lower == "at"; });
+    std::vector<std::string> condition;
+    for (auto k = at == meaning.end() ? at : at + 1; k != meaning.end(); ++k) {
+        if (k->kind != TokenKind::Word || is_phrase_stop_word(plain_word(*k))) break;
+        condition.push_back(normalize_word(plain_word(*k)));
+    }
+    // The words before the condition's noun qualify it.
+    for (size_t k = 0; k + 1 < condition.size(); ++k)
+        if (words_.distinctive_name.contains(condition[k]) && !said(condition[k])) return condition[k];
+    return std::nullopt;
+}
+
+// Whether the question says the word, in a form the model writes it or by a stem of four
+// letters or more.
+bool WordingChecks::said(const std::string& word) const {
+    return std::any_of(question_.begin(), question_.end(), [&](const std::string& written) {
+        WordSet forms{written};
+        add_words_in_full(state_.reader.vocabulary, forms);
+        return forms.contains(word) || (character_count(written) >= 4 && word.starts_with(written));
+    });
+}
+
+}  // namespace ov

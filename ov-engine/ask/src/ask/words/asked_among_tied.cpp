@@ -1,0 +1,184 @@
+// One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
+#include "ask/words/asked_among_tied.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/asked_unit.h"
+#include "ask/words/closing_ratio.h"
+#include "ask/words/closing_unit.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
+#include "ask/words/unit_after_asked.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+// "total zorp including the zib part": what the words after it name is a part of the asked whole.
+constexpr std::string_view INCLUDING = "including";
+
+bool names_part(const QuestionWords& question) {
+    const auto [from, end] = question.asked_range;
+    for (size_t k = from; k < end && k < question.tokens.size(); ++k)
+        if (question.tokens[k].lower == INCLUDING) return true;
+    return false;
+}
+
+// Of outputs the asked words fit equally, the one alone whose head an extremum word said before
+// it qualifies ("best zorp" of the "maximum zorp" beside the "zorp at the best zib"); none when
+// none or several are.
+const OutputSpec* extreme_of_one_head(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                      const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& extremes) {
+    const OutputSpec* found = nullptr;
+    for (const OutputSpec* output : tied) {
+        if (!extreme_of_head(vocabulary, extremes, capability.of(*output))) continue;
+        if (found != nullptr) return nullptr;
+        found = output;
+    }
+    return found;
+}
+
+// Of outputs the asked words fit equally, the one alone that a word of the asking sentence
+// tells from the others ("the speed behind it" of a front speed and a rear speed); none when
+// no output or several are told. A word of an input labels a given value and tells nothing.
+const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
+                                          const QuestionWords& question) {
+    const auto [from, range_end] = question.asked_range;
+    // The words after "including" name a part of the asked whole.
+    size_t end = from;
+    while (end < range_end && question.tokens[end].lower != INCLUDING) ++end;
+    if (from >= end) return nullptr;
+    WordSet said;
+    // A unit written after a number ("a 60 t zib") is no word of the sentence that tells outputs apart.
+    for (size_t k = from; k < end; ++k)
+        if (k >= question.unit_flags.size() || !question.unit_flags[k])
+            for (const std::string& piece : word_pieces(question.tokens.subspan(k, 1)))
+                said.insert(normalize_word(piece));
+    for (const QuantityWords& input : capability.inputs)
+        for (const std::string& word : input.telling) said.erase(word);
+    add_words_in_full(*question.vocabulary, said);
+    std::vector<const WordSet*> words;
+    for (const OutputSpec* output : tied) words.push_back(&capability.of(*output).telling);
+    const ModelVocabulary& vocabulary = *question.vocabulary;
+    const std::vector<SaidExtreme>& extremes = question.asked_extremes;
+    const OutputSpec* told = nullptr;
+    for (size_t k = 0; k < tied.size(); ++k) {
+        const QuantityWords& quantity = capability.of(*tied[k]);
+        const bool tells = std::any_of(words[k]->begin(), words[k]->end(), [&](const std::string& word) {
+            if (!said.contains(word) || !extreme_tells(vocabulary, extremes, word, quantity)) return false;
+            for (size_t j = 0; j < tied.size(); ++j)
+                if (j != k && words[j]->contains(word)) return false;
+            return true;
+        });
+        if (!tells) continue;
+        if (told != nullptr) return nullptr;
+        told = tied[k];
+    }
+    return told != nullptr ? told : extreme_of_one_head(capability, tied, vocabulary, extremes);
+}
+
+}  // namespace
+
+// Outputs the question fits equally: one of them when they are one quantity, else a tie.
+AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                       const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
+    if (tied.size() == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, question), false};
+    if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, question))
+        return {std::move(variant), false};
+    if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, question.unit_asked))
+        return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, question), false};
+    // One alone named with no modifier and no qualifier after its noun that the question does not
+    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
+    const auto plain = [&](const OutputSpec* output) {
+        const QuantityWords& words = capability.of(*output);
+        if (unsaid_modifier(words, question.words)) return false;
+        const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
+        return std::all_of(phrase.tail.begin(), phrase.tail.end(),
+                           [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
+    };
+    if (std::count_if(tied.begin(), tied.end(), plain) == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
+                              question),
+                false};
+    // The words after the asked noun settle it before the main result does: "speed for minimum
+    // power" is not the main speed of minimum wear.
+    // What the words after "including" name is a part of the asked whole, not the asked output.
+    const std::vector<std::string> tail =
+        names_part(question) ? std::vector<std::string>{} : question.asked_phrase.tail;
+    size_t best = 0;
+    std::vector<const OutputSpec*> fitting;
+    for (const OutputSpec* output : tied) {
+        const WordSet& words = capability.of(*output).words_and_symbol;
+        const size_t shared = std::count_if(tail.begin(), tail.end(),
+                                            [&](const std::string& w) { return words.contains(normalize_word(w)); });
+        if (shared > best) fitting.clear();
+        if (shared >= best && shared > 0) {
+            best = shared;
+            fitting.push_back(output);
+        }
+    }
+    if (fitting.size() == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
+    if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
+        return {in_asked_unit(*question.vocabulary, procedure, told->symbol, question), false};
+    const bool primary_tied = std::any_of(
+        tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    // A question that fits the main result as well as others asks for the main result; what it
+    // says beyond them goes with it, for the reader to weigh.
+    if (primary_tied)
+        return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, question), false, false,
+                words_beyond_tied(capability, tied, question)};
+    return {std::nullopt, true};
+}
+
+// The outputs holding the most of `words` (at least one).
+std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
+                                               const std::vector<const OutputSpec*>& outputs,
+                                               const std::vector<std::string>& words) {
+    size_t best = 1;
+    std::vector<const OutputSpec*> fitting;
+    for (const OutputSpec* output : outputs) {
+        const WordSet& held = capability.of(*output).words_and_symbol;
+        const size_t shared =
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return held.contains(w); });
+        if (shared > best) fitting.clear();
+        if (shared >= best) {
+            best = shared;
+            fitting.push_back(output);
+        }
+    }
+    return fitting;
+}
+
+std::optional<std::string> unsaid_modifier(const QuantityWords& output,
+                                           const std::unordered_set<std::string>& question) {
+    const std::vector<std::string>& head = output.head;
+    for (size_t k = 0; k + 1 < head.size(); ++k)
+        for (const std::string_view part : hyphen_parts(head[k])) {
+            const std::string piece = normalize_word(part);
+            if (character_count(piece) < 3 || is_generic_word(piece) || question.contains(piece)) continue;
+            // "rotation" says "rotational": a word of four letters or more that begins the modifier.
+            const bool stem_said = std::any_of(question.begin(), question.end(), [&](const std::string& word) {
+                return character_count(word) >= 4 && piece.starts_with(word);
+            });
+            if (!stem_said) return piece;
+        }
+    return std::nullopt;
+}
+
+}  // namespace ov

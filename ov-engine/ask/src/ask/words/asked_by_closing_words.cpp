@@ -1,0 +1,115 @@
+// The output named after the asked words: "..., Fi?", "..., r2/r1", "zib flow k 2.5 glim ratio".
+#include "ask/words/asked_by_closing_words.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
+#include "ask/words/asked_among_tied.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/closing_ratio.h"
+#include "ask/words/closing_unit.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
+#include "ask/words/unit_after_asked.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+// Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
+std::vector<std::string> naming_no_input(const CapabilityWords& capability, const std::vector<std::string>& words) {
+    std::vector<std::string> kept;
+    for (const std::string& word : words) {
+        std::string normal = normalize_word(word);
+        const bool labels_input =
+            std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        if (character_count(normal) >= 3 && !labels_input) kept.push_back(std::move(normal));
+    }
+    return kept;
+}
+
+// The output whose symbol a closing word is, written in any case ("zb" for "Zb").
+const OutputSpec* names_whole_symbol(const ProcedureSpec& procedure, const std::string& word) {
+    for (const OutputSpec& output : procedure.outputs)
+        if (lower_case(output.symbol) == word) return &output;
+    return nullptr;
+}
+
+}  // namespace
+
+// "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
+// after the asked words by a comma names that output; so does the one output a ratio set there
+// spells ("..., r2/r1" of r2_r1).
+const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
+    const auto [start, end] = question.intent;
+    const std::span<const Token> tokens = question.tokens;
+    if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word) return nullptr;
+    if (is_symbol(tokens[end - 2], ",")) {
+        for (const OutputSpec& output : procedure.outputs)
+            if (output.symbol == tokens[end - 1].text) return &output;
+        return nullptr;
+    }
+    const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - 2);
+    if (!ratio || ratio->end != end || ratio->start <= start + 1 || !is_symbol(tokens[ratio->start - 1], ","))
+        return nullptr;
+    const OutputSpec* spelled = nullptr;
+    for (const OutputSpec& output : procedure.outputs) {
+        if (!ratio_names_symbol(ratio->text, output.symbol)) continue;
+        if (spelled != nullptr) return nullptr;
+        spelled = &output;
+    }
+    return spelled;
+}
+
+// "zib flow k 2.5 glim ratio": words closing the question after its values name the output
+// that alone holds two of them or more.
+std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
+                                                         const CapabilityWords& capability,
+                                                         const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    std::vector<std::string> closing;
+    for (std::string& word : closing_words(question))
+        if (!is_stop_word(word) && (character_count(word) >= 3 || names_whole_symbol(procedure, word)))
+            closing.push_back(std::move(word));
+    // Words an input holds every one of label a value, not the result.
+    const auto labels_input = [&](const QuantityWords& input) {
+        return std::all_of(closing.begin(), closing.end(),
+                           [&](const std::string& w) { return input.words_and_symbol.contains(w); });
+    };
+    if (std::any_of(capability.inputs.begin(), capability.inputs.end(), labels_input)) return std::nullopt;
+    const std::vector<const OutputSpec*> closed = outputs_fitting(capability, outputs, closing);
+    if (closed.size() != 1) return std::nullopt;
+    const WordSet& held = capability.of(*closed.front()).words_and_symbol;
+    const auto shared =
+        std::count_if(closing.begin(), closing.end(), [&](const std::string& w) { return held.contains(w); });
+    // One word names an output only as its whole symbol ("... -> Zb").
+    if (shared < 2 && !(closing.size() == 1 && names_whole_symbol(procedure, closing.front()) == closed.front()))
+        return std::nullopt;
+    return closed.front()->symbol;
+}
+
+std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                              const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const std::vector<const OutputSpec*> fitting =
+        outputs_fitting(capability, outputs, naming_no_input(capability, question.asked_phrase.tail));
+    if (fitting.size() == 1) return fitting.front()->symbol;
+    return output_named_by_closing_words(procedure, capability, question);
+}
+
+}  // namespace ov

@@ -1,0 +1,171 @@
+// The output asked by a written ratio: "T0/T", "(L/D)max", "inlet-to-outlet pressure ratio".
+#include "ask/words/asked_by_ratio.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
+#include "ask/words/asked_among_tied.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/closing_ratio.h"
+#include "ask/words/closing_unit.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
+#include "ask/words/unit_after_asked.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+// The ratios written with "/" in a range of tokens ("T0/T", "A/A*"), in lower case.
+std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t start, size_t end) {
+    std::vector<std::string> ratios;
+    for (size_t k = start + 1; k < end; ++k)
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k); ratio && ratio->end <= end)
+            ratios.push_back(ratio->text);
+    return ratios;
+}
+
+// The ratio an output is: the ratios its meaning writes, and its symbol read as one
+// ("T0_T" as t0/t, "A_Astar" as a/a*).
+std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityWords& words,
+                                       const ModelVocabulary& vocabulary) {
+    const std::vector<Token>& meaning = words.meaning;
+    std::vector<std::string> ratios = written_ratios(meaning, 0, meaning.size());
+    for (const auto& [meaning_word, ratio] : vocabulary.ratio_names)
+        if (words.meaning_word_set.contains(meaning_word)) ratios.push_back(ratio);
+    const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+    if (pieces.size() == 2) {
+        std::string below = pieces[1];
+        if (below.size() > 4 && below.ends_with("star")) below.replace(below.size() - 4, 4, "*");
+        ratios.push_back(pieces[0] + "/" + below);
+    }
+    return ratios;
+}
+
+// The content words after the asked ratio up to the first value or the end of the asked phrase.
+std::vector<std::string> words_after_ratio(const QuestionWords& question, const std::string& ratio) {
+    const std::span<const Token> tokens = question.tokens;
+    const auto [from, end] = question.asked_range;
+    std::vector<std::string> words;
+    for (size_t k = from + 1; k < end; ++k) {
+        const std::optional<WrittenRatio> written = written_ratio(tokens, k);
+        if (!written || written->text != ratio) continue;
+        for (size_t j = written->end; j < end && tokens[j].kind != TokenKind::Number; ++j) {
+            if (tokens[j].kind != TokenKind::Word) continue;
+            // A word that labels a value ("CD0 = 0.02") begins the givens.
+            if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
+            // "at the minimum-zib point": a hyphenated word says each of its pieces.
+            const std::string plain = plain_word(tokens[j]);  // the parts below view it
+            for (const std::string_view part : hyphen_parts(plain)) {
+                std::string word = normalize_word(part);
+                if (!word.empty() && !is_generic_word(word) && !is_phrase_stop_word(word))
+                    words.push_back(std::move(word));
+            }
+        }
+        break;
+    }
+    return words;
+}
+
+}  // namespace
+
+// The pairs of words joined by "to" that the model joins ("inlet to outlet",
+// "inlet-to-outlet"), in the order written.
+std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens,
+                                                              const ModelVocabulary& vocabulary) {
+    std::vector<std::string> words;
+    for (const Token& token : tokens)
+        if (token.kind == TokenKind::Word)
+            for (const std::string_view piece : hyphen_parts(token.lower)) words.push_back(normalize_word(piece));
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t k = 0; k + 2 < words.size(); ++k)
+        if (words[k + 1] == "to" && vocabulary.joined_by_to.contains(words[k]) &&
+            vocabulary.joined_by_to.contains(words[k + 2]))
+            pairs.emplace_back(words[k], words[k + 2]);
+    return pairs;
+}
+
+// Whether an output's meaning joins the asked words, in any form the model writes them, in the
+// other order: an outlet-to-inlet ratio is not the inlet-to-outlet one, nor the exit-to-inlet one
+// where "exit" is the model's word for an outlet.
+bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
+                          const ModelVocabulary& vocabulary) {
+    if (asked.empty()) return false;  // nothing asked is joined, so no order to reverse
+    const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
+    const auto forms = [&](const std::string& word) {
+        WordSet all{word};
+        add_words_in_full(vocabulary, all);
+        return all;
+    };
+    return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
+        const WordSet first = forms(pair.first);
+        const WordSet second = forms(pair.second);
+        const auto has = [&](const WordSet& a, const WordSet& b) {
+            return std::any_of(written.begin(), written.end(), [&](const auto& joined) {
+                return a.contains(joined.first) && b.contains(joined.second);
+            });
+        };
+        return has(second, first) && !has(first, second);
+    });
+}
+
+// The ratio written in the asked range before its first phrase stop word ("T0/T", "A/A*"), in
+// lower case without spaces.
+std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range,
+                                       const ModelVocabulary& vocabulary) {
+    const auto [from, end] = range;
+    size_t stop = from;
+    // "zib to zab ratio": a "to" between two words the model joins by it is no stop.
+    const auto joins = [&](size_t at) {
+        return tokens[at].lower == "to" && at + 1 < end &&
+               vocabulary.joined_by_to.contains(plain_word(tokens[at - 1])) &&
+               vocabulary.joined_by_to.contains(plain_word(tokens[at + 1]));
+    };
+    // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At").
+    const auto stops = [&](size_t at) {
+        return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
+               !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
+    };
+    while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
+    const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
+    if (ratios.empty()) return std::nullopt;
+    return ratios.front();
+}
+
+// The outputs that are the asked ratio; a question asking a ratio no output is names a
+// quantity this capability does not give.
+AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
+                     const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) {
+        const std::vector<std::string> ratios = output_ratios(output, capability.of(output), *question.vocabulary);
+        // A ratio may also spell the output's symbol ("fL*/D" for fLD).
+        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end() || ratio_names_symbol(ratio, output.symbol))
+            outputs.push_back(&output);
+    }
+    if (outputs.empty()) return {std::nullopt, true};
+    // The words written after the ratio ("L/D at minimum power", "(L/D)max") tell the outputs
+    // that are it apart; words that fit none of them leave the question unread, never the main result.
+    const std::vector<std::string> after = words_after_ratio(question, ratio);
+    if (outputs.size() > 1 && !after.empty()) {
+        const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, after);
+        if (fitting.size() == 1)
+            return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
+        if (fitting.empty()) return {std::nullopt, true};
+    }
+    return among_tied(procedure, capability, outputs, question);
+}
+
+}  // namespace ov

@@ -1,0 +1,361 @@
+// The asked phrase after the intent word: "what is X", "how long is X", "how many dz", "convert A to B".
+#include "ask/words/asked_phrase.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_by_ratio.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/asked_range.h"
+#include "ask/words/asked_unit.h"
+#include "ask/words/closing_ratio.h"
+#include "ask/words/closing_unit.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
+#include "ask/words/unit_after_asked.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+constexpr std::array<std::string_view, 15> INTENT_WORDS = {
+    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",  "compute",
+    "express", "predict", "estimate", "evaluate", "calculate", "determine", "convert",
+};
+
+constexpr std::array<std::string_view, 4> QUESTION_WORDS = {"how", "what", "whats", "which"};
+
+constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
+    "verify",   "check",  "show", "prove", "decide", "test",  "confirm", "is",    "are",     "does",
+    "do",       "can",    "will", "would", "should", "could", "if",      "given", "suppose", "assume",
+    "consider", "let",    "use",  "using", "with",   "for",   "in",      "a",     "an",      "there",
+    "we",       "i",      "you",  "they",  "it",     "here",  "this",    "that",  "these",   "those",
+    "imagine",  "assess", "tell", "say",   "on",     "at",    "after",   "when",  "two",     "three",
+};
+
+// "how long is the period": the adverb and the verb after "how" stand before the asked phrase.
+constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high",  "fast", "much",
+                                                         "many", "big", "heavy", "large"};
+constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
+                                                        "did", "will", "can", "could", "would", "should"};
+
+// "the angle at which the zorp stands": "which" after a noun and a preposition opens a relative
+// clause that says of the noun, not a question.
+constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",    "of",    "on",    "by",
+                                                           "with", "from", "under", "below", "above", "to"};
+
+bool opens_relative_clause(std::span<const Token> tokens, size_t at) {
+    return at >= 2 && tokens[at].lower == "which" && tokens[at - 2].kind == TokenKind::Word &&
+           std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), tokens[at - 1].lower) != PREPOSITIONS.end();
+}
+
+// "find the zorp rate which the blip gives": once a sentence asks, "which" written straight after a
+// noun opens a relative clause about that noun, not a second question.
+bool follows_noun(std::span<const Token> tokens, size_t at) {
+    return at >= 1 && tokens[at].lower == "which" && tokens[at - 1].kind == TokenKind::Word &&
+           !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
+}
+
+// Whether the clause that opens at `intent` holds one of the verbs past the adverb after it.
+bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::vector<std::string>& verbs) {
+    for (size_t k = intent + 2; k < tokens.size() && !ends_sentence(tokens[k]); ++k)
+        if (tokens[k].kind == TokenKind::Word && std::find(verbs.begin(), verbs.end(), tokens[k].lower) != verbs.end())
+            return true;
+    return false;
+}
+
+// The asked quantity words, normalised, with the pieces of hyphenated ones, generic words left out.
+std::vector<std::string> asked_head_words(const std::vector<std::string>& quantity_words) {
+    std::vector<std::string> words;
+    const auto keep = [&](std::string word) {
+        if (!is_generic_word(word)) words.push_back(std::move(word));
+    };
+    // A hyphenated word after its pieces, so that a last word "run-off" stays the head.
+    for (const std::string& head : quantity_words) {
+        if (head.find('-') != std::string::npos)
+            for (const std::string_view piece : hyphen_parts(head))
+                if (!piece.empty()) keep(normalize_word(piece));
+        keep(normalize_word(head));
+    }
+    return words;
+}
+
+// The head word in every form the model writes it ("temp" names a temperature); a symbol
+// written with hyphens for its "_" ("zap-star") names it as the symbol does.
+WordSet head_forms(const std::string& head, const ModelVocabulary& vocabulary) {
+    WordSet heads{head};
+    add_words_in_full(vocabulary, heads);
+    if (head.find('-') != std::string::npos) {
+        std::string joined = head;
+        std::replace(joined.begin(), joined.end(), '-', '_');
+        heads.insert(std::move(joined));
+    }
+    return heads;
+}
+
+// "A/A* for ...": a sentence that opens with a written ratio asks for it; its first symbol is no
+// article.
+bool opens_with_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
+    return start + 1 < end && !asks_at(tokens, start) && written_ratio(tokens.first(end), start + 1).has_value();
+}
+
+std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
+                                            const ModelVocabulary& vocabulary) {
+    if (tokens.empty()) return {};
+    const auto [start, end] = intent;
+    if (asks_at(tokens, start)) return phrase_words(tokens, start + 1, end, vocabulary).head;
+    const Token& first = tokens[start];
+    if (first.kind != TokenKind::Word ||
+        (!opens_with_ratio(tokens, intent) &&
+         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end()))
+        return {};
+    return phrase_words(tokens, start, end, vocabulary).head;
+}
+
+// Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast
+// does the cart roll"), its head holding the clause's subject, a word of content, and then its
+// verb, or a form of "be" and a verb in "-ing" ("how fast is it rolling"): the verb is no word of
+// the quantity unless the model's phrases read it as one ("zorp": "zorp time").
+bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
+                       const std::vector<std::string>& head) {
+    static constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
+    const bool after_how =
+        from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
+        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end();
+    if (!after_how || head.empty()) return false;
+    const std::string_view verb = tokens[intent + 2].lower;
+    const auto listed = [&](const auto& words) { return std::find(words.begin(), words.end(), verb) != words.end(); };
+    // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb,
+    // whatever its subject.
+    const bool progressive = listed(BE) && character_count(head.back()) > 4 && head.back().ends_with("ing") &&
+                             tokens[from].lower != head.back();
+    const bool after_auxiliary = is_auxiliary(verb) && head.size() >= 2 &&
+                                 !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
+                                     return is_stop_word(normalize_word(word));
+                                 });
+    if (!progressive && !after_auxiliary) return false;
+    return std::none_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
+        const std::vector<std::string> words = content_words(phrase.model);
+        return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
+    });
+}
+
+// Replaces a head that is a counting unit right after "how many" ("how many dz") with the words
+// of the quantity the model counts in it; whether it did.
+bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent,
+                     std::vector<std::string>& head) {
+    if (head.size() != 1 || intent + 2 >= tokens.size() || tokens[intent].lower != "how" ||
+        tokens[intent + 1].lower != "many" || plain_word(tokens[intent + 2]) != head.front())
+        return false;
+    for (const auto& [unit, meaning] : vocabulary.counting_units)
+        if (unit == head.front()) {
+            head = content_words(meaning);
+            return true;
+        }
+    return false;
+}
+
+// Without an intent word, words closing the question after its values ask when it opens with a
+// label ("zib 4 kg glim?"): the asked range becomes theirs. Whether such words, naming something
+// rather than the setting, stand there: the opening then keeps all its words.
+bool read_closing_words(QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    const std::optional<std::pair<size_t, size_t>> closing =
+        closing_words_after_values(tokens, question.unit_flags, question.intent.first);
+    if (!closing || negates(tokens[closing->first]) ||
+        states_setting(tokens, closing->first, closing->second, question.vocabulary))
+        return false;
+    if (tokens.back().text == "?" && opens_with_label(tokens, question.intent.first)) question.asked_range = *closing;
+    return true;
+}
+
+}  // namespace
+
+// The asked head word: the only asked word, else the last of at least 2 characters.
+std::optional<std::string> head_word(const std::vector<std::string>& words) {
+    if (words.size() == 1) return words.front();
+    for (auto word = words.rbegin(); word != words.rend(); ++word)
+        if (character_count(*word) >= 2) return *word;
+    return std::nullopt;
+}
+
+void read_asked_phrase(QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    question.intent = intent_span(tokens);
+    question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
+    const bool phrase_asked = !question.intent_phrase.empty() || opens_with_ratio(tokens, question.intent);
+    question.asked_range = asked_quantity_range(tokens, question.intent, phrase_asked, question.vocabulary);
+    const bool opening_asked =
+        !asks_at(tokens, question.intent.first) &&
+        (question.asked_range.first == question.intent.first || question.asked_range.second == 0);
+    const bool closing_names = opening_asked && read_closing_words(question);
+    // A unit right after the asked words ("zorp rate deg/s") ends them.
+    question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
+    if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;
+    question.asked_phrase =
+        phrase_words(tokens, question.asked_range.first, question.asked_range.second, *question.vocabulary);
+    // "how far will the cart roll": a range is asked; the words after "far" qualify it. A verb
+    // that chose the quantity ("how long does the blip zorp") is no word of it.
+    const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
+    std::vector<std::string>& head = question.asked_phrase.head;
+    if (opening_asked && !closing_names && question.asked_range.first == question.intent.first)
+        drop_label_word(tokens, question.asked_range.first, head);
+    bool verb_popped = false;
+    if (how != nullptr && !head.empty() &&
+        std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
+        head.pop_back();
+    else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head)) {
+        head.pop_back();
+        verb_popped = true;
+    }
+    question.how_subject = verb_popped || subject_after_how(tokens, question.intent.first, question.asked_range.first);
+    // "how much zib does the blip lose": the noun after "much" measures what the verb names, the
+    // quantity alone is asked.
+    if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() &&
+        (tokens[question.intent.first + 1].lower == "much" || tokens[question.intent.first + 1].lower == "many"))
+        head.clear();
+    if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
+    // "how many dz": a unit the model counts a quantity in asks for that quantity.
+    const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
+    question.asked_words = asked_head_words(question.asked_phrase.head);
+    // Most questions hold no extremum word in any form: their asked words need no reading for one.
+    if (holds_any(question.words, question.vocabulary->extremum_words))
+        question.asked_extremes = said_extremes(
+            *question.vocabulary,
+            tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first));
+    question.asked_ratio = asked_ratio(tokens, question.asked_range, *question.vocabulary);
+    question.asked_joined_pairs = joined_pairs(
+        tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
+        *question.vocabulary);
+    if (!question.asked_phrase.head.empty())
+        question.asked_predicate = asked_predicate_words(tokens, question.asked_range.first);
+    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
+    // The unit's words and "/" name no quantity.
+    if (question.unit_alone.second > 0) {
+        question.asked_phrase = {};
+        question.asked_words.clear();
+        question.asked_ratio.reset();
+    }
+    if (const std::optional<std::string> head = head_word(question.asked_words))
+        question.asked_head_forms = head_forms(*head, *question.vocabulary);
+}
+
+const HowAsked* how_asked(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent) {
+    if (intent + 1 >= tokens.size() || tokens[intent].lower != "how") return nullptr;
+    const std::string& adverb = tokens[intent + 1].lower;
+    for (const auto& [written, entry] : vocabulary.asked_by_how_ending)
+        if (written == adverb && clause_holds_verb(tokens, intent, entry.ending_verbs)) return &entry;
+    const auto how = vocabulary.asked_by_how.find(adverb);
+    return how == vocabulary.asked_by_how.end() ? nullptr : &how->second;
+}
+
+bool is_intent_word(const Token& token) {
+    if (token.kind != TokenKind::Word) return false;
+    // "what's" and "whats" ask as "what" does.
+    const std::string word = plain_word(token);
+    return word == "whats" || std::find(INTENT_WORDS.begin(), INTENT_WORDS.end(), word) != INTENT_WORDS.end();
+}
+
+std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
+    size_t start = 0;
+    bool intent_found = false;
+    // "What flux does the wobbler give?": a verb among the intent words after a question word
+    // of its own clause is that question's verb, not a new request.
+    bool question_word_in_clause = false;
+    bool asked_in_sentence = false;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (ends_sentence(tokens[k])) asked_in_sentence = false;
+        if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
+            question_word_in_clause = false;
+        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k) || (asked_in_sentence && follows_noun(tokens, k)))
+            continue;
+        asked_in_sentence = true;
+        const bool question_word =
+            std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
+        if (!question_word && question_word_in_clause) continue;
+        question_word_in_clause = question_word_in_clause || question_word;
+        start = k;
+        intent_found = true;
+    }
+    // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
+    // gauge level 6000 m. SP?" asks in its last sentence, not its first.
+    if (!intent_found && !tokens.empty() && tokens.back().text == "?")
+        for (size_t k = tokens.size() - 1; k > 0; --k)
+            if (ends_sentence(tokens[k - 1])) {
+                start = k;
+                break;
+            }
+    size_t end = tokens.size();
+    for (size_t k = start + 1; k < tokens.size(); ++k)
+        if (ends_sentence(tokens[k])) {
+            end = k;
+            break;
+        }
+    return {start, end};
+}
+
+size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
+    size_t k = intent + 1;
+    // "convert A to B" asks for B.
+    if (tokens[intent].lower == "convert")
+        for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
+            if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
+    // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
+    const auto how_verb = [&](size_t at) {
+        return at < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[at].lower) != HOW_VERBS.end();
+    };
+    if (tokens[intent].lower != "how" || k >= tokens.size() ||
+        (std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end() &&
+         (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
+        return k;
+    // "how many m/s of loss": the unit measures the result; the words after "of" name it.
+    if (tokens[k].lower == "many" || tokens[k].lower == "much")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
+            tokens[k + unit->count + 2].kind == TokenKind::Word)
+            return k + unit->count + 2;
+    // "how much of the flux is zib flux": the part named after the verb is asked.
+    if ((tokens[k].lower == "much" || tokens[k].lower == "many") && k + 1 < tokens.size() &&
+        tokens[k + 1].lower == "of")
+        for (size_t verb = k + 2; verb + 1 < tokens.size() && !ends_sentence(tokens[verb]); ++verb)
+            if ((tokens[verb].lower == "is" || tokens[verb].lower == "are") && tokens[verb + 1].kind == TokenKind::Word)
+                return verb + 1;
+    ++k;
+    // "how long (s) is the run", "how long in seconds is the run": a unit in brackets or after
+    // "in" right after the adverb names the result's unit.
+    if (k < tokens.size() && tokens[k].text == "(")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && k + unit->count + 1 < tokens.size() && tokens[k + unit->count + 1].text == ")")
+            k += unit->count + 2;
+    if (k < tokens.size() && tokens[k].lower == "in")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
+            unit && how_verb(k + unit->count + 1))
+            k += unit->count + 1;
+    while (how_verb(k)) ++k;
+    // "how long will it take to cool down": what it takes is what follows "to".
+    const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
+        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+    };
+    size_t take = is(k, {"it", "they"}) ? k + 1 : k;
+    if (is(take, {"take", "takes", "took"}) && is(take + 1, {"to"})) return take + 2;
+    return k;
+}
+
+std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {
+    return words_after_intent(tokens, intent_span(tokens), empty_vocabulary());
+}
+
+}  // namespace ov

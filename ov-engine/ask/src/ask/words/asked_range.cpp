@@ -1,0 +1,146 @@
+// The asked words without an intent word: "..., zorp rate?", "... -> zorp height", "model: zorp rate of ...".
+#include "ask/words/asked_range.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/closing_ratio.h"
+#include "ask/words/closing_unit.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
+#include "ask/words/unit_after_asked.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || text == "\u2014"; }
+
+// An arrow ("... 4 m/s -> kinetic energy") points from the givens to what is asked.
+bool is_arrow(std::span<const Token> tokens, size_t at, size_t start) {
+    const Token& token = tokens[at];
+    if (token.text == "→") return true;
+    return token.text == ">" && at > start && !token.space_before &&
+           (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+}
+
+// A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
+// an arrow closes the givens as a comma does.
+bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
+    if (is_arrow(tokens, at, start)) return true;
+    const Token& token = tokens[at];
+    if (!is_dash(token.text)) return false;
+    return token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
+}
+
+// Where an aside of words in brackets that ends right before `k` opens ("zorp (blip) rate"), when
+// a word after `start` comes before it; `k` itself when there is none.
+size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
+    if (k < start + 4 || !is_symbol(tokens[k - 1], ")")) return k;
+    size_t open = k - 2;
+    while (open > start && tokens[open].kind == TokenKind::Word) --open;
+    const bool aside = open + 2 < k && is_symbol(tokens[open], "(") && tokens[open - 1].kind == TokenKind::Word;
+    return aside ? open : k;
+}
+
+}  // namespace
+
+bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
+
+bool ends_sentence(const Token& token) {
+    return token.kind == TokenKind::Symbol &&
+           (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
+}
+
+bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
+    if (vocabulary == nullptr) return false;
+    const auto setting = [&](const Token& token) {
+        if (token.kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(plain_word(token));
+        if (vocabulary->scene_words.contains(word)) return true;
+        return std::any_of(
+            vocabulary->implied_inputs.begin(), vocabulary->implied_inputs.end(), [&](const ImpliedInput& implied) {
+                return std::find(implied.phrase.begin(), implied.phrase.end(), word) != implied.phrase.end();
+            });
+    };
+    return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
+}
+
+std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
+                                               bool phrase_asked, const ModelVocabulary* vocabulary) {
+    if (tokens.empty()) return {0, 0};
+    const auto [start, end] = intent;
+    if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
+    // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
+    // ("...: total run-off" asks as well when nothing follows it.)
+    const size_t last = tokens.size() - 1;
+    const bool question_mark = tokens[last].text == "?";
+    const size_t stop = question_mark ? last : tokens.size();
+    // The clause's words, and a ratio written among them ("...: p0/p?").
+    const auto in_clause = [&](size_t j) {
+        return tokens[j].kind == TokenKind::Word ||
+               (tokens[j].kind == TokenKind::Symbol && (tokens[j].text == "/" || tokens[j].text == "*") &&
+                !tokens[j].space_before);
+    };
+    size_t k = stop;
+    // An aside in brackets among the words leaves the clause whole.
+    while (k > start && (in_clause(k - 1) || aside_ending_at(tokens, k, start) < k))
+        k = in_clause(k - 1) ? k - 1 : aside_ending_at(tokens, k, start);
+    // "..., zorp rate in deg/s" asks as "..., zorp rate?" does.
+    const bool asks = question_mark || clause_ends_in_asked_unit(tokens, k, stop);
+    // "... -> zorp height" asks too; one word after an arrow names an output only as its symbol.
+    const bool words_after_arrow = std::count_if(tokens.begin() + k, tokens.begin() + stop,
+                                                 [](const Token& token) { return token.kind == TokenKind::Word; }) >= 2;
+    const auto separates = [&](size_t at) {
+        return tokens[at].text == ":" || (words_after_arrow && is_arrow(tokens, at, start)) ||
+               (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
+    };
+    // "..., zap = ?": a name set equal to the question mark asks for what it names.
+    if (question_mark && last >= start + 2 && tokens[last - 1].text == "=") {
+        size_t named = last - 1;
+        while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
+        if (named < last - 1) return {named, last - 1};
+    }
+    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
+    // result; one that opens with a negation ("..., no wind?") leaves a condition out.
+    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
+        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) &&
+        !states_setting(tokens, k, stop, vocabulary))
+        return {k, stop};
+    // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
+    // words, a phrase that does not label a number asks.
+    size_t colon = start;
+    while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
+    if (colon > start && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
+        size_t k = colon + 1;
+        while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
+        // "oven at 3300 K" labels its value across the stop words before it.
+        size_t value = k;
+        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
+            ++value;
+        // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
+            value = ratio->end;
+        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
+                                                  tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
+        if (k >= colon + 2 && !labels_value) return {colon + 1, end};
+    }
+    if (!phrase_asked) return {0, 0};
+    return {start, end};
+}
+
+}  // namespace ov

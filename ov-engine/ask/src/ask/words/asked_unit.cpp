@@ -1,0 +1,169 @@
+// The asked unit: "in m/s", "how many minutes", "feed (kg)", "... Answer in minutes.", "how many K".
+#include "ask/words/asked_unit.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/search/words.h"
+#include "ask/words/asked_after_values.h"
+#include "ask/words/asked_among_tied.h"
+#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_count.h"
+#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_predicate.h"
+#include "ask/words/asked_range.h"
+#include "ask/words/closing_ratio.h"
+#include "ask/words/closing_unit.h"
+#include "ask/words/closing_words.h"
+#include "ask/words/keyword_symbol.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
+#include "ask/words/said_extremes.h"
+#include "ask/words/unit_after_asked.h"
+#include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
+
+namespace ov {
+namespace {
+
+// Whether the token at `at` ends a unit asked after "how many": the end of the asked phrase,
+// a mark, or a word that opens a clause ("does the run take", "until it stops") rather than
+// a noun the unit measures ("m/s delta-v").
+bool ends_asked_unit(std::span<const Token> tokens, size_t at, size_t end) {
+    if (at >= end || tokens[at].kind == TokenKind::Symbol) return true;
+    if (tokens[at].kind != TokenKind::Word) return false;
+    const std::string word = plain_word(tokens[at]);
+    static constexpr std::array<std::string_view, 4> CONJUNCTIONS = {"until", "till", "once", "unless"};
+    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word) ||
+                            std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), word) != CONJUNCTIONS.end());
+}
+
+// "... how long does it wobble? Answer in minutes.", "... Minutes please.": a sentence after
+// the asking one, stating no value, that ends in "in" and a unit, or is a unit alone, names the
+// unit of the result. Stop words closing it ("please") say nothing of the unit.
+std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, size_t from) {
+    size_t in = tokens.size();
+    for (size_t k = from; k < tokens.size(); ++k) {
+        if (tokens[k].kind == TokenKind::Number) return std::nullopt;
+        if (tokens[k].lower == "in") in = k;
+    }
+    size_t end = tokens.size();
+    const auto closes = [&](const Token& token) {
+        return ends_sentence(token) || (token.kind == TokenKind::Word && is_stop_word(plain_word(token)));
+    };
+    while (end > from + 1 && closes(tokens[end - 1])) --end;
+    // A unit alone follows the mark that ends the asking sentence.
+    const size_t before = in == tokens.size() ? from : in;
+    if (before >= end || (in == tokens.size() && !ends_sentence(tokens[from]))) return std::nullopt;
+    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), before);
+    if (!run || before + 1 + run->count != end) return std::nullopt;
+    return run;
+}
+
+}  // namespace
+
+// The unit after "how many" or "how much" when it alone, or it and a clause after it, is the
+// asked phrase ("How many kg/s?", "how many seconds does the run take?"): the question asks
+// for a quantity the unit measures; the clause says what it is of, not its name. Empty when
+// the unit is followed by a noun.
+std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
+    const auto [from, end] = range;
+    if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
+        (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
+        return {0, 0};
+    const std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), from - 1);
+    if (!run || !ends_asked_unit(tokens, from + run->count, end)) return {0, 0};
+    return {from, from + run->count};
+}
+
+// Among outputs the words fit equally, the one alone whose dimension is the asked unit's
+// ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
+const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
+                                           const std::vector<const OutputSpec*>& tied,
+                                           const std::optional<UnitRun>& asked) {
+    if (!asked) return nullptr;
+    const Unit* unit = &asked->unit;
+    const OutputSpec* fitting = nullptr;
+    for (const OutputSpec* output : tied) {
+        const std::optional<Dimension>& dimension = capability.of(*output).dimension;
+        if (!dimension || !(*dimension == unit->dim)) continue;
+        if (fitting != nullptr) return nullptr;
+        fitting = output;
+    }
+    return fitting;
+}
+
+// The one output, counting its repeats in other units as one, of the dimension of the unit
+// the question asks in alone; of several, the one alone that the clause after the unit names
+// most of ("how many K does the temperature rise"); none when no output or several are.
+AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                          const QuestionWords& question) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.unit_asked);
+    if (fitting == nullptr) {
+        const std::optional<UnitRun>& asked = question.unit_asked;
+        // An output and its repeats in other units are one quantity; the asked unit picks among them.
+        // A number written in a named unit ("deg") has that unit's dimension.
+        const auto of_asked_dimension = [&](const OutputSpec& output) {
+            if (capability.of(output).dimension == asked->unit.dim) return true;
+            if (output.unit.empty()) return false;
+            const auto written = parse_unit(output.unit);
+            return written && written->dim == asked->unit.dim;
+        };
+        std::vector<const OutputSpec*> of_dimension;
+        for (const OutputSpec* output : outputs)
+            if (asked && of_asked_dimension(*output) &&
+                quantity_symbol(*question.vocabulary, procedure, output->symbol) == output->symbol)
+                of_dimension.push_back(output);
+        const size_t clause = question.unit_alone.second;
+        const std::vector<std::string> said =
+            content_words(question.tokens.subspan(clause, std::max(clause, question.asked_range.second) - clause));
+        const std::vector<const OutputSpec*> named =
+            of_dimension.size() == 1 ? of_dimension : outputs_fitting(capability, of_dimension, said);
+        if (named.size() == 1) fitting = named.front();
+    }
+    if (fitting == nullptr) return {std::nullopt, true};
+    return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question), false};
+}
+
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens) { return asked_unit(tokens, intent_span(tokens)); }
+
+std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
+    for (size_t k = start; k < end; ++k) {
+        // "in kg", "how many minutes", "feed (kg)", "feed (kg, not g)": a unit opening brackets
+        // that state no value.
+        // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
+        const bool bracket =
+            tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
+        const bool names_unit = bracket || tokens[k].lower == "in" ||
+                                (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        if (!names_unit) continue;
+        std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
+        if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;
+    }
+    if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
+    if (std::optional<UnitRun> after = unit_after_asked(tokens, intent)) return after;
+    return unit_in_closing_clause(tokens);
+}
+
+std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
+    // Only a question writing a "/" after a word that follows a word is read for one.
+    bool slash = false;
+    for (size_t k = start + 2; k < end && !slash; ++k)
+        slash =
+            is_symbol(tokens[k], "/") && tokens[k - 1].kind == TokenKind::Word && tokens[k - 2].kind == TokenKind::Word;
+    if (!slash) return std::nullopt;
+    const std::pair<size_t, size_t> range = asked_quantity_range(tokens, {start, end}, true);
+    const auto [first, after] = unit_after_asked_words(tokens, range);
+    if (after == 0) return std::nullopt;
+    return read_unit_after_number(tokens.first(after), first - 1);
+}
+
+}  // namespace ov
