@@ -21,6 +21,17 @@ void BM_AskDocumentedQuestion(benchmark::State& state) {
 }
 BENCHMARK(BM_AskDocumentedQuestion)->Unit(benchmark::kMicrosecond);
 
+// The slowest kind of question: one word repeated, up to the 399 tokens a question may hold;
+// the shorter ones show how the time grows with the words.
+void BM_AskRepeatedWord(benchmark::State& state) {
+    const ov::ModelPack& model = aero::domain_model();
+    std::string question;
+    for (int64_t k = 0; k < state.range(0); ++k) question += "KIAS ";
+    ov::ask_question(model, question);  // builds and caches the search index
+    for (auto _ : state) benchmark::DoNotOptimize(ov::ask_question(model, question));
+}
+BENCHMARK(BM_AskRepeatedWord)->Arg(100)->Arg(200)->Arg(399)->Unit(benchmark::kMillisecond);
+
 // One iteration asks every corpus question once; the counter is the median over all asks.
 void BM_AskTypedQuestions(benchmark::State& state) {
     const ov::ModelPack& model = aero::domain_model();

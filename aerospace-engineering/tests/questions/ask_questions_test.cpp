@@ -443,6 +443,29 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
     }
 }
 
+// The question box asks a question, then searches it for the chosen capability's score (20
+// hits): glued words beyond the search's twelve words are read in both, and the search finds the
+// capability the question chose.
+TEST(AskQuestions, GluedWordsBeyondTheSearchWordLimitAreAskedAndSearched) {
+    std::string twelve_glued;
+    for (int k = 0; k < 12; ++k) twelve_glued += "machnumber ";
+    for (const std::string& question :
+         {twelve_glued, std::string("what is the machnumber of a jet flying at a high altitude"),
+          std::string(
+              "wingloading and stallspeed and machnumber and liftcoefficient and dragpolar and totalpressure")}) {
+        const ov::JsonValue answer = ask(question);
+        SCOPED_TRACE(question + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "NEEDS_INPUT");
+        const std::string chosen = text_of(answer, "capability");
+        ASSERT_FALSE(chosen.empty());
+        const ov::Expected<ov::JsonValue, ov::JsonError> hits =
+            ov::parse_json(ov::query_capabilities(domain_model(), question, 20));
+        ASSERT_TRUE(hits && hits->is_array());
+        EXPECT_TRUE(std::any_of(hits->items().begin(), hits->items().end(),
+                                [&](const ov::JsonValue& hit) { return hit.string_member("key") == chosen; }));
+    }
+}
+
 // A question of another field is refused as such, never offered a capability it "looks like":
 // a value of a dimension no quantity of the model has, or a word outside the model with no
 // complete reading that takes what it changes.

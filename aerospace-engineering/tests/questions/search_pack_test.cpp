@@ -237,6 +237,31 @@ TEST(SearchPack, CommonNamesSymbolsAndTermsRankTheirCapabilityFirst) {
     std::printf("[ query table ] %zu of %zu first\n", first, std::size(cases));
 }
 
+// Each word that joins two keyword words ("machnumber") is searched as both, so a query of
+// twelve words may hold twice as many: none of them may reach past the search's tables, and the
+// glued words find what the same words written apart find (within the twelve words kept).
+TEST(SearchPack, GluedWordsBeyondTheWordLimitFindWhatTheWordsApartFind) {
+    std::string twelve_glued;
+    for (int k = 0; k < 12; ++k) twelve_glued += "machnumber ";
+    const struct {
+        std::string glued;
+        const char* apart;
+    } cases[] = {
+        {twelve_glued, "mach number"},
+        {"what is the machnumber of a jet flying at a high altitude",
+         "what is the mach number of a jet flying at high altitude"},
+        {"wingloading and stallspeed and machnumber and liftcoefficient and dragpolar and totalpressure",
+         "wing loading stall speed mach number lift coefficient drag polar total pressure"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<ov::SearchHit> glued = ov::search_capabilities(model(), c.glued, 20);
+        const std::vector<ov::SearchHit> apart = ov::search_capabilities(model(), c.apart, 20);
+        ASSERT_FALSE(glued.empty()) << c.glued;
+        ASSERT_FALSE(apart.empty()) << c.apart;
+        EXPECT_EQ(glued.front().key, apart.front().key) << c.glued;
+    }
+}
+
 // Each documented question with a key, asked as written, is recognised as its own
 // capability's question and reads back the inputs it documents.
 TEST(SearchPack, EveryDocumentedQuestionMatchesItsCapability) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,19 @@ std::string joined_text(std::string_view question) {
                             std::to_chars(buffer, buffer + sizeof buffer, token.value, std::chars_format::fixed).ptr);
     }
     return text;
+}
+
+// A ratio or a product with π far from 1 has no fixed-point text of a few digits: its number
+// keeps a text all the same, one that reads back as its value.
+TEST(AskTypedNumbers, NumbersFarFromOneKeepATextOfTheirValue) {
+    for (const char* question : {"ratio 1e300:3", "a 1e-300:7 ratio", "a 1e300π slope"}) {
+        const std::vector<Token> tokens = join_typed_numbers(tokenize(question), pace_words());
+        const auto number = std::find_if(tokens.begin(), tokens.end(),
+                                         [](const Token& token) { return token.kind == TokenKind::Number; });
+        ASSERT_NE(number, tokens.end()) << question;
+        EXPECT_FALSE(number->text.empty()) << question;
+        EXPECT_EQ(std::strtod(number->text.c_str(), nullptr), number->value) << question << ": " << number->text;
+    }
 }
 
 TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {

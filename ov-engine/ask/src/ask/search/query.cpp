@@ -1,7 +1,6 @@
 #include "ask/search/query.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -136,9 +135,10 @@ PhraseQuery phrase_query(const SearchIndex& index, const std::vector<std::string
 }
 
 // The weight of the heaviest run of words that a keyword shares with the query in the same
-// order, side by side.
+// order, side by side. The rows are as long as the query, which splitting joined words leaves
+// longer than the words kept.
 float shared_run_weight(const KeywordPhrase& phrase, const std::vector<uint32_t>& query) {
-    std::array<float, MAX_QUERY_WORDS + 1> previous{}, current{};
+    std::vector<float> previous(query.size() + 1, 0.0f), current(query.size() + 1, 0.0f);
     float run = 0.0f;
     for (size_t i = 0; i < phrase.words.size(); ++i) {
         for (size_t j = 0; j < query.size(); ++j) {

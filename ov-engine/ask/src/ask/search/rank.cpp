@@ -25,11 +25,14 @@ float term_weight(const SearchIndex& index, const std::string& word) {
     return weight == index.idf.end() ? 0.0f : weight->second;
 }
 
-// The Levenshtein distance of two sequences of at most 40 characters when it is at
-// most `limit`, else limit + 1. Only the band of cells within `limit` of the diagonal
-// can hold such a distance, and a row above the limit ends the computation early.
+// The Levenshtein distance of the first 40 characters of two sequences when it is at most
+// `limit`, else limit + 1. Only the band of cells within `limit` of the diagonal can hold such a
+// distance, and a row above the limit ends the computation early. The rows are fixed, so the
+// sequences are cut here, whatever the caller passes.
 template <class Char>
 size_t bounded_distance(std::basic_string_view<Char> a, std::basic_string_view<Char> b, size_t limit) {
+    a = a.substr(0, MAX_EDIT_CHARS);
+    b = b.substr(0, MAX_EDIT_CHARS);
     const size_t too_far = limit + 1;
     std::array<size_t, MAX_EDIT_CHARS + 2> previous;
     std::array<size_t, MAX_EDIT_CHARS + 2> current;

@@ -56,10 +56,13 @@ bool touching_comma_number_after(std::span<const Token> tokens, size_t position)
            !tokens[position + 2].space_before && tokens[position + 2].kind == TokenKind::Number;
 }
 
+// The value written without an exponent where that fits the buffer, else in its shortest form
+// ("3.14e+300"), which always fits: a product or ratio of typed numbers may be far from 1.
 std::string shortest_text(double value) {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc()) written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
 }
 
 Token number_token(std::string text, double value, bool space_before) {

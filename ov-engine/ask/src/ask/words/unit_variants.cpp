@@ -32,20 +32,31 @@ const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const Procedure
 }
 
 // The text after each "in" of the asked sentence, over [start, end) (intent_span), up to the next
-// comma, lower case, with the question's own spacing ("in lbf/ft^2" gives lbf/ft^2).
-std::vector<std::string> texts_after_in(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+// comma, lower case, with the question's own spacing ("in lbf/ft^2" gives lbf/ft^2). A text is
+// only compared with the start of a unit name, so it ends once it is longer than `longest` bytes:
+// a question of many "in"s then costs as many short texts, not as many texts of the whole rest.
+std::vector<std::string> texts_after_in(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
+                                        size_t longest) {
     const auto [start, end] = intent;
     std::vector<std::string> texts;
     for (size_t k = start; k < end; ++k) {
         if (tokens[k].kind != TokenKind::Word || tokens[k].lower != "in") continue;
         std::string text;
-        for (size_t j = k + 1; j < end && tokens[j].text != ","; ++j) {
+        for (size_t j = k + 1; j < end && tokens[j].text != "," && text.size() <= longest; ++j) {
             if (!text.empty() && tokens[j].space_before) text += ' ';
             text += tokens[j].lower;
         }
         texts.push_back(std::move(text));
     }
     return texts;
+}
+
+// The length of the longest name of an output unit, in bytes.
+size_t longest_unit_name(const ModelVocabulary& vocabulary) {
+    size_t longest = 0;
+    for (const OutputUnit& unit : vocabulary.output_units)
+        for (const std::string& name : unit.names) longest = std::max(longest, name.size());
+    return longest;
 }
 
 // What the question says of the unit it asks in: its texts after "in", a unit asked without
@@ -56,16 +67,18 @@ struct AskedUnitText {
 };
 
 AskedUnitText asked_unit_text(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
-                              std::optional<UnitRun> run) {
-    AskedUnitText asked{texts_after_in(tokens, intent), std::move(run)};
+                              std::optional<UnitRun> run, size_t longest) {
+    AskedUnitText asked{texts_after_in(tokens, intent, longest), std::move(run)};
     if (std::optional<UnitRun> after = unit_after_asked(tokens, intent)) asked.texts.push_back(lower_case(after->text));
     return asked;
 }
 
 // The reader of the unit words of a question as read with its words: its intent span and
 // asked unit were read then.
-auto read_from(const QuestionWords& question) {
-    return [&question] { return asked_unit_text(question.tokens, question.intent, question.unit_asked); };
+auto read_from(const ModelVocabulary& vocabulary, const QuestionWords& question) {
+    return [&vocabulary, &question] {
+        return asked_unit_text(question.tokens, question.intent, question.unit_asked, longest_unit_name(vocabulary));
+    };
 }
 
 bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts) {
@@ -134,7 +147,8 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
     for (const OutputSpec* output : outputs)
         if (quantity_symbol(vocabulary, procedure, output->symbol) != quantity) return std::nullopt;
 
-    if (std::optional<std::string> asked = output_in_asked_unit(vocabulary, procedure, quantity, read_from(question));
+    if (std::optional<std::string> asked =
+            output_in_asked_unit(vocabulary, procedure, quantity, read_from(vocabulary, question));
         asked &&
         std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
         return asked;
@@ -148,7 +162,7 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           const QuestionWords& question) {
     return output_in_asked_unit(vocabulary, procedure, quantity_symbol(vocabulary, procedure, symbol),
-                                read_from(question))
+                                read_from(vocabulary, question))
         .value_or(symbol);
 }
 
