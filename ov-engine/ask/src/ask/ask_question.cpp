@@ -21,6 +21,7 @@
 #include "ask/opposite_sense.h"
 #include "ask/outside_model.h"
 #include "ask/question_layout.h"
+#include "ask/read_back.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
@@ -496,6 +497,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
     if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, as_written, readings))
         notes.push_back(std::move(*outside));
+    read_back_readings(model, *reader, question_words, readings);
     return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
 }
 

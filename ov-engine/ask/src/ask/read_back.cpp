@@ -1,0 +1,117 @@
+#include "ask/read_back.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// A number and what touches it with no blank between: another number (".0" of "1.1.0"), or a
+// ".", "," or "_" before one ("1,5" left as two numbers).
+size_t touching_number_end(std::span<const Token> tokens, size_t i) {
+    size_t end = i + 1;
+    while (end < tokens.size() && !tokens[end].space_before) {
+        if (tokens[end].kind == TokenKind::Number) {
+            ++end;
+        } else if ((is_symbol(tokens[end], ".") || is_symbol(tokens[end], ",") || is_symbol(tokens[end], "_")) &&
+                   end + 1 < tokens.size() && !tokens[end + 1].space_before &&
+                   tokens[end + 1].kind == TokenKind::Number) {
+            end += 2;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+// "1.1.0", "1.000.000", "1,5": a number written in pieces that no number reader joined, as written,
+// and whether only commas part it (a list may be meant).
+struct NumberInPieces {
+    std::string written;
+    bool commas_only;
+};
+
+std::optional<NumberInPieces> number_in_pieces(std::span<const Token> tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Number) continue;
+        const size_t end = touching_number_end(tokens, i);
+        if (end == i + 1) continue;
+        const std::span<const Token> run = tokens.subspan(i, end - i);
+        const bool commas_only = std::all_of(run.begin(), run.end(), [](const Token& token) {
+            return token.kind == TokenKind::Number ? token.text.front() != '.' : is_symbol(token, ",");
+        });
+        return NumberInPieces{written_text(run), commas_only};
+    }
+    return std::nullopt;
+}
+
+// Whether a word of the set, other than a generic one or one naming an input the reading gave a
+// value, is a word of the question.
+bool says_any(const QuestionWords& question, const WordSet& words, const WordSet& given) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+        return !is_generic_word(word) && !given.contains(word) && question.words.contains(word);
+    });
+}
+
+// Whether the question's words name the reading's asked output: a word of its own, or of the
+// capability when it is the main result, not counting the words it shares with the inputs given
+// values unless they head its meaning ("altitude" of "gravitational acceleration at the
+// altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
+// keyword of the capability name it in their own way.
+// Whether the question writes one of the capability's keywords, token by token ("Vy", "m/(CD A)").
+bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
+        const std::vector<Token> written = tokenize(keyword);
+        const auto same = [](const Token& a, const Token& b) { return a.lower == b.lower; };
+        return !written.empty() &&
+               std::search(tokens.begin(), tokens.end(), written.begin(), written.end(), same) != tokens.end();
+    });
+}
+
+bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                        const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    const std::span<const Token> tokens = question.tokens;
+    if (procedure == nullptr || !reading.target || question.asked_ratio || question.count_asked ||
+        question.unit_alone.second > question.unit_alone.first ||
+        (question.intent.first < tokens.size() && tokens[question.intent.first].lower == "how") ||
+        writes_keyword(*procedure, tokens))
+        return true;
+    const OutputSpec* output = declared_output(*procedure, *reading.target);
+    if (output == nullptr) return true;
+    const CapabilityWords& words = reader.words_of(*procedure);
+    WordSet given;
+    for (const auto& [symbol, value] : reading.inputs)
+        for (const InputSpec& input : procedure->inputs)
+            if (input.symbol == symbol) given.insert(words.of(input).words.begin(), words.of(input).words.end());
+    for (const std::string& head : words.of(*output).head) given.erase(normalize_word(head));
+    return says_any(question, words.of(*output).telling, given) ||
+           (output->symbol == procedure->primary && says_any(question, words.of(*output).with_capability, given));
+}
+
+bool holds_a_list(const Reading& reading) {
+    return std::any_of(reading.inputs.begin(), reading.inputs.end(), [](const auto& input) {
+        return std::holds_alternative<JsonValue>(input.second) && std::get<JsonValue>(input.second).is_array();
+    });
+}
+
+}  // namespace
+
+void read_back_readings(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                        std::vector<Reading>& readings) {
+    const std::optional<NumberInPieces> pieces = number_in_pieces(question.tokens);
+    for (Reading& reading : readings) {
+        // A number read in part leaves every reading in doubt, so that the answer says which.
+        if (pieces && !(pieces->commas_only && holds_a_list(reading)))
+            reading.doubts.push_back({DoubtKind::UnreadWording, {pieces->written}});
+        if (reading.complete() && !names_asked_output(model, reader, question, reading))
+            reading.doubts.push_back({DoubtKind::NoResultNamed});
+    }
+}
+
+}  // namespace ov
