@@ -50,19 +50,6 @@ std::optional<NumberInPieces> number_in_pieces(std::span<const Token> tokens) {
     return std::nullopt;
 }
 
-// Whether a word of the set, other than a generic one or one naming an input the reading gave a
-// value, is a word of the question.
-bool says_any(const QuestionWords& question, const WordSet& words, const WordSet& given) {
-    return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-        return !is_generic_word(word) && !given.contains(word) && question.words.contains(word);
-    });
-}
-
-// Whether the question's words name the reading's asked output: a word of its own, or of the
-// capability when it is the main result, not counting the words it shares with the inputs given
-// values unless they head its meaning ("altitude" of "gravitational acceleration at the
-// altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
-// keyword of the capability name it in their own way.
 // Whether the question writes one of the capability's keywords, token by token ("Vy", "m/(CD A)").
 bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
@@ -73,25 +60,39 @@ bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> token
     });
 }
 
+// Whether the question's words name the reading's asked output: a word of its own, or of the
+// capability when it is the main result, not counting the words it shares with the inputs given
+// values unless they head its meaning ("altitude" of "gravitational acceleration at the
+// altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
+// keyword of the capability name it in their own way.
 bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                         const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     const std::span<const Token> tokens = question.tokens;
     if (procedure == nullptr || !reading.target || question.asked_ratio || question.count_asked ||
         question.unit_alone.second > question.unit_alone.first ||
-        (question.intent.first < tokens.size() && tokens[question.intent.first].lower == "how") ||
-        writes_keyword(*procedure, tokens))
+        (question.intent.first < tokens.size() && tokens[question.intent.first].lower == "how"))
         return true;
     const OutputSpec* output = declared_output(*procedure, *reading.target);
     if (output == nullptr) return true;
     const CapabilityWords& words = reader.words_of(*procedure);
-    WordSet given;
-    for (const auto& [symbol, value] : reading.inputs)
-        for (const InputSpec& input : procedure->inputs)
-            if (input.symbol == symbol) given.insert(words.of(input).words.begin(), words.of(input).words.end());
-    for (const std::string& head : words.of(*output).head) given.erase(normalize_word(head));
-    return says_any(question, words.of(*output).telling, given) ||
-           (output->symbol == procedure->primary && says_any(question, words.of(*output).with_capability, given));
+    const QuantityWords& asked = words.of(*output);
+    const auto names_given_input = [&](const std::string& word) {
+        if (std::any_of(asked.head.begin(), asked.head.end(),
+                        [&](const std::string& head) { return normalize_word(head) == word; }))
+            return false;
+        return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& input) {
+            const InputSpec* spec = declared_input(*procedure, input.first);
+            return spec != nullptr && words.of(*spec).words.contains(word);
+        });
+    };
+    const auto says_any = [&](const WordSet& set) {
+        return std::any_of(set.begin(), set.end(), [&](const std::string& word) {
+            return question.words.contains(word) && !is_generic_word(word) && !names_given_input(word);
+        });
+    };
+    return says_any(asked.telling) || (output->symbol == procedure->primary && says_any(asked.with_capability)) ||
+           writes_keyword(*procedure, tokens);
 }
 
 bool holds_a_list(const Reading& reading) {
