@@ -92,6 +92,35 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
     }
 }
 
+// Values an exam problem gives that the answer does not need, named by a quantity of the model
+// that no quantity of the capability is, are set aside with a note; a request for precision is
+// no value and is noted.
+TEST(ReadBack, ValuesTheAnswerDoesNotNeedAreSetAsideWithANote) {
+    expect_solved({
+        {"Dynamic pressure at 60 m/s at sea level; the aircraft has a wing area of 16 m^2", "aero_flight_condition",
+         "V", "60 m/s", "16 m^2 (area) is given but not used by this capability: set aside"},
+        {"delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg, wing area 3 m^2",
+         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is given but not used by this capability: set aside"},
+        {"what is the air density at 35,000 ft to 3 significant figures", "aero_isa_properties", "h", "35000 ft",
+         "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"},
+        {"what is the dynamic pressure at 60 m/s at sea level, to 2 decimal places?", "aero_flight_condition", "V",
+         "60 m/s", "'to 2 decimal places' is a precision, not a value: the answer shows its value as computed"},
+    });
+}
+
+// A question whose asked quantity no capability gives is out of scope: no capability's page is
+// offered as what it "looks like".
+TEST(ReadBack, AnotherFieldIsNeverOfferedAPage) {
+    for (const char* question : {
+             "how long until a 400 km satellite decays from atmospheric drag?",
+             "convert 100 knots to mph",
+             "how much fuel does a Cessna 172 burn per hour",
+         }) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(text_at(ov::ask_question(domain_model(), question), "outcome"), "OUT_OF_SCOPE");
+    }
+}
+
 // An answer gives the quantity the question names, or none.
 TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
     const ov::JsonValue answer =

@@ -6,6 +6,8 @@
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_conversion.h"
+#include "ask/words/unit_run.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -95,6 +97,42 @@ bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const
            writes_keyword(*procedure, tokens);
 }
 
+// "burn per hour": the unit the question asks its quantity per, a "per" and a unit after a word,
+// not in the unit of a stated value; the word after "per" as written.
+struct PerUnit {
+    std::string word;
+    Dimension dimension;
+};
+
+std::optional<PerUnit> asked_per_unit(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    for (size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].lower != "per" || tokens[k - 1].kind != TokenKind::Word ||
+            (k < question.unit_flags.size() && question.unit_flags[k]))
+            continue;
+        const Token one{"1", "1", 1.0, true, TokenKind::Number};
+        const std::vector<Token> unit_alone{one, tokens[k + 1]};
+        if (const std::optional<UnitRun> unit = read_unit_after_number(unit_alone, 0))
+            return PerUnit{tokens[k + 1].lower, unit->unit.dim};
+    }
+    return std::nullopt;
+}
+
+// Whether the asked output is a quantity per that unit: that unit's dimension divides it, or its
+// meaning says "per" the same word ("revolutions per day").
+bool gives_per_unit(const ReaderModel& reader, const ProcedureSpec& procedure, const Reading& reading,
+                    const PerUnit& per) {
+    const OutputSpec* output = reading.target ? declared_output(procedure, *reading.target) : nullptr;
+    if (output == nullptr) return true;
+    const QuantityWords& words = reader.words_of(procedure).of(*output);
+    if (!words.dimension || words.lower_meaning.find("per " + per.word) != std::string::npos) return true;
+    for (size_t i = 0; i < DIMENSION_COUNT; ++i)
+        if (per.dimension.exponents[i].num != 0 &&
+            words.dimension->exponents[i].num * per.dimension.exponents[i].num >= 0)
+            return false;
+    return true;
+}
+
 bool holds_a_list(const Reading& reading) {
     return std::any_of(reading.inputs.begin(), reading.inputs.end(), [](const auto& input) {
         return std::holds_alternative<JsonValue>(input.second) && std::get<JsonValue>(input.second).is_array();
@@ -103,8 +141,19 @@ bool holds_a_list(const Reading& reading) {
 
 }  // namespace
 
-void read_back_readings(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
-                        std::vector<Reading>& readings) {
+std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderModel& reader,
+                                        const QuestionWords& question, std::vector<Reading>& readings) {
+    if (const std::optional<std::string> word = unit_conversion_word(question.tokens)) {
+        readings.clear();
+        return Doubt{DoubtKind::OutsideModel, {"a unit conversion", *word}};
+    }
+    // Readings of no value the question states, or of a quantity not per the unit it asks per.
+    const std::optional<PerUnit> per = asked_per_unit(question);
+    std::erase_if(readings, [&](const Reading& reading) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        return (reading.inputs.empty() && reading.unread > 0) ||
+               (per && procedure != nullptr && !gives_per_unit(reader, *procedure, reading, *per));
+    });
     const std::optional<NumberInPieces> pieces = number_in_pieces(question.tokens);
     for (Reading& reading : readings) {
         // A number read in part leaves every reading in doubt, so that the answer says which.
@@ -113,6 +162,7 @@ void read_back_readings(const ModelPack& model, const ReaderModel& reader, const
         if (reading.complete() && !names_asked_output(model, reader, question, reading))
             reading.doubts.push_back({DoubtKind::NoResultNamed});
     }
+    return std::nullopt;
 }
 
 }  // namespace ov
