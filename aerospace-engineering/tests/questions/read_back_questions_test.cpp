@@ -83,12 +83,14 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
         {"air density at 1.1.0 km", "'1.1.0'"},
         {"air density at 1.000.000 m", "'1.000.000'"},
         {"air density at 1,5000 m", "'1,5000'"},
+        {"air density at 2__000 m", "'2__000'"},
     };
     for (const auto& [question, written] : cases) {
         SCOPED_TRACE(question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);
         EXPECT_NE(text_at(answer, "outcome"), "SOLVED");
-        EXPECT_NE(text_at(answer, "message").find(written), std::string::npos) << text_at(answer, "message");
+        EXPECT_NE(text_at(answer, "message").find(std::string("the wording ") + written), std::string::npos)
+            << text_at(answer, "message");
     }
 }
 

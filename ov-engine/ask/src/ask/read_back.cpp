@@ -13,16 +13,16 @@
 namespace ov {
 namespace {
 
-// A number and what touches it with no blank between: another number (".0" of "1.1.0"), or a
-// ".", "," or "_" before one ("1,5" left as two numbers).
+// A number and what touches it with no blank between: another number (".0" of "1.1.0"), a word
+// of underscores and digits ("__0" of "2__0"), or a "." or "," before a number ("1,5000").
 size_t touching_number_end(std::span<const Token> tokens, size_t i) {
     size_t end = i + 1;
     while (end < tokens.size() && !tokens[end].space_before) {
-        if (tokens[end].kind == TokenKind::Number) {
+        if (tokens[end].kind == TokenKind::Number ||
+            (tokens[end].kind == TokenKind::Word && tokens[end].text.front() == '_')) {
             ++end;
-        } else if ((is_symbol(tokens[end], ".") || is_symbol(tokens[end], ",") || is_symbol(tokens[end], "_")) &&
-                   end + 1 < tokens.size() && !tokens[end + 1].space_before &&
-                   tokens[end + 1].kind == TokenKind::Number) {
+        } else if ((is_symbol(tokens[end], ".") || is_symbol(tokens[end], ",")) && end + 1 < tokens.size() &&
+                   !tokens[end + 1].space_before && tokens[end + 1].kind == TokenKind::Number) {
             end += 2;
         } else {
             break;
@@ -31,14 +31,14 @@ size_t touching_number_end(std::span<const Token> tokens, size_t i) {
     return end;
 }
 
-// "1.1.0", "1.000.000", "1,5": a number written in pieces that no number reader joined, as written,
+// "1.1.0", "1.000.000", "1,5000": a number written in pieces that no number reader joined, as written,
 // and whether only commas part it (a list may be meant).
-struct NumberInPieces {
+struct PiecedNumber {
     std::string written;
     bool commas_only;
 };
 
-std::optional<NumberInPieces> number_in_pieces(std::span<const Token> tokens) {
+std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::Number) continue;
         const size_t end = touching_number_end(tokens, i);
@@ -47,7 +47,7 @@ std::optional<NumberInPieces> number_in_pieces(std::span<const Token> tokens) {
         const bool commas_only = std::all_of(run.begin(), run.end(), [](const Token& token) {
             return token.kind == TokenKind::Number ? token.text.front() != '.' : is_symbol(token, ",");
         });
-        return NumberInPieces{written_text(run), commas_only};
+        return PiecedNumber{written_text(run), commas_only};
     }
     return std::nullopt;
 }
@@ -154,7 +154,7 @@ std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderMode
         return (reading.inputs.empty() && reading.unread > 0) ||
                (per && procedure != nullptr && !gives_per_unit(reader, *procedure, reading, *per));
     });
-    const std::optional<NumberInPieces> pieces = number_in_pieces(question.tokens);
+    const std::optional<PiecedNumber> pieces = number_in_pieces(question.tokens);
     for (Reading& reading : readings) {
         // A number read in part leaves every reading in doubt, so that the answer says which.
         if (pieces && !(pieces->commas_only && holds_a_list(reading)))
