@@ -31,6 +31,14 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"the zib rises tenfold across it", "the zib rises 10 times across it"},
         {"a three-fold zap", "a 3 times zap"},
         {"zorp grew hundredfold", "zorp grew 100 times"},
+        // Hundreds before each scale, largest first.
+        {"at one hundred and twenty thousand feet", "at 120000 feet"},
+        {"at thirty-five thousand feet", "at 35000 feet"},
+        {"zap two and a half?", "zap 2.5?"},
+        {"two million three hundred thousand kg", "2300000 kg"},
+        {"fifteen hundred m", "1500 m"},
+        {"a thousand and fifty m", "1050 m"},
+        {"one thousand two hundred and five kg", "1205 kg"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);

@@ -83,10 +83,18 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"8*10^-8 kg", "0.00000008 kg"},
         {"2.5x10-3 m", "0.0025 m"},
         {"3 x 10^4 N", "30000 N"},
+        // A decimal comma: one or two digits after a comma that touches both numbers.
+        {"a 1,5 m chord", "a 1.5 m chord"},
+        {"at 0,25 bar", "at 0.25 bar"},
+        {"at 2_000 m", "at 2000 m"},
+        {"at \uFF13\uFF15,000 ft", "at 35000 ft"},
+        {"at 1\u2009000 m", "at 1000 m"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Soak 300, 350, 450 s", "Soak 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},
         {"1,234,56", "1 , 234 , 56"},
+        {"1,5,7", "1 , 5 , 7"},
+        {"1,5.2", "1 , 5.2"},
         {"300 350 450", "300 350 450"},
         {"101 325 Pa", "101 325 Pa"},
         {"from 9 to 1", "from 9 to 1"},

@@ -52,6 +52,12 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {".5", "N:.5"},
         {"5.", "N:5 S:_."},
         {"1.2.3", "N:1.2 N:_.3"},
+        // Underscores between digits and digits of any script are read as the number.
+        {"2_000 m", "N:2000 W:m"},
+        {"1_5.2_5", "N:15.25"},
+        {"2__0", "N:2 W:___0"},
+        {"\uFF13\uFF15\uFF0C000", "N:35 S:_, N:_000"},
+        {"\u0663\u0665", "N:35"},
         {"+.5 x", "N:+.5 W:x"},
         {"(1,2)", "G:(1, 2)"},
         {"( 3 , 4 )", "G:(3, 4)"},

@@ -21,6 +21,7 @@
 #include "ask/opposite_sense.h"
 #include "ask/outside_model.h"
 #include "ask/question_layout.h"
+#include "ask/read_back.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
@@ -37,6 +38,7 @@
 #include "ask/words/lead_in.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/number_words.h"
+#include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "ask/words/shorthand.h"
@@ -407,13 +409,14 @@ std::optional<JsonValue> unreadable(const std::vector<Token>& tokens) {
     return std::nullopt;
 }
 
-// The question with numbers written in words or in thousands of a unit read as numbers, symbols
-// written with a set-off subscript read as the model writes them, shorthand written out, joined
-// names of the model split and a comparison of two kinds of a quantity read as their difference.
+// The question with numbers written in words or in thousands of a unit read as numbers, a request
+// for the answer's precision taken out, symbols written with a set-off subscript read as the model
+// writes them, shorthand written out, joined names of the model split and a comparison of two
+// kinds of a quantity read as their difference.
 std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
                                   std::vector<std::string>& notes) {
-    const std::vector<Token> numbers =
-        read_written_subscripts(read_thousand_units(read_number_words(tokens, notes), notes), reader, notes);
+    const std::vector<Token> numbers = read_written_subscripts(
+        read_thousand_units(without_precision_request(read_number_words(tokens, notes), notes), notes), reader, notes);
     return read_compared_quantities(split_joined_names(spell_out_shorthand(numbers), reader.joined_names, notes),
                                     notes);
 }
@@ -496,6 +499,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
     if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, as_written, readings))
         notes.push_back(std::move(*outside));
+    if (std::optional<Doubt> unread = read_back_readings(model, *reader, question_words, readings))
+        notes.push_back(std::move(*unread));
     return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
 }
 

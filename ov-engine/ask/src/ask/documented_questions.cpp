@@ -10,6 +10,7 @@
 #include "ask/documented/stated_inputs.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/typed_numbers.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -112,10 +113,12 @@ JsonValue disagreeing_answer(const ModelPack& model, const std::vector<FormMatch
 std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index,
                                            const DocumentedForms& forms, std::span<const Token> trimmed,
                                            std::span<const Token> tokens) {
+    // A documented question matches however its numbers' digits are grouped.
+    const std::vector<Token> numbers_whole = join_digit_groups(trimmed);
     std::vector<FormMatch> matches;
     for (const FormPattern& pattern : forms.patterns) {
         if (matches.size() == MOST_MATCHES) break;
-        if (std::optional<std::vector<FormValue>> values = match_form(pattern, trimmed))
+        if (std::optional<std::vector<FormValue>> values = match_form(pattern, numbers_whole))
             matches.push_back({&pattern, std::move(*values)});
     }
     if (matches.empty()) return std::nullopt;

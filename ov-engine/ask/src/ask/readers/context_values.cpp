@@ -1,6 +1,7 @@
 #include "ask/readers/context_values.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,27 @@ bool of_foreign_dimension(const ReaderState& state, const StatedNumber& number) 
     return std::none_of(words.begin(), words.end(), names_quantity);
 }
 
+// "wing area 16 m^2" of a dynamic pressure: a word beside a value of a dimension the capability
+// neither takes nor gives names a quantity of the model of that dimension and no quantity of the
+// capability, as an exam problem gives values the answer does not need. The word, if any; none
+// for a pure number or an angle, which may set a condition the capability assumes away ("banked").
+std::optional<std::string> named_unused_quantity(const ReaderState& state, const StatedNumber& number) {
+    static const Dimension angle = parse_unit("deg")->dim;
+    if (!number.unit || number.pure || number.unit->unit.dim == angle || capability_uses(state, number))
+        return std::nullopt;
+    const std::vector<std::string> words = near_words(state, number);
+    if (std::any_of(words.begin(), words.end(),
+                    [&](const std::string& word) { return names_own_quantity(state, word); }))
+        return std::nullopt;
+    for (const std::string& word : words) {
+        const auto found = state.reader.word_dimensions.find(word);
+        if (is_generic_word(word) || found == state.reader.word_dimensions.end()) continue;
+        if (std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end())
+            return word;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void set_aside_context_values(ReaderState& state) {
@@ -135,6 +157,8 @@ void set_aside_context_values(ReaderState& state) {
             notes.push_back(written + " (" + *label + ") is no input of this capability: set aside");
         else if (of_foreign_dimension(state, number))
             notes.push_back(written + " is of no quantity of this capability: set aside");
+        else if (const std::optional<std::string> word = named_unused_quantity(state, number))
+            notes.push_back(written + " (" + *word + ") is given but not used by this capability: set aside");
         else
             return;
     }

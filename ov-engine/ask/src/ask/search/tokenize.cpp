@@ -8,6 +8,7 @@
 
 #include "base/num/parse_float_text.h"
 #include "base/text/ascii_text.h"
+#include "base/text/decimal_digit.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -40,7 +41,13 @@ std::u32string normalise_chars(std::string_view text) {
             case 0x201D: normalised += U'"'; break;
             case 0x2264: normalised += U"<="; break;
             case 0x2265: normalised += U">="; break;
-            default: normalised += c;
+            case 0xFF0C: normalised += U','; break;
+            case 0xFF0E: normalised += U'.'; break;
+            default: {
+                // Digits of any script ("３５") read as the digits they are.
+                const std::optional<int> digit = decimal_digit_value(c);
+                normalised += digit ? static_cast<char32_t>(U'0' + *digit) : c;
+            }
         }
     }
     return normalised;
@@ -114,14 +121,17 @@ private:
         return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
     }
 
+    // The end of the digits from `end`, an underscore between two digits among them ("2_000").
+    size_t digits_end(size_t end) const {
+        while (digit_at(end) || (at(end) == '_' && end > 0 && digit_at(end - 1) && digit_at(end + 1))) ++end;
+        return end;
+    }
+
     Token number(size_t& i) {
         size_t end = i;
         if (w_[end] == '+' || w_[end] == '-') ++end;
-        while (digit_at(end)) ++end;
-        if (at(end) == '.' && digit_at(end + 1)) {
-            ++end;
-            while (digit_at(end)) ++end;
-        }
+        end = digits_end(end);
+        if (at(end) == '.' && digit_at(end + 1)) end = digits_end(end + 1);
         if (at(end) == 'e' || at(end) == 'E') {
             size_t exponent_end = end + 1;
             if (at(exponent_end) == '+' || at(exponent_end) == '-') ++exponent_end;
@@ -131,6 +141,8 @@ private:
             }
         }
         Token token = make(TokenKind::Number, i, end, i);
+        std::erase(token.text, '_');
+        std::erase(token.lower, '_');
         token.value = number_value(token.text);
         return token;
     }

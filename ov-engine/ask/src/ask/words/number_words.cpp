@@ -36,10 +36,11 @@ constexpr std::array<std::pair<std::string_view, int>, 12> PARTS = {{
     {"hundredths", 100},
 }};
 
-constexpr std::array<std::pair<std::string_view, double>, 3> SCALES = {{
+constexpr std::array<std::pair<std::string_view, double>, 4> SCALES = {{
     {"hundred", 100.0},
     {"thousand", 1000.0},
     {"million", 1e6},
+    {"billion", 1e9},
 }};
 
 // Words after which a lone count word points at a thing ("the other one"), no value.
@@ -122,8 +123,8 @@ std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> t
     return std::pair{static_cast<double>(numerator->first) / *parts, size_t{3}};
 }
 
-// "seven", "ninety eight", "one and a half thousand", "a hundred and twenty".
-std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
+// Below a thousand: "seven", "ninety eight", "a hundred and twenty", "two and a half".
+std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
     std::optional<std::pair<int, bool>> small = small_word(first);
     if (!small && is_article(first) && scale_of(word_at(tokens, i + 1))) small = std::pair{1, false};
@@ -135,22 +136,51 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
         ++spoken.next;
         spoken.compound = true;
     }
+    if (word_at(tokens, spoken.next) == "hundred") {
+        spoken.value *= 100;
+        ++spoken.next;
+        spoken.compound = true;
+        // "and twenty" after the hundreds adds to them.
+        const bool joined = word_at(tokens, spoken.next) == "and";
+        if (const std::optional<Spoken> rest = joined || small_word(word_at(tokens, spoken.next))
+                                                   ? spoken_hundreds(tokens, spoken.next + (joined ? 1 : 0))
+                                                   : std::nullopt;
+            rest && rest->value < 100) {
+            spoken.value += rest->value;
+            spoken.next = rest->next;
+        }
+    }
     if (const std::optional<std::pair<double, size_t>> fraction = added_fraction(tokens, spoken.next)) {
         spoken.value += fraction->first;
         spoken.next += fraction->second;
         spoken.compound = true;
     }
-    if (const std::optional<double> scale = scale_of(word_at(tokens, spoken.next))) {
-        spoken.value *= *scale;
-        ++spoken.next;
-        spoken.compound = true;
-        // "and twenty" after the scale adds to it.
-        const bool joined = word_at(tokens, spoken.next) == "and";
-        const std::optional<std::pair<int, bool>> rest = small_word(word_at(tokens, spoken.next + (joined ? 1 : 0)));
-        if (rest) {
-            spoken.value += rest->first;
-            spoken.next += joined ? 2 : 1;
+    return spoken;
+}
+
+// Hundreds before each scale, largest first: "one hundred and twenty thousand", "thirty-five
+// thousand", "two million three hundred thousand", "one and a half thousand".
+std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
+    std::optional<Spoken> part = spoken_hundreds(tokens, i);
+    if (!part) return std::nullopt;
+    Spoken spoken{0.0, part->next, part->compound};
+    double last_scale = 0.0;
+    while (part) {
+        const std::optional<double> scale = scale_of(word_at(tokens, part->next));
+        if (!scale || *scale == 100.0 || (last_scale > 0.0 && *scale >= last_scale)) {
+            spoken.value += part->value;
+            spoken.next = part->next;
+            break;
         }
+        spoken.value += part->value * *scale;
+        spoken.next = part->next + 1;
+        spoken.compound = true;
+        last_scale = *scale;
+        // "and twenty" or "three hundred" after the scale adds to it.
+        const bool joined = word_at(tokens, spoken.next) == "and";
+        part = small_word(word_at(tokens, spoken.next + (joined ? 1 : 0)))
+                   ? spoken_hundreds(tokens, spoken.next + (joined ? 1 : 0))
+                   : std::nullopt;
     }
     return spoken;
 }

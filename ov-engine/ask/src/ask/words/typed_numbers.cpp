@@ -97,6 +97,23 @@ std::optional<Rewrite> comma_grouped(std::span<const Token> tokens, size_t i) {
     return Rewrite{{number_token(std::move(text), head.space_before)}, last + 1};
 }
 
+// "1,5" and "0,25": a decimal comma, one or two digits after a comma touching both numbers
+// where no further number or separator touches the run (three digits group thousands, "1,500").
+bool touches_number_piece(const Token& token) {
+    return !token.space_before && (token.kind == TokenKind::Number || is_symbol(token, ",") || is_symbol(token, "."));
+}
+
+std::optional<Rewrite> decimal_comma(std::span<const Token> tokens, size_t i) {
+    const Token& whole = tokens[i];
+    if (!all_digits(unsigned_part(whole.text)) || !touching_comma_number_after(tokens, i)) return std::nullopt;
+    if (i >= 1 && !whole.space_before && (tokens[i - 1].kind == TokenKind::Number || is_symbol(tokens[i - 1], ",")))
+        return std::nullopt;
+    const std::string& fraction = tokens[i + 2].text;
+    if (fraction.size() > 2 || !all_digits(fraction)) return std::nullopt;
+    if (i + 3 < tokens.size() && touches_number_piece(tokens[i + 3])) return std::nullopt;
+    return Rewrite{{number_token(whole.text + "." + fraction, whole.space_before)}, i + 3};
+}
+
 // "36 089" and "1 000 000". Only where no two numbers can be meant: the head has fewer than
 // three digits or the first group starts with 0, and no number stands right before or after.
 std::optional<Rewrite> space_grouped(std::span<const Token> tokens, size_t i) {
@@ -300,12 +317,20 @@ std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at
     return joined;
 }
 
+// A number written in digit groups ("35,000", "1 000") or with a decimal comma, joined into one.
+std::optional<Rewrite> digit_groups(std::span<const Token> tokens, size_t i) {
+    if (tokens[i].kind != TokenKind::Number) return std::nullopt;
+    std::optional<Rewrite> rewrite = comma_grouped(tokens, i);
+    if (!rewrite) rewrite = decimal_comma(tokens, i);
+    if (!rewrite) rewrite = space_grouped(tokens, i);
+    return rewrite;
+}
+
 // A number written in groups or as a product, joined into one.
 std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
     if (tokens[i].kind != TokenKind::Number) return std::nullopt;
     std::optional<Rewrite> rewrite = dimension_count(tokens, i);
-    if (!rewrite) rewrite = comma_grouped(tokens, i);
-    if (!rewrite) rewrite = space_grouped(tokens, i);
+    if (!rewrite) rewrite = digit_groups(tokens, i);
     if (!rewrite) rewrite = ratio(tokens, i);
     if (!rewrite) rewrite = times_pi(tokens, i);
     if (!rewrite) rewrite = compound_duration(tokens, i);
@@ -339,6 +364,8 @@ bool takes_qualified(std::string_view meaning, const std::string& words, const M
                             return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
                         });
 }
+
+std::vector<Token> join_digit_groups(std::span<const Token> tokens) { return rewritten(tokens, digit_groups); }
 
 // Numbers are joined first, so that a qualified unit follows the whole number ("1,200 zm").
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {

@@ -19,6 +19,10 @@ namespace ov {
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens,
                                       const ModelVocabulary& vocabulary = empty_vocabulary());
 
+// The tokens with each number written in digit groups ("35,000", "36 089") or with a decimal
+// comma ("1,5") read as one number, and nothing else changed.
+std::vector<Token> join_digit_groups(std::span<const Token> tokens);
+
 // The words of a qualified unit written at `position` ("steady pace" of "250 mph steady
 // pace"), if any.
 std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,

@@ -1,0 +1,134 @@
+// Every solved reading is read back against the question: numbers are read whole (however their
+// digits are written, or in words), the asked output is one the question names, and values the
+// answer does not need are set aside with a note; what cannot be read back is refused, saying what.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/lib/json_value.h"
+#include "entry/engine_entries.h"
+#include "model/dispatch/model_entry.h"
+
+namespace aero {
+namespace {
+
+std::string text_at(const ov::JsonValue& object, std::string_view key) {
+    const ov::JsonValue* value = object.find(key);
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+std::string input_text(const ov::JsonValue& answer, std::string_view symbol) {
+    const ov::JsonValue* inputs = answer.find("inputs");
+    const ov::JsonValue* value = inputs != nullptr ? inputs->find(symbol) : nullptr;
+    if (value == nullptr) return {};
+    return value->is_string() ? value->as_string() : ov::write_json(*value);
+}
+
+std::vector<std::string> notes_of(const ov::JsonValue& answer) {
+    std::vector<std::string> notes;
+    if (const ov::JsonValue* list = answer.find("notes"); list != nullptr && list->is_array())
+        for (const ov::JsonValue& note : list->items()) notes.push_back(note.as_string());
+    return notes;
+}
+
+struct SolvedCase {
+    const char* question;
+    const char* capability;
+    const char* symbol;  // an input read from the question
+    const char* value;   // as the answer holds it
+    const char* note;    // a note the answer carries, or ""
+};
+
+void expect_solved(const std::vector<SolvedCase>& cases) {
+    for (const SolvedCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), c.question);
+        EXPECT_EQ(text_at(answer, "outcome"), "SOLVED") << text_at(answer, "message");
+        EXPECT_EQ(text_at(answer, "capability"), c.capability);
+        EXPECT_EQ(input_text(answer, c.symbol), c.value);
+        const std::vector<std::string> notes = notes_of(answer);
+        if (*c.note != '\0') EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end()) << c.note;
+    }
+}
+
+// Digits with underscores, digits of another script, blanks between thousands and a decimal
+// comma read as the one number they write.
+TEST(ReadBack, NumbersAreReadWhole) {
+    expect_solved({
+        {"air density at 2_000 m", "aero_isa_properties", "h", "2000 m", ""},
+        {"load factor in a 6_0 degree bank at 150 kt", "aero_level_turn_bank", "phi", "60 deg", ""},
+        {"air density at \xEF\xBC\x93\xEF\xBC\x95,000 ft", "aero_isa_properties", "h", "35000 ft", ""},
+        {"air density at 1 000 m", "aero_isa_properties", "h", "1000 m", ""},
+        {"Reynolds number at 50 m/s at sea level for a 1,5 m chord", "aero_flight_condition", "L", "1.5 m", ""},
+        {"glide range from 1000 m with L/D 1_5", "aero_glide_range", "LD", "15.0", ""},
+    });
+}
+
+// Numbers said in words, each noted with the number read.
+TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
+    expect_solved({
+        {"air density at one hundred and twenty thousand feet", "aero_isa_properties", "h", "120000 ft",
+         "'one hundred and twenty thousand' read as 120000"},
+        {"air density at thirty-five thousand feet", "aero_isa_properties", "h", "35000 ft",
+         "'thirty-five thousand' read as 35000"},
+        {"air density at two and a half km", "aero_isa_properties", "h", "2.5 km", "'two and a half' read as 2.5"},
+    });
+}
+
+// A number written in pieces that read as no one number is refused, and the answer says which.
+TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"air density at 1.1.0 km", "'1.1.0'"},
+        {"air density at 1.000.000 m", "'1.000.000'"},
+        {"air density at 1,5000 m", "'1,5000'"},
+        {"air density at 2__000 m", "'2__000'"},
+    };
+    for (const auto& [question, written] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_NE(text_at(answer, "outcome"), "SOLVED");
+        EXPECT_NE(text_at(answer, "message").find(std::string("the wording ") + written), std::string::npos)
+            << text_at(answer, "message");
+    }
+}
+
+// Values an exam problem gives that the answer does not need, named by a quantity of the model
+// that no quantity of the capability is, are set aside with a note; a request for precision is
+// no value and is noted.
+TEST(ReadBack, ValuesTheAnswerDoesNotNeedAreSetAsideWithANote) {
+    expect_solved({
+        {"Dynamic pressure at 60 m/s at sea level; the aircraft has a wing area of 16 m^2", "aero_flight_condition",
+         "V", "60 m/s", "16 m^2 (area) is given but not used by this capability: set aside"},
+        {"delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg, wing area 3 m^2",
+         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is given but not used by this capability: set aside"},
+        {"what is the air density at 35,000 ft to 3 significant figures", "aero_isa_properties", "h", "35000 ft",
+         "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"},
+        {"what is the dynamic pressure at 60 m/s at sea level, to 2 decimal places?", "aero_flight_condition", "V",
+         "60 m/s", "'to 2 decimal places' is a precision, not a value: the answer shows its value as computed"},
+    });
+}
+
+// A question whose asked quantity no capability gives is out of scope: no capability's page is
+// offered as what it "looks like".
+TEST(ReadBack, AnotherFieldIsNeverOfferedAPage) {
+    for (const char* question : {
+             "how long until a 400 km satellite decays from atmospheric drag?",
+             "convert 100 knots to mph",
+             "how much fuel does a Cessna 172 burn per hour",
+         }) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(text_at(ov::ask_question(domain_model(), question), "outcome"), "OUT_OF_SCOPE");
+    }
+}
+
+// An answer gives the quantity the question names, or none.
+TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
+    const ov::JsonValue answer =
+        ov::ask_question(domain_model(), "Please, pressure at 5 km altitude in the standard atmosphere");
+    EXPECT_TRUE(text_at(answer, "outcome") != "SOLVED" || text_at(answer, "target") == "p") << ov::write_json(answer);
+}
+
+}  // namespace
+}  // namespace aero

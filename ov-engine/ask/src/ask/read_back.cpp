@@ -1,0 +1,168 @@
+#include "ask/read_back.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "ask/words/unit_conversion.h"
+#include "ask/words/unit_run.h"
+#include "engine/solve/find_procedure.h"
+
+namespace ov {
+namespace {
+
+// A number and what touches it with no blank between: another number (".0" of "1.1.0"), a word
+// of underscores and digits ("__0" of "2__0"), or a "." or "," before a number ("1,5000").
+size_t touching_number_end(std::span<const Token> tokens, size_t i) {
+    size_t end = i + 1;
+    while (end < tokens.size() && !tokens[end].space_before) {
+        if (tokens[end].kind == TokenKind::Number ||
+            (tokens[end].kind == TokenKind::Word && tokens[end].text.front() == '_')) {
+            ++end;
+        } else if ((is_symbol(tokens[end], ".") || is_symbol(tokens[end], ",")) && end + 1 < tokens.size() &&
+                   !tokens[end + 1].space_before && tokens[end + 1].kind == TokenKind::Number) {
+            end += 2;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+// "1.1.0", "1.000.000", "1,5000": a number written in pieces that no number reader joined, as written,
+// and whether only commas part it (a list may be meant).
+struct PiecedNumber {
+    std::string written;
+    bool commas_only;
+};
+
+std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Number) continue;
+        const size_t end = touching_number_end(tokens, i);
+        if (end == i + 1) continue;
+        const std::span<const Token> run = tokens.subspan(i, end - i);
+        const bool commas_only = std::all_of(run.begin(), run.end(), [](const Token& token) {
+            return token.kind == TokenKind::Number ? token.text.front() != '.' : is_symbol(token, ",");
+        });
+        return PiecedNumber{written_text(run), commas_only};
+    }
+    return std::nullopt;
+}
+
+// Whether the question writes one of the capability's keywords, token by token ("Vy", "m/(CD A)").
+bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> tokens) {
+    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
+        const std::vector<Token> written = tokenize(keyword);
+        const auto same = [](const Token& a, const Token& b) { return a.lower == b.lower; };
+        return !written.empty() &&
+               std::search(tokens.begin(), tokens.end(), written.begin(), written.end(), same) != tokens.end();
+    });
+}
+
+// Whether the question's words name the reading's asked output: a word of its own, or of the
+// capability when it is the main result, not counting the words it shares with the inputs given
+// values unless they head its meaning ("altitude" of "gravitational acceleration at the
+// altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
+// keyword of the capability name it in their own way.
+bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                        const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    const std::span<const Token> tokens = question.tokens;
+    if (procedure == nullptr || !reading.target || question.asked_ratio || question.count_asked ||
+        question.unit_alone.second > question.unit_alone.first ||
+        (question.intent.first < tokens.size() && tokens[question.intent.first].lower == "how"))
+        return true;
+    const OutputSpec* output = declared_output(*procedure, *reading.target);
+    if (output == nullptr) return true;
+    const CapabilityWords& words = reader.words_of(*procedure);
+    const QuantityWords& asked = words.of(*output);
+    const auto names_given_input = [&](const std::string& word) {
+        if (std::any_of(asked.head.begin(), asked.head.end(),
+                        [&](const std::string& head) { return normalize_word(head) == word; }))
+            return false;
+        return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& input) {
+            const InputSpec* spec = declared_input(*procedure, input.first);
+            return spec != nullptr && words.of(*spec).words.contains(word);
+        });
+    };
+    const auto says_any = [&](const WordSet& set) {
+        return std::any_of(set.begin(), set.end(), [&](const std::string& word) {
+            return question.words.contains(word) && !is_generic_word(word) && !names_given_input(word);
+        });
+    };
+    return says_any(asked.telling) || (output->symbol == procedure->primary && says_any(asked.with_capability)) ||
+           writes_keyword(*procedure, tokens);
+}
+
+// "burn per hour": the unit the question asks its quantity per, a "per" and a unit after a word,
+// not in the unit of a stated value; the word after "per" as written.
+struct PerUnit {
+    std::string word;
+    Dimension dimension;
+};
+
+std::optional<PerUnit> asked_per_unit(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    for (size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].lower != "per" || tokens[k - 1].kind != TokenKind::Word ||
+            (k < question.unit_flags.size() && question.unit_flags[k]))
+            continue;
+        const Token one{"1", "1", 1.0, true, TokenKind::Number};
+        const std::vector<Token> unit_alone{one, tokens[k + 1]};
+        if (const std::optional<UnitRun> unit = read_unit_after_number(unit_alone, 0))
+            return PerUnit{tokens[k + 1].lower, unit->unit.dim};
+    }
+    return std::nullopt;
+}
+
+// Whether the asked output is a quantity per that unit: that unit's dimension divides it, or its
+// meaning says "per" the same word ("revolutions per day").
+bool gives_per_unit(const ReaderModel& reader, const ProcedureSpec& procedure, const Reading& reading,
+                    const PerUnit& per) {
+    const OutputSpec* output = reading.target ? declared_output(procedure, *reading.target) : nullptr;
+    if (output == nullptr) return true;
+    const QuantityWords& words = reader.words_of(procedure).of(*output);
+    if (!words.dimension || words.lower_meaning.find("per " + per.word) != std::string::npos) return true;
+    for (size_t i = 0; i < DIMENSION_COUNT; ++i)
+        if (per.dimension.exponents[i].num != 0 &&
+            words.dimension->exponents[i].num * per.dimension.exponents[i].num >= 0)
+            return false;
+    return true;
+}
+
+bool holds_a_list(const Reading& reading) {
+    return std::any_of(reading.inputs.begin(), reading.inputs.end(), [](const auto& input) {
+        return std::holds_alternative<JsonValue>(input.second) && std::get<JsonValue>(input.second).is_array();
+    });
+}
+
+}  // namespace
+
+std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderModel& reader,
+                                        const QuestionWords& question, std::vector<Reading>& readings) {
+    if (const std::optional<std::string> word = unit_conversion_word(question.tokens)) {
+        readings.clear();
+        return Doubt{DoubtKind::OutsideModel, {"a unit conversion", *word}};
+    }
+    // Readings of no value the question states, or of a quantity not per the unit it asks per.
+    const std::optional<PerUnit> per = asked_per_unit(question);
+    std::erase_if(readings, [&](const Reading& reading) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        return (reading.inputs.empty() && reading.unread > 0) ||
+               (per && procedure != nullptr && !gives_per_unit(reader, *procedure, reading, *per));
+    });
+    const std::optional<PiecedNumber> pieces = number_in_pieces(question.tokens);
+    for (Reading& reading : readings) {
+        // A number read in part leaves every reading in doubt, so that the answer says which.
+        if (pieces && !(pieces->commas_only && holds_a_list(reading)))
+            reading.doubts.push_back({DoubtKind::UnreadWording, {pieces->written}});
+        if (reading.complete() && !names_asked_output(model, reader, question, reading))
+            reading.doubts.push_back({DoubtKind::NoResultNamed});
+    }
+    return std::nullopt;
+}
+
+}  // namespace ov

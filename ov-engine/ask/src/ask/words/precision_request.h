@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+
+namespace ov {
+
+// The tokens without a request for the answer's precision ("to 3 significant figures", "to 2
+// decimal places", "3 sig figs", "2 dp"), whose number is no value of the question. The answer
+// carries its value as computed, so a note says each request so read.
+std::vector<Token> without_precision_request(std::span<const Token> tokens, std::vector<std::string>& notes);
+
+}  // namespace ov

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/words/precision_request.h"
+#include "ask/words/unit_conversion.h"
+
+namespace ov {
+namespace {
+
+// A request for the answer's precision is taken out of the question, with a note; a number
+// that counts digits of nothing else stays.
+TEST(AskPrecisionRequest, APrecisionIsNoValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zorp at 3 km to 3 significant figures?", "zorp at 3 km?"},
+        {"zorp at 3 km, to 2 decimal places", "zorp at 3 km,"},
+        {"zorp at 3 km in 4 sig figs", "zorp at 3 km"},
+        {"zorp at 3 km (2 dp)", "zorp at 3 km ()"},
+        {"zorp at 3 km to 5 figures", "zorp at 3 km to 5 figures"},
+        {"zorp at 3 km to 2.5 decimal places", "zorp at 3 km to 2.5 decimal places"},
+    };
+    for (const auto& [question, kept] : cases) {
+        SCOPED_TRACE(question);
+        std::vector<std::string> notes;
+        EXPECT_EQ(written_text(without_precision_request(tokenize(question), notes)), kept);
+        EXPECT_EQ(notes.size(), std::string(question) == kept ? 0u : 1u);
+    }
+    std::vector<std::string> notes;
+    without_precision_request(tokenize("zorp to 3 significant figures"), notes);
+    EXPECT_EQ(notes,
+              std::vector<std::string>{
+                  "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"});
+}
+
+// A stated value asked in another unit of its dimension is a unit conversion; a quantity asked
+// in a unit, or a unit of another dimension, is none.
+TEST(AskUnitConversion, AValueAskedInAnotherUnitIsAConversion) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"convert 100 knots to mph", "convert"},
+        {"Convert 3 km into ft?", "Convert"},
+        {"100 kt converted to km/h", "converted"},
+        {"conversion of 5 kg in lb", "conversion"},
+        {"convert 100 knots to m", ""},
+        {"convert 100 knots of zorp at 3 km", ""},
+        {"zorp at 100 knots in mph", ""},
+    };
+    for (const auto& [question, word] : cases) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(unit_conversion_word(tokenize(question)).value_or(""), word);
+    }
+}
+
+}  // namespace
+}  // namespace ov

@@ -1,0 +1,15 @@
+#include "base/text/decimal_digit.h"
+
+#include <unicode/uchar.h>
+
+#include "base/text/ascii_text.h"
+
+namespace ov {
+
+std::optional<int> decimal_digit_value(char32_t c) {
+    if (is_ascii_digit(c)) return static_cast<int>(c - U'0');
+    if (u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) return std::nullopt;
+    return u_charDigitValue(static_cast<UChar32>(c));
+}
+
+}  // namespace ov
