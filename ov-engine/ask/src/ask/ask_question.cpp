@@ -69,17 +69,22 @@ bool listed_in(std::span<const std::string_view> list, std::string_view word) {
 
 // Whether a token can say something of the question: a number or a list; a word that asks; a word
 // of the model, of its vocabulary or a unit, of two characters or more; or a word that turns or
-// leaves out.
+// leaves out. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
 bool says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token)) return true;
     if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return false;
-    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text) ||
-        reader.vocabulary.phrases_by_first_word.contains(token.lower))
+    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text)) return true;
+    // A word the vocabulary writes alone for the model's words ("roc").
+    const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
+    if (phrases != reader.vocabulary.phrases_by_first_word.end() &&
+        std::any_of(phrases->second.begin(), phrases->second.end(),
+                    [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; }))
         return true;
     for (const std::string& piece : word_pieces(std::span<const Token>(&token, 1))) {
+        if (index.idf.contains(normalize_word(piece)) || listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
+            return true;
         const WordSet forms = forms_in_full(reader.vocabulary, normalize_word(piece));
-        if (listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece) ||
-            std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
+        if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
             return true;
     }
     return false;
