@@ -12,7 +12,7 @@
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/search/token.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "base/lib/json_value.h"
 #include "engine/solve/answer_json.h"
 #include "entry/engine_entries.h"

@@ -15,7 +15,7 @@
 #include "ask/documented/match_form.h"
 #include "ask/search/query.h"
 #include "ask/search/token.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "base/lib/json_value.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/solve_answers.h"

@@ -13,7 +13,7 @@
 #include "ask/documented/match_form.h"
 #include "ask/search/query.h"
 #include "ask/search/search_index.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "engine/pack/load_pack.h"
 #include "model/dispatch/embedded_pack.h"
 

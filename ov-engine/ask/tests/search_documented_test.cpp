@@ -9,7 +9,7 @@
 #include "ask/documented/match_form.h"
 #include "ask/documented/stated_inputs.h"
 #include "ask/search/token.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "engine/solve/answer_json.h"
 
 namespace ov {

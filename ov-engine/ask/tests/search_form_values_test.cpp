@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ask/documented/form_values.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "ask/words/number_list.h"
 #include "base/lib/input_value.h"
 

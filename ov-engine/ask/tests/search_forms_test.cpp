@@ -7,7 +7,7 @@
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
 #include "ask/documented/read_forms.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {

@@ -34,8 +34,9 @@
 #include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/compared_quantities.h"
+#include "ask/words/framing.h"
 #include "ask/words/joined_names.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/misspelt_words.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/number_words.h"
 #include "ask/words/precision_request.h"
@@ -66,6 +67,29 @@ constexpr std::string_view MEANING_CHANGING_WORDS[] = {
 
 bool listed_in(std::span<const std::string_view> list, std::string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// Whether a token can say something of the question: a number or a list; a word that asks; a word
+// of the model, of its vocabulary or a unit, of two characters or more; or a word that turns or
+// leaves out. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
+bool says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
+    if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token)) return true;
+    if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return false;
+    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text)) return true;
+    // A word the vocabulary writes alone for the model's words ("roc").
+    const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
+    if (phrases != reader.vocabulary.phrases_by_first_word.end() &&
+        std::any_of(phrases->second.begin(), phrases->second.end(),
+                    [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; }))
+        return true;
+    for (const std::string& piece : word_pieces(std::span<const Token>(&token, 1))) {
+        if (index.idf.contains(normalize_word(piece)) || listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
+            return true;
+        const WordSet forms = forms_in_full(reader.vocabulary, normalize_word(piece));
+        if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
+            return true;
+    }
+    return false;
 }
 
 // Words that stand as the subject of a clause.
@@ -454,7 +478,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const uint64_t fingerprint = model_fingerprint(model);
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
-    const std::vector<Token> tokens = without_layout(written, *reader);
+    const std::vector<Token> tokens = without_framing(
+        without_layout(written, *reader), [&](const Token& token) { return says_something(*index, *reader, token); });
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented =
@@ -464,7 +489,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     // Documented questions match as written; the ranking and the readers take the question in
     // the model's own words, and the readers its numbers as people type them.
     std::vector<std::string> split_notes;
-    const std::vector<Token> split = plain_question(tokens, *reader, split_notes);
+    const std::vector<Token> split = plain_question(
+        read_misspelt_words(tokens, *index, reader->vocabulary, model.terms, split_notes), *reader, split_notes);
     const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
     const std::vector<Token>& worded = worded_question.tokens;
     const auto [worded_start, worded_end] = trim_lead_in(worded);

@@ -9,7 +9,7 @@
 
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
-#include "ask/words/lead_in.h"
+#include "ask/words/framing.h"
 #include "ask/words/number_list.h"
 #include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"

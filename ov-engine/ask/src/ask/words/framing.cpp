@@ -1,0 +1,222 @@
+#include "ask/words/framing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+#include <string_view>
+
+#include "ask/words/reader_words.h"
+
+namespace ov {
+namespace {
+
+// Each table is a list of phrases separated by commas, their words compared in lower case without
+// apostrophes ("I'd" is "id", "what's" is "whats").
+
+// Greetings and requests that open a sentence and ask nothing themselves: "Hi there X", "Can you
+// tell me X", "I'd like to know X", "Would you mind working out X", "ok so X".
+constexpr std::string_view OPENERS =
+    "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, dear, ok, "
+    "okay, so, but, just, quick question, please, pls, plz, kindly, can you, could you, would you, will you, can u, "
+    "would you mind, do you know, any idea, tell me, tell us, help me, show me, let me know, work out, working out, "
+    "figure out, i would like to know, id like to know, i want to know, i need to know, i wonder, i was wondering, "
+    "im wondering, i need, i want, we need, i would like, id like";
+
+// The words that lead into what is asked, which documented questions and the ranking pass over:
+// "what is the X", "find X", "give me X".
+constexpr std::string_view LEAD_INS =
+    "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
+
+// Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx".
+constexpr std::string_view CLOSERS =
+    "please, pls, plz, thanks, thank you, thank you very much, thx, cheers, asap, thanks a lot, thanks in advance, "
+    "many thanks, much appreciated, for me";
+
+// A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
+bool is_plain_word(const Token& token) {
+    return token.kind == TokenKind::Word && std::all_of(token.text.begin(), token.text.end(), [](char c) {
+               return c == '\'' || c == '-' || (c & 0x80) != 0 || std::isalpha(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+bool is_closing_mark(const Token& token) {
+    return token.kind == TokenKind::Symbol && (token.text == "." || token.text == "?" || token.text == "!");
+}
+
+// Whether the words of `phrase` stand as the tokens from `start`.
+bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phrase) {
+    for (size_t k = start;; ++k) {
+        const size_t blank = std::min(phrase.find(' '), phrase.size());
+        if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || plain_word(tokens[k]) != phrase.substr(0, blank))
+            return false;
+        if (blank == phrase.size()) return true;
+        phrase.remove_prefix(blank + 1);
+    }
+}
+
+// The number of tokens of the longest phrase of the table that stands from `start`, or that ends
+// right before `start` when `before`.
+size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_view table, bool before = false) {
+    size_t longest = 0;
+    for (std::string_view rest = table; !rest.empty();) {
+        const size_t comma = std::min(rest.find(", "), rest.size());
+        const std::string_view phrase = rest.substr(0, comma);
+        const size_t words = static_cast<size_t>(std::count(phrase.begin(), phrase.end(), ' ')) + 1;
+        if (words > longest && (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
+            longest = words;
+        rest.remove_prefix(std::min(comma + 2, rest.size()));
+    }
+    return longest;
+}
+
+// Whether a sentence ends with the mark at `k`: "?" and "!" always; ".", ":" and ";" before a word
+// set apart from them or at the end, not inside "e.g." or before a number ("approx. 5 km").
+bool ends_sentence(std::span<const Token> tokens, size_t k) {
+    const Token& mark = tokens[k];
+    if (mark.kind != TokenKind::Symbol) return false;
+    if (mark.text == "?" || mark.text == "!") return true;
+    if (mark.text != "." && mark.text != ":" && mark.text != ";") return false;
+    return k + 1 == tokens.size() || (tokens[k + 1].space_before && tokens[k + 1].kind != TokenKind::Number);
+}
+
+// The end of the sentence from `start`, past its closing marks ("??", "?!").
+size_t sentence_end(std::span<const Token> tokens, size_t start) {
+    for (size_t k = start; k < tokens.size(); ++k) {
+        if (!ends_sentence(tokens, k)) continue;
+        while (k + 1 < tokens.size() && is_closing_mark(tokens[k + 1])) ++k;
+        return k + 1;
+    }
+    return tokens.size();
+}
+
+class Framing {
+public:
+    Framing(const std::vector<Token>& tokens, const SaysSomething& says_something)
+        : tokens_(tokens), says_something_(says_something), kept_(tokens.size(), true) {}
+
+    bool says_anything(size_t from, size_t to) const {
+        return std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
+                           tokens_.begin() + static_cast<std::ptrdiff_t>(to), says_something_);
+    }
+
+    // "Hi! X", "X Thanks!", "Hello, please help me. X": a sentence that says nothing takes no part,
+    // when it is all greetings and thanks or has a word of three letters or more ("20 in. Hg" ends
+    // with no sentence of its own).
+    void drop_silent_sentences() {
+        for (size_t start = 0; start < tokens_.size();) {
+            const size_t end = sentence_end(tokens_, start);
+            if (says_anything(start, end))
+                trim_sentence(start, end);
+            else if (all_framing(start, end) || std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(start),
+                                                            tokens_.begin() + static_cast<std::ptrdiff_t>(end),
+                                                            [](const Token& token) { return token.lower.size() > 2; }))
+                drop(start, end);
+            start = end;
+        }
+    }
+
+    // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
+    // more, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
+    void drop_silent_asides() {
+        for (size_t open = 0; open < tokens_.size(); ++open) {
+            if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
+            size_t close = open + 1;
+            while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word && tokens_[close].lower.size() > 1)
+                ++close;
+            if (close < tokens_.size() && close > open + 2 && is_symbol(tokens_[close], ")") &&
+                !says_anything(open, close))
+                drop(open, close + 1);
+        }
+    }
+
+    std::vector<Token> question() const {
+        std::vector<Token> kept;
+        for (size_t k = 0; k < tokens_.size(); ++k)
+            if (kept_[k]) kept.push_back(tokens_[k]);
+        if (!kept.empty()) kept.front().space_before = true;
+        return kept;
+    }
+
+private:
+    // Whether the sentence [start, end) is greetings and thanks alone: "Hi!", "Ok.", "Thx".
+    bool all_framing(size_t start, size_t end) const {
+        while (start < end && (is_closing_mark(tokens_[start]) || is_symbol(tokens_[start], ","))) start += 1;
+        while (start < end && is_closing_mark(tokens_[end - 1])) end -= 1;
+        for (size_t cut = 1; start < end && cut > 0; start += cut)
+            cut = std::max(phrase_length(tokens_, start, OPENERS), phrase_length(tokens_, start, CLOSERS));
+        return start >= end;
+    }
+
+    void drop(size_t from, size_t to) { std::fill(kept_.begin() + from, kept_.begin() + to, false); }
+
+    // The framing that opens and closes a sentence that says something, until none is left.
+    void trim_sentence(size_t start, size_t end) {
+        size_t last = end;
+        while (last > start && is_closing_mark(tokens_[last - 1])) --last;
+        for (size_t cut = 1; cut > 0 && start < last;) {
+            cut = opening_framing(start, last);
+            if (start + cut >= last) break;
+            drop(start, start + cut);
+            start += cut;
+        }
+        for (size_t cut = 1; cut > 0 && start < last;) {
+            cut = closing_framing(start, last);
+            if (start + cut >= last) break;
+            drop(last - cut, last);
+            last -= cut;
+        }
+    }
+
+    // How many tokens open the sentence [start, last) without saying anything.
+    size_t opening_framing(size_t start, size_t last) const {
+        const std::span<const Token> sentence(tokens_.data(), last);
+        // "Hey there, X", "Sorry if this is basic, but X": an opening clause of plain words that
+        // says nothing, set off by a comma ("C_D,0 = 0.02" is no clause).
+        size_t comma = start;
+        while (comma < last && is_plain_word(tokens_[comma])) ++comma;
+        if (comma > start && comma + 1 < last && is_symbol(tokens_[comma], ",") && tokens_[comma + 1].space_before &&
+            !says_anything(start, comma))
+            return comma + 1 - start;
+        // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
+        if (const size_t opener = phrase_length(sentence, start, OPENERS)) return opener;
+        const Token& first = tokens_[start];
+        return is_symbol(first, ",") || is_symbol(first, "-") || is_symbol(first, ".") || is_symbol(first, "!") ? 1 : 0;
+    }
+
+    // How many tokens close the sentence [start, last) without saying anything: "X for me, please",
+    // "X - thanks in advance".
+    size_t closing_framing(size_t start, size_t last) const {
+        const std::span<const Token> sentence(tokens_.data() + start, last - start);
+        if (const size_t closer = phrase_length(sentence, sentence.size(), CLOSERS, true)) return closer;
+        const Token& end = tokens_[last - 1];
+        return is_symbol(end, ",") || is_symbol(end, "-") ? 1 : 0;
+    }
+
+    const std::vector<Token>& tokens_;
+    const SaysSomething& says_something_;
+    std::vector<bool> kept_;
+};
+
+}  // namespace
+
+std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
+    size_t start = 0;
+    for (;;) {
+        const size_t length = std::max(phrase_length(tokens, start, OPENERS), phrase_length(tokens, start, LEAD_INS));
+        if (length == 0 || start + length >= tokens.size()) break;
+        start += length;
+    }
+    size_t end = tokens.size();
+    while (end > start && is_closing_mark(tokens[end - 1])) --end;
+    return {start, end};
+}
+
+std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {
+    Framing framing(tokens, says_something);
+    if (!framing.says_anything(0, tokens.size())) return tokens;
+    framing.drop_silent_sentences();
+    framing.drop_silent_asides();
+    return framing.question();
+}
+
+}  // namespace ov

@@ -1,0 +1,103 @@
+// The English a question is framed in, taken off before anything reads it: each family of
+// framing with questions it takes off and questions it must leave as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "ask/words/framing.h"
+
+namespace ov {
+namespace {
+
+// A stand-in for the model's words: these, numbers and "not".
+const std::unordered_set<std::string> MODEL_WORDS{"zorp", "rate", "blip", "drag", "not", "km"};
+
+bool says_something(const Token& token) { return token.kind == TokenKind::Number || MODEL_WORDS.contains(token.lower); }
+
+std::string unframed(const std::string& question) {
+    return written_text(without_framing(tokenize(question), says_something));
+}
+
+struct FramingCase {
+    const char* question;
+    const char* read;
+};
+
+void expect_unframed(std::initializer_list<FramingCase> cases) {
+    for (const FramingCase& c : cases) EXPECT_EQ(unframed(c.question), c.read) << c.question;
+}
+
+// A sentence that says nothing takes no part: "Hi! X", "X Thanks!", "Quick one: X".
+TEST(Framing, SentencesThatSayNothingTakeNoPart) {
+    expect_unframed({
+        {"Hi! zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"What is the zorp rate at 5 km? Thanks!", "What is the zorp rate at 5 km?"},
+        {"Hello, please help me. zorp rate at 5 km? Thank you very much.", "zorp rate at 5 km?"},
+        {"Quick one: zorp rate at 5 km", "zorp rate at 5 km"},
+        {"zorp rate at 5 km? - thanks in advance", "zorp rate at 5 km?"},
+        // A full stop inside an abbreviation or before a number ends nothing.
+        {"zorp at approx. 5 km", "zorp at approx. 5 km"},
+        {"zorp at 20 in. Hg", "zorp at 20 in. Hg"},
+        {"Hi. What is the zorp rate at 5 km?", "What is the zorp rate at 5 km?"},
+        // Every sentence that says something stays, and so does a question in which nothing does.
+        {"The blip is at 5 km. What is its zorp rate?", "The blip is at 5 km. What is its zorp rate?"},
+        {"Hi!", "Hi!"},
+    });
+}
+
+// An opening clause that says nothing takes no part: "Hey there, X", "Sorry if this is basic, but X".
+TEST(Framing, OpeningClausesThatSayNothingTakeNoPart) {
+    expect_unframed({
+        {"Hey there, zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Sorry if this is basic, but what is the zorp rate at 5 km?", "what is the zorp rate at 5 km?"},
+        {"Just curious, zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"At 5 km, what is the zorp rate?", "At 5 km, what is the zorp rate?"},
+        {"C_D,0 = 0.02: zorp rate?", "C_D,0 = 0.02: zorp rate?"},
+        {"If not level, what is the zorp rate at 5 km?", "If not level, what is the zorp rate at 5 km?"},
+    });
+}
+
+// Greetings and requests that open a sentence: "Can you tell me X", "I'd like to know X".
+TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
+    expect_unframed({
+        {"Can you tell me the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"Hey can you tell me what the zorp rate is at 5 km?", "what the zorp rate is at 5 km?"},
+        {"I'd like to know the zorp rate at 5 km, please.", "the zorp rate at 5 km."},
+        {"Would you mind working out the zorp rate at 5 km for me?", "the zorp rate at 5 km?"},
+        {"Please calculate the zorp rate at 5 km.", "calculate the zorp rate at 5 km."},
+        {"ok so zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"The blip is at 5 km. Could you tell me its zorp rate?", "The blip is at 5 km. its zorp rate?"},
+        // A request is no framing inside what is asked.
+        {"zorp rate the blip would need at 5 km", "zorp rate the blip would need at 5 km"},
+    });
+}
+
+// Thanks and requests that close a sentence: "X please", "X for me, please", "X thx".
+TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
+    expect_unframed({
+        {"zorp rate at 5 km please", "zorp rate at 5 km"},
+        {"hello, zorp rate at 5 km thx", "zorp rate at 5 km"},
+        {"zorp rate at 5 km - thanks in advance", "zorp rate at 5 km"},
+        {"zorp rate at 5 km for me, please?", "zorp rate at 5 km?"},
+    });
+}
+
+// An aside in brackets that says nothing: "X (asking for a project)".
+TEST(Framing, AsidesThatSayNothingGo) {
+    expect_unframed({
+        {"zorp rate at 5 km? (asking for a project)", "zorp rate at 5 km?"},
+        {"zorp rate (without drag) at 5 km?", "zorp rate (without drag) at 5 km?"},
+    });
+}
+
+// Documented questions and the ranking pass over framing and the words that lead into the asking.
+TEST(Framing, LeadInsAreTrimmedForDocumentedQuestions) {
+    const std::vector<Token> tokens = tokenize("Please could you tell me what is the zorp rate?!");
+    const auto [start, end] = trim_lead_in(tokens);
+    EXPECT_EQ(written_text(std::span<const Token>(tokens).subspan(start, end - start)), "zorp rate");
+}
+
+}  // namespace
+}  // namespace ov

@@ -1,0 +1,67 @@
+// Words that miss a word of the model by one letter, read as that word with a note.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/search/search_index.h"
+#include "ask/words/misspelt_words.h"
+
+namespace ov {
+namespace {
+
+// One letter wrong, one missing, or two next to each other swapped: "velocty" of velocity.
+TEST(MisspeltWords, OneLetterOff) {
+    struct Case {
+        const char* written;
+        const char* word;
+        bool off;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"velocty", "velocity", true},     // missing
+             {"velocitx", "velocity", true},    // wrong
+             {"velcoity", "velocity", true},    // swapped
+             {"elocity", "velocity", true},     // the first missing
+             {"velocit", "velocity", true},     // the last missing
+             {"velocity", "velocity", false},   // the word itself
+             {"vleocity", "velocity", true},    // swapped at the start
+             {"velcotiy", "velocity", false},   // two swaps
+             {"velociity", "velocity", false},  // a letter too many
+             {"valocitx", "velocity", false},   // two wrong
+         })
+        EXPECT_EQ(one_letter_off(c.written, c.word), c.off) << c.written << " / " << c.word;
+}
+
+std::string read_as(const std::string& question, std::vector<std::string>& notes) {
+    SearchIndex index;
+    index.idf = {{"velocity", 1.0f}, {"pressure", 1.0f}, {"thrust", 1.0f}, {"induced", 1.0f},
+                 {"rotor", 1.0f},    {"radius", 1.0f},   {"radio", 1.0f},  {"drag", 1.0f}};
+    const JsonValue terms = parse_json(R"({"english_near_words": ["pleasure", "thirst"]})").value();
+    return written_text(read_misspelt_words(tokenize(question), index, empty_vocabulary(), terms, notes));
+}
+
+// A word of the model of five letters or more, misspelt by a letter, is read as it with a note;
+// English words, short words, capitals and words as near to two words of the model stay.
+TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
+    struct Case {
+        const char* question;
+        const char* read;
+        std::vector<std::string> notes;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"induced velocty of the rotor", "induced velocity of the rotor", {"'velocty' read as 'velocity'"}},
+             {"Velcoity of the rotor", "velocity of the rotor", {"'Velcoity' read as 'velocity'"}},
+             {"the pleasure of thirst", "the pleasure of thirst", {}},  // English words
+             {"the rotr radius", "the rotor radius", {"'rotr' read as 'rotor'"}},
+             {"the dreg", "the dreg", {}},        // a model word of four letters
+             {"the VELOCTY", "the VELOCTY", {}},  // capitals
+             {"the radiu", "the radiu", {}},      // radius and radio
+         }) {
+        std::vector<std::string> notes;
+        EXPECT_EQ(read_as(c.question, notes), c.read) << c.question;
+        EXPECT_EQ(notes, c.notes) << c.question;
+    }
+}
+
+}  // namespace
+}  // namespace ov
