@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "base/text/unicode_text.h"

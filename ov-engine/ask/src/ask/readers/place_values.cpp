@@ -16,10 +16,8 @@
 #include "ask/readers/reference_label.h"
 #include "ask/readers/symbol_label.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/number_codes.h"
-#include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 
