@@ -82,7 +82,6 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
 
 }  // namespace
 
-// Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     if (tied.size() == 1)
@@ -135,7 +134,6 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     return {std::nullopt, true};
 }
 
-// The outputs holding the most of `words` (at least one).
 std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
                                                const std::vector<const OutputSpec*>& outputs,
                                                const std::vector<std::string>& words) {

@@ -38,9 +38,6 @@ const OutputSpec* names_whole_symbol(const ProcedureSpec& procedure, const std::
 
 }  // namespace
 
-// "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
-// after the asked words by a comma names that output; so does the one output a ratio set there
-// spells ("..., r2/r1" of r2_r1).
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
     const auto [start, end] = question.intent;
     const std::span<const Token> tokens = question.tokens;
@@ -62,8 +59,6 @@ const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const Quest
     return spelled;
 }
 
-// "zib flow k 2.5 glim ratio": words closing the question after its values name the output
-// that alone holds two of them or more.
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
                                                          const CapabilityWords& capability,
                                                          const QuestionWords& question) {

@@ -177,7 +177,6 @@ bool read_closing_words(QuestionWords& question) {
 
 }  // namespace
 
-// The asked head word: the only asked word, else the last of at least 2 characters.
 std::optional<std::string> head_word(const std::vector<std::string>& words) {
     if (words.size() == 1) return words.front();
     for (auto word = words.rbegin(); word != words.rend(); ++word)
