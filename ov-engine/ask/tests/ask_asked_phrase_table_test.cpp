@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_range.h"
-#include "ask/words/asked_unit.h"
 
 namespace ov {
 namespace {

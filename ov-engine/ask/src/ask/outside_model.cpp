@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_unit.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"

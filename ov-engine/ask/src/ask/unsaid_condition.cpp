@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_among_tied.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
 

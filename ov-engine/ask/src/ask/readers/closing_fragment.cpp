@@ -1,4 +1,4 @@
-#include "ask/readers/closing_fragment.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <array>
 #include <cctype>
 
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"

@@ -5,11 +5,10 @@
 #include <array>
 #include <cctype>
 
-#include "ask/readers/closing_fragment.h"
-#include "ask/readers/extremum_modifier.h"
+#include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_count.h"
-#include "ask/words/asked_unit.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"

@@ -6,8 +6,7 @@
 #include <cctype>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_phrase.h"
-#include "ask/words/asked_unit.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cctype>
 
-#include "ask/readers/defining_qualifier.h"
+#include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_among_tied.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 

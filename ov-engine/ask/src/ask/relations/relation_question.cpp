@@ -7,7 +7,7 @@
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {

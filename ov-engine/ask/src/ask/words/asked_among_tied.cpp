@@ -1,5 +1,4 @@
 // One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
-#include "ask/words/asked_among_tied.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +6,8 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/asked_unit.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
 #include "ask/words/unit_variants.h"

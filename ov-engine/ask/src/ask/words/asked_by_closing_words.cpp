@@ -1,12 +1,11 @@
 // The output named after the asked words: "..., Fi?", "..., r2/r1", "zib flow k 2.5 glim ratio".
-#include "ask/words/asked_by_closing_words.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_among_tied.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/closing_words.h"
 #include "ask/words/reader_words.h"

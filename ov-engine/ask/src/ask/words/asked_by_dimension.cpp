@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"
 #include "engine/units/unit.h"
 

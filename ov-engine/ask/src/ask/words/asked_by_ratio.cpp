@@ -1,12 +1,11 @@
 // The output asked by a written ratio: "T0/T", "(L/D)max", "inlet-to-outlet pressure ratio".
-#include "ask/words/asked_by_ratio.h"
+#include "ask/words/asked_output.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_among_tied.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"

@@ -6,12 +6,8 @@
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_among_tied.h"
-#include "ask/words/asked_by_closing_words.h"
-#include "ask/words/asked_by_ratio.h"
 #include "ask/words/asked_count.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/asked_unit.h"
 #include "ask/words/closing_ratio.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"

@@ -1,5 +1,5 @@
 // The asked phrase after the intent word: "what is X", "how long is X", "how many dz", "convert A to B".
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,8 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_after_values.h"
 #include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_by_ratio.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
-#include "ask/words/asked_unit.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"

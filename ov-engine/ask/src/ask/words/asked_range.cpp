@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/closing_unit.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"

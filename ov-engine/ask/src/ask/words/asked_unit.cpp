@@ -1,13 +1,11 @@
 // The asked unit: "in m/s", "how many minutes", "feed (kg)", "... Answer in minutes.", "how many K".
-#include "ask/words/asked_unit.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_among_tied.h"
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
 #include "ask/words/closing_unit.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/written_notation.h"
 
 namespace ov {

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_phrase.h"
-#include "ask/words/asked_unit.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/foreign_unit_labels.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "ask/words/asked_unit.h"
+#include "ask/words/asked_output.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 
