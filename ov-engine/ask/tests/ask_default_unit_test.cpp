@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ask/readers/default_unit.h"
+#include "ask/readers/reader_state.h"
 
 namespace ov {
 namespace {

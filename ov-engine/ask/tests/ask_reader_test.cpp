@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/readers/assign_values.h"
 #include "ask/readers/read_procedure.h"
+#include "ask/readers/reader_state.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "ask_pack_reading.h"

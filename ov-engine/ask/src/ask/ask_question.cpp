@@ -25,7 +25,6 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
-#include "ask/readers/written_subscripts.h"
 #include "ask/reading_trace.h"
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ask/readers/reader_state.h"
-#include "ask/search/words.h"
 #include "ask/unused_words.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ask/readers/reader_state.h"
-#include "ask/search/words.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 

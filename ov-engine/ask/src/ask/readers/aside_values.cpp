@@ -1,4 +1,4 @@
-#include "ask/readers/aside_values.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <string>

@@ -3,10 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "ask/readers/asked_qualifiers.h"
-#include "ask/readers/qualified_noun.h"
 #include "ask/readers/reader_state.h"
-#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
 

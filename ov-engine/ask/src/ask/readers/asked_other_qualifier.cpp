@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/readers/asked_qualifiers.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"

@@ -1,8 +1,7 @@
-#include "ask/readers/asked_qualifiers.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 
-#include "ask/readers/qualified_noun.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ask/readers/reader_state.h"
-#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
 

@@ -1,4 +1,4 @@
-#include "ask/readers/assign_values.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 

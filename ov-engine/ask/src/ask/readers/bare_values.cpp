@@ -1,8 +1,7 @@
-#include "ask/readers/bare_values.h"
 
 #include <cmath>
 
-#include "ask/readers/spent_values.h"
+#include "ask/readers/reader_state.h"
 #include "engine/solve/read_quantity.h"
 #include "engine/units/unit.h"
 

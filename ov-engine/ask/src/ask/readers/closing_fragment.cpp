@@ -1,10 +1,9 @@
-#include "ask/readers/closing_fragment.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "base/text/unicode_text.h"

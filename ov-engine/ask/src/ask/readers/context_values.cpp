@@ -1,11 +1,10 @@
-#include "ask/readers/context_values.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ask/readers/aside_values.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 

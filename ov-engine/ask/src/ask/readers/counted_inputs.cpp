@@ -1,4 +1,4 @@
-#include "ask/readers/counted_inputs.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "ask/readers/default_unit.h"
+#include "ask/readers/reader_state.h"
 
 #include <cmath>
 #include <vector>

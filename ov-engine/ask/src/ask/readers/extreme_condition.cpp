@@ -1,4 +1,4 @@
-#include "ask/readers/extreme_condition.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <functional>

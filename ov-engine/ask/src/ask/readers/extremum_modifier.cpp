@@ -1,4 +1,4 @@
-#include "ask/readers/extremum_modifier.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "ask/readers/bare_values.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "base/text/join_texts.h"

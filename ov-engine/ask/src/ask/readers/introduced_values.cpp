@@ -1,4 +1,4 @@
-#include "ask/readers/introduced_values.h"
+#include "ask/readers/reader_state.h"
 
 #include <string>
 

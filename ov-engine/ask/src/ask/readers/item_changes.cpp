@@ -1,4 +1,4 @@
-#include "ask/readers/item_changes.h"
+#include "ask/readers/reader_state.h"
 
 namespace ov {
 

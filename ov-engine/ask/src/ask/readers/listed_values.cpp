@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/readers/item_changes.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/count_words.h"

@@ -1,4 +1,4 @@
-#include "ask/readers/other_condition_label.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,7 @@
-#include "ask/readers/other_kind_label.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 
-#include "ask/readers/qualified_noun.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 

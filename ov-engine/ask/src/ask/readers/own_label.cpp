@@ -1,4 +1,4 @@
-#include "ask/readers/own_label.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 

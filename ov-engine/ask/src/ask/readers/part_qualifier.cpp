@@ -1,4 +1,4 @@
-#include "ask/readers/part_qualifier.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,22 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "ask/readers/aside_values.h"
-#include "ask/readers/assign_values.h"
-#include "ask/readers/counted_inputs.h"
-#include "ask/readers/introduced_values.h"
-#include "ask/readers/no_input_label.h"
-#include "ask/readers/other_condition_label.h"
-#include "ask/readers/other_kind_label.h"
-#include "ask/readers/own_label.h"
-#include "ask/readers/qualified_label.h"
-#include "ask/readers/reference_label.h"
-#include "ask/readers/symbol_label.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/number_codes.h"
-#include "ask/words/number_list.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 

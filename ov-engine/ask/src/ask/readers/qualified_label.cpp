@@ -1,4 +1,4 @@
-#include "ask/readers/qualified_label.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 

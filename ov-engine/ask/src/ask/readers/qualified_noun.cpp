@@ -1,4 +1,4 @@
-#include "ask/readers/qualified_noun.h"
+#include "ask/readers/reader_state.h"
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"

@@ -1,4 +1,4 @@
-#include "ask/readers/qualified_symbol.h"
+#include "ask/readers/reader_state.h"
 
 #include "ask/search/words.h"
 

@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "ask/readers/bare_values.h"
-#include "ask/readers/context_values.h"
-#include "ask/readers/counted_inputs.h"
-#include "ask/readers/defining_qualifier.h"
-#include "ask/readers/extreme_condition.h"
-#include "ask/readers/part_qualifier.h"
 #include "ask/readers/reader_state.h"
-#include "ask/readers/spent_values.h"
 #include "ask/search/words.h"
 
 namespace ov {
@@ -38,7 +31,6 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     finish_inputs(state);
     check_wording(state);
     place_optional_the_result_needs(state);
-    check_clause_after_asked_unit(state);
     check_asked_station(state);
     check_asked_noun_qualifier(state);
     check_asked_other_qualifier(state);

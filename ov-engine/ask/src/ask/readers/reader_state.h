@@ -6,12 +6,16 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/readers/reader_model.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "ask/types/reading.h"
+#include "ask/words/asked_qualifiers.h"
+#include "ask/words/capability_words.h"
 #include "ask/words/count_words.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
@@ -217,10 +221,6 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
 
 // The asked output, the checks of the question's words against the capability, the bonus.
 void check_wording(ReaderState& state);
-// "how many seconds is the zib run": the clause after the asked unit says what the result is of.
-// A word of it that the capability never uses and that names another capability's output of the
-// asked dimension ("how many m/s are lost" beside a "zib loss" speed) says that output is asked.
-void check_clause_after_asked_unit(ReaderState& state);
 // "the zorb speed behind it": a word of the model's stations right after the asked words asks
 // for the output at that station; of outputs alike but for their station ("upstream zorb speed",
 // "downstream zorb speed"), the one at that station is asked, and an output at another station is not.
@@ -243,5 +243,295 @@ void check_extremum_noun(ReaderState& state);
 
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);
+
+// no_input_label.cpp
+// "dial setting 1020 hPa", "1020 hPa dial setting": a value labelled, right before it or right
+// after its unit, by a label the model says names what no quantity of it is, is the value of no
+// input, whatever its unit fits.
+bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number);
+
+// asked_qualifiers.cpp
+// What the question's asked words name in the model (AskedQualifiers): read by the first reading
+// that asks and kept with the question's words, so that every capability tried reads it once.
+const AskedQualifiers& asked_qualifiers(const ReaderState& state);
+
+// other_condition_label.cpp
+// "zib-level zorp 15 kN, ... at 20 km": a value whose label qualifies its noun with a phrase the
+// model says implies another input's value ("zib level" an altitude of 0 m) holds at that
+// condition. Where the capability takes that other input and the question states a value of its
+// kind elsewhere, the value is not of an input whose meaning does not say the phrase: it holds at
+// another condition than the one asked at.
+bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// part_qualifier.cpp
+// An output named with a part qualifier of the model (PartQualifier: a "blip zorp" that is one
+// part of the zorp) answers only a question whose asked words say the qualifier, in one of its
+// forms, or write the output's symbol: a question asking for the zorp asks for the whole, and the
+// reading is in doubt, unless the question, the output's name or the capability's says a setting
+// in which the part is all of it.
+void check_part_qualifier(ReaderState& state);
+
+// qualified_label.cpp
+// "zorp ratio 2" for an input named "blip ratio": read back from the value, the words before it
+// are the input's until one is not, and another quantity of the capability writes that word right
+// before the next in its name ("zorp ratio" is a result of its own). The label names that
+// quantity, so the value is not the input's. A sum word, a word of the capability's name and a word written
+// as one of the input's by the model's vocabulary qualify nothing away from the input.
+bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words);
+
+// qualified_symbol.cpp
+// "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
+// subscript and qualified by the word before it names the one input that is the symbol with a
+// subscript and whose words hold the qualifier; none when no input or more than one does.
+std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState& state, size_t symbol_at);
+
+// context_values.cpp
+// A reading that lacks no input and holds no doubt, but left stated values unread, sets them
+// aside when none of them can be meant for an input of its capability: a value labelled by one
+// of the model's context labels that no quantity of the capability has ("a 3 zm brim"), or a
+// value of a dimension no quantity of the capability is of or takes, with no word of a quantity
+// of the model beside it ("a 100 zW radio"). A value of an input's quantity, or one the question
+// may ask about, stays unread; so do all of them when one does. The notes say each one set aside.
+void set_aside_context_values(ReaderState& state);
+
+// symbol_label.cpp
+// "ZP 5 m" for an input "plain zorp" beside another quantity of the capability written ZP, or
+// beside an acronym of the model, ZP for "blip zorp": a symbol or acronym right before the value
+// (past "=" or ":") that names another quantity than the input labels the value as that one, so
+// the value is not the input's; so does "V2 = 160 kt" for an input written VLO, the same letters
+// with another subscript. A word that is the input's own symbol, or whose words the input holds,
+// names the input.
+bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// default_unit.cpp
+// The unit of the default an input's meaning states ("default 9.80665 zm/s^2") for a bare number
+// that is that default as people round it (within 1 %): "zib = 9.81" is the default's quantity
+// written without its unit. None where the meaning states no default of the wanted dimension.
+std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
+
+// other_kind_label.cpp
+// "blip zorp 5 m" for an input named "plain zorp": the words labelling the value end in the
+// input's noun, and before it, past the input's own words, stands a word the model names kinds of
+// that noun by ("blip"), in no form a word of the input, while the input's name qualifies the noun
+// with a kind of its own; or the value's unit runs straight into such a word and the noun, which
+// end the label ("5 m blip zorp, ..."). The value is another kind of the noun, not the input's. A sum word says
+// the value is a whole and qualifies nothing away; the words a number code of the model is read
+// into say how the model reads that code, wherever it fits.
+bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// introduced_values.cpp
+// Whether the value at `position` (its unit `span` tokens after it) is introduced as a condition
+// of the question: right after "at" or "for", or after "of a" ("the zorb of a 60 kN blip"), and
+// followed by words of its own, all of them the input's ("for 2 km height"). The words before the preposition
+// then say what is asked or what the scene is, not what the value is.
+bool introduced_as_condition(std::span<const Token> tokens, size_t position, size_t span, const WordSet& input_words);
+
+// closing_fragment.cpp
+// "zib flow k 2.5, blip drag": a question with no intent word that closes with words after its
+// last value asks with them. The first of those words that names a quantity of the model and
+// that neither the target output, the capability's name nor any of its inputs holds: the
+// question then asks for another quantity than the target; or, before a noun the capability
+// says, a word that names another result with that noun ("..., glim speed"). None when the words close with no
+// such word, or leave something out ("..., ignoring blip").
+std::optional<std::string> closing_word_of_another_quantity(const ReaderState& state, const OutputSpec& target);
+
+// extreme_condition.cpp
+// An output that holds at an extreme its meaning names ("zib rate at the maximum", "zib rate at
+// that pace" where the pace is "pace for the steepest zorp", "zib ratio for the best glim"):
+// - when it names the extreme as a condition after "at", it is the asked quantity only if the
+//   question says that extreme: the words it qualifies that the output's own meaning lacks, or
+//   the word of the extreme when it qualifies none. Otherwise the question asks for the quantity
+//   as such, or at another extreme ("maximum zib rate"), and the reading is in doubt;
+// - a question that asks for an extreme of another quantity ("zib ratio for the best blurp"), or
+//   of an output the capability gives only at the target's extreme ("pace for the best blurp"
+//   where the blurp is "blurp at that pace"), asks for another output, and the reading is in doubt.
+void check_extreme_condition(ReaderState& state);
+
+// written_subscripts.cpp
+// A symbol written with its subscript set off by "_" or a comma ("T_0", "C_D,0") reads as the model writes it ("T0",
+// "CD0") where the model has that symbol and no symbol written the first way, or none in the very letter case written
+// while the plain one is ("A_t" is At beside a_t); a ratio of such symbols ("p_2/p_1") reads plain where the model
+// writes that ratio. The notes say so. Any other word is left as written.
+std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
+                                           std::vector<std::string>& notes);
+
+// extremum_modifier.cpp
+// Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
+// noun, tells nothing apart in this model: no input or output of any capability joins the word, in
+// any form the model writes it, with that noun. The capability's quantity of that noun is then what
+// is asked, at the conditions the question states; where the model does join them ("maximum zib"
+// beside "zib"), the word says which quantity is meant and the capability must hold it.
+bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun);
+
+// Where the value written after an input's symbol starts: past a word of an extreme ("Zq max 18")
+// that says at which point the value holds, not which quantity it is; else `at` itself.
+size_t past_extremum_word(const ReaderState& state, size_t at);
+
+// spent_values.cpp
+// "starts at 900 kg and drops 40 kg of ballast": a value the model's words say is spent between
+// the two ends of a change (SpentBetweenEnds), written right after its word or as "<value> of
+// <word>", holds the final end's place while the numbers are placed, so the starting value is the
+// only one left for that quantity. Only where the capability takes both ends, no quantity of it
+// has the word and the question does not ask about the word; two values so named are left unread.
+void hold_spent_value(ReaderState& state);
+// The first number input with a dimension whose meaning holds the word: an end of the change a
+// rule of SpentBetweenEnds names by `from` or `to`.
+const InputSpec* end_input(const ReaderState& state, const std::string& word);
+// The final end as the start less the value spent, or less its share when written as a percent
+// ("ballast is 20% of that weight"); the end is left free when the start is not placed or the
+// difference is not positive.
+void place_spent_value(ReaderState& state);
+
+// qualified_noun.cpp
+// A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
+std::string content_form(const std::string& word);
+
+// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
+struct QualifiedNoun {
+    std::vector<std::string> qualifiers;
+    std::string noun;
+};
+
+QualifiedNoun qualified_noun(const QuantityWords& words);
+
+// aside_values.cpp
+// The stated values no input took, counted and kept as unread. A value of a dimension the model's
+// words leave aside ("a 1.5 t aircraft" of a turn) is not, where no input or output of the
+// capability is of that dimension or takes the value read as another quantity, and no input
+// takes a list: it describes the scene, and the reading notes it was left aside.
+// Whether an input or output of the capability is of the value's dimension, or an input (a list
+// input, any) may take it; a bare number is of no result's dimension in particular, so only an
+// input that may take it uses it.
+bool capability_uses(const ReaderState& state, const StatedNumber& number);
+
+void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
+                        const std::vector<size_t>& free_rows);
+
+// defining_qualifier.cpp
+// A capability whose name holds a defining qualifier of the model (DefiningQualifier) gives
+// results that hold only under the condition it states ("zorb-locked tilt" beside any tilt): a
+// question that never says the qualifier, in any of its forms, asks for something else, and the
+// reading is in doubt.
+void check_defining_qualifier(ReaderState& state);
+
+// The first defining qualifier the procedure's name holds that the question never says; none
+// when it says them all.
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                                     std::span<const Token> tokens);
+
+// item_changes.cpp
+// The list inputs that hold the starting and the final end of each item's change: the one whose
+// meaning names a starting end and the one whose meaning names a final end (names_end), of one kind.
+struct ItemEnds {
+    size_t start;
+    size_t end;
+};
+std::optional<ItemEnds> item_ends(const ReaderState& state, const std::vector<const InputSpec*>& lists);
+
+// "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
+// starting and final end, in the order told, when both lists take them.
+bool item_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
+                 const std::vector<const InputSpec*>& lists, const ItemEnds& ends);
+
+// bare_values.cpp
+// Values placed by their kind alone (no word of their input beside them) that the question's
+// other words show to be something else.
+
+// A phrase of the model's words gives the input its value, `implied` ("at zorb level" for a
+// height): a number placed there by its kind alone is then not that input's, and is left unread
+// (the question says something the reading does not cover). False, and the number kept, when
+// words placed it, when "at" introduces it as where the scene is, when it restates the value, or
+// when the phrase only ties the input to another's value (`implied` empty).
+bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
+
+// "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
+// between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
+// placed on one end by its kind alone while words name the other end, may as well be the amount
+// spent; it is left unread.
+void release_bare_end(ReaderState& state);
+
+// assign_values.cpp
+// Rows are stated values, columns inputs.
+using ScoreTable = std::vector<std::vector<float>>;
+
+struct Assignment {
+    std::vector<std::pair<size_t, size_t>> pairs;  // (row, column), in the order made
+    std::vector<size_t> free_rows;
+    std::vector<size_t> free_columns;
+};
+
+// Greedy pairing of the best cells: a cell is paired only when it beats the best other
+// cell of its row and of its column among those not yet paired by `margin`; a row or column
+// that loses stops competing.
+Assignment assign_values(const ScoreTable& scores, float margin);
+
+// reference_label.cpp
+// "blows towards 30 deg" for an input whose meaning is where a thing comes "from" ("direction the
+// zib blows from"): the value is the other end of the way, not the input's.
+bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// How the reference an angle is stated from ("80 deg from the zib") stands to the one its input's
+// meaning measures it from: the same, the perpendicular one, or one the value cannot be read from
+// for it (another reference, the other side of the same one, an angle past the right angle).
+// Unstated for a value that names no reference, an input that is no angle, or one whose meaning
+// names no reference.
+enum class ReferenceFit { Unstated, Same, Perpendicular, Unreadable };
+ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input);
+
+// The angle at `position`, stated from the reference perpendicular to its input's, as the input
+// measures it: the right angle less it, in the unit meant.
+std::string complement_text(const ReaderState& state, size_t position, const UnitRun& meant);
+
+// The note of such a value ("80 deg from the zib read as 10 deg below the zab").
+void note_complement(ReaderState& state, size_t position, const InputSpec& input, const std::string& value);
+
+// own_label.cpp
+// Words written right before a value that look like another quantity's and yet label the value
+// itself.
+
+// "heft at start of zorb 70 kN": the word right before the value at `position` is what an "of"
+// follows, and the word before the "of" is one the model reads as an end of a change ("start",
+// "end" for the starting and the final end). The phrase says when the value holds, so its last
+// word names no other quantity.
+bool labelled_by_end_of_change(const ReaderState& state, size_t position);
+
+// "heft 3 kg" for an input of mass: the word is the meaning of a rule of the model that reads a
+// value of the input's dimension as another quantity (kg as a heft), written as such or as one of
+// its synonyms. People name the quantity by that word in the input's own unit, so it names the
+// value, not another quantity.
+bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                               const std::string& word);
+
+// "in zm/s: 300 kph": a ratio written right before a value (after a ":" or "=") that reads as a
+// unit of some dimension, before a value written with a unit of its own, is the unit asked for,
+// not a ratio's label.
+bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number);
+
+// counted_inputs.cpp
+// A count written of a value or of items (CountedValue) is no value of its own: its tokens are
+// consumed, so "2 x 15 kN" is one value, unless an input counts those items. A count written
+// "2 x" is held only where an input of the capability sums over the model's items and takes the
+// value's dimension; elsewhere it is a product's factor ("400 x 1,000 km").
+void hold_counts(ReaderState& state);
+// The number at `position`, or the value a held count at `position` is written of ("= 2 x 15 kN").
+size_t past_count(const ReaderState& state, size_t position);
+// The value of the number at `position` as `input` takes it, where a count is written of it: of an
+// input summed over the items (CountedItem) of a capability that takes the whole, N times the
+// value said of each item ("2 x 15 kN read as a push of 30 kN"); a value said of each item with
+// no count there takes the question's one count of its item. False where no count tells how many
+// items there are, or where the capability describes one item and the question does not ask for
+// one item's result: the input is left without a value.
+bool count_value(ReaderState& state, const InputSpec& input, size_t position, InputValue& value);
+// Whether a held count written "2 x" of the number at `position` says it is one item's value of a
+// quantity the input does not sum over the items ("2 x 15 kN" is no zorp weight), or an item's
+// word labels it ("both zibs together 80 N") where another input sums the items' quantity of its
+// dimension: the value is that quantity's, not the input's.
+bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t position);
+// A capability whose name describes one item ("... of a zib") shares the whole a summed input holds
+// among the N items the question counts, where the question asks for one item ("per zib", "each
+// zib"); else that input is left without a value. A value said of each item, or labelled with the
+// item's word ("zib push 50 N"), is kept as it is, and so is the whole of one counted item
+// ("a single zib").
+void share_among_items(ReaderState& state);
 
 }  // namespace ov

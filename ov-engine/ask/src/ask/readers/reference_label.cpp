@@ -1,4 +1,4 @@
-#include "ask/readers/reference_label.h"
+#include "ask/readers/reader_state.h"
 
 #include <numbers>
 

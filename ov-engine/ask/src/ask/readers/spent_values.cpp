@@ -1,4 +1,4 @@
-#include "ask/readers/spent_values.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 

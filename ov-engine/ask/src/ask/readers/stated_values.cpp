@@ -4,11 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "ask/readers/counted_inputs.h"
-#include "ask/readers/default_unit.h"
-#include "ask/readers/extremum_modifier.h"
-#include "ask/readers/qualified_symbol.h"
-#include "ask/readers/reference_label.h"
 #include "ask/search/words.h"
 #include "ask/words/number_list.h"
 #include "ask/words/written_notation.h"

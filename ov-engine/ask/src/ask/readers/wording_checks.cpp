@@ -5,21 +5,15 @@
 #include <array>
 #include <cctype>
 
-#include "ask/readers/closing_fragment.h"
-#include "ask/readers/defining_qualifier.h"
-#include "ask/readers/extremum_modifier.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_around_head.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_count.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_formula.h"
-#include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 

@@ -1,4 +1,4 @@
-#include "ask/readers/written_subscripts.h"
+#include "ask/readers/reader_state.h"
 
 #include <algorithm>
 

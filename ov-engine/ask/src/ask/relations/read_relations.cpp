@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ask/readers/assign_values.h"
+#include "ask/readers/reader_state.h"
 #include "ask/relations/relation_question.h"
 #include "ask/search/words.h"
 #include "base/num/float_text.h"

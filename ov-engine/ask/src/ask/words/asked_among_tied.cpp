@@ -1,28 +1,16 @@
 // One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
-#include "ask/words/asked_among_tied.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_after_values.h"
 #include "ask/words/asked_beyond_tied.h"
-#include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/asked_unit.h"
-#include "ask/words/closing_ratio.h"
-#include "ask/words/closing_unit.h"
-#include "ask/words/closing_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"
-#include "ask/words/unit_after_asked.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
-#include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -93,7 +81,6 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
 
 }  // namespace
 
-// Outputs the question fits equally: one of them when they are one quantity, else a tie.
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
     if (tied.size() == 1)
@@ -146,7 +133,6 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     return {std::nullopt, true};
 }
 
-// The outputs holding the most of `words` (at least one).
 std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
                                                const std::vector<const OutputSpec*>& outputs,
                                                const std::vector<std::string>& words) {

@@ -1,27 +1,14 @@
 // The output named after the asked words: "..., Fi?", "..., r2/r1", "zib flow k 2.5 glim ratio".
-#include "ask/words/asked_by_closing_words.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_after_values.h"
-#include "ask/words/asked_among_tied.h"
-#include "ask/words/asked_beyond_tied.h"
-#include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/closing_ratio.h"
-#include "ask/words/closing_unit.h"
 #include "ask/words/closing_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
-#include "ask/words/said_extremes.h"
-#include "ask/words/unit_after_asked.h"
-#include "ask/words/unit_run.h"
-#include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
@@ -50,9 +37,6 @@ const OutputSpec* names_whole_symbol(const ProcedureSpec& procedure, const std::
 
 }  // namespace
 
-// "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set
-// after the asked words by a comma names that output; so does the one output a ratio set there
-// spells ("..., r2/r1" of r2_r1).
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question) {
     const auto [start, end] = question.intent;
     const std::span<const Token> tokens = question.tokens;
@@ -74,8 +58,6 @@ const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const Quest
     return spelled;
 }
 
-// "zib flow k 2.5 glim ratio": words closing the question after its values name the output
-// that alone holds two of them or more.
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
                                                          const CapabilityWords& capability,
                                                          const QuestionWords& question) {

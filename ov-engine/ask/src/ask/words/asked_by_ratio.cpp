@@ -1,26 +1,13 @@
 // The output asked by a written ratio: "T0/T", "(L/D)max", "inlet-to-outlet pressure ratio".
-#include "ask/words/asked_by_ratio.h"
+#include "ask/words/asked_output.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_after_values.h"
-#include "ask/words/asked_among_tied.h"
-#include "ask/words/asked_beyond_tied.h"
-#include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_count.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/closing_ratio.h"
-#include "ask/words/closing_unit.h"
-#include "ask/words/closing_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
-#include "ask/words/said_extremes.h"
-#include "ask/words/unit_after_asked.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
@@ -81,8 +68,6 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
 
 }  // namespace
 
-// The pairs of words joined by "to" that the model joins ("inlet to outlet",
-// "inlet-to-outlet"), in the order written.
 std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const Token> tokens,
                                                               const ModelVocabulary& vocabulary) {
     std::vector<std::string> words;
@@ -97,9 +82,6 @@ std::vector<std::pair<std::string, std::string>> joined_pairs(std::span<const To
     return pairs;
 }
 
-// Whether an output's meaning joins the asked words, in any form the model writes them, in the
-// other order: an outlet-to-inlet ratio is not the inlet-to-outlet one, nor the exit-to-inlet one
-// where "exit" is the model's word for an outlet.
 bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pair<std::string, std::string>>& asked,
                           const ModelVocabulary& vocabulary) {
     if (asked.empty()) return false;  // nothing asked is joined, so no order to reverse
@@ -121,8 +103,6 @@ bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pa
     });
 }
 
-// The ratio written in the asked range before its first phrase stop word ("T0/T", "A/A*"), in
-// lower case without spaces.
 std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> range,
                                        const ModelVocabulary& vocabulary) {
     const auto [from, end] = range;
@@ -144,8 +124,6 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     return ratios.front();
 }
 
-// The outputs that are the asked ratio; a question asking a ratio no output is names a
-// quantity this capability does not give.
 AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
                      const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;

@@ -1,16 +1,12 @@
 #include "ask/words/asked_count.h"
 
 #include "ask/search/words.h"
+#include "ask/words/asked_range.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
 namespace {
-
-bool ends_sentence(const Token& token) {
-    return token.kind == TokenKind::Symbol &&
-           (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
-}
 
 // The normalised word after the first "per" in [from, end), empty when none.
 std::string word_after_per(std::span<const Token> tokens, size_t from, size_t end) {

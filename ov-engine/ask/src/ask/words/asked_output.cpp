@@ -6,26 +6,13 @@
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_after_values.h"
-#include "ask/words/asked_among_tied.h"
-#include "ask/words/asked_beyond_tied.h"
-#include "ask/words/asked_by_closing_words.h"
-#include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_by_ratio.h"
 #include "ask/words/asked_count.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/asked_unit.h"
 #include "ask/words/closing_ratio.h"
-#include "ask/words/closing_unit.h"
-#include "ask/words/closing_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"
-#include "ask/words/unit_after_asked.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
-#include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {

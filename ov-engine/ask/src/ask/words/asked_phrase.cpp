@@ -1,5 +1,5 @@
 // The asked phrase after the intent word: "what is X", "how long is X", "how many dz", "convert A to B".
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 
 #include <algorithm>
 #include <array>
@@ -7,23 +7,14 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_after_values.h"
-#include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_by_ratio.h"
-#include "ask/words/asked_count.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
-#include "ask/words/asked_unit.h"
-#include "ask/words/closing_ratio.h"
-#include "ask/words/closing_unit.h"
-#include "ask/words/closing_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"
 #include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_run.h"
-#include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
@@ -184,7 +175,6 @@ bool read_closing_words(QuestionWords& question) {
 
 }  // namespace
 
-// The asked head word: the only asked word, else the last of at least 2 characters.
 std::optional<std::string> head_word(const std::vector<std::string>& words) {
     if (words.size() == 1) return words.front();
     for (auto word = words.rbegin(); word != words.rend(); ++word)

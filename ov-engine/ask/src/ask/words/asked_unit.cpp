@@ -1,30 +1,18 @@
 // The asked unit: "in m/s", "how many minutes", "feed (kg)", "... Answer in minutes.", "how many K".
-#include "ask/words/asked_unit.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_after_values.h"
-#include "ask/words/asked_among_tied.h"
-#include "ask/words/asked_beyond_tied.h"
-#include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_count.h"
-#include "ask/words/asked_phrase.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
-#include "ask/words/closing_ratio.h"
 #include "ask/words/closing_unit.h"
-#include "ask/words/closing_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
-#include "ask/words/said_extremes.h"
 #include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
-#include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -66,10 +54,6 @@ std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, s
 
 }  // namespace
 
-// The unit after "how many" or "how much" when it alone, or it and a clause after it, is the
-// asked phrase ("How many kg/s?", "how many seconds does the run take?"): the question asks
-// for a quantity the unit measures; the clause says what it is of, not its name. Empty when
-// the unit is followed by a noun.
 std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
     const auto [from, end] = range;
     if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
@@ -80,8 +64,6 @@ std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<si
     return {from, from + run->count};
 }
 
-// Among outputs the words fit equally, the one alone whose dimension is the asked unit's
-// ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.
 const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
                                            const std::vector<const OutputSpec*>& tied,
                                            const std::optional<UnitRun>& asked) {
@@ -97,9 +79,6 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
     return fitting;
 }
 
-// The one output, counting its repeats in other units as one, of the dimension of the unit
-// the question asks in alone; of several, the one alone that the clause after the unit names
-// most of ("how many K does the temperature rise"); none when no output or several are.
 AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
                           const QuestionWords& question) {
     std::vector<const OutputSpec*> outputs;

@@ -1,7 +1,6 @@
 #include "ask/words/closing_words.h"
 
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 

@@ -1,0 +1,113 @@
+// Table tests of the asked-phrase families (words/asked_phrase, asked_range, asked_unit): each
+// row a question as typed and what the family reads of it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/search/token.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/asked_range.h"
+
+namespace ov {
+namespace {
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// The words of [from, end) of the tokens, as written.
+std::string span_text(const std::vector<Token>& tokens, std::pair<size_t, size_t> span) {
+    std::string text;
+    for (size_t k = span.first; k < span.second && k < tokens.size(); ++k)
+        text += (text.empty() ? "" : " ") + tokens[k].text;
+    return text;
+}
+
+// asked_phrase: the head words after the intent word, past "how long is" and the like.
+TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
+    const struct {
+        const char* question;
+        const char* head;
+    } rows[] = {
+        {"What is the glim flux of a wobbler?", "glim flux"},
+        {"Find the zorp rate for k = 2", "zorp rate"},
+        {"what's the blip speed", "blip speed"},
+        {"Compute the outer gush ratio at 3 m/s", "outer gush ratio"},
+        {"k = 2. Which zonk number does it give?", "zonk number"},
+        {"the blip is 3 kg", "blip"},  // no intent word: the opening phrase, for the readers to weigh
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        EXPECT_EQ(joined(asked_phrase_words(tokenize(row.question))), row.head);
+    }
+}
+
+// asked_phrase: where the asked words start after "how" and its adverb and verb, and after "convert ... to".
+TEST(AskedPhraseTable, AskedPhraseStartsPastHowAndItsVerb) {
+    const struct {
+        const char* question;
+        const char* from_there;  // the words from the asked phrase's start to the sentence's end
+    } rows[] = {
+        {"how long is the period", "the period"},
+        {"How far can the cart roll", "the cart roll"},
+        {"how long will it take to cool down", "cool down"},
+        {"convert 100 zibs to zabs", "zabs"},
+        {"how many m/s of loss", "loss"},
+        {"what zorp rate", "zorp rate"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        const auto [start, end] = intent_span(tokens);
+        EXPECT_EQ(span_text(tokens, {asked_phrase_start(tokens, start), end}), row.from_there);
+    }
+}
+
+// asked_range: without an intent word, a closing clause set off by a colon, a comma before a
+// "?", an arrow or "= ?" asks; a clause that opens with a stop word or a negation does not.
+TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
+    const struct {
+        const char* question;
+        const char* asked;  // empty: nothing asked by a closing clause
+    } rows[] = {
+        {"M1 = 3: second zeta?", "second zeta"},
+        {"bend 15, zorp rate 3, glim height?", "glim height"},
+        {"zib 4 kPa -> zorp height", "zorp height"},
+        {"k = 2, zap = ?", "zap"},
+        {"k = 2, at the rim?", ""},
+        {"k = 2, no wind?", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        EXPECT_EQ(span_text(tokens, asked_quantity_range(tokens, intent_span(tokens), false)), row.asked);
+    }
+}
+
+// asked_unit: "in <unit>", "how many <unit>", a unit in brackets, a closing sentence naming the
+// unit, and a unit written right after the asked words.
+TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
+    const struct {
+        const char* question;
+        std::optional<std::string> unit;
+    } rows[] = {
+        {"What is the blip speed in m/s?", "m/s"},
+        {"How many minutes does the run take?", "min"},  // the unit as the model writes it
+        {"what feed (kg) does the zorp take", "kg"},
+        {"How long does it wobble? Answer in minutes.", "min"},
+        {"what is the zorp rate deg/s at k = 2", "deg/s"},
+        {"What is the blip speed at 3 m/s?", std::nullopt},  // a value's unit is no asked unit
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::optional<UnitRun> unit = asked_unit(tokenize(row.question));
+        EXPECT_EQ(unit ? std::optional<std::string>(unit->text) : std::nullopt, row.unit);
+    }
+}
+
+}  // namespace
+}  // namespace ov

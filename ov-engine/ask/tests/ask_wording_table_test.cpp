@@ -1,0 +1,87 @@
+// Table tests of the wording-check families (readers/wording_*): each row a question read by one
+// capability of a made-up model, the output it asks for, and the doubt the family leaves.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ask/types/doubt.h"
+#include "ask_pack_reading.h"
+
+namespace ov {
+namespace {
+
+// A wobbler whose outputs share a noun and differ by a modifier, of two dimensions; a blob whose
+// one-letter output shares its letter with an input; a pour of two nouns.
+constexpr const char* WORDING_PACK = R"pack({
+  "kinds": {
+    "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+    "mass": {"dim": ["1"], "unit": "kg"},
+    "time": {"dim": ["0", "0", "1"], "unit": "s"},
+    "ratio": {"dim": [], "unit": "1"}
+  },
+  "relations": [],
+  "terms": {},
+  "procedures": [
+    {"key": "test_glim", "name": "Glim flux of a wobbler", "method": "F = q*k", "primary": "F",
+     "topic": "wobblers", "keywords": ["glim flux", "wobbler"],
+     "inputs": [{"symbol": "q", "kind": "speed", "meaning": "wobble speed"},
+                {"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
+     "outputs": [{"symbol": "F", "kind": "ratio", "meaning": "glim flux", "expr": {"s": "k"}},
+                 {"symbol": "Fo", "kind": "ratio", "meaning": "outer glim flux", "expr": {"s": "k"}},
+                 {"symbol": "tw", "kind": "time", "meaning": "wobble time", "expr": {"s": "k"}}]},
+    {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
+     "topic": "blobs", "keywords": ["blob"],
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
+     "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number", "expr": {"n": 1}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "wording_fixture",
+  "version": "1"
+})pack";
+
+class WordingTable : public ::testing::Test, protected testing::PackReading {
+protected:
+    WordingTable() : PackReading(WORDING_PACK) {}
+};
+
+TEST_F(WordingTable, EachFamilyReadsItsRows) {
+    const struct {
+        const char* family;
+        const char* capability;
+        const char* question;
+        std::optional<std::string> target;
+        std::optional<DoubtKind> doubt;  // none: no doubt at all
+    } rows[] = {
+        // target choice: the asked words, or the capability itself when nothing else is asked.
+        {"target", "test_glim", "What is the glim flux for q = 3 m/s and k = 2?", "F", std::nullopt},
+        {"target", "test_glim", "glim flux of a wobbler at q = 3 m/s and k = 2", "F", std::nullopt},
+        // asked words: the whole symbol names its output; an input asked for is no output.
+        {"asked words", "test_glim", "What is Fo for q = 3 m/s and k = 2?", "Fo", std::nullopt},
+        {"asked words", "test_glim", "What is the wobble speed for k = 2?", std::nullopt, DoubtKind::NoResultNamed},
+        {"asked words", "test_blob", "m = 3 kg, find M", "M", DoubtKind::AskedAsSymbol},
+        // unsaid qualifier: the modifier that tells an output from another of its noun is said.
+        {"unsaid qualifier", "test_glim", "What is the outer glim flux for q = 3 m/s and k = 2?", "Fo", std::nullopt},
+        // asked dimension: "how many" asks for a count, never a time.
+        {"asked dimension", "test_glim", "How many wobble time for q = 3 m/s and k = 2?", "tw",
+         DoubtKind::AskedOfOtherDimension},
+        // asked unit: a unit of the output's dimension asks for it.
+        {"asked unit", "test_glim", "What is the wobble time in s for q = 3 m/s and k = 2?", "tw", std::nullopt},
+        // mentions: an operation word the capability's document never uses changes the result.
+        {"mentions", "test_glim", "What is twice the glim flux for q = 3 m/s and k = 2?", "F",
+         DoubtKind::UnmentionedOperation},
+    };
+    for (const auto& row : rows) {
+        const Reading reading = read(row.capability, row.question);
+        SCOPED_TRACE(std::string(row.family) + ": " + row.question + " -> " + testing::joined_doubts(reading));
+        EXPECT_EQ(reading.target, row.target);
+        if (row.doubt)
+            EXPECT_TRUE(testing::has_doubt(reading, *row.doubt));
+        else
+            EXPECT_EQ(testing::joined_doubts(reading), "");
+    }
+}
+
+}  // namespace
+}  // namespace ov
