@@ -248,8 +248,9 @@ bool has_exponent_form(const std::string& text) {
     return std::regex_search(text, exponent);
 }
 
+// "entry 1", an axis named "Entry" or "r1[1]": a list's entry by its number, not by what it is.
 bool names_an_entry(const std::string& text) {
-    static const std::regex entry("\\b[Ee]ntr(y|ies)\\b");
+    static const std::regex entry("\\b[Ee]ntry [0-9]|^Entry$|\\[[0-9]+\\]");
     return std::regex_search(text, entry);
 }
 
