@@ -2,12 +2,16 @@
 // inputs, read as an engineer reads it: tick labels that tell neighbours apart and never read
 // "-0", texts inside the document (measured with the embedded faces' widths), axis labels that
 // name their quantity in words with one whole unit, nothing cut with "...", a marked answer
-// whose text no curve runs through, and vectors in the plane only of one physical kind.
+// whose text no curve runs through, vectors in the plane only of one physical kind, and words
+// in place of code: no model symbol, no "Value" axis, no "entry N", no 1e+04.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -191,6 +195,91 @@ bool is_cut(const std::string& text) {
     return text.find("...") != std::string::npos || text.find("…") != std::string::npos;
 }
 
+// The words of the model's labels: a symbol that is one of them ("range", "time") is a word too.
+const std::set<std::string>& label_words() {
+    static const std::set<std::string> words = [] {
+        std::set<std::string> found;
+        const auto add = [&](const std::string& label) {
+            std::string word;
+            for (const char c : label + " ") {
+                if (std::isalpha(static_cast<unsigned char>(c))) {
+                    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                } else if (!word.empty()) {
+                    found.insert(word);
+                    word.clear();
+                }
+            }
+        };
+        for (const ov::ProcedureSpec& procedure : aero::domain_model().procedures) {
+            for (const ov::InputSpec& input : procedure.inputs) add(input.label);
+            for (const ov::OutputSpec& output : procedure.outputs) add(output.label);
+        }
+        return found;
+    }();
+    return words;
+}
+
+// The first word of a drawn text that is code: joined by "_", or a symbol of the capability
+// that is neither a word of the model's labels nor a unit ("h_s", "RC_max", "rho", "Wf", "M1").
+std::optional<std::string> code_word(const std::string& key, const std::string& text) {
+    const ov::ProcedureSpec* procedure = ov::find_procedure(aero::domain_model().procedures, key);
+    const auto is_symbol = [&](const std::string& word) {
+        if (procedure == nullptr) return false;
+        const auto named = [&](const auto& items) {
+            return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.symbol == word; });
+        };
+        return named(procedure->inputs) || named(procedure->outputs);
+    };
+    std::string word;
+    for (const char c : text + " ") {
+        if (std::string_view(" ,;:()[]=/").find(c) == std::string_view::npos) {
+            word += c;
+            continue;
+        }
+        if (word.find('_') != std::string::npos) return word;
+        if (!word.empty() && is_symbol(word) && !label_words().contains(word) && !ov::parse_unit(word)) return word;
+        word.clear();
+    }
+    return std::nullopt;
+}
+
+bool has_exponent_form(const std::string& text) {
+    static const std::regex exponent("[0-9][eE][-+]?[0-9]");
+    return std::regex_search(text, exponent);
+}
+
+// "entry 1", an axis named "Entry" or "r1[1]": a list's entry by its number, not by what it is.
+bool names_an_entry(const std::string& text) {
+    static const std::regex entry("\\b[Ee]ntry [0-9]|^Entry$|\\[[0-9]+\\]");
+    return std::regex_search(text, entry);
+}
+
+// A caption without the inputs as the user typed them, which it quotes as typed.
+std::string own_words(const std::string& caption) { return caption.substr(0, caption.find(" Your inputs: ")); }
+
+// Every text of a figure in words an engineer reads, not in the code's.
+void expect_words_not_code(const std::string& where, const std::string& key, const Figure& figure,
+                           const std::vector<Text>& texts) {
+    std::vector<std::string> all{figure.title};
+    for (const Text& text : texts) all.push_back(text.content);
+    for (const std::string& text : all) {
+        const std::optional<std::string> code = code_word(key, text);
+        EXPECT_FALSE(code) << where << ": \"" << text << "\" writes the symbol " << code.value_or("");
+        EXPECT_FALSE(has_exponent_form(text)) << where << ": \"" << text << "\" in e-notation";
+        EXPECT_FALSE(names_an_entry(text)) << where << ": \"" << text << "\" names an entry";
+        EXPECT_FALSE(is_cut(text)) << where << ": \"" << text << "\" is cut";
+    }
+    for (const Text& text : texts) {
+        if (text.css_class == "ovp-l") {
+            EXPECT_FALSE(text.content.starts_with("Value"))
+                << where << ": \"" << text.content << "\" names no quantity";
+        }
+    }
+    const std::string caption = own_words(figure.caption);
+    EXPECT_FALSE(has_exponent_form(caption)) << where << ": the caption writes e-notation: " << caption;
+    EXPECT_FALSE(is_cut(caption)) << where << ": the caption holds \"...\": " << caption;
+}
+
 // The marked answer's text: its own classes, or (as once drawn) the title's class away from the title.
 bool is_marked_text(const Text& text) {
     return text.css_class == "ovp-at" || text.css_class == "ovp-ah" ||
@@ -299,6 +388,7 @@ void expect_readable(const std::vector<Request>& requests) {
                 }
             }
             expect_named_and_whole(where, key_of(request.text), figure, texts);
+            expect_words_not_code(where, key_of(request.text), figure, texts);
             for (const std::vector<const Text*>* ticks : {&x_ticks, &y_ticks}) {
                 for (const Text* tick : *ticks) EXPECT_NE(tick->content, "-0") << where << ": a zero tick reads -0";
                 for (size_t i = 1; i < ticks->size(); ++i) {
@@ -329,7 +419,8 @@ TEST(FiguresReadable, WorkedExamples) {
     expect_readable(requests);
 }
 
-// Inputs at the edges of what the model takes; the first drew the tick "-0".
+// Inputs at the edges of what the model takes; the first drew the tick "-0". The later ones
+// reach the answers that sit near a zero, a pole or a decade apart from their neighbours.
 TEST(FiguresReadable, EdgeInputs) {
     const std::vector<Request> requests{
         {"tiny weight", R"({"key":"aero_wing_loading","inputs":{"W":"1e-319 kN","S":"16 m^2"},"target":null})"},
@@ -339,6 +430,40 @@ TEST(FiguresReadable, EdgeInputs) {
         {"far orbit", R"({"key":"aero_circular_orbit","inputs":{"h":"400000 km"},"target":null})"},
         {"mass ratio near 1",
          R"({"key":"aero_rocket_delta_v","inputs":{"Isp":"300 s","m0":"1000 kg","mf":"999.9 kg"},"target":null})"},
+        {"prop climb near zero",
+         R"({"key":"aero_max_rate_of_climb_prop","inputs":{"W":"11 kN","S":"16 m^2","h":"0 m","P":"40 kW","eta":0.8,"CD0":0.03,"AR":7.5,"e":0.8},"target":null})"},
+        {"deflection at Mach 5", R"({"key":"aero_max_deflection_angle","inputs":{"M1":5.0},"target":null})"},
+        {"coverage at 0 deg",
+         R"({"key":"aero_satellite_coverage","inputs":{"eps_min":"0 deg","h":"35786 km"},"target":null})"},
+        {"escape at 36000 km", R"({"key":"aero_escape_speed","inputs":{"h":"36000 km"},"target":null})"},
+        {"Breguet W1 near W0",
+         R"j({"key":"aero_breguet_range_jet","inputs":{"V":"230 m/s","c":"1.7e-5 kg/(N*s)","LD":16.0,"W0":"600 kN","W1":"599 kN"},"target":null})j"},
+        {"climb near ceiling",
+         R"({"key":"aero_time_to_climb","inputs":{"RC0":"10 m/s","Hc":"10000 m","h1":"0 m","h2":"9990 m"},"target":null})"},
+        {"Fanno near Mach 1", R"({"key":"aero_fanno_flow","inputs":{"M":0.99},"target":null})"},
+        {"Lambert short arc",
+         R"({"key":"aero_lambert_problem","inputs":{"r1":"7000, 0, 0","r2":"0, 7000, 0","tof":"1500 s"},"target":null})"},
+        {"three stages",
+         R"({"key":"aero_multistage_delta_v","inputs":{"Isp":"290, 340, 450","m0":"120000, 30000, 8000","mf":"45000, 9000, 2500"},"target":null})"},
+        {"two optimal stages",
+         R"({"key":"aero_optimal_staging","inputs":{"Isp":"300, 450","dv":"9 km/s","eps":"0.08, 0.1","m_pl":"500 kg"},"target":null})"},
+        {"long gravity loss burn",
+         R"({"key":"aero_delta_v_gravity_loss","inputs":{"Isp":"300 s","m0":"100 t","mf":"30 t","tb":"400 s"},"target":null})"},
+        {"large throat",
+         R"({"key":"aero_throat_area_for_thrust","inputs":{"F":"5 MN","Mw":"22 g/mol","Tc":"3500 K","eps":40.0,"gamma":1.2,"pa":"0 Pa","pc":"7 MPa"},"target":null})"},
+        {"cambered airfoil",
+         R"({"key":"aero_naca4_thin_airfoil","inputs":{"m":0.04,"p":0.4,"alpha":"4 deg"},"target":null})"},
+        {"short tail arm",
+         R"({"key":"aero_neutral_point","inputs":{"h_ac":0.25,"a_w":5.0,"a_t":4.0,"St_S":0.15,"lt_c":2.5,"deps":0.4,"h_cg":0.35},"target":null})"},
+        {"heavy induced drag",
+         R"({"key":"aero_induced_drag","inputs":{"W":"175 kN","S":"16 m^2","V":"50 m/s","h":"0 m","AR":8.0,"e":0.8},"target":null})"},
+        {"jet fuel far",
+         R"j({"key":"aero_jet_fuel_for_range","inputs":{"R":"12000 km","V":"250 m/s","c":"1.6e-5 kg/(N*s)","LD":18.0,"W0":"3000 kN"},"target":null})j"},
+        {"ISA at 80 km", R"({"key":"aero_isa_properties","inputs":{"h":"80 km"},"target":null})"},
+        {"oblique shock strong", R"({"key":"aero_oblique_shock","inputs":{"M1":3.0,"theta":"30 deg"},"target":null})"},
+        {"rocket thrust with exit",
+         R"({"key":"aero_rocket_thrust","inputs":{"mdot":"250 kg/s","ve":"3000 m/s","pe":"70 kPa","pa":"101.325 kPa","Ae":"1.2 m^2"},"target":null})"},
+        {"big turn", R"({"key":"aero_level_turn_bank","inputs":{"V":"250 kt","phi":"75 deg"},"target":null})"},
     };
     expect_readable(requests);
 }

@@ -26,7 +26,7 @@ TEST(ValuePhrase, NumbersListsComplexAndLabels) {
         {row("v", "1", "12.3456"), "v = 12.35"},
         {row("T", "K", "288.15"), "T = 288.15 K"},  // five digits where they tell the value exactly
         {row("v", "", "1e400"), std::nullopt},
-        {row("v", "m", "[1,2,3,4,5]"), "v = [1, 2, 3, 4, ...] m"},
+        {row("v", "m", "[1,2,3,4,5]"), "v = [1, 2, 3, 4 and 1 more] m"},
         {row("v", "m", "[1,2,3,4]"), "v = [1, 2, 3, 4] m"},
         {row("v", "m", "[]"), std::nullopt},
         {row("v", "m", R"([1,"a"])"), std::nullopt},
@@ -51,11 +51,12 @@ TEST(AnswerRows, ReferencesAndAxisLabels) {
                                       row("fLD", "", "1", "f L*/D"),
                                       row("v1", "km/s", "[1,2]", "departure velocity vector"),
                                       labelled};
-    // A symbol is never re-cased, a meaning is never cut: the axis fits it by measure.
-    EXPECT_EQ(axis_label(rows, {"x", 2}), "x, entry 3 (kg)");
+    // A symbol is never re-cased, a meaning is never cut: the axis fits it by measure. An entry is
+    // named by its component: z of three in a unit, x of a velocity.
+    EXPECT_EQ(axis_label(rows, {"x", 2}), "x, z (kg)");
     EXPECT_EQ(axis_label(rows, {"m", std::nullopt}), "Q" + std::string(59, 'q'));
     EXPECT_EQ(axis_label(rows, {"fLD", std::nullopt}), "f L*/D");
-    EXPECT_EQ(axis_label(rows, {"v1", 0}), "Departure velocity vector, entry 1 (km/s)");
+    EXPECT_EQ(axis_label(rows, {"v1", 0}), "Departure velocity vector, x (km/s)");
     // The declared label names the axis rather than the symbol or the sentence.
     EXPECT_EQ(axis_label(rows, {"p0_p", std::nullopt}), "Stagnation-to-static pressure ratio");
     EXPECT_EQ(row_label(nullptr, "q"), "q");
@@ -92,7 +93,7 @@ TEST(MarkedNumbers, PlainDigitsAndEnteredDigits) {
         {13490.2, "13490", "13490.2"},      {288.15, "288.15", "288.15"},       {6670, "6670", "6670"},
         {1.68751, "1.688", "1.68751"},      {1.6875, "1.6875", "1.6875"},       {-0.04428, "-0.04428", "-0.04428"},
         {35786000, "35786000", "35786000"}, {35786400, "35790000", "35786400"}, {0.1, "0.1", "0.1"},
-        {1.5e-7, "1.5e-07", "1.5e-07"},     {2.5e12, "2.5e+12", "2.5e+12"},     {1.0 / 3, "0.3333", "0.333333"},
+        {1.5e-7, "1.5×10⁻⁷", "1.5×10⁻⁷"},   {2.5e12, "2.5×10¹²", "2.5×10¹²"},   {1.0 / 3, "0.3333", "0.333333"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plain_digits(c.x), c.plain) << c.x;

@@ -28,11 +28,11 @@ TEST_F(InputGridTest, CellsColouredByTheLabelWithTheUserRinged) {
     const std::optional<FigureDraft> draft = input_grid_figure(b, c, candidates[0], candidates[1]);
     ASSERT_TRUE(draft);
     EXPECT_EQ(calls_, 25);
-    EXPECT_EQ(draft->title, "The flow regime over x and y");
-    EXPECT_EQ(
-        draft->description,
-        "The flow regime for 25 5 x 5 combinations of x and y around your inputs (the other inputs as entered); the "
-        "ring marks your inputs, which give calm. Blank cells admit no answer.");
+    EXPECT_EQ(draft->title, "The flow regime over speed and load");
+    EXPECT_EQ(draft->description,
+              "The flow regime for 25 5 x 5 combinations of speed and load around your inputs (the other inputs as "
+              "entered); the "
+              "ring marks your inputs, which give calm. Blank cells admit no answer.");
     // The first cell met (smallest x and y) is calm: the first class; rough takes the second.
     EXPECT_TRUE(draft->body.starts_with(R"(<rect class="ovp-b" )")) << draft->body.substr(0, 80);
     EXPECT_TRUE(contains(draft->body, R"(<rect class="ovp-b2" )"));

@@ -110,40 +110,33 @@ TEST_F(FiguresJson, SingleAnswerBarIsTheLastFallback) {
     ASSERT_EQ(figure.members().size(), 4u);
     EXPECT_EQ(figure.members()[0].first, "slug");
     EXPECT_EQ(figure.find("slug")->as_string(), "k-live-1");
-    EXPECT_EQ(figure.find("title")->as_string(), "The chord length, as computed");
+    EXPECT_EQ(figure.find("title")->as_string(), "The plate area, as computed");  // the main answer
     EXPECT_EQ(figure.find("caption")->as_string(),
-              "The answer for your inputs: L (the chord length) = 1.5. Your inputs: a = 3 m, b = 2.");
+              "The answer for your inputs: the plate area = 6 m^2. Your inputs: a = 3 m, b = 2.");
     const std::string& svg = figure.find("svg")->as_string();
-    EXPECT_NE(svg.find(R"(<text class="ovp-mt" x="96" y="20">A = 6 m^2;  L = 1.5 m</text>)"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(R"(<text class="ovp-mt" x="96" y="20">The plate area = 6 m^2</text>)"), std::string::npos)
+        << svg;
 }
 
-TEST(AnswerBars, LargestUnitGroupSideBySide) {
+// Answers of unlike quantities side by side compare nothing: the bar is the main answer's alone,
+// named by its label.
+TEST(AnswerBars, MainAnswerAlone) {
     FigureContext context;
-    const auto row = [](std::string name, std::string unit, double v) {
-        return OutputRow{std::move(name), std::move(unit), "", JsonValue::number(v)};
+    const auto row = [](std::string name, std::string unit, double v, std::string label) {
+        return OutputRow{std::move(name), std::move(unit), "", JsonValue::number(v), std::move(label)};
     };
-    context.rows = {row("a", "m", 1), row("c", "s", 3), row("b", "m", 2)};
-    const std::optional<FigureDraft> pair = answer_bars_figure(context, 2);
-    ASSERT_TRUE(pair);
-    EXPECT_EQ(pair->title, "The computed values side by side");
-    EXPECT_EQ(pair->description, "Every answer of one unit for your inputs: a (a) = 1; b (b) = 2.");
-    EXPECT_NE(pair->body.find(">Value (m)</text>"), std::string::npos);
-    context.rows = {row("a", "m", 1), row("c", "s", 3)};
-    EXPECT_FALSE(answer_bars_figure(context, 2));
-    ASSERT_TRUE(answer_bars_figure(context, 1));
-    EXPECT_EQ(answer_bars_figure(context, 1)->title, "The computed a");  // the symbol, never re-cased
-    EXPECT_NE(answer_bars_figure(context, 1)->body.find(">a (m)</text>"), std::string::npos);  // its own axis
-
-    // Plain numbers are no one kind (a Mach number, an angle in degrees, a ratio): never side by side.
-    context.rows = {row("M2", "", 0.9243), row("beta_deg", "", 64.67), row("p2_p1", "1", 3.646)};
-    EXPECT_FALSE(answer_bars_figure(context, 2));
-    // Values of one unit but unlike size are not compared either.
-    context.rows = {row("H", "m", 3.975e4), row("dH", "m", 250)};
-    EXPECT_FALSE(answer_bars_figure(context, 2));
-    // Bars all of one height compare nothing.
-    context.rows = {row("H", "m", 0), row("dH", "m", 0)};
-    EXPECT_FALSE(answer_bars_figure(context, 2));
-    EXPECT_FALSE(answer_bars_figure(context, 1));
+    context.rows = {row("v_esc", "m/s", 11180, "Escape speed"), row("v_circ", "m/s", 7905, "Circular speed"),
+                    row("dv", "m/s", 3275, "Escape burn")};
+    context.primary_refs = {{"v_esc", std::nullopt}, {"v_circ", std::nullopt}};
+    const std::optional<FigureDraft> bar = answer_bars_figure(context);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->title, "The computed escape speed");
+    EXPECT_EQ(bar->description, "The answer for your inputs: escape speed = 11180 m/s.");
+    EXPECT_NE(bar->body.find(">Escape speed (m/s)"), std::string::npos) << bar->body;
+    EXPECT_EQ(bar->body.find("Circular speed"), std::string::npos);
+    // A list answer has no main number to draw as a bar.
+    context.primary_refs = {{"v_esc", 0}};
+    EXPECT_FALSE(answer_bars_figure(context));
 }
 
 TEST(ComputedTitle, TheOrComputed) {

@@ -47,12 +47,12 @@ TEST(FigureKindsJson, EachKindIsDrawnForItsCapability) {
         {"formula table", "Truth table of f and g over a, b, c"},
         {"genotypes", "The dominance score for each genotype of each gene of p2"},
         {"network", "The network of edges (3 nodes, 3 edges)"},
-        {"root locus", "The roots in the complex plane as c varies"},
+        {"root locus", "The roots in the complex plane as coupling varies"},
         {"matrix cells", "The computed m (3 x 4)"},
         {"letter shifts", "How far each letter of text moves"},
         {"prefix plot", "The letter sum for growing prefixes of word"},
         {"prefix grid", "The letter sum for the prefixes of word and other"},
-        {"input grid", "The flow regime over x and y"},
+        {"input grid", "The flow regime over speed and load"},
     };
     for (const test::FigureKindRequest& kind : test::figure_kind_requests()) {
         last_solve_cache().clear();

@@ -60,8 +60,8 @@ TEST(FiguresOfRelations, EnteredNumbersAreSwept) {
     EXPECT_EQ(figures[0].slug, "uniform-motion-live-1");
     EXPECT_EQ(figures[0].title, "Distance travelled as speed varies");
     EXPECT_EQ(figures[0].caption,
-              "Distance travelled as v runs from 5 to 35 m/s, every other input as you entered it (41 solutions). "
-              "Marked: your v = 20 m/s gives d = 200 m. Your inputs: v = 20 m/s, t = 10 s.");
+              "Distance travelled as speed runs from 5 to 35 m/s, every other input as you entered it (41 solutions). "
+              "Marked: your speed = 20 m/s gives distance travelled = 200 m. Your inputs: v = 20 m/s, t = 10 s.");
     EXPECT_EQ(figures[1].title, "Distance travelled as t varies");
     EXPECT_NE(figures[0].svg.find(R"(class="ovp-c")"), std::string::npos);
 }

@@ -55,10 +55,11 @@ TEST_F(RootLocusTest, TracesTheRootsAsTheCandidateVaries) {
     const std::optional<FigureDraft> draft = root_locus_figure(b, c, candidates);
     ASSERT_TRUE(draft);
     EXPECT_EQ(calls_, 9);
-    EXPECT_EQ(draft->title, "The roots in the complex plane as c varies");
-    EXPECT_EQ(draft->description,
-              "Your inputs give z = 1 + 2i. The lines trace each root as c runs from 0.5 to 3.5 (the other inputs as "
-              "entered). Dashed: the unit circle.");
+    EXPECT_EQ(draft->title, "The roots in the complex plane as coupling varies");
+    EXPECT_EQ(
+        draft->description,
+        "Your inputs give z = 1 + 2i. The lines trace each root as coupling runs from 0.5 to 3.5 (the other inputs as "
+        "entered). Dashed: the unit circle.");
     EXPECT_TRUE(contains(draft->body, R"(<path class="ovp-c" d="M)"));
     EXPECT_TRUE(contains(draft->body, R"(<clipPath id="CLIPID">)"));
 

@@ -83,10 +83,8 @@ TEST(SweepNames, PhrasesAndLabels) {
     matrix.input = "K";
     matrix.entry = 4;
     matrix.columns = 3;
-    EXPECT_EQ(candidate_phrase(matrix), "K[2,2]");
-    matrix.columns.reset();
-    matrix.entry = 0;
-    EXPECT_EQ(candidate_phrase(matrix), "K[1]");
+    matrix.label = "Stiffness matrix, row 2 column 2";
+    EXPECT_EQ(candidate_phrase(matrix), "stiffness matrix, row 2 column 2");  // its label, never K[2,2]
     SweepCandidate speed = candidate(1);
     speed.label = "speed";
     speed.unit = "m/s";
@@ -98,33 +96,39 @@ TEST(SweepNames, PhrasesAndLabels) {
 TEST(SweepNames, MarkedAnswerCarriesTheAxesUnits) {
     SweepCandidate area = candidate(174);
     area.input = "S";
+    area.label = "Wing reference area";
     area.unit = "ft^2";
     SweepCandidate ratio = candidate(0.25);
     ratio.input = "e";
+    ratio.label = "Oswald efficiency factor";
     ratio.unit = "1";
     SweepCandidate entry = candidate(7000);
     entry.input = "r1";
     entry.entry = 1;
+    entry.label = "Departure position, y";
     entry.unit = "km";
     SweepCandidate in_text = candidate(3);
     in_text.input = "t";
     in_text.text = "3 h";
     in_text.unit = "h";
+    // Named by the labels, the value and the input on lines of their own where the whole is too wide.
     const struct {
         const SweepCandidate& candidate;
-        OutputRef ref;
+        std::string name;
         double value;
         std::string value_unit;
         std::string text;
     } cases[] = {
-        {area, {"V_stall", {}}, 26.76, "m/s", "V_stall = 26.76 m/s at S = 174 ft^2"},
-        {area, {"CL", {}}, 1.5, "1", "CL = 1.5 at S = 174 ft^2"},  // a pure output
-        {ratio, {"h", {}}, 350, "km", "h = 350 km at e = 0.25"},   // a pure input
-        {ratio, {"M", {}}, 2.5, "", "M = 2.5 at e = 0.25"},        // both pure
-        {entry, {"v1", 0}, 7.5, "km/s", "v1[1] = 7.5 km/s at r1[2] = 7000 km"},
-        {in_text, {"dv", {}}, 120, "m/s", "dv = 120 m/s at the number in t = 3 h"},
+        {area, "True stall speed", 26.76, "m/s", "True stall speed = 26.76 m/s\nat wing reference area = 174 ft^2"},
+        {area, "Lift coefficient", 1.5, "1", "Lift coefficient = 1.5\nat wing reference area = 174 ft^2"},
+        {ratio, "Altitude", 350, "km", "Altitude = 350 km\nat Oswald efficiency factor = 0.25"},
+        {ratio, "Mach number", 2.5, "", "Mach number = 2.5\nat Oswald efficiency factor = 0.25"},
+        {entry, "Departure velocity, x", 7.5, "km/s",
+         "Departure velocity, x = 7.5 km/s\nat departure position, y = 7000 km"},
+        {in_text, "Total Δv", 120, "m/s", "Total Δv = 120 m/s\nat the number in t = 3 h"},
+        {area, "Range", 1.234e10, "m", "Range = 1.234×10¹⁰ m\nat wing reference area = 174 ft^2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(marked_answer_text(c.candidate, c.ref, c.value, c.value_unit), c.text);
+    for (const auto& c : cases) EXPECT_EQ(marked_answer_text(c.candidate, c.name, c.value, c.value_unit), c.text);
 }
 
 TEST(InputVariants, EveryFormWrittenAsTyped) {

@@ -69,7 +69,7 @@ TEST_F(SweepStudyTest, CandidatesKeepTheUnitAsTyped) {
     EXPECT_EQ(candidates[0].unit_text, "m");
     EXPECT_EQ(candidates[1].unit_text, "");
     EXPECT_EQ(candidates[1].unit, "");
-    EXPECT_EQ(candidates[3].label, "point, entry 2");
+    EXPECT_EQ(candidates[3].label, "point, 2");  // by its number: the model says not what it is
     EXPECT_EQ(candidates[3].entries, (std::vector<double>{1, 2}));
     c.entered[1].second = std::string("12 kN");  // read as typed; the solve would judge the unit
     EXPECT_EQ(sweep_candidates(c, b)[1].unit, "kN");
@@ -121,8 +121,9 @@ TEST_F(SweepStudyTest, ZoomGapsAndTooLongPoints) {
     };
     const std::optional<FigureDraft> zoomed = sweep_figure(first, c, candidate, 9);
     ASSERT_TRUE(zoomed);
-    EXPECT_TRUE(zoomed->description.starts_with(
-        "The plate area as a runs from 10.02 to 13.98 m, every other input as you entered it (25 solutions). Marked:"))
+    EXPECT_TRUE(
+        zoomed->description.starts_with("The plate area as span runs from 10.02 to 13.98 m, every other input as you "
+                                        "entered it (25 solutions). Marked:"))
         << zoomed->description;
 
     // Of the samples 3, 5.25, ..., 21, none between 5 and 8 has an answer and those between 16
@@ -135,10 +136,11 @@ TEST_F(SweepStudyTest, ZoomGapsAndTooLongPoints) {
     FigureBudget second = budget();
     const std::optional<FigureDraft> holes = sweep_figure(second, c, candidate, 9);
     ASSERT_TRUE(holes);
-    EXPECT_EQ(holes->description,
-              "The plate area as a runs from 3 to 21 m, every other input as you entered it (5 solutions). Values in "
-              "this range where the inputs admit no answer (2 of 7) are left out. 2 values that would take too long to "
-              "compute here are left out. Marked: your a = 12 m gives A = 24 m^2.");
+    EXPECT_EQ(
+        holes->description,
+        "The plate area as span runs from 3 to 21 m, every other input as you entered it (5 solutions). Values in "
+        "this range where the inputs admit no answer (2 of 7) are left out. 2 values that would take too long to "
+        "compute here are left out. Marked: your span = 12 m gives the plate area = 24 m^2.");
     EXPECT_NE(holes->body.find(R"(<path class="ovp-c" d="M)"), std::string::npos);
 }
 
@@ -169,7 +171,7 @@ TEST_F(SweepStudyTest, APoleAtTheDomainsEndIsCut) {
     ASSERT_TRUE(drawn);
     // 125 is passed below a = 4.8: the sweep starts at the first sample above it, not at the
     // pole the bisection towards the domain's end came close to.
-    EXPECT_TRUE(drawn->description.starts_with("The plate area as a runs from 5.25 to 21 m")) << drawn->description;
+    EXPECT_TRUE(drawn->description.starts_with("The plate area as span runs from 5.25 to 21 m")) << drawn->description;
 }
 
 TEST_F(SweepStudyTest, FlatAnswerGivesNoFigure) {

@@ -6,10 +6,11 @@ namespace {
 
 InputSpec read_input(const JsonValue& element) {
     return InputSpec{
-        element.string_member("symbol"),      element.string_member("kind"), element.string_member("meaning"),
-        read_flag(element, "required", true), element.string_member("type"), read_string_list(element, "choices"),
-        read_bound(element, "min"),           read_bound(element, "max"),    read_length(element, "min_length"),
-        read_length(element, "max_length"),   element.string_member("label")};
+        element.string_member("symbol"),      element.string_member("kind"),  element.string_member("meaning"),
+        read_flag(element, "required", true), element.string_member("type"),  read_string_list(element, "choices"),
+        read_bound(element, "min"),           read_bound(element, "max"),     read_length(element, "min_length"),
+        read_length(element, "max_length"),   element.string_member("label"), element.string_member("unit"),
+        element.string_member("entries")};
 }
 
 Expected<OutputSpec, std::string> read_output(const JsonValue& element) {
@@ -24,6 +25,7 @@ Expected<OutputSpec, std::string> read_output(const JsonValue& element) {
     output.meaning = element.string_member("meaning");
     output.label = element.string_member("label");
     output.unit = element.string_member("unit");
+    output.entries = element.string_member("entries");
     return output;
 }
 

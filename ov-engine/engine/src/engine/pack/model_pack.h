@@ -40,7 +40,9 @@ struct InputSpec {
     std::optional<InputBound> max;
     std::optional<uint64_t> min_length;
     std::optional<uint64_t> max_length;
-    std::string label;  // a short name for axes and rows ("Wing loading"); empty when not given
+    std::string label;    // a short name for axes and rows ("Wing loading"); empty when not given
+    std::string unit;     // the unit a vector's or a plain number's entries are written in; empty when none
+    std::string entries;  // what each entry of a vector is ("stage"); empty when not said
 };
 
 struct OutputSpec {
@@ -52,6 +54,7 @@ struct OutputSpec {
     // The unit the output's number is written in when its kind is a plain number but the value is
     // a quantity in a named unit ("kt" for V_stall_kt, "km/s" for a velocity vector); else empty.
     std::string unit;
+    std::string entries;  // what each entry of a list is ("stage"); empty when not said
 };
 
 struct ConditionSpec {

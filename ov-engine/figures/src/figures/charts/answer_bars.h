@@ -14,9 +14,8 @@ namespace ov {
 // "The computed lift coefficient", or "The lift, as computed" for a text that begins with "the ".
 std::string computed_title(std::string_view text);
 
-// The numeric answers of the largest one-unit group side by side (a single answer as one bar);
-// none when that group has fewer than `least` answers.
-std::optional<FigureDraft> answer_bars_figure(const FigureContext& context, size_t least);
+// The main numeric answer as one bar; none when the answer has no main number.
+std::optional<FigureDraft> answer_bars_figure(const FigureContext& context);
 
 // The numeric entries of the first answer that is a JSON object of at most 30 entries, as bars;
 // none when it has fewer than `least` of them.

@@ -4,6 +4,7 @@
 #include "base/num/float_text.h"
 #include "figures/charts/painters.h"
 #include "figures/charts/value_range.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 #include "figures/svg/text_measure.h"
 
@@ -17,7 +18,7 @@ constexpr double CATEGORY_GAP = 8;
 constexpr size_t FEW_CATEGORIES = 8;
 constexpr size_t MANY_CATEGORIES_LENGTH = 6;
 
-std::string value_text(double v) { return format_significant(v, 4); }
+std::string value_text(double v) { return readable_number(v, 4); }
 
 // Value texts are written over the bars only when each fits the width its bar has.
 bool value_texts_fit(const std::vector<BarSeries>& series, double room) {

@@ -153,15 +153,18 @@ void draw_x_ticks(std::string& out, const Axis& axis, const std::vector<double>&
     }
 }
 
-std::string fitted_title(std::string_view title) {
+// The title as drawn: whole where it fits, an answer text of two values by its first, else in a
+// smaller face down to the least an axis label takes, and cut only below that.
+AxisLabelText fitted_title(std::string_view title) {
     const double room = FIGURE_WIDTH - PLOT_LEFT - EDGE_MARGIN;
-    if (text_width(title, TITLE_STYLE) <= room) return std::string(title);
-    // An answer text of two values keeps the first whole rather than both cut.
+    if (text_width(title, TITLE_STYLE) <= room) return {std::string(title), TITLE_STYLE.size};
     const size_t second = title.find(";  ");
     if (second != std::string_view::npos && text_width(title.substr(0, second), TITLE_STYLE) <= room) {
-        return std::string(title.substr(0, second));
+        return {std::string(title.substr(0, second)), TITLE_STYLE.size};
     }
-    return fit_text(title, TITLE_STYLE, room);
+    const std::string_view first = title.substr(0, second);
+    const double size = std::max(SMALLEST_AXIS_LABEL, TITLE_STYLE.size * room / text_width(first, TITLE_STYLE));
+    return {fit_text(first, {TITLE_STYLE.face, size}, room), size};
 }
 
 }  // namespace
@@ -253,7 +256,10 @@ void draw_axes(std::string& out, const std::optional<Axis>& x_axis, const std::o
 
 void draw_title(std::string& out, std::string_view title) {
     if (title.empty()) return;
-    out += R"(<text class="ovp-mt" x="96" y="20">)" + xml_escape(fitted_title(title)) + "</text>";
+    const AxisLabelText fitted = fitted_title(title);
+    const std::string size =
+        fitted.size < TITLE_STYLE.size ? R"( style="font-size:)" + fixed1(fitted.size) + R"(px")" : "";
+    out += R"(<text class="ovp-mt")" + size + R"( x="96" y="20">)" + xml_escape(fitted.text) + "</text>";
 }
 
 void draw_legend(std::string& out, const std::vector<LegendEntry>& entries) {
@@ -261,7 +267,7 @@ void draw_legend(std::string& out, const std::vector<LegendEntry>& entries) {
     double x = PLOT_RIGHT;
     for (auto entry = entries.rbegin(); entry != entries.rend() && drawn < MAX_LEGEND_ENTRIES; ++entry) {
         if (entry->name.empty()) continue;
-        const std::string name = cut_text(entry->name, 22);
+        const std::string& name = entry->name;
         x -= text_width(name, LEGEND_STYLE) + 22;
         out += R"(<rect class=")" + std::string(entry->css_class) + R"(" x=")" + fixed1(x) +
                R"(" y="28" width="12" height="10"/><text class="ovp-lt" x=")" + fixed1(x + 16) + R"(" y="37">)" +

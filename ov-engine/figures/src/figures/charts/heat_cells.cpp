@@ -3,6 +3,7 @@
 
 #include "base/num/float_text.h"
 #include "figures/charts/painters.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {
@@ -52,7 +53,7 @@ std::string heat_cells(const std::vector<std::vector<double>>& rows, const std::
             if (rows.size() * c <= MAX_CELL_TEXTS) {
                 out += R"(<text class="ovp-ht" x=")" + fixed1(x + z / 2) + R"(" y=")" +
                        fixed1(y + z / 2 + 0.35 * value_font) + R"(" text-anchor="middle" font-size=")" +
-                       plain_number(value_font) + R"(">)" + xml_escape(format_significant(v, 3)) + "</text>";
+                       plain_number(value_font) + R"(">)" + xml_escape(readable_number(v, 3)) + "</text>";
             }
         }
     }

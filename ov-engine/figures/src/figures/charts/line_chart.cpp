@@ -15,6 +15,8 @@ constexpr size_t MAX_DOTS = 64;
 constexpr size_t MAX_BANDS_IN_LEGEND = 4;
 // Curves closer than this everywhere cannot be told apart: one is drawn for both.
 constexpr double COINCIDENT_PIXELS = 0.5;
+// A marked text too wide for the frame is drawn down to this size before it is cut.
+constexpr double SMALLEST_MARKED_SIZE = 11;
 
 Axis x_axis_of(const LineChart& chart) {
     double lo = chart.x_min;
@@ -175,34 +177,60 @@ void draw_curves(std::string& out, const LineChart& chart, const std::vector<Dra
     }
 }
 
-// The marked text on one line, or on two split before its " at ..." part when the whole is wider
-// than the frame; a line still too wide is cut to fit.
-std::vector<std::string> marked_text_lines(const std::string& text) {
+// The marked text's lines and their size: one line where the whole fits the frame, else a line
+// for each of its parts (the value, and where it lies), in a smaller face where a part is still
+// too wide, and cut only below the smallest.
+struct MarkedLines {
+    std::vector<std::string> lines;
+    TextStyle style = TITLE_STYLE;
+};
+
+MarkedLines marked_text_lines(const std::string& text) {
     const double room = PLOT_WIDTH - 4;
-    if (text_width(text, TITLE_STYLE) <= room) return {text};
-    const size_t at = text.find(" at ");
-    if (at == std::string::npos) return {fit_text(text, TITLE_STYLE, room)};
-    return {fit_text(text.substr(0, at), TITLE_STYLE, room), fit_text(text.substr(at + 1), TITLE_STYLE, room)};
+    const size_t turn = text.find('\n');
+    const std::string whole = turn == std::string::npos ? text : text.substr(0, turn) + " " + text.substr(turn + 1);
+    if (text_width(whole, TITLE_STYLE) <= room) return {{whole}};
+    MarkedLines marked{turn == std::string::npos
+                           ? std::vector<std::string>{text}
+                           : std::vector<std::string>{text.substr(0, turn), text.substr(turn + 1)}};
+    double widest = 0;
+    for (const std::string& line : marked.lines) widest = std::max(widest, text_width(line, TITLE_STYLE));
+    if (widest > room) marked.style.size = std::max(SMALLEST_MARKED_SIZE, TITLE_STYLE.size * room / widest);
+    for (std::string& line : marked.lines) line = fit_text(line, marked.style, room);
+    return marked;
+}
+
+double widest_line(const MarkedLines& marked) {
+    double width = 0;
+    for (const std::string& line : marked.lines) width = std::max(width, text_width(line, marked.style));
+    return width;
 }
 
 void draw_marked_point(std::string& out, const LineChart& chart, const std::vector<DrawnCurve>& drawn,
                        const Axis& x_axis, const Axis& y_axis) {
     const double x = axis_pixel(x_axis, chart.marked->first);
     const double y = axis_pixel(y_axis, chart.marked->second);
-    const std::vector<std::string> lines = marked_text_lines(chart.marked_text);
-    double width = 0;
-    for (const std::string& line : lines) width = std::max(width, text_width(line, TITLE_STYLE));
     std::vector<PixelRun> runs;
     for (const DrawnCurve& one : drawn) {
         for (PixelRun& run : polyline_pixels(chart.curves[one.index].points, x_axis, y_axis))
             runs.push_back(std::move(run));
     }
-    const MarkedTextPlace place = place_marked_text(x, y, width, lines.size(), runs);
+    MarkedLines marked = marked_text_lines(chart.marked_text);
+    MarkedTextPlace place = place_marked_text(x, y, widest_line(marked), marked.lines.size(), runs);
+    // Where no place keeps the curves out of both lines, the value alone is written: the marker
+    // and the x axis tell where it lies.
+    if (place.halo && marked.lines.size() > 1) {
+        marked.lines.resize(1);
+        place = place_marked_text(x, y, widest_line(marked), 1, runs);
+    }
     out += R"(<circle class="ovp-m" cx=")" + fixed1(x) + R"(" cy=")" + fixed1(y) + R"(" r="6"/>)";
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string size =
+        marked.style.size < TITLE_STYLE.size ? R"(" style="font-size:)" + fixed1(marked.style.size) + "px" : "";
+    for (size_t i = 0; i < marked.lines.size(); ++i) {
         const double baseline = place.baseline + MARKED_LINE_STEP * static_cast<double>(i);
-        out += R"(<text class=")" + std::string(place.halo ? "ovp-ah" : "ovp-at") + R"(" x=")" + fixed1(place.x) +
-               R"(" y=")" + fixed1(baseline) + R"(" text-anchor="start">)" + xml_escape(lines[i]) + "</text>";
+        out += R"(<text class=")" + std::string(place.halo ? "ovp-ah" : "ovp-at") + size + R"(" x=")" +
+               fixed1(place.x) + R"(" y=")" + fixed1(baseline) + R"(" text-anchor="start">)" +
+               xml_escape(marked.lines[i]) + "</text>";
     }
 }
 

@@ -90,8 +90,10 @@ FigureDraft pairing_chart(const FigureContext& context, const NumberList& x,
     const Axis x_axis{x_lo, x_hi, PLOT_LEFT, PLOT_RIGHT, false};
     const Axis y_axis{y_lo, y_hi, PLOT_BOTTOM, PLOT_TOP, false};
     const std::string x_label = axis_label(context.rows, {x.row->name, std::nullopt});
-    const std::string y_label =
-        partners.size() == 1 ? axis_label(context.rows, {partners.front()->row->name, std::nullopt}) : "Value";
+    std::vector<OutputRef> partner_refs;
+    for (const NumberList* partner : partners) partner_refs.push_back({partner->row->name, std::nullopt});
+    const std::string y_label = partners.size() == 1 ? axis_label(context.rows, partner_refs.front())
+                                                     : shared_axis_label(context.rows, partner_refs);
     const size_t n = x.values.size();
     FigureDraft draft;
     draw_axes(draft.body, x_axis, y_axis, x_label, y_label, context.answer_text);
@@ -113,12 +115,14 @@ FigureDraft pairing_chart(const FigureContext& context, const NumberList& x,
             draft.body += R"(<circle class=")" + std::string(dot_class(k)) + R"(" cx=")" + px + R"(" cy=")" + py +
                           R"(" r="3.5"/>)";
         }
-        legend.push_back({partners[k]->row->name, dot_class(k)});
-        names += (k > 0 ? " and " : "") + partners[k]->row->name;
+        const std::string name = row_label(partners[k]->row, partners[k]->row->name);
+        legend.push_back({name, dot_class(k)});
+        names += (k > 0 ? " and " : "") + lower_first_letter(name);
     }
     if (partners.size() > 1) draw_legend(draft.body, legend);
     draft.title = strip_parenthetical(y_label) + " against " + lower_first_letter(strip_parenthetical(x_label));
-    draft.description = "The computed " + names + " plotted against " + x.row->name + " (" + std::to_string(n) +
+    draft.description = "The computed " + names + " plotted against " +
+                        lower_first_letter(row_label(x.row, x.row->name)) + " (" + std::to_string(n) +
                         " points, from your inputs).";
     return draft;
 }
@@ -141,30 +145,35 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     const std::vector<const NumberList*> series = sibling_lists(lists, lists.front());
     const NumberList& first = lists.front();
     const size_t n = first.values.size();
-    const std::string& unit = first.row->unit;
-    const std::string y_label = series.size() == 1 ? axis_label(context.rows, {first.row->name, std::nullopt})
-                                                   : "Value" + (is_dimensionless(unit) ? "" : " (" + unit + ")");
+    std::vector<OutputRef> refs;
+    for (const NumberList* list : series) refs.push_back({list->row->name, std::nullopt});
+    const std::string y_label =
+        series.size() == 1 ? axis_label(context.rows, refs.front()) : shared_axis_label(context.rows, refs);
     std::string names;
-    for (const NumberList* list : series) names += (names.empty() ? "" : ", ") + list->row->name;
+    for (const NumberList* list : series) names += (names.empty() ? "" : ", ") + row_label(list->row, list->row->name);
+    // The x axis says what the entries are: the model's word for them, components, or items.
+    const std::string x_label = is_space_vector(*first.row)  ? "Component"
+                                : first.row->entries.empty() ? "Item"
+                                                             : capitalize_first(first.row->entries);
     FigureDraft draft;
     if (n <= MAX_BARS) {
         std::vector<BarSeries> bars;
         for (const NumberList* list : series)
-            bars.push_back({list->row->name, {list->values.begin(), list->values.end()}});
+            bars.push_back({row_label(list->row, list->row->name), {list->values.begin(), list->values.end()}});
         // The entries of a vector in space are its components x, y and z.
         const bool components = is_space_vector(*first.row);
         draft.body = bar_chart(components ? std::vector<std::string>(AXES.begin(), AXES.begin() + static_cast<long>(n))
                                           : entry_categories(context.rows, n),
-                               bars, {}, components ? "Component" : "Entry", y_label, context.answer_text);
+                               bars, {}, x_label, y_label, context.answer_text);
     } else {
         LineChart chart;
         for (const NumberList* list : series) {
-            Curve curve{list->row->name, {}};
+            Curve curve{row_label(list->row, list->row->name), {}};
             for (size_t i = 0; i < n; ++i)
                 curve.points.push_back(std::pair{static_cast<double>(i + 1), list->values[i]});
             chart.curves.push_back(std::move(curve));
         }
-        chart.x_label = "Entry";
+        chart.x_label = x_label;
         chart.y_label = y_label;
         chart.title = context.answer_text;
         chart.discrete = true;
@@ -176,9 +185,11 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     std::string shown;
     for (size_t i = 0; i < std::min(n, DESCRIBED_VALUES); ++i)
         shown += (i > 0 ? ", " : "") + shown_number(first.values[i]);
-    draft.description = "Every entry of " + names + " as computed for your inputs (" + counted(n, "entry", "entries") +
-                        (series.size() > 1 ? ", " + first.row->name + " first" : "") + ": " + shown +
-                        (n > DESCRIBED_VALUES ? ", ..." : "") + ").";
+    draft.description =
+        "Every value of " + lower_first_letter(names) + " as computed for your inputs (" +
+        counted(n, "value", "values") +
+        (series.size() > 1 ? ", " + lower_first_letter(row_label(first.row, first.row->name)) + " first" : "") + ": " +
+        shown + (n > DESCRIBED_VALUES ? " and " + std::to_string(n - DESCRIBED_VALUES) + " more" : "") + ").";
     return draft;
 }
 

@@ -58,7 +58,7 @@ std::string y_axis_label(const std::vector<OutputRow>& rows, const SweepCandidat
     const OutputRef& first = candidate.refs.front();
     const std::string unit = row_unit(rows, first);
     if (candidate.refs.size() == 1 || curves == 1) return axis_label(rows, first);
-    return !first.index && !unit.empty() ? "Value (" + unit + ")" : "Value";
+    return shared_axis_label(rows, candidate.refs);
 }
 
 // Samples, extends, zooms and refines the study. Gives for each ref whether its curve is drawn
@@ -162,7 +162,7 @@ std::vector<Curve> sweep_curves(const SweepView& view, const SweepCandidate& can
     std::vector<Curve> curves;
     for (size_t r = 0; r < candidate.refs.size(); ++r) {
         if (!view.drawn[r]) continue;
-        Curve curve{entry_name(candidate.refs[r]), {}};
+        Curve curve{ref_label(shown.rows, candidate.refs[r]), {}};
         size_t present = 0;
         for (const SweepPoint* point : view.kept) {
             const std::optional<double> value = point->values.size() > r ? point->values[r] : std::nullopt;
@@ -185,7 +185,7 @@ LineChart sweep_chart(const SweepView& view, const FigureContext& context, const
     if (y0) {
         chart.marked = std::pair{candidate.value, *y0};
         const OutputRef& ref = candidate.refs.front();
-        chart.marked_text = marked_answer_text(candidate, ref, *y0, row_unit(shown.rows, ref));
+        chart.marked_text = marked_answer_text(candidate, ref_label(shown.rows, ref), *y0, row_unit(shown.rows, ref));
     }
     chart.x_label = candidate_axis_label(candidate);
     chart.y_label = y_axis_label(shown.rows, candidate, chart.curves.size());
@@ -235,8 +235,8 @@ FigureDraft described_sweep(const SweepView& view, const SweepStudy& study, cons
     draft.description += left_out_sentences(view, study);
     if (y0) {
         draft.description += " Marked: your " + phrase + " = " + entered_number(candidate.value) + unit + " gives " +
-                             entry_name(candidate.refs.front()) + " = " + plain_digits(*y0) +
-                             unit_suffix(row_unit(shown.rows, candidate.refs.front())) + ".";
+                             lower_first_letter(ref_label(shown.rows, candidate.refs.front())) + " = " +
+                             plain_digits(*y0) + unit_suffix(row_unit(shown.rows, candidate.refs.front())) + ".";
     }
     if (view.shading) {
         std::string listed;

@@ -7,6 +7,7 @@
 
 #include "base/num/float_text.h"
 #include "base/num/parse_float_text.h"
+#include "figures/svg/number_text.h"
 
 namespace ov {
 namespace {
@@ -46,17 +47,24 @@ std::vector<std::string> distinct_texts(const std::vector<double>& values) {
     return texts_with_digits(values, MOST_TICK_DIGITS);
 }
 
-std::string superscript(int number) {
-    static constexpr std::string_view DIGITS[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string out = number < 0 ? "⁻" : "";
-    for (const char c : std::to_string(std::abs(number))) out += DIGITS[c - '0'];
-    return out;
+// Decades in plain digits while they all stay short (0.01 … 1000), else every one as a power of
+// ten (10⁴ … 10⁷): one form along an axis.
+std::vector<std::string> log_tick_texts(const std::vector<double>& ticks) {
+    std::vector<std::string> plain = texts_with_digits(ticks, TICK_DIGITS);
+    if (!any_exponent_form(plain)) return plain;
+    std::vector<std::string> powers;
+    for (const double t : ticks) {
+        const double exponent = std::round(std::log10(t));
+        const bool decade = std::abs(t / std::pow(10.0, exponent) - 1) < 1e-9;
+        powers.push_back(decade ? power_of_ten(static_cast<int>(exponent)) : readable_number(t, TICK_DIGITS));
+    }
+    return powers;
 }
 
 }  // namespace
 
 TickTexts tick_texts(const Axis& axis, const std::vector<double>& ticks) {
-    if (axis.log) return {texts_with_digits(ticks, TICK_DIGITS), 0};
+    if (axis.log) return {log_tick_texts(ticks), 0};
     std::vector<std::string> plain = distinct_texts(ticks);
     double largest = 0;
     for (const double t : ticks) largest = std::max(largest, std::abs(t));

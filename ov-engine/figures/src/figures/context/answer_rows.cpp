@@ -9,8 +9,10 @@
 #include "base/text/unicode_text.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/solve/find_procedure.h"
+#include "figures/context/quantity_name.h"
 #include "figures/context/unit_hints.h"
 #include "figures/svg/label_text.h"
+#include "figures/svg/number_text.h"
 
 namespace ov {
 namespace {
@@ -19,9 +21,6 @@ constexpr size_t MAX_PHRASE_LIST = 400;
 constexpr size_t PHRASE_LIST_SHOWN = 4;
 constexpr size_t MAX_LABEL_CHARS = 48;
 constexpr size_t MAX_MATRIX_SIDE = 40;
-// Numbers in this range are written in plain digits in marked texts.
-constexpr double PLAIN_FROM = 1e-4;
-constexpr double PLAIN_BELOW = 1e9;
 constexpr unsigned ENTERED_DIGITS = 10;
 constexpr unsigned FALLBACK_ENTERED_DIGITS = 6;
 
@@ -34,18 +33,6 @@ std::vector<OutputRow> relation_rows(const ModelPack& pack, std::string_view key
     return {{name, result.unit.value_or(std::string()), meaning, JsonValue::number(*result.value)}};
 }
 
-// x to `digits` significant digits, in plain digits (13490) where the exponent form (1.349e+04)
-// would be no shorter to read.
-std::string in_plain_digits(double x, unsigned digits) {
-    const std::string text = format_significant(x, digits);
-    const double size = std::abs(x);
-    if (text.find('e') == std::string::npos || !(size >= PLAIN_FROM && size < PLAIN_BELOW)) return text;
-    const std::optional<double> rounded = parse_float_text(text);
-    if (!rounded) return text;
-    const unsigned whole_digits = static_cast<unsigned>(std::floor(std::log10(std::abs(*rounded)))) + 1;
-    return format_significant(*rounded, std::max(digits, whole_digits));
-}
-
 // An answer value takes four significant digits, or five where those tell it exactly (288.15 K,
 // the sea-level temperature, rather than 288.1 K).
 unsigned answer_digits(double x) {
@@ -53,24 +40,38 @@ unsigned answer_digits(double x) {
     return back && *back == x ? 5 : 4;
 }
 
+std::vector<OutputRow> declared_rows(const ModelPack& pack, std::string_view key, const SolveResult& result);
+
 }  // namespace
 
-std::string shown_number(double x) { return format_significant(x, 4); }
+std::string shown_number(double x) { return readable_number(x, 4); }
 
-std::string plain_digits(double x) { return in_plain_digits(x, answer_digits(x)); }
+std::string plain_digits(double x) { return readable_number(x, answer_digits(x)); }
 
 std::string unit_suffix(const std::string& unit) { return is_dimensionless(unit) ? "" : " " + unit; }
 
 std::string entered_number(double x) {
     for (unsigned digits = 4; digits < ENTERED_DIGITS; ++digits) {
         const std::optional<double> back = parse_float_text(format_significant(x, digits));
-        if (back && *back == x) return in_plain_digits(x, digits);
+        if (back && *back == x) return readable_number(x, digits);
     }
     // Not typed as a short decimal (a computed value): six digits, as the explanations write it.
-    return in_plain_digits(x, FALLBACK_ENTERED_DIGITS);
+    return readable_number(x, FALLBACK_ENTERED_DIGITS);
 }
 
 std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
+    std::vector<OutputRow> rows = declared_rows(pack, key, result);
+    for (OutputRow& row : rows) {
+        const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
+        const OutputSpec* declared = procedure != nullptr ? declared_output(*procedure, row.name) : nullptr;
+        row.quantity = quantity_name(pack, declared != nullptr ? declared->kind : "number", row.unit);
+    }
+    return rows;
+}
+
+namespace {
+
+std::vector<OutputRow> declared_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
     const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
     if (procedure == nullptr) return relation_rows(pack, key, result);
     std::vector<OutputRow> rows;
@@ -82,10 +83,13 @@ std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, 
         }
         // A plain number in a named unit (V_stall_kt) shows the unit its declaration names.
         const std::string unit = is_dimensionless(value.unit) && !declared->unit.empty() ? declared->unit : value.unit;
-        rows.push_back({value.name, unit, without_unit_hints(declared->meaning), value.value, declared->label});
+        rows.push_back(
+            {value.name, unit, without_unit_hints(declared->meaning), value.value, declared->label, declared->entries});
     }
     return rows;
 }
+
+}  // namespace
 
 const OutputRow* find_row(const std::vector<OutputRow>& rows, std::string_view name) {
     for (const OutputRow& row : rows) {
@@ -118,32 +122,57 @@ std::string row_label(const OutputRow* row, std::string_view name) {
     return row->meaning.empty() ? row->name : capitalize_first(row->meaning);
 }
 
+std::string component_name(const std::string& entries, size_t index, size_t count, const std::string& unit) {
+    static constexpr const char* AXES[] = {"x", "y", "z"};
+    if (!entries.empty()) return entries + " " + std::to_string(index + 1);
+    if ((count == 2 || count == 3) && !is_dimensionless(unit)) return AXES[index];
+    return std::to_string(index + 1);
+}
+
+std::string ref_label(const std::vector<OutputRow>& rows, const OutputRef& ref) {
+    const OutputRow* row = find_row(rows, ref.name);
+    std::string label = row_label(row, ref.name);
+    if (!ref.index) return label;
+    const size_t count = row != nullptr && row->value.is_array() ? row->value.items().size() : 0;
+    return label + ", " +
+           (row != nullptr ? component_name(row->entries, *ref.index, count, row->unit)
+                           : std::to_string(*ref.index + 1));
+}
+
 std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref) {
     const OutputRow* row = find_row(rows, ref.name);
     // Uncut: the axis fits a long label to its room by measure, keeping the unit after it.
-    std::string label = row_label(row, ref.name);
-    if (ref.index) label += ", entry " + std::to_string(*ref.index + 1);
+    std::string label = ref_label(rows, ref);
     if (row != nullptr && !is_dimensionless(row->unit)) label += " (" + row->unit + ")";
     return label;
 }
 
+std::string shared_axis_label(const std::vector<OutputRow>& rows, const std::vector<OutputRef>& refs) {
+    if (refs.empty()) return {};
+    const OutputRow* row = find_row(rows, refs.front().name);
+    if (row == nullptr) return refs.front().name;
+    const bool one_list =
+        std::all_of(refs.begin(), refs.end(), [&](const OutputRef& r) { return r.name == row->name; });
+    const std::string name = one_list || row->quantity.empty() ? row_label(row, row->name) : row->quantity;
+    return is_dimensionless(row->unit) ? name : name + " (" + row->unit + ")";
+}
+
 std::optional<std::string> value_phrase(const OutputRow& row) {
     const std::string unit = unit_suffix(row.unit);
-    if (const std::optional<double> v = finite_number(row.value))
-        return row.name + " = " + format_significant(*v, answer_digits(*v)) + unit;
-    if (const auto parts = complex_parts(row.value))
-        return row.name + " = " + complex_text(parts->first, parts->second);
+    const std::string name = row_label(&row, row.name);
+    if (const std::optional<double> v = finite_number(row.value)) return name + " = " + plain_digits(*v) + unit;
+    if (const auto parts = complex_parts(row.value)) return name + " = " + complex_text(parts->first, parts->second);
     if (row.value.is_array() && !row.value.items().empty() && row.value.items().size() <= MAX_PHRASE_LIST) {
         if (const auto numbers = finite_numbers(row.value.items())) {
             std::string joined;
             for (size_t i = 0; i < std::min(numbers->size(), PHRASE_LIST_SHOWN); ++i) {
                 joined += (i > 0 ? ", " : "") + shown_number((*numbers)[i]);
             }
-            const std::string more = numbers->size() > PHRASE_LIST_SHOWN ? ", ..." : "";
-            return row.name + " = [" + joined + more + "]" + unit;
+            const size_t more = numbers->size() - std::min(numbers->size(), PHRASE_LIST_SHOWN);
+            return name + " = [" + joined + (more > 0 ? " and " + std::to_string(more) + " more" : "") + "]" + unit;
         }
     }
-    if (const auto label = short_value_label(row.value)) return row.name + " = " + *label;
+    if (const auto label = short_value_label(row.value)) return name + " = " + *label;
     return std::nullopt;
 }
 

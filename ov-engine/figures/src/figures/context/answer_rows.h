@@ -20,7 +20,9 @@ struct OutputRow {
     std::string unit;  // may be empty; "1" means dimensionless
     std::string meaning;
     JsonValue value;
-    std::string label = {};  // a short name for axes ("Payload fraction"); empty when none is declared
+    std::string label = {};     // a short name for axes ("Payload fraction"); empty when none is declared
+    std::string entries = {};   // what each entry of a list is ("stage"); empty when not said
+    std::string quantity = {};  // what it measures ("Speed"); empty for a pure number
 };
 
 // One numeric answer value: a whole output, or one entry of a list output.
@@ -54,9 +56,17 @@ std::string unit_suffix(const std::string& unit);
 std::string entry_name(const OutputRef& ref);
 // The name of a value in words: its label, else its meaning, else its symbol (never re-cased).
 std::string row_label(const OutputRow* row, std::string_view name);
-// The axis naming a value: its label with the entry number and the whole unit.
+// One entry of a list named in words: "stage 2" where the model says what its entries are, x, y
+// or z for a vector of two or three entries in a unit, else its number.
+std::string component_name(const std::string& entries, size_t index, size_t count, const std::string& unit);
+// A value named in words: its label, and for an entry its component ("Stage Δv, stage 2").
+std::string ref_label(const std::vector<OutputRow>& rows, const OutputRef& ref);
+// The axis naming a value: its label with its component and the whole unit.
 std::string axis_label(const std::vector<OutputRow>& rows, const OutputRef& ref);
-// "v = 12.35 m/s" and its list, complex and label forms; none for other values.
+// The axis several values share: the entries of one list by its label ("Stage Δv (m/s)"), values
+// of one kind by what they measure ("Speed (m/s)"), with the first value's unit.
+std::string shared_axis_label(const std::vector<OutputRow>& rows, const std::vector<OutputRef>& refs);
+// "Speed = 12.35 m/s" (the row's label) and its list, complex and label forms; none for other values.
 std::optional<std::string> value_phrase(const OutputRow& row);
 // "yes"/"no" for booleans, a short non-empty text as itself.
 std::optional<std::string> short_value_label(const JsonValue& value);

@@ -190,23 +190,24 @@ std::string answer_text(const std::vector<OutputRow>& answer_rows, const std::st
         if (other != rows.end()) {
             if (const std::optional<std::string> phrase = value_phrase(*other)) {
                 const bool fits = character_count(text) + character_count(*phrase) < 61;
-                return cut_text(fits ? text + std::string(PHRASE_SEPARATOR) + *phrase
-                                     : *phrase + std::string(PHRASE_SEPARATOR) + text,
-                                MAX_ANSWER_TEXT);
+                return fits ? text + std::string(PHRASE_SEPARATOR) + *phrase : *phrase;
             }
         }
     }
-    if (character_count(text) <= 34) {
-        for (const OutputRow& other : rows) {
-            if (other.name == row->name) continue;
-            const std::optional<std::string> phrase = value_phrase(other);
-            // "h = 274.4 km" needs no "h_km = 274.4 km" beside it.
-            if (!phrase || stated_value(*phrase) == stated_value(text)) continue;
-            if (character_count(text) + character_count(*phrase) <= 55) text += std::string(PHRASE_SEPARATOR) + *phrase;
-            break;
-        }
+    if (character_count(text) > 34) return text;
+    for (const OutputRow& other : rows) {
+        if (other.name == row->name) continue;
+        const std::optional<std::string> phrase = value_phrase(other);
+        // "Ceiling = 274.4 km" needs no "Ceiling = 274.4 km" in another row beside it.
+        if (!phrase || stated_value(*phrase) == stated_value(text)) continue;
+        // One quantity in two units reads "Service ceiling = 12560 m (41210 ft)".
+        const bool same_name = row_label(&other, other.name) == row_label(row, row->name);
+        const std::string added =
+            same_name ? " (" + std::string(stated_value(*phrase)) + ")" : std::string(PHRASE_SEPARATOR) + *phrase;
+        if (character_count(text) + character_count(added) <= MAX_ANSWER_TEXT - 4) text += added;
+        break;
     }
-    return cut_text(text, MAX_ANSWER_TEXT);
+    return text;
 }
 
 FigureContext figure_context(const ModelPack& pack, std::string_view key, const SolveResult& answer,

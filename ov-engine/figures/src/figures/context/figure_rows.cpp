@@ -19,7 +19,9 @@ std::optional<OutputRow> magnitude_row(const OutputRow& row) {
     // "departure velocity vector in km/s": the unit follows on every axis, once.
     std::string of = row.meaning.empty() ? row.name : lower_first_letter(row.meaning);
     if (of.ends_with(" in " + row.unit)) of.resize(of.size() - row.unit.size() - 4);
-    return OutputRow{"|" + row.name + "|", row.unit, "magnitude of the " + of, JsonValue::number(std::sqrt(sum))};
+    // Named as an engineer writes a magnitude: "|Departure velocity|".
+    return OutputRow{"|" + row.name + "|", row.unit, "magnitude of the " + of, JsonValue::number(std::sqrt(sum)),
+                     "|" + row_label(&row, row.name) + "|"};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "figures/diagrams/truth_table_figure.h"
 #include "figures/diagrams/truth_table_kinds.h"
 #include "figures/svg/label_text.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 
@@ -94,7 +95,7 @@ std::optional<FigureDraft> assignment_table(FigureBudget& budget, const FigureCo
                         input + " and your other inputs as entered; " + std::to_string(nonzero) + " of " +
                         std::to_string(rows) + " give a nonzero value. " + (map ? "Ringed cell" : "Ringed row") +
                         ": your " + input + " (" + cut_text(text, MAX_LIST_SHOWN) + ") gives " + answer.name + " = " +
-                        (own ? format_significant(*own, 4) : "") + ".";
+                        (own ? readable_number(*own, 4) : "") + ".";
     return draft;
 }
 

@@ -9,6 +9,7 @@
 #include "figures/charts/painters.h"
 #include "figures/context/budgeted_answer.h"
 #include "figures/svg/label_text.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 
@@ -53,7 +54,7 @@ struct GenotypeAnswer {
     std::string label;
 };
 
-std::string own_text(const GenotypeAnswer& answer) { return answer.own ? format_significant(*answer.own, 4) : ""; }
+std::string own_text(const GenotypeAnswer& answer) { return answer.own ? readable_number(*answer.own, 4) : ""; }
 
 std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureContext& context,
                                          const GenotypeAnswer& answer, const GenotypeInput& last) {

@@ -11,6 +11,7 @@
 #include "engine/coerce/coerce_input.h"
 #include "figures/charts/chart_axes.h"
 #include "figures/plane/plane_scale.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {
@@ -167,7 +168,7 @@ void mark_answer_nodes(const FigureContext& context, const std::vector<std::stri
         if (items.size() == nodes.size() && all_numbers && marks.labels.empty() &&
             !std::all_of(texts.begin(), texts.end(), is_node)) {
             marks.label_row = row.name;
-            for (const JsonValue& item : items) marks.labels.push_back(format_significant(*finite_number(item), 3));
+            for (const JsonValue& item : items) marks.labels.push_back(readable_number(*finite_number(item), 3));
         } else if (std::all_of(texts.begin(), texts.end(), is_node) && items.size() < nodes.size()) {
             for (const auto& text : texts) {
                 if (!contains(marks.filled, *text)) marks.filled.push_back(*text);
@@ -224,7 +225,7 @@ std::string drawn_graph(const FigureContext& context, const EdgeList& list, cons
                R"(" y2=")" + fixed1(y2) + R"("/>)";
         if (list.edges.size() <= MAX_WEIGHT_TEXTS && edge.weight) {
             out += R"(<text class="ovp-vt" x=")" + fixed1((x1 + x2) / 2 + 4) + R"(" y=")" + fixed1((y1 + y2) / 2 - 4) +
-                   R"(" text-anchor="middle">)" + xml_escape(format_significant(*edge.weight, 4)) + "</text>";
+                   R"(" text-anchor="middle">)" + xml_escape(readable_number(*edge.weight, 4)) + "</text>";
         }
     }
     const double r = nodes.size() <= LARGE_NODE_LIMIT ? 13 : 9;

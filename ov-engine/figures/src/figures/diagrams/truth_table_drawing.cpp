@@ -6,6 +6,7 @@
 #include "base/num/float_text.h"
 #include "base/text/join_texts.h"
 #include "figures/charts/chart_axes.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 
 namespace ov {
@@ -70,7 +71,7 @@ std::string draw_truth_table(const std::vector<std::string>& variables, const st
             const std::vector<std::optional<double>>& values = columns[c].values;
             if (r < values.size() && values[r]) {
                 out += rect(cell_class(*values[r]), m + 3, y + 1, w - 6, h - 2);
-                out += sized_text("ovp-bt", m + w / 2, y + b, f, format_significant(*values[r], 4));
+                out += sized_text("ovp-bt", m + w / 2, y + b, f, readable_number(*values[r], 4));
             } else {
                 out += sized_text("ovp-t", m + w / 2, y + b, f, "-");
             }
@@ -111,8 +112,7 @@ std::string draw_karnaugh_map(const std::vector<std::string>& variables,
             const uint64_t row = (gray_code(i) << q) | gray_code(j);
             if (row < values.size() && values[row]) {
                 out += rect(cell_class(*values[row]), x, y, c - 2, c - 2);
-                out +=
-                    sized_text("ovp-bt", x + c / 2 - 1, y + c / 2 + 0.35 * f, f, format_significant(*values[row], 4));
+                out += sized_text("ovp-bt", x + c / 2 - 1, y + c / 2 + 0.35 * f, f, readable_number(*values[row], 4));
             } else {
                 out += rect("ovp-f", x, y, c - 2, c - 2);
             }

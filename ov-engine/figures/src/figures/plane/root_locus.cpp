@@ -7,6 +7,7 @@
 #include "figures/charts/chart_axes.h"
 #include "figures/context/budgeted_answer.h"
 #include "figures/plane/plane_scale.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
@@ -137,7 +138,7 @@ void describe_locus(FigureDraft& draft, const SweepCandidate* candidate, const s
     if (candidate != nullptr) {
         const auto [lo, hi] = sweep_range(*candidate);
         draft.description += " The lines trace each root as " + candidate_phrase(*candidate) + " runs from " +
-                             format_significant(lo, 4) + " to " + format_significant(hi, 4) +
+                             readable_number(lo, 4) + " to " + readable_number(hi, 4) +
                              " (the other inputs as entered).";
     }
     if (unit_circle) draft.description += " Dashed: the unit circle.";

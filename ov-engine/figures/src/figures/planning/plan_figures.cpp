@@ -108,9 +108,8 @@ std::vector<Figure> FigureSequence::run(std::vector<SweepCandidate> candidates) 
     }
     if (figures_.size() < 2 && !context_.primary_refs.empty()) add(prefix_figure(budget_, context_));
     if (figures_.size() < 2) {
-        add(answer_bars_figure(context_, 2));
         if (figures_.empty()) add(dict_bars_figure(context_, 1));
-        if (figures_.empty()) add(answer_bars_figure(context_, 1));
+        if (figures_.empty()) add(answer_bars_figure(context_));
     }
     return std::move(figures_);
 }

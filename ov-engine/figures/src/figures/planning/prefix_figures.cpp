@@ -8,6 +8,7 @@
 #include "figures/charts/painters.h"
 #include "figures/context/budgeted_answer.h"
 #include "figures/svg/label_text.h"
+#include "figures/svg/number_text.h"
 #include "figures/svg/svg_text.h"
 #include "figures/sweeps/input_variants.h"
 #include "figures/sweeps/sweep_samples.h"
@@ -70,8 +71,8 @@ std::optional<FigureDraft> prefix_plot(FigureBudget& budget, const FigureContext
     draft.body = line_chart(chart);
     draft.title = cut_text(bare, 50) + " for growing prefixes of " + name;
     draft.description = capitalize_first(bare) + " for the first 1, 2, ... letters of " + name +
-                        "; the last point is your full input (" + entry_name(ref) + " = " +
-                        format_significant(*own, 4) + ").";
+                        "; the last point is your full input (" + entry_name(ref) + " = " + readable_number(*own, 4) +
+                        ").";
     return draft;
 }
 

@@ -96,7 +96,8 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
     } else if ((info.type == "vector" || info.type == "matrix") && info.spec) {
         const CoerceResult coerced = coerce_input(*info.spec, value);
         if (!coerced) return;
-        base.unit = info.unit;
+        // A vector of plain numbers is written in the unit its declaration names.
+        base.unit = info.unit.empty() ? info.spec->unit : info.unit;
         if (const auto* vector = std::get_if<std::vector<double>>(&*coerced)) {
             if (vector->empty() || vector->size() > MAX_VECTOR) return;
             for (size_t i = 0; i < std::min(vector->size(), VECTOR_CANDIDATES); ++i) {
@@ -104,7 +105,7 @@ void add_candidates(CandidateGroups& groups, const InputInfo& info, const std::s
                 candidate.entry = i;
                 candidate.entries = *vector;
                 candidate.value = (*vector)[i];
-                candidate.label = base.label + ", entry " + std::to_string(i + 1);
+                candidate.label = base.label + ", " + component_name(info.spec->entries, i, vector->size(), base.unit);
                 groups.inner.push_back(std::move(candidate));
             }
         } else if (const auto* matrix = std::get_if<InputMatrix>(&*coerced)) {

@@ -152,11 +152,7 @@ std::vector<size_t> spread_lengths(size_t n, size_t k) {
 
 std::string candidate_phrase(const SweepCandidate& candidate) {
     if (candidate.text) return "the number in " + candidate.input;
-    if (!candidate.entry) return candidate.input;
-    const uint64_t e = *candidate.entry;
-    if (!candidate.columns) return candidate.input + "[" + std::to_string(e + 1) + "]";
-    const uint64_t c = std::max<uint64_t>(*candidate.columns, 1);
-    return candidate.input + "[" + std::to_string(e / c + 1) + "," + std::to_string(e % c + 1) + "]";
+    return lower_first_letter(candidate.label);
 }
 
 std::string candidate_axis_label(const SweepCandidate& candidate) {
@@ -166,16 +162,15 @@ std::string candidate_axis_label(const SweepCandidate& candidate) {
     return label;
 }
 
-std::string marked_answer_text(const SweepCandidate& candidate, const OutputRef& ref, double value,
+std::string marked_answer_text(const SweepCandidate& candidate, const std::string& value_name, double value,
                                const std::string& value_unit) {
-    return entry_name(ref) + " = " + plain_digits(value) + unit_suffix(value_unit) + " at " +
-           candidate_phrase(candidate) + " = " + entered_number(candidate.value) + unit_suffix(candidate.unit);
+    return value_name + " = " + plain_digits(value) + unit_suffix(value_unit) + "\nat " + candidate_phrase(candidate) +
+           " = " + entered_number(candidate.value) + unit_suffix(candidate.unit);
 }
 
 std::string output_label(const std::vector<OutputRow>& rows, const std::string& name) {
     const OutputRow* row = find_row(rows, name);
-    if (row == nullptr) return name;
-    return row->meaning.empty() ? row->name : row->meaning;
+    return row_label(row, name);
 }
 
 std::optional<std::string> output_value_label(const std::vector<OutputRow>& rows,

@@ -21,14 +21,16 @@ std::vector<double> pick_evenly(const std::vector<double>& values, size_t count)
 // At most k increasing lengths from 1 to n, spread evenly (all of them when k >= n, just n when k <= 1).
 std::vector<size_t> spread_lengths(size_t n, size_t k);
 
-// The varied number in a sentence: "x", "v[2]", "m[1,3]" or "the number in t".
+// The varied number in a sentence: its label ("shaft power", "departure position, x") or "the
+// number in t".
 std::string candidate_phrase(const SweepCandidate& candidate);
 std::string candidate_axis_label(const SweepCandidate& candidate);
-// The text beside the marked answer, "V_stall = 26.76 m/s at S = 174 ft^2": the value in the unit its
+// The text beside the marked answer, "True stall speed = 26.76 m/s at wing reference area = 174
+// ft^2", a line break before its " at": the value (named `value_name`) in the unit its
 // axis shows (`value_unit`), the entered value in the x axis's unit, no unit for a pure number.
-std::string marked_answer_text(const SweepCandidate& candidate, const OutputRef& ref, double value,
+std::string marked_answer_text(const SweepCandidate& candidate, const std::string& value_name, double value,
                                const std::string& value_unit);
-// An answer row named in words: its meaning, else its name.
+// An answer row named in words: its label, else its meaning, else its name.
 std::string output_label(const std::vector<OutputRow>& rows, const std::string& name);
 std::optional<std::string> output_value_label(const std::vector<OutputRow>& rows,
                                               const std::optional<std::string>& name);
