@@ -81,10 +81,11 @@ TEST(UserUnitsAnswerTest, RowsAndExplanationInTheUsersFamily) {
          "wing_loading",
          "psf",
          ""},
+        // A runway "at sea level" read as 0 m chooses no metre over the family.
         {"aero_takeoff_ground_roll",
          {{"W", {"2400", "lbf"}},
           {"S", {"174", "ft^2"}},
-          {"h", {"0", "ft"}},
+          {"h", {"0", "m"}},
           {"T", {"600", "lbf"}},
           {"VLO", {"60", "kt"}}},
          "s",

@@ -29,6 +29,7 @@ TEST(UserUnitsTest, OneUnitForEachKind) {
     const UserUnits metric = user_units({"m/s"});
     const UserUnits pilot = user_units({"kt", "ft"});
     const UserUnits weights = user_units({"lbf", "ft^2"});
+    const UserUnits sea_level = user_units({"lbf", "m", "kt"});
     const struct {
         const char* unit;
         const UserUnits* user;
@@ -40,7 +41,8 @@ TEST(UserUnitsTest, OneUnitForEachKind) {
         {"m", &pilot, 16459.2, "ft", 1 / 0.3048},
         {"m/s", &weights, 30, "kt", 3600 / 1852.0},  // the family's own, though no speed was typed
         {"Pa", &weights, 700, "psf", 1 / 47.88025898033584},
-        {"m", &weights, 2e7, "nmi", 1 / 1852.0},  // a long way
+        {"m", &weights, 2e7, "nmi", 1 / 1852.0},   // a long way
+        {"m", &sea_level, 200, "ft", 1 / 0.3048},  // an SI box left as it was chooses nothing
         {"m", &metric, 2e7, "km", 1e-3},
         {"m", &metric, 5e4, "m", 1},
         {"m/s", &metric, 50, "m/s", 1},

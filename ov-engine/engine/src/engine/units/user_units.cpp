@@ -89,8 +89,10 @@ std::optional<std::string> chosen_unit(std::string_view unit, const Unit& own, c
     if (own.dim.exponents[ANGLE].num != 0) {
         if (std::optional<std::string> degrees = in_degrees(unit)) return degrees;
     }
-    const auto typed = std::find_if(user.typed.begin(), user.typed.end(),
-                                    [&](const std::string& text) { return same_dimension(own, text); });
+    // An SI unit typed is what the box started with, and no choice over the family's.
+    const auto typed = std::find_if(user.typed.begin(), user.typed.end(), [&](const std::string& text) {
+        return same_dimension(own, text) && plain_unit(text)->factor != 1.0;
+    });
     if (typed != user.typed.end()) return *typed;
     const std::optional<std::string_view> family =
         user.customary ? family_unit(CUSTOMARY_UNITS, own, largest) : family_unit(METRIC_UNITS, own, largest);
