@@ -55,9 +55,12 @@ TEST(FormTexts, ExamplesShowInTheUnitTheLabelNamesWithoutFloatNoise) {
         {"1.5707963267948966", "", "rad", "entry flight-path angle below the horizontal (deg)", {"90", "deg"}},
         {"19134409.799999997", "", "m", "orbit altitude above the Earth (km)", {"19134.4098", "km"}},
         {"6378136.6", "m", "m", "altitude above the Earth (km); 0 = the surface", {"6378.1366", "km"}},
-        // A label that names no unit, an example with a unit of its own, or not an angle: as
-        // held, to 12 significant digits, each number of a list alike.
-        {"0.7853981633974483", "", "rad", "bank angle", {"0.785398163397", ""}},
+        // An angle in degrees though its label names no unit, as a pilot reads a bank.
+        {"0.7853981633974483", "", "rad", "bank angle", {"45", "deg"}},
+        {"0.1", "", "rad", "degenerate angle", {"5.72957795131", "deg"}},
+        // A label naming radians, an example with a unit of its own, or not an angle: as held,
+        // to 12 significant digits, each number of a list alike.
+        {"0.7853981633974483", "", "rad", "bank angle (rad)", {"0.785398163397", ""}},
         {"1457.1291594215038", "", "s", "time of flight", {"1457.12915942", ""}},
         {"1000, 183.93972058572118", "", "kg", "final masses", {"1000, 183.939720586", ""}},
         {"100000", "", "N", "weight (N)", {"100000", ""}},
@@ -65,7 +68,6 @@ TEST(FormTexts, ExamplesShowInTheUnitTheLabelNamesWithoutFloatNoise) {
         {"12", "", "m", "span (>= h2)", {"12", ""}},
         {"30", "deg", "rad", "bank angle (deg)", {"30", "deg"}},
         {"0.1", "", "m", "length (deg)", {"0.1", ""}},
-        {"0.1", "", "rad", "degenerate angle", {"0.1", ""}},
         {"abc", "", "rad", "angle (deg)", {"abc", ""}},
     };
     for (const Case& c : cases) {

@@ -95,7 +95,7 @@ TEST(ShellTexts, OutcomeHeadings) {
 
 TEST(ShellTexts, TheAskedOutputComesFirst) {
     const std::vector<ValueRow> rows{
-        {"v", "", "1", "1", "m/s"}, {"T", "", "2", "2", "s"}, {"T_min", "", "3", "3", "min"}};
+        {"v", "", "1", "1", "m/s", {}}, {"T", "", "2", "2", "s", {}}, {"T_min", "", "3", "3", "min", {}}};
     const auto names = [&](const std::optional<std::string>& asked) {
         std::vector<std::string> ordered;
         for (const ValueRow* row : rows_asked_first(rows, asked)) ordered.push_back(row->name);
@@ -134,14 +134,18 @@ TEST(ShellTexts, AValueCarriesItsUnitOnce) {
         const char* line;
     };
     const Case cases[] = {
-        {{"V_stall_kt", "stall speed in knots", "52.0143", "52.01434", "kt"}, "V_stall_kt = 52.0143 kt"},
-        {{"omega_deg", "turn rate", "5.61887", "5.618873", "deg/s"}, "omega_deg = 5.61887 deg/s"},
-        {{"n", "load factor", "1.41421", "1.414214", ""}, "n = 1.41421"},
-        {{"v1", "departure velocity", "[0, 7.54605, 0]", "[0,7.546048,0]", "km/s"}, "v1 = [0, 7.54605, 0] km/s"},
+        {{"V_stall_kt", "stall speed in knots", "52.0143", "52.01434", "kt", {}}, "V_stall_kt = 52.0143 kt"},
+        {{"omega_deg", "turn rate", "5.61887", "5.618873", "deg/s", {}}, "omega_deg = 5.61887 deg/s"},
+        {{"n", "load factor", "1.41421", "1.414214", "", {}}, "n = 1.41421"},
+        {{"v1", "departure velocity", "[0, 7.54605, 0]", "[0,7.546048,0]", "km/s", {}}, "v1 = [0, 7.54605, 0] km/s"},
+        // Units in proper symbols; a value in the user's unit first, the model's own beside it.
+        {{"rho", "density", "1.225", "1.225", "kg/m^3", {}}, "rho = 1.225 kg/m³"},
+        {{"TAS", "true airspeed", "219.579", "219.5791", "m/s", ValueInUserUnit{"426.833", "426.8326", "kt"}},
+         "TAS = 426.833 kt (219.579 m/s)"},
     };
     for (const Case& c : cases) EXPECT_EQ(value_line(c.row), c.line) << c.row.name;
     // The asked row in the unit the question asked for, with the value as solved beside it.
-    const ValueRow weight{"W1", "weight at the end of cruise", "351689", "351688.5", "N"};
+    const ValueRow weight{"W1", "weight at the end of cruise", "351689", "351688.5", "N", {}};
     EXPECT_EQ(asked_value_line(weight, ValueInAskedUnit{"79063.2", "lbf"}), "W1 = 79063.2 lbf (351689 N)");
     EXPECT_EQ(asked_value_line(weight, std::nullopt), "W1 = 351689 N");
 }

@@ -10,6 +10,7 @@
 #include "app/pages/result_text.h"
 #include "app/widgets/card.h"
 #include "app/widgets/line_breaks.h"
+#include "core/compute/typeset_text.h"
 
 namespace desktop {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 constexpr float COPY_BUTTON_ROOM = 60.0f;
 
 void show_copy_button(const ValueRow& row) {
-    if (ImGui::Button("Copy")) ImGui::SetClipboardText(value_with_unit(row.full_text, row.unit).c_str());
+    const ShownValue first = first_shown_value(row);
+    if (ImGui::Button("Copy")) ImGui::SetClipboardText(value_with_unit(first.full_text, first.unit).c_str());
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
 }
 
@@ -76,10 +78,15 @@ void draw_runs_line(const std::vector<ValueRun>& runs, LineRange line, float bas
 // the right end.
 void show_value_line(const ValueRow& row, const Palette& palette, const FontSet& fonts, float width) {
     const float line_start = ImGui::GetCursorPosX();
+    const ShownValue first = first_shown_value(row);
     std::vector<ValueRun> runs{{fonts.mono(17.0f), palette.accent, row.name},
                                {fonts.mono(17.0f), palette.muted, " = "},
-                               {fonts.bold(19.0f), palette.text, shown_value_text(row.display_text)}};
-    if (!row.unit.empty()) runs.push_back({fonts.sans(16.0f), palette.text, " " + row.unit});
+                               {fonts.bold(19.0f), palette.text, shown_value_text(first.display_text)}};
+    if (!first.unit.empty()) runs.push_back({fonts.sans(16.0f), palette.text, " " + typeset_unit(first.unit)});
+    if (row.in_user_unit) {
+        runs.push_back(
+            {fonts.sans(16.0f), palette.muted, " (" + shown_value_with_unit(row.display_text, row.unit) + ")"});
+    }
     std::string composed;
     float baseline = 0.0f;
     for (const ValueRun& run : runs) {
@@ -97,7 +104,7 @@ void show_value_line(const ValueRow& row, const Palette& palette, const FontSet&
     if (ImGui::IsItemHovered()) {
         ImGui::BeginTooltip();
         ImGui::PushTextWrapPos(480.0f);
-        text_wrapped_at_spaces(row.full_text);
+        text_wrapped_at_spaces(first.full_text);
         ImGui::PopTextWrapPos();
         ImGui::EndTooltip();
     }

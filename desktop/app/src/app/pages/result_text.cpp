@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/text/unicode_text.h"
+#include "core/compute/typeset_text.h"
 
 namespace desktop {
 namespace {
@@ -48,14 +49,26 @@ std::string value_with_unit(std::string_view value_text, std::string_view unit) 
     return text;
 }
 
+std::string shown_value_with_unit(std::string_view display_text, std::string_view unit) {
+    return value_with_unit(shown_value_text(display_text), typeset_unit(unit));
+}
+
+ShownValue first_shown_value(const ValueRow& row) {
+    if (row.in_user_unit) return {row.in_user_unit->display_text, row.in_user_unit->full_text, row.in_user_unit->unit};
+    return {row.display_text, row.full_text, row.unit};
+}
+
 std::string value_line(const ValueRow& row) {
-    return row.name + " = " + value_with_unit(shown_value_text(row.display_text), row.unit);
+    const ShownValue first = first_shown_value(row);
+    std::string line = row.name + " = " + shown_value_with_unit(first.display_text, first.unit);
+    if (row.in_user_unit) line += " (" + shown_value_with_unit(row.display_text, row.unit) + ")";
+    return line;
 }
 
 std::string asked_value_line(const ValueRow& row, const std::optional<ValueInAskedUnit>& in_asked_unit) {
     if (!in_asked_unit) return value_line(row);
-    return row.name + " = " + value_with_unit(shown_value_text(in_asked_unit->value_text), in_asked_unit->unit) + " (" +
-           value_with_unit(shown_value_text(row.display_text), row.unit) + ")";
+    return row.name + " = " + shown_value_with_unit(powers_of_ten(in_asked_unit->value_text), in_asked_unit->unit) +
+           " (" + shown_value_with_unit(row.display_text, row.unit) + ")";
 }
 
 std::vector<const ValueRow*> rows_asked_first(const std::vector<ValueRow>& rows,

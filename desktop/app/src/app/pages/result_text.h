@@ -25,7 +25,20 @@ std::string shown_value_text(std::string_view display_text);
 // (every digit) and how a line names a value ("52.0143 kt").
 std::string value_with_unit(std::string_view value_text, std::string_view unit);
 
-// "V_stall_kt = 52.0143 kt": a row as one line of text, its shown value with its unit.
+// A shown value and unit in proper symbols: "1.225 kg/m³".
+std::string shown_value_with_unit(std::string_view display_text, std::string_view unit);
+
+// The value a row shows first: in the user's unit where it has one, else the model's own.
+struct ShownValue {
+    std::string display_text;
+    std::string full_text;
+    std::string unit;
+};
+ShownValue first_shown_value(const ValueRow& row);
+
+// "V_stall_kt = 52.0143 kt": a row as one line of text, its shown value with its unit; a row
+// with a value in the user's unit shows that first, the model's own beside it:
+// "TAS = 426.83 kt (219.579 m/s)".
 std::string value_line(const ValueRow& row);
 
 // "W1 = 79063.2 lbf (351689 N)": the asked row as one line, first in the unit the question asked

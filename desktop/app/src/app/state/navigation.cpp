@@ -7,6 +7,7 @@
 #include "app/widgets/text_edit_state.h"
 #include "core/compute/workers.h"
 #include "core/data/display_tables.h"
+#include "core/data/typed_unit.h"
 
 namespace desktop {
 
@@ -56,6 +57,7 @@ void start_compute(App& app) {
     if (!page) return;
     ++app.generation;
     page->busy = true;
+    take_typed_units(page->form);  // "120 kt" typed in the value box sets the unit box
     page->computed_form = page->form;
     ComputeJob job{app.results_tx, page->form, page->model, [repaint = app.repaint] { repaint.request_repaint(); },
                    app.generation, app.dark};

@@ -8,13 +8,22 @@
 
 namespace desktop {
 
+// A computed value converted to the unit the user works in.
+struct ValueInUserUnit {
+    std::string display_text;
+    std::string full_text;
+    std::string unit;
+};
+
 // One computed value as the page shows it.
 struct ValueRow {
     std::string name;
     std::string meaning;
-    std::string display_text;  // non-integral numbers with 6 significant digits
+    std::string display_text;  // non-integral numbers with 6 significant digits, powers of ten as ×10ⁿ
     std::string full_text;     // every digit, for copying
     std::string unit;          // empty for a dimensionless value
+    // Shown first, the model's own value beside it, where the user's units are not the model's.
+    std::optional<ValueInUserUnit> in_user_unit;
 };
 
 // What an answer says of one input, shown at its field.

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/compute/solve_request.h"
+#include "core/compute/typeset_text.h"
+#include "core/compute/user_unit_values.h"
 #include "core/data/display_tables.h"
 #include "engine/explain/fill_explanation.h"
 #include "engine/explain/value_text.h"
@@ -100,7 +102,7 @@ std::string full_text(const ov::JsonValue& value) {
 std::string method_line(const ov::JsonValue& answer) {
     const std::string name = answer.string_member("name");
     const std::string equation = answer.string_member("equation");
-    return equation.empty() || equation == name ? name : name + ": " + equation;
+    return typeset_formula(equation.empty() || equation == name ? name : name + ": " + equation);
 }
 
 std::vector<std::string> assumptions(const ov::JsonValue& answer) {
@@ -108,24 +110,22 @@ std::vector<std::string> assumptions(const ov::JsonValue& answer) {
     const ov::JsonValue* listed = answer.find("assumptions");
     if (!listed || !listed->is_array()) return texts;
     for (const ov::JsonValue& item : listed->items()) {
-        if (item.is_string()) texts.push_back(item.as_string());
+        if (item.is_string()) texts.push_back(typeset_formula(item.as_string()));
     }
     return texts;
 }
 
-// The standard template, else the short one: the first that fills.
+// The standard template, else the short one: the first that fills. Outputs read in the user's
+// units, as the rows show them; numbers with powers of ten and units in proper symbols.
 std::optional<std::string> explanation(const Explain& templates, const ov::JsonValue& explained_inputs,
-                                       const std::vector<RawRow>& rows) {
+                                       const std::vector<RawRow>& rows, const ov::UserUnits& user) {
     ov::JsonValue outputs = ov::JsonValue::object();
-    for (const RawRow& row : rows) {
-        set_member(outputs, row.name,
-                   ov::JsonValue::object({{"value", row.value}, {"unit", ov::JsonValue::string(row.unit)}}));
-    }
+    for (const RawRow& row : rows) set_member(outputs, row.name, explained_output(row.value, row.unit, user));
     const ov::JsonValue data = ov::JsonValue::object({{"inputs", explained_inputs}, {"outputs", std::move(outputs)}});
     for (const std::optional<std::string>* text : {&templates.standard, &templates.short_}) {
         if (!*text || (*text)->empty()) continue;
         if (std::optional<std::string> filled = ov::fill_explanation(without_written_units(**text, rows), data)) {
-            return filled;
+            return typeset_unit(powers_of_ten(*filled));
         }
     }
     return std::nullopt;
@@ -145,14 +145,15 @@ ComputeResult read_answer(std::string_view answer_text, const CapForm& form, con
 
     const std::vector<RawRow> rows = raw_rows(answer, form);
     const CapData* data = caps ? find_cap_data(*caps, form.key) : nullptr;
+    const ov::UserUnits user = user_units_of(explained_inputs);
     for (const RawRow& row : rows) {
-        result.rows.push_back({row.name, meaning_of(row.name, form, data), display_text(row.value),
-                               full_text(row.value), shown_unit(row.unit)});
+        result.rows.push_back({row.name, meaning_of(row.name, form, data), powers_of_ten(display_text(row.value)),
+                               full_text(row.value), shown_unit(row.unit), in_user_unit(row.value, row.unit, user)});
     }
     result.method_line = method_line(answer);
     result.assumptions = assumptions(answer);
     if (const Explain* templates = caps ? find_cap_explain(*caps, form.key) : nullptr) {
-        result.explanation = explanation(*templates, explained_inputs, rows);
+        result.explanation = explanation(*templates, explained_inputs, rows, user);
     }
     return result;
 }

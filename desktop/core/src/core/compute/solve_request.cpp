@@ -6,6 +6,7 @@
 
 #include "base/text/unicode_text.h"
 #include "core/compute/plain_number.h"
+#include "core/data/typed_unit.h"
 
 namespace desktop {
 namespace {
@@ -62,10 +63,11 @@ SolveRequest build_solve_request(const CapForm& form) {
     ov::JsonValue explained = ov::JsonValue::object();
     for (const FormField& field : form.fields) {
         if (form.target && field.symbol == *form.target) continue;
-        const std::string_view value = ov::trim_white_space(field.value);
+        const ValueAndUnit typed = typed_value_and_unit(field);
+        const std::string_view value = ov::trim_white_space(typed.value);
         if (value.empty()) continue;
         const bool has_unit = !field.default_unit.empty() && field.default_unit != "1";
-        const std::string_view unit = has_unit ? ov::trim_white_space(field.unit) : std::string_view();
+        const std::string_view unit = has_unit ? ov::trim_white_space(typed.unit) : std::string_view();
         std::string sent(value);
         if (!unit.empty()) sent.append(" ").append(unit);
         set_member(inputs, field.symbol, ov::JsonValue::string(std::move(sent)));

@@ -14,8 +14,9 @@ struct SolveRequest {
     ov::JsonValue explained_inputs;  // symbol -> {"value": typed value, "unit": unit text}
 };
 
-// The request of the form's rows that carry a value, in form order; the target's own row
-// is not sent.
+// The request of the form's rows that carry a value, in form order, each read as typed
+// (typed_value_and_unit: "120 kt" is sent in kt whatever the unit box says); the target's own
+// row is not sent.
 SolveRequest build_solve_request(const CapForm& form);
 
 // A trimmed value as the explanation shows it: a boolean (on a "boolean" row), an integer

@@ -14,20 +14,6 @@ namespace {
 
 constexpr int SIGNIFICANT_DIGITS = 12;
 
-// "deg", "degree" or "degrees" as a word of the label.
-bool names_degrees(std::string_view label) {
-    const std::string lowered = ov::ascii_lowered(label);
-    for (std::size_t at = lowered.find("deg"); at != std::string::npos; at = lowered.find("deg", at + 1)) {
-        const bool starts_word = at == 0 || !ov::is_ascii_letter(lowered[at - 1]);
-        std::size_t end = at + 3;
-        if (lowered.compare(end, 3, "ree") == 0) end += 3;
-        if (end < lowered.size() && lowered[end] == 's' && end > at + 3) ++end;
-        const bool ends_word = end == lowered.size() || !ov::is_ascii_letter(lowered[end]);
-        if (starts_word && ends_word) return true;
-    }
-    return false;
-}
-
 // A unit of the same kind as the default unit, without an offset (so not °C).
 std::optional<ov::Unit> same_kind_unit(std::string_view text, const ov::Unit& default_unit) {
     const auto unit = ov::parse_unit(text);
@@ -36,7 +22,7 @@ std::optional<ov::Unit> same_kind_unit(std::string_view text, const ov::Unit& de
 }
 
 // The unit the label names for a value of the default unit: the first parenthesised text that
-// is a unit of the same kind, else degrees for a radian angle that the label says is in degrees.
+// is a unit of the same kind, else degrees for a radian angle, as people read angles.
 std::optional<std::pair<std::string, ov::Unit>> label_unit(std::string_view label, const ov::Unit& default_unit,
                                                            std::string_view default_text) {
     for (std::size_t open = label.find('('); open != std::string_view::npos; open = label.find('(', open + 1)) {
@@ -45,7 +31,7 @@ std::optional<std::pair<std::string, ov::Unit>> label_unit(std::string_view labe
         const std::string_view inside = ov::trim_white_space(label.substr(open + 1, close - open - 1));
         if (const auto unit = same_kind_unit(inside, default_unit)) return std::pair{std::string(inside), *unit};
     }
-    if (default_text == "rad" && names_degrees(label)) {
+    if (default_text == "rad") {
         if (const auto degree = same_kind_unit("deg", default_unit)) return std::pair{std::string("deg"), *degree};
     }
     return std::nullopt;

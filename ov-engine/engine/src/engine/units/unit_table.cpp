@@ -32,6 +32,9 @@ constexpr Exponents SPEED{0, 1, -1, 0, 0, 0, 0, 0};
 constexpr Exponents ANGLE_DIM{0, 0, 0, 0, 0, 0, 0, 1};
 constexpr Exponents ANGULAR_SPEED{0, 0, -1, 0, 0, 0, 0, 1};
 
+// The foot-pound units and the knot, against the metric ones.
+constexpr bool CUSTOMARY = true;
+
 struct TableEntry {
     std::string_view symbol;
     BaseUnit unit;
@@ -64,12 +67,12 @@ constexpr TableEntry BASE_UNITS[] = {
     {"Wh", {ENERGY, 3600.0, true}},
     {"cd", {LUMINOUS, 1.0, false}},
     {"eV", {ENERGY, 1.602176634e-19, true}},
-    {"ft", {LENGTH_DIM, 0.3048, false}},
-    {"hp", {POWER, 745.6998715822702, false}},
+    {"ft", {LENGTH_DIM, 0.3048, false, CUSTOMARY}},
+    {"hp", {POWER, 745.6998715822702, false, CUSTOMARY}},
     {"hr", {TIME_DIM, 3600.0, false}},
     {"kg", {MASS_DIM, 1.0, false}},
-    {"mi", {LENGTH_DIM, 1609.344, false}},
-    {"yd", {LENGTH_DIM, 0.9144, false}},
+    {"mi", {LENGTH_DIM, 1609.344, false, CUSTOMARY}},
+    {"yd", {LENGTH_DIM, 0.9144, false, CUSTOMARY}},
     {"yr", {TIME_DIM, 31557600.0, false}},
     {"Ω", {RESISTANCE, 1.0, true}},
     {"Cal", {ENERGY, 4184.0, false}},
@@ -81,28 +84,28 @@ constexpr TableEntry BASE_UNITS[] = {
     {"mho", {CONDUCTANCE, 1.0, false}},
     {"min", {TIME_DIM, 60.0, false}},
     {"mol", {AMOUNT_DIM, 1.0, true}},
-    {"mph", {SPEED, 0.44704, false}},
+    {"mph", {SPEED, 0.44704, false, CUSTOMARY}},
     {"ohm", {RESISTANCE, 1.0, true}},
     {"rad", {ANGLE_DIM, 1.0, true}},
     {"rpm", {ANGULAR_SPEED, 0.10471975511965977, false}},
     {"var", {POWER, 1.0, true}},
     {"mmHg", {PRESSURE, 133.322387415, false}},
     // The aviation units the model's own inputs and example questions are written in.
-    {"kt", {SPEED, 1852.0 / 3600.0, false}},
-    {"nmi", {LENGTH_DIM, 1852.0, false}},
-    {"lbf", {FORCE, 4.4482216152605, false}},
-    {"lb", {MASS_DIM, 0.45359237, false}},
-    {"psi", {PRESSURE, 6894.757293168361, false}},
-    {"psia", {PRESSURE, 6894.757293168361, false}},  // psi written as an absolute pressure
-    {"in", {LENGTH_DIM, 0.0254, false}},
-    {"fpm", {SPEED, 0.00508, false}},  // feet per minute
-    {"inHg", {PRESSURE, 3386.389, false}},
+    {"kt", {SPEED, 1852.0 / 3600.0, false, CUSTOMARY}},
+    {"nmi", {LENGTH_DIM, 1852.0, false, CUSTOMARY}},
+    {"lbf", {FORCE, 4.4482216152605, false, CUSTOMARY}},
+    {"lb", {MASS_DIM, 0.45359237, false, CUSTOMARY}},
+    {"psi", {PRESSURE, 6894.757293168361, false, CUSTOMARY}},
+    {"psia", {PRESSURE, 6894.757293168361, false, CUSTOMARY}},  // psi written as an absolute pressure
+    {"in", {LENGTH_DIM, 0.0254, false, CUSTOMARY}},
+    {"fpm", {SPEED, 0.00508, false, CUSTOMARY}},  // feet per minute
+    {"inHg", {PRESSURE, 3386.389, false, CUSTOMARY}},
     {"hPa", {PRESSURE, 100.0, false}},
-    {"slug", {MASS_DIM, 14.593902937206364, false}},
-    {"psf", {PRESSURE, 47.880258980335840, false}},  // pound-force per square foot
+    {"slug", {MASS_DIM, 14.593902937206364, false, CUSTOMARY}},
+    {"psf", {PRESSURE, 47.880258980335840, false, CUSTOMARY}},  // pound-force per square foot
     {"Torr", {PRESSURE, 101325.0 / 760.0, false}},
     {"kgf", {FORCE, 9.80665, false}},
-    {"lbmol", {AMOUNT_DIM, 453.59237, false}},
+    {"lbmol", {AMOUNT_DIM, 453.59237, false, CUSTOMARY}},
 };
 
 struct PrefixEntry {
@@ -132,11 +135,11 @@ constexpr SpecialEntry SPECIAL_UNITS[] = {
     {"rev", {ANGLE_DIM, REVOLUTION, 0.0}},
     {"degC", {TEMPERATURE_DIM, 1.0, CELSIUS_OFFSET}},
     {"°C", {TEMPERATURE_DIM, 1.0, CELSIUS_OFFSET}},
-    {"degF", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, FAHRENHEIT_OFFSET}},
-    {"°F", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, FAHRENHEIT_OFFSET}},
+    {"degF", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, FAHRENHEIT_OFFSET, CUSTOMARY}},
+    {"°F", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, FAHRENHEIT_OFFSET, CUSTOMARY}},
     // Rankine is absolute, so it has no offset and may stand in a product ("ft*lbf/(slug*°R)").
-    {"degR", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0}},
-    {"°R", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0}},
+    {"degR", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0, CUSTOMARY}},
+    {"°R", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0, CUSTOMARY}},
 };
 
 // Linear search: the tables are small, and a lookup compares the length and the first byte

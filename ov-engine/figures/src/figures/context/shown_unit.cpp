@@ -1,8 +1,5 @@
 #include "figures/context/shown_unit.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ov {
 
 std::optional<Unit> plain_unit(std::string_view text) {
@@ -30,23 +27,7 @@ std::vector<std::string> typed_units(const FigureContext& context) {
 }
 
 ShownUnit shown_output_unit(const std::string& unit, const std::vector<std::string>& typed, double largest) {
-    const std::optional<Unit> own = plain_unit(unit);
-    // Units the model names on purpose (V_stall_kt in kt, beta_deg in deg) stay; the SI unit of
-    // a kind is the one converted.
-    if (is_dimensionless(unit) || !own || own->factor != 1) return {unit, 1};
-    std::string target = unit;
-    const auto same_kind =
-        std::find_if(typed.begin(), typed.end(), [&](const std::string& t) { return has_dimension(t, unit); });
-    if (has_dimension(unit, "rad")) {
-        target = "deg";
-    } else if (same_kind != typed.end()) {
-        target = *same_kind;
-    } else if (has_dimension(unit, "m") && std::abs(largest) * own->factor >= KILOMETRE_LENGTH) {
-        target = "km";
-    }
-    const std::optional<Unit> shown = plain_unit(target);
-    if (!shown) return {unit, 1};
-    return {target, own->factor / shown->factor};
+    return unit_for_user(unit, user_units(typed), largest);
 }
 
 }  // namespace ov
