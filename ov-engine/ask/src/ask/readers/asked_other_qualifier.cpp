@@ -72,18 +72,14 @@ bool said_of_capability(const ReaderState& state, const std::string& word) {
            std::any_of(state.procedure.keywords.begin(), state.procedure.keywords.end(), said_phrase);
 }
 
-bool is_extreme(const ReaderState& state, const std::string& word) {
-    const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
-}
-
 // A word that may tell kinds of a noun apart: not an extreme, a sum, a scene, a station or a word
 // read as a value.
 bool may_name_kind(const ReaderState& state, const AskedQualifier& qualifier) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const std::string& word = qualifier.word;
-    return !is_sum_word(word) && !state.implying_words.contains(word) && !is_extreme(state, word) &&
-           !vocabulary.scene_words.contains(word) && !vocabulary.station_words.contains(word);
+    return !is_sum_word(word) && !state.implying_words.contains(word) &&
+           !is_extremum_word(state.reader.vocabulary, word) && !vocabulary.scene_words.contains(word) &&
+           !vocabulary.station_words.contains(word);
 }
 
 bool distinctive(const ReaderState& state, const std::string& word) {
@@ -159,7 +155,7 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
     const std::vector<std::string> named = content_words(words.head);
     const bool kind_unsaid =
         named.size() >= 2 && std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
-            return !is_extreme(state, word) && !said_in(asked.clause, state, word);
+            return !is_extremum_word(state.reader.vocabulary, word) && !said_in(asked.clause, state, word);
         });
     if (!kind_unsaid) return nullptr;
     const bool of_qualifies = of_names_target(asked, target, words);

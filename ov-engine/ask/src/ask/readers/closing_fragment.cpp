@@ -39,10 +39,6 @@ std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
     return {0, 0};
 }
 
-}  // namespace
-
-namespace {
-
 // A word that opens what the words before it are said of ("behind" of "zib speed behind the
 // gate"); an "of" goes on naming the noun ("rate of zib").
 bool opens_phrase_after_noun(const std::string& word) { return word != "of" && is_phrase_stop_word(word); }

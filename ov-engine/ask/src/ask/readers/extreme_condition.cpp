@@ -19,10 +19,6 @@ constexpr size_t SHORTEST_NOUN = 3;
 
 using TokenIt = std::vector<Token>::const_iterator;
 
-bool is_extreme(const ModelVocabulary& vocabulary, const std::string& word) {
-    return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
-}
-
 // Whether the quantity's words hold a word of an extreme (the model lists them in normal form):
 // read first, as most meanings hold none.
 bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
@@ -42,7 +38,7 @@ struct Extreme {
 
 std::optional<Extreme> extreme_from(const ModelVocabulary& vocabulary, TokenIt from, TokenIt end) {
     const auto at = std::find_if(from, end, [&](const Token& token) {
-        return token.kind == TokenKind::Word && is_extreme(vocabulary, normalize_word(plain_word(token)));
+        return token.kind == TokenKind::Word && is_extremum_word(vocabulary, normalize_word(plain_word(token)));
     });
     if (at == end) return std::nullopt;
     Extreme extreme{normalize_word(plain_word(*at)), {}};
@@ -106,7 +102,7 @@ WordSet normalized(const std::vector<std::string>& words) {
 std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
     constexpr size_t MOST_WORDS = 3;
     const Token& token = state.tokens[k];
-    if (token.kind != TokenKind::Word || !is_extreme(state.reader.vocabulary, normalize_word(plain_word(token))))
+    if (token.kind != TokenKind::Word || !is_extremum_word(state.reader.vocabulary, normalize_word(plain_word(token))))
         return {};
     std::vector<std::string> words;
     for (size_t next = k + 1; next < state.tokens.size() && state.tokens[next].kind == TokenKind::Word; ++next) {

@@ -13,10 +13,6 @@ namespace {
 
 constexpr size_t SHORTEST_NOUN = 3;
 
-bool is_extreme(const ModelVocabulary& vocabulary, const std::string& word) {
-    return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
-}
-
 // The words of the tokens as written, a hyphenated word whole ("zib-to-zorp") unless it begins
 // with an extreme ("best-zorp": "best", "zorp").
 std::vector<std::string> written_words(const ModelVocabulary& vocabulary, std::span<const Token> tokens) {
@@ -25,7 +21,7 @@ std::vector<std::string> written_words(const ModelVocabulary& vocabulary, std::s
         if (token.kind != TokenKind::Word) continue;
         const std::string word = plain_word(token);
         const size_t hyphen = word.find('-');
-        if (hyphen != std::string::npos && is_extreme(vocabulary, word.substr(0, hyphen))) {
+        if (hyphen != std::string::npos && is_extremum_word(vocabulary, word.substr(0, hyphen))) {
             words.push_back(word.substr(0, hyphen));
             words.push_back(word.substr(hyphen + 1));
         } else {
@@ -70,7 +66,7 @@ void check_extremum_noun(ReaderState& state) {
     WordSet head;
     for (const std::string& word : target_words.head) head.insert(normalize_word(word));
     for (size_t k = 0; k < asked.size(); ++k) {
-        if (!is_extreme(vocabulary, asked[k])) continue;
+        if (!is_extremum_word(vocabulary, asked[k])) continue;
         const std::string noun = noun_after(asked, k);
         if (noun.empty() || !holds_any(head, forms_in_full(vocabulary, noun))) continue;
         state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {asked[k]}});

@@ -169,10 +169,6 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
     state.implied.push_back(&rule);
 }
 
-}  // namespace
-
-namespace {
-
 // The rules that say a default, or those that give a value, each where its phrase stands.
 void apply_rules(ReaderState& state, bool defaults) {
     std::optional<std::vector<Piece>> pieces;  // read once a rule finds an input of its sort

@@ -87,6 +87,58 @@ void mark_item_labels(ReaderState& state, const std::string& noun) {
     }
 }
 
+bool separates_items(const Token& token) { return token.text == "," || token.text == "/"; }
+
+// The unit written after each number of a run: all of one dimension, and written after every
+// number or after the last alone ("300, 350 and 450 s"); else the run does not read as one list.
+bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
+    const auto written = std::count_if(units.begin(), units.end(), [](const auto& unit) { return unit.has_value(); });
+    if (written == 0) return true;
+    if (written != static_cast<std::ptrdiff_t>(units.size()) && !(written == 1 && units.back())) return false;
+    return std::all_of(units.begin(), units.end(), [&](const std::optional<UnitRun>& unit) {
+        return !unit || (unit->unit.dim == units.back()->unit.dim && unit->unit.offset == 0.0);
+    });
+}
+
+// Whether a number input could take the number by its kind.
+bool number_input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    if (state.dimensioned(input))
+        return unit_for_input(state, number.unit, input, state.tokens[number.position].value).has_value();
+    return pure_for_input(state, number.unit, input);
+}
+
+// The list input whose words name the number better than those of any other free input, if any.
+std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& number,
+                                 const std::vector<const InputSpec*>& lists,
+                                 const std::vector<const InputSpec*>& others) {
+    const std::vector<ContextWord> context = state.context_words(number.position, number.span);
+    const auto score = [&](const InputSpec& input) {
+        return context_match_score(context, state.words.of(input).words, state.index.idf);
+    };
+    std::optional<size_t> best;
+    float best_score = 0.0f, rival = 0.0f;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        if (!item_value(state, number, *lists[k])) continue;
+        const float own = score(*lists[k]);
+        if (own > best_score) {
+            rival = best_score;
+            best_score = own;
+            best = k;
+        } else {
+            rival = std::max(rival, own);
+        }
+    }
+    for (const InputSpec* input : others)
+        if (number_input_takes(state, number, *input)) rival = std::max(rival, score(*input));
+    return best && best_score > rival ? best : std::nullopt;
+}
+
+// "clearance 2 m each": one value said of every item.
+bool said_of_each(const ReaderState& state, const StatedNumber& number) {
+    const size_t after = number.position + number.span + 1;
+    return after < state.tokens.size() && state.tokens[after].lower == "each";
+}
+
 }  // namespace
 
 void read_counts(ReaderState& state) {
@@ -108,23 +160,6 @@ void read_counts(ReaderState& state) {
             state.item_count = count->value;
     }
 }
-
-namespace {
-
-bool separates_items(const Token& token) { return token.text == "," || token.text == "/"; }
-
-// The unit written after each number of a run: all of one dimension, and written after every
-// number or after the last alone ("300, 350 and 450 s"); else the run does not read as one list.
-bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
-    const auto written = std::count_if(units.begin(), units.end(), [](const auto& unit) { return unit.has_value(); });
-    if (written == 0) return true;
-    if (written != static_cast<std::ptrdiff_t>(units.size()) && !(written == 1 && units.back())) return false;
-    return std::all_of(units.begin(), units.end(), [&](const std::optional<UnitRun>& unit) {
-        return !unit || (unit->unit.dim == units.back()->unit.dim && unit->unit.offset == 0.0);
-    });
-}
-
-}  // namespace
 
 std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     const std::span<const Token> tokens = state.tokens;
@@ -181,49 +216,6 @@ std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& i
         value.push_back(JsonValue::number(round_to_twelve_digits(item.number_value() / unit->factor)));
     return value;
 }
-
-namespace {
-
-// Whether a number input could take the number by its kind.
-bool number_input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    if (state.dimensioned(input))
-        return unit_for_input(state, number.unit, input, state.tokens[number.position].value).has_value();
-    return pure_for_input(state, number.unit, input);
-}
-
-// The list input whose words name the number better than those of any other free input, if any.
-std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& number,
-                                 const std::vector<const InputSpec*>& lists,
-                                 const std::vector<const InputSpec*>& others) {
-    const std::vector<ContextWord> context = state.context_words(number.position, number.span);
-    const auto score = [&](const InputSpec& input) {
-        return context_match_score(context, state.words.of(input).words, state.index.idf);
-    };
-    std::optional<size_t> best;
-    float best_score = 0.0f, rival = 0.0f;
-    for (size_t k = 0; k < lists.size(); ++k) {
-        if (!item_value(state, number, *lists[k])) continue;
-        const float own = score(*lists[k]);
-        if (own > best_score) {
-            rival = best_score;
-            best_score = own;
-            best = k;
-        } else {
-            rival = std::max(rival, own);
-        }
-    }
-    for (const InputSpec* input : others)
-        if (number_input_takes(state, number, *input)) rival = std::max(rival, score(*input));
-    return best && best_score > rival ? best : std::nullopt;
-}
-
-// "clearance 2 m each": one value said of every item.
-bool said_of_each(const ReaderState& state, const StatedNumber& number) {
-    const size_t after = number.position + number.span + 1;
-    return after < state.tokens.size() && state.tokens[after].lower == "each";
-}
-
-}  // namespace
 
 // A stated number as an item of a list input: bare, or with a unit of the dimension the
 // input's meaning names, read into that unit.

@@ -447,6 +447,13 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
     });
 }
 
+// The input whose symbol is the word right before `position` ("ε 0.1, 0.12"), if any.
+const InputSpec* written_before(const ReaderState& state, size_t position) {
+    if (position == 0 || state.tokens[position - 1].kind != TokenKind::Word) return nullptr;
+    const auto input = input_written(state.procedure, state.tokens[position - 1]);
+    return input == state.procedure.inputs.end() ? nullptr : &*input;
+}
+
 }  // namespace
 
 bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
@@ -478,17 +485,6 @@ bool told_as_change(const ReaderState& state, const StatedNumber& first, const S
 float distinctive_threshold(const SearchIndex& index) {
     return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
 }
-
-namespace {
-
-// The input whose symbol is the word right before `position` ("ε 0.1, 0.12"), if any.
-const InputSpec* written_before(const ReaderState& state, size_t position) {
-    if (position == 0 || state.tokens[position - 1].kind != TokenKind::Word) return nullptr;
-    const auto input = input_written(state.procedure, state.tokens[position - 1]);
-    return input == state.procedure.inputs.end() ? nullptr : &*input;
-}
-
-}  // namespace
 
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);

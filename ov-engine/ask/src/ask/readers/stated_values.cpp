@@ -102,30 +102,6 @@ bool subscripted(const std::string& symbol, const std::string& base) {
     return rest == "1" || (rest.front() == '_' && rest.size() >= 2);
 }
 
-}  // namespace
-
-std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
-    // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
-    const auto as_written = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                         [&](const InputSpec& spec) { return word.text == spec.symbol; });
-    if (as_written != procedure.inputs.end()) return as_written;
-    const std::string name = normalize_word(word.lower);
-    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                    [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); });
-    if (exact != procedure.inputs.end()) return exact;
-    auto found = procedure.inputs.end();
-    for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
-        const std::string symbol = lower_case(input->symbol);
-        if (!symbol.starts_with(word.lower) && !symbol.starts_with(name)) continue;
-        if (found != procedure.inputs.end() || !(subscripted(symbol, word.lower) || subscripted(symbol, name)))
-            return procedure.inputs.end();
-        found = input;
-    }
-    return found;
-}
-
-namespace {
-
 // "h_ac 0.25", "St/S .15", "deps 0.35", "a Qz of 280 s": an input's symbol of two or more
 // characters written right before a number, or before "of" and a number, names it as "=" would;
 // a word such as "at" that is also a symbol does not.
@@ -253,7 +229,125 @@ bool names_asked_unit(const ReaderState& state, size_t word) {
     return run && run->count == 1 && run->text == state.question.unit_asked->text;
 }
 
+// "a 360 turn": a bare number before a word that is part of a result's symbol (t_360) names
+// that result; it is no value. So does one written with a unit ("a 360 deg turn") when the word
+// after the unit is one of that result's meaning.
+bool names_result(const ReaderState& state, size_t position, const std::optional<UnitRun>& unit) {
+    const size_t next = position + 1 + (unit ? unit->count : 0);
+    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
+    return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+        if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
+        const std::vector<std::string> pieces = symbol_pieces(output.symbol);
+        if (std::find(pieces.begin(), pieces.end(), state.tokens[position].text) == pieces.end()) return false;
+        return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
+    });
+}
+
+// "the Zx-12 hovers", "a Q-7": a whole number joined by a hyphen, with no space either side, to a
+// word before it writes a name; it is no value. The word is no word of the model, or a capital
+// letter or two that a symbol may share (a type's letters); never an acronym the model spells out.
+bool names_by_hyphen(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position < 2 || tokens[position].space_before || tokens[position - 1].text != "-" ||
+        tokens[position - 1].space_before || tokens[position - 2].kind != TokenKind::Word ||
+        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const Token& word = tokens[position - 2];
+    const auto& acronyms = state.reader.vocabulary.acronyms;
+    if (std::any_of(acronyms.begin(), acronyms.end(), [&](const auto& acronym) { return acronym.first == word.lower; }))
+        return false;
+    const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
+    return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
+}
+
+// Whether the token at `position` is a whole number joined by a hyphen, with no space either side,
+// to the whole number before it ("4711-200").
+bool joined_to_number(std::span<const Token> tokens, size_t position) {
+    return position >= 2 && position < tokens.size() && tokens[position].kind == TokenKind::Number &&
+           !tokens[position].space_before && tokens[position - 1].text == "-" && !tokens[position - 1].space_before &&
+           tokens[position - 2].kind == TokenKind::Number &&
+           tokens[position].text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps": a
+// whole number with no unit after an article or a possessive, and the series number joined to
+// it, before a preposition, an opening bracket or the end of a clause, names a thing by its type;
+// it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
+bool names_a_type(std::span<const Token> tokens, size_t position) {
+    if (joined_to_number(tokens, position)) position -= 2;
+    const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
+    if (position == 0 || after >= tokens.size()) return false;
+    static constexpr std::array<std::string_view, 8> DETERMINERS = {"a",    "an",  "my",  "our",
+                                                                    "your", "his", "her", "their"};
+    const std::string& article = tokens[position - 1].lower;
+    const Token& number = tokens[position];
+    if (std::find(DETERMINERS.begin(), DETERMINERS.end(), article) == DETERMINERS.end() ||
+        number.text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const Token& next = tokens[after];
+    if (next.kind == TokenKind::Word)
+        return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
+               next.lower != "or" && next.lower != "x" && next.lower != "per";
+    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";" || next.text == "(";
+}
+
+// "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it
+// that is no unit and no word of the model writes a name or a likeness; it is no value.
+bool names_by_suffix(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position + 2 >= tokens.size() || tokens[position + 1].text != "-" || tokens[position + 1].space_before ||
+        tokens[position + 2].space_before || tokens[position + 2].kind != TokenKind::Word ||
+        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
+}
+
+// The position of the last end of a range whose first end is at `position`: after "to" or an
+// arrow ("->", "→") alone, after "and" only where "between" opens the range.
+std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t position) {
+    if (position == 0 || position + 2 >= tokens.size()) return std::nullopt;
+    const std::string& joining = tokens[position + 1].lower;
+    size_t last = position + 2;
+    if (joining == "-" && tokens[last].text == ">" && !tokens[last].space_before) ++last;
+    const bool arrow = joining == "→" || last == position + 3;
+    if (!arrow && joining != "to" && !(tokens[position - 1].lower == "between" && joining == "and"))
+        return std::nullopt;
+    if (last >= tokens.size() || tokens[last].kind != TokenKind::Number) return std::nullopt;
+    return last;
+}
+
+// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 ->
+// 16,000 lbf": the first end of a range written once with its unit after the last takes that
+// unit; it spans no tokens of its own.
+std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
+    const std::optional<size_t> last = range_last_end(state.tokens, position);
+    if (!last) return std::nullopt;
+    std::optional<UnitRun> unit = state.unit_after(*last);
+    if (unit) unit->count = 0;
+    return unit;
+}
+
 }  // namespace
+
+std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
+    // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
+    const auto as_written = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                         [&](const InputSpec& spec) { return word.text == spec.symbol; });
+    if (as_written != procedure.inputs.end()) return as_written;
+    const std::string name = normalize_word(word.lower);
+    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                    [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); });
+    if (exact != procedure.inputs.end()) return exact;
+    auto found = procedure.inputs.end();
+    for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
+        const std::string symbol = lower_case(input->symbol);
+        if (!symbol.starts_with(word.lower) && !symbol.starts_with(name)) continue;
+        if (found != procedure.inputs.end() || !(subscripted(symbol, word.lower) || subscripted(symbol, name)))
+            return procedure.inputs.end();
+        found = input;
+    }
+    return found;
+}
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input, double value) {
@@ -462,108 +556,6 @@ void scan_lists(ReaderState& state) {
         }
     }
 }
-
-namespace {
-
-// "a 360 turn": a bare number before a word that is part of a result's symbol (t_360) names
-// that result; it is no value. So does one written with a unit ("a 360 deg turn") when the word
-// after the unit is one of that result's meaning.
-bool names_result(const ReaderState& state, size_t position, const std::optional<UnitRun>& unit) {
-    const size_t next = position + 1 + (unit ? unit->count : 0);
-    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
-    return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
-        if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
-        const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-        if (std::find(pieces.begin(), pieces.end(), state.tokens[position].text) == pieces.end()) return false;
-        return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
-    });
-}
-
-// "the Zx-12 hovers", "a Q-7": a whole number joined by a hyphen, with no space either side, to a
-// word before it writes a name; it is no value. The word is no word of the model, or a capital
-// letter or two that a symbol may share (a type's letters); never an acronym the model spells out.
-bool names_by_hyphen(const ReaderState& state, size_t position) {
-    const std::span<const Token> tokens = state.tokens;
-    if (position < 2 || tokens[position].space_before || tokens[position - 1].text != "-" ||
-        tokens[position - 1].space_before || tokens[position - 2].kind != TokenKind::Word ||
-        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const Token& word = tokens[position - 2];
-    const auto& acronyms = state.reader.vocabulary.acronyms;
-    if (std::any_of(acronyms.begin(), acronyms.end(), [&](const auto& acronym) { return acronym.first == word.lower; }))
-        return false;
-    const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
-    return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
-}
-
-// Whether the token at `position` is a whole number joined by a hyphen, with no space either side,
-// to the whole number before it ("4711-200").
-bool joined_to_number(std::span<const Token> tokens, size_t position) {
-    return position >= 2 && position < tokens.size() && tokens[position].kind == TokenKind::Number &&
-           !tokens[position].space_before && tokens[position - 1].text == "-" && !tokens[position - 1].space_before &&
-           tokens[position - 2].kind == TokenKind::Number &&
-           tokens[position].text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps": a
-// whole number with no unit after an article or a possessive, and the series number joined to
-// it, before a preposition, an opening bracket or the end of a clause, names a thing by its type;
-// it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
-bool names_a_type(std::span<const Token> tokens, size_t position) {
-    if (joined_to_number(tokens, position)) position -= 2;
-    const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
-    if (position == 0 || after >= tokens.size()) return false;
-    static constexpr std::array<std::string_view, 8> DETERMINERS = {"a",    "an",  "my",  "our",
-                                                                    "your", "his", "her", "their"};
-    const std::string& article = tokens[position - 1].lower;
-    const Token& number = tokens[position];
-    if (std::find(DETERMINERS.begin(), DETERMINERS.end(), article) == DETERMINERS.end() ||
-        number.text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const Token& next = tokens[after];
-    if (next.kind == TokenKind::Word)
-        return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
-               next.lower != "or" && next.lower != "x" && next.lower != "per";
-    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";" || next.text == "(";
-}
-
-// "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it
-// that is no unit and no word of the model writes a name or a likeness; it is no value.
-bool names_by_suffix(const ReaderState& state, size_t position) {
-    const std::span<const Token> tokens = state.tokens;
-    if (position + 2 >= tokens.size() || tokens[position + 1].text != "-" || tokens[position + 1].space_before ||
-        tokens[position + 2].space_before || tokens[position + 2].kind != TokenKind::Word ||
-        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
-}
-
-// The position of the last end of a range whose first end is at `position`: after "to" or an
-// arrow ("->", "→") alone, after "and" only where "between" opens the range.
-std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t position) {
-    if (position == 0 || position + 2 >= tokens.size()) return std::nullopt;
-    const std::string& joining = tokens[position + 1].lower;
-    size_t last = position + 2;
-    if (joining == "-" && tokens[last].text == ">" && !tokens[last].space_before) ++last;
-    const bool arrow = joining == "→" || last == position + 3;
-    if (!arrow && joining != "to" && !(tokens[position - 1].lower == "between" && joining == "and"))
-        return std::nullopt;
-    if (last >= tokens.size() || tokens[last].kind != TokenKind::Number) return std::nullopt;
-    return last;
-}
-
-// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 ->
-// 16,000 lbf": the first end of a range written once with its unit after the last takes that
-// unit; it spans no tokens of its own.
-std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
-    const std::optional<size_t> last = range_last_end(state.tokens, position);
-    if (!last) return std::nullopt;
-    std::optional<UnitRun> unit = state.unit_after(*last);
-    if (unit) unit->count = 0;
-    return unit;
-}
-
-}  // namespace
 
 std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;

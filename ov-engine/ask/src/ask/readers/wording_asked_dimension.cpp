@@ -2,10 +2,7 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
-#include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -51,24 +48,6 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
     const std::vector<std::string>& asked = state_.question.asked_words;
     return std::none_of(asked.begin(), asked.end(),
                         [&](const std::string& word) { return target_words.contains(word); });
-}
-
-// A unit asked for ("in rad/s", "how many seconds") that the target's quantity is not
-// measured in says another quantity is asked. A repeat in other units the unit itself chose
-// is asked; a pure number, or a kind the model does not list, takes any unit people count it in.
-void WordingChecks::check_asked_unit() {
-    const std::optional<UnitRun>& asked = state_.question.unit_asked;
-    if (!asked) return;
-    const ModelVocabulary& vocabulary = state_.reader.vocabulary;
-    const std::string quantity(quantity_symbol(vocabulary, procedure_, target_output_->symbol));
-    if (quantity != target_output_->symbol &&
-        in_asked_unit(vocabulary, procedure_, quantity, state_.question) == target_output_->symbol)
-        return;
-    const OutputSpec* measured = declared_output(procedure_, quantity);
-    const auto kind = state_.model.kinds.find((measured != nullptr ? measured : target_output_)->kind);
-    if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim) || kind->second.dim == asked->unit.dim)
-        return;
-    doubt(DoubtKind::AskedOfOtherDimension, {asked->text, target_output_->meaning});
 }
 
 // "how many zibs" asks for a count: an output of a dimension, or one repeating such an output

@@ -2,13 +2,10 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
-#include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_count.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
 #include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"
@@ -16,7 +13,6 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-
 namespace {
 
 constexpr float PRIMARY_BONUS = 1.5f;

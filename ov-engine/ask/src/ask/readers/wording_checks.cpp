@@ -2,18 +2,14 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_around_head.h"
 #include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_by_dimension.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
 #include "ask/words/unit_variants.h"
-#include "ask/words/written_formula.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -75,7 +71,6 @@ void WordingChecks::run() {
     if (target_output_ != nullptr) check_unsaid_modifier();
     if (target_output_ != nullptr) check_unsaid_condition();
     if (target_output_ != nullptr) check_how_asked();
-    if (target_output_ != nullptr) check_asked_unit();
     if (target_output_ != nullptr) check_count_asked();
     mention_check();
     sibling_check();

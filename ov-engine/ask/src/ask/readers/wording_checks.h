@@ -53,7 +53,6 @@ private:
     // wording_asked_dimension.cpp
     void check_how_asked();
     bool how_leaves_dimension_open(const HowAsked& how) const;
-    void check_asked_unit();
     void check_count_asked();
 
     // wording_unsaid_qualifier.cpp

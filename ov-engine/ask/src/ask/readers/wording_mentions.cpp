@@ -3,15 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
-
 namespace {
 
 constexpr size_t SHORTEST_MENTIONED_WORD = 2;

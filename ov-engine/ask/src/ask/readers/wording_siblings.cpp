@@ -2,18 +2,13 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
-#include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-
 namespace {
 
 constexpr size_t MOST_SIBLINGS = 64;

@@ -2,11 +2,8 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 

@@ -1,7 +1,6 @@
 // One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "ask/search/words.h"

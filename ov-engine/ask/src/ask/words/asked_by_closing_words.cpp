@@ -1,8 +1,6 @@
 // The output named after the asked words: "..., Fi?", "..., r2/r1", "zib flow k 2.5 glim ratio".
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"

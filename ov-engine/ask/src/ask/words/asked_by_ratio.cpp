@@ -2,7 +2,6 @@
 #include "ask/words/asked_output.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "ask/search/words.h"

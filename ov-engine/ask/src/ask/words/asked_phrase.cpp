@@ -14,7 +14,6 @@
 #include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"
 #include "ask/words/unit_after_asked.h"
-#include "ask/words/unit_run.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 

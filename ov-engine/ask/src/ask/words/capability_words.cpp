@@ -120,13 +120,6 @@ const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, c
     return *found;
 }
 
-}  // namespace
-
-const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
-const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }
-
-namespace {
-
 // The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a
 // rim speed.
 std::vector<Token> without_asides(std::span<const Token> meaning) {
@@ -144,32 +137,6 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
     }
     return kept;
 }
-
-}  // namespace
-
-std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
-    const std::vector<Token> meaning = without_asides(written);
-    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
-    // "glim factor F/(q k)", "glim spread Fo - Fi": the first term of a formula is no word of
-    // the name.
-    const auto operation = [](const Token& token) {
-        return token.kind == TokenKind::Symbol &&
-               (token.text == "/" || token.text == "-" || token.text == "+" || token.text == "*");
-    };
-    for (size_t k = 0; k + 1 < meaning.size(); ++k)
-        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
-            operation(meaning[k + 1]) && head.size() > 1) {
-            head.pop_back();
-            break;
-        }
-    return head;
-}
-
-CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
-    return gather_capability_words(procedure, empty_vocabulary());
-}
-
-namespace {
 
 // Whether a rule of reading one quantity as another holds in this capability: it names none of
 // the capability's keywords, or one of them.
@@ -199,6 +166,31 @@ void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const Pr
 }
 
 }  // namespace
+
+const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
+const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }
+
+std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
+    const std::vector<Token> meaning = without_asides(written);
+    std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
+    // "glim factor F/(q k)", "glim spread Fo - Fi": the first term of a formula is no word of
+    // the name.
+    const auto operation = [](const Token& token) {
+        return token.kind == TokenKind::Symbol &&
+               (token.text == "/" || token.text == "-" || token.text == "+" || token.text == "*");
+    };
+    for (size_t k = 0; k + 1 < meaning.size(); ++k)
+        if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
+            operation(meaning[k + 1]) && head.size() > 1) {
+            head.pop_back();
+            break;
+        }
+    return head;
+}
+
+CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
+    return gather_capability_words(procedure, empty_vocabulary());
+}
 
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;

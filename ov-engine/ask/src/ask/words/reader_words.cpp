@@ -385,6 +385,10 @@ bool holds_any(const WordSet& words, const WordSet& forms) {
     return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
 }
 
+bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word) {
+    return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
+}
+
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights) {
     if (context.empty() || words.empty()) return 0.0f;
     float score = 0.0f;

@@ -82,6 +82,8 @@ void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word);
 // Whether `words` holds any of `forms`.
 bool holds_any(const WordSet& words, const WordSet& forms);
+// Whether the word, in any form the model writes it, is one of the model's extremum words ("max", "best").
+bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word);
 
 // The weighted context words found in `words`, each counted once, times their term weights.
 float context_match_score(const std::vector<ContextWord>& context, const WordSet& words, const TermWeights& weights);

@@ -26,23 +26,6 @@ std::optional<StatedReference> reference_named(const std::string& relation, cons
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
-                                            const ModelVocabulary& vocabulary) {
-    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word ||
-        std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), tokens[at].lower) == RELATION_WORDS.end())
-        return std::nullopt;
-    for (size_t k = at + 1; k < tokens.size() && k <= at + MOST_WORDS_BETWEEN + 1; ++k) {
-        if (tokens[k].kind != TokenKind::Word) break;
-        if (std::optional<StatedReference> found = reference_named(tokens[at].lower, tokens[k].lower, vocabulary))
-            return found;
-    }
-    return std::nullopt;
-}
-
-namespace {
-
 // "from the local zib, 80 deg": a reference said right before the value, set off from it by a
 // comma or a colon, that no value before it already took.
 std::optional<StatedReference> reference_before(std::span<const Token> tokens, size_t position,
@@ -60,6 +43,19 @@ std::optional<StatedReference> reference_before(std::span<const Token> tokens, s
 }
 
 }  // namespace
+
+std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
+                                            const ModelVocabulary& vocabulary) {
+    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word ||
+        std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), tokens[at].lower) == RELATION_WORDS.end())
+        return std::nullopt;
+    for (size_t k = at + 1; k < tokens.size() && k <= at + MOST_WORDS_BETWEEN + 1; ++k) {
+        if (tokens[k].kind != TokenKind::Word) break;
+        if (std::optional<StatedReference> found = reference_named(tokens[at].lower, tokens[k].lower, vocabulary))
+            return found;
+    }
+    return std::nullopt;
+}
 
 std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
                                                               const std::vector<std::optional<UnitRun>>& units_after,

@@ -62,10 +62,6 @@ std::string denominator_grouped(const std::string& run) {
     return run.substr(0, slash + 1) + "(" + denominator + ")";
 }
 
-}  // namespace
-
-namespace {
-
 // A word spelled otherwise than the engine writes its unit: a spelled-out name, or a power written
 // as a last digit or sign ("m2", "sec²" give "m^2", "s^2"); none for any other word.
 std::optional<std::string> respelled_unit(std::string_view lower, std::string_view text) {
@@ -99,10 +95,6 @@ std::optional<std::string> hyphened_product(std::string_view lower, std::string_
     return product;
 }
 
-}  // namespace
-
-namespace {
-
 // "kg/Ns": a word after a "/" that is no unit, but two unit symbols written together, is their
 // product, as a denominator is typed ("N s", "N·s").
 std::string denominator_spelling(const Token& token) {
@@ -115,16 +107,6 @@ std::string denominator_spelling(const Token& token) {
             return text.substr(0, cut) + "*" + text.substr(cut);
     return spelled;
 }
-
-}  // namespace
-
-std::string unit_spelling(const Token& token) {
-    if (std::optional<std::string> respelled = respelled_unit(token.lower, token.text)) return *respelled;
-    if (std::optional<std::string> product = hyphened_product(token.lower, token.text)) return *product;
-    return token.text;
-}
-
-namespace {
 
 // The power a word before a unit gives it: "sq" and "square" 2, "cubic" 3.
 std::string power_word(const Token& token) {
@@ -278,6 +260,12 @@ bool labels_value_after(std::span<const Token> tokens, size_t index, const UnitR
 }
 
 }  // namespace
+
+std::string unit_spelling(const Token& token) {
+    if (std::optional<std::string> respelled = respelled_unit(token.lower, token.text)) return *respelled;
+    if (std::optional<std::string> product = hyphened_product(token.lower, token.text)) return *product;
+    return token.text;
+}
 
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index) {
     // "a 60-tonne load", "a 12-hour period": a hyphen joins the number to its unit word.

@@ -65,6 +65,31 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
            tokens[k + 1].kind == TokenKind::Number;
 }
 
+// "CL max": two words that together are a symbol of the capability (CLmax).
+// Whether the symbol in ASCII lower case is the two words written together.
+bool spells_joined(std::string_view symbol, std::string_view first, std::string_view second) {
+    if (symbol.size() != first.size() + second.size()) return false;
+    for (size_t k = 0; k < symbol.size(); ++k)
+        if (ascii_lower(symbol[k]) != (k < first.size() ? first[k] : second[k - first.size()])) return false;
+    return true;
+}
+
+void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
+    const auto is_symbol_of_procedure = [&](const Token& first, const Token& second) {
+        const auto spelled = [&](const std::string& symbol) {
+            return spells_joined(symbol, first.lower, second.lower);
+        };
+        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                           [&](const InputSpec& input) { return spelled(input.symbol); }) ||
+               std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                           [&](const OutputSpec& output) { return spelled(output.symbol); });
+    };
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
+        if (is_symbol_of_procedure(tokens[k], tokens[k + 1])) notation[k] = notation[k + 1] = true;
+    }
+}
+
 }  // namespace
 
 std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure) {
@@ -116,35 +141,6 @@ bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std
         return key == starred || key == unstarred;
     });
 }
-
-namespace {
-
-// "CL max": two words that together are a symbol of the capability (CLmax).
-// Whether the symbol in ASCII lower case is the two words written together.
-bool spells_joined(std::string_view symbol, std::string_view first, std::string_view second) {
-    if (symbol.size() != first.size() + second.size()) return false;
-    for (size_t k = 0; k < symbol.size(); ++k)
-        if (ascii_lower(symbol[k]) != (k < first.size() ? first[k] : second[k - first.size()])) return false;
-    return true;
-}
-
-void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
-    const auto is_symbol_of_procedure = [&](const Token& first, const Token& second) {
-        const auto spelled = [&](const std::string& symbol) {
-            return spells_joined(symbol, first.lower, second.lower);
-        };
-        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                           [&](const InputSpec& input) { return spelled(input.symbol); }) ||
-               std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                           [&](const OutputSpec& output) { return spelled(output.symbol); });
-    };
-    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
-        if (is_symbol_of_procedure(tokens[k], tokens[k + 1])) notation[k] = notation[k + 1] = true;
-    }
-}
-
-}  // namespace
 
 std::vector<bool> written_notation(const QuestionWords& question, const ProcedureSpec& procedure,
                                    const std::unordered_set<std::string>& ratios) {
