@@ -89,9 +89,9 @@ std::optional<std::string> chosen_unit(std::string_view unit, const Unit& own, c
     if (own.dim.exponents[ANGLE].num != 0) {
         if (std::optional<std::string> degrees = in_degrees(unit)) return degrees;
     }
-    // An SI unit typed is what the box started with, and no choice over the family's.
+    // To a user of customary units an SI unit typed is what its box started with, and no choice.
     const auto typed = std::find_if(user.typed.begin(), user.typed.end(), [&](const std::string& text) {
-        return same_dimension(own, text) && plain_unit(text)->factor != 1.0;
+        return same_dimension(own, text) && (!user.customary || plain_unit(text)->factor != 1.0);
     });
     if (typed != user.typed.end()) return *typed;
     const std::optional<std::string_view> family =

@@ -29,11 +29,11 @@ struct ShownUnit {
 
 // One decision for every place that shows a computed value (answer rows, explanations,
 // figures). A value in the SI unit of its kind is shown with its angles in degrees ("rad/s" as
-// "deg/s"); else in the first typed unit of its kind other than SI's own (a ground speed in kt
-// when the airspeed was typed in kt); else, for a user of customary units, in that family's
-// unit of its kind (kt, ft, lbf, ...); else a length of 100 km or more (largest magnitude
-// `largest`) in kilometres. A unit the model names on purpose (V_stall_kt in kt), a plain
-// number and a temperature on an offset scale stay.
+// "deg/s"); else in the first typed unit of its kind (a ground speed in kt when the airspeed
+// was typed in kt), to a user of customary units one other than SI's own; else, to a user of
+// customary units, in that family's unit of its kind (kt, ft, lbf, ...); else a length of
+// 100 km or more (largest magnitude `largest`) in kilometres. A unit the model names on
+// purpose (V_stall_kt in kt), a plain number and a temperature on an offset scale stay.
 ShownUnit unit_for_user(std::string_view unit, const UserUnits& user, double largest);
 
 }  // namespace ov
