@@ -8,7 +8,10 @@
 #include "app/widgets/formula_widgets.h"
 #include "base/lib/json_value.h"
 #include "desktop_test/json_text.h"
+#include "headless_window.h"
 #include "math/formula_lines.h"
+#include "math/math_box.h"
+#include "math/math_layout.h"
 
 namespace desktop {
 namespace {
@@ -82,8 +85,32 @@ TEST(FormulaLinesTest, LinesAndConditionsShrinkToTheirFloors) {
     EXPECT_FLOAT_EQ(equation_line_size(400.0f, 300.0f), 15.75f);
     EXPECT_FLOAT_EQ(equation_line_size(500.0f, 100.0f), 14.7f);  // never below 0.7 of 21
     EXPECT_EQ(condition_size(80.0f, 80.0f), 15.5f);
-    EXPECT_FLOAT_EQ(condition_size(120.0f, 100.0f), 15.5f * 100.0f / 120.0f);
-    EXPECT_EQ(condition_size(400.0f, 100.0f), 12.5f);  // shrunk by more than a fifth: the floor
+    EXPECT_FLOAT_EQ(condition_size(110.0f, 100.0f), 15.5f * 100.0f / 110.0f);
+    EXPECT_EQ(condition_size(400.0f, 100.0f), 13.5f);  // shrunk by more than an eighth: the floor
+}
+
+// A 4 stands a little apart from the digit after it, so that "44" never reads as one glyph.
+TEST(FormulaLinesTest, NumbersBreakAfterEachFourADigitFollows) {
+    using Runs = std::vector<std::string_view>;
+    EXPECT_EQ(number_runs("44"), (Runs{"4", "4"}));
+    EXPECT_EQ(number_runs("1.4142"), (Runs{"1.4", "14", "2"}));
+    EXPECT_EQ(number_runs("340.4"), (Runs{"34", "0.4"}));
+    EXPECT_EQ(number_runs("4.5"), (Runs{"4.5"}));
+    EXPECT_EQ(number_runs("1234"), (Runs{"1234"}));
+    EXPECT_EQ(number_runs(""), (Runs{""}));
+}
+
+// An exponent or a fraction's digits in a condition shrunk to its floor stay 8 pixels tall.
+TEST(FormulaLinesTest, ScriptDigitsOfTheSmallestConditionAreEightPixelsTall) {
+    HeadlessWindow window(760.0f, 520.0f, false);
+    const float script = script_size(MathStyle{CONDITION_SMALLEST_SIZE, CONDITION_SMALLEST_SIZE, false});
+    EXPECT_LT(script, CONDITION_SMALLEST_SIZE) << "scripts stay smaller than the condition's text";
+    const ImFont* font = window.app().fonts.family("math", script);
+    for (ImWchar digit = '1'; digit <= '9'; ++digit) {
+        const ImFontGlyph* glyph = font->FindGlyph(digit);
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_GE(glyph->Y1 - glyph->Y0, 8.0f) << static_cast<char>(digit);
+    }
 }
 
 // A refused tree is never typeset: the equation falls back to its runs, the condition to its text.

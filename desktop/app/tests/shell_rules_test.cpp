@@ -43,6 +43,25 @@ TEST(ShellLayout, GridColumnsByWidth) {
     }
 }
 
+// What explains an outcome comes into view: the field with the keyboard (first) down to the
+// outcome card (last), in a view 448 points tall with a 12-point margin.
+TEST(ShellLayout, ScrollShowsTheFocusedFieldDownToTheOutcome) {
+    struct Case {
+        float scroll, first, last;
+        float expected;
+    };
+    const Case cases[] = {
+        {100.0f, 300.0f, 500.0f, 100.0f},  // already in view: no jump
+        {0.0f, 400.0f, 700.0f, 264.0f},    // below the view: the least scroll that shows the outcome
+        {500.0f, 300.0f, 500.0f, 288.0f},  // the field above the view: back to it
+        {0.0f, 100.0f, 900.0f, 88.0f},     // taller than the view: from the field down
+        {50.0f, 5.0f, 100.0f, 0.0f},       // never above the page's top
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(scroll_showing(c.scroll, c.first, c.last, 448.0f), c.expected) << c.scroll << " " << c.first;
+    }
+}
+
 // The width a figure is shown at, in a page column this wide: its card's inner width in its
 // grid column, limited as the page limits it.
 float shown_figure_width(float column) {
@@ -150,11 +169,16 @@ TEST(ShellTexts, AValueCarriesItsUnitOnce) {
     EXPECT_EQ(asked_value_line(weight, std::nullopt), "W1 = 351689 N");
 }
 
-// Links, titles and the brand in the accent read on every light surface they sit on.
-TEST(ShellTheme, TheLightAccentReadsOnItsSurfaces) {
-    const ImVec4 accent = to_imvec4(LIGHT_PALETTE.accent);
-    for (const Rgb surface : {LIGHT_PALETTE.card, LIGHT_PALETTE.background, LIGHT_PALETTE.inset}) {
-        EXPECT_GE(contrast_ratio(accent, to_imvec4(surface)), 4.5) << int(surface.r);
+// Links, titles and the brand in the accent, an answer in the positive colour and a failure in
+// the negative one read on every surface they sit on, in both looks.
+TEST(ShellTheme, AccentAndOutcomeColoursReadOnTheirSurfaces) {
+    for (const Palette& palette : {LIGHT_PALETTE, DARK_PALETTE}) {
+        for (const Rgb colour : {palette.accent, palette.positive, palette.negative}) {
+            for (const Rgb surface : {palette.card, palette.background, palette.inset}) {
+                EXPECT_GE(contrast_ratio(to_imvec4(colour), to_imvec4(surface)), 4.5)
+                    << int(colour.r) << "," << int(colour.g) << " on " << int(surface.r);
+            }
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // The window's frame loop driven as a person drives it, through the toolkit's input: the mouse,
 // typed characters and keys, one frame at a time, without a display. Where the program rewrites
 // the text behind a text box (Escape in the search box, Reset, opening a capability, a question
-// filling a form), the box must not keep an undo history of the text it had before: Ctrl+Z
-// would replay it on the new text, past its end, and the toolkit stops the program.
+// filling a form, Escape keeping what was typed in a form field), the box must not keep an undo
+// history of the text it had before: Ctrl+Z would replay it on the new text, past its end, and
+// the toolkit stops the program.
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -159,7 +160,7 @@ public:
 
     std::string first_value() {
         const CapPage* page = std::get_if<CapPage>(&app_->page);
-        return page ? page->form.fields.front().value : "(no page)";
+        return page ? page->form.form().fields.front().value : "(no page)";
     }
 
 private:
@@ -176,16 +177,16 @@ TEST_F(DrivenWindow, UndoAfterEscapeClearedTheSearchBox) {
     press(GLFW_KEY_ENTER);  // opens the first result; the box keeps "wing"
     settle();
     ASSERT_TRUE(std::holds_alternative<CapPage>(app().page));
-    ASSERT_EQ(app().search_text, "wing");
+    ASSERT_EQ(app().search_text.text(), "wing");
 
     click(*box);
     type("x");
     press(GLFW_KEY_ESCAPE);
-    EXPECT_EQ(app().search_text, "");
+    EXPECT_EQ(app().search_text.text(), "");
     click(*box);
     press(GLFW_KEY_Z, true);
     frame();
-    EXPECT_EQ(app().search_text, "");
+    EXPECT_EQ(app().search_text.text(), "");
 }
 
 TEST_F(DrivenWindow, UndoAfterTheProgramRewroteAFormField) {
@@ -193,9 +194,11 @@ TEST_F(DrivenWindow, UndoAfterTheProgramRewroteAFormField) {
         const char* rewrite;
         std::function<void(DrivenWindow&)> act;
         const char* value_after;
+        bool computes = true;
     };
     const Case cases[] = {
         {"Reset", [](DrivenWindow& w) { w.click(w.reset_button()); }, "300"},
+        {"Escape keeping what was typed", [](DrivenWindow& w) { w.press(GLFW_KEY_ESCAPE); }, "3000000000000", false},
         {"opening the capability again",
          [](DrivenWindow& w) { open_capability(w.app(), aero::MODEL_ENTRY.id, ROCKET_KEY, true); }, "300"},
         {"a question filling the form",
@@ -216,14 +219,17 @@ TEST_F(DrivenWindow, UndoAfterTheProgramRewroteAFormField) {
         click(first_field());
         type("0000000000");
         c.act(*this);
-        settle();
+        if (c.computes) settle();
         frame();
         click(first_field());  // a readings card may now stand above the form
         press(GLFW_KEY_Z, true);
         press(GLFW_KEY_Z, true);
         EXPECT_EQ(first_value(), c.value_after);
-        type("7");  // where the cursor is: at the end of the text the box shows
-        EXPECT_EQ(first_value(), c.value_after + std::string("7"));
+        type("7");  // where the cursor is: within the text the box shows
+        std::string typed = first_value();
+        const std::size_t seven = typed.rfind('7');
+        ASSERT_NE(seven, std::string::npos) << typed;
+        EXPECT_EQ(typed.erase(seven, 1), c.value_after);
     }
 }
 

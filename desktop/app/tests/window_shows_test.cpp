@@ -54,7 +54,7 @@ HeadlessWindow& scrolled_down(HeadlessWindow& window) {
 TEST(WindowShows, AQuestionNothingReadsIsShownWhereverThePageWasScrolled) {
     HeadlessWindow window(760.0f, 520.0f, false);
     scrolled_down(window);
-    window.app().ask_text = "qqq zzz www";
+    window.app().ask_text.write("qqq zzz www");
     submit_question(window.app());
     window.frame();
     window.frame();
@@ -69,9 +69,11 @@ TEST(WindowShows, AnInputAnAnswerNamesIsMarkedAndTakesTheKeyboard) {
     open_capability(app, aero::MODEL_ENTRY.id, "aero_rocket_delta_v", true);
     window.frames_until_idle();
     CapPage& page = std::get<CapPage>(app.page);
-    for (FormField& field : page.form.fields) {
-        if (field.symbol == "m0") field.value = "1e999";
-    }
+    page.form.rewrite([](CapForm& form) {
+        for (FormField& field : form.fields) {
+            if (field.symbol == "m0") field.value = "1e999";
+        }
+    });
     start_compute(app);
     window.frames_until_idle();
     const CapPage& answered = std::get<CapPage>(app.page);
@@ -81,12 +83,42 @@ TEST(WindowShows, AnInputAnAnswerNamesIsMarkedAndTakesTheKeyboard) {
     EXPECT_NE(ImGui::GetActiveID(), 0u) << "no field has the keyboard";
 }
 
-FormField& field_named(CapPage& page, std::string_view symbol) {
-    for (FormField& field : page.form.fields) {
+// Isp empty, m0 too large to be finite, mf negative: each field is marked with its own note,
+// and the message says all three.
+TEST(WindowShows, EveryInputAtFaultIsMarked) {
+    HeadlessWindow window(760.0f, 520.0f, false);
+    App& app = window.app();
+    open_capability(app, aero::MODEL_ENTRY.id, "aero_rocket_delta_v", true);
+    window.frames_until_idle();
+    std::get<CapPage>(app.page).form.rewrite([](CapForm& form) {
+        for (FormField& field : form.fields) {
+            if (field.symbol == "Isp") field.value = "";
+            if (field.symbol == "m0") field.value = "1e999";
+            if (field.symbol == "mf") field.value = "-5";
+        }
+    });
+    start_compute(app);
+    window.frames_until_idle();
+    const CapPage& answered = std::get<CapPage>(app.page);
+    ASSERT_TRUE(answered.result);
+    std::vector<std::string> marked;
+    for (const FieldNote& note : answered.result->field_notes) marked.push_back(note.symbol + ": " + note.text);
+    ASSERT_EQ(marked.size(), 3u) << answered.result->message;
+    EXPECT_EQ(marked[0], "Isp: needed");
+    EXPECT_EQ(marked[1], "m0: not a finite number");
+    EXPECT_EQ(marked[2].substr(0, 4), "mf: ") << marked[2];
+    EXPECT_FALSE(answered.result->solved);
+    EXPECT_TRUE(answered.figures.empty());
+    EXPECT_NE(answered.result->message.find("needs the specific impulse Isp (s)."), std::string::npos)
+        << answered.result->message;
+}
+
+const FormField& field_named(const CapPage& page, std::string_view symbol) {
+    for (const FormField& field : page.form.form().fields) {
         if (field.symbol == symbol) return field;
     }
     ADD_FAILURE() << "no field " << symbol;
-    return page.form.fields.front();
+    return page.form.form().fields.front();
 }
 
 TEST(WindowShows, EscapeInAFieldKeepsWhatWasTyped) {

@@ -13,7 +13,7 @@ namespace desktop {
 inline constexpr float EQUATION_SIZE = 21.0f;
 inline constexpr float EQUATION_SMALLEST_SCALE = 0.7f;
 inline constexpr float CONDITION_SIZE = 15.5f;
-inline constexpr float CONDITION_SMALLEST_SIZE = 12.5f;  // its scripts then stay smaller than its text
+inline constexpr float CONDITION_SMALLEST_SIZE = 13.5f;  // its scripts then stay smaller than its text
 inline constexpr float NARROWEST_WIDTH = 80.0f;
 
 // The width a formula may fill: the available width, never below 80 points.
@@ -49,7 +49,7 @@ ov::JsonValue line_row(std::span<const EquationPiece> pieces, std::span<const st
 // never below 0.7 of 21; 21 when it fits.
 float equation_line_size(float width, float limit);
 
-// The size a condition of natural width `width` (set at 15.5) is shrunk to, never below 12.5.
+// The size a condition of natural width `width` (set at 15.5) is shrunk to, never below 13.5.
 float condition_size(float width, float limit);
 
 }  // namespace desktop

@@ -80,8 +80,8 @@ void append_in_row(MathBox& parent, MathBox child);
 void append_space(MathBox& parent, float width);
 
 // The smallest size a script is set at (unless the whole formula is smaller): its digits are
-// then about 9 pixels tall on the screen, below which they stop being readable.
-inline constexpr float SMALLEST_SCRIPT_SIZE = 12.0f;
+// then 8 pixels tall on the screen, below which they stop being readable.
+inline constexpr float SMALLEST_SCRIPT_SIZE = 13.0f;
 
 // One script level smaller: 71 % of the size, never below half the formula's base size nor
 // below the smallest script size.

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 #include "math/constructions.h"
 #include "math/unicode_classes.h"
@@ -20,6 +21,7 @@ constexpr float DEEP_DESCENT = 0.22f;
 constexpr float SHALLOW_DESCENT = 0.02f;
 constexpr float PROSE_SCALE = 0.94f;
 
+constexpr float DIGIT_GAP = 0.06f;  // after a 4 that a digit follows, in ems
 constexpr float WORD_SPACE = 0.2f;
 constexpr float PUNCTUATION_SPACE = 0.17f;
 constexpr float PROSE_PUNCTUATION_SPACE = 0.33f;  // a sentence's own space after its comma
@@ -109,6 +111,19 @@ MathBox layout_text(const FontSet& fonts, std::string_view text, std::string_vie
     return box;
 }
 
+std::vector<std::string_view> number_runs(std::string_view number) {
+    std::vector<std::string_view> runs;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < number.size(); ++i) {
+        if (number[i] == '4' && ov::is_ascii_digit(number[i + 1])) {
+            runs.push_back(number.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    runs.push_back(number.substr(start));
+    return runs;
+}
+
 MathBox layout_row(const MathContext& context, const JsonValue& nodes, MathStyle style) {
     MathBox row;
     if (!nodes.is_array()) return row;
@@ -154,7 +169,15 @@ MathBox layout_node(const MathContext& context, const JsonValue& node, MathStyle
         return box;
     }
     if (kind == "k") return layout_text(context.fonts, text_argument(node, 1), "math-bf", s, context.color);
-    if (kind == "n" || kind == "o" || kind == "p" || kind == "r") {
+    if (kind == "n") {
+        MathBox number;
+        for (const std::string_view run : number_runs(text_argument(node, 1))) {
+            if (!number.items.empty()) append_space(number, DIGIT_GAP * s);
+            append_in_row(number, layout_text(context.fonts, run, "math", s, context.color));
+        }
+        return number;
+    }
+    if (kind == "o" || kind == "p" || kind == "r") {
         return layout_text(context.fonts, text_argument(node, 1), "math", s, context.color);
     }
     if (kind == "t")

@@ -35,7 +35,7 @@ inline constexpr Palette DARK_PALETTE{
 
 inline constexpr Palette LIGHT_PALETTE{
     {245, 244, 248}, {238, 236, 243}, {255, 255, 255}, {224, 222, 232}, {29, 27, 38},
-    {107, 104, 120}, {210, 40, 102},  {18, 138, 94},   {180, 58, 42},   {250, 249, 252},
+    {107, 104, 120}, {210, 40, 102},  {15, 128, 87},   {180, 58, 42},   {250, 249, 252},
 };
 
 inline const Palette& palette_of(bool dark) { return dark ? DARK_PALETTE : LIGHT_PALETTE; }

@@ -19,9 +19,12 @@ void show_question(const std::string& ask_text, const Palette& palette, const Fo
 
 constexpr float CLOSE_BUTTON_ROOM = 30.0f;
 
-// A frameless "×" at the top right of the card's body; the cursor stays where it was.
-bool close_button(float width, const Palette& palette) {
+// A frameless "×" at the top right of the card's body; the cursor stays where it was. Bold and
+// large enough that its thin strokes keep the muted colour's contrast rather than fading.
+bool close_button(float width, const Palette& palette, const FontSet& fonts) {
+    constexpr float CLOSE_MARK_SIZE = 20.0f;
     const ImVec2 start = ImGui::GetCursorScreenPos();
+    ImGui::PushFont(fonts.bold(CLOSE_MARK_SIZE));
     const float button_width = ImGui::CalcTextSize("\u00d7").x + 2.0f * ImGui::GetStyle().FramePadding.x;
     ImGui::SetCursorScreenPos(ImVec2(start.x + width - button_width, start.y - 4.0f));
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
@@ -30,6 +33,7 @@ bool close_button(float width, const Palette& palette) {
     const bool clicked = ImGui::Button("\u00d7##close-card");
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
+    ImGui::PopFont();
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Close");
     ImGui::SetCursorScreenPos(start);
     return clicked;
@@ -96,7 +100,7 @@ void show_asked_value(const CapPage& page, const QuestionRoute& route, const Pal
 CardChoice show_ask_results(const std::string& ask_text, const AskResults& results, float width, const Palette& palette,
                             const FontSet& fonts) {
     CardChoice choice;
-    choice.close = close_button(width, palette);
+    choice.close = close_button(width, palette, fonts);
     styled_text(fonts.bold(FontSet::BODY), palette.text, "Not read");
     show_question(ask_text, palette, fonts);
     styled_text(fonts.sans(FontSet::BODY), palette.negative, readable_message(results.message));
@@ -107,7 +111,7 @@ CardChoice show_ask_results(const std::string& ask_text, const AskResults& resul
 CardChoice show_readings(const CapPage& page, const QuestionRoute& route, bool is_chosen, const std::string& ask_text,
                          float width, const Palette& palette, const FontSet& fonts) {
     CardChoice choice;
-    choice.close = close_button(width, palette);
+    choice.close = close_button(width, palette, fonts);
     show_reading_heading(page, is_chosen, width - CLOSE_BUTTON_ROOM, palette, fonts);
     show_question(ask_text, palette, fonts);
     if (is_chosen && !route.answered && !route.message.empty()) {

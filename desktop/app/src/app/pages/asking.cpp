@@ -8,7 +8,7 @@
 namespace desktop {
 
 void submit_question(App& app) {
-    const std::string_view question = ov::trim_white_space(app.ask_text);
+    const std::string_view question = ov::trim_white_space(app.ask_text.text());
     if (question.empty()) return;
     RoutedQuestion routed = route_question(question);
     if (AskResults* results = std::get_if<AskResults>(&routed)) {
@@ -35,16 +35,20 @@ void open_routed_capability(App& app, std::string_view model_id, std::string_vie
     // A key the model lacks opens nothing: the page shown before must keep its own form.
     CapPage* page = std::get_if<CapPage>(&app.page);
     if (!page || page->key != key) return;
-    const RoutedOpening opening = fill_routed_form(page->form, route, is_chosen);
+    RoutedOpening opening;
+    page->form.rewrite([&](CapForm& form) { opening = fill_routed_form(form, route, is_chosen); });
     if (opening.compute) {
         start_compute(app);
         return;
     }
     app.focus_input = opening.focus_input;
+    app.reveal_outcome = opening.focus_input.has_value();
     // Nothing is computed: the inputs still needed are noted at their fields, where the keyboard
     // goes, so the reason stays in view however far the page scrolls to the focused field.
-    if (std::optional<ComputeResult> needs = needs_input_result(page->form, page->title))
+    if (std::optional<ComputeResult> needs = needs_input_result(page->form.form(), page->title)) {
         page->result = std::move(needs);
+        page->computed_form = page->form.form();  // the form this outcome speaks of
+    }
 }
 
 }  // namespace desktop

@@ -12,7 +12,6 @@
 #include "app/widgets/card.h"
 #include "app/widgets/formula_widgets.h"
 #include "app/widgets/layout_rules.h"
-#include "app/widgets/text_edit_state.h"
 #include "core/data/display_tables.h"
 
 namespace desktop {
@@ -20,6 +19,15 @@ namespace {
 
 constexpr float FIGURE_ROW_SPACE = 8.0f;
 constexpr float PAGE_END_SPACE = 24.0f;
+constexpr float STALE_ALPHA = 0.45f;
+
+// Draws `show` faded while the answer no longer matches the form.
+template <class Show>
+void faded_when(bool stale, Show show) {
+    if (stale) ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * STALE_ALPHA);
+    show();
+    if (stale) ImGui::PopStyleVar();
+}
 
 std::string model_display_name(std::string_view model_id) {
     const IndexModel* entry = catalog_entry(model_id);
@@ -112,7 +120,7 @@ CardChoice show_question_readings(const App& app, const CapPage& page, float wid
     if (!is_chosen && !is_alternative) return {};
     CardChoice choice;
     draw_page_card(palette, width, [&](float inner) {
-        choice = show_readings(page, route, is_chosen, app.ask_text, inner, palette, app.fonts);
+        choice = show_readings(page, route, is_chosen, app.ask_text.text(), inner, palette, app.fonts);
     });
     return choice;
 }
@@ -123,13 +131,21 @@ std::optional<std::string> asked_output(const App& app, const CapPage& page) {
     return routed_here && same_capability(app.route->row, page) ? app.route->asked_output : std::nullopt;
 }
 
-void reset_to_example(CapForm& form) {
-    for (FormField& field : form.fields) {
-        field.value = field.example_value;
-        field.unit = field.example_unit;
-    }
-    form.target = form.initial_target;
-    forget_text_edits();
+// Scrolls the page to show it from `top` down to `bottom` (screen positions of this frame).
+void scroll_to_show(float top, float bottom) {
+    const float scroll = ImGui::GetScrollY();
+    const float to_page = scroll - ImGui::GetWindowPos().y;
+    ImGui::SetScrollY(scroll_showing(scroll, top + to_page, bottom + to_page, ImGui::GetWindowHeight()));
+}
+
+void reset_to_example(EditedForm& form) {
+    form.rewrite([](CapForm& shown) {
+        for (FormField& field : shown.fields) {
+            field.value = field.example_value;
+            field.unit = field.example_unit;
+        }
+        shown.target = shown.initial_target;
+    });
 }
 
 }  // namespace
@@ -143,21 +159,33 @@ void show_capability_page(App& app, CapPage& page, float width, const Palette& p
     const CardChoice readings = show_question_readings(app, page, width, palette);
     draw_page_card(palette, width, [&](float inner) { show_description(page, inner, palette, fonts); });
     FormRequests requests;
+    const bool stale = answer_is_stale(page);
     static const std::vector<FieldNote> no_notes;
     const std::vector<FieldNote>& notes = page.result ? page.result->field_notes : no_notes;
     draw_page_card(palette, width, [&](float inner) {
-        requests = show_form(page.form, inner, page.busy, focus_input, notes, palette, fonts);
+        requests = show_form(page.form, inner, FormState{page.busy, stale}, focus_input, notes, palette, fonts);
     });
     if (page.result) {
         const std::optional<std::string> asked = asked_output(app, page);
-        draw_page_card(palette, width, [&](float inner) { show_outcome(*page.result, asked, inner, palette, fonts); });
+        draw_page_card(palette, width, [&](float inner) {
+            if (stale) styled_text(fonts.bold(FontSet::BODY), palette.accent, STALE_NOTE);
+            faded_when(stale, [&] { show_outcome(*page.result, asked, inner, palette, fonts); });
+        });
+        if (app.reveal_outcome && requests.keyboard_field) {
+            scroll_to_show(requests.keyboard_field->x, ImGui::GetCursorScreenPos().y);
+            app.reveal_outcome = false;
+        }
         if (page.result->solved && page.result->explanation) {
-            draw_page_card(palette, width, [&](float) { show_explanation(*page.result->explanation, palette, fonts); });
+            draw_page_card(palette, width, [&](float) {
+                faded_when(stale, [&] { show_explanation(*page.result->explanation, palette, fonts); });
+            });
         }
     }
-    show_figures(page, width, palette, fonts);
+    faded_when(stale, [&] { show_figures(page, width, palette, fonts); });
     vertical_space(PAGE_END_SPACE);
 
+    // A click means the user took over: the keyboard's field is no longer to be brought into view.
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) app.reveal_outcome = false;
     if (requests.reset) reset_to_example(page.form);
     if (requests.compute || requests.reset) start_compute(app);
     if (readings.close) dismiss_question(app);

@@ -1,7 +1,6 @@
 #include "app/pages/form_card.h"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,21 +34,25 @@ const char* value_hint(const FormField& field) {
     return field.required ? "" : "leave empty for the default";
 }
 
-void show_choice_list(FormField& field, const std::vector<std::string>& choices) {
-    if (!field.required && ImGui::Selectable("\u2014 default \u2014", field.value.empty())) field.value.clear();
+void show_choice_list(EditedForm& form, std::size_t row, const std::vector<std::string>& choices) {
+    const FormField& field = form.form().fields[row];
+    std::optional<std::string> chosen;
+    if (!field.required && ImGui::Selectable("\u2014 default \u2014", field.value.empty())) chosen = "";
     for (const std::string& choice : choices) {
-        if (ImGui::Selectable(choice.c_str(), field.value == choice)) field.value = choice;
+        if (ImGui::Selectable(choice.c_str(), field.value == choice)) chosen = choice;
     }
+    if (chosen) form.rewrite([&](CapForm& shown) { shown.fields[row].value = *chosen; });
 }
 
-void show_drop_down(FormField& field, std::size_t row, float width, const std::vector<std::string>& choices) {
+void show_drop_down(EditedForm& form, std::size_t row, float width, const std::vector<std::string>& choices) {
+    const FormField& field = form.form().fields[row];
     const char* face = !field.value.empty() ? field.value.c_str()
                        : field.required     ? "\u2014 choose \u2014"
                                             : "\u2014 default \u2014";
     ImGui::SetNextItemWidth(width);
     const std::string id = "##" + field.symbol + "-" + std::to_string(row);
     if (ImGui::BeginCombo(id.c_str(), face)) {
-        show_choice_list(field, choices);
+        show_choice_list(form, row, choices);
         ImGui::EndCombo();
     }
 }
@@ -64,25 +67,26 @@ void show_field_labels(const FormField& field, const Palette& palette, const Fon
     styled_text(fonts.sans(FontSet::SMALL), palette.muted, field_label_text(field.meaning, field.required));
 }
 
-void show_field_input(FormField& field, std::size_t row, float width, const std::optional<std::string>& focus_input,
+void show_field_input(EditedForm& form, std::size_t row, float width, const std::optional<std::string>& focus_input,
                       FormRequests& requests) {
+    const FormField& field = form.form().fields[row];
     const float reserved = has_unit_box(field) ? UNIT_BOX_ROOM : 0.0f;
     const float value_width = std::max(width - reserved - 8.0f, 60.0f);
     ImGui::PushID(static_cast<int>(row));
     if (field.input_type == "boolean") {
-        show_drop_down(field, row, value_width, {"true", "false"});
+        show_drop_down(form, row, value_width, {"true", "false"});
     } else if (field.input_type == "choice") {
-        show_drop_down(field, row, value_width, field.choices);
+        show_drop_down(form, row, value_width, field.choices);
     } else {
         if (focus_input == field.symbol) ImGui::SetKeyboardFocusHere();
         ImGui::SetNextItemWidth(value_width);
-        ImGui::InputTextWithHint("##value", value_hint(field), &field.value);
+        form.value_box(row, value_hint(field));
         if (left_with_enter()) requests.compute = true;
     }
     if (has_unit_box(field)) {
         ImGui::SameLine();
         ImGui::SetNextItemWidth(UNIT_BOX_WIDTH);
-        ImGui::InputText("##unit", &field.unit);
+        form.unit_box(row);
         if (ImGui::IsItemHovered()) {
             ImGui::SetTooltip("Unit (any unit of the same kind, e.g. %s)", field.default_unit.c_str());
         }
@@ -92,15 +96,19 @@ void show_field_input(FormField& field, std::size_t row, float width, const std:
 }
 
 // Escape leaves a text box; the toolkit would also put back the text the box held when it was
-// entered, silently dropping what was typed since. The typed text stays.
+// entered, silently dropping what was typed since. The typed text stays, written back as the
+// application's own rewrite: the toolkit's revert, kept in the box's undo history, goes with it.
 template <class Show>
-void keeping_typed_text_on_escape(FormField& field, Show show) {
-    const std::string value = field.value;
-    const std::string unit = field.unit;
+void keeping_typed_text_on_escape(EditedForm& form, std::size_t row, Show show) {
+    const FormField typed = form.form().fields[row];
     show();
     if (!ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) return;
-    field.value = value;
-    field.unit = unit;
+    const FormField& shown = form.form().fields[row];
+    if (shown.value == typed.value && shown.unit == typed.unit) return;
+    form.rewrite([&](CapForm& rewritten) {
+        rewritten.fields[row].value = typed.value;
+        rewritten.fields[row].unit = typed.unit;
+    });
 }
 
 const FieldNote* note_of(const std::vector<FieldNote>& notes, const std::string& symbol) {
@@ -121,7 +129,8 @@ void pop_marked_field(const FieldNote& note, const Palette& palette, const FontS
     styled_text(fonts.sans(FontSet::SMALL), palette.negative, note.text);
 }
 
-void show_target_selector(CapForm& form, float width) {
+void show_target_selector(EditedForm& edited, float width) {
+    const CapForm& form = edited.form();
     ImGui::TextUnformatted("Find");
     ImGui::SameLine();
     const auto label = [](const FormField& field) { return field.symbol + " \u2014 " + field.meaning; };
@@ -132,7 +141,9 @@ void show_target_selector(CapForm& form, float width) {
     ImGui::SetNextItemWidth(std::min(width - 8.0f, 460.0f));
     if (ImGui::BeginCombo(("##find-" + form.key).c_str(), face.c_str())) {
         for (const FormField& field : form.fields) {
-            if (ImGui::Selectable(label(field).c_str(), form.target == field.symbol)) form.target = field.symbol;
+            if (ImGui::Selectable(label(field).c_str(), form.target == field.symbol)) {
+                edited.rewrite([symbol = field.symbol](CapForm& shown) { shown.target = symbol; });
+            }
         }
         ImGui::EndCombo();
     }
@@ -161,7 +172,8 @@ void show_spinner(Rgb colour, bool busy) {
     }
 }
 
-void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormRequests& requests) {
+void show_actions(FormState state, const Palette& palette, const FontSet& fonts, FormRequests& requests) {
+    const bool busy = state.busy;
     ImGui::PushFont(fonts.bold(FontSet::BODY));
     ImGui::PushStyleColor(ImGuiCol_Button, COMPUTE_FILL);
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, COMPUTE_FILL);
@@ -171,7 +183,12 @@ void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormR
     ImGui::EndDisabled();
     ImGui::PopStyleColor(3);
     ImGui::PopFont();
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
+    // Its key shows above it, clear of Reset beside it.
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y - 4.0f), ImGuiCond_Always,
+                                ImVec2(0.0f, 1.0f));
+        ImGui::SetTooltip("Enter");
+    }
     ImGui::SameLine();
     if (ImGui::Button("Reset", ImVec2(80.0f, ACTION_BUTTON_HEIGHT))) requests.reset = true;
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
@@ -179,14 +196,19 @@ void show_actions(bool busy, const Palette& palette, const FontSet& fonts, FormR
     show_spinner(palette.accent, busy);
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
-    styled_text(fonts.sans(FontSet::SMALL), palette.muted, "Runs on this computer, offline.");
+    if (state.stale && !busy) {
+        styled_text(fonts.bold(FontSet::SMALL), palette.accent, STALE_NOTE);
+    } else {
+        styled_text(fonts.sans(FontSet::SMALL), palette.muted, "Runs on this computer, offline.");
+    }
 }
 
 }  // namespace
 
-FormRequests show_form(CapForm& form, float width, bool busy, const std::optional<std::string>& focus_input,
+FormRequests show_form(EditedForm& edited, float width, FormState state, const std::optional<std::string>& focus_input,
                        const std::vector<FieldNote>& notes, const Palette& palette, const FontSet& fonts) {
     FormRequests requests;
+    const CapForm& form = edited.form();
     styled_text(fonts.bold(17.0f), palette.text, "Compute");
     styled_text(
         fonts.sans(FontSet::SMALL), palette.muted,
@@ -195,7 +217,7 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
             : "Fill in the inputs (prefilled with a worked example), then press Compute.");
     vertical_space(6.0f);
     if (form.target_choice) {
-        show_target_selector(form, width);
+        show_target_selector(edited, width);
         vertical_space(4.0f);
     }
 
@@ -219,17 +241,17 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
                 ImVec2(row_start.x + static_cast<float>(i - first) * (column_width + gap), row_start.y));
             ImGui::BeginGroup();
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + column_width);
-            FormField& field = form.fields[shown[i]];
+            const FormField& field = form.fields[shown[i]];
             show_field_labels(field, palette, fonts);
             const FieldNote* note = note_of(notes, field.symbol);
             if (note) push_marked_field(palette);
             keeping_typed_text_on_escape(
-                field, [&] { show_field_input(field, shown[i], column_width, focus_input, requests); });
+                edited, shown[i], [&] { show_field_input(edited, shown[i], column_width, focus_input, requests); });
             if (note) pop_marked_field(*note, palette, fonts);
-            // The field that takes the keyboard for its note comes to the middle, note and all.
-            if (note && focus_input == field.symbol) ImGui::SetScrollHereY(0.5f);
             ImGui::PopTextWrapPos();
             ImGui::EndGroup();
+            if (ImGui::IsItemActive())
+                requests.keyboard_field = ImVec2(ImGui::GetItemRectMin().y, ImGui::GetItemRectMax().y);
             row_bottom = std::max(row_bottom, ImGui::GetItemRectMax().y);
         }
         ImGui::SetCursorScreenPos(ImVec2(row_start.x, row_bottom));
@@ -237,7 +259,7 @@ FormRequests show_form(CapForm& form, float width, bool busy, const std::optiona
     }
     ImGui::PopID();
     vertical_space(6.0f);
-    show_actions(busy, palette, fonts, requests);
+    show_actions(state, palette, fonts, requests);
     return requests;
 }
 

@@ -30,8 +30,8 @@ void show_about(const Palette& palette, const FontSet& fonts) {
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
     ImGui::PushFont(fonts.sans(FontSet::SMALL));
     text_wrapped_at_spaces(
-        "Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result \u00b7 Esc clear the "
-        "search");
+        "Keyboard: Ctrl+K search \u00b7 \u2191 \u2193 choose a search result, Enter open it \u00b7 Tab next input "
+        "\u00b7 Enter compute \u00b7 Esc clear the search");
     ImGui::PopFont();
 }
 

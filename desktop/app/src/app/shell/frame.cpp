@@ -10,6 +10,7 @@
 #include "app/shell/about_window.h"
 #include "app/shell/side_panel.h"
 #include "app/shell/top_bar.h"
+#include "app/state/form_faults.h"
 #include "app/state/navigation.h"
 #include "app/widgets/card.h"
 #include "app/widgets/layout_rules.h"
@@ -28,8 +29,10 @@ CapPage* capability_page(App& app) { return std::get_if<CapPage>(&app.page); }
 // Each returns the input that takes the keyboard: the first one an answer names, where its note shows.
 std::optional<std::string> accept(CapPage& page, ResultMessage message) {
     page.busy = false;
-    page.result = std::move(message.result);
-    page.figures = upload_figures(std::move(message.figures));
+    // Inputs at fault before computing were computed with stand-ins: no figure shows those.
+    const bool stand_ins = !faults_before_computing(page.computed_form).empty();
+    page.result = answer_for_form(page.computed_form, page.title, std::move(message.result));
+    page.figures = upload_figures(stand_ins ? std::vector<RenderedFigure>{} : std::move(message.figures));
     page.figures_dark = message.dark;
     const std::vector<FieldNote>& notes = page.result->field_notes;
     return notes.empty() ? std::nullopt : std::optional(notes.front().symbol);
@@ -50,8 +53,10 @@ void drain_results(App& app) {
         std::visit(
             [&](auto&& body) {
                 if (body.generation != generation) return;
-                if (std::optional<std::string> focus = accept(*page, std::move(body)))
+                if (std::optional<std::string> focus = accept(*page, std::move(body))) {
                     app.focus_input = std::move(focus);
+                    app.reveal_outcome = true;
+                }
             },
             std::move(*message));
     }
@@ -61,7 +66,7 @@ void drain_results(App& app) {
 // form changed or the previous one has answered, so it cannot pile up worker threads.
 bool key_may_compute(const App& app) {
     const CapPage* page = std::get_if<CapPage>(&app.page);
-    return page && (!page->busy || page->form != page->computed_form);
+    return page && (!page->busy || page->form.form() != page->computed_form);
 }
 
 void handle_global_keys(App& app) {
@@ -102,7 +107,7 @@ void show_central_panel(App& app, const Palette& palette) {
     CardChoice not_read;
     if (app.ask_results) {
         draw_page_card(palette, column.width, [&](float inner) {
-            not_read = show_ask_results(app.ask_text, *app.ask_results, inner, palette, app.fonts);
+            not_read = show_ask_results(app.ask_text.text(), *app.ask_results, inner, palette, app.fonts);
         });
     }
     if (CapPage* page = capability_page(app)) {

@@ -1,11 +1,9 @@
 #include "app/shell/side_panel.h"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include "app/state/navigation.h"
 #include "app/widgets/card.h"
-#include "app/widgets/text_edit_state.h"
 #include "core/data/display_tables.h"
 #include "core/search/search_rows.h"
 
@@ -61,7 +59,7 @@ void show_results(App& app, const std::vector<SearchRow>& rows, const Palette& p
             clicked = &rows[i];
         }
     }
-    if (clicked) open_capability(app, clicked->model_id, clicked->key, true);
+    if (clicked) open_search_result(app, clicked->model_id, clicked->key);
 }
 
 void show_model_browser(App& app, const Palette& palette) {
@@ -112,27 +110,26 @@ void show_side_panel(App& app, const Palette& palette) {
         app.focus_search = false;
     }
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
-    const bool changed = ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_text);
+    const bool changed = text_box("##search", "Search this model  (Ctrl+K)", app.search_text);
     ImGui::PopStyleVar();
     // The field lets go of the focus in the very frame of Escape or Enter: it still had it then.
     const bool focused = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
     const bool left_with_enter = ImGui::IsItemDeactivated() && key_pressed(ImGuiKey_Enter);
     if (changed) app.search_selection = 0;
-    const std::vector<SearchRow> rows = search_rows(app.search_text, SIDE_PANEL_RESULTS);
+    const std::vector<SearchRow> rows = search_rows(app.search_text.text(), SIDE_PANEL_RESULTS);
     if (focused) {
         if (key_pressed(ImGuiKey_DownArrow) && app.search_selection + 1 < rows.size()) ++app.search_selection;
         if (key_pressed(ImGuiKey_UpArrow) && app.search_selection > 0) --app.search_selection;
         if (key_pressed(ImGuiKey_Escape)) {
-            app.search_text.clear();
-            forget_text_edits();
+            app.search_text.write("");
         }
     }
     if (left_with_enter && app.search_selection < rows.size()) {
-        open_capability(app, rows[app.search_selection].model_id, rows[app.search_selection].key, true);
+        open_search_result(app, rows[app.search_selection].model_id, rows[app.search_selection].key);
     }
     vertical_space(6.0f - ImGui::GetStyle().ItemSpacing.y);
     ImGui::BeginChild("##side-list");
-    if (is_blank(app.search_text)) {
+    if (is_blank(app.search_text.text())) {
         show_model_browser(app, palette);
     } else {
         show_results(app, rows, palette);

@@ -57,7 +57,7 @@ std::unique_ptr<WindowClient> create_app(const LaunchOptions& options, const Rep
     auto app = std::make_unique<App>(std::move(fonts), dark, repaint, make_channel<WorkerMsg>());
     app->workers.post(WorkerPool::Kind::WarmUp, warm_up);
     if (options.ask) {
-        app->ask_text = *options.ask;
+        app->ask_text.write(*options.ask);
         submit_question(*app);
     } else if (options.open) {
         open_from_command_line(*app, *options.open);

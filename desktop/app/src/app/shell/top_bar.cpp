@@ -1,7 +1,6 @@
 #include "app/shell/top_bar.h"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include "app/pages/asking.h"
 #include "app/state/navigation.h"
@@ -35,13 +34,13 @@ void show_ask_box(App& app) {
     const float width = ask_box_width(ImGui::GetContentRegionAvail().x);
     ImGui::SetNextItemWidth(width);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
-    ImGui::InputTextWithHint("##ask", ASK_HINT, &app.ask_text);
+    text_box("##ask", ASK_HINT, app.ask_text);
     const bool left_with_enter =
         ImGui::IsItemDeactivated() && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
                                        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter)));
     ImGui::PopStyleVar();
     ImGui::SameLine();
-    ImGui::BeginDisabled(!has_text(app.ask_text));
+    ImGui::BeginDisabled(!has_text(app.ask_text.text()));
     const bool ask_clicked = ImGui::Button("Ask");
     ImGui::EndDisabled();
     if (ask_clicked || left_with_enter) submit_question(app);

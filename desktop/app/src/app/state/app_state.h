@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/widgets/box_text.h"
+#include "app/widgets/edited_form.h"
 #include "app/widgets/figure_textures.h"
 #include "app/window/window_shell.h"
 #include "core/compute/channel.h"
@@ -27,7 +29,7 @@ struct CapPage {
     std::string key;
     std::string title;
     std::string topic;
-    CapForm form;
+    EditedForm form;
     CapForm computed_form;  // the form as the latest computation took it
     std::vector<ShownFigure> figures;
     std::optional<ComputeResult> result;
@@ -56,9 +58,9 @@ struct App {
     Page page = HomePage{};
     WorkerSender results_tx;
     Receiver<WorkerMsg> results_rx;
-    std::string search_text;
+    BoxText search_text;
     std::size_t search_selection = 0;  // the highlighted search result
-    std::string ask_text;
+    BoxText ask_text;
     std::optional<QuestionRoute> route;       // the last question that chose a capability
     std::optional<AskResults> ask_results;    // the last question that chose none
     std::optional<std::string> focus_input;   // the form input that takes keyboard focus next frame
@@ -70,6 +72,9 @@ struct App {
     bool focus_search = false;  // Ctrl+K: the search box takes the keyboard focus
     bool about_open = false;
     bool scroll_to_top = false;
+    // Once the input taking the keyboard for its note has it, the page scrolls to show that
+    // note down to the outcome card, what explains why nothing was computed.
+    bool reveal_outcome = false;
 
     FontSet fonts;
     RepaintHandle repaint;

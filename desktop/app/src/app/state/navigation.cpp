@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/widgets/text_edit_state.h"
+#include "app/state/form_faults.h"
 #include "core/compute/workers.h"
 #include "core/data/display_tables.h"
 #include "core/data/typed_unit.h"
@@ -21,18 +21,37 @@ void open_capability(App& app, std::string_view model_id, std::string_view key, 
     page.title = cap_data ? cap_data->name : title_from_key(key);
     if (const std::optional<CatalogListing> listing = catalog_listing(model_id, key))
         page.topic = std::string(listing->topic);
-    page.form = std::move(*form);
+    page.form = EditedForm(std::move(*form));  // the boxes now show another form
     page.model = &aero::MODEL_ENTRY;
     page.cap_data = cap_data;
     page.figures_dark = app.dark;
     app.page = std::move(page);
-    forget_text_edits();  // the boxes now show another form, which a question may fill next
     app.ask_results.reset();
     app.current_key = CapabilityRef{std::string(model_id), std::string(key)};
     app.routed_key.reset();
     app.scroll_to_top = true;
     if (compute) start_compute(app);
 }
+
+void open_search_result(App& app, std::string_view model_id, std::string_view key) {
+    open_capability(app, model_id, key, true);
+    if (const CapPage* page = std::get_if<CapPage>(&app.page); page && page->key == key) {
+        app.focus_input = first_input_to_fill(page->form.form());
+    }
+}
+
+std::optional<std::string> first_input_to_fill(const CapForm& form) {
+    std::optional<std::string> first;
+    for (const FormField& field : form.fields) {
+        const bool text_box = field.input_type != "boolean" && field.input_type != "choice";
+        if (!text_box || form.target == field.symbol) continue;
+        if (field.required && field.value.find_first_not_of(" \t") == std::string::npos) return field.symbol;
+        if (!first) first = field.symbol;
+    }
+    return first;
+}
+
+bool answer_is_stale(const CapPage& page) { return page.result && page.form.form() != page.computed_form; }
 
 void go_home(App& app) {
     app.page = HomePage{};
@@ -57,9 +76,13 @@ void start_compute(App& app) {
     if (!page) return;
     ++app.generation;
     page->busy = true;
-    take_typed_units(page->form);  // "120 kt" typed in the value box sets the unit box
-    page->computed_form = page->form;
-    ComputeJob job{app.results_tx, page->form, page->model, [repaint = app.repaint] { repaint.request_repaint(); },
+    // "120 kt" typed in a value box sets the unit box; the boxes then show what is computed.
+    CapForm typed = page->form.form();
+    take_typed_units(typed);
+    if (typed != page->form.form()) page->form.rewrite([&](CapForm& form) { form = std::move(typed); });
+    page->computed_form = page->form.form();
+    ComputeJob job{app.results_tx, form_to_compute(page->form.form()),
+                   page->model,    [repaint = app.repaint] { repaint.request_repaint(); },
                    app.generation, app.dark};
     app.workers.post(WorkerPool::Kind::Compute, [job = std::move(job)]() mutable { compute_thread(std::move(job)); });
 }

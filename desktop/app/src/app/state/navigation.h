@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,18 @@ namespace desktop {
 // `compute`, starts computing its worked example. The card of a question that chose no
 // capability goes, and the readings card shows only on a page that routing opened.
 void open_capability(App& app, std::string_view model_id, std::string_view key, bool compute);
+
+// Opens a capability chosen among the search results, computing its worked example; the
+// keyboard goes to its form, at the input to fill first, so that typing and Tab go on there.
+void open_search_result(App& app, std::string_view model_id, std::string_view key);
+
+// The input of the form that takes the keyboard when a page opens for filling: the first empty
+// required text box, else the first text box; none when the form has no text box.
+std::optional<std::string> first_input_to_fill(const CapForm& form);
+
+// The answer shown no longer matches the form: an input, a unit or the quantity to find
+// changed since it was computed.
+bool answer_is_stale(const CapPage& page);
 
 // The home page, at its top, without the cards of the last question.
 void go_home(App& app);

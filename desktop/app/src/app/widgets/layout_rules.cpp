@@ -47,6 +47,14 @@ float side_panel_most_width(float window_width) {
 
 float ask_box_width(float available_width) { return std::max(available_width - 190.0f, 160.0f) - 70.0f; }
 
+float scroll_showing(float scroll, float first, float last, float view_height) {
+    constexpr float MARGIN = 12.0f;
+    const float shows_first = first - MARGIN;
+    const float shows_last = last + MARGIN - view_height;
+    if (scroll <= shows_first && scroll >= shows_last) return scroll;
+    return std::max(std::min(std::max(scroll, shows_last), shows_first), 0.0f);
+}
+
 std::string format_count(std::uint64_t n) {
     const std::string digits = std::to_string(n);
     std::string grouped;

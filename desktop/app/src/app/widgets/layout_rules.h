@@ -30,6 +30,12 @@ float side_panel_most_width(float window_width);
 // The top bar's ask box: max(A - 190, 160) - 70 points, A being the width left in the row.
 float ask_box_width(float available_width);
 
+// The page's scroll that shows the span from `first` to `last` (page positions, `first` above)
+// in a view `view_height` tall: unchanged when the span is already in view; else the least
+// scroll that brings `last` in with a margin, never scrolling `first` out of view. A span taller
+// than the view shows from `first`, with the margin above it.
+float scroll_showing(float scroll, float first, float last, float view_height);
+
 // Decimal digits grouped in threes with commas: 1234567 gives "1,234,567".
 std::string format_count(std::uint64_t n);
 
