@@ -569,8 +569,14 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
         }
     }
     // The relations reader's seven groups, then the question reader's words (their shapes are
-    // checked when the pack is assembled; their units here, by the engine that reads them).
-    if (terms->members().size() != 38) lint.fail("terms", "must hold exactly the thirty-eight groups");
+    // checked when the pack is assembled; their units here, by the engine that reads them), then the
+    // English words near the model's, which the assembly adds sorted for a binary search.
+    if (terms->members().size() != 39) lint.fail("terms", "must hold exactly the thirty-nine groups");
+    if (const JsonValue* near = lint.list(*terms, "english_near_words", "terms english_near_words"))
+        if (near->items().empty() ||
+            !std::is_sorted(near->items().begin(), near->items().end(),
+                            [](const JsonValue& a, const JsonValue& b) { return a.as_string() < b.as_string(); }))
+            lint.fail("terms english_near_words", "must be English words in ascending order");
     // A defining qualifier states the condition of the capabilities whose names write it.
     if (const JsonValue* qualifiers = lint.list(*terms, "defining_qualifiers", "terms defining_qualifiers"))
         for (const JsonValue& item : qualifiers->items()) {

@@ -91,6 +91,12 @@ bool says_something(const SearchIndex& index, const ReaderModel& reader, const T
     return false;
 }
 
+// The question without its layout and the English it is framed in.
+std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& index, const ReaderModel& reader) {
+    return without_framing(without_layout(std::move(written), reader),
+                           [&](const Token& token) { return says_something(index, reader, token); });
+}
+
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
@@ -477,8 +483,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const uint64_t fingerprint = model_fingerprint(model);
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
-    const std::vector<Token> tokens = without_framing(
-        without_layout(written, *reader), [&](const Token& token) { return says_something(*index, *reader, token); });
+    const std::vector<Token> tokens = bare_question(written, *index, *reader);
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented =
