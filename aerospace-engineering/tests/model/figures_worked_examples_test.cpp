@@ -53,16 +53,15 @@ TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
     const std::string tail = " Your inputs: Cp0 = -0.43, rule = prandtl-glauert.";
     EXPECT_EQ(member(figures[0], "title"), "Critical Mach number as minimum pressure coefficient varies");
     EXPECT_EQ(member(figures[0], "caption"),
-              "Critical Mach number as Cp0 runs from -0.7525 to -0.1075, every other input as you entered it "
-              "(41 solutions). Marked: your Cp0 = -0.43 gives M_cr = 0.7371." +
+              "Critical Mach number as minimum pressure coefficient runs from -0.7525 to -0.1075, every other input "
+              "as you entered it (41 solutions). Marked: your minimum pressure coefficient = -0.43 gives critical "
+              "Mach number = 0.7371." +
                   tail);
     const std::string sweep = member(figures[0], "svg");
     // The inputs' and outputs' short labels name the axes, whole and without a range hint.
     EXPECT_TRUE(has(sweep, ">Minimum pressure coefficient</text>")) << sweep;
     EXPECT_TRUE(has(sweep, ">Critical Mach number</text>"));
-    EXPECT_TRUE(has(
-        sweep, R"(<text class="ovp-at" x="242.0" y="226.0" text-anchor="start">M_cr = 0.7371 at Cp0 = -0.43</text>)"))
-        << sweep;
+    EXPECT_TRUE(has(sweep, R"(text-anchor="start">Critical Mach number = 0.7371</text>)")) << sweep;
 
     EXPECT_EQ(member(figures[1], "slug"), "aero-critical-mach-live-2");
     EXPECT_EQ(member(figures[1], "caption"),
@@ -77,10 +76,11 @@ TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
 TEST(FiguresWorkedExamples, LambertShowsBothVelocitiesAsBarSeries) {
     const std::vector<ov::JsonValue> figures = figures_of(LAMBERT);
     ASSERT_GE(figures.size(), 2u);
-    EXPECT_EQ(member(figures[1], "title"), "The computed v1, v2");
-    EXPECT_TRUE(
-        member(figures[1], "caption")
-            .starts_with("Every entry of v1, v2 as computed for your inputs (3 entries, v1 first: 0, 7.546, 0)."));
+    EXPECT_EQ(member(figures[1], "title"), "The computed departure velocity, arrival velocity");
+    EXPECT_TRUE(member(figures[1], "caption")
+                    .starts_with("Every value of departure velocity, arrival velocity as computed for your inputs (3 "
+                                 "values, departure velocity first: 0, 7.546, 0)."))
+        << member(figures[1], "caption");
     for (const ov::JsonValue& figure : figures) EXPECT_FALSE(has(member(figure, "title"), "plane"));
 }
 
@@ -108,32 +108,35 @@ TEST(FiguresWorkedExamples, StagingExamplesDrawTheirFiguresInOrder) {
         // A sweep of the first ignition mass, each stage's delta-v, then the second ignition mass.
         {MULTISTAGE,
          " Your inputs: Isp = 300, 300, m0 = 2718.2818284590453, 500, mf = 1000, 183.93972058572118.",
-         {{"Total Δv as mass at stage ignition, entry 1 varies",
-           "Total Δv as m0[1] runs from 1011 to 4757, every other input as you entered it (39 solutions). "
-           "Marked: your m0[1] = 2718.28 gives dv = 5884 m/s."},
-          {"The computed stage Δv", "Every entry of dv_stages as computed for your inputs (2 entries: 2942, 2942)."},
-          {"Total Δv as mass at stage ignition, entry 2 varies",
-           "Total Δv as m0[2] runs from 185.3 to 875, every other input as you entered it (28 solutions). "
-           "Marked: your m0[2] = 500 gives dv = 5884 m/s."}}},
+         {{"Total Δv as mass at stage ignition, stage 1 varies",
+           "Total Δv as mass at stage ignition, stage 1 runs from 1011 to 4757 kg, every other input as you entered "
+           "it (39 solutions). Marked: your mass at stage ignition, stage 1 = 2718.28 kg gives total Δv = 5884 m/s."},
+          {"The computed stage Δv", "Every value of stage Δv as computed for your inputs (2 values: 2942, 2942)."},
+          {"Total Δv as mass at stage ignition, stage 2 varies",
+           "Total Δv as mass at stage ignition, stage 2 runs from 185.3 to 875 kg, every other input as you entered "
+           "it (28 solutions). Marked: your mass at stage ignition, stage 2 = 500 kg gives total Δv = 5884 m/s."}}},
         // The whole number of stages, then the delta-v up to where a stage can no longer lift
         // anything: the samples beyond are gaps, left out of the range.
         {IDENTICAL_STAGES,
          " Your inputs: n = 1, dv = 4078.4710789429123 m/s, Isp = 300 s, eps = 0.1.",
          {{"Payload fraction as number of stages varies",
-           "Payload fraction as n runs from 1 to 5, every other input as you entered it "
-           "(5 solutions). Marked: your n = 1 gives payload_fraction = 0.1667."},
+           "Payload fraction as number of stages runs from 1 to 5, every other input as you entered it "
+           "(5 solutions). Marked: your number of stages = 1 gives payload fraction = 0.1667."},
           {"Payload fraction as total Δv varies",
-           "Payload fraction as dv runs from 1020 to 6755 m/s, every other input as you "
-           "entered it (28 solutions). Marked: your dv = 4078.47 m/s gives payload_fraction = 0.1667."}}},
+           "Payload fraction as total Δv runs from 1020 to 6755 m/s, every other input as you "
+           "entered it (28 solutions). Marked: your total Δv = 4078.47 m/s gives payload fraction = 0.1667."}}},
         {OPTIMAL_STAGING,
          " Your inputs: Isp = 300, 300, eps = 0.1, 0.1, dv = 8156.942157885825 m/s, m_pl = 1000 kg.",
          {{"Minimum lift-off mass as required total Δv varies",
-           "Minimum lift-off mass as dv runs from 2039 to 1.122e+04 m/s, every other input as you entered it "
-           "(31 solutions). Marked: your dv = 8156.94 m/s gives m0 = 36000 kg."},
-          {"The computed stage mass ratio", "Every entry of R as computed for your inputs (2 entries: 4, 4)."},
-          {"Minimum lift-off mass as stage specific impulse, entry 1 varies",
-           "Minimum lift-off mass as Isp[1] runs from 75 to 525, every other input as you entered it (37 solutions). "
-           "Marked: your Isp[1] = 300 gives m0 = 36000 kg."}}},
+           "Minimum lift-off mass as required total Δv runs from 2039 to 11220 m/s, every other input as you "
+           "entered it (31 solutions). Marked: your required total Δv = 8156.94 m/s gives minimum lift-off mass = "
+           "36000 kg."},
+          {"The computed stage mass ratio",
+           "Every value of stage mass ratio as computed for your inputs (2 values: 4, 4)."},
+          {"Minimum lift-off mass as stage specific impulse, stage 1 varies",
+           "Minimum lift-off mass as stage specific impulse, stage 1 runs from 75 to 525 s, every other input as you "
+           "entered it (37 solutions). Marked: your stage specific impulse, stage 1 = 300 s gives minimum lift-off "
+           "mass = 36000 kg."}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts_of(figures_of(c.request), c.tail), c.texts) << c.request;
 }
@@ -158,9 +161,10 @@ TEST(FiguresWorkedExamples, SweepsShowChangeInTheUnitTheLabelNames) {
         std::string_view caption_start;
     } cases[] = {
         {R"({"key":"aero_isa_properties","inputs":{"h":"0 m"},"target":null})",
-         "Density as h runs from -1000 to 1.5e+04 m, every other input as you entered it (42 solutions)."},
+         "Density as geometric altitude runs from -1000 to 15000 m, every other input as you entered it (42 "
+         "solutions)."},
         {R"({"key":"aero_naca4_thin_airfoil","inputs":{"m":"0","p":"0.4","alpha":"0.1 rad"},"target":null})",
-         "Section lift coefficient as alpha runs from 1.432 to 10.03 deg,"},
+         "Section lift coefficient as angle of attack runs from 1.432 to 10.03 deg,"},
     };
     for (const auto& c : cases) {
         bool found = false;

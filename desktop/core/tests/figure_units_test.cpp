@@ -124,7 +124,8 @@ TEST(FigureUnits, LambertSweepsTheTimeOfFlight) {
         if (figure.key == "aero_lambert_problem") lambert.push_back(&figure);
     }
     ASSERT_FALSE(lambert.empty());
-    EXPECT_TRUE(lambert.front()->caption.find(" as tof runs from ") != std::string::npos) << lambert.front()->caption;
+    EXPECT_TRUE(lambert.front()->caption.find(" as time of flight runs from ") != std::string::npos)
+        << lambert.front()->caption;
     for (const Figure* figure : lambert) {
         // The transfer angle flips between its two branches along a coordinate: no curve to draw.
         EXPECT_EQ(figure->title.find("Transfer angle"), std::string::npos) << figure->title;
@@ -134,7 +135,8 @@ TEST(FigureUnits, LambertSweepsTheTimeOfFlight) {
     }
 }
 
-// "… as i runs from 1 to 60.33 deg, …": the swept range's upper end, for the candidate named.
+// "… as inclination runs from 1 to 60.33 deg, …": the swept range's upper end, for the input named
+// by its label.
 std::optional<double> swept_to(const Figure& figure, const std::string& input) {
     const std::string from = " as " + input + " runs from ";
     const size_t at = figure.caption.find(from);
@@ -149,7 +151,8 @@ TEST(FigureUnits, SweepsFromAStatedEdgeCoverItsRange) {
     const struct {
         std::string key, input;
         double at_least;
-    } cases[] = {{"aero_j2_nodal_regression", "i", 45}, {"aero_density_altitude", "hp", 11000}};
+    } cases[] = {{"aero_j2_nodal_regression", "inclination", 45},
+                 {"aero_density_altitude", "pressure altitude", 11000}};
     for (const auto& c : cases) {
         std::optional<double> reached;
         for (const Figure& figure : planned_figures()) {

@@ -17,6 +17,8 @@ constexpr size_t MAX_BANDS_IN_LEGEND = 4;
 constexpr double COINCIDENT_PIXELS = 0.5;
 // A marked text too wide for the frame is drawn down to this size before it is cut.
 constexpr double SMALLEST_MARKED_SIZE = 11;
+// A marked answer this close to the bottom of a linear axis (a share of its span) lies flat on it.
+constexpr double MARKED_FLAT = 0.03;
 
 Axis x_axis_of(const LineChart& chart) {
     double lo = chart.x_min;
@@ -54,6 +56,30 @@ std::vector<double> y_values(const LineChart& chart) {
     return values;
 }
 
+// Whether a curve's own values span a decade or more: one that stays within it is read linearly.
+bool spans_decades(const Curve& curve) {
+    double lo = INFINITY;
+    double hi = 0;
+    for (const ChartPoint& point : curve.points) {
+        if (!point || !std::isfinite(point->second)) continue;
+        lo = std::min(lo, point->second);
+        hi = std::max(hi, point->second);
+    }
+    return lo > 0 && hi / lo >= 10;
+}
+
+// A logarithmic y axis for positive values that span three decades, or two where the marked answer
+// would lie flat on the bottom of a linear axis; never for a quantity read linearly (an angle), and
+// never when one of several curves keeps within a decade: a value that reaches zero (a climb rate
+// at the power where it vanishes) is shown at zero, beside its neighbours, on a linear axis.
+bool wants_log_y(const LineChart& chart, double lo, double hi) {
+    if (chart.y_linear || !(lo > 0)) return false;
+    if (chart.curves.size() > 1 && !std::all_of(chart.curves.begin(), chart.curves.end(), spans_decades)) return false;
+    if (hi / lo > 1000) return true;
+    const bool marked_low = chart.marked && (chart.marked->second - lo) < MARKED_FLAT * (hi - lo);
+    return marked_low && hi / lo > 100;
+}
+
 // A y range that keeps the bulk of the data when a few values lie far outside it.
 std::optional<Axis> y_axis_of(const LineChart& chart) {
     const std::vector<double> values = y_values(chart);
@@ -67,7 +93,7 @@ std::optional<Axis> y_axis_of(const LineChart& chart) {
         hi = std::max(hi, v);
     }
     if (lo > hi) return std::nullopt;
-    if (lo > 0 && hi / lo > 1000) return Axis{lo / 1.3, hi * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
+    if (wants_log_y(chart, lo, hi)) return Axis{lo / 1.3, hi * 1.3, PLOT_BOTTOM, PLOT_TOP, true};
     if (values.size() >= 10) {
         std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end(),

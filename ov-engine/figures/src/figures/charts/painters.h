@@ -44,6 +44,7 @@ struct LineChart {
     std::string title;
     bool discrete = false;  // x values are positions: the range gets a margin and every curve dots
     bool x_log = false;     // honoured only when 0 < x_min < x_max
+    bool y_linear = false;  // a quantity read on a linear axis whatever its span (an angle)
     double x_min = 0;
     double x_max = 1;
 };

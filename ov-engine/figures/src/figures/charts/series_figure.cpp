@@ -150,7 +150,8 @@ FigureDraft entries_chart(const FigureContext& context, const std::vector<Number
     const std::string y_label =
         series.size() == 1 ? axis_label(context.rows, refs.front()) : shared_axis_label(context.rows, refs);
     std::string names;
-    for (const NumberList* list : series) names += (names.empty() ? "" : ", ") + row_label(list->row, list->row->name);
+    for (const NumberList* list : series)
+        names += (names.empty() ? "" : ", ") + lower_first_letter(row_label(list->row, list->row->name));
     // The x axis says what the entries are: the model's word for them, components, or items.
     const std::string x_label = is_space_vector(*first.row)  ? "Component"
                                 : first.row->entries.empty() ? "Item"

@@ -192,6 +192,8 @@ LineChart sweep_chart(const SweepView& view, const FigureContext& context, const
     chart.title = context.answer_text;
     chart.discrete = view.discrete;
     chart.x_log = candidate.log;
+    // Angles are read on a linear axis, whatever their span.
+    chart.y_linear = !candidate.refs.empty() && has_dimension(row_unit(shown.rows, candidate.refs.front()), "rad");
     chart.x_min = view.x_min;
     chart.x_max = view.x_max;
     return chart;

@@ -60,13 +60,15 @@ std::string entered_number(double x) {
 }
 
 std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, const SolveResult& result) {
-    std::vector<OutputRow> rows = declared_rows(pack, key, result);
+    return declared_rows(pack, key, result);
+}
+
+void name_quantities(const ModelPack& pack, std::string_view key, std::vector<OutputRow>& rows) {
+    const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
     for (OutputRow& row : rows) {
-        const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
         const OutputSpec* declared = procedure != nullptr ? declared_output(*procedure, row.name) : nullptr;
         row.quantity = quantity_name(pack, declared != nullptr ? declared->kind : "number", row.unit);
     }
-    return rows;
 }
 
 namespace {

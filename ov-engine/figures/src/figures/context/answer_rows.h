@@ -38,6 +38,10 @@ using Matrix = std::vector<std::vector<double>>;
 // The answer's values in the model's output order, with their declared meanings.
 std::vector<OutputRow> output_rows(const ModelPack& pack, std::string_view key, const SolveResult& result);
 
+// Sets what each row measures ("Speed"): done once for the user's own answer, whose rows name the
+// axes, not for every evaluation of a sweep.
+void name_quantities(const ModelPack& pack, std::string_view key, std::vector<OutputRow>& rows);
+
 const OutputRow* find_row(const std::vector<OutputRow>& rows, std::string_view name);
 // A JSON number as a finite double, else none.
 std::optional<double> finite_number(const JsonValue& value);

@@ -216,6 +216,7 @@ FigureContext figure_context(const ModelPack& pack, std::string_view key, const 
     const ProcedureSpec* procedure = find_procedure(pack.procedures, key);
     context.primary = procedure != nullptr ? procedure->primary : answer.solved_for.value_or(std::string());
     context.rows = std::move(rows);
+    name_quantities(pack, key, context.rows);
     context.primary_refs = primary_refs(context.rows, context.primary);
     context.inputs = input_table(pack, key);
     context.entered = std::move(entered);
