@@ -166,7 +166,7 @@ TEST_F(MathLayoutTest, SuperscriptSizeRaiseAndOffset) {
                 TOLERANCE);
 }
 
-// Scripts shrink to half the base size, and never below the 12 points at which their digits
+// Scripts shrink to half the base size, and never below the 13 points at which their digits
 // stay readable, unless the whole formula is smaller.
 TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
     const char* nested = R"j(["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["^", ["i", "x"], ["n", "2"]]]]])j";
@@ -174,9 +174,9 @@ TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
         float base;
         std::vector<float> sizes;
     } cases[] = {
-        {21.0f, {21.0f, 14.91f, 12.0f, 12.0f, 12.0f}},
+        {21.0f, {21.0f, 14.91f, 13.0f, 13.0f, 13.0f}},
         {32.0f, {32.0f, 22.72f, 16.1312f, 16.0f, 16.0f}},
-        {12.5f, {12.5f, 12.0f, 12.0f, 12.0f, 12.0f}},
+        {12.5f, {12.5f, 12.5f, 12.5f, 12.5f, 12.5f}},
         {9.0f, {9.0f, 9.0f, 9.0f, 9.0f, 9.0f}},
     };
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(MathLayoutTest, ScriptSizesShrinkToHalfTheBaseAndStayReadable) {
             EXPECT_NEAR(items[i]->size, c.sizes[i], TOLERANCE) << c.base << " " << i;
     }
     const MathBox root = layout(R"j(["q", ["i", "x"], ["n", "3"]])j", 21.0f);
-    EXPECT_NEAR(texts(root)[0]->size, 12.0f, TOLERANCE);
+    EXPECT_NEAR(texts(root)[0]->size, 13.0f, TOLERANCE);
 }
 
 TEST_F(MathLayoutTest, PrimeFollowsTheLetter) {
