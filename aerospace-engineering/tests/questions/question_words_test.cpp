@@ -289,7 +289,12 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
         {"tas 110 kt crs 270 wind from 320 at 20 kt gs?",
          "aero_wind_triangle",
          "GS",
-         {"320 read as degrees of 320 deg", "270 read as degrees of 270 deg"}},
+         {"320 read as a direction of 320 deg", "270 read as a course of 270 deg"}},
+        // A three-digit bearing is named by the number it is.
+        {"tas 110 kt crs 090 wind from 030 at 20 kt gs?",
+         "aero_wind_triangle",
+         "GS",
+         {"030 read as a direction of 30 deg", "090 read as a course of 90 deg"}},
         // An optional airspeed the asked glide time needs.
         {"How long does it take to glide down 3000 ft at 65 kt with a best glide ratio of 10?",
          "aero_glide_range",

@@ -135,7 +135,11 @@ TEST_F(AskPipeline, IncompleteReadingNamesItsReasons) {
     EXPECT_EQ(write_json(*answer.find("needs")), R"(["W","S"])");
     EXPECT_EQ(text_of(answer, "message"),
               "This looks like Rack loading, but the question could not be read completely (it needs: W, S; 1 stated "
-              "value(s) could not be placed). Check the inputs and solve it from the form.");
+              "value could not be placed). Check the inputs and solve it from the form.");
+    const Reading two_unread{.capability = "demo_rack_loading", .unread = 2};
+    EXPECT_EQ(text_of(build_ask_result(model, two_unread, READER_READING, JsonValue::array()), "message"),
+              "This looks like Rack loading, but the question could not be read completely (2 stated values could not "
+              "be placed). Check the inputs and solve it from the form.");
 
     const Reading doubtful{.capability = "demo_rack_loading", .doubts = {{DoubtKind::SeveralValues, {"rule"}}}};
     const JsonValue doubted = build_ask_result(model, doubtful, READER_READING, JsonValue::array());

@@ -4,6 +4,7 @@
 
 #include "ask/asked_not_given.h"
 #include "ask/documented/form_values.h"
+#include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
 #include "engine/solve/answer_json.h"
@@ -26,7 +27,8 @@ JsonValue optional_string(const std::optional<std::string>& text) {
 std::string incomplete_reasons(const Reading& reading) {
     std::vector<std::string> parts;
     if (!reading.needs.empty()) parts.push_back("it needs: " + join_texts(reading.needs, ", "));
-    if (reading.unread > 0) parts.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+    if (reading.unread > 0)
+        parts.push_back(counted(reading.unread, "stated value", "stated values") + " could not be placed");
     for (const Doubt& doubt : reading.doubts) parts.push_back(doubt_text(doubt));
     return join_texts(parts, "; ");
 }

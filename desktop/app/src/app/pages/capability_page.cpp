@@ -131,11 +131,22 @@ std::optional<std::string> asked_output(const App& app, const CapPage& page) {
     return routed_here && same_capability(app.route->row, page) ? app.route->asked_output : std::nullopt;
 }
 
-// Scrolls the page to show it from `top` down to `bottom` (screen positions of this frame).
-void scroll_to_show(float top, float bottom) {
+// Scrolls the page to show it from `top` down to `bottom` (screen positions of this frame). The
+// toolkit applies a scroll on the next frame, which an idle window draws only when woken.
+void scroll_to_show(float top, float bottom, const RepaintHandle& repaint) {
     const float scroll = ImGui::GetScrollY();
     const float to_page = scroll - ImGui::GetWindowPos().y;
-    ImGui::SetScrollY(scroll_showing(scroll, top + to_page, bottom + to_page, ImGui::GetWindowHeight()));
+    const float wanted = scroll_showing(scroll, top + to_page, bottom + to_page, ImGui::GetWindowHeight());
+    if (wanted == scroll) return;
+    ImGui::SetScrollY(wanted);
+    repaint.request_repaint();
+}
+
+// A click, the wheel, Tab or a computation: the keyboard's field is no longer to be kept in view.
+bool user_took_over(const FormRequests& requests) {
+    const ImGuiIO& io = ImGui::GetIO();
+    return ImGui::IsMouseClicked(ImGuiMouseButton_Left) || io.MouseWheel != 0.0f ||
+           ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Tab)) || requests.compute || requests.reset;
 }
 
 void reset_to_example(EditedForm& form) {
@@ -171,9 +182,10 @@ void show_capability_page(App& app, CapPage& page, float width, const Palette& p
             if (stale) styled_text(fonts.bold(FontSet::BODY), palette.accent, STALE_NOTE);
             faded_when(stale, [&] { show_outcome(*page.result, asked, inner, palette, fonts); });
         });
+        // Kept up on every frame until the user takes over: the toolkit brings a newly focused
+        // field into view itself a frame or two later, and its scroll would undo a single one.
         if (app.reveal_outcome && requests.keyboard_field) {
-            scroll_to_show(requests.keyboard_field->x, ImGui::GetCursorScreenPos().y);
-            app.reveal_outcome = false;
+            scroll_to_show(requests.keyboard_field->x, ImGui::GetCursorScreenPos().y, app.repaint);
         }
         if (page.result->solved && page.result->explanation) {
             draw_page_card(palette, width, [&](float) {
@@ -184,8 +196,7 @@ void show_capability_page(App& app, CapPage& page, float width, const Palette& p
     faded_when(stale, [&] { show_figures(page, width, palette, fonts); });
     vertical_space(PAGE_END_SPACE);
 
-    // A click means the user took over: the keyboard's field is no longer to be brought into view.
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) app.reveal_outcome = false;
+    if (user_took_over(requests)) app.reveal_outcome = false;
     if (requests.reset) reset_to_example(page.form);
     if (requests.compute || requests.reset) start_compute(app);
     if (readings.close) dismiss_question(app);

@@ -183,10 +183,9 @@ void show_actions(FormState state, const Palette& palette, const FontSet& fonts,
     ImGui::EndDisabled();
     ImGui::PopStyleColor(3);
     ImGui::PopFont();
-    // Its key shows above it, clear of Reset beside it.
+    // Its key shows below it, in the card's margin: clear of Reset beside it and of the last input above it.
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y - 4.0f), ImGuiCond_Always,
-                                ImVec2(0.0f, 1.0f));
+        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y + 4.0f));
         ImGui::SetTooltip("Enter");
     }
     ImGui::SameLine();

@@ -31,7 +31,7 @@ void show_about(const Palette& palette, const FontSet& fonts) {
     ImGui::PushFont(fonts.sans(FontSet::SMALL));
     text_wrapped_at_spaces(
         "Keyboard: Ctrl+K search \u00b7 \u2191 \u2193 choose a search result, Enter open it \u00b7 Tab next input "
-        "\u00b7 Enter compute \u00b7 Esc clear the search");
+        "\u00b7 Enter compute \u00b7 Esc clear the search \u00b7 Ctrl+T switch theme");
     ImGui::PopFont();
 }
 

@@ -81,6 +81,9 @@ void handle_global_keys(App& app) {
     if (io.KeyCtrl || !io.WantTextInput) start_compute(app);
 }
 
+// Ctrl+T switches the theme as the top bar's button does, for a user on the keyboard alone.
+bool theme_key_pressed() { return ImGui::GetIO().KeyCtrl && ImGui::IsKeyPressed('T'); }
+
 void begin_panel(const char* name, ImVec2 position, ImVec2 size, Rgb fill, ImVec2 padding, float border) {
     ImGui::SetNextWindowPos(position);
     ImGui::SetNextWindowSize(size);
@@ -161,7 +164,7 @@ bool update_frame(App& app) {
     const ImVec2 origin = viewport->WorkPos;
     const ImVec2 size = viewport->WorkSize;
     begin_panel("##top", origin, ImVec2(size.x, TOP_BAR_HEIGHT), palette.surface, ImVec2(14.0f, 9.0f), 1.0f);
-    const bool switch_requested = show_top_bar(app, palette);
+    const bool switch_requested = show_top_bar(app, palette) || theme_key_pressed();
     end_panel();
 
     const float below_top = size.y - TOP_BAR_HEIGHT;

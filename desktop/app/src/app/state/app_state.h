@@ -73,7 +73,8 @@ struct App {
     bool about_open = false;
     bool scroll_to_top = false;
     // Once the input taking the keyboard for its note has it, the page scrolls to show that
-    // note down to the outcome card, what explains why nothing was computed.
+    // note down to the outcome card, what explains why nothing was computed, until the user
+    // takes over.
     bool reveal_outcome = false;
 
     FontSet fonts;

@@ -403,12 +403,24 @@ std::string value_text(const Token& number, const UnitRun& meant) {
     return float_repr(round_to_twelve_digits(number.value * meant.scale)) + " " + meant.text;
 }
 
+namespace {
+
+// A value written with leading zeros ("090", a three-digit bearing) named by the number it is.
+std::string without_leading_zeros(const std::string& text) {
+    std::size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return text.empty() ? text : "0";
+    if (first > 0 && !std::isdigit(static_cast<unsigned char>(text[first]))) --first;
+    return text.substr(first);
+}
+
+}  // namespace
+
 void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
                   const std::string& value) {
     if (meant.read_as.empty()) return;
     std::string note = number.text;
     if (written) note += " " + written->text;
-    note += " read as " + meant.read_as + " of " + value;
+    note += " read as " + meant.read_as + " of " + without_leading_zeros(value);
     state.reading.notes.push_back(std::move(note));
 }
 
