@@ -4,13 +4,15 @@
 # sanitizer report or failed assertion in its standard error. The seed is printed; run again
 # with it to replay the same events.
 # Usage: event_storm_window_test.sh APP [SECONDS]   (default 60)
-#   ORVENA_STORM_SEED     the seed (a new one each run when unset)
+#   ORVENA_STORM_SEED     the seed: a fixed one when unset, so a commit's test run repeats;
+#                         "random" for a new one each run
 #   ORVENA_STORM_SECONDS  how long the storm lasts, over SECONDS
 #   ORVENA_STORM_LOG      a file to keep the events sent in
 set -u
 source "$(dirname "$0")/window_session.sh" "$1"
 
-seed=${ORVENA_STORM_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+seed=${ORVENA_STORM_SEED:-20261214}
+[ "$seed" = random ] && seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 seconds=${ORVENA_STORM_SECONDS:-${2:-60}}
 echo "event storm: seed $seed, $seconds s (replay: ORVENA_STORM_SEED=$seed ORVENA_STORM_SECONDS=$seconds)"
 
