@@ -7,6 +7,8 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+// libstdc++'s regex, inlined at -O2, warns of its own std::function members as maybe uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <string>
 #include <vector>

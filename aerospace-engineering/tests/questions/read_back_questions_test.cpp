@@ -49,7 +49,9 @@ void expect_solved(const std::vector<SolvedCase>& cases) {
         EXPECT_EQ(text_at(answer, "capability"), c.capability);
         EXPECT_EQ(input_text(answer, c.symbol), c.value);
         const std::vector<std::string> notes = notes_of(answer);
-        if (*c.note != '\0') EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end()) << c.note;
+        if (*c.note != '\0') {
+            EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end()) << c.note;
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+// libstdc++'s regex, inlined at -O2, warns of its own std::function members as maybe uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <set>
 #include <string>

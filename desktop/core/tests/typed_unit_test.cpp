@@ -68,9 +68,15 @@ TEST(TypedUnitTest, PilotsInputsComputeInTheForm) {
 
     take_typed_units(form);
     for (const FormField& field : form.fields) {
-        if (field.symbol == "CAS") EXPECT_EQ(ValueAndUnit(field.value, field.unit), ValueAndUnit("250", "kt"));
-        if (field.symbol == "hp") EXPECT_EQ(ValueAndUnit(field.value, field.unit), ValueAndUnit("10000", "ft"));
-        if (field.symbol == "T") EXPECT_EQ(ValueAndUnit(field.value, field.unit), ValueAndUnit("23", "°F"));
+        if (field.symbol == "CAS") {
+            EXPECT_EQ(ValueAndUnit(field.value, field.unit), ValueAndUnit("250", "kt"));
+        }
+        if (field.symbol == "hp") {
+            EXPECT_EQ(ValueAndUnit(field.value, field.unit), ValueAndUnit("10000", "ft"));
+        }
+        if (field.symbol == "T") {
+            EXPECT_EQ(ValueAndUnit(field.value, field.unit), ValueAndUnit("23", "°F"));
+        }
     }
 }
 

@@ -82,10 +82,11 @@ void show_value_line(const ValueRow& row, const Palette& palette, const FontSet&
     std::vector<ValueRun> runs{{fonts.mono(17.0f), palette.accent, row.name},
                                {fonts.mono(17.0f), palette.muted, " = "},
                                {fonts.bold(19.0f), palette.text, shown_value_text(first.display_text)}};
-    if (!first.unit.empty()) runs.push_back({fonts.sans(16.0f), palette.text, " " + typeset_unit(first.unit)});
+    if (!first.unit.empty())
+        runs.push_back({fonts.sans(16.0f), palette.text, std::string(" ").append(typeset_unit(first.unit))});
     if (row.in_user_unit) {
-        runs.push_back(
-            {fonts.sans(16.0f), palette.muted, " (" + shown_value_with_unit(row.display_text, row.unit) + ")"});
+        runs.push_back({fonts.sans(16.0f), palette.muted,
+                        std::string(" (").append(shown_value_with_unit(row.display_text, row.unit)).append(")")});
     }
     std::string composed;
     float baseline = 0.0f;

@@ -51,8 +51,9 @@ std::vector<Token> without_precision_request(std::span<const Token> tokens, std:
             std::find(std::begin(LEAD_WORDS), std::end(LEAD_WORDS), kept[k - 1].lower) != std::end(LEAD_WORDS);
         const size_t first = lead ? k - 1 : k;
         const size_t end = k + 1 + words;
-        notes.push_back("'" + written_text(std::span<const Token>(kept).subspan(first, end - first)) +
-                        "' is a precision, not a value: the answer shows its value as computed");
+        notes.push_back(std::string("'")
+                            .append(written_text(std::span<const Token>(kept).subspan(first, end - first)))
+                            .append("' is a precision, not a value: the answer shows its value as computed"));
         kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.begin() + static_cast<std::ptrdiff_t>(end));
         k = first;
     }

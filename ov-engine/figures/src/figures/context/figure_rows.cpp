@@ -20,8 +20,9 @@ std::optional<OutputRow> magnitude_row(const OutputRow& row) {
     std::string of = row.meaning.empty() ? row.name : lower_first_letter(row.meaning);
     if (of.ends_with(" in " + row.unit)) of.resize(of.size() - row.unit.size() - 4);
     // Named as an engineer writes a magnitude: "|Departure velocity|".
-    return OutputRow{"|" + row.name + "|", row.unit, "magnitude of the " + of, JsonValue::number(std::sqrt(sum)),
-                     "|" + row_label(&row, row.name) + "|"};
+    return OutputRow{std::string("|").append(row.name).append("|"), row.unit,
+                     std::string("magnitude of the ").append(of), JsonValue::number(std::sqrt(sum)),
+                     std::string("|").append(row_label(&row, row.name)).append("|")};
 }
 
 }  // namespace
