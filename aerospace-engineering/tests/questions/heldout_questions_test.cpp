@@ -142,5 +142,11 @@ TEST(HeldOutChatQuestions, FiguresArePrinted) {
     print_figures(AERO_TEST_CASES_DIR "/heldout_chat_questions.txt", "held-out chat questions");
 }
 
+// The third held-out set: questions in many voices (polite requests, a sentence of context first,
+// pilots' talk, non-native English, lower-case chat, numbers in words), written the same way.
+TEST(HeldOutVoicesQuestions, FiguresArePrinted) {
+    print_figures(AERO_TEST_CASES_DIR "/heldout_voices_questions.txt", "held-out voices questions");
+}
+
 }  // namespace
 }  // namespace aero
