@@ -192,7 +192,7 @@ section("aircraft performance")
 Q("What's the wing loading of a 1,100 kg airplane with a 16.2 m² wing?", "aero_wing_loading", "wing_loading",
   W="1100 kg-wt", S="16.2 m^2")
 Q("wing loading in psf for a 12,500 lb aircraft with 300 sq ft wing", "aero_wing_loading", "wing_loading_psf",
-  W="12500 lb", S="300 sq ft")
+  W="12500 lb", S="300 ft^2")
 Q("I need the wing loading in kg/m^2: weight 60 kN, wing area 40 m²", "aero_wing_loading",
   "wing_loading_kg_m2", W="60 kN", S="40 m^2")
 
@@ -300,7 +300,7 @@ Q("service ceiling for W=100 kN, S=30 m2, T0 = 30 kN, CD0 0.02, AR 7, e 0.8", "a
   "h_s", W="100 kN", S="30 m^2", T0="30 kN", CD0=0.02, AR=7, e=0.8)
 Q("I need the service ceiling in ft (100 fpm criterion) for a jet: weight 40,000 lbf, wing 600 sq ft, sea "
   "level static thrust 12,000 lbf, CD0 0.02, AR 8, e 0.8", "aero_service_ceiling_jet", "h_s_ft",
-  W="40000 lbf", S="600 sq ft", T0="12000 lbf", CD0=0.02, AR=8, e=0.8, RCs="100 fpm")
+  W="40000 lbf", S="600 ft^2", T0="12000 lbf", CD0=0.02, AR=8, e=0.8, RCs="100 fpm")
 
 Q("How long to climb from sea level to 6,000 m if the sea-level rate of climb is 10 m/s and the absolute "
   "ceiling is 10,000 m?", "aero_time_to_climb", "t", RC0="10 m/s", Hc="10000 m", h1="0 m", h2="6000 m")

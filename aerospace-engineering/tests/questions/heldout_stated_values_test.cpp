@@ -1,7 +1,7 @@
-// The expected answers of the held-out chat corpus (tests/cases/heldout_chat_questions.txt),
-// checked against the engine's solve entry: each question's capability is solved with the inputs
-// its "# name = value" line states, so a wrong expected value or a refusal the engine would not
-// make shows here, apart from how questions are read.
+// The expected answers of the held-out chat and voices corpora (tests/cases/heldout_chat_questions.txt,
+// heldout_voices_questions.txt), checked against the engine's solve entry: each question's capability is solved with
+// the inputs its "# name = value" line states, so a wrong expected value or a refusal the engine would not make shows
+// here, apart from how questions are read.
 
 #include <gtest/gtest.h>
 
@@ -146,20 +146,18 @@ std::string request_of(const StatedCase& stated) {
     return request + "}";
 }
 
-class HeldoutChatValues : public testing::Test {
+class HeldoutStatedValues : public testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() { corpus = read_stated_cases(AERO_TEST_CASES_DIR "/heldout_chat_questions.txt"); }
-    static StatedCorpus corpus;
+    void SetUp() override { corpus = read_stated_cases(std::string(AERO_TEST_CASES_DIR "/") + GetParam()); }
+    StatedCorpus corpus;
 };
 
-StatedCorpus HeldoutChatValues::corpus;
-
-TEST_F(HeldoutChatValues, EveryRecordStatesItsInputs) {
+TEST_P(HeldoutStatedValues, EveryRecordStatesItsInputs) {
     for (const std::string& error : corpus.errors) ADD_FAILURE() << error;
     EXPECT_FALSE(corpus.cases.empty());
 }
 
-TEST_F(HeldoutChatValues, SolvedValuesAreTheEngines) {
+TEST_P(HeldoutStatedValues, SolvedValuesAreTheEngines) {
     for (const StatedCase& stated : corpus.cases) {
         if (stated.output.empty()) continue;
         const std::string request = request_of(stated);
@@ -178,7 +176,7 @@ TEST_F(HeldoutChatValues, SolvedValuesAreTheEngines) {
 
 // A missing input leaves the stated inputs short of what the capability needs; an invalid one
 // breaks its conditions. Either way the engine must not solve them.
-TEST_F(HeldoutChatValues, StatedRefusalsAreRefusedByTheEngine) {
+TEST_P(HeldoutStatedValues, StatedRefusalsAreRefusedByTheEngine) {
     for (const StatedCase& stated : corpus.cases) {
         if (!stated.output.empty()) continue;
         const std::string request = request_of(stated);
@@ -188,5 +186,8 @@ TEST_F(HeldoutChatValues, StatedRefusalsAreRefusedByTheEngine) {
         EXPECT_EQ(outcome, expected) << stated.where << ": " << request << " " << aero::testing::message_of(answer);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldoutSets, HeldoutStatedValues,
+                         testing::Values("heldout_chat_questions.txt", "heldout_voices_questions.txt"));
 
 }  // namespace
