@@ -279,12 +279,6 @@ void check_part_qualifier(ReaderState& state);
 // as one of the input's by the model's vocabulary qualify nothing away from the input.
 bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words);
 
-// qualified_symbol.cpp
-// "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
-// subscript and qualified by the word before it names the one input that is the symbol with a
-// subscript and whose words hold the qualifier; none when no input or more than one does.
-std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState& state, size_t symbol_at);
-
 // context_values.cpp
 // A reading that lacks no input and holds no doubt, but left stated values unread, sets them
 // aside when none of them can be meant for an input of its capability: a value labelled by one
@@ -376,13 +370,26 @@ size_t past_extremum_word(const ReaderState& state, size_t at);
 // only one left for that quantity. Only where the capability takes both ends, no quantity of it
 // has the word and the question does not ask about the word; two values so named are left unread.
 void hold_spent_value(ReaderState& state);
-// The first number input with a dimension whose meaning holds the word: an end of the change a
-// rule of SpentBetweenEnds names by `from` or `to`.
-const InputSpec* end_input(const ReaderState& state, const std::string& word);
 // The final end as the start less the value spent, or less its share when written as a percent
 // ("ballast is 20% of that weight"); the end is left free when the start is not placed or the
 // difference is not positive.
 void place_spent_value(ReaderState& state);
+
+// Values placed by their kind alone (no word of their input beside them) that the question's
+// other words show to be something else.
+
+// A phrase of the model's words gives the input its value, `implied` ("at zorb level" for a
+// height): a number placed there by its kind alone is then not that input's, and is left unread
+// (the question says something the reading does not cover). False, and the number kept, when
+// words placed it, when "at" introduces it as where the scene is, when it restates the value, or
+// when the phrase only ties the input to another's value (`implied` empty).
+bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
+
+// "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
+// between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
+// placed on one end by its kind alone while words name the other end, may as well be the amount
+// spent; it is left unread.
+void release_bare_end(ReaderState& state);
 
 // qualified_noun.cpp
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
@@ -420,37 +427,6 @@ void check_defining_qualifier(ReaderState& state);
 // when it says them all.
 std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                      std::span<const Token> tokens);
-
-// item_changes.cpp
-// The list inputs that hold the starting and the final end of each item's change: the one whose
-// meaning names a starting end and the one whose meaning names a final end (names_end), of one kind.
-struct ItemEnds {
-    size_t start;
-    size_t end;
-};
-std::optional<ItemEnds> item_ends(const ReaderState& state, const std::vector<const InputSpec*>& lists);
-
-// "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
-// starting and final end, in the order told, when both lists take them.
-bool item_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
-                 const std::vector<const InputSpec*>& lists, const ItemEnds& ends);
-
-// bare_values.cpp
-// Values placed by their kind alone (no word of their input beside them) that the question's
-// other words show to be something else.
-
-// A phrase of the model's words gives the input its value, `implied` ("at zorb level" for a
-// height): a number placed there by its kind alone is then not that input's, and is left unread
-// (the question says something the reading does not cover). False, and the number kept, when
-// words placed it, when "at" introduces it as where the scene is, when it restates the value, or
-// when the phrase only ties the input to another's value (`implied` empty).
-bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
-
-// "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
-// between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
-// placed on one end by its kind alone while words name the other end, may as well be the amount
-// spent; it is left unread.
-void release_bare_end(ReaderState& state);
 
 // assign_values.cpp
 // Rows are stated values, columns inputs.
