@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ask/asked_not_given.h"
 #include "ask/documented/form_values.h"
 #include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
@@ -12,6 +11,20 @@
 
 namespace ov {
 namespace {
+
+// The reading as an incomplete one when the solve does not give its asked output: it lacks the
+// optional inputs the question leaves unstated, or, when it states them all, the output is not
+// given for these values.
+Reading reading_lacking_output(const ModelPack& model, const Reading& reading, const OutputSpec& asked) {
+    Reading lacking = reading;
+    if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
+        for (const InputSpec& input : procedure->inputs)
+            if (!input.required && std::none_of(reading.inputs.begin(), reading.inputs.end(),
+                                                [&](const auto& stated) { return stated.first == input.symbol; }))
+                lacking.needs.push_back(input.symbol);
+    lacking.doubts.push_back({DoubtKind::AskedNotGiven, {asked.meaning}});
+    return lacking;
+}
 
 JsonValue string_array(const std::vector<std::string>& texts) {
     JsonValue array = JsonValue::array();
