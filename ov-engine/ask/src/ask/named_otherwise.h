@@ -18,4 +18,19 @@ namespace ov {
 void doubt_readings_named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                     const QuestionWords& question, std::vector<Reading>& readings);
 
+// Of two complete readings (each placing every value of the question), the one whose capability
+// the question names by one of its own keywords ("zorb drift", a keyword the other capability lacks) is the
+// one asked: the other is in doubt when the question says none of its own such keywords. A
+// keyword the other capability's name says names both. A
+// keyword said only inside a longer one of the other capability ("zorb" inside "zorb drift rate")
+// or only among the asked words (which both capabilities give) names neither.
+void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWords& question,
+                                        std::vector<Reading>& readings);
+
+// A question that says one sense of a change the model words in two ("a zorping corner") is in
+// doubt for each reading whose capability is known by a word of the opposite sense and by none
+// of the sense said: that capability computes the other change.
+void doubt_readings_of_opposite_sense(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                                      std::vector<Reading>& readings);
+
 }  // namespace ov
