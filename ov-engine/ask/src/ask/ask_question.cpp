@@ -37,7 +37,6 @@
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
-#include "ask/words/shorthand.h"
 #include "ask/words/thousand_units.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/values_below_zero.h"
