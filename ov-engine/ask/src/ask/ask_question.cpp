@@ -9,12 +9,9 @@
 
 #include "ask/ask_result.h"
 #include "ask/asked_fit.h"
-#include "ask/asked_unit_value.h"
 #include "ask/choose_reading.h"
 #include "ask/contrast.h"
 #include "ask/documented_questions.h"
-#include "ask/labelled_symbols.h"
-#include "ask/named_in_full.h"
 #include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
 #include "ask/question_layout.h"

@@ -194,4 +194,51 @@ void doubt_readings_of_opposite_sense(const ModelPack& model, const ReaderModel&
     }
 }
 
+std::vector<std::string> labelled_symbols(std::span<const Token> tokens) {
+    std::vector<std::string> labels;
+    for (size_t k = 0; k + 1 < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "=") {
+            labels.push_back(tokens[k].lower);
+            if (std::string name = normalize_word(tokens[k].lower); name != labels.back())
+                labels.push_back(std::move(name));
+        }
+    return labels;
+}
+
+bool labels_own_input(const ProcedureSpec& procedure, const std::vector<std::string>& labels,
+                      const std::unordered_set<std::string>& examined) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) {
+        const std::string symbol = lower_case(input.symbol);
+        return character_count(symbol) >= 2 && !examined.contains(symbol) &&
+               std::find(labels.begin(), labels.end(), symbol) != labels.end();
+    });
+}
+
+bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                                const std::vector<std::string>& known_words, const Reading& reading) {
+    constexpr size_t FEWEST_WORDS = 2;
+    if (known_words.size() < FEWEST_WORDS || !reading.complete() || !reading.target) return false;
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    const OutputSpec* output = procedure == nullptr ? nullptr : declared_output(*procedure, *reading.target);
+    if (output == nullptr) return false;
+    const QuantityWords& words = reader.words_of(*procedure).of(*output);
+    const auto of_output = [&](const std::string& word) {
+        WordSet forms{word};
+        add_words_in_full(reader.vocabulary, forms);
+        return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+            return words.words.contains(form) || words.named_with_synonyms.contains(form);
+        });
+    };
+    if (!std::all_of(known_words.begin(), known_words.end(), of_output)) return false;
+    const bool whole_head =
+        !words.head.empty() && std::all_of(words.head.begin(), words.head.end(), [&](const std::string& head) {
+            return std::find(known_words.begin(), known_words.end(), normalize_word(head)) != known_words.end();
+        });
+    const float threshold = distinctive_threshold(index);
+    return whole_head || std::any_of(known_words.begin(), known_words.end(), [&](const std::string& word) {
+               const auto weight = index.idf.find(word);
+               return weight != index.idf.end() && weight->second >= threshold;
+           });
+}
+
 }  // namespace ov
