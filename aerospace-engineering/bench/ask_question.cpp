@@ -21,16 +21,24 @@ void BM_AskDocumentedQuestion(benchmark::State& state) {
 }
 BENCHMARK(BM_AskDocumentedQuestion)->Unit(benchmark::kMicrosecond);
 
-// The slowest kind of question: one word repeated, up to the 399 tokens a question may hold;
-// the shorter ones show how the time grows with the words.
+// The slowest kinds of question: one word repeated, up to the longest question read (2,000
+// characters); the shorter ones show how the time grows with the words. The words are an acronym
+// the model reads as a quantity, a sum word (each may open a sum of values) and a word of a
+// quantity's name.
+constexpr const char* REPEATED_WORDS[] = {"KIAS", "total", "altitude"};
+constexpr size_t LONGEST_QUESTION = 2000;
+
 void BM_AskRepeatedWord(benchmark::State& state) {
     const ov::ModelPack& model = aero::domain_model();
+    const std::string word = REPEATED_WORDS[state.range(0)];
     std::string question;
-    for (int64_t k = 0; k < state.range(0); ++k) question += "KIAS ";
+    for (int64_t k = 0; k < state.range(1) && question.size() + word.size() + 1 < LONGEST_QUESTION; ++k)
+        question += word + " ";
     ov::ask_question(model, question);  // builds and caches the search index
     for (auto _ : state) benchmark::DoNotOptimize(ov::ask_question(model, question));
+    state.SetLabel(word + " x" + std::to_string(question.size() / (word.size() + 1)));
 }
-BENCHMARK(BM_AskRepeatedWord)->Arg(100)->Arg(200)->Arg(399)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AskRepeatedWord)->ArgsProduct({{0, 1, 2}, {100, 200, 400}})->Unit(benchmark::kMillisecond);
 
 // One iteration asks every corpus question once; the counter is the median over all asks.
 void BM_AskTypedQuestions(benchmark::State& state) {

@@ -11,27 +11,15 @@
 #include "base/lib/json_value.h"
 #include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
+#include "model_test/answer_text.h"
 
 namespace aero {
 namespace {
 
 ov::JsonValue ask(std::string_view question) { return ov::ask_question(domain_model(), question); }
 
-std::string text_at(const ov::JsonValue& object, std::initializer_list<std::string_view> path) {
-    const ov::JsonValue* value = &object;
-    for (const std::string_view key : path) {
-        value = value->is_object() ? value->find(key) : nullptr;
-        if (value == nullptr) return {};
-    }
-    return value->is_string() ? value->as_string() : ov::write_json(*value);
-}
-
-std::vector<std::string> notes_of(const ov::JsonValue& answer) {
-    std::vector<std::string> notes;
-    if (const ov::JsonValue* list = answer.find("notes"); list != nullptr && list->is_array())
-        for (const ov::JsonValue& note : list->items()) notes.push_back(note.as_string());
-    return notes;
-}
+using ov::test::notes_of;
+using ov::test::text_at;
 
 struct ReadCase {
     const char* question;

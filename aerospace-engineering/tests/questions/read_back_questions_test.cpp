@@ -10,28 +10,13 @@
 #include "base/lib/json_value.h"
 #include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
+#include "model_test/answer_text.h"
 
 namespace aero {
 namespace {
 
-std::string text_at(const ov::JsonValue& object, std::string_view key) {
-    const ov::JsonValue* value = object.find(key);
-    return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
-
-std::string input_text(const ov::JsonValue& answer, std::string_view symbol) {
-    const ov::JsonValue* inputs = answer.find("inputs");
-    const ov::JsonValue* value = inputs != nullptr ? inputs->find(symbol) : nullptr;
-    if (value == nullptr) return {};
-    return value->is_string() ? value->as_string() : ov::write_json(*value);
-}
-
-std::vector<std::string> notes_of(const ov::JsonValue& answer) {
-    std::vector<std::string> notes;
-    if (const ov::JsonValue* list = answer.find("notes"); list != nullptr && list->is_array())
-        for (const ov::JsonValue& note : list->items()) notes.push_back(note.as_string());
-    return notes;
-}
+using ov::test::notes_of;
+using ov::test::text_at;
 
 struct SolvedCase {
     const char* question;
@@ -45,9 +30,9 @@ void expect_solved(const std::vector<SolvedCase>& cases) {
     for (const SolvedCase& c : cases) {
         SCOPED_TRACE(c.question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), c.question);
-        EXPECT_EQ(text_at(answer, "outcome"), "SOLVED") << text_at(answer, "message");
-        EXPECT_EQ(text_at(answer, "capability"), c.capability);
-        EXPECT_EQ(input_text(answer, c.symbol), c.value);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED") << text_at(answer, {"message"});
+        EXPECT_EQ(text_at(answer, {"capability"}), c.capability);
+        EXPECT_EQ(text_at(answer, {"inputs", c.symbol}), c.value);
         const std::vector<std::string> notes = notes_of(answer);
         if (*c.note != '\0') {
             EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end()) << c.note;
@@ -90,9 +75,9 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
     for (const auto& [question, written] : cases) {
         SCOPED_TRACE(question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);
-        EXPECT_NE(text_at(answer, "outcome"), "SOLVED");
-        EXPECT_NE(text_at(answer, "message").find(std::string("the wording ") + written), std::string::npos)
-            << text_at(answer, "message");
+        EXPECT_NE(text_at(answer, {"outcome"}), "SOLVED");
+        EXPECT_NE(text_at(answer, {"message"}).find(std::string("the wording ") + written), std::string::npos)
+            << text_at(answer, {"message"});
     }
 }
 
@@ -121,7 +106,7 @@ TEST(ReadBack, AnotherFieldIsNeverOfferedAPage) {
              "how much fuel does a Cessna 172 burn per hour",
          }) {
         SCOPED_TRACE(question);
-        EXPECT_EQ(text_at(ov::ask_question(domain_model(), question), "outcome"), "OUT_OF_SCOPE");
+        EXPECT_EQ(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "OUT_OF_SCOPE");
     }
 }
 
@@ -129,7 +114,8 @@ TEST(ReadBack, AnotherFieldIsNeverOfferedAPage) {
 TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
     const ov::JsonValue answer =
         ov::ask_question(domain_model(), "Please, pressure at 5 km altitude in the standard atmosphere");
-    EXPECT_TRUE(text_at(answer, "outcome") != "SOLVED" || text_at(answer, "target") == "p") << ov::write_json(answer);
+    EXPECT_TRUE(text_at(answer, {"outcome"}) != "SOLVED" || text_at(answer, {"target"}) == "p")
+        << ov::write_json(answer);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ask/asked_fit.h"
-#include "ask/condition_fit.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/question_words.h"
 #include "ask_pack_reading.h"

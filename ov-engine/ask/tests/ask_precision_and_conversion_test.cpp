@@ -5,7 +5,6 @@
 
 #include "ask/search/token.h"
 #include "ask/words/precision_request.h"
-#include "ask/words/unit_conversion.h"
 
 namespace ov {
 namespace {

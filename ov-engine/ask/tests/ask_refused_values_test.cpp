@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/refused_values.h"
+#include "ask/choose_reading.h"
 #include "ask_test_pack.h"
 
 namespace ov {

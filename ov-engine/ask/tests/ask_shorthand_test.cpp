@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/shorthand.h"
+#include "ask/words/model_phrases.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ask/words/model_phrases.h"
-#include "ask/words/symbol_labels.h"
 
 namespace ov {
 namespace {

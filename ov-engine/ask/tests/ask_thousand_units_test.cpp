@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/thousand_units.h"
+#include "ask/words/number_words.h"
 
 namespace ov {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ask/asked_fit.h"
 #include "ask/readers/reader_model.h"
-#include "ask/unsaid_condition.h"
 #include "ask/words/question_words.h"
 #include "ask_pack_reading.h"
 #include "ask_test_pack.h"

@@ -1,17 +1,32 @@
 #include "ask/ask_result.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "ask/asked_not_given.h"
 #include "ask/documented/form_values.h"
 #include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
 #include "engine/solve/answer_json.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 namespace {
+
+// The reading as an incomplete one when the solve does not give its asked output: it lacks the
+// optional inputs the question leaves unstated, or, when it states them all, the output is not
+// given for these values.
+Reading reading_lacking_output(const ModelPack& model, const Reading& reading, const OutputSpec& asked) {
+    Reading lacking = reading;
+    if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
+        for (const InputSpec& input : procedure->inputs)
+            if (!input.required && std::none_of(reading.inputs.begin(), reading.inputs.end(),
+                                                [&](const auto& stated) { return stated.first == input.symbol; }))
+                lacking.needs.push_back(input.symbol);
+    lacking.doubts.push_back({DoubtKind::AskedNotGiven, {asked.meaning}});
+    return lacking;
+}
 
 JsonValue string_array(const std::vector<std::string>& texts) {
     JsonValue array = JsonValue::array();
@@ -141,6 +156,34 @@ void set_member(JsonValue& object, std::string_view key, JsonValue value) {
 
 void remove_answer_key(JsonValue& object) {
     std::erase_if(object.members(), [](const JsonMember& member) { return member.first == "answer"; });
+}
+
+JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked) {
+    const JsonValue* outcome = result.find("outcome");
+    if (!asked || is_dimensionless(asked->unit.dim) || outcome == nullptr || !outcome->is_string() ||
+        outcome->as_string() != "SOLVED")
+        return result;
+    const auto answer = std::find_if(result.members().begin(), result.members().end(),
+                                     [](const JsonMember& member) { return member.first == "answer"; });
+    if (answer == result.members().end()) return result;
+    JsonValue& solved = answer->second;
+    const JsonValue* value = solved.find("value");
+    const JsonValue* unit_text = solved.find("unit");
+    if (value == nullptr || !value->is_number() || unit_text == nullptr || !unit_text->is_string() ||
+        unit_text->as_string() == asked->text)
+        return result;
+    const Expected<Unit, std::string> unit = parse_unit(unit_text->as_string());
+    if (!unit || unit->dim != asked->unit.dim ||
+        (unit->factor == asked->unit.factor && unit->offset == asked->unit.offset))
+        return result;
+    const double in_si = value->number_value() * unit->factor + unit->offset;
+    const double in_asked = (in_si - asked->unit.offset) / asked->unit.factor;
+    if (!std::isfinite(in_asked)) return result;
+    set_member(solved, "solved_value", *value);
+    set_member(solved, "solved_unit", *unit_text);
+    set_member(solved, "value", JsonValue::number(in_asked));
+    set_member(solved, "unit", JsonValue::string(asked->text));
+    return result;
 }
 
 }  // namespace ov

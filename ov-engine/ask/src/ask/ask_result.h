@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ask/types/reading.h"
+#include "ask/words/unit_run.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
 #include "engine/solve/answer_json.h"
@@ -39,5 +41,11 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
 // Sets a key: in its place when present, else at the end.
 void set_member(JsonValue& object, std::string_view key, JsonValue value);
 void remove_answer_key(JsonValue& object);
+
+// A solved result the question asks for in a unit of its own ("... answer in kJ") gives its
+// headline value in that unit; the value as the capability solved it stays beside it, as
+// "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
+// of no dimension is left as it is.
+JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked);
 
 }  // namespace ov

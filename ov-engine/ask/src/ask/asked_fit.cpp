@@ -5,20 +5,34 @@
 #include <string>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
 
-// The asked words the reading's output has, or none when the reading has no output asked.
-std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& reader, const Reading& reading,
-                                    const std::vector<std::string>& asked) {
+// The words of the reading's capability and of its asked output; none when it asks none.
+struct AskedOutputWords {
+    const CapabilityWords* capability = nullptr;
+    const QuantityWords* output = nullptr;
+};
+
+AskedOutputWords asked_output_words(const ModelPack& model, const ReaderModel& reader, const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     const OutputSpec* output =
         procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
+    if (output == nullptr) return {};
+    const CapabilityWords& words = reader.words_of(*procedure);
+    return {&words, &words.of(*output)};
+}
+
+// The asked words the reading's output has, or none when the reading has no output asked.
+std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& reader, const Reading& reading,
+                                    const std::vector<std::string>& asked) {
+    const QuantityWords* output = asked_output_words(model, reader, reading).output;
     if (output == nullptr) return std::nullopt;
-    const WordSet& words = reader.words_of(*procedure).of(*output).words;
+    const WordSet& words = output->words;
     WordSet fitted;
     for (const std::string& word : asked)
         if (words.contains(word)) fitted.insert(word);
@@ -61,6 +75,138 @@ void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reade
     }
     for (size_t b = 0; b < readings.size(); ++b)
         if (doubts[b]) readings[b].doubts.push_back(std::move(*doubts[b]));
+}
+
+namespace {
+
+constexpr size_t FEWEST_NAME_WORDS_IN_CONDITION = 2;
+
+// The words of the asked range after its first "at", in the model's words; empty when there is none.
+WordSet condition_words(const QuestionWords& question) {
+    const auto [from, end] = question.asked_range;
+    WordSet words;
+    bool after_at = false;
+    for (size_t k = from; k < end; ++k) {
+        const Token& token = question.tokens[k];
+        if (token.kind != TokenKind::Word) continue;
+        if (after_at)
+            for (const std::string& piece : word_pieces(question.tokens.subspan(k, 1)))
+                if (!is_stop_word(piece)) words.insert(normalize_word(piece));
+        after_at = after_at || token.lower == "at";
+    }
+    add_words_in_full(*question.vocabulary, words);
+    return words;
+}
+
+// Whether the condition names the capability: every word of its name is said, enough of them in
+// the condition, the modifier among them; and its asked output holds every asked word.
+bool condition_names(const AskedOutputWords& other, const WordSet& condition, const QuestionWords& question,
+                     const std::string& modifier, const WordSet& asked) {
+    const WordSet& name = other.capability->distinctive_name;
+    const size_t in_condition =
+        std::count_if(name.begin(), name.end(), [&](const std::string& word) { return condition.contains(word); });
+    return name.contains(modifier) && in_condition >= FEWEST_NAME_WORDS_IN_CONDITION &&
+           std::all_of(name.begin(), name.end(),
+                       [&](const std::string& word) { return question.words.contains(word); }) &&
+           std::all_of(asked.begin(), asked.end(),
+                       [&](const std::string& word) { return other.output->words.contains(word); });
+}
+
+// The modifier of the output, a head word before its noun, that the asked words leave out and the
+// condition says; none when there is no such word.
+std::optional<std::string> modifier_in_condition(const QuantityWords& output, const WordSet& asked,
+                                                 const WordSet& condition) {
+    for (size_t k = 0; k + 1 < output.head.size(); ++k) {
+        const std::string word = normalize_word(output.head[k]);
+        if (!asked.contains(word) && condition.contains(word)) return word;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderModel& reader,
+                                          const QuestionWords& question, std::vector<Reading>& readings) {
+    const WordSet condition = condition_words(question);
+    if (condition.empty()) return;
+    WordSet asked;
+    for (const std::string& word : question.asked_words) asked.insert(word);
+    std::vector<AskedOutputWords> outputs;
+    for (const Reading& reading : readings)
+        outputs.push_back(reading.complete() ? asked_output_words(model, reader, reading) : AskedOutputWords{});
+    std::vector<std::optional<std::string>> doubted(readings.size());
+    for (size_t r = 0; r < readings.size(); ++r) {
+        if (outputs[r].output == nullptr) continue;
+        const std::optional<std::string> modifier = modifier_in_condition(*outputs[r].output, asked, condition);
+        if (!modifier) continue;
+        for (size_t b = 0; b < readings.size() && !doubted[r]; ++b)
+            if (b != r && outputs[b].output != nullptr && readings[b].capability != readings[r].capability &&
+                condition_names(outputs[b], condition, question, *modifier, asked))
+                doubted[r] = modifier;
+    }
+    for (size_t r = 0; r < readings.size(); ++r)
+        if (doubted[r]) readings[r].doubts.push_back({DoubtKind::UnsaidModifier, {*doubted[r]}});
+}
+
+namespace {
+
+// The content words of the condition an output's meaning states after "at" ("at the peak"),
+// up to the next mark; empty when it states none.
+std::vector<std::string> condition_words(const QuantityWords& output) {
+    std::vector<std::string> words;
+    const auto at = std::find_if(output.meaning.begin(), output.meaning.end(), [](const Token& token) {
+        return token.kind == TokenKind::Word && token.lower == "at";
+    });
+    for (auto token = at == output.meaning.end() ? at : at + 1;
+         token != output.meaning.end() && token->kind == TokenKind::Word; ++token) {
+        std::string word = normalize_word(plain_word(*token));
+        if (word.size() >= 3 && !is_generic_word(word) && !is_stop_word(word)) words.push_back(std::move(word));
+    }
+    return words;
+}
+
+// Whether the rival names the output's quantity plainly: every head word of the output is one
+// of the rival's ("zoom angle" of "glorp zoom angle"), and the question says each of those.
+bool names_plainly(const QuantityWords& rival, const QuantityWords& output, const WordSet& question) {
+    WordSet rival_head;
+    for (const std::string& word : rival.head) rival_head.insert(normalize_word(word));
+    return !unsaid_modifier(rival, question) &&
+           std::all_of(output.head.begin(), output.head.end(),
+                       [&](const std::string& word) { return rival_head.contains(normalize_word(word)); });
+}
+
+// The first word of the output's condition when the question says none of them.
+std::optional<std::string> unsaid_condition(const QuantityWords& output, const WordSet& question) {
+    const std::vector<std::string> words = condition_words(output);
+    if (words.empty() ||
+        std::any_of(words.begin(), words.end(), [&](const std::string& word) { return question.contains(word); }))
+        return std::nullopt;
+    return words.front();
+}
+
+// A reading held back only by inputs the question does not give, and perhaps by a word that
+// would tell it from a sibling capability: the question names its quantity all the same.
+bool lacks_only_inputs(const Reading& reading) {
+    return !reading.needs.empty() && reading.unread == 0 &&
+           std::all_of(reading.doubts.begin(), reading.doubts.end(),
+                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnsaidSibling; });
+}
+
+}  // namespace
+
+void doubt_unsaid_conditions(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                             std::vector<Reading>& readings) {
+    if (readings.empty() || !lacks_only_inputs(readings.front())) return;
+    const QuantityWords* plain = asked_output_words(model, reader, readings.front()).output;
+    if (plain == nullptr || unsaid_condition(*plain, question.words)) return;
+    for (Reading& reading : readings) {
+        const QuantityWords* output = reading.complete() ? asked_output_words(model, reader, reading).output : nullptr;
+        if (output == nullptr || reading.capability == readings.front().capability ||
+            !names_plainly(*plain, *output, question.words))
+            continue;
+        if (const std::optional<std::string> condition = unsaid_condition(*output, question.words))
+            reading.doubts.push_back({DoubtKind::UnsaidModifier, {*condition}});
+    }
 }
 
 }  // namespace ov

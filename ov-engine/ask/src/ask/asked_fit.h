@@ -16,4 +16,19 @@ namespace ov {
 void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                                 std::vector<Reading>& readings);
 
+// A modifier of a complete reading's asked output that the question says only in the condition
+// after "at" ("zib angle at the maximum glim rate"), where that condition names the capability
+// of another complete reading giving the asked words, qualifies the condition, not the asked
+// output: the reading is in doubt, and the capability named by the condition answers.
+void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderModel& reader,
+                                          const QuestionWords& question, std::vector<Reading>& readings);
+
+// A complete reading whose asked output holds under a condition its meaning states after the
+// noun ("zoom angle at the peak") that the question does not say is in doubt when the best-ranked
+// reading (readings sorted best first) asks for the same quantity with no condition and lacks
+// only inputs the question does not give: the question asks for the quantity as such, short of
+// a value, not at that condition.
+void doubt_unsaid_conditions(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                             std::vector<Reading>& readings);
+
 }  // namespace ov

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ask/readers/reader_state.h"
+#include "ask/search/words.h"
 #include "ask/unused_words.h"
+#include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -82,6 +84,161 @@ void doubt_readings_named_otherwise(const ModelPack& model, const SearchIndex& i
         doubts.push_back(named_otherwise(model, index, reader, question, readings, reading));
     for (size_t r = 0; r < readings.size(); ++r)
         if (doubts[r]) readings[r].doubts.push_back(std::move(*doubts[r]));
+}
+
+namespace {
+
+// A keyword found in the question: the token span of its words.
+struct SaidKeyword {
+    std::string keyword;
+    size_t first;
+    size_t end;
+};
+
+// Every place the question's words say one of the keywords, word by word.
+std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
+                                       const std::vector<std::string>& words) {
+    std::vector<SaidKeyword> said;
+    for (const std::string& keyword : keywords) {
+        const std::vector<std::string> wanted = phrase_words(keyword);
+        if (wanted.empty() || wanted.size() > words.size()) continue;
+        for (size_t at = 0; at + wanted.size() <= words.size(); ++at)
+            if (std::equal(wanted.begin(), wanted.end(), words.begin() + at))
+                said.push_back({keyword, at, at + wanted.size()});
+    }
+    return said;
+}
+
+// Whether the keyword is one of the capability's own or its name says it ("zorb drift" of "Zorb
+// drift from the tilt"): either way it names that capability as well.
+bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
+    if (std::find(procedure.keywords.begin(), procedure.keywords.end(), keyword) != procedure.keywords.end())
+        return true;
+    return !said_keywords({keyword}, phrase_words(procedure.name)).empty();
+}
+
+// The first keyword of `own` said in the question that tells it from `other`: not a keyword of
+// `other` nor said by its name, not inside a longer keyword of `other` said there, and not made only of asked words.
+std::optional<std::string> telling_keyword(const ProcedureSpec& own, const ProcedureSpec& other,
+                                           const std::vector<std::string>& words, const WordSet& asked) {
+    const std::vector<SaidKeyword> others = said_keywords(other.keywords, words);
+    for (const SaidKeyword& said : said_keywords(own.keywords, words)) {
+        if (names_also(other, said.keyword)) continue;
+        const bool inside_longer = std::any_of(others.begin(), others.end(), [&](const SaidKeyword& longer) {
+            return longer.first <= said.first && said.end <= longer.end &&
+                   longer.end - longer.first > said.end - said.first;
+        });
+        const bool only_asked =
+            std::all_of(words.begin() + said.first, words.begin() + said.end,
+                        [&](const std::string& word) { return is_stop_word(word) || asked.contains(word); });
+        if (!inside_longer && !only_asked) return said.keyword;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWords& question,
+                                        std::vector<Reading>& readings) {
+    std::vector<std::string> words;
+    for (const Token& token : question.tokens)
+        if (token.kind == TokenKind::Word) words.push_back(normalize_word(plain_word(token)));
+    WordSet asked(question.asked_words.begin(), question.asked_words.end());
+    for (const std::string& word : question.asked_phrase.tail) asked.insert(normalize_word(word));
+
+    std::vector<std::optional<Doubt>> doubts(readings.size());
+    for (size_t r = 0; r < readings.size(); ++r) {
+        const ProcedureSpec* own = find_procedure(model.procedures, readings[r].capability);
+        if (own == nullptr || !readings[r].complete()) continue;
+        for (const Reading& rival : readings) {
+            const ProcedureSpec* theirs = find_procedure(model.procedures, rival.capability);
+            if (theirs == nullptr || theirs == own || !rival.complete()) continue;
+            const std::optional<std::string> named = telling_keyword(*theirs, *own, words, asked);
+            if (named && !telling_keyword(*own, *theirs, words, asked)) {
+                doubts[r] = Doubt{DoubtKind::WordOfAnother, {*named, theirs->name}};
+                break;
+            }
+        }
+    }
+    for (size_t r = 0; r < readings.size(); ++r)
+        if (doubts[r]) readings[r].doubts.push_back(std::move(*doubts[r]));
+}
+
+namespace {
+
+const std::string* first_held(const std::vector<std::string>& words, const WordSet& set) {
+    const auto found =
+        std::find_if(words.begin(), words.end(), [&](const std::string& word) { return set.contains(word); });
+    return found == words.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void doubt_readings_of_opposite_sense(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                                      std::vector<Reading>& readings) {
+    for (const OppositeSenses& senses : reader.vocabulary.turn_senses) {
+        const std::string* one = first_held(senses.words, question.words_outside_units);
+        const std::string* other = first_held(senses.opposite, question.words_outside_units);
+        // A question that says both senses, or neither, leaves the capabilities to the other rules.
+        if ((one == nullptr) == (other == nullptr)) continue;
+        const std::string& said = one != nullptr ? *one : *other;
+        const std::vector<std::string>& own = one != nullptr ? senses.words : senses.opposite;
+        const std::vector<std::string>& opposite = one != nullptr ? senses.opposite : senses.words;
+        for (Reading& reading : readings) {
+            const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+            if (procedure == nullptr) continue;
+            const WordSet& known = reader.words_of(*procedure).known;
+            if (const std::string* word = first_held(opposite, known); word != nullptr && !first_held(own, known))
+                reading.doubts.push_back({DoubtKind::OppositeSense, {said, *word}});
+        }
+    }
+}
+
+std::vector<std::string> labelled_symbols(std::span<const Token> tokens) {
+    std::vector<std::string> labels;
+    for (size_t k = 0; k + 1 < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::Word && tokens[k + 1].text == "=") {
+            labels.push_back(tokens[k].lower);
+            if (std::string name = normalize_word(tokens[k].lower); name != labels.back())
+                labels.push_back(std::move(name));
+        }
+    return labels;
+}
+
+bool labels_own_input(const ProcedureSpec& procedure, const std::vector<std::string>& labels,
+                      const std::unordered_set<std::string>& examined) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) {
+        const std::string symbol = lower_case(input.symbol);
+        return character_count(symbol) >= 2 && !examined.contains(symbol) &&
+               std::find(labels.begin(), labels.end(), symbol) != labels.end();
+    });
+}
+
+bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                                const std::vector<std::string>& known_words, const Reading& reading) {
+    constexpr size_t FEWEST_WORDS = 2;
+    if (known_words.size() < FEWEST_WORDS || !reading.complete() || !reading.target) return false;
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    const OutputSpec* output = procedure == nullptr ? nullptr : declared_output(*procedure, *reading.target);
+    if (output == nullptr) return false;
+    const QuantityWords& words = reader.words_of(*procedure).of(*output);
+    const auto of_output = [&](const std::string& word) {
+        WordSet forms{word};
+        add_words_in_full(reader.vocabulary, forms);
+        return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+            return words.words.contains(form) || words.named_with_synonyms.contains(form);
+        });
+    };
+    if (!std::all_of(known_words.begin(), known_words.end(), of_output)) return false;
+    const bool whole_head =
+        !words.head.empty() && std::all_of(words.head.begin(), words.head.end(), [&](const std::string& head) {
+            return std::find(known_words.begin(), known_words.end(), normalize_word(head)) != known_words.end();
+        });
+    const float threshold = distinctive_threshold(index);
+    return whole_head || std::any_of(known_words.begin(), known_words.end(), [&](const std::string& word) {
+               const auto weight = index.idf.find(word);
+               return weight != index.idf.end() && weight->second >= threshold;
+           });
 }
 
 }  // namespace ov

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ask/search/words.h"
+#include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/unit_conversion.h"
 #include "ask/words/unit_run.h"
 #include "engine/solve/find_procedure.h"
 

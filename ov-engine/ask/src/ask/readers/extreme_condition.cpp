@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -196,6 +197,34 @@ std::optional<std::string> extreme_of_plain_sibling(const ReaderState& state, co
     return std::nullopt;
 }
 
+// The words of the tokens as written, a hyphenated word whole ("zib-to-zorp") unless it begins
+// with an extreme ("best-zorp": "best", "zorp").
+std::vector<std::string> written_words(const ModelVocabulary& vocabulary, std::span<const Token> tokens) {
+    std::vector<std::string> words;
+    for (const Token& token : tokens) {
+        if (token.kind != TokenKind::Word) continue;
+        const std::string word = plain_word(token);
+        const size_t hyphen = word.find('-');
+        if (hyphen != std::string::npos && is_extremum_word(vocabulary, word.substr(0, hyphen))) {
+            words.push_back(word.substr(0, hyphen));
+            words.push_back(word.substr(hyphen + 1));
+        } else {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+// The first content word after the word at `k`, in normal form; empty at a stop word or the end.
+std::string noun_after(const std::vector<std::string>& words, size_t k) {
+    for (size_t next = k + 1; next < words.size(); ++next) {
+        std::string normal = normalize_word(words[next]);
+        if (is_stop_word(normal)) return {};
+        if (!is_generic_word(normal) && normal.size() >= SHORTEST_NOUN) return normal;
+    }
+    return {};
+}
+
 }  // namespace
 
 void check_extreme_condition(ReaderState& state) {
@@ -220,6 +249,31 @@ void check_extreme_condition(ReaderState& state) {
     };
     if (const std::optional<std::string> word = extreme_of_another(state, known))
         state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
+}
+
+void check_extremum_noun(ReaderState& state) {
+    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    if (target == nullptr) return;
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const QuantityWords& target_words = state.words.of(*target);
+    if (names_extreme(vocabulary, target_words)) return;
+    const bool tells_extremes =
+        std::any_of(state.words.outputs.begin(), state.words.outputs.end(),
+                    [&](const QuantityWords& output) { return names_extreme(vocabulary, output); });
+    if (!tells_extremes) return;
+    const size_t from = std::min(state.question.asked_range.first, state.tokens.size());
+    size_t end = from;
+    while (end < state.tokens.size() && state.tokens[end].kind != TokenKind::Number) ++end;
+    const std::vector<std::string> asked = written_words(vocabulary, state.tokens.subspan(from, end - from));
+    WordSet head;
+    for (const std::string& word : target_words.head) head.insert(normalize_word(word));
+    for (size_t k = 0; k < asked.size(); ++k) {
+        if (!is_extremum_word(vocabulary, asked[k])) continue;
+        const std::string noun = noun_after(asked, k);
+        if (noun.empty() || !holds_any(head, forms_in_full(vocabulary, noun))) continue;
+        state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {asked[k]}});
+        return;
+    }
 }
 
 }  // namespace ov

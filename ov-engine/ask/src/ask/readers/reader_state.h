@@ -244,24 +244,87 @@ void check_extremum_noun(ReaderState& state);
 // ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
 float distinctive_threshold(const SearchIndex& index);
 
-// no_input_label.cpp
+// value_labels.cpp
 // "dial setting 1020 hPa", "1020 hPa dial setting": a value labelled, right before it or right
 // after its unit, by a label the model says names what no quantity of it is, is the value of no
 // input, whatever its unit fits.
 bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number);
 
-// asked_qualifiers.cpp
-// What the question's asked words name in the model (AskedQualifiers): read by the first reading
-// that asks and kept with the question's words, so that every capability tried reads it once.
-const AskedQualifiers& asked_qualifiers(const ReaderState& state);
-
-// other_condition_label.cpp
 // "zib-level zorp 15 kN, ... at 20 km": a value whose label qualifies its noun with a phrase the
 // model says implies another input's value ("zib level" an altitude of 0 m) holds at that
 // condition. Where the capability takes that other input and the question states a value of its
 // kind elsewhere, the value is not of an input whose meaning does not say the phrase: it holds at
 // another condition than the one asked at.
 bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// "zorp ratio 2" for an input named "blip ratio": read back from the value, the words before it
+// are the input's until one is not, and another quantity of the capability writes that word right
+// before the next in its name ("zorp ratio" is a result of its own). The label names that
+// quantity, so the value is not the input's. A sum word, a word of the capability's name and a word written
+// as one of the input's by the model's vocabulary qualify nothing away from the input.
+bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words);
+
+// "ZP 5 m" for an input "plain zorp" beside another quantity of the capability written ZP, or
+// beside an acronym of the model, ZP for "blip zorp": a symbol or acronym right before the value
+// (past "=" or ":") that names another quantity than the input labels the value as that one, so
+// the value is not the input's; so does "V2 = 160 kt" for an input written VLO, the same letters
+// with another subscript. A word that is the input's own symbol, or whose words the input holds,
+// names the input.
+bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// "blip zorp 5 m" for an input named "plain zorp": the words labelling the value end in the
+// input's noun, and before it, past the input's own words, stands a word the model names kinds of
+// that noun by ("blip"), in no form a word of the input, while the input's name qualifies the noun
+// with a kind of its own; or the value's unit runs straight into such a word and the noun, which
+// end the label ("5 m blip zorp, ..."). The value is another kind of the noun, not the input's. A sum word says
+// the value is a whole and qualifies nothing away; the words a number code of the model is read
+// into say how the model reads that code, wherever it fits.
+bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// "blows towards 30 deg" for an input whose meaning is where a thing comes "from" ("direction the
+// zib blows from"): the value is the other end of the way, not the input's.
+bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
+
+// How the reference an angle is stated from ("80 deg from the zib") stands to the one its input's
+// meaning measures it from: the same, the perpendicular one, or one the value cannot be read from
+// for it (another reference, the other side of the same one, an angle past the right angle).
+// Unstated for a value that names no reference, an input that is no angle, or one whose meaning
+// names no reference.
+enum class ReferenceFit { Unstated, Same, Perpendicular, Unreadable };
+ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input);
+
+// The angle at `position`, stated from the reference perpendicular to its input's, as the input
+// measures it: the right angle less it, in the unit meant.
+std::string complement_text(const ReaderState& state, size_t position, const UnitRun& meant);
+
+// The note of such a value ("80 deg from the zib read as 10 deg below the zab").
+void note_complement(ReaderState& state, size_t position, const InputSpec& input, const std::string& value);
+
+// Words written right before a value that look like another quantity's and yet label the value
+// itself.
+
+// "heft at start of zorb 70 kN": the word right before the value at `position` is what an "of"
+// follows, and the word before the "of" is one the model reads as an end of a change ("start",
+// "end" for the starting and the final end). The phrase says when the value holds, so its last
+// word names no other quantity.
+bool labelled_by_end_of_change(const ReaderState& state, size_t position);
+
+// "heft 3 kg" for an input of mass: the word is the meaning of a rule of the model that reads a
+// value of the input's dimension as another quantity (kg as a heft), written as such or as one of
+// its synonyms. People name the quantity by that word in the input's own unit, so it names the
+// value, not another quantity.
+bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                               const std::string& word);
+
+// "in zm/s: 300 kph": a ratio written right before a value (after a ":" or "=") that reads as a
+// unit of some dimension, before a value written with a unit of its own, is the unit asked for,
+// not a ratio's label.
+bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number);
+
+// asked_qualifiers.cpp
+// What the question's asked words name in the model (AskedQualifiers): read by the first reading
+// that asks and kept with the question's words, so that every capability tried reads it once.
+const AskedQualifiers& asked_qualifiers(const ReaderState& state);
 
 // part_qualifier.cpp
 // An output named with a part qualifier of the model (PartQualifier: a "blip zorp" that is one
@@ -270,20 +333,6 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
 // reading is in doubt, unless the question, the output's name or the capability's says a setting
 // in which the part is all of it.
 void check_part_qualifier(ReaderState& state);
-
-// qualified_label.cpp
-// "zorp ratio 2" for an input named "blip ratio": read back from the value, the words before it
-// are the input's until one is not, and another quantity of the capability writes that word right
-// before the next in its name ("zorp ratio" is a result of its own). The label names that
-// quantity, so the value is not the input's. A sum word, a word of the capability's name and a word written
-// as one of the input's by the model's vocabulary qualify nothing away from the input.
-bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words);
-
-// qualified_symbol.cpp
-// "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
-// subscript and qualified by the word before it names the one input that is the symbol with a
-// subscript and whose words hold the qualifier; none when no input or more than one does.
-std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState& state, size_t symbol_at);
 
 // context_values.cpp
 // A reading that lacks no input and holds no doubt, but left stated values unread, sets them
@@ -296,30 +345,11 @@ std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState
 // one set aside.
 void set_aside_context_values(ReaderState& state);
 
-// symbol_label.cpp
-// "ZP 5 m" for an input "plain zorp" beside another quantity of the capability written ZP, or
-// beside an acronym of the model, ZP for "blip zorp": a symbol or acronym right before the value
-// (past "=" or ":") that names another quantity than the input labels the value as that one, so
-// the value is not the input's; so does "V2 = 160 kt" for an input written VLO, the same letters
-// with another subscript. A word that is the input's own symbol, or whose words the input holds,
-// names the input.
-bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
-
 // default_unit.cpp
 // The unit of the default an input's meaning states ("default 9.80665 zm/s^2") for a bare number
 // that is that default as people round it (within 1 %): "zib = 9.81" is the default's quantity
 // written without its unit. None where the meaning states no default of the wanted dimension.
 std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
-
-// other_kind_label.cpp
-// "blip zorp 5 m" for an input named "plain zorp": the words labelling the value end in the
-// input's noun, and before it, past the input's own words, stands a word the model names kinds of
-// that noun by ("blip"), in no form a word of the input, while the input's name qualifies the noun
-// with a kind of its own; or the value's unit runs straight into such a word and the noun, which
-// end the label ("5 m blip zorp, ..."). The value is another kind of the noun, not the input's. A sum word says
-// the value is a whole and qualifies nothing away; the words a number code of the model is read
-// into say how the model reads that code, wherever it fits.
-bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 
 // introduced_values.cpp
 // Whether the value at `position` (its unit `span` tokens after it) is introduced as a condition
@@ -376,13 +406,26 @@ size_t past_extremum_word(const ReaderState& state, size_t at);
 // only one left for that quantity. Only where the capability takes both ends, no quantity of it
 // has the word and the question does not ask about the word; two values so named are left unread.
 void hold_spent_value(ReaderState& state);
-// The first number input with a dimension whose meaning holds the word: an end of the change a
-// rule of SpentBetweenEnds names by `from` or `to`.
-const InputSpec* end_input(const ReaderState& state, const std::string& word);
 // The final end as the start less the value spent, or less its share when written as a percent
 // ("ballast is 20% of that weight"); the end is left free when the start is not placed or the
 // difference is not positive.
 void place_spent_value(ReaderState& state);
+
+// Values placed by their kind alone (no word of their input beside them) that the question's
+// other words show to be something else.
+
+// A phrase of the model's words gives the input its value, `implied` ("at zorb level" for a
+// height): a number placed there by its kind alone is then not that input's, and is left unread
+// (the question says something the reading does not cover). False, and the number kept, when
+// words placed it, when "at" introduces it as where the scene is, when it restates the value, or
+// when the phrase only ties the input to another's value (`implied` empty).
+bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
+
+// "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
+// between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
+// placed on one end by its kind alone while words name the other end, may as well be the amount
+// spent; it is left unread.
+void release_bare_end(ReaderState& state);
 
 // qualified_noun.cpp
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
@@ -421,37 +464,6 @@ void check_defining_qualifier(ReaderState& state);
 std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                      std::span<const Token> tokens);
 
-// item_changes.cpp
-// The list inputs that hold the starting and the final end of each item's change: the one whose
-// meaning names a starting end and the one whose meaning names a final end (names_end), of one kind.
-struct ItemEnds {
-    size_t start;
-    size_t end;
-};
-std::optional<ItemEnds> item_ends(const ReaderState& state, const std::vector<const InputSpec*>& lists);
-
-// "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
-// starting and final end, in the order told, when both lists take them.
-bool item_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
-                 const std::vector<const InputSpec*>& lists, const ItemEnds& ends);
-
-// bare_values.cpp
-// Values placed by their kind alone (no word of their input beside them) that the question's
-// other words show to be something else.
-
-// A phrase of the model's words gives the input its value, `implied` ("at zorb level" for a
-// height): a number placed there by its kind alone is then not that input's, and is left unread
-// (the question says something the reading does not cover). False, and the number kept, when
-// words placed it, when "at" introduces it as where the scene is, when it restates the value, or
-// when the phrase only ties the input to another's value (`implied` empty).
-bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
-
-// "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
-// between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
-// placed on one end by its kind alone while words name the other end, may as well be the amount
-// spent; it is left unread.
-void release_bare_end(ReaderState& state);
-
 // assign_values.cpp
 // Rows are stated values, columns inputs.
 using ScoreTable = std::vector<std::vector<float>>;
@@ -466,48 +478,6 @@ struct Assignment {
 // cell of its row and of its column among those not yet paired by `margin`; a row or column
 // that loses stops competing.
 Assignment assign_values(const ScoreTable& scores, float margin);
-
-// reference_label.cpp
-// "blows towards 30 deg" for an input whose meaning is where a thing comes "from" ("direction the
-// zib blows from"): the value is the other end of the way, not the input's.
-bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
-
-// How the reference an angle is stated from ("80 deg from the zib") stands to the one its input's
-// meaning measures it from: the same, the perpendicular one, or one the value cannot be read from
-// for it (another reference, the other side of the same one, an angle past the right angle).
-// Unstated for a value that names no reference, an input that is no angle, or one whose meaning
-// names no reference.
-enum class ReferenceFit { Unstated, Same, Perpendicular, Unreadable };
-ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input);
-
-// The angle at `position`, stated from the reference perpendicular to its input's, as the input
-// measures it: the right angle less it, in the unit meant.
-std::string complement_text(const ReaderState& state, size_t position, const UnitRun& meant);
-
-// The note of such a value ("80 deg from the zib read as 10 deg below the zab").
-void note_complement(ReaderState& state, size_t position, const InputSpec& input, const std::string& value);
-
-// own_label.cpp
-// Words written right before a value that look like another quantity's and yet label the value
-// itself.
-
-// "heft at start of zorb 70 kN": the word right before the value at `position` is what an "of"
-// follows, and the word before the "of" is one the model reads as an end of a change ("start",
-// "end" for the starting and the final end). The phrase says when the value holds, so its last
-// word names no other quantity.
-bool labelled_by_end_of_change(const ReaderState& state, size_t position);
-
-// "heft 3 kg" for an input of mass: the word is the meaning of a rule of the model that reads a
-// value of the input's dimension as another quantity (kg as a heft), written as such or as one of
-// its synonyms. People name the quantity by that word in the input's own unit, so it names the
-// value, not another quantity.
-bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
-                               const std::string& word);
-
-// "in zm/s: 300 kph": a ratio written right before a value (after a ":" or "=") that reads as a
-// unit of some dimension, before a value written with a unit of its own, is the unit asked for,
-// not a ratio's label.
-bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number);
 
 // counted_inputs.cpp
 // A count written of a value or of items (CountedValue) is no value of its own: its tokens are

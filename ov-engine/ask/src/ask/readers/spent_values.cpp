@@ -1,6 +1,7 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
@@ -8,9 +9,23 @@
 #include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/read_quantity.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 namespace {
+
+// The first number input with a dimension whose meaning holds the word: an end of the change a
+// rule of SpentBetweenEnds names by `from` or `to`.
+const InputSpec* end_input(const ReaderState& state, const std::string& word) {
+    const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
+    for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
+        const std::vector<std::string>& meaning = words[k].meaning_words;
+        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
+        const InputSpec& input = state.procedure.inputs[k];
+        if (is_number_type(input.type) && state.dimensioned(input)) return &input;
+    }
+    return nullptr;
+}
 
 bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
     return token.kind == TokenKind::Word &&
@@ -81,17 +96,6 @@ std::optional<SiValue> si_value(const InputValue& value) {
 
 }  // namespace
 
-const InputSpec* end_input(const ReaderState& state, const std::string& word) {
-    const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
-    for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
-        const std::vector<std::string>& meaning = words[k].meaning_words;
-        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
-        const InputSpec& input = state.procedure.inputs[k];
-        if (is_number_type(input.type) && state.dimensioned(input)) return &input;
-    }
-    return nullptr;
-}
-
 void hold_spent_value(ReaderState& state) {
     for (const SpentBetweenEnds& rule : state.reader.vocabulary.spent_values) {
         const InputSpec *start = nullptr, *end = nullptr;
@@ -137,6 +141,75 @@ void place_spent_value(ReaderState& state) {
     state.placed.insert_or_assign(spent.end->symbol, InputValue(value));
     state.reading.notes.push_back(spent.end->symbol + " read as " + spent.start->symbol + " less the " + spent_text +
                                   " spent: " + value);
+}
+
+namespace {
+
+void leave_unread(ReaderState& state, const InputSpec& input, const StatedNumber& number) {
+    state.placed.erase(input.symbol);
+    state.unread_numbers.push_back(number);
+    ++state.reading.unread;
+}
+
+std::optional<double> si_number(const InputValue& value) {
+    const std::optional<Quantity> quantity = read_quantity(value, "");
+    if (!quantity) return std::nullopt;
+    if (quantity->unit.empty()) return quantity->number;
+    const auto unit = parse_unit(quantity->unit);
+    if (!unit || unit->offset != 0.0) return std::nullopt;
+    return quantity->number * unit->factor;
+}
+
+// Whether two values are the same quantity to a part in a thousand: the number restates the phrase.
+bool same_value(const InputValue& placed, const std::string& implied) {
+    const std::optional<double> a = si_number(placed), b = si_number(InputValue(implied));
+    return a && b && std::abs(*a - *b) <= 1e-3 * std::max(std::abs(*a), std::abs(*b));
+}
+
+bool ends_clause_at(const Token& token) {
+    return token.text == "," || token.text == ";" || token.text == ":" || token.text == "." || token.text == "?";
+}
+
+// "..., 150 kN, ...": no word in the clause of the value but its unit.
+bool stands_alone(const ReaderState& state, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t k = number.position; k-- > 0 && !ends_clause_at(tokens[k]);)
+        if (tokens[k].kind != TokenKind::Number) return false;
+    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_clause_at(tokens[k]); ++k)
+        if (tokens[k].kind != TokenKind::Number) return false;
+    return true;
+}
+
+}  // namespace
+
+bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied) {
+    const auto bare = state.placed_by_kind.find(input.symbol);
+    const auto placed = state.placed.find(input.symbol);
+    if (implied.empty() || bare == state.placed_by_kind.end() || placed == state.placed.end()) return false;
+    const size_t p = bare->second.position;
+    if ((p > 0 && state.tokens[p - 1].lower == "at") || same_value(placed->second, implied)) return false;
+    leave_unread(state, input, bare->second);
+    state.placed_by_kind.erase(bare);
+    return true;
+}
+
+void release_bare_end(ReaderState& state) {
+    if (state.spent) return;
+    for (const SpentBetweenEnds& rule : state.reader.vocabulary.spent_values) {
+        const InputSpec* start = end_input(state, rule.from);
+        const InputSpec* end = end_input(state, rule.to);
+        if (start == nullptr || end == nullptr || start == end || start->kind != end->kind) continue;
+        for (const auto& [bare, other] : {std::pair{start, end}, std::pair{end, start}}) {
+            const auto placed = state.placed_by_kind.find(bare->symbol);
+            if (placed == state.placed_by_kind.end() || !state.placed.contains(bare->symbol) ||
+                !state.placed.contains(other->symbol) || state.placed_by_kind.contains(other->symbol) ||
+                !stands_alone(state, placed->second))
+                continue;
+            leave_unread(state, *bare, placed->second);
+            state.placed_by_kind.erase(placed);
+            return;
+        }
+    }
 }
 
 }  // namespace ov

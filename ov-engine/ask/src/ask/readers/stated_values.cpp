@@ -221,6 +221,27 @@ std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, c
     return found;
 }
 
+// "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
+// subscript and qualified by the word before it names the one input that is the symbol with a
+// subscript and whose words hold the qualifier; none when no input or more than one does.
+std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState& state, size_t symbol_at) {
+    const auto none = state.procedure.inputs.end();
+    if (symbol_at == 0 || state.tokens[symbol_at - 1].kind != TokenKind::Word) return none;
+    const std::string base = state.tokens[symbol_at].text;
+    const std::string qualifier = normalize_word(state.tokens[symbol_at - 1].lower);
+    if (base.empty() || is_generic_word(qualifier)) return none;
+    auto found = none;
+    for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
+        const std::string& symbol = input->symbol;
+        if (symbol.size() < base.size() + 2 || !symbol.starts_with(base) || symbol[base.size()] != '_' ||
+            !state.words.of(*input).words.contains(qualifier))
+            continue;
+        if (found != none) return none;
+        found = input;
+    }
+    return found;
+}
+
 // "zorp power in hp: 2,300 lb, ...": the word after "in" is the unit the result is asked in, not
 // the symbol of another capability's quantity labelling the value after it.
 bool names_asked_unit(const ReaderState& state, size_t word) {

@@ -15,21 +15,20 @@ Dimension dimension_of(const ModelPack& model, const std::string& kind) {
 }
 
 // Whether a quantity of the model of this dimension is named with one of the forms: the word
-// then tells one such quantity from another ("total" of a stagnation pressure), not a sum.
+// then tells one such quantity from another ("total" of a stagnation pressure), not a sum. The
+// quantities are looked up by word, as a question may repeat a sum word hundreds of times.
 bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms, const Dimension& dimension) {
-    const auto named = [&](const QuantityWords& words, const std::string& kind) {
-        return dimension_of(state.model, kind) == dimension &&
-               std::any_of(forms.begin(), forms.end(),
-                           [&](const std::string& form) { return words.words.contains(form); });
+    const auto of_dimension = [&](const QuantityPlace& place) {
+        const ProcedureSpec& procedure = state.model.procedures[place.procedure];
+        const std::string& kind =
+            place.output ? procedure.outputs[place.index].kind : procedure.inputs[place.index].kind;
+        return dimension_of(state.model, kind) == dimension;
     };
-    return std::any_of(
-        state.model.procedures.begin(), state.model.procedures.end(), [&](const ProcedureSpec& procedure) {
-            const CapabilityWords& words = state.reader.words_of(procedure);
-            return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                               [&](const InputSpec& input) { return named(words.of(input), input.kind); }) ||
-                   std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                               [&](const OutputSpec& output) { return named(words.of(output), output.kind); });
-        });
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        const auto places = state.reader.quantities_with_word.find(form);
+        return places != state.reader.quantities_with_word.end() &&
+               std::any_of(places->second.begin(), places->second.end(), of_dimension);
+    });
 }
 
 // Whether the reading holds a value of the input (the phases' values, once they are all placed).

@@ -1,17 +1,53 @@
 // The output named after the asked words: "..., Fi?", "..., r2/r1", "zib flow k 2.5 glim ratio".
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/closing_words.h"
+#include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/request_verb.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
+
+bool sets_off(const Token& token) {
+    if (token.kind != TokenKind::Symbol) return false;
+    const std::string& text = token.text;
+    return text == ">" || text == "-" || text == ":" || text == "?" || text == ";" || text == "\u2013" ||
+           text == "\u2014";
+}
+
+bool value_before(std::span<const Token> tokens, size_t end) {
+    for (size_t k = 0; k < end; ++k)
+        if (tokens[k].kind == TokenKind::Number) return true;
+    return false;
+}
+
+// "zib flow k 2.5 glim ratio", "zib flow k 2.5 -> glim ratio": the words that close a question with
+// no intent word after its last value, or after a mark that sets them off after it, normalised;
+// none when the question has an intent word, states no value, or holds anything else after its
+// last words (a closing "?" or "." aside).
+std::vector<std::string> closing_words(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
+    size_t end = tokens.size();
+    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == ".")) --end;
+    size_t from = end;
+    while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
+    if (from == 0 || from == end) return {};
+    // The words follow the last value, or a mark that sets them off after it ("... 3 kg -> glim ratio").
+    const bool after_value = tokens[from - 1].kind == TokenKind::Number;
+    if (!after_value && !(sets_off(tokens[from - 1]) && value_before(tokens, from - 1))) return {};
+    std::vector<std::string> words;
+    for (size_t k = from; k < end; ++k) words.push_back(normalize_word(plain_word(tokens[k])));
+    return words;
+}
 
 // Symbols and words of the inputs label the values given ("for W 12 kN"); they name no output.
 std::vector<std::string> naming_no_input(const CapabilityWords& capability, const std::vector<std::string>& words) {

@@ -3,22 +3,93 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "ask/search/token.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_after_values.h"
 #include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
+#include "ask/words/closing_unit.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"
-#include "ask/words/unit_after_asked.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
+
+// Questions typed as a run of labelled values with no intent word ("zib 4 kg zab 3 m glim?").
+
+// A label written for a value is a symbol or an abbreviation: at most this many characters.
+constexpr size_t LONGEST_LABEL_WORD = 3;
+
+bool is_number(const Token& token) { return token.kind == TokenKind::Number; }
+
+// A "/" or "*" touching the word before it, inside a written ratio ("x/y", "a/a*").
+bool joins_ratio(const Token& token) {
+    return token.kind == TokenKind::Symbol && (token.text == "/" || token.text == "*") && !token.space_before;
+}
+
+// A word of a label or of a closing phrase: a content word, or a mark inside a written ratio.
+bool phrase_token(const Token& token) {
+    if (joins_ratio(token)) return true;
+    return token.kind == TokenKind::Word && !is_phrase_stop_word(plain_word(token));
+}
+
+// Whether the words opening the sentence at `start` run straight into a number: they label it
+// ("zib 4 kg ...", "x/y 2.5 ..."), and ask nothing. An article opens a phrase, not a label.
+bool opens_with_label(std::span<const Token> tokens, size_t start) {
+    if (start >= tokens.size()) return false;
+    // "a 1100 kg zorp" opens with an article; "a/a* 2.5" with a ratio.
+    if (is_reader_filler_word(plain_word(tokens[start])) &&
+        !(start + 1 < tokens.size() && joins_ratio(tokens[start + 1])))
+        return false;
+    size_t k = start;
+    while (k < tokens.size() && phrase_token(tokens[k])) ++k;
+    return k > start && k < tokens.size() && is_number(tokens[k]);
+}
+
+// [from, stop) of the words, and ratios written among them, that close the question after its
+// last value and that value's unit (`unit_flags`, unit_tokens), before a closing "?" or ".":
+// "glim" of "zib 4 kg zab 3 m glim?". None when the question closes with a value, or a mark or
+// stop word stands between the value and the words.
+std::optional<std::pair<size_t, size_t>> closing_words_after_values(std::span<const Token> tokens,
+                                                                    const std::vector<bool>& unit_flags, size_t start) {
+    size_t stop = tokens.size();
+    while (stop > start && (tokens[stop - 1].text == "?" || tokens[stop - 1].text == ".")) --stop;
+    const auto in_unit = [&](size_t k) { return k < unit_flags.size() && unit_flags[k]; };
+    size_t from = stop;
+    while (from > start && phrase_token(tokens[from - 1]) && !in_unit(from - 1)) --from;
+    if (from == stop || from <= start || tokens[from].kind != TokenKind::Word) return std::nullopt;
+    // The words follow a value or its unit directly: no mark or stop word between them.
+    if (!is_number(tokens[from - 1]) && !in_unit(from - 1)) return std::nullopt;
+    return std::pair{from, stop};
+}
+
+// "zorp rate zb 14 ...": the last of two or more head words read from `from`, a short word that
+// runs straight into a number, labels that number and is no word of the asked quantity; it is
+// dropped.
+void drop_label_word(std::span<const Token> tokens, size_t from, std::vector<std::string>& head) {
+    if (head.size() < 2 || character_count(head.back()) > LONGEST_LABEL_WORD) return;
+    size_t k = from;
+    while (k < tokens.size() && tokens[k].kind != TokenKind::Word) ++k;
+    size_t words = 0;
+    size_t last = k;
+    for (; k < tokens.size() && tokens[k].kind == TokenKind::Word && words < head.size(); ++k) {
+        if (is_reader_filler_word(plain_word(tokens[k]))) continue;
+        ++words;
+        last = k;
+    }
+    if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back())
+        head.pop_back();
+}
 
 constexpr std::array<std::string_view, 15> INTENT_WORDS = {
     "how",     "what",    "find",     "give",     "which",     "state",     "obtain",  "compute",

@@ -10,7 +10,6 @@
 #include "ask/words/asked_range.h"
 #include "ask/words/closing_unit.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/unit_after_asked.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "ask/search/token.h"
 #include "ask/words/unit_run.h"
@@ -27,5 +29,11 @@ bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t coun
 // close right after it ("(kg)"), or go on to close with no value stated ("(kg, not g)", "(kg is
 // fine)") after a unit that reads as one alone.
 bool brackets_ask_for_unit(std::span<const Token> tokens, size_t unit_from, size_t count);
+
+// [first, end) of a unit of a quotient written with a "/" in lower case right after the asked
+// words, with no number before it ("zorp rate deg/s at ...", "zorp speed m/s for ..."): it names the unit the
+// result is asked in, and no word of the quantity. Empty when the asked range holds none before
+// its first phrase stop word; "Zb/Zc", written in capitals, is a ratio of symbols.
+std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, std::pair<size_t, size_t> range);
 
 }  // namespace ov

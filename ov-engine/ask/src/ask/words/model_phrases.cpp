@@ -1,13 +1,14 @@
 #include "ask/words/model_phrases.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "ask/words/number_codes.h"
 #include "ask/words/restated_values.h"
-#include "ask/words/symbol_labels.h"
+#include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
@@ -128,6 +129,68 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
     read_symbol_labels(worded.tokens, worded.notes, vocabulary);
     drop_values_restated_in_brackets(worded.tokens);
     return worded;
+}
+
+namespace {
+
+// Whether the token at `k` labels a number: the number right after it, or after "=" or ":".
+bool labels_number(const std::vector<Token>& tokens, size_t k) {
+    if (k > 0 && tokens[k - 1].kind == TokenKind::Number) return false;  // a unit after a number
+    size_t value = k + 1;
+    if (value < tokens.size() && (is_symbol(tokens[value], "=") || is_symbol(tokens[value], ":"))) ++value;
+    return value < tokens.size() && tokens[value].kind == TokenKind::Number;
+}
+
+}  // namespace
+
+void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& notes,
+                        const ModelVocabulary& vocabulary) {
+    if (vocabulary.symbol_labels.empty()) return;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        Token& token = tokens[k];
+        if (token.kind != TokenKind::Word) continue;
+        const auto label =
+            std::find_if(vocabulary.symbol_labels.begin(), vocabulary.symbol_labels.end(),
+                         [&](const std::pair<std::string, std::string>& entry) { return entry.first == token.lower; });
+        if (label == vocabulary.symbol_labels.end() || !labels_number(tokens, k)) continue;
+        notes.push_back("'" + token.text + "' read as '" + label->second + "'");
+        token.text = label->second;
+        token.lower = lower_case(label->second);
+    }
+}
+
+namespace {
+
+// A word of the one letter `text`, in lower case as shorthand is written ("W/S" is a ratio).
+bool is_lone(const Token& token, std::string_view text) { return token.kind == TokenKind::Word && token.text == text; }
+
+// Whether the token at `k` ends a written word: the last token, or one a space follows.
+bool ends_word(std::span<const Token> tokens, size_t k) { return k + 1 >= tokens.size() || tokens[k + 1].space_before; }
+
+Token word(const Token& first, const char* text) {
+    return Token{text, text, std::nan(""), first.space_before, TokenKind::Word};
+}
+
+}  // namespace
+
+std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
+    std::vector<Token> out;
+    out.reserve(tokens.size());
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const bool slash_after_w = is_lone(tokens[k], "w") && k + 1 < tokens.size() && is_symbol(tokens[k + 1], "/") &&
+                                   !tokens[k + 1].space_before;
+        if (slash_after_w && k + 2 < tokens.size() && ends_word(tokens, k + 1)) {
+            out.push_back(word(tokens[k], "with"));
+            ++k;
+        } else if (slash_after_w && k + 2 < tokens.size() && is_lone(tokens[k + 2], "o") &&
+                   !tokens[k + 2].space_before && ends_word(tokens, k + 2)) {
+            out.push_back(word(tokens[k], "without"));
+            k += 2;
+        } else {
+            out.push_back(tokens[k]);
+        }
+    }
+    return out;
 }
 
 }  // namespace ov

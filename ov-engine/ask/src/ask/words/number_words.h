@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "ask/words/model_vocabulary.h"
 
 namespace ov {
 
@@ -19,5 +20,17 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
 
 // The shortest text that reads back as `value`, as a number read from words is written.
 std::string number_text(double value);
+
+// The tokens with a positive value written with a unit right before a phrase the model reads as
+// below the zero of that unit's scale ("1,000 ft below sea level") read as the negative value.
+// A note says each value so read.
+std::vector<Token> read_values_below_zero(std::vector<Token> tokens, const ModelVocabulary& vocabulary,
+                                          std::vector<std::string>& notes);
+
+// The tokens with a number before a unit that a "k" for thousands is typed against, where the
+// unit takes no prefix ("70 klb", "20 klbf", "35 kft") or the "k" touches the number ("30k ft"),
+// read as a thousand times the number in that unit. A word that is itself a unit ("kt", "kg")
+// stays as written. A note says each value so read.
+std::vector<Token> read_thousand_units(std::span<const Token> tokens, std::vector<std::string>& notes);
 
 }  // namespace ov

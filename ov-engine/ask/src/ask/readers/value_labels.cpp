@@ -1,0 +1,454 @@
+// The labels a stated value is written with that say it is another quantity's than the input's,
+// one shape of label a section: the reader asks each of them before it places a value by its words.
+#include "ask/readers/reader_state.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "ask/search/token.h"
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "base/num/float_text.h"
+#include "base/text/unicode_text.h"
+#include "engine/units/unit.h"
+
+namespace ov {
+
+namespace {
+
+// A word of the capability's name: it says the scene, not which of its quantities a value is.
+bool in_capability_name(const ReaderState& state, const std::string& word) {
+    const std::vector<std::string>& name = state.words.name;
+    return std::find(name.begin(), name.end(), word) != name.end();
+}
+
+bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
+    if (input_words.contains(word)) return true;
+    const WordSet forms = forms_in_full(state.reader.vocabulary, word);
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return input_words.contains(form); });
+}
+
+// Whether a quantity of the capability other than the input writes `word` right before `noun` in its name.
+bool names_quantity_of_capability(const ReaderState& state, const WordSet& input_words, const std::string& word,
+                                  const std::string& noun) {
+    const auto writes = [&](const QuantityWords& quantity) {
+        // The input's own words are the very set it is read with.
+        if (&quantity.words == &input_words || !quantity.words.contains(word) || !quantity.words.contains(noun))
+            return false;
+        const std::vector<std::string>& head = quantity.head;
+        for (size_t k = 0; k + 1 < head.size(); ++k)
+            if (normalize_word(head[k]) == word && normalize_word(head[k + 1]) == noun) return true;
+        return false;
+    };
+    return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), writes) ||
+           std::any_of(state.words.outputs.begin(), state.words.outputs.end(), writes);
+}
+
+}  // namespace
+
+bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t k = number.position; k >= 2 && k <= tokens.size(); --k) {
+        const Token& noun = tokens[k - 1];
+        const Token& before = tokens[k - 2];
+        if (noun.kind != TokenKind::Word || before.kind != TokenKind::Word) return false;
+        const std::string noun_word = normalize_word(plain_word(noun));
+        if (!input_words.contains(noun_word)) return false;
+        const std::string word = normalize_word(plain_word(before));
+        if (is_stop_word(word) || is_phrase_stop_word(plain_word(before)) || is_generic_word(word)) return false;
+        if (input_words.contains(word)) continue;
+        if (is_sum_word(word) || in_capability_name(state, word) ||
+            !names_quantity_of_capability(state, input_words, word, noun_word))
+            return false;
+        if (!written_as_input_word(state, word, input_words)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
+bool links_label_to_value(const Token& token) {
+    return token.lower == "of" || token.lower == "is" || token.lower == "was" || token.text == "=" || token.text == ":";
+}
+
+// A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
+// code says how the model reads its number, which goes to the input its words fit, kind or not.
+bool written_by_code(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t k) {
+    return k > 0 && std::any_of(vocabulary.number_codes.begin(), vocabulary.number_codes.end(),
+                                [&](const NumberCode& code) { return code.word == tokens[k - 1].lower; });
+}
+
+// Whether a word the model names kinds by, as written, stands among the few words before `noun`:
+// most labels hold none, and need no closer look.
+bool kind_word_before(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t noun) {
+    constexpr size_t LONGEST_LABEL = 4;  // words of a label before its noun
+    for (size_t j = noun; j-- > 0 && noun - j <= LONGEST_LABEL && tokens[j].kind == TokenKind::Word;)
+        if (vocabulary.kind_qualifiers.contains(tokens[j].lower)) return true;
+    return false;
+}
+
+// Whether a word the model names kinds by qualifies the noun of the input's name ("plain" of
+// "plain zorp speed").
+bool names_kind_of_its_noun(const ModelVocabulary& vocabulary, const QuantityWords& input) {
+    return input.head.size() >= 2 &&
+           std::any_of(input.head.begin(), input.head.end() - 1,
+                       [&](const std::string& word) { return vocabulary.kind_qualifiers.contains(word); });
+}
+
+// Whether the token at `k` ends the label written after a value: the end, a mark that is no
+// label's link, or a stop word. A label running on into a number is that number's ("5 m blip zorp 3 m").
+bool ends_label_after(std::span<const Token> tokens, size_t k) {
+    if (k >= tokens.size()) return true;
+    const Token& token = tokens[k];
+    if (token.kind == TokenKind::Word) return is_stop_word(token.lower) && !links_label_to_value(token);
+    return token.kind != TokenKind::Number && !links_label_to_value(token);
+}
+
+// "5 m blip zorp" for an input named "plain zorp": the value's unit runs straight into a word the
+// model names kinds by, not the input's, and then the input's noun, which ends the label.
+bool labelled_after_as_other_kind(const ModelVocabulary& vocabulary, std::span<const Token> tokens,
+                                  const StatedNumber& number, const QuantityWords& input) {
+    const size_t kind = number.position + number.span + 1;
+    if (kind + 1 >= tokens.size() || tokens[kind].kind != TokenKind::Word || tokens[kind + 1].kind != TokenKind::Word)
+        return false;
+    const std::string word = normalize_word(plain_word(tokens[kind]));
+    if (!vocabulary.kind_qualifiers.contains(word) || is_sum_word(word) ||
+        holds_any(input.words, forms_in_full(vocabulary, word)))
+        return false;
+    const std::string noun = content_form(plain_word(tokens[kind + 1]));
+    return !noun.empty() && holds_any(input.words, forms_in_full(vocabulary, noun)) &&
+           ends_label_after(tokens, kind + 2);
+}
+
+// "blip zorp 5 m": the label before the value, read back from it.
+bool labelled_before_as_other_kind(const ModelVocabulary& vocabulary, std::span<const Token> tokens,
+                                   const StatedNumber& number, const QuantityWords& input) {
+    size_t k = number.position;
+    if (k > 0 && links_label_to_value(tokens[k - 1])) --k;
+    if (k < 2 || tokens[k - 1].kind != TokenKind::Word || !kind_word_before(vocabulary, tokens, k - 1)) return false;
+    const std::string noun = content_form(plain_word(tokens[k - 1]));
+    if (noun.empty() || !holds_any(input.words, forms_in_full(vocabulary, noun))) return false;
+    for (size_t j = k - 1; j-- > 0;) {
+        const Token& token = tokens[j];
+        if (token.kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(plain_word(token));
+        if (is_stop_word(word) || is_phrase_stop_word(plain_word(token)) || is_generic_word(word)) return false;
+        if (holds_any(input.words, forms_in_full(vocabulary, word))) continue;
+        return vocabulary.kind_qualifiers.contains(word) && !is_sum_word(word) &&
+               !written_by_code(vocabulary, tokens, j);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const QuantityWords& input = state.words.of(spec);
+    return names_kind_of_its_noun(vocabulary, input) &&
+           (labelled_before_as_other_kind(vocabulary, state.tokens, number, input) ||
+            labelled_after_as_other_kind(vocabulary, state.tokens, number, input));
+}
+
+namespace {
+
+// The last word of a meaning before its explanation in brackets ("from" of "where it blows from (true)").
+const Token* last_meaning_word(const QuantityWords& input) {
+    const Token* last = nullptr;
+    for (const Token& token : input.meaning) {
+        if (token.text == "(") break;
+        if (token.kind == TokenKind::Word) last = &token;
+    }
+    return last;
+}
+
+// The reference an input's meaning measures it from ("angle below the zab"), before its
+// explanation in brackets.
+std::optional<StatedReference> meaning_reference(const ReaderState& state, const InputSpec& input) {
+    const std::vector<Token>& meaning = state.words.of(input).meaning;
+    for (size_t k = 0; k < meaning.size() && meaning[k].text != "("; ++k)
+        if (std::optional<StatedReference> found = reference_at(meaning, k, state.reader.vocabulary)) return found;
+    return std::nullopt;
+}
+
+const Unit& radian() {
+    static const Unit unit = *parse_unit("rad");
+    return unit;
+}
+
+// "above" and "below" one reference are its two sides.
+bool other_side(const std::string& one, const std::string& other) {
+    return (one == "above" && other == "below") || (one == "below" && other == "above");
+}
+
+}  // namespace
+
+bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    if (number.position == 0) return false;
+    const std::string& before = state.tokens[number.position - 1].lower;
+    if (before != "towards" && before != "toward" && before != "to") return false;
+    const Token* last = last_meaning_word(state.words.of(input));
+    return last != nullptr && last->lower == "from";
+}
+
+ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
+    const std::optional<StatedReference>& stated = state.question.references[position];
+    const Dimension* dimension = stated ? state.kind_dimension(input) : nullptr;
+    if (dimension == nullptr || *dimension != radian().dim) return ReferenceFit::Unstated;
+    // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
+    const std::optional<StatedReference> measured = meaning_reference(state, input);
+    if (!measured) return ReferenceFit::Unstated;
+    if (measured->entry != stated->entry || other_side(measured->relation, stated->relation))
+        return ReferenceFit::Unreadable;
+    if (measured->perpendicular == stated->perpendicular) return ReferenceFit::Same;
+    const std::optional<UnitRun>& unit = state.unit_after(position);
+    if (!unit || unit->unit.dim != radian().dim) return ReferenceFit::Unreadable;
+    const double angle = state.tokens[position].value * unit->unit.factor;
+    return angle >= 0.0 && angle <= std::numbers::pi / 2 ? ReferenceFit::Perpendicular : ReferenceFit::Unreadable;
+}
+
+std::string complement_text(const ReaderState& state, size_t position, const UnitRun& meant) {
+    const double right_angle = std::numbers::pi / 2 / meant.unit.factor;
+    const double value = right_angle - state.tokens[position].value * meant.scale;
+    return format_significant(value, 12) + " " + meant.text;
+}
+
+void note_complement(ReaderState& state, size_t position, const InputSpec& input, const std::string& value) {
+    const std::optional<StatedReference>& stated = state.question.references[position];
+    const std::optional<StatedReference> measured = meaning_reference(state, input);
+    if (!stated || !measured) return;
+    const std::optional<UnitRun>& unit = state.unit_after(position);
+    state.reading.notes.push_back(state.tokens[position].text + (unit ? " " + unit->text : "") + " " +
+                                  stated->relation + " the " + stated->word + " read as " + value + " " +
+                                  measured->relation + " the " + measured->word);
+}
+
+namespace {
+
+// Whether the label's words are written from `first` on.
+bool written_from(std::span<const Token> tokens, size_t first, const std::vector<std::string>& label) {
+    if (first + label.size() > tokens.size()) return false;
+    for (size_t k = 0; k < label.size(); ++k)
+        if (tokens[first + k].kind != TokenKind::Word || tokens[first + k].lower != label[k]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    size_t before = number.position;
+    // A word joining the label to its value ("setting of 1020", "setting = 1020").
+    if (before > 0 && (tokens[before - 1].lower == "of" || tokens[before - 1].lower == "is" ||
+                       tokens[before - 1].text == "=" || tokens[before - 1].text == ":"))
+        --before;
+    const size_t after = number.position + number.span + 1;
+    return std::any_of(state.reader.vocabulary.labels_of_no_input.begin(),
+                       state.reader.vocabulary.labels_of_no_input.end(), [&](const std::vector<std::string>& label) {
+                           return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
+                                  written_from(tokens, after, label);
+                       });
+}
+
+namespace {
+
+// Whether the label is written as the symbol: as written for one letter ("a" is also a word),
+// in either case for longer ones ("cas" for CAS).
+bool writes_symbol(const Token& label, const std::string& symbol) {
+    if (symbol.size() == 1) return label.text == symbol;
+    return label.lower.size() == symbol.size() &&
+           std::equal(symbol.begin(), symbol.end(), label.lower.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Whether the acronym stands for words the input does not hold, in any form the model writes them.
+bool acronym_of_other(const ReaderState& state, const Token& label, const QuantityWords& input) {
+    const std::vector<std::string>* words = acronym_words(state.reader.vocabulary, label.lower);
+    return words != nullptr && std::any_of(words->begin(), words->end(), [&](const std::string& word) {
+               return !holds_any(input.words, forms_in_full(state.reader.vocabulary, normalize_word(word)));
+           });
+}
+
+// Whether the label is letters and a number written as a subscript ("V2", "p1") where the symbol
+// is the same letters with another subscript ("VLO", "p0"): a quantity at another station or of
+// another kind than the input.
+bool other_subscript(const Token& label, const std::string& symbol) {
+    const std::string& text = label.lower;
+    const size_t digits = text.find_first_of("0123456789");
+    if (digits == 0 || digits == std::string::npos ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return false;
+    const std::string lower = lower_case(symbol);
+    return lower.size() > digits && lower.starts_with(text.substr(0, digits)) && lower != text;
+}
+
+}  // namespace
+
+bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    size_t k = number.position;
+    const bool said = k > 0 && (state.tokens[k - 1].text == "=" || state.tokens[k - 1].text == ":");
+    if (said) --k;
+    if (k == 0 || state.tokens[k - 1].kind != TokenKind::Word) return false;
+    const Token& label = state.tokens[k - 1];
+    if (is_stop_word(label.lower) || writes_symbol(label, input.symbol)) return false;
+    // A label after a "/" is the lower part of a ratio ("p2/p1 = 5"), not a symbol of its own.
+    const bool alone = k < 2 || state.tokens[k - 2].text != "/";
+    if (acronym_of_other(state, label, state.words.of(input)) ||
+        (said && alone && other_subscript(label, input.symbol)))
+        return true;
+    const auto written = [&](const auto& quantity) { return writes_symbol(label, quantity.symbol); };
+    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), written) ||
+           std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), written);
+}
+
+namespace {
+
+// The word tokens labelling the number: those right before it, back to a value or a mark.
+std::span<const Token> label_before(std::span<const Token> tokens, size_t position) {
+    size_t first = position;
+    while (first > 0 && tokens[first - 1].kind == TokenKind::Word) --first;
+    return tokens.subspan(first, position - first);
+}
+
+// Where the phrase begins among the pieces; none when it is not there.
+std::optional<size_t> phrase_at(const std::vector<std::string>& pieces, const std::vector<std::string>& phrase) {
+    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k)
+        if (std::equal(phrase.begin(), phrase.end(), pieces.begin() + k)) return k;
+    return std::nullopt;
+}
+
+bool of_rule_sort(const QuantityWords& words, const ImpliedInput& rule) {
+    return words.dimension == rule.dimension && words.lower_meaning.find(rule.meaning) != std::string::npos;
+}
+
+// Whether the capability takes another input than `input` of the rule's sort.
+bool takes_other_input_of(const ReaderState& state, const ImpliedInput& rule, const InputSpec& input) {
+    for (size_t k = 0; k < state.procedure.inputs.size(); ++k)
+        if (&state.procedure.inputs[k] != &input && of_rule_sort(state.words.inputs[k], rule)) return true;
+    return false;
+}
+
+// The rule's value in SI ("0 m"); none when it is not a number and a unit.
+std::optional<double> rule_si_value(const ImpliedInput& rule) {
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(rule.value.data(), rule.value.data() + rule.value.size(), number);
+    if (error != std::errc{} || end == rule.value.data() + rule.value.size()) return std::nullopt;
+    const auto unit = parse_unit(std::string_view(end, rule.value.data() + rule.value.size() - end).substr(1));
+    if (!unit) return std::nullopt;
+    return number * unit->factor + unit->offset;
+}
+
+// Whether the word right before the number names an input not of the rule's sort ("zib 5 kPa").
+bool labelled_by_other_input(const ReaderState& state, size_t position, const ImpliedInput& rule) {
+    size_t before = position;
+    if (before > 0 && (state.tokens[before - 1].text == "=" || state.tokens[before - 1].text == ":")) --before;
+    if (before == 0 || state.tokens[before - 1].kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(plain_word(state.tokens[before - 1]));
+    return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), [&](const QuantityWords& words) {
+        return !of_rule_sort(words, rule) && (words.whole_symbol == word || words.meaning_word_set.contains(word));
+    });
+}
+
+// Whether a number outside the label, other than the one labelled, has a unit of the rule's
+// dimension and a value other than the rule's, and no other input's word names it: a condition
+// the phrase does not say.
+bool states_other_value(const ReaderState& state, size_t label_first, size_t position, const ImpliedInput& rule) {
+    const std::optional<double> implied = rule_si_value(rule);
+    for (size_t p = 0; p < state.tokens.size(); ++p) {
+        if (state.tokens[p].kind != TokenKind::Number || (p >= label_first && p <= position)) continue;
+        const std::optional<UnitRun>& unit = state.unit_after(p);
+        if (!unit || unit->unit.dim != *rule.dimension || labelled_by_other_input(state, p, rule)) continue;
+        const double value = state.tokens[p].value * unit->unit.factor + unit->unit.offset;
+        if (!implied || std::abs(value - *implied) > 1e-9 * std::max(1.0, std::abs(*implied))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    const std::span<const Token> label = label_before(state.tokens, number.position);
+    const size_t first = number.position - label.size();
+    const auto starts = state.question.implied_phrase_starts.begin();
+    if (label.size() < 2 || std::none_of(starts + first, starts + number.position, [](bool start) { return start; }))
+        return false;
+    const std::vector<std::string> pieces = word_pieces(label);
+    const QuantityWords& own = state.words.of(input);
+    for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs) {
+        const std::optional<size_t> at = phrase_at(pieces, rule.phrase);
+        // The phrase qualifies the noun after it, and stands in no name of the input ("zib surface").
+        // A value of the condition's own sort ("from zib level to 3 km") is no value at it.
+        if (rule.value.empty() || !rule.dimension || !at || *at + rule.phrase.size() >= pieces.size() ||
+            of_rule_sort(own, rule) || phrase_at(word_pieces(own.meaning), rule.phrase))
+            continue;
+        const bool inside_own_name = std::any_of(pieces.begin(), pieces.begin() + *at, [&](const std::string& piece) {
+            return own.meaning_word_set.contains(normalize_word(piece));
+        });
+        if (!inside_own_name && takes_other_input_of(state, rule, input) &&
+            states_other_value(state, first, number.position, rule))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The model's words a question's word stands for: itself and the words its synonyms write.
+std::vector<std::string> model_words_of(const ModelVocabulary& vocabulary, const std::string& word) {
+    std::vector<std::string> words{word};
+    if (const auto written = vocabulary.synonyms_by_written.find(word); written != vocabulary.synonyms_by_written.end())
+        for (const size_t k : written->second) words.push_back(vocabulary.synonyms[k].first);
+    return words;
+}
+
+// A word of the model for an end of a change, written as such or as one of its synonyms.
+bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& word) {
+    const auto is_end = [&](const std::string& model_word) {
+        return std::any_of(vocabulary.end_words.begin(), vocabulary.end_words.end(), [&](const auto& end) {
+            return std::find(end.second.begin(), end.second.end(), model_word) != end.second.end();
+        });
+    };
+    const std::vector<std::string> words = model_words_of(vocabulary, word);
+    return std::any_of(words.begin(), words.end(), is_end);
+}
+
+}  // namespace
+
+bool labelled_by_end_of_change(const ReaderState& state, size_t position) {
+    if (position < 3 || position > state.tokens.size()) return false;
+    const Token& of = state.tokens[position - 2];
+    const Token& head = state.tokens[position - 3];
+    return state.tokens[position - 1].kind == TokenKind::Word && of.lower == "of" && head.kind == TokenKind::Word &&
+           names_end_of_change(state.reader.vocabulary, head.lower);
+}
+
+bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                               const std::string& word) {
+    const Dimension* dimension = state.kind_dimension(input);
+    if (dimension == nullptr || !number.unit || number.unit->unit.dim != *dimension) return false;
+    const std::vector<std::string> words = model_words_of(state.reader.vocabulary, word);
+    const std::vector<ValueReadAs>& rules = state.reader.vocabulary.values_read_as;
+    return std::any_of(rules.begin(), rules.end(), [&](const ValueReadAs& rule) {
+        return rule.capability_keywords.empty() && rule.from_unit && rule.from_unit->dim == *dimension &&
+               std::find(words.begin(), words.end(), rule.meaning) != words.end();
+    });
+}
+
+bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number) {
+    const size_t mark = number.position;
+    if (!number.unit || number.pure || mark < 4 || mark > state.tokens.size()) return false;
+    const std::span<const Token> tokens = state.tokens;
+    if (tokens[mark - 1].text != ":" && tokens[mark - 1].text != "=") return false;
+    if (tokens[mark - 3].text != "/" || tokens[mark - 2].kind != TokenKind::Word ||
+        tokens[mark - 4].kind != TokenKind::Word)
+        return false;
+    const auto unit = parse_unit(tokens[mark - 4].text + "/" + tokens[mark - 2].text);
+    return unit.has_value() && !is_dimensionless(unit->dim);
+}
+
+}  // namespace ov
