@@ -73,10 +73,10 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto [start, end] = intent;
     if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
-    // ("...: total run-off" asks as well when nothing follows it.)
+    // ("...: total run-off" asks as well when nothing or a full stop follows it.)
     const size_t last = tokens.size() - 1;
     const bool question_mark = tokens[last].text == "?";
-    const size_t stop = question_mark ? last : tokens.size();
+    const size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) {
         return tokens[j].kind == TokenKind::Word ||
