@@ -487,7 +487,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
     if (std::optional<JsonValue> documented =
-            answer_documented(model, *index, *documented_forms(model, fingerprint), trimmed, tokens))
+            answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, tokens))
         return *documented;
 
     // Documented questions match as written; the ranking and the readers take the question in
