@@ -10,7 +10,7 @@ namespace {
 bool sets_off(const Token& token) {
     if (token.kind != TokenKind::Symbol) return false;
     const std::string& text = token.text;
-    return text == ">" || text == "-" || text == ":" || text == "?" || text == ";" || text == "\u2013" ||
+    return text == ">" || text == "-" || text == ":" || text == "," || text == "?" || text == ";" || text == "\u2013" ||
            text == "\u2014";
 }
 
