@@ -10,7 +10,6 @@
 #include "ask/documented/stated_inputs.h"
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/typed_numbers.h"
 #include "engine/solve/find_procedure.h"
 
@@ -35,17 +34,18 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
     return true;
 }
 
-// The asked output is read as the procedure reader reads it, so that a documented question and
-// the same question written otherwise name the same output.
-JsonValue keyed_answer(const ModelPack& model, const ReaderModel& reader, const FormMatch& match,
-                       std::span<const Token> tokens) {
+// The asked output is the one the procedure reader names, so that a documented question and the
+// same question written otherwise name the same output.
+JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                       const FormMatch& match, std::span<const Token> tokens) {
     Reading reading;
     reading.capability = match.pattern->key;
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
     reading.target = match.pattern->target;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
-        reading.target = find_asked_output(*procedure, reader.words_of(*procedure),
-                                           read_question_words(tokens, reader.vocabulary, reader.dimensions));
+        reading.target = read_procedure(model, index, reader, *procedure,
+                                        read_question_words(tokens, reader.vocabulary, reader.dimensions))
+                             .target;
     return build_ask_result(model, reading, FORM_READING, JsonValue::array());
 }
 
@@ -84,7 +84,8 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
         keyed = &match;
     }
     if (keyed != nullptr)
-        if (JsonValue answer = keyed_answer(model, reader, *keyed, tokens); outcome_of(answer) == wanted) return answer;
+        if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens); outcome_of(answer) == wanted)
+            return answer;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
         JsonValue answer =
             build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING, JsonValue::array());
@@ -135,7 +136,7 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
         return match.pattern->key == first.pattern->key && same_values(match, first);
     });
     if (!agree) return disagreeing_answer(model, matches);
-    return keyed_answer(model, reader, first, tokens);
+    return keyed_answer(model, index, reader, first, tokens);
 }
 
 }  // namespace ov
