@@ -58,6 +58,17 @@ bool follows_noun(std::span<const Token> tokens, size_t at) {
            !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
 }
 
+// Whether the request verb that opens the question takes as its object a label: words without an
+// article ("find the zorp angle: ..." asks for the angle) closed by ":" or "," before any value.
+bool labels_question(std::span<const Token> tokens) {
+    if (tokens.size() < 2 || is_stop_word(plain_word(tokens[1])) ||
+        std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[0])) != QUESTION_WORDS.end())
+        return false;
+    size_t k = 1;
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
+    return k > 1 && k + 1 < tokens.size() && (is_symbol(tokens[k], ":") || is_symbol(tokens[k], ","));
+}
+
 // Whether the clause that opens at `intent` holds one of the verbs past the adverb after it.
 bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::vector<std::string>& verbs) {
     for (size_t k = intent + 2; k < tokens.size() && !ends_sentence(tokens[k]); ++k)
@@ -278,6 +289,13 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         question_word_in_clause = question_word_in_clause || question_word;
         start = k;
         intent_found = true;
+    }
+    // "find zorp model: shaded light coefficient ...", "calculate zorp, M 3: second zeta": a
+    // request that opens the question and whose object is a label closed by ":" or "," asks as
+    // the labelled question alone does.
+    if (intent_found && start == 0 && labels_question(tokens)) {
+        start = 1;
+        intent_found = false;
     }
     // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
     // gauge level 6000 m. SP?" asks in its last sentence, not its first.
