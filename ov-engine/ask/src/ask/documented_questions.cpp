@@ -34,8 +34,7 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
     return true;
 }
 
-// The asked output is the one the procedure reader names, so that a documented question and the
-// same question written otherwise name the same output.
+// The output asked is the one the procedure reader names, as for the question written otherwise.
 JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                        const FormMatch& match, std::span<const Token> tokens) {
     Reading reading;

@@ -210,9 +210,4 @@ AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWord
     return asked;
 }
 
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                             const QuestionWords& question) {
-    return read_asked_output(procedure, capability, question).symbol;
-}
-
 }  // namespace ov

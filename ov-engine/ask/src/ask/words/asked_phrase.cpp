@@ -61,12 +61,10 @@ bool follows_noun(std::span<const Token> tokens, size_t at) {
 // Whether the request verb that opens the question takes as its object a label: words without an
 // article ("find the zorp angle: ..." asks for the angle) closed by ":", "," or the first value.
 bool labels_question(std::span<const Token> tokens) {
-    if (tokens.size() < 2 || is_stop_word(plain_word(tokens[1])) ||
-        std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[0])) != QUESTION_WORDS.end())
-        return false;
     size_t k = 1;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
-    return k > 1 && k + 1 < tokens.size() &&
+    return k > 1 && k + 1 < tokens.size() && !is_stop_word(plain_word(tokens[1])) &&
+           std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[0])) == QUESTION_WORDS.end() &&
            (is_symbol(tokens[k], ":") || is_symbol(tokens[k], ",") || tokens[k].kind == TokenKind::Number);
 }
 
@@ -291,9 +289,8 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         start = k;
         intent_found = true;
     }
-    // "find zorp model: shaded light coefficient ...", "calculate zorp from 3 kg: total zeta": a
-    // request that opens the question and whose object is a label asks as the labelled question
-    // alone does.
+    // "find zorp model: shaded light coefficient ...", "calculate zorp from 3 kg: total zeta": a request
+    // opening the question with a label for its object asks as the labelled question alone does.
     if (intent_found && start == 0 && labels_question(tokens)) {
         start = 1;
         intent_found = false;

@@ -116,9 +116,8 @@ public:
         }
     }
 
-    // "X (asking for a project)": an aside in brackets of two words or more, each a stop word or of
-    // two letters or more, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)")
-    // stays.
+    // "X (asking for a project)": an aside in brackets of two words or more, stop words or longer than
+    // a letter, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
         for (size_t open = 0; open < tokens_.size(); ++open) {
             if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
