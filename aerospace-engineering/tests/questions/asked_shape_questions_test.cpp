@@ -97,7 +97,7 @@ TEST(AskedShape, AClosingClauseInAUnitAsksWithoutAQuestionMark) {
 // The output asked does not hang on how the question is closed or framed: a full stop, "??", an
 // aside, a request or a heading before a labelled question; and a documented question names the
 // output the same words name elsewhere ("best" L/D is the maximum, the geopotential altitude the
-// geopotential height).
+// geopotential height, a bi-elliptic transfer its total delta-v).
 TEST(AskedShape, TheOutputAskedDoesNotHangOnClosingMarksOrFraming) {
     const ShapeCase cases[] = {
         {"oblique shock, M1 = 3, deflection 15°: downstream Mach.", "aero_oblique_shock", "M2"},
@@ -115,6 +115,11 @@ TEST(AskedShape, TheOutputAskedDoesNotHangOnClosingMarksOrFraming) {
          "aero_actuator_disk_forward", "P_ideal"},
         {"Best lift-to-drag ratio: CD0 = 0.018, AR = 9.5, e = 0.8", "aero_drag_polar_optimum", "LD_max"},
         {"Geopotential altitude from geometric altitude: h = 100000 ft", "aero_geopotential_altitude", "H"},
+        // The capability's own noun asks for its main result; an output's noun for that output.
+        {"Bi-elliptic transfer: h1 = 300 km, h2 = 100000 km, hb = 200000 km", "aero_bielliptic_transfer", "dv"},
+        {"For my flight training: Bi-elliptic transfer: h1 = 300 km, h2 = 100000 km, hb = 200000 km",
+         "aero_bielliptic_transfer", "dv"},
+        {"bi-elliptic transfer time: h1 = 300 km, h2 = 100000 km, hb = 200000 km", "aero_bielliptic_transfer", "t"},
     };
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }
