@@ -9,7 +9,6 @@
 #include "ask/documented/match_form.h"
 #include "ask/documented/stated_inputs.h"
 #include "ask/readers/read_procedure.h"
-#include "ask/readers/reader_model.h"
 #include "ask/words/typed_numbers.h"
 #include "engine/solve/find_procedure.h"
 
