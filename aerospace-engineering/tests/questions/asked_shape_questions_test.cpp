@@ -94,5 +94,35 @@ TEST(AskedShape, AClosingClauseInAUnitAsksWithoutAQuestionMark) {
     for (const ShapeCase& c : cases) expect_solved_for(c);
 }
 
+// The output asked does not hang on how the question is closed or framed: a full stop, "??", an
+// aside, a request or a heading before a labelled question; and a documented question names the
+// output the same words name elsewhere ("best" L/D is the maximum, the geopotential altitude the
+// geopotential height, a bi-elliptic transfer its total delta-v).
+TEST(AskedShape, TheOutputAskedDoesNotHangOnClosingMarksOrFraming) {
+    const ShapeCase cases[] = {
+        {"oblique shock, M1 = 3, deflection 15°: downstream Mach.", "aero_oblique_shock", "M2"},
+        {"expansion fan: M1 = 1.5, turning angle 15 deg, downstream mach", "aero_expansion_fan", "M2"},
+        {"static margin: h_ac = 0.24, a_w = 4.8, a_t = 4.2, St/S = 0.18, lt/c = 3.5, de/da = 0.35, h_cg = 0.28, "
+         "eta_t = 0.9??",
+         "aero_neutral_point", "SM"},
+        {"Circular orbit: h = 400 km (asking for a project)", "aero_circular_orbit", "v"},
+        {"Please calculate lifting line: induced drag coefficient of an elliptic wing, AR 6, alpha 4°.",
+         "aero_elliptic_wing_lifting_line", "CDi"},
+        {"Help me find bi-elliptic transfer from 300 km to 35786 km via a 100,000 km apoapsis: total delta-v.",
+         "aero_bielliptic_transfer", "dv"},
+        {"For my flight training: momentum theory: ideal power of a propeller giving 1500 N at 40 m/s, 1.8 m "
+         "diameter, rho 1.225 kg/m^3",
+         "aero_actuator_disk_forward", "P_ideal"},
+        {"Best lift-to-drag ratio: CD0 = 0.018, AR = 9.5, e = 0.8", "aero_drag_polar_optimum", "LD_max"},
+        {"Geopotential altitude from geometric altitude: h = 100000 ft", "aero_geopotential_altitude", "H"},
+        // The capability's own noun asks for its main result; an output's noun for that output.
+        {"Bi-elliptic transfer: h1 = 300 km, h2 = 100000 km, hb = 200000 km", "aero_bielliptic_transfer", "dv"},
+        {"For my flight training: Bi-elliptic transfer: h1 = 300 km, h2 = 100000 km, hb = 200000 km",
+         "aero_bielliptic_transfer", "dv"},
+        {"bi-elliptic transfer time: h1 = 300 km, h2 = 100000 km, hb = 200000 km", "aero_bielliptic_transfer", "t"},
+    };
+    for (const ShapeCase& c : cases) expect_solved_for(c);
+}
+
 }  // namespace
 }  // namespace aero

@@ -184,19 +184,23 @@ TEST_F(QuestionProperties, Figures) {
     for (const Family& family : {framings(), case_changes(), spacing_and_punctuation()}) measure(family);
 }
 
-TEST_F(QuestionProperties, DISABLED_FramingsKeepTheAnswer) {
+TEST_F(QuestionProperties, FramingsNeverGiveAnotherAnswer) {
     const Figures figures = measure(framings());
     ASSERT_GE(figures.asked, 20u * answered_.size());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
+}
+
+TEST_F(QuestionProperties, DISABLED_FramingsKeepTheAnswer) {
+    const Figures figures = measure(framings());
     EXPECT_GE(figures.kept * 100, figures.asked * 95);
 }
 
-TEST_F(QuestionProperties, DISABLED_CaseChangesNeverGiveAnotherAnswer) {
+TEST_F(QuestionProperties, CaseChangesNeverGiveAnotherAnswer) {
     const Figures figures = measure(case_changes());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
 }
 
-TEST_F(QuestionProperties, DISABLED_SpacingAndPunctuationNeverGiveAnotherAnswer) {
+TEST_F(QuestionProperties, SpacingAndPunctuationNeverGiveAnotherAnswer) {
     const Figures figures = measure(spacing_and_punctuation());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
 }

@@ -75,11 +75,38 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         const char* asked;  // empty: nothing asked by a closing clause
     } rows[] = {
         {"M1 = 3: second zeta?", "second zeta"},
+        {"M1 = 3: second zeta.", "second zeta"},
+        {"M1 = 3: second zeta", "second zeta"},
         {"bend 15, zorp rate 3, glim height?", "glim height"},
         {"zib 4 kPa -> zorp height", "zorp height"},
         {"k = 2, zap = ?", "zap"},
         {"k = 2, at the rim?", ""},
         {"k = 2, no wind?", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        EXPECT_EQ(span_text(tokens, asked_quantity_range(tokens, intent_span(tokens), false)), row.asked);
+    }
+}
+
+// asked_range: after a heading, a phrase that labels no value asks; of headings one after
+// another the last that asks. A request opening the question with a label for its object
+// ("find zorp model: ...") asks as the labelled question does; with an article it asks itself.
+TEST(AskedPhraseTable, PhraseAfterTheLastHeadingAsks) {
+    const struct {
+        const char* question;
+        const char* asked;
+    } rows[] = {
+        {"leaf model: shaded light coefficient of an oval leaf, AR 6",
+         "shaded light coefficient of an oval leaf , AR 6"},
+        {"for my course: leaf model: shaded light of a leaf, AR 6", "shaded light of a leaf , AR 6"},
+        {"for my course: leaf model: k = 2", "leaf model : k = 2"},
+        {"leaf model: k = 2", ""},
+        {"find leaf model: shaded light coefficient, AR 6", "shaded light coefficient , AR 6"},
+        {"calculate zorp from 3 kg: total zeta", "total zeta"},
+        {"Find the spray angle: blip at 3", "the spray angle : blip at 3"},
+        {"What is leaf model: shaded light, AR 6", "is leaf model : shaded light , AR 6"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

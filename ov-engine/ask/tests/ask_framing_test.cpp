@@ -44,6 +44,9 @@ TEST(Framing, SentencesThatSayNothingTakeNoPart) {
         // Every sentence that says something stays, and so does a question in which nothing does.
         {"The blip is at 5 km. What is its zorp rate?", "The blip is at 5 km. What is its zorp rate?"},
         {"Hi!", "Hi!"},
+        // A run of closing marks closes once.
+        {"zorp rate at 5 km??", "zorp rate at 5 km?"},
+        {"Hi!! zorp rate at 5 km?!", "zorp rate at 5 km?"},
     });
 }
 
@@ -88,6 +91,8 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
 TEST(Framing, AsidesThatSayNothingGo) {
     expect_unframed({
         {"zorp rate at 5 km? (asking for a project)", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km (asking for a project)", "zorp rate at 5 km"},
+        {"zorp rate at 5 km (a b)", "zorp rate at 5 km (a b)"},
         {"zorp rate (without drag) at 5 km?", "zorp rate (without drag) at 5 km?"},
     });
 }

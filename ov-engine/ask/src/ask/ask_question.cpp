@@ -476,17 +476,16 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::vector<Token> tokens = bare_question(written, *index, *reader);
     const auto [start, end] = trim_lead_in(tokens);
     const std::span<const Token> trimmed(tokens.data() + start, end - start);
-    if (std::optional<JsonValue> documented =
-            answer_documented(model, *index, *documented_forms(model, fingerprint), trimmed, tokens))
-        return *documented;
-
-    // Documented questions match as written; the ranking and the readers take the question in
-    // the model's own words, and the readers its numbers as people type them.
+    // Documented questions match as written; what they ask, the ranking and the readers take the
+    // question in the model's own words, and the readers its numbers as people type them.
     std::vector<std::string> split_notes;
     const std::vector<Token> split = plain_question(
         read_misspelt_words(tokens, *index, reader->vocabulary, model.terms, split_notes), *reader, split_notes);
     const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
     const std::vector<Token>& worded = worded_question.tokens;
+    if (std::optional<JsonValue> documented =
+            answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded))
+        return *documented;
     const auto [worded_start, worded_end] = trim_lead_in(worded);
     const std::vector<Candidate> candidates = rank_capabilities(
         *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));

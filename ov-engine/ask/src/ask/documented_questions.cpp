@@ -9,7 +9,6 @@
 #include "ask/documented/match_form.h"
 #include "ask/documented/stated_inputs.h"
 #include "ask/readers/read_procedure.h"
-#include "ask/words/asked_output.h"
 #include "ask/words/typed_numbers.h"
 #include "engine/solve/find_procedure.h"
 
@@ -34,14 +33,17 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
     return true;
 }
 
-JsonValue keyed_answer(const ModelPack& model, const DocumentedForms& forms, const FormMatch& match,
-                       std::span<const Token> tokens) {
+// The output asked is the one the procedure reader names, as for the question written otherwise.
+JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                       const FormMatch& match, std::span<const Token> tokens) {
     Reading reading;
     reading.capability = match.pattern->key;
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
     reading.target = match.pattern->target;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
-        reading.target = find_asked_output(*procedure, forms.words_of(*procedure), read_question_words(tokens));
+        reading.target = read_procedure(model, index, reader, *procedure,
+                                        read_question_words(tokens, reader.vocabulary, reader.dimensions))
+                             .target;
     return build_ask_result(model, reading, FORM_READING, JsonValue::array());
 }
 
@@ -66,7 +68,7 @@ std::string_view outcome_of(const JsonValue& answer) {
 // question, else the values the question states as "symbol = value", whichever first gives
 // the documented outcome (a refusal then carries the capability's own reason, an incomplete
 // question the inputs it lacks); failing all, the outcome alone.
-JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const DocumentedForms& forms,
+JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                     const FormPattern& documented, const std::vector<FormMatch>& matches,
                                     std::span<const Token> tokens) {
     const std::string_view wanted = outcome_text(documented.outcome);
@@ -80,7 +82,8 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
         keyed = &match;
     }
     if (keyed != nullptr)
-        if (JsonValue answer = keyed_answer(model, forms, *keyed, tokens); outcome_of(answer) == wanted) return answer;
+        if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens); outcome_of(answer) == wanted)
+            return answer;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
         JsonValue answer =
             build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING, JsonValue::array());
@@ -110,7 +113,7 @@ JsonValue disagreeing_answer(const ModelPack& model, const std::vector<FormMatch
 
 }  // namespace
 
-std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index,
+std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                            const DocumentedForms& forms, std::span<const Token> trimmed,
                                            std::span<const Token> tokens) {
     // A documented question matches however its numbers' digits are grouped.
@@ -124,14 +127,14 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
     if (matches.empty()) return std::nullopt;
     for (const FormMatch& match : matches)
         if (match.pattern->key.empty())
-            return documented_outcome_answer(model, index, forms, *match.pattern, matches, tokens);
+            return documented_outcome_answer(model, index, reader, *match.pattern, matches, tokens);
 
     const FormMatch& first = matches.front();
     const bool agree = std::all_of(matches.begin(), matches.end(), [&](const FormMatch& match) {
         return match.pattern->key == first.pattern->key && same_values(match, first);
     });
     if (!agree) return disagreeing_answer(model, matches);
-    return keyed_answer(model, forms, first, tokens);
+    return keyed_answer(model, index, reader, first, tokens);
 }
 
 }  // namespace ov

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ask/documented/documented_forms.h"
+#include "ask/readers/reader_model.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "base/lib/json_value.h"
@@ -13,7 +14,7 @@ namespace ov {
 
 // The answer from the model's documented questions when the question matches any:
 // `trimmed` is the question without its lead-in, `tokens` the whole question.
-std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index,
+std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                            const DocumentedForms& forms, std::span<const Token> trimmed,
                                            std::span<const Token> tokens);
 

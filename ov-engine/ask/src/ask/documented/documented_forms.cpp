@@ -4,7 +4,6 @@
 
 #include "ask/documented/read_forms.h"
 #include "ask/search/model_cache.h"
-#include "base/lib/fatal.h"
 
 namespace ov {
 namespace {
@@ -22,15 +21,7 @@ DocumentedForms build_documented_forms(const ModelPack& model) {
     for (const JsonValue& entry : model.forms)
         if (std::optional<FormPattern> pattern = read_forms(entry, model))
             forms.patterns.push_back(std::move(*pattern));
-    for (const ProcedureSpec& procedure : model.procedures)
-        forms.capabilities.emplace(procedure.key, gather_capability_words(procedure));
     return forms;
-}
-
-const CapabilityWords& DocumentedForms::words_of(const ProcedureSpec& procedure) const {
-    const auto words = capabilities.find(procedure.key);
-    if (words == capabilities.end()) fatal_stop("no gathered words for the capability " + procedure.key);
-    return words->second;
 }
 
 std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) {

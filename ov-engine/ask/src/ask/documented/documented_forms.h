@@ -2,24 +2,17 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ask/documented/form_pattern.h"
-#include "ask/words/capability_words.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
 
 // What matching a question against the model's documented questions needs: each documented
-// question made into a pattern, and each procedure's words as its own texts give them, to find
-// the output a matched question asks for.
+// question made into a pattern.
 struct DocumentedForms {
     std::vector<FormPattern> patterns;  // in model order
-    std::unordered_map<std::string, CapabilityWords> capabilities;
-
-    const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
 };
 
 DocumentedForms build_documented_forms(const ModelPack& model);

@@ -19,7 +19,7 @@ namespace {
 bool sets_off(const Token& token) {
     if (token.kind != TokenKind::Symbol) return false;
     const std::string& text = token.text;
-    return text == ">" || text == "-" || text == ":" || text == "?" || text == ";" || text == "\u2013" ||
+    return text == ">" || text == "-" || text == ":" || text == "," || text == "?" || text == ";" || text == "\u2013" ||
            text == "\u2014";
 }
 
@@ -29,7 +29,7 @@ bool value_before(std::span<const Token> tokens, size_t end) {
     return false;
 }
 
-// "zib flow k 2.5 glim ratio", "zib flow k 2.5 -> glim ratio": the words that close a question with
+// "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with
 // no intent word after its last value, or after a mark that sets them off after it, normalised;
 // none when the question has an intent word, states no value, or holds anything else after its
 // last words (a closing "?" or "." aside).

@@ -213,7 +213,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     std::vector<size_t> candidates;
     for (size_t k = 0; k < procedure.outputs.size(); ++k)
         if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);
-    if (candidates.empty())
+    const bool noun_of_output = !candidates.empty();
+    if (!noun_of_output)
         for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
 
     size_t best = 0;
@@ -239,6 +240,9 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
             holders.push_back(output);
         }
     }
+    // The noun of the capability's name and of no output, with no other asked word naming an output
+    // ("bi-elliptic transfer" beside "total transfer time"), asks for the capability.
+    if (!noun_of_output && best <= 1 && capability.name_head == *head) holders.clear();
     if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
         return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question), false};
     if (!holders.empty())
@@ -262,11 +266,6 @@ AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWord
     AskedOutput asked = read_asked_output(procedure, capability, question);
     question.asked_outputs.push_back({&procedure, &capability, asked});
     return asked;
-}
-
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                             const QuestionWords& question) {
-    return read_asked_output(procedure, capability, question).symbol;
 }
 
 }  // namespace ov

@@ -26,11 +26,6 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
 AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
                             const QuestionWords& question);
 
-// The symbol of the output the question asks for, or none when it names none or ties two.
-// Outputs that repeat one quantity in other units count as one (see unit_variants.h).
-std::optional<std::string> find_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                             const QuestionWords& question);
-
 // asked_phrase.cpp
 bool is_intent_word(const Token& token);
 

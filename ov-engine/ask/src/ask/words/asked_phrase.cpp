@@ -129,6 +129,16 @@ bool follows_noun(std::span<const Token> tokens, size_t at) {
            !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
 }
 
+// Whether the request verb that opens the question takes as its object a label: words without an
+// article ("find the zorp angle: ..." asks for the angle) closed by ":", "," or the first value.
+bool labels_question(std::span<const Token> tokens) {
+    size_t k = 1;
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
+    return k > 1 && k + 1 < tokens.size() && !is_stop_word(plain_word(tokens[1])) &&
+           std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[0])) == QUESTION_WORDS.end() &&
+           (is_symbol(tokens[k], ":") || is_symbol(tokens[k], ",") || tokens[k].kind == TokenKind::Number);
+}
+
 // Whether the clause that opens at `intent` holds one of the verbs past the adverb after it.
 bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::vector<std::string>& verbs) {
     for (size_t k = intent + 2; k < tokens.size() && !ends_sentence(tokens[k]); ++k)
@@ -349,6 +359,12 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         question_word_in_clause = question_word_in_clause || question_word;
         start = k;
         intent_found = true;
+    }
+    // "find zorp model: shaded light coefficient ...", "calculate zorp from 3 kg: total zeta": a request
+    // opening the question with a label for its object asks as the labelled question alone does.
+    if (intent_found && start == 0 && labels_question(tokens)) {
+        start = 1;
+        intent_found = false;
     }
     // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
     // gauge level 6000 m. SP?" asks in its last sentence, not its first.

@@ -44,6 +44,34 @@ size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
     return aside ? open : k;
 }
 
+// "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of words, a phrase
+// that does not label a number asks; where headings follow one another ("for my course: leaf model:
+// ..."), the last such phrase. Where the phrase opens, if one asks.
+std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t start, size_t end) {
+    const auto heading_end = [&](size_t from) {
+        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group)) ++from;
+        return from;
+    };
+    std::optional<size_t> asked;
+    for (size_t heading = start, colon = heading_end(start);
+         colon > heading && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word;
+         heading = colon + 1, colon = heading_end(heading)) {
+        size_t k = colon + 1;
+        while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
+        // "oven at 3300 K" labels its value across the stop words before it.
+        size_t value = k;
+        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
+            ++value;
+        // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
+            value = ratio->end;
+        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
+                                                  tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
+        if (k >= colon + 2 && !labels_value) asked = colon + 1;
+    }
+    return asked;
+}
+
 }  // namespace
 
 bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
@@ -73,10 +101,10 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const auto [start, end] = intent;
     if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
-    // ("...: total run-off" asks as well when nothing follows it.)
+    // ("...: total run-off" asks as well when nothing or a full stop follows it.)
     const size_t last = tokens.size() - 1;
     const bool question_mark = tokens[last].text == "?";
-    const size_t stop = question_mark ? last : tokens.size();
+    const size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) {
         return tokens[j].kind == TokenKind::Word ||
@@ -108,24 +136,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) &&
         !states_setting(tokens, k, stop, vocabulary))
         return {k, stop};
-    // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of
-    // words, a phrase that does not label a number asks.
-    size_t colon = start;
-    while (colon < end && (tokens[colon].kind == TokenKind::Word || tokens[colon].kind == TokenKind::Group)) ++colon;
-    if (colon > start && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word) {
-        size_t k = colon + 1;
-        while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
-        // "oven at 3300 K" labels its value across the stop words before it.
-        size_t value = k;
-        while (value < end && tokens[value].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[value])))
-            ++value;
-        // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
-        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
-            value = ratio->end;
-        const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
-                                                  tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
-        if (k >= colon + 2 && !labels_value) return {colon + 1, end};
-    }
+    if (const std::optional<size_t> phrase = phrase_after_heading(tokens, start, end)) return {*phrase, end};
     if (!phrase_asked) return {0, 0};
     return {start, end};
 }

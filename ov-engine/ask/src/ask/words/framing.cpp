@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 
 namespace ov {
@@ -115,13 +116,14 @@ public:
         }
     }
 
-    // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
-    // more, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
+    // "X (asking for a project)": an aside in brackets of two words or more, stop words or longer than
+    // a letter, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
         for (size_t open = 0; open < tokens_.size(); ++open) {
             if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
             size_t close = open + 1;
-            while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word && tokens_[close].lower.size() > 1)
+            while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word &&
+                   (tokens_[close].lower.size() > 1 || is_stop_word(tokens_[close].lower)))
                 ++close;
             if (close < tokens_.size() && close > open + 2 && is_symbol(tokens_[close], ")") &&
                 !says_anything(open, close))
@@ -131,8 +133,10 @@ public:
 
     std::vector<Token> question() const {
         std::vector<Token> kept;
+        // A run of closing marks ("??", "?!") closes its sentence once.
         for (size_t k = 0; k < tokens_.size(); ++k)
-            if (kept_[k]) kept.push_back(tokens_[k]);
+            if (kept_[k] && !(is_closing_mark(tokens_[k]) && !kept.empty() && is_closing_mark(kept.back())))
+                kept.push_back(tokens_[k]);
         if (!kept.empty()) kept.front().space_before = true;
         return kept;
     }
