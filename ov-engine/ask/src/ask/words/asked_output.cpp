@@ -194,10 +194,10 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question), false};
     AskedOutput named = by_name(procedure, capability, *head);
-    // A head naming the capability leaves the output to words closing the question.
+    // A head naming the capability leaves the output to words closing the question, which name it as its symbol would.
     if (named.symbol == procedure.primary)
         if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
-            named.symbol = in_asked_unit(*question.vocabulary, procedure, *closing, question);
+            named = {in_asked_unit(*question.vocabulary, procedure, *closing, question), named.named, true};
     return named;
 }
 
