@@ -359,8 +359,7 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
             procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
         return output == nullptr ? nullptr : &reader.words_of(*procedure).of(*output);
     };
-    // A rival that names a word the question never says, or leaves its capability's defining
-    // qualifier unsaid, is no plainer reading.
+    // A rival naming a word the question never says, or leaving its defining qualifier unsaid, is no plainer reading.
     const auto contradicted = [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure && unsaid_defining_qualifier(reader.vocabulary, *procedure, question.tokens)) return true;

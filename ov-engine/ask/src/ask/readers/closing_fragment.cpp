@@ -27,8 +27,7 @@ std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     if (tokens.empty()) return {0, 0};
     size_t end = tokens.size();
-    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == "." || tokens[end - 1].text == "!"))
-        --end;
+    while (end > 0 && std::string_view("?.!").find(tokens[end - 1].text) != std::string_view::npos) --end;
     size_t from = end;
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word && !closes_value(state, from - 1)) --from;
     if (from == 0 || from == end) return {0, 0};
