@@ -198,6 +198,7 @@ ask("service ceiling in feet for W = 30000 lbf, S = 400 ft2, T0 = 8000 lbf, CD0 
 ask("stall speed: weight 2550 lb, wing 174 sq ft, CLmax 1.6, sea level", "aero_stall_speed", "V_stall", W="2550 lbf", S="174 ft^2", CLmax=1.6, h="0 m")
 ask("stall speed in knots at 5000 ft for W = 11 kN, S = 16 m2, CLmax = 2.1", "aero_stall_speed", "V_stall_kt", W="11 kN", S="16 m^2", CLmax=2.1, h="5000 ft")
 ask("stall spd for W 10 kN, S 16 m2, CLmax 1.5 at sea level", "aero_stall_speed", "V_stall", W="10 kN", S="16 m^2", CLmax=1.5, h="0 m")
+ask("how many kt is the stall speed for W 9 kN, S 16 m2, CLmax 1.5 at sea level", "aero_stall_speed", "V_stall_kt", W="9 kN", S="16 m^2", CLmax=1.5, h="0 m")
 ask("stall speed ignoring compressibility for W 12 kN, S 16 m2, CLmax 1.5 at sea level", "aero_stall_speed", "V_stall", W="12 kN", S="16 m^2", CLmax=1.5, h="0 m")
 ask("equivalent stall speed of a 60 kN jet with 28 m^2 wing, CL max 2.4, at 2000 m", "aero_stall_speed", "EAS_stall", W="60 kN", S="28 m^2", CLmax=2.4, h="2000 m")
 ask("takeoff ground roll: W 12 kN, S 16 m^2, airfield at sea level, thrust 3.5 kN, rolling friction 0.03, CL 0.9, CD 0.04, liftoff speed 32 m/s", "aero_takeoff_ground_roll", "s", W="12 kN", S="16 m^2", h="0 m", T="3.5 kN", mu=0.03, CL=0.9, CD=0.04, VLO="32 m/s")
