@@ -277,6 +277,8 @@ ask("ideal exhaust velocity: Tc 3300 K, Mw 22 g/mol, gamma 1.2, pc 7 MPa, pe 70 
 ask("exit Mach number for an ideal expansion from 5 MPa to 50 kPa, Tc 3000 K, Mw 20 g/mol, gamma 1.25", "aero_ideal_exhaust_velocity", "Me", Tc="3000 K", Mw="20 g/mol", gamma=1.25, pc="5 MPa", pe="50 kPa")
 ask("optimum expansion ratio for pc = 5 MPa, pa = 101.325 kPa, gamma = 1.2", "aero_optimum_area_ratio", "eps", gamma=1.2, pc="5 MPa", pa="101.325 kPa")
 ask("optimal area ratio for gamma 1.2, pc 7 MPa and pa 101 kPa", "aero_optimum_area_ratio", "eps", gamma=1.2, pc="7 MPa", pa="101 kPa")
+ask("epsilon for the optimum expansion with gamma 1.2, pc 6 MPa, pa 101 kPa", "aero_optimum_area_ratio", "eps", gamma=1.2, pc="6 MPa", pa="101 kPa")
+ask("ε for the optimum expansion with gamma 1.25, pc 5 MPa, pa 100 kPa", "aero_optimum_area_ratio", "eps", gamma=1.25, pc="5 MPa", pa="100 kPa")
 ask("optimum area ratio of a nozzle with chamber pressure 1000 psi expanding to 14.7 psi, gamma 1.25", "aero_optimum_area_ratio", "eps", gamma=1.25, pc="1000 psi", pa="14.7 psi")
 ask("thrust of a rocket engine: pc 5 MPa, Tc 3300 K, Mw 22 g/mol, gamma 1.2, throat area 0.02 m2, expansion ratio 10, ambient 101325 Pa", "aero_rocket_engine_performance", "F", pc="5 MPa", Tc="3300 K", Mw="22 g/mol", gamma=1.2, At="0.02 m^2", eps=10, pa="101325 Pa")
 ask("vacuum thrust of an engine with pc 3 MPa, Tc 3000 K, Mw 20 g/mol, gamma 1.25, At 0.05 m^2, eps 40, in vacuum", "aero_rocket_engine_performance", "F", pc="3 MPa", Tc="3000 K", Mw="20 g/mol", gamma=1.25, At="0.05 m^2", eps=40, pa="0 Pa")
