@@ -322,6 +322,8 @@ ask("circular orbit velocity for a satellite at 1200 km", "aero_circular_orbit",
 ask("how fast do I need to go to orbit at 200 km", "aero_circular_orbit", "v", h="200 km")
 ask("speed needed to orbit at 250 km", "aero_circular_orbit", "v", h="250 km")
 ask("orbit speed at 300 km", "aero_circular_orbit", "v", h="300 km")
+ask("how fast does a satellite go at 350 km", "aero_circular_orbit", "v", h="350 km")
+ask("satellite speed at 500 km", "aero_circular_orbit", "v", h="500 km")
 ask("ISS orbit 420 km period", "aero_circular_orbit", "T", h="420 km")
 ask("circular orbit at 420 km period in minutes", "aero_circular_orbit", "T_min", h="420 km")
 ask("altitude for an orbital period of 23 h 56 min", "aero_altitude_for_period", "h", T="1436 min")
