@@ -158,6 +158,7 @@ ask("maximum lift to drag ratio of a sailplane: zero-lift drag coefficient 0.012
 ask("glide range from 10,000 ft with a 9:1 glide ratio", "aero_glide_range", "range", dh="10000 ft", LD=9)
 ask("how far can a glider with L/D 40 glide from 1500 m", "aero_glide_range", "range", dh="1500 m", LD=40)
 ask("glide dist from 3000 m with L/D 15", "aero_glide_range", "range", dh="3000 m", LD=15)
+ask("glide 2500 m L/D 14 range", "aero_glide_range", "range", dh="2500 m", LD=14)
 ask("how far can a glider go from 1500 m with L/D 30", "aero_glide_range", "range", dh="1500 m", LD=30)
 ask("how far will my plane glide from 8000 ft with a glide ratio of 12", "aero_glide_range", "range", dh="8000 ft", LD=12)
 ask("how far does an airliner glide from 35000 ft at L/D 17", "aero_glide_range", "range", dh="35000 ft", LD=17)

@@ -187,6 +187,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     }
     if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
         return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question), false};
+    // A head that only qualifies the outputs it fits ("glide" of the glide angle) leaves the output to the
+    // words closing the question ("glide 3000 m L/D 15 range").
+    const auto ends_with_head = [&](const OutputSpec* output) { return capability.of(*output).last_head == *head; };
+    if (std::none_of(holders.begin(), holders.end(), ends_with_head))
+        if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
+            return {in_asked_unit(*question.vocabulary, procedure, *closing, question), false, true};
     if (!holders.empty())
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, question), words),
