@@ -187,8 +187,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     }
     if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
         return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question), false};
-    // A head that only qualifies the outputs it fits ("glide" of the glide angle) leaves the output to the
-    // words closing the question ("glide 3000 m L/D 15 range").
+    // A head no output ends with (the capability's name, "glide" of the glide angle) leaves the output to the
+    // words closing the question ("orbit 420 km period", "glide 3000 m L/D 15 range"), as a symbol written there.
     const auto ends_with_head = [&](const OutputSpec* output) { return capability.of(*output).last_head == *head; };
     if (std::none_of(holders.begin(), holders.end(), ends_with_head))
         if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
@@ -199,12 +199,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
                           question);
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question), false};
-    AskedOutput named = by_name(procedure, capability, *head);
-    // A head naming the capability leaves the output to words closing the question, which name it as its symbol would.
-    if (named.symbol == procedure.primary)
-        if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
-            named = {in_asked_unit(*question.vocabulary, procedure, *closing, question), named.named, true};
-    return named;
+    return by_name(procedure, capability, *head);
 }
 
 AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
