@@ -39,6 +39,8 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         {"Compute the outer gush ratio at 3 m/s", "outer gush ratio"},
         {"k = 2. Which zonk number does it give?", "zonk number"},
         {"the blip is 3 kg", "blip"},  // no intent word: the opening phrase, for the readers to weigh
+        {"blip speed ignoring the zorp for k = 2", "blip speed"},  // a negation ends the asked words
+        {"what is the glim flux without zonk drag", "glim flux"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

@@ -9,9 +9,10 @@
 namespace ov {
 namespace {
 
-// A zib run at a speed has a distance (the main result), a time, an end speed and the distance
-// of its glide part, the time also in minutes; a zib push has a rim part. A zorb loss is a speed of another capability;
-// a zorb hold is a time the model names with a sum word ("total zorb hold"), so that word tells two times apart.
+// A zib run at a speed has a distance (the main result), a time, an end speed, the distance
+// of its glide part and its distance on the flat, the time also in minutes; a zib push has a rim part. A zorb loss is a
+// speed of another capability; a zorb hold is a time the model names with a sum word ("total zorb hold"), so that word
+// tells two times apart.
 constexpr const char* ZIB_PACK = R"({
   "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}, "number": {"dim": [], "unit": "1"}},
@@ -26,7 +27,8 @@ constexpr const char* ZIB_PACK = R"({
                  {"symbol": "t_min", "kind": "number", "meaning": "zib run time in minutes", "unit": "min",
                   "expr": {"*": [{"s": "v"}, {"n": 1}]}},
                  {"symbol": "v_end", "kind": "velocity", "meaning": "end speed", "expr": {"*": [{"s": "v"}, {"n": 2}]}},
-                 {"symbol": "d_glide", "kind": "length", "meaning": "glide distance", "expr": {"*": [{"s": "v"}, {"n": 3}]}}]},
+                 {"symbol": "d_glide", "kind": "length", "meaning": "glide distance", "expr": {"*": [{"s": "v"}, {"n": 3}]}},
+                 {"symbol": "d_flat", "kind": "length", "meaning": "zib run distance on the flat", "expr": {"*": [{"s": "v"}, {"n": 4}]}}]},
     {"key": "test_zib_push", "name": "Zib push at a speed", "method": "f = v", "primary": "f",
      "topic": "zib pushes", "keywords": ["zib push"],
      "inputs": [{"symbol": "v", "kind": "velocity", "meaning": "zib speed"}],
@@ -80,6 +82,8 @@ TEST_F(AskAskedUnit, AUnitAfterHowManyAsksForTheOutputOfItsDimension) {
                             {"How many metres does a zib run cover at 3 m/s?", "SOLVED", "d"},
                             {"How many m/s is the end speed of a zib run at 3 m/s?", "SOLVED", "v_end"},
                             {"How long in seconds is the zib run at 3 m/s?", "SOLVED", "t"},
+                            // Outputs the clause fits alike are settled as asked words would be: the main one.
+                            {"How many metres is the zib run distance at 3 m/s?", "SOLVED", "d"},
                             // A noun after the unit is what the unit measures, not a clause.
                             {"How many m/s zib speed does a zib run at 3 m/s have?", "", ""},
                         });

@@ -9,7 +9,8 @@ namespace ov {
 namespace {
 
 // A model of made-up words whose phrase "flat track" implies a track height of 0 m and whose
-// scenes include a "yard".
+// scenes include a "yard", and a hop whose name's noun is no word of its outputs, one of whose
+// outputs is written with a word of both as its symbol.
 constexpr const char* CLOSING_SETTING_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -27,7 +28,12 @@ constexpr const char* CLOSING_SETTING_PACK = R"pack({
      "inputs": [{"symbol": "k", "kind": "ratio", "meaning": "glim factor"},
                 {"symbol": "h", "kind": "length", "meaning": "track height"}],
      "outputs": [{"symbol": "d", "kind": "length", "meaning": "roll length", "expr": {"s": "h"}},
-                 {"symbol": "v", "kind": "speed", "meaning": "zib speed", "expr": {"s": "k"}}]}
+                 {"symbol": "v", "kind": "speed", "meaning": "zib speed", "expr": {"s": "k"}}]},
+    {"key": "test_hop", "name": "Blip hop", "method": "w = h", "primary": "w",
+     "topic": "hops", "keywords": ["blip hop"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "hop height"}],
+     "outputs": [{"symbol": "w", "kind": "length", "meaning": "zib span", "expr": {"s": "h"}},
+                 {"symbol": "zib_u", "kind": "speed", "meaning": "zib pace", "expr": {"s": "h"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -72,6 +78,32 @@ TEST_F(AskClosingSetting, ClosingWordsAfterLabelledValuesAsk) {
         SCOPED_TRACE(c.question);
         testing::expect_asked_target(read("test_cart", c.question), c.target);
     }
+}
+
+// After words naming the capability, or qualifying its outputs alike, one closing noun that ends an
+// output's name asks for that output, whatever mark closes the question.
+TEST_F(AskClosingSetting, OneClosingNounNamesTheOutputItEnds) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"hop 3 m pace", "zib_u"},
+        {"hop 3 m pace!", "zib_u"},
+        {"hop 3 m span", "w"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        testing::expect_asked_target(read("test_hop", c.question), c.target);
+    }
+    // "zib" of zib_u only qualifies it: the closing noun names the output.
+    EXPECT_EQ(read("test_hop", "zib 3 m span").target, "w");
+}
+
+// Words after the last value that name another output leave the reading in doubt, even when the
+// question opens with its intent words.
+TEST_F(AskClosingSetting, ClosingWordsOfAnotherOutputAfterAnIntentAreDoubted) {
+    const Reading reading = read("test_cart", "what is the roll length for k 2 and h 3 m zib speed");
+    EXPECT_NE(testing::joined_doubts(reading), "");
 }
 
 }  // namespace

@@ -349,8 +349,10 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
             procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
         return output == nullptr ? nullptr : &reader.words_of(*procedure).of(*output);
     };
-    // A rival that itself names a word the question never says is no plainer reading.
-    const auto contradicted = [](const Reading& reading) {
+    // A rival naming a word the question never says, or leaving its defining qualifier unsaid, is no plainer reading.
+    const auto contradicted = [&](const Reading& reading) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        if (procedure && unsaid_defining_qualifier(reader.vocabulary, *procedure, question.tokens)) return true;
         return std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
             return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
                    doubt.kind == DoubtKind::WordOfAnother;

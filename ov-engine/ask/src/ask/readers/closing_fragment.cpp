@@ -5,7 +5,6 @@
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
 
@@ -26,9 +25,9 @@ bool ends_clause(const Token& token) {
 // ends the clause of its last value ("45 deg bank, zib"); empty when something else stands there.
 std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
-    if (tokens.empty() || asks_at(tokens, state.question.intent.first)) return {0, 0};
+    if (tokens.empty()) return {0, 0};
     size_t end = tokens.size();
-    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == ".")) --end;
+    while (end > 0 && std::string_view("?.!").find(tokens[end - 1].text) != std::string_view::npos) --end;
     size_t from = end;
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word && !closes_value(state, from - 1)) --from;
     if (from == 0 || from == end) return {0, 0};

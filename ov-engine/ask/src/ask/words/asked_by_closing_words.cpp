@@ -10,8 +10,10 @@
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/request_verb.h"
+#include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -37,7 +39,8 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
     size_t end = tokens.size();
-    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == ".")) --end;
+    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == "." || tokens[end - 1].text == "!"))
+        --end;
     size_t from = end;
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
     if (from == 0 || from == end) return {};
@@ -107,15 +110,19 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
                            [&](const std::string& w) { return input.words_and_symbol.contains(w); });
     };
     if (std::any_of(capability.inputs.begin(), capability.inputs.end(), labels_input)) return std::nullopt;
-    const std::vector<const OutputSpec*> closed = outputs_fitting(capability, outputs, closing);
-    if (closed.size() != 1) return std::nullopt;
-    const WordSet& held = capability.of(*closed.front()).words_and_symbol;
+    // Repeats of one quantity in other units ("period in minutes") name that quantity.
+    const std::optional<std::string> closed =
+        choose_unit_variant(*question.vocabulary, procedure, outputs_fitting(capability, outputs, closing), question);
+    const OutputSpec* output = closed ? declared_output(procedure, *closed) : nullptr;
+    if (output == nullptr) return std::nullopt;
+    const WordSet& held = capability.of(*output).words_and_symbol;
     const auto shared =
         std::count_if(closing.begin(), closing.end(), [&](const std::string& w) { return held.contains(w); });
-    // One word names an output only as its whole symbol ("... -> Zb").
-    if (shared < 2 && !(closing.size() == 1 && names_whole_symbol(procedure, closing.front()) == closed.front()))
+    // One word names an output only as its whole symbol ("... -> Zb") or as the noun its meaning ends with.
+    if (shared < 2 && !(closing.size() == 1 && (names_whole_symbol(procedure, closing.front()) == output ||
+                                                capability.of(*output).last_head == closing.front())))
         return std::nullopt;
-    return closed.front()->symbol;
+    return output->symbol;
 }
 
 std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,

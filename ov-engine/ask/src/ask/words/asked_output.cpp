@@ -245,18 +245,19 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (!noun_of_output && best <= 1 && capability.name_head == *head) holders.clear();
     if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
         return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question), false};
+    // A head no output ends with (the capability's name, "glide" of the glide angle) leaves the output to the
+    // words closing the question ("orbit 420 km period", "glide 3000 m L/D 15 range"), as a symbol written there.
+    const auto ends_with_head = [&](const OutputSpec* output) { return capability.of(*output).last_head == *head; };
+    if (std::none_of(holders.begin(), holders.end(), ends_with_head))
+        if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
+            return {in_asked_unit(*question.vocabulary, procedure, *closing, question), false, true};
     if (!holders.empty())
         return among_tied(procedure, capability,
                           most_in_their_names(capability, nearest_the_head(capability, holders, question), words),
                           question);
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question), false};
-    AskedOutput named = by_name(procedure, capability, *head);
-    // A head naming the capability leaves the output to words closing the question.
-    if (named.symbol == procedure.primary)
-        if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
-            named.symbol = in_asked_unit(*question.vocabulary, procedure, *closing, question);
-    return named;
+    return by_name(procedure, capability, *head);
 }
 
 AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,

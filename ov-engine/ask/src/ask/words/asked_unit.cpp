@@ -102,7 +102,7 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
             content_words(question.tokens.subspan(clause, std::max(clause, question.asked_range.second) - clause));
         const std::vector<const OutputSpec*> named =
             of_dimension.size() == 1 ? of_dimension : outputs_fitting(capability, of_dimension, said);
-        if (named.size() == 1) fitting = named.front();
+        if (!named.empty()) return among_tied(procedure, capability, named, question);
     }
     if (fitting == nullptr) return {std::nullopt, true};
     return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question), false};

@@ -199,8 +199,9 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                 phrase.head.clear();
                 continue;
             }
-            if (is_phrase_stop_word(word) || listed(HEAD_ENDING_VERBS, word) || listed(ARTICLES, word) ||
-                vocabulary.phrase_ending_verbs.contains(word) || passive_before_agent(tokens, q, end))
+            if (is_phrase_stop_word(word) || leaves_out(word) || listed(HEAD_ENDING_VERBS, word) ||
+                listed(ARTICLES, word) || vocabulary.phrase_ending_verbs.contains(word) ||
+                passive_before_agent(tokens, q, end))
                 break;
             // A word written against a value ("mixer qz=450s") labels the value.
             if (q + 1 < end && tokens[q + 1].text == "=") break;
