@@ -62,6 +62,26 @@ TEST(ShellLayout, ScrollShowsTheFocusedFieldDownToTheOutcome) {
     }
 }
 
+// The page keys on a page that scrolls 0 to 1000 points, in views 476 points tall (a step of
+// 436) and 60 points tall (half a view, as a view less 40 would barely move).
+TEST(ShellLayout, PageKeysMoveAViewLessAMarginOrToTheEnds) {
+    struct Case {
+        PageKey key;
+        float scroll, view;
+        float expected;
+    };
+    const Case cases[] = {
+        {PageKey::Down, 0.0f, 476.0f, 436.0f},  {PageKey::Down, 800.0f, 476.0f, 1000.0f},
+        {PageKey::Up, 500.0f, 476.0f, 64.0f},   {PageKey::Up, 300.0f, 476.0f, 0.0f},
+        {PageKey::Down, 100.0f, 60.0f, 130.0f}, {PageKey::Home, 700.0f, 476.0f, 0.0f},
+        {PageKey::End, 0.0f, 476.0f, 1000.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(paged_scroll(c.key, c.scroll, 1000.0f, c.view), c.expected)
+            << static_cast<int>(c.key) << " from " << c.scroll;
+    }
+}
+
 // The width a figure is shown at, in a page column this wide: its card's inner width in its
 // grid column, limited as the page limits it.
 float shown_figure_width(float column) {

@@ -36,6 +36,13 @@ float ask_box_width(float available_width);
 // than the view shows from `first`, with the margin above it.
 float scroll_showing(float scroll, float first, float last, float view_height);
 
+// The keys that move the page by a view or to one of its ends.
+enum class PageKey { Up, Down, Home, End };
+
+// The page's scroll after `key`, between 0 and `most`: Page Up and Page Down move a view less
+// 40 points (at least half a view), so lines at the fold stay in sight; Home and End go to the ends.
+float paged_scroll(PageKey key, float scroll, float most, float view_height);
+
 // Decimal digits grouped in threes with commas: 1234567 gives "1,234,567".
 std::string format_count(std::uint64_t n);
 
