@@ -107,6 +107,13 @@ TEST(ShellLayout, TheSidePanelLeavesThePageRoomForAFigure) {
     EXPECT_GE(centred_column_geometry(page).width - 32.0f, figure_shown_width(10000.0f));
 }
 
+// Compute's key below the button (400 to 430), or above it when the window ends too soon below.
+TEST(ShellLayout, TooltipBelowTheButtonUnlessTheWindowEndsThere) {
+    EXPECT_FLOAT_EQ(tooltip_top(400.0f, 430.0f, 26.0f, 860.0f), 434.0f);
+    EXPECT_FLOAT_EQ(tooltip_top(400.0f, 430.0f, 26.0f, 460.0f), 434.0f);  // just room
+    EXPECT_FLOAT_EQ(tooltip_top(400.0f, 430.0f, 26.0f, 455.0f), 370.0f);
+}
+
 TEST(ShellLayout, AskBoxWidth) {
     EXPECT_FLOAT_EQ(ask_box_width(350.0f), 90.0f);
     EXPECT_FLOAT_EQ(ask_box_width(1000.0f), 740.0f);

@@ -204,10 +204,16 @@ void show_actions(FormState state, const Palette& palette, const FontSet& fonts,
     ImGui::PopStyleColor(3);
     ImGui::PopFont();
     show_compute_focus(palette, requests);
-    // Its key shows below it, in the card's margin: clear of Reset beside it and of the last input above it.
+    // Its key shows below it, in the card's margin, clear of Reset beside it and of the last input
+    // above it; above it when the button sits on the window's bottom edge.
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y + 4.0f));
-        ImGui::SetTooltip("Enter");
+        const char* key = "Enter";
+        const float height = ImGui::CalcTextSize(key).y + 2.0f * ImGui::GetStyle().WindowPadding.y;
+        const ImGuiViewport* view = ImGui::GetMainViewport();
+        ImGui::SetNextWindowPos(
+            ImVec2(ImGui::GetItemRectMin().x, tooltip_top(ImGui::GetItemRectMin().y, ImGui::GetItemRectMax().y, height,
+                                                          view->WorkPos.y + view->WorkSize.y)));
+        ImGui::SetTooltip("%s", key);
     }
     ImGui::SameLine();
     if (ImGui::Button("Reset", ImVec2(80.0f, ACTION_BUTTON_HEIGHT))) requests.reset = true;

@@ -55,6 +55,11 @@ float scroll_showing(float scroll, float first, float last, float view_height) {
     return std::max(std::min(std::max(scroll, shows_last), shows_first), 0.0f);
 }
 
+float tooltip_top(float top, float bottom, float height, float view_bottom) {
+    constexpr float GAP = 4.0f;
+    return bottom + GAP + height <= view_bottom ? bottom + GAP : top - GAP - height;
+}
+
 float paged_scroll(PageKey key, float scroll, float most, float view_height) {
     constexpr float KEPT_IN_SIGHT = 40.0f;
     const float step = std::max(view_height - KEPT_IN_SIGHT, view_height / 2.0f);
