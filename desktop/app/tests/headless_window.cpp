@@ -94,12 +94,14 @@ void HeadlessWindow::type(const char* text) {
     frame();
 }
 
-void HeadlessWindow::press(ImGuiKey_ key) {
+void HeadlessWindow::press(ImGuiKey_ key, bool shift) {
     ImGuiIO& io = ImGui::GetIO();
+    io.KeyShift = shift;
     io.KeysDown[key] = true;
     frame();
     io.KeysDown[key] = false;
     frame();
+    io.KeyShift = false;
 }
 
 ImGuiWindow* HeadlessWindow::window(const char* name) { return ImGui::FindWindowByName(name); }

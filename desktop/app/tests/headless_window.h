@@ -32,8 +32,8 @@ public:
     void scroll(ImVec2 at, float wheel);
     // Characters typed into the box that has the keyboard, one frame.
     void type(const char* text);
-    // A key of the toolkit's named keys pressed and released, over two frames.
-    void press(ImGuiKey_ key);
+    // A key of the toolkit's named keys pressed and released, over two frames, Shift held when asked.
+    void press(ImGuiKey_ key, bool shift = false);
 
     // A window of the frame by its name ("##page"), or null.
     static ImGuiWindow* window(const char* name);

@@ -113,6 +113,77 @@ TEST(KeyboardPath, TypingAndTabGoOnInTheFormOfAChosenSearchResult) {
     }
 }
 
+// After the last input, Tab reaches Compute, where Enter or Space computes and typing edits
+// nothing; Shift+Tab goes back to the last input, Tab from Compute round to the first.
+TEST(KeyboardPath, TabReachesComputeAfterTheLastInput) {
+    struct Case {
+        const char* what;
+        ImGuiKey_ key;
+    };
+    for (const Case& c : {Case{"Enter", ImGuiKey_Enter}, Case{"Space", ImGuiKey_Space}}) {
+        HeadlessWindow window(760.0f, 520.0f, c.key == ImGuiKey_Space);
+        App& app = window.app();
+        open_capability(app, aero::MODEL_ENTRY.id, ROCKET_KEY, true);
+        window.frames_until_idle();
+        app.focus_input = "mf";
+        window.frame();
+        window.frame();
+        window.press(ImGuiKey_Tab);  // mf's unit
+        window.press(ImGuiKey_Tab);  // Compute
+
+        CapForm before = shown_form(app);
+        window.type("7");
+        EXPECT_EQ(changed_input(before, shown_form(app)), "(none)") << c.what << ": a box still has the keyboard";
+        const std::uint64_t generation = app.generation;
+        window.press(c.key);
+        EXPECT_EQ(app.generation, generation + 1) << c.what << " on Compute";
+        window.frames_until_idle();
+
+        window.press(ImGuiKey_Tab, true);
+        before = shown_form(app);
+        window.type("7");
+        EXPECT_EQ(changed_input(before, shown_form(app)), "mf unit") << c.what << ": Shift+Tab";
+        window.press(ImGuiKey_Tab);
+        window.press(ImGuiKey_Tab);
+        before = shown_form(app);
+        window.type("7");
+        EXPECT_EQ(changed_input(before, shown_form(app)), "Isp") << c.what << ": Tab from Compute";
+    }
+}
+
+// Page Down, Page Up, End and Home move the page while no text box has the keyboard; in a box
+// they are the box's own keys and the page stays put.
+TEST(KeyboardPath, PageKeysScrollThePageUnlessABoxIsEdited) {
+    HeadlessWindow window(760.0f, 520.0f, false);
+    App& app = window.app();
+    open_capability(app, aero::MODEL_ENTRY.id, ROCKET_KEY, true);
+    window.frames_until_idle();
+    const ImGuiWindow* page = HeadlessWindow::window("##page");
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->ScrollMax.y, page->Size.y) << "the page must be longer than two views";
+
+    window.press(ImGuiKey_PageDown);
+    const float one_page = page->Scroll.y;
+    EXPECT_GT(one_page, 0.0f);
+    window.press(ImGuiKey_PageDown);
+    EXPECT_GT(page->Scroll.y, one_page);
+    window.press(ImGuiKey_PageUp);
+    EXPECT_FLOAT_EQ(page->Scroll.y, one_page);
+    window.press(ImGuiKey_End);
+    EXPECT_FLOAT_EQ(page->Scroll.y, page->ScrollMax.y);
+    window.press(ImGuiKey_Home);
+    EXPECT_FLOAT_EQ(page->Scroll.y, 0.0f);
+
+    app.focus_input = "Isp";
+    window.frame();
+    window.frame();
+    const float with_box = page->Scroll.y;
+    for (ImGuiKey_ key : {ImGuiKey_PageDown, ImGuiKey_End}) {
+        window.press(key);
+        EXPECT_FLOAT_EQ(page->Scroll.y, with_box) << key;
+    }
+}
+
 TEST(KeyboardPath, AnEditedInputMarksTheAnswerStaleUntilComputed) {
     HeadlessWindow window(760.0f, 520.0f, true);
     App& app = window.app();

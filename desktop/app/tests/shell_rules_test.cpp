@@ -62,6 +62,26 @@ TEST(ShellLayout, ScrollShowsTheFocusedFieldDownToTheOutcome) {
     }
 }
 
+// The page keys on a page that scrolls 0 to 1000 points, in views 476 points tall (a step of
+// 436) and 60 points tall (half a view, as a view less 40 would barely move).
+TEST(ShellLayout, PageKeysMoveAViewLessAMarginOrToTheEnds) {
+    struct Case {
+        PageKey key;
+        float scroll, view;
+        float expected;
+    };
+    const Case cases[] = {
+        {PageKey::Down, 0.0f, 476.0f, 436.0f},  {PageKey::Down, 800.0f, 476.0f, 1000.0f},
+        {PageKey::Up, 500.0f, 476.0f, 64.0f},   {PageKey::Up, 300.0f, 476.0f, 0.0f},
+        {PageKey::Down, 100.0f, 60.0f, 130.0f}, {PageKey::Home, 700.0f, 476.0f, 0.0f},
+        {PageKey::End, 0.0f, 476.0f, 1000.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(paged_scroll(c.key, c.scroll, 1000.0f, c.view), c.expected)
+            << static_cast<int>(c.key) << " from " << c.scroll;
+    }
+}
+
 // The width a figure is shown at, in a page column this wide: its card's inner width in its
 // grid column, limited as the page limits it.
 float shown_figure_width(float column) {
@@ -85,6 +105,13 @@ TEST(ShellLayout, TheSidePanelLeavesThePageRoomForAFigure) {
     EXPECT_FLOAT_EQ(side_panel_most_width(1320.0f), 560.0f);
     const float page = 800.0f - side_panel_most_width(800.0f) - 2.0f * 20.0f - 14.0f;  // padding, scroll bar
     EXPECT_GE(centred_column_geometry(page).width - 32.0f, figure_shown_width(10000.0f));
+}
+
+// Compute's key below the button (400 to 430), or above it when the window ends too soon below.
+TEST(ShellLayout, TooltipBelowTheButtonUnlessTheWindowEndsThere) {
+    EXPECT_FLOAT_EQ(tooltip_top(400.0f, 430.0f, 26.0f, 860.0f), 434.0f);
+    EXPECT_FLOAT_EQ(tooltip_top(400.0f, 430.0f, 26.0f, 460.0f), 434.0f);  // just room
+    EXPECT_FLOAT_EQ(tooltip_top(400.0f, 430.0f, 26.0f, 455.0f), 370.0f);
 }
 
 TEST(ShellLayout, AskBoxWidth) {

@@ -1,6 +1,7 @@
 #include "app/pages/form_card.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>  // the item flag that makes Compute a Tab stop
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +173,21 @@ void show_spinner(Rgb colour, bool busy) {
     }
 }
 
+// Compute holding the keyboard, reached by Tab from the last input: ringed, and Space presses
+// it (Enter computes anyway while no text box has the keyboard).
+void show_compute_focus(const Palette& palette, FormRequests& requests) {
+    if (!ImGui::IsItemFocused() || ImGui::IsAnyItemActive()) return;
+    constexpr float RING_GAP = 3.0f;
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - RING_GAP, min.y - RING_GAP),
+                                        ImVec2(max.x + RING_GAP, max.y + RING_GAP), to_imu32(palette.text),
+                                        ImGui::GetStyle().FrameRounding + RING_GAP, 0, 2.0f);
+    if (!ImGui::GetIO().WantTextInput && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false)) {
+        requests.compute = true;
+    }
+}
+
 void show_actions(FormState state, const Palette& palette, const FontSet& fonts, FormRequests& requests) {
     const bool busy = state.busy;
     ImGui::PushFont(fonts.bold(FontSet::BODY));
@@ -179,14 +195,25 @@ void show_actions(FormState state, const Palette& palette, const FontSet& fonts,
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, COMPUTE_FILL);
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
     ImGui::BeginDisabled(busy);
+    // The toolkit's Tab stops only at items that take typed input: marked as one, Compute is the
+    // stop after the last input (and Shift+Tab leads back to it). Tab activates no button.
+    ImGui::PushItemFlag(ImGuiItemFlags_Inputable, true);
     if (ImGui::Button("Compute", ImVec2(110.0f, ACTION_BUTTON_HEIGHT))) requests.compute = true;
+    ImGui::PopItemFlag();
     ImGui::EndDisabled();
     ImGui::PopStyleColor(3);
     ImGui::PopFont();
-    // Its key shows below it, in the card's margin: clear of Reset beside it and of the last input above it.
+    show_compute_focus(palette, requests);
+    // Its key shows below it, in the card's margin, clear of Reset beside it and of the last input
+    // above it; above it when the button sits on the window's bottom edge.
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y + 4.0f));
-        ImGui::SetTooltip("Enter");
+        const char* key = "Enter";
+        const float height = ImGui::CalcTextSize(key).y + 2.0f * ImGui::GetStyle().WindowPadding.y;
+        const ImGuiViewport* view = ImGui::GetMainViewport();
+        ImGui::SetNextWindowPos(
+            ImVec2(ImGui::GetItemRectMin().x, tooltip_top(ImGui::GetItemRectMin().y, ImGui::GetItemRectMax().y, height,
+                                                          view->WorkPos.y + view->WorkSize.y)));
+        ImGui::SetTooltip("%s", key);
     }
     ImGui::SameLine();
     if (ImGui::Button("Reset", ImVec2(80.0f, ACTION_BUTTON_HEIGHT))) requests.reset = true;

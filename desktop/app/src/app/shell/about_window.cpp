@@ -30,8 +30,9 @@ void show_about(const Palette& palette, const FontSet& fonts) {
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
     ImGui::PushFont(fonts.sans(FontSet::SMALL));
     text_wrapped_at_spaces(
-        "Keyboard: Ctrl+K search \u00b7 \u2191 \u2193 choose a search result, Enter open it \u00b7 Tab next input "
-        "\u00b7 Enter compute \u00b7 Esc clear the search \u00b7 Ctrl+T switch theme");
+        "Keyboard: Ctrl+K search \u00b7 \u2191 \u2193 choose a search result, Enter open it \u00b7 Tab next input, "
+        "then Compute \u00b7 Shift+Tab back \u00b7 Enter (or Space on Compute) compute \u00b7 Page Up, Page Down, "
+        "Home, End scroll the page \u00b7 Esc clear the search \u00b7 Ctrl+T switch theme");
     ImGui::PopFont();
 }
 

@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/pages/ask_cards.h"
 #include "app/pages/capability_page.h"
@@ -100,10 +102,26 @@ void end_panel() {
     ImGui::PopStyleVar(3);
 }
 
+// The page key pressed this frame, when no text box has the keyboard: in a box those keys move its cursor.
+std::optional<PageKey> page_key_pressed() {
+    if (ImGui::GetIO().WantTextInput) return std::nullopt;
+    const std::pair<ImGuiKey_, PageKey> keys[] = {{ImGuiKey_PageUp, PageKey::Up},
+                                                  {ImGuiKey_PageDown, PageKey::Down},
+                                                  {ImGuiKey_Home, PageKey::Home},
+                                                  {ImGuiKey_End, PageKey::End}};
+    for (const auto& [key, page_key] : keys) {
+        if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(key))) return page_key;
+    }
+    return std::nullopt;
+}
+
 void show_central_panel(App& app, const Palette& palette) {
     if (app.scroll_to_top) {
         ImGui::SetScrollY(0.0f);
         app.scroll_to_top = false;
+    } else if (const std::optional<PageKey> key = page_key_pressed()) {
+        ImGui::SetScrollY(paged_scroll(*key, ImGui::GetScrollY(), ImGui::GetScrollMaxY(), ImGui::GetWindowHeight()));
+        app.reveal_outcome = false;  // the user moves the page now
     }
     const ColumnGeometry column = centred_column_geometry(ImGui::GetContentRegionAvail().x);
     ImGui::Indent(column.left_margin);

@@ -55,6 +55,23 @@ float scroll_showing(float scroll, float first, float last, float view_height) {
     return std::max(std::min(std::max(scroll, shows_last), shows_first), 0.0f);
 }
 
+float tooltip_top(float top, float bottom, float height, float view_bottom) {
+    constexpr float GAP = 4.0f;
+    return bottom + GAP + height <= view_bottom ? bottom + GAP : top - GAP - height;
+}
+
+float paged_scroll(PageKey key, float scroll, float most, float view_height) {
+    constexpr float KEPT_IN_SIGHT = 40.0f;
+    const float step = std::max(view_height - KEPT_IN_SIGHT, view_height / 2.0f);
+    switch (key) {
+        case PageKey::Up: return std::clamp(scroll - step, 0.0f, most);
+        case PageKey::Down: return std::clamp(scroll + step, 0.0f, most);
+        case PageKey::Home: return 0.0f;
+        case PageKey::End: return most;
+    }
+    return scroll;
+}
+
 std::string format_count(std::uint64_t n) {
     const std::string digits = std::to_string(n);
     std::string grouped;

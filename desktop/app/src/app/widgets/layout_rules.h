@@ -36,6 +36,18 @@ float ask_box_width(float available_width);
 // than the view shows from `first`, with the margin above it.
 float scroll_showing(float scroll, float first, float last, float view_height);
 
+// The top of a tooltip `height` tall shown beside a button spanning `top` to `bottom`: 4 points
+// below it, clear of the buttons on its row and the input above; 4 points above it when below
+// would pass `view_bottom`, where it would not be seen.
+float tooltip_top(float top, float bottom, float height, float view_bottom);
+
+// The keys that move the page by a view or to one of its ends.
+enum class PageKey { Up, Down, Home, End };
+
+// The page's scroll after `key`, between 0 and `most`: Page Up and Page Down move a view less
+// 40 points (at least half a view), so lines at the fold stay in sight; Home and End go to the ends.
+float paged_scroll(PageKey key, float scroll, float most, float view_height);
+
 // Decimal digits grouped in threes with commas: 1234567 gives "1,234,567".
 std::string format_count(std::uint64_t n);
 
