@@ -73,15 +73,21 @@ TEST(FiguresWorkedExamples, CriticalMachSweepsCp0ThenComparesTheRules) {
     EXPECT_TRUE(has(bars, R"(<rect class="ovp-b4" )"));
 }
 
+// The worked example, and its time of flight cut to 12 digits as the form shows it, where the
+// departure velocity's x component comes out as float noise (-7.4e-12 km/s), described as 0.
 TEST(FiguresWorkedExamples, LambertShowsBothVelocitiesAsBarSeries) {
-    const std::vector<ov::JsonValue> figures = figures_of(LAMBERT);
-    ASSERT_GE(figures.size(), 2u);
-    EXPECT_EQ(member(figures[1], "title"), "The computed departure velocity, arrival velocity");
-    EXPECT_TRUE(member(figures[1], "caption")
-                    .starts_with("Every value of departure velocity, arrival velocity as computed for your inputs (3 "
-                                 "values, departure velocity first: 0, 7.546, 0)."))
-        << member(figures[1], "caption");
-    for (const ov::JsonValue& figure : figures) EXPECT_FALSE(has(member(figure, "title"), "plane"));
+    constexpr const char* SHORTENED =
+        R"({"key":"aero_lambert_problem","inputs":{"r1":"7000, 0, 0","r2":"0, 7000, 0","tof":"1457.12915942 s"}})";
+    for (const char* request : {LAMBERT, SHORTENED}) {
+        const std::vector<ov::JsonValue> figures = figures_of(request);
+        ASSERT_GE(figures.size(), 2u) << request;
+        EXPECT_EQ(member(figures[1], "title"), "The computed departure velocity, arrival velocity");
+        EXPECT_TRUE(member(figures[1], "caption")
+                        .starts_with("Every value of departure velocity, arrival velocity as computed for your inputs "
+                                     "(3 values, departure velocity first: 0, 7.546, 0)."))
+            << member(figures[1], "caption");
+        for (const ov::JsonValue& figure : figures) EXPECT_FALSE(has(member(figure, "title"), "plane"));
+    }
 }
 
 // Each figure's title and description: its caption without the tail that lists the inputs.

@@ -33,12 +33,22 @@ bool strictly_increasing(const std::vector<double>& values) {
     return std::adjacent_find(values.begin(), values.end(), [](double a, double b) { return a >= b; }) == values.end();
 }
 
+// An entry a billion times smaller than the list's largest is the float noise of a component that
+// is zero ("-7.4e-12, 7.546, 0" of a velocity along y): it is drawn and described as 0.
+std::vector<double> without_float_noise(std::vector<double> values) {
+    double largest = 0;
+    for (double v : values) largest = std::max(largest, std::abs(v));
+    for (double& v : values)
+        if (std::abs(v) < largest * 1e-9) v = 0;
+    return values;
+}
+
 std::vector<NumberList> number_lists(const std::vector<OutputRow>& rows) {
     std::vector<NumberList> lists;
     for (const OutputRow& row : rows) {
         if (!row.value.is_array() || row.value.items().size() < 2 || row.value.items().size() > MAX_LIST) continue;
         if (std::optional<std::vector<double>> values = finite_numbers(row.value.items()))
-            lists.push_back({&row, std::move(*values)});
+            lists.push_back({&row, without_float_noise(std::move(*values))});
     }
     return lists;
 }
