@@ -184,10 +184,14 @@ TEST_F(QuestionProperties, Figures) {
     for (const Family& family : {framings(), case_changes(), spacing_and_punctuation()}) measure(family);
 }
 
-TEST_F(QuestionProperties, DISABLED_FramingsKeepTheAnswer) {
+TEST_F(QuestionProperties, DISABLED_FramingsNeverGiveAnotherAnswer) {
+    const Figures figures = measure(framings());
+    EXPECT_EQ(figures.other_answer, 0u) << figures.others;
+}
+
+TEST_F(QuestionProperties, FramingsKeepNineteenInTwenty) {
     const Figures figures = measure(framings());
     ASSERT_GE(figures.asked, 20u * answered_.size());
-    EXPECT_EQ(figures.other_answer, 0u) << figures.others;
     EXPECT_GE(figures.kept * 100, figures.asked * 95);
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 
 namespace ov {
@@ -92,31 +93,35 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
 class Framing {
 public:
     Framing(const std::vector<Token>& tokens, const SaysSomething& says_something)
-        : tokens_(tokens), says_something_(says_something), kept_(tokens.size(), true) {}
+        : tokens_(tokens),
+          says_something_(says_something),
+          kept_(tokens.size(), true),
+          silent_below_(says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord) {}
 
-    bool says_anything(size_t from, size_t to) const {
+    bool says_anything(size_t from, size_t to, Says at_least = Says::ModelWord) const {
         return std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
-                           tokens_.begin() + static_cast<std::ptrdiff_t>(to), says_something_);
+                           tokens_.begin() + static_cast<std::ptrdiff_t>(to),
+                           [&](const Token& token) { return says_something_(token) >= at_least; });
     }
 
-    // "Hi! X", "X Thanks!", "Hello, please help me. X": a sentence that says nothing takes no part,
-    // when it is all greetings and thanks or has a word of three letters or more ("20 in. Hg" ends
-    // with no sentence of its own).
+    // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
     void drop_silent_sentences() {
         for (size_t start = 0; start < tokens_.size();) {
             const size_t end = sentence_end(tokens_, start);
-            if (says_anything(start, end))
-                trim_sentence(start, end);
-            else if (all_framing(start, end) || std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(start),
-                                                            tokens_.begin() + static_cast<std::ptrdiff_t>(end),
-                                                            [](const Token& token) { return token.lower.size() > 2; }))
-                drop(start, end);
+            if (says_anything(start, end)) trim_sentence(start, end);
+            if (takes_no_part(start, end)) drop(start, end);
             start = end;
         }
     }
 
+    // "X??", "X?!": a run of closing marks says no more than its first.
+    void drop_repeated_marks() {
+        for (size_t k = 1; k < tokens_.size(); ++k)
+            if (is_closing_mark(tokens_[k]) && is_closing_mark(tokens_[k - 1])) kept_[k] = false;
+    }
+
     // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
-    // more, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
+    // more, that takes no part goes; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
         for (size_t open = 0; open < tokens_.size(); ++open) {
             if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
@@ -124,7 +129,7 @@ public:
             while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word && tokens_[close].lower.size() > 1)
                 ++close;
             if (close < tokens_.size() && close > open + 2 && is_symbol(tokens_[close], ")") &&
-                !says_anything(open, close))
+                takes_no_part(open + 1, close))
                 drop(open, close + 1);
         }
     }
@@ -138,6 +143,32 @@ public:
     }
 
 private:
+    // Whether [from, to) takes no part in the reading: it states no quantity, and it is all greetings
+    // and thanks, or what is left after its framing says nothing and has a word of three letters or
+    // more ("20 in. Hg" ends with no sentence of its own), or has more words the model never uses
+    // than words it uses ("Working on a design study."; "Landing roll:" names what is asked).
+    bool takes_no_part(size_t from, size_t to) const {
+        if (says_anything(from, to, silent_below_)) return false;
+        if (all_framing(from, to)) return true;
+        size_t model_words = 0, talk = 0, long_words = 0;
+        for (size_t k = from; k < to; ++k) {
+            if (!kept_[k]) continue;
+            model_words += says_something_(tokens_[k]) == Says::ModelWord ? 1 : 0;
+            talk += is_talk(k) ? 1 : 0;
+            long_words += tokens_[k].lower.size() > 2 ? 1 : 0;
+        }
+        return model_words == 0 ? long_words > 0 : talk > model_words;
+    }
+
+    // A word of three letters or more that the model never uses, no stop word and no greeting or
+    // thanks: "working", "training".
+    bool is_talk(size_t k) const {
+        const Token& token = tokens_[k];
+        return token.kind == TokenKind::Word && token.lower.size() > 2 && says_something_(token) == Says::Nothing &&
+               !is_stop_word(plain_word(token)) && phrase_length(tokens_, k, OPENERS) == 0 &&
+               phrase_length(tokens_, k, CLOSERS) == 0;
+    }
+
     // Whether the sentence [start, end) is greetings and thanks alone: "Hi!", "Ok.", "Thx".
     bool all_framing(size_t start, size_t end) const {
         while (start < end && (is_closing_mark(tokens_[start]) || is_symbol(tokens_[start], ","))) start += 1;
@@ -195,6 +226,9 @@ private:
     const std::vector<Token>& tokens_;
     const SaysSomething& says_something_;
     std::vector<bool> kept_;
+    // A question that states a quantity is read from what states one; one that states none, from
+    // what says anything.
+    Says silent_below_;
 };
 
 }  // namespace
@@ -216,6 +250,7 @@ std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysS
     if (!framing.says_anything(0, tokens.size())) return tokens;
     framing.drop_silent_sentences();
     framing.drop_silent_asides();
+    framing.drop_repeated_marks();
     return framing.question();
 }
 
