@@ -1,6 +1,7 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ask/search/words.h"
 #include "base/text/unicode_text.h"
@@ -65,6 +66,24 @@ bool kept_as_written(const Token& token, const std::string& plain, const ReaderM
     return reader.is_symbol_as_written(token.text) || !reader.is_symbol_as_written(plain);
 }
 
+// The one symbol of the model that `token`, written in lower case before "=" ("m1 = 3"), stands
+// for in another letter case; none where the model writes it as it stands or in two cases.
+std::optional<std::string> symbol_in_lower_case(const std::vector<Token>& tokens, size_t k, const ReaderModel& reader) {
+    const Token& token = tokens[k];
+    if (token.kind != TokenKind::Word || token.text != token.lower || k + 1 >= tokens.size() ||
+        !is_symbol(tokens[k + 1], "=") || reader.is_symbol_as_written(token.text))
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (const auto& [key, words] : reader.capabilities)
+        for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
+            for (const QuantityWords& quantity : *quantities)
+                if (lower_case(quantity.symbol) == token.lower && found.value_or(quantity.symbol) != quantity.symbol)
+                    return std::nullopt;
+                else if (lower_case(quantity.symbol) == token.lower)
+                    found = quantity.symbol;
+    return found;
+}
+
 }  // namespace
 
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
@@ -84,6 +103,13 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + length));
     }
+    return tokens;
+}
+
+std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader) {
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (const std::optional<std::string> symbol = symbol_in_lower_case(tokens, k, reader))
+            read_plain(tokens[k], *symbol);
     return tokens;
 }
 
