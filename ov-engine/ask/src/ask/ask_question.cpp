@@ -68,20 +68,19 @@ bool listed_in(std::span<const std::string_view> list, std::string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-// What a token can say of the question: a number or a list, a word that asks, a unit, a symbol,
-// a word of two characters or more that names a quantity (also as the vocabulary writes it
-// alone: "roc"), turns or leaves out say something of a quantity; any other word of the model
-// only that it is a word of the model. The first word of a phrase of the vocabulary ("one" of
-// "one orbit") says nothing alone.
+// What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
+// a word of two characters or more that names a quantity (or that the vocabulary writes alone for
+// the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
+// model, that it is one. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
 Says says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token))
         return Says::Quantity;
     if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return Says::Nothing;
-    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text)) return Says::Quantity;
     const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
-    if (phrases != reader.vocabulary.phrases_by_first_word.end() &&
-        std::any_of(phrases->second.begin(), phrases->second.end(),
-                    [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; }))
+    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text) ||
+        (phrases != reader.vocabulary.phrases_by_first_word.end() &&
+         std::any_of(phrases->second.begin(), phrases->second.end(),
+                     [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))
         return Says::Quantity;
     Says says = Says::Nothing;
     for (const std::string& piece : word_pieces(std::span<const Token>(&token, 1))) {
@@ -90,8 +89,7 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
             listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
             return Says::Quantity;
         const WordSet forms = forms_in_full(reader.vocabulary, word);
-        if (index.idf.contains(word) ||
-            std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
+        if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
             says = Says::ModelWord;
     }
     return says;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "ask/search/words.h"
 #include "base/text/unicode_text.h"
@@ -73,15 +74,12 @@ std::optional<std::string> symbol_in_lower_case(const std::vector<Token>& tokens
     if (token.kind != TokenKind::Word || token.text != token.lower || k + 1 >= tokens.size() ||
         !is_symbol(tokens[k + 1], "=") || reader.is_symbol_as_written(token.text))
         return std::nullopt;
-    std::optional<std::string> found;
+    std::unordered_set<std::string> found;
     for (const auto& [key, words] : reader.capabilities)
         for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
             for (const QuantityWords& quantity : *quantities)
-                if (lower_case(quantity.symbol) == token.lower && found.value_or(quantity.symbol) != quantity.symbol)
-                    return std::nullopt;
-                else if (lower_case(quantity.symbol) == token.lower)
-                    found = quantity.symbol;
-    return found;
+                if (lower_case(quantity.symbol) == token.lower) found.insert(quantity.symbol);
+    return found.size() == 1 ? std::optional<std::string>(*found.begin()) : std::nullopt;
 }
 
 }  // namespace

@@ -114,12 +114,6 @@ public:
         }
     }
 
-    // "X??", "X?!": a run of closing marks says no more than its first.
-    void drop_repeated_marks() {
-        for (size_t k = 1; k < tokens_.size(); ++k)
-            if (is_closing_mark(tokens_[k]) && is_closing_mark(tokens_[k - 1])) kept_[k] = false;
-    }
-
     // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
     // more, that takes no part goes; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
@@ -134,10 +128,12 @@ public:
         }
     }
 
+    // What is kept, a run of closing marks as its first ("X??", "X?!" say no more than "X?").
     std::vector<Token> question() const {
         std::vector<Token> kept;
         for (size_t k = 0; k < tokens_.size(); ++k)
-            if (kept_[k]) kept.push_back(tokens_[k]);
+            if (kept_[k] && !(k > 0 && is_closing_mark(tokens_[k]) && is_closing_mark(tokens_[k - 1])))
+                kept.push_back(tokens_[k]);
         if (!kept.empty()) kept.front().space_before = true;
         return kept;
     }
@@ -250,7 +246,6 @@ std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysS
     if (!framing.says_anything(0, tokens.size())) return tokens;
     framing.drop_silent_sentences();
     framing.drop_silent_asides();
-    framing.drop_repeated_marks();
     return framing.question();
 }
 
