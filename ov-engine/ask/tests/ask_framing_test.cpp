@@ -115,6 +115,8 @@ TEST(Framing, AsidesThatSayNothingGo) {
     expect_unframed({
         {"zorp rate at 5 km? (asking for a project)", "zorp rate at 5 km?"},
         {"zorp rate at 5 km? (asking for my blip homework)", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km (asking for a project)", "zorp rate at 5 km"},
+        {"zorp rate in kg/(N s) at 5 km", "zorp rate in kg/(N s) at 5 km"},
         {"zorp rate at 5 km? (for a blip study)", "zorp rate at 5 km? (for a blip study)"},
         {"zorp rate at 5 km? (convex blip)", "zorp rate at 5 km? (convex blip)"},
         {"zorp rate (without drag) at 5 km?", "zorp rate (without drag) at 5 km?"},

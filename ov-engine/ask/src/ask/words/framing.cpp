@@ -115,12 +115,13 @@ public:
     }
 
     // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
-    // more, that takes no part goes; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
+    // more or a stop word, that takes no part goes; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
         for (size_t open = 0; open < tokens_.size(); ++open) {
             if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
             size_t close = open + 1;
-            while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word && tokens_[close].lower.size() > 1)
+            while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word &&
+                   (tokens_[close].lower.size() > 1 || is_stop_word(tokens_[close].lower)))
                 ++close;
             if (close < tokens_.size() && close > open + 2 && is_symbol(tokens_[close], ")") &&
                 takes_no_part(open + 1, close))
