@@ -1,7 +1,6 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_set>
 
 #include "ask/search/words.h"
@@ -67,21 +66,6 @@ bool kept_as_written(const Token& token, const std::string& plain, const ReaderM
     return reader.is_symbol_as_written(token.text) || !reader.is_symbol_as_written(plain);
 }
 
-// The one symbol of the model that `token`, written in lower case before "=" ("m1 = 3"), stands
-// for in another letter case; none where the model writes it as it stands or in two cases.
-std::optional<std::string> symbol_in_lower_case(const std::vector<Token>& tokens, size_t k, const ReaderModel& reader) {
-    const Token& token = tokens[k];
-    if (token.kind != TokenKind::Word || token.text != token.lower || k + 1 >= tokens.size() ||
-        !is_symbol(tokens[k + 1], "=") || reader.is_symbol_as_written(token.text))
-        return std::nullopt;
-    std::unordered_set<std::string> found;
-    for (const auto& [key, words] : reader.capabilities)
-        for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
-            for (const QuantityWords& quantity : *quantities)
-                if (lower_case(quantity.symbol) == token.lower) found.insert(quantity.symbol);
-    return found.size() == 1 ? std::optional<std::string>(*found.begin()) : std::nullopt;
-}
-
 }  // namespace
 
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
@@ -105,9 +89,18 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
 }
 
 std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader) {
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (const std::optional<std::string> symbol = symbol_in_lower_case(tokens, k, reader))
-            read_plain(tokens[k], *symbol);
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        Token& token = tokens[k];
+        if (token.kind != TokenKind::Word || token.text != token.lower || !is_symbol(tokens[k + 1], "=") ||
+            reader.is_symbol_as_written(token.text))
+            continue;
+        std::unordered_set<std::string> found;  // the symbols written so in any letter case
+        for (const auto& [key, words] : reader.capabilities)
+            for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
+                for (const QuantityWords& quantity : *quantities)
+                    if (lower_case(quantity.symbol) == token.lower) found.insert(quantity.symbol);
+        if (found.size() == 1) read_plain(token, *found.begin());
+    }
     return tokens;
 }
 

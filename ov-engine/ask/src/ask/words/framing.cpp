@@ -142,28 +142,24 @@ public:
 private:
     // Whether [from, to) takes no part in the reading: it states no quantity, and it is all greetings
     // and thanks, or what is left after its framing says nothing and has a word of three letters or
-    // more ("20 in. Hg" ends with no sentence of its own), or has more words the model never uses
-    // than words it uses ("Working on a design study."; "Landing roll:" names what is asked).
+    // more ("20 in. Hg" ends with no sentence of its own), or has more talk (words of three letters
+    // or more that the model never uses, no stop word, greeting or thanks) than words the model uses
+    // ("Working on a design study."; "Landing roll:" names what is asked).
     bool takes_no_part(size_t from, size_t to) const {
         if (says_anything(from, to, silent_below_)) return false;
         if (all_framing(from, to)) return true;
         size_t model_words = 0, talk = 0, long_words = 0;
         for (size_t k = from; k < to; ++k) {
-            if (!kept_[k]) continue;
-            model_words += says_something_(tokens_[k]) == Says::ModelWord ? 1 : 0;
-            talk += is_talk(k) ? 1 : 0;
-            long_words += tokens_[k].lower.size() > 2 ? 1 : 0;
+            const Says says = says_something_(tokens_[k]);
+            const bool long_word = kept_[k] && tokens_[k].lower.size() > 2;
+            model_words += kept_[k] && says == Says::ModelWord ? 1 : 0;
+            long_words += long_word ? 1 : 0;
+            if (long_word && says == Says::Nothing && tokens_[k].kind == TokenKind::Word &&
+                !is_stop_word(plain_word(tokens_[k])) &&
+                phrase_length(tokens_, k, OPENERS) + phrase_length(tokens_, k, CLOSERS) == 0)
+                ++talk;
         }
         return model_words == 0 ? long_words > 0 : talk > model_words;
-    }
-
-    // A word of three letters or more that the model never uses, no stop word and no greeting or
-    // thanks: "working", "training".
-    bool is_talk(size_t k) const {
-        const Token& token = tokens_[k];
-        return token.kind == TokenKind::Word && token.lower.size() > 2 && says_something_(token) == Says::Nothing &&
-               !is_stop_word(plain_word(token)) && phrase_length(tokens_, k, OPENERS) == 0 &&
-               phrase_length(tokens_, k, CLOSERS) == 0;
     }
 
     // Whether the sentence [start, end) is greetings and thanks alone: "Hi!", "Ok.", "Thx".
