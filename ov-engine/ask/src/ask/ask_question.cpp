@@ -89,7 +89,8 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
             listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
             return Says::Quantity;
         const WordSet forms = forms_in_full(reader.vocabulary, word);
-        if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
+        if (index.idf.contains(word) ||
+            std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
             says = Says::ModelWord;
     }
     return says;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -93,15 +94,15 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
 class Framing {
 public:
     Framing(const std::vector<Token>& tokens, const SaysSomething& says_something)
-        : tokens_(tokens),
-          says_something_(says_something),
-          kept_(tokens.size(), true),
-          silent_below_(says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord) {}
+        : tokens_(tokens), kept_(tokens.size(), true) {
+        std::transform(tokens.begin(), tokens.end(), std::back_inserter(says_), says_something);
+        silent_below_ = says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord;
+    }
 
     bool says_anything(size_t from, size_t to, Says at_least = Says::ModelWord) const {
-        return std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
-                           tokens_.begin() + static_cast<std::ptrdiff_t>(to),
-                           [&](const Token& token) { return says_something_(token) >= at_least; });
+        return std::any_of(says_.begin() + static_cast<std::ptrdiff_t>(from),
+                           says_.begin() + static_cast<std::ptrdiff_t>(to),
+                           [&](Says says) { return says >= at_least; });
     }
 
     // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
@@ -150,7 +151,7 @@ private:
         if (all_framing(from, to)) return true;
         size_t model_words = 0, talk = 0, long_words = 0;
         for (size_t k = from; k < to; ++k) {
-            const Says says = says_something_(tokens_[k]);
+            const Says says = says_[k];
             const bool long_word = kept_[k] && tokens_[k].lower.size() > 2;
             model_words += kept_[k] && says == Says::ModelWord ? 1 : 0;
             long_words += long_word ? 1 : 0;
@@ -217,11 +218,11 @@ private:
     }
 
     const std::vector<Token>& tokens_;
-    const SaysSomething& says_something_;
+    std::vector<Says> says_;  // of each token
     std::vector<bool> kept_;
     // A question that states a quantity is read from what states one; one that states none, from
     // what says anything.
-    Says silent_below_;
+    Says silent_below_ = Says::ModelWord;
 };
 
 }  // namespace
