@@ -190,8 +190,9 @@ TEST_F(QuestionProperties, FramingsNeverGiveAnotherAnswer) {
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
 }
 
-TEST_F(QuestionProperties, DISABLED_FramingsKeepTheAnswer) {
+TEST_F(QuestionProperties, FramingsKeepNineteenInTwenty) {
     const Figures figures = measure(framings());
+    ASSERT_GE(figures.asked, 20u * answered_.size());
     EXPECT_GE(figures.kept * 100, figures.asked * 95);
 }
 

@@ -1198,6 +1198,23 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
     expect_read_as(cases, Notes::Checked);
 }
 
+// A symbol typed in lower case is the model's where the model writes it in one letter case only
+// ("m1" is M1, "tas" is TAS); where the model also writes it as typed ("h" beside H), it stays.
+TEST(QuestionWords, SymbolsTypedInLowerCaseAreTheModelsWhereUnambiguous) {
+    const ReadCase cases[] = {
+        {"oblique shock from wave angle: m1 = 2, beta = 40 deg", "aero_oblique_shock_from_wave_angle", "theta_deg", {}},
+        {"wind triangle: tas = 100 kt, course = 0 deg, wind_from = 90 deg, wind_speed = 20 kt",
+         "aero_wind_triangle",
+         "GS",
+         {}},
+    };
+    expect_read_as(cases, Notes::Ignored);
+    const ov::JsonValue twice =
+        ask("speed and deceleration of a ballistic re-entry: m = 300 kg, cd = 1.5, a = 0.5 m^2, ve = 11 km/s, "
+            "gamma_e = 10 deg, h = 40 km, h = 8000 m");
+    EXPECT_EQ(text_at(twice, {"outcome"}), "NEEDS_INPUT");
+}
+
 // "how steep" asks for an angle: a climb short of its drag polar lacks inputs; it is no other field.
 TEST(QuestionWords, HowSteepAsksForAnAngle) {
     const ov::JsonValue answer =

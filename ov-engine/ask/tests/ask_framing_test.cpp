@@ -11,10 +11,15 @@
 namespace ov {
 namespace {
 
-// A stand-in for the model's words: these, numbers and "not".
-const std::unordered_set<std::string> MODEL_WORDS{"zorp", "rate", "blip", "drag", "not", "km"};
+// A stand-in for the model: words that state a quantity (with numbers), and words its texts use
+// that name none.
+const std::unordered_set<std::string> QUANTITY_WORDS{"zorp", "rate", "drag", "not", "km"};
+const std::unordered_set<std::string> MODEL_WORDS{"blip", "morning", "study"};
 
-bool says_something(const Token& token) { return token.kind == TokenKind::Number || MODEL_WORDS.contains(token.lower); }
+Says says_something(const Token& token) {
+    if (token.kind == TokenKind::Number || QUANTITY_WORDS.contains(token.lower)) return Says::Quantity;
+    return MODEL_WORDS.contains(token.lower) ? Says::ModelWord : Says::Nothing;
+}
 
 std::string unframed(const std::string& question) {
     return written_text(without_framing(tokenize(question), says_something));
@@ -47,6 +52,25 @@ TEST(Framing, SentencesThatSayNothingTakeNoPart) {
         // A run of closing marks closes once.
         {"zorp rate at 5 km??", "zorp rate at 5 km?"},
         {"Hi!! zorp rate at 5 km?!", "zorp rate at 5 km?"},
+    });
+}
+
+// A sentence whose words the model uses but that states no quantity takes no part beside one that
+// states a quantity; in a question that states none, every sentence with a word of the model stays.
+TEST(Framing, SentencesThatStateNoQuantityTakeNoPart) {
+    expect_unframed({
+        {"Good morning. zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Working on a blip design. zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"For my blip work at home: zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Hello, zorp rate at 5 km?", "zorp rate at 5 km?"},
+        // One mostly of the model's words names what is asked.
+        {"Blip study: zorp at 5 km?", "Blip study: zorp at 5 km?"},
+        {"For the blip study: zorp at 5 km?", "For the blip study: zorp at 5 km?"},
+        {"Consider a blip study. zorp at 5 km?", "Consider a blip study. zorp at 5 km?"},
+        {"The drag is high. Blip at 5 km?", "The drag is high. Blip at 5 km?"},
+        {"The blip has no drag. zorp study?", "The blip has no drag. zorp study?"},
+        {"Good morning. Blip study?", "Good morning. Blip study?"},
+        {"Hi! Blip study?", "Blip study?"},
     });
 }
 
@@ -84,6 +108,8 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
         {"hello, zorp rate at 5 km thx", "zorp rate at 5 km"},
         {"zorp rate at 5 km - thanks in advance", "zorp rate at 5 km"},
         {"zorp rate at 5 km for me, please?", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km??", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km?! Thanks!!", "zorp rate at 5 km?"},
     });
 }
 
@@ -91,9 +117,14 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
 TEST(Framing, AsidesThatSayNothingGo) {
     expect_unframed({
         {"zorp rate at 5 km? (asking for a project)", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km? (asking for my blip homework)", "zorp rate at 5 km?"},
         {"zorp rate at 5 km (asking for a project)", "zorp rate at 5 km"},
         {"zorp rate at 5 km (a b)", "zorp rate at 5 km (a b)"},
+        {"zorp rate in kg/(N s) at 5 km", "zorp rate in kg/(N s) at 5 km"},
+        {"zorp rate at 5 km? (for a blip study)", "zorp rate at 5 km? (for a blip study)"},
+        {"zorp rate at 5 km? (convex blip)", "zorp rate at 5 km? (convex blip)"},
         {"zorp rate (without drag) at 5 km?", "zorp rate (without drag) at 5 km?"},
+        {"blip study (for a morning)", "blip study (for a morning)"},
     });
 }
 

@@ -58,32 +58,37 @@ bool listed_in(std::span<const std::string_view> list, std::string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-// Whether a token can say something of the question: a number or a list; a word that asks; a word
-// of the model, of its vocabulary or a unit, of two characters or more; or a word that turns or
-// leaves out. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
-bool says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
-    if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token)) return true;
-    if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return false;
-    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text)) return true;
-    // A word the vocabulary writes alone for the model's words ("roc").
+// What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
+// a word of two characters or more that names a quantity (or that the vocabulary writes alone for
+// the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
+// model, that it is one. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
+Says says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
+    if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token))
+        return Says::Quantity;
+    if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return Says::Nothing;
     const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
-    if (phrases != reader.vocabulary.phrases_by_first_word.end() &&
-        std::any_of(phrases->second.begin(), phrases->second.end(),
-                    [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; }))
-        return true;
+    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text) ||
+        (phrases != reader.vocabulary.phrases_by_first_word.end() &&
+         std::any_of(phrases->second.begin(), phrases->second.end(),
+                     [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))
+        return Says::Quantity;
+    Says says = Says::Nothing;
     for (const std::string& piece : word_pieces(std::span<const Token>(&token, 1))) {
-        if (index.idf.contains(normalize_word(piece)) || listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
-            return true;
-        const WordSet forms = forms_in_full(reader.vocabulary, normalize_word(piece));
-        if (std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
-            return true;
+        const std::string word = normalize_word(piece);
+        if ((reader.quantity_words.contains(word) && !is_generic_word(word)) ||
+            listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
+            return Says::Quantity;
+        const WordSet forms = forms_in_full(reader.vocabulary, word);
+        if (index.idf.contains(word) ||
+            std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
+            says = Says::ModelWord;
     }
-    return false;
+    return says;
 }
 
-// The question without its layout and the English it is framed in.
+// The question without its layout and the English it is framed in, its symbols as the model writes them.
 std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& index, const ReaderModel& reader) {
-    return without_framing(without_layout(std::move(written), reader),
+    return without_framing(without_layout(read_lower_case_symbols(std::move(written), reader), reader),
                            [&](const Token& token) { return says_something(index, reader, token); });
 }
 

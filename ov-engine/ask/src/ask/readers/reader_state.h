@@ -386,6 +386,9 @@ void check_extreme_condition(ReaderState& state);
 // writes that ratio. The notes say so. Any other word is left as written.
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes);
+// A symbol typed in lower case before "=" ("m1 = 3") reads as the one symbol of the model it
+// stands for in another letter case ("M1"); where the model writes it as typed or in two cases, as typed.
+std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader);
 
 // extremum_modifier.cpp
 // Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked

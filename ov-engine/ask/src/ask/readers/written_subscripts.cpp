@@ -1,6 +1,7 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "ask/search/words.h"
 #include "base/text/unicode_text.h"
@@ -83,6 +84,22 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
         read_plain(token, plain);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + length));
+    }
+    return tokens;
+}
+
+std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader) {
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        Token& token = tokens[k];
+        if (token.kind != TokenKind::Word || token.text != token.lower || !is_symbol(tokens[k + 1], "=") ||
+            reader.is_symbol_as_written(token.text))
+            continue;
+        std::unordered_set<std::string> found;  // the symbols written so in any letter case
+        for (const auto& [key, words] : reader.capabilities)
+            for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
+                for (const QuantityWords& quantity : *quantities)
+                    if (lower_case(quantity.symbol) == token.lower) found.insert(quantity.symbol);
+        if (found.size() == 1) read_plain(token, *found.begin());
     }
     return tokens;
 }

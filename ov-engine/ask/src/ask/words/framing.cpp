@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -93,31 +94,29 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
 class Framing {
 public:
     Framing(const std::vector<Token>& tokens, const SaysSomething& says_something)
-        : tokens_(tokens), says_something_(says_something), kept_(tokens.size(), true) {}
-
-    bool says_anything(size_t from, size_t to) const {
-        return std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(from),
-                           tokens_.begin() + static_cast<std::ptrdiff_t>(to), says_something_);
+        : tokens_(tokens), kept_(tokens.size(), true) {
+        std::transform(tokens.begin(), tokens.end(), std::back_inserter(says_), says_something);
+        silent_below_ = says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord;
     }
 
-    // "Hi! X", "X Thanks!", "Hello, please help me. X": a sentence that says nothing takes no part,
-    // when it is all greetings and thanks or has a word of three letters or more ("20 in. Hg" ends
-    // with no sentence of its own).
+    bool says_anything(size_t from, size_t to, Says at_least = Says::ModelWord) const {
+        return std::any_of(says_.begin() + static_cast<std::ptrdiff_t>(from),
+                           says_.begin() + static_cast<std::ptrdiff_t>(to),
+                           [&](Says says) { return says >= at_least; });
+    }
+
+    // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
     void drop_silent_sentences() {
         for (size_t start = 0; start < tokens_.size();) {
             const size_t end = sentence_end(tokens_, start);
-            if (says_anything(start, end))
-                trim_sentence(start, end);
-            else if (all_framing(start, end) || std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(start),
-                                                            tokens_.begin() + static_cast<std::ptrdiff_t>(end),
-                                                            [](const Token& token) { return token.lower.size() > 2; }))
-                drop(start, end);
+            if (says_anything(start, end)) trim_sentence(start, end);
+            if (takes_no_part(start, end)) drop(start, end);
             start = end;
         }
     }
 
-    // "X (asking for a project)": an aside in brackets of two words or more, stop words or longer than
-    // a letter, that say nothing, takes no part; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
+    // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
+    // more or a stop word, that takes no part goes; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
         for (size_t open = 0; open < tokens_.size(); ++open) {
             if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
@@ -126,14 +125,14 @@ public:
                    (tokens_[close].lower.size() > 1 || is_stop_word(tokens_[close].lower)))
                 ++close;
             if (close < tokens_.size() && close > open + 2 && is_symbol(tokens_[close], ")") &&
-                !says_anything(open, close))
+                takes_no_part(open + 1, close))
                 drop(open, close + 1);
         }
     }
 
+    // What is kept, a run of closing marks as its first ("X??", "X?!" say no more than "X?").
     std::vector<Token> question() const {
         std::vector<Token> kept;
-        // A run of closing marks ("??", "?!") closes its sentence once.
         for (size_t k = 0; k < tokens_.size(); ++k)
             if (kept_[k] && !(is_closing_mark(tokens_[k]) && !kept.empty() && is_closing_mark(kept.back())))
                 kept.push_back(tokens_[k]);
@@ -142,6 +141,28 @@ public:
     }
 
 private:
+    // Whether [from, to) takes no part in the reading: it states no quantity, and it is all greetings
+    // and thanks, or what is left after its framing says nothing and has a word of three letters or
+    // more ("20 in. Hg" ends with no sentence of its own), or has more talk (words of three letters
+    // or more that the model never uses, no stop word, greeting or thanks) than words the model uses
+    // ("Working on a design study."; "Landing roll:" names what is asked).
+    bool takes_no_part(size_t from, size_t to) const {
+        if (says_anything(from, to, silent_below_)) return false;
+        if (all_framing(from, to)) return true;
+        size_t model_words = 0, talk = 0, long_words = 0;
+        for (size_t k = from; k < to; ++k) {
+            const Says says = says_[k];
+            const bool long_word = kept_[k] && tokens_[k].lower.size() > 2;
+            model_words += kept_[k] && says == Says::ModelWord ? 1 : 0;
+            long_words += long_word ? 1 : 0;
+            if (long_word && says == Says::Nothing && tokens_[k].kind == TokenKind::Word &&
+                !is_stop_word(plain_word(tokens_[k])) &&
+                phrase_length(tokens_, k, OPENERS) + phrase_length(tokens_, k, CLOSERS) == 0)
+                ++talk;
+        }
+        return model_words == 0 ? long_words > 0 : talk > model_words;
+    }
+
     // Whether the sentence [start, end) is greetings and thanks alone: "Hi!", "Ok.", "Thx".
     bool all_framing(size_t start, size_t end) const {
         while (start < end && (is_closing_mark(tokens_[start]) || is_symbol(tokens_[start], ","))) start += 1;
@@ -197,8 +218,11 @@ private:
     }
 
     const std::vector<Token>& tokens_;
-    const SaysSomething& says_something_;
+    std::vector<Says> says_;  // of each token
     std::vector<bool> kept_;
+    // A question that states a quantity is read from what states one; one that states none, from
+    // what says anything.
+    Says silent_below_ = Says::ModelWord;
 };
 
 }  // namespace

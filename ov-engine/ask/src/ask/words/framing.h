@@ -13,14 +13,16 @@ namespace ov {
 // the last token. Documented questions and the ranking compare what is left.
 std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens);
 
-// Whether a token can say something of a question: a number, a word of the model, a unit, a negation.
-using SaysSomething = std::function<bool(const Token&)>;
+// What a token can say of a question: something of a quantity (a number, a unit, a word or symbol
+// that names a quantity, a word that asks or negates), only a word the model's texts use, or nothing.
+enum class Says { Nothing, ModelWord, Quantity };
+using SaysSomething = std::function<Says(const Token&)>;
 
 // The question without the English it is framed in, so that every later stage reads the question
-// alone: the sentences, opening clauses and bracketed asides that say nothing of it ("Hi!",
-// "Hello, please help me.", "(asking for a project)"), and the greetings, requests and thanks
-// that open or close what it asks ("can you tell me ...", "... for me, please"). A question in
-// which nothing says anything is left as it is.
+// alone: the sentences and bracketed asides that state no quantity ("Hi!", "Good morning.",
+// "Working on a design study.", "(asking for a project)"), the opening clauses that say nothing
+// ("Pilot here, ..."), and the greetings, requests and thanks that open or close what it asks
+// ("can you tell me ...", "... for me, please"). A question that states no quantity is left as it is.
 std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something);
 
 }  // namespace ov
