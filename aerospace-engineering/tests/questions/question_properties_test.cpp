@@ -178,8 +178,7 @@ protected:
 
 std::vector<std::pair<std::string, Solved>> QuestionProperties::answered_;
 
-// The figures of every family of transformations. The gates below are not all met yet: they run
-// with --gtest_also_run_disabled_tests, and lose DISABLED_ as each is met.
+// The figures of every family of transformations, printed beside the gates below.
 TEST_F(QuestionProperties, Figures) {
     for (const Family& family : {framings(), case_changes(), spacing_and_punctuation()}) measure(family);
 }
