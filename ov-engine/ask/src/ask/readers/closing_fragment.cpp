@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ask/search/words.h"
+#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
 

@@ -7,9 +7,9 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
+#include "ask/words/framing.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/asked_count.h"
 #include "ask/words/asked_output_kind.h"
 #include "ask/words/asked_qualifiers.h"
-#include "ask/words/counted_values.h"
+#include "ask/words/count_words.h"
 #include "ask/words/mentioned_words.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
