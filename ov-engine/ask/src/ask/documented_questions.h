@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "ask/documented/documented_forms.h"
+#include "ask/documented/read_forms.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "base/lib/json_value.h"

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ask/documented/form_pattern.h"
+#include "ask/words/capability_words.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
 
@@ -12,5 +18,23 @@ namespace ov {
 // positions and shapes of its values are learned from its documented inputs and
 // confirmed by its checks. None when the entry cannot serve as a pattern.
 std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& model);
+
+// What matching a question against the model's documented questions needs: each documented
+// question made into a pattern, and each procedure's words as its own texts give them, to find
+// the output a matched question asks for.
+struct DocumentedForms {
+    std::vector<FormPattern> patterns;  // in model order
+    std::unordered_map<std::string, CapabilityWords> capabilities;
+
+    const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
+};
+
+DocumentedForms build_documented_forms(const ModelPack& model);
+
+// The documented forms of this model, built once and then shared from a process-wide cache, as
+// the search index is.
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model);
+// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint);
 
 }  // namespace ov
