@@ -12,7 +12,6 @@
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
 #include "ask/words/closing_unit.h"
