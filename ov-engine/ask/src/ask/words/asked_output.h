@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/asked_output_kind.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "ask/words/unit_run.h"
