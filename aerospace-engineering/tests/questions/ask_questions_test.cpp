@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented/documented_forms.h"
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
+#include "ask/documented/read_forms.h"
 #include "ask/search/token.h"
 #include "ask/words/framing.h"
 #include "base/lib/json_value.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/foreign_unit_labels.h"
 #include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
 #include "engine/units/unit.h"
 
 namespace ov {

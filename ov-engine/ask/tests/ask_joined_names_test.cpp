@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ask/readers/reader_model.h"
-#include "ask/words/joined_names.h"
+#include "ask/words/model_word_pairs.h"
 #include "ask_test_pack.h"
 
 namespace ov {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ask/search/search_index.h"
-#include "ask/words/misspelt_words.h"
+#include "ask/words/model_phrases.h"
 
 namespace ov {
 namespace {

@@ -8,7 +8,6 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/words/model_phrases.h"
-#include "ask/words/restated_values.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
 #include "ask_pack_reading.h"

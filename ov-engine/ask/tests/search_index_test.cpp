@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/documented/documented_forms.h"
+#include "ask/documented/read_forms.h"
 #include "ask/search/search_index.h"
 #include "ask/search/siphash.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "ask/documented/documented_forms.h"
+#include "ask/documented/read_forms.h"
 #include "ask/readers/reader_model.h"
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"

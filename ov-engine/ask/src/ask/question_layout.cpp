@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "ask/search/words.h"
+#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "ask/words/unit_run.h"
 #include "engine/units/unit_names.h"
 

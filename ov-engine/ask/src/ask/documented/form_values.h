@@ -1,10 +1,13 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ask/search/token.h"
 #include "base/lib/input_value.h"
 #include "base/lib/json_value.h"
+#include "engine/pack/model_pack.h"
+#include "engine/solve/procedure_inputs.h"
 
 namespace ov {
 
@@ -21,5 +24,10 @@ bool json_values_equal(const JsonValue& a, const JsonValue& b);
 
 // Token lists of equal length that agree position by position, numbers within 1e-9.
 bool values_close(const std::vector<Token>& a, const std::vector<Token>& b);
+
+// The inputs a documented question states as "symbol = value", taken as a solve request
+// states them: a bare number in its input's default unit, a number and its unit as that text,
+// a list as written. Symbols are matched as written; other words are passed over.
+NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token> tokens);
 
 }  // namespace ov

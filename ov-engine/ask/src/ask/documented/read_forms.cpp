@@ -9,6 +9,7 @@
 
 #include "ask/documented/form_values.h"
 #include "ask/documented/match_form.h"
+#include "ask/search/model_cache.h"
 #include "ask/words/framing.h"
 #include "ask/words/number_list.h"
 #include "ask/words/unit_run.h"
@@ -368,6 +369,32 @@ std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& m
     if (const JsonValue* target = entry.find("target"); target != nullptr && target->is_string())
         pattern.target = target->as_string();
     return pattern;
+}
+
+namespace {
+
+// The documented forms built in this process.
+ModelCache<DocumentedForms, 64>& forms_cache() {
+    static ModelCache<DocumentedForms, 64> cache;
+    return cache;
+}
+
+}  // namespace
+
+DocumentedForms build_documented_forms(const ModelPack& model) {
+    DocumentedForms forms;
+    for (const JsonValue& entry : model.forms)
+        if (std::optional<FormPattern> pattern = read_forms(entry, model))
+            forms.patterns.push_back(std::move(*pattern));
+    return forms;
+}
+
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) {
+    return forms_cache().get(model, build_documented_forms);
+}
+
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint) {
+    return forms_cache().get(model, fingerprint, build_documented_forms);
 }
 
 }  // namespace ov

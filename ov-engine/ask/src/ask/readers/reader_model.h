@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ask/words/capability_words.h"
-#include "ask/words/joined_names.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/model_word_pairs.h"
 #include "engine/pack/model_pack.h"

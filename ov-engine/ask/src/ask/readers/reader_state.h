@@ -14,7 +14,6 @@
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "ask/types/reading.h"
-#include "ask/words/asked_qualifiers.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/count_words.h"
 #include "ask/words/question_words.h"

@@ -5,9 +5,8 @@
 #include <cctype>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_count.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
-#include "ask/words/keyword_symbol.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"

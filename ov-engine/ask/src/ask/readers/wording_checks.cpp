@@ -5,8 +5,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_around_head.h"
-#include "ask/words/asked_beyond_tied.h"
-#include "ask/words/asked_by_dimension.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/count_words.h"
 #include "ask/words/unit_variants.h"

@@ -7,7 +7,7 @@
 
 #include "ask/readers/reader_state.h"
 #include "ask/words/asked_output.h"
-#include "ask/words/written_formula.h"
+#include "ask/words/written_notation.h"
 
 namespace ov {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ask/search/written_phrases.h"
+#include "ask/search/words.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {

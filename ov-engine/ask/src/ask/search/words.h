@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
+#include "base/lib/json_value.h"
 
 namespace ov {
 
@@ -31,5 +32,15 @@ std::vector<std::string> phrase_words(std::string_view text);
 // The normalised words of a text without stop words; hyphenated words add their parts.
 std::vector<std::string> content_words(std::string_view text);
 std::vector<std::string> content_words(std::span<const Token> tokens);
+
+// A wording of the field that the model says in its own words ("best mix ratio": "maximum
+// grit-to-sand ratio").
+struct ModelPhrase {
+    std::vector<std::string> written;  // the question's words, lower case
+    std::string model;                 // the model's phrase
+};
+
+// The phrases of a pack's "terms" object; none when the member is absent or of another type.
+std::vector<ModelPhrase> read_written_phrases(const JsonValue& terms);
 
 }  // namespace ov

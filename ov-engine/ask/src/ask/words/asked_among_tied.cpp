@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "ask/search/words.h"
-#include "ask/words/asked_beyond_tied.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/reader_words.h"

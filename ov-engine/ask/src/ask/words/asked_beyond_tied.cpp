@@ -1,4 +1,4 @@
-#include "ask/words/asked_beyond_tied.h"
+#include "ask/words/asked_output.h"
 
 #include <algorithm>
 

@@ -1,4 +1,3 @@
-#include "ask/words/asked_by_dimension.h"
 
 #include <algorithm>
 #include <array>

@@ -3,12 +3,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/asked_output_kind.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/question_words.h"
 #include "ask/words/unit_run.h"
@@ -132,5 +132,40 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
 // of its kind); none when none or several fit.
 std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                               const QuestionWords& question);
+
+// The output a keyword of the capability names when the keyword is an output's symbol with a
+// subscript of lower-case letters after it ("Zp" beside the output "Z"), and the question writes it
+// in any case ("zp"); none when no keyword, or no output alone, is so written.
+const OutputSpec* output_of_keyword_symbol(const ProcedureSpec& procedure, const std::string& word);
+
+// asked_beyond_tied.cpp
+// What the asked phrase says beyond the outputs it fits equally: the words of its head that none
+// of them holds ("zib coefficient" of a capability whose coefficients are glim and blip ones), and
+// the words after its noun that ask for an extreme none of them is at ("speed for the maximum
+// zib"). Words of the capability's name and words that label an input's given value say nothing
+// beyond. Where such a word names a quantity of the model, the main result is no answer.
+std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
+                                           const std::vector<const OutputSpec*>& tied, const QuestionWords& question);
+
+// The first of those words that, in a form the model writes it, is among the model's quantity
+// words; none when none is.
+std::optional<std::string> word_naming_a_quantity(const ModelVocabulary& vocabulary, const WordSet& quantity_words,
+                                                  const std::vector<std::string>& words);
+
+// asked_by_dimension.cpp
+// Whether a word is an auxiliary that opens a clause after "how" and its adverb ("does", "can").
+bool is_auxiliary(std::string_view word);
+
+// Whether the asked words are the subject of a clause after "how" and an adverb ("how fast does
+// the cart go", "how high can a blip climb"): after an auxiliary, the words before the verb say
+// what moves, not what is asked.
+bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from);
+
+// The output a "how" adverb asks for by its dimensions alone ("how fast" a speed) when the asked
+// words are only a clause's subject: the output alone of those dimensions, its repeats in other
+// units counted once, in the unit asked for; none when the adverb names a quantity of its own,
+// or no output or several are of its dimensions.
+std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                                   const QuestionWords& question);
 
 }  // namespace ov

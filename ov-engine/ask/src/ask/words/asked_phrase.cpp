@@ -12,12 +12,11 @@
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
-#include "ask/words/asked_by_dimension.h"
 #include "ask/words/asked_predicate.h"
 #include "ask/words/asked_range.h"
 #include "ask/words/closing_unit.h"
+#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/request_verb.h"
 #include "ask/words/said_extremes.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,5 +26,14 @@ using SaysSomething = std::function<Says(const Token&)>;
 // ("Pilot here, ..."), and the greetings, requests and thanks that open or close what it asks
 // ("can you tell me ...", "... for me, please"). A question that states no quantity is left as it is.
 std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something);
+
+// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word
+// does: "I need the zorp rate", "the client wants the zorp rate", "..., need zorp". A verb
+// before a value ("need 3 zorps"), "to" or another stop word ("need at least ...") says what is
+// required, not what is asked.
+bool requests_at(std::span<const Token> tokens, size_t k);
+
+// Whether the word at `k` opens the asking: an intent word, or a verb of wanting that asks.
+bool asks_at(std::span<const Token> tokens, size_t k);
 
 }  // namespace ov

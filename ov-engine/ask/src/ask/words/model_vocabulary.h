@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ask/search/written_phrases.h"
+#include "ask/search/words.h"
 #include "base/lib/json_value.h"
 #include "engine/units/unit.h"
 

@@ -4,9 +4,9 @@
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
-#include "ask/words/foreign_unit_labels.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
 
 namespace ov {
 

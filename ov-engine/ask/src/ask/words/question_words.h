@@ -8,19 +8,96 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/words/asked_count.h"
-#include "ask/words/asked_output_kind.h"
-#include "ask/words/asked_qualifiers.h"
-#include "ask/words/counted_values.h"
-#include "ask/words/mentioned_words.h"
+#include "ask/words/capability_words.h"
+#include "ask/words/count_words.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/said_extremes.h"
-#include "ask/words/stated_reference.h"
 #include "ask/words/unit_run.h"
 #include "engine/units/dimension.h"
 
 namespace ov {
+
+// The output a question asks for: its symbol, or none, and then whether the question names a
+// quantity all the same (its words fit two outputs equally, or it writes a ratio that no output
+// is) or names none.
+struct AskedOutput {
+    std::optional<std::string> symbol;
+    bool named = false;
+    bool by_symbol = false;  // the question writes the output's symbol after its words ("..., Fi?")
+    // The main result chosen among outputs the asked words fit alike: the asked words none of
+    // them holds (words_beyond_tied).
+    std::vector<std::string> beyond_tied{};
+};
+
+struct ProcedureSpec;
+
+// The capability that has an input or output of the model.
+struct ModelQuantity {
+    const ProcedureSpec* procedure;
+    bool output;  // a result of the capability, not a value it takes
+};
+
+// A word of the asked phrase that may say which kind of the asked noun is asked: one before the
+// noun ("halt" of "halt zorp speed") or after the noun's "of" ("blip" of "angle of the blip wave").
+struct AskedQualifier {
+    std::string word;                  // normalised
+    WordSet forms;                     // the word in every form the model writes it
+    bool after_of = false;             // written after the noun and its "of"
+    bool names_alone = false;          // the word is the noun of a quantity of the model ("blip" of "blip number")
+    std::vector<ModelQuantity> named;  // the quantities whose name holds the word and ends in the asked noun
+};
+
+// What the asked words name in the model, read once per question for every capability tried.
+struct AskedQualifiers {
+    std::string noun;                    // the asked head's last content word before station words
+    WordSet noun_forms;                  // that noun in every form the model writes it
+    bool noun_names_quantities = false;  // some quantity's name ends in that noun
+    WordSet clause;                      // the words from the asked phrase to the first number after it, in every form
+    std::vector<AskedQualifier> words;   // the asked head's other content words, then those after its "of"
+};
+
+// A word or sign of the question that the capability reading it must know, with the forms it is
+// looked up in: what the mention check needs of the question alone.
+struct MentionedWord {
+    size_t token = 0;                                   // where the question writes it
+    std::string word;                                   // normalised; the sign itself for a sign
+    std::vector<std::string> forms;                     // the word in every form the model writes it
+    const std::vector<std::string>* spelled = nullptr;  // the words an acronym stands for, or null
+    std::vector<std::string> hyphenated;                // the word cut in two by a hyphen ("two-step")
+    bool sign = false;                                  // an operation sign ("+", a "/" dividing quantities)
+    bool capitals = false;                              // written in capitals
+    bool distinctive = false;                           // weighed by the index above its threshold
+    bool operation = false;                             // a word of an arithmetic operation ("ratio")
+};
+
+// The words of the question a capability must know, read once per question for every
+// capability tried; empty lists leave the mention check nothing to do.
+struct MentionedWords {
+    std::vector<MentionedWord> acronyms;  // acronym-like words the index knows, in order
+    std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
+};
+
+// stated_reference.cpp
+// A reference of the model's an angle is said to be measured from ("from the local zib"): the
+// word that relates the angle to it and which side of an entry of `angle_references` it is.
+struct StatedReference {
+    std::string relation;  // "from", "below" ...
+    std::string word;      // the reference word as written
+    size_t entry;          // in the vocabulary's angle_references
+    bool perpendicular;    // the word is of the entry's `perpendicular` side
+};
+
+// The reference named after the relation word at `at`, a few words on at most ("below the local
+// zib"); none when no relation word stands there or no reference follows it.
+std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
+                                            const ModelVocabulary& vocabulary);
+
+// Per token: the reference a number is stated from ("80 deg off the zib", "35 deg away from the
+// zab"), read after its unit; none for other tokens.
+std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
+                                                              const std::vector<std::optional<UnitRun>>& units_after,
+                                                              const ModelVocabulary& vocabulary);
 
 struct CapabilityWords;
 struct ProcedureSpec;

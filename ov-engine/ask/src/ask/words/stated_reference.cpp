@@ -1,4 +1,4 @@
-#include "ask/words/stated_reference.h"
+#include "ask/words/question_words.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,9 @@
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/question_words.h"
+#include "ask/words/unit_run.h"
 #include "engine/pack/model_pack.h"
+#include "engine/units/dimension.h"
 
 namespace ov {
 
@@ -34,5 +36,12 @@ std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec
 
 // A word that names a unit when it follows "in" ("metres", "hours", "minutes").
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);
+
+// "zib .8 cd .045": a unit word set off by a space from the number before it, of a dimension no
+// quantity of the model has, that runs straight into a number or into a written ratio ("2 fL*/D")
+// labels what follows; it is no unit of the number before it. Clears those runs of `units_after`
+// (units_after_numbers); none are cleared when `model_dimensions` is empty.
+void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dimension> model_dimensions,
+                              std::vector<std::optional<UnitRun>>& units_after);
 
 }  // namespace ov
