@@ -6,8 +6,8 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
+#include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/said_extremes.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 

@@ -16,8 +16,8 @@
 #include "ask/words/asked_range.h"
 #include "ask/words/closing_unit.h"
 #include "ask/words/framing.h"
+#include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/said_extremes.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 

@@ -1,4 +1,4 @@
-#include "ask/words/said_extremes.h"
+#include "ask/words/question_words.h"
 
 #include <algorithm>
 
