@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,8 +151,10 @@ protected:
                 answered_.emplace_back(question, std::move(*said));
     }
 
-    static Figures measure(const Family& family) {
-        Figures figures;
+    // Each family is asked once; the figures and the gates share what it gave.
+    static const Figures& measure(const Family& family) {
+        if (const auto done = measured_.find(family.name); done != measured_.end()) return done->second;
+        Figures& figures = measured_[family.name];
         for (const auto& [question, said] : answered_)
             for (const Transformation& transform : family.transformations) {
                 const std::string asked = transform(question);
@@ -174,9 +177,11 @@ protected:
     }
 
     static std::vector<std::pair<std::string, Solved>> answered_;
+    static std::map<std::string, Figures> measured_;
 };
 
 std::vector<std::pair<std::string, Solved>> QuestionProperties::answered_;
+std::map<std::string, Figures> QuestionProperties::measured_;
 
 // The figures of every family of transformations, printed beside the gates below.
 TEST_F(QuestionProperties, Figures) {
@@ -184,24 +189,24 @@ TEST_F(QuestionProperties, Figures) {
 }
 
 TEST_F(QuestionProperties, FramingsNeverGiveAnotherAnswer) {
-    const Figures figures = measure(framings());
+    const Figures& figures = measure(framings());
     ASSERT_GE(figures.asked, 20u * answered_.size());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
 }
 
 TEST_F(QuestionProperties, FramingsKeepNineteenInTwenty) {
-    const Figures figures = measure(framings());
+    const Figures& figures = measure(framings());
     ASSERT_GE(figures.asked, 20u * answered_.size());
     EXPECT_GE(figures.kept * 100, figures.asked * 95);
 }
 
 TEST_F(QuestionProperties, CaseChangesNeverGiveAnotherAnswer) {
-    const Figures figures = measure(case_changes());
+    const Figures& figures = measure(case_changes());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
 }
 
 TEST_F(QuestionProperties, SpacingAndPunctuationNeverGiveAnotherAnswer) {
-    const Figures figures = measure(spacing_and_punctuation());
+    const Figures& figures = measure(spacing_and_punctuation());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
 }
 
