@@ -32,7 +32,7 @@ brightness() { convert "$work/$1.png" -colorspace Gray -format '%[fx:mean]' info
 
 key ctrl+k
 xdotool type --delay 30 "true airspeed"; sleep 0.5
-key Return; sleep 1.5
+key Return; wait_still
 keep_screenshot keyboard-1-form-opened
 xdotool type --delay 30 250; key Tab   # CAS, then its unit box
 xdotool type --delay 30 kt; key Tab    # then hp
@@ -42,7 +42,7 @@ key Tab                                # T's unit box
 key Tab                                # Compute
 keep_screenshot keyboard-2-on-compute
 xdotool type 9; sleep 0.3              # Compute takes no text
-key Return; sleep 2
+key Return; sleep 1; wait_still
 expect_running
 
 key shift+Tab; key shift+Tab; key shift+Tab

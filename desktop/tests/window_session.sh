@@ -1,6 +1,6 @@
 # Sourced by the window tests with the application's path: sets $app, $here (this folder) and a
 # scratch folder $work removed on exit, defines fail() and the steps every window test takes
-# (start_app, expect_running, keep_screenshot, close_app), and starts a private Xvfb display,
+# (start_app, expect_running, keep_screenshot, wait_still, close_app), and starts a private Xvfb display,
 # exported as DISPLAY and stopped on exit.
 app=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -33,6 +33,17 @@ keep_screenshot() {
     import -window "$window" "$work/$1.png" 2>/dev/null
     [ -n "${ORVENA_SCREENSHOT_DIR:-}" ] && cp "$work/$1.png" "$ORVENA_SCREENSHOT_DIR/$1.png"
     return 0
+}
+
+# wait_still: until the program is idle (under 3 CPU ticks in half a second), so that what a key
+# asked for is computed and drawn before the next key: a slow build may take seconds; at most 60 s.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat" 2>/dev/null || echo 0; }
+wait_still() {
+    local before after
+    for _ in $(seq 120); do
+        before=$(cpu_ticks); sleep 0.5; after=$(cpu_ticks)
+        [ $((after - before)) -lt 3 ] && return 0
+    done
 }
 
 # The window closed as a window manager asks: the program must exit, with status 0.
