@@ -39,8 +39,7 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
     size_t end = tokens.size();
-    while (end > 0 && (tokens[end - 1].text == "?" || tokens[end - 1].text == "." || tokens[end - 1].text == "!"))
-        --end;
+    while (end > 0 && is_closing_mark(tokens[end - 1])) --end;
     size_t from = end;
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
     if (from == 0 || from == end) return {};

@@ -12,6 +12,11 @@
 #include "ask/words/reader_words.h"
 
 namespace ov {
+
+bool is_closing_mark(const Token& token) {
+    return token.kind == TokenKind::Symbol && (token.text == "." || token.text == "?" || token.text == "!");
+}
+
 namespace {
 
 // Each table is a list of phrases separated by commas, their words compared in lower case without
@@ -41,10 +46,6 @@ bool is_plain_word(const Token& token) {
     return token.kind == TokenKind::Word && std::all_of(token.text.begin(), token.text.end(), [](char c) {
                return c == '\'' || c == '-' || (c & 0x80) != 0 || std::isalpha(static_cast<unsigned char>(c)) != 0;
            });
-}
-
-bool is_closing_mark(const Token& token) {
-    return token.kind == TokenKind::Symbol && (token.text == "." || token.text == "?" || token.text == "!");
 }
 
 // Whether the words of `phrase` stand as the tokens from `start`.

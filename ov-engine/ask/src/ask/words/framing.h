@@ -33,6 +33,9 @@ std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysS
 // required, not what is asked.
 bool requests_at(std::span<const Token> tokens, size_t k);
 
+// Whether the token closes a sentence: ".", "?" or "!".
+bool is_closing_mark(const Token& token);
+
 // Whether the word at `k` opens the asking: an intent word, or a verb of wanting that asks.
 bool asks_at(std::span<const Token> tokens, size_t k);
 
