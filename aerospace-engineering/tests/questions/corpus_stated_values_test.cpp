@@ -1,4 +1,4 @@
-// The expected answers of the held-out chat and voices corpora (tests/cases/heldout_chat_questions.txt,
+// The expected answers of the conversation and voices corpora (tests/cases/dev_conversation_questions.txt,
 // heldout_voices_questions.txt), checked against the engine's solve entry: each question's capability is solved with
 // the inputs its "# name = value" line states, so a wrong expected value or a refusal the engine would not make shows
 // here, apart from how questions are read.
@@ -146,18 +146,18 @@ std::string request_of(const StatedCase& stated) {
     return request + "}";
 }
 
-class HeldoutStatedValues : public testing::TestWithParam<const char*> {
+class CorpusStatedValues : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { corpus = read_stated_cases(std::string(AERO_TEST_CASES_DIR "/") + GetParam()); }
     StatedCorpus corpus;
 };
 
-TEST_P(HeldoutStatedValues, EveryRecordStatesItsInputs) {
+TEST_P(CorpusStatedValues, EveryRecordStatesItsInputs) {
     for (const std::string& error : corpus.errors) ADD_FAILURE() << error;
     EXPECT_FALSE(corpus.cases.empty());
 }
 
-TEST_P(HeldoutStatedValues, SolvedValuesAreTheEngines) {
+TEST_P(CorpusStatedValues, SolvedValuesAreTheEngines) {
     for (const StatedCase& stated : corpus.cases) {
         if (stated.output.empty()) continue;
         const std::string request = request_of(stated);
@@ -176,7 +176,7 @@ TEST_P(HeldoutStatedValues, SolvedValuesAreTheEngines) {
 
 // A missing input leaves the stated inputs short of what the capability needs; an invalid one
 // breaks its conditions. Either way the engine must not solve them.
-TEST_P(HeldoutStatedValues, StatedRefusalsAreRefusedByTheEngine) {
+TEST_P(CorpusStatedValues, StatedRefusalsAreRefusedByTheEngine) {
     for (const StatedCase& stated : corpus.cases) {
         if (!stated.output.empty()) continue;
         const std::string request = request_of(stated);
@@ -187,7 +187,7 @@ TEST_P(HeldoutStatedValues, StatedRefusalsAreRefusedByTheEngine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HeldoutSets, HeldoutStatedValues,
-                         testing::Values("heldout_chat_questions.txt", "heldout_voices_questions.txt"));
+INSTANTIATE_TEST_SUITE_P(Corpora, CorpusStatedValues,
+                         testing::Values("dev_conversation_questions.txt", "heldout_voices_questions.txt"));
 
 }  // namespace

@@ -1,12 +1,13 @@
-"""Held-out corpus of aerospace questions as people write them in a chat.
+"""Development corpus of aerospace questions as people write them in a chat.
 
 Greetings, requests, homework and exam problems that give values the calculation
 does not need, pilots' radio and ops talk, non-native English, numbers written
 1,000 / 1 000 / 35k and units spelled out in words. Written from the model pack's
-capability descriptions alone, independent of the question reader. Expected
+capability descriptions alone, independent of the question reader, and read
+openly while the reader is mended (it began as a held-out set). Expected
 values come from heldout_questions_physics.py.
 
-    python3 heldout_chat_questions.py       regenerate heldout_chat_questions.txt
+    python3 dev_conversation_questions.py       regenerate dev_conversation_questions.txt
 """
 
 import os
@@ -806,16 +807,16 @@ R("stall speed for 1000 kg, wing area 0 m^2, CLmax 1.5, sea level", INVALID, "ae
   W="1000 kg-wt", S="0 m^2", CLmax=1.5, h="0 m")
 
 
-HEADER = ["# Held-out questions as people write them in a chat: greetings, requests, homework, pilots' talk,",
+HEADER = ["# Development questions as people write them in a chat: greetings, requests, homework, pilots' talk,",
           "# typos, non-native English, exam problems with extra values, numbers and units in words.",
-          "# Written from the model pack alone. Regenerate with: python3 heldout_chat_questions.py",
+          "# Written from the model pack alone. Regenerate with: python3 dev_conversation_questions.py",
           "# Expected values: heldout_questions_physics.py (textbook formulas), in SI units",
           "# or in the unit an output's name carries. A refusal's '# key: inputs' line names the",
           "# capability and the inputs it states, so the engine can confirm it."]
 
 
 def main():
-    with open(os.path.join(HERE, "heldout_chat_questions.txt"), "w", encoding="utf-8") as out:
+    with open(os.path.join(HERE, "dev_conversation_questions.txt"), "w", encoding="utf-8") as out:
         out.write(CORPUS.render(HEADER))
     print(CORPUS.counts())
 

@@ -1,0 +1,22 @@
+// The development corpora: questions in people's own voices, written from the model pack alone by
+// people who had not read the question reader, and read openly while it is mended. Their figures
+// are printed; none may be answered with another value.
+#include <gtest/gtest.h>
+
+#include "corpus_figures.h"
+
+namespace aero {
+namespace {
+
+class DevelopmentQuestions : public testing::TestWithParam<const char*> {};
+
+TEST_P(DevelopmentQuestions, NoneIsAnsweredWrong) {
+    const std::string name = GetParam();
+    const CorpusFigures figures = print_corpus_figures(std::string(AERO_TEST_CASES_DIR "/") + name, name);
+    EXPECT_EQ(figures.wrong, 0) << "HELDOUT_LIST=1 lists the questions answered wrong";
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions, testing::Values("dev_conversation_questions.txt"));
+
+}  // namespace
+}  // namespace aero
