@@ -71,7 +71,8 @@ Q("True airspeed two hundred knots, pressure altitude eight thousand feet, tempe
 Q("Pilot reads 250 KCAS at pressure altitude 24 000 ft, the OAT is -30 degC and the aircraft weighs 19 t. "
   "Find the true airspeed in knots to 3 significant figures.", "aero_true_airspeed_from_calibrated", "TAS_kt",
   CAS="250 kt", hp="24000 ft", T="-30 degC")
-Q("Please to find true airspeed when calibrated airspeed is one hundred fifty metre per second at ten thousand metre altitude, standard atmosphere.",
+Q("Please to find true airspeed when calibrated airspeed is one hundred fifty metre per second "
+  "at ten thousand metre altitude, standard atmosphere.",
   "aero_true_airspeed_from_calibrated", "TAS", CAS="150 m/s", hp="10000 m")
 Q("Cruise at flight level three hundred and ten, true airspeed four hundred sixty knots, ISA. Please to calculate "
   "dynamic pressure measured by the pitot, I mean impact pressure qc.", "aero_calibrated_airspeed", "qc",
@@ -79,7 +80,8 @@ Q("Cruise at flight level three hundred and ten, true airspeed four hundred sixt
 Q("A supersonic aircraft flies at 600 m/s where the static air temperature is 217 K. Calculate the stagnation "
   "temperature on the nose, assuming air as a calorically perfect gas.", "aero_total_temperature", "T0",
   V="600 m/s", T="217 K")
-Q("How much is temperature rise on leading edge of airplane flying eight hundred kilometres per hour when outside is minus fifty degrees Celsius?",
+Q("How much is temperature rise on leading edge of airplane flying eight hundred kilometres per hour "
+  "when outside is minus fifty degrees Celsius?",
   "aero_total_temperature", "dT", V="800 km/h", T="-50 degC")
 Q("A pitot-static tube in a wind tunnel measures a static pressure of 50 kPa and a pitot pressure of 80 kPa. "
   "The tunnel test section is 0.3 m square. Determine the Mach number of the flow.",
@@ -92,7 +94,8 @@ section("aerodynamics")
 Q("An elliptic wing has an aspect ratio of 8 and uses an airfoil with a lift-curve slope of 2 pi per radian. "
   "The wing area is 20 m2 and the aircraft flies at 70 m/s. At an angle of attack of 5 degrees, determine the "
   "induced drag coefficient.", "aero_elliptic_wing_lifting_line", "CDi", AR=8, alpha="5 deg")
-Q("Wing elliptic, aspect ratio six, airfoil slope 0.1 per degree, angle of attack four degree. Lift coefficient how much?",
+Q("Wing elliptic, aspect ratio six, airfoil slope 0.1 per degree, angle of attack four degree. "
+  "Lift coefficient how much?",
   "aero_elliptic_wing_lifting_line", "CL", AR=6, alpha="4 deg", a0=0.1 / phys.DEG)
 Q("Using thin airfoil theory, calculate the zero-lift angle of attack of a NACA 2412 airfoil. The chord is "
   "1.2 m and the freestream speed 45 m/s.", "aero_naca4_thin_airfoil", "alpha_L0_deg", m=0.02, p=0.4,
@@ -141,9 +144,9 @@ Q("Airplane weight is twelve thousand pound, wing area two hundred fifty square 
 Q("A business jet weighing 80 kN with a wing area of 30 m2 cruises at 220 m/s at 11 000 m. Its aspect ratio is "
   "7.5 and its zero-lift drag coefficient 0.02. Determine the lift coefficient required for level flight.",
   "aero_level_flight_lift_coefficient", "CL", W="80 kN", S="30 m^2", V="220 m/s", h="11000 m")
-Q("Which lift coefficient need my glider of three hundred fifty kilogram, wing fifteen square metre, flying twenty-five "
-  "metre per second at one thousand metre?", "aero_level_flight_lift_coefficient", "CL", W="350 kg-wt",
-  S="15 m^2", V="25 m/s", h="1000 m")
+Q("Which lift coefficient need my glider of three hundred fifty kilogram, wing fifteen square metre, "
+  "flying twenty-five metre per second at one thousand metre?", "aero_level_flight_lift_coefficient", "CL",
+  W="350 kg-wt", S="15 m^2", V="25 m/s", h="1000 m")
 Q("An aircraft of mass 5 000 kg has a wing area of 28 m2 and a maximum lift coefficient of 1.6 with flaps down. "
   "Determine the stall speed at sea level, to 3 significant figures.", "aero_stall_speed", "V_stall",
   W="5000 kg-wt", S="28 m^2", CLmax=1.6, h="0 m")
@@ -309,6 +312,279 @@ R("Please to calculate the density altitude. The temperature is thirty degrees C
   "aero_density_altitude", T="30 degC")
 R("Determine the induced drag of an aircraft of weight 60 kN and wing area 30 m2 flying at 100 m/s at 2 000 m "
   "with aspect ratio 8.", MISSING, "aero_induced_drag", W="60 kN", S="30 m^2", V="100 m/s", h="2000 m", AR=8)
+
+# =====================================================================================
+section("compressible flow")
+Q("Air flows isentropically through a duct. At one section the Mach number is 2.5, the static pressure is "
+  "30 kPa and the static temperature is 200 K. Determine the ratio of stagnation to static pressure at this "
+  "section to 3 significant figures.", "aero_isentropic_flow", "p0_p", M=2.5)
+Q("How much is area ratio A over A star for Mach number three in air?", "aero_isentropic_flow", "A_Astar", M=3)
+Q("Please to calculate stagnation temperature ratio for Mach zero point eight, gas with gamma one point three.",
+  "aero_isentropic_flow", "T0_T", M=0.8, gamma=1.3)
+Q("A converging-diverging nozzle has an exit-to-throat area ratio of 4 and is supplied from a reservoir at "
+  "1 MPa and 500 K. For supersonic isentropic flow in the divergent section, find the exit Mach number.",
+  "aero_mach_from_area_ratio", "M", ar=4, regime="supersonic")
+Q("Area ratio is two point five and flow is subsonic. Mach number how much?", "aero_mach_from_area_ratio", "M",
+  ar=2.5, regime="subsonic")
+Q("The stagnation pressure in a wind tunnel settling chamber is 3.5 times the static pressure in the test "
+  "section. The test section is 0.5 m wide. Assuming isentropic flow of air, calculate the test-section Mach number.",
+  "aero_mach_from_pressure_ratio", "M", pr=3.5)
+Q("ratio total pressure to static pressure is one point five, which Mach number is this for air?",
+  "aero_mach_from_pressure_ratio", "M", pr=1.5)
+Q("Determine the Prandtl-Meyer function, in degrees, for a supersonic flow of air at Mach 2.2.",
+  "aero_prandtl_meyer", "nu_deg", M=2.2)
+Q("How much degree is Prandtl Meyer angle at Mach number four?", "aero_prandtl_meyer", "nu_deg", M=4)
+Q("The Prandtl-Meyer function of a flow is 30 degrees. The gas is air at 250 K. Find the corresponding Mach number.",
+  "aero_mach_from_prandtl_meyer", "M", nu="30 deg")
+Q("Prandtl-Meyer angle forty-five degree, what Mach number it corresponds?", "aero_mach_from_prandtl_meyer", "M",
+  nu="45 deg")
+Q("A uniform supersonic stream at Mach 2.0 with a pressure of 80 kPa and a temperature of 270 K expands "
+  "around a convex corner of 15 degrees. Calculate the Mach number downstream of the expansion fan.",
+  "aero_expansion_fan", "M2", M1=2.0, theta="15 deg")
+Q("Flow Mach one point five turn away ten degree over expansion corner. Pressure ratio p2 over p1 is how much?",
+  "aero_expansion_fan", "p2_p1", M1=1.5, theta="10 deg")
+Q("A normal shock wave stands in a duct where the upstream Mach number is 2.4, the static pressure 50 kPa and "
+  "the temperature 250 K. Determine the Mach number behind the shock to 3 significant figures.",
+  "aero_normal_shock", "M2", M1=2.4)
+Q("how much is stagnation pressure loss ratio p02/p01 over normal shock with Mach three upstream?",
+  "aero_normal_shock", "p02_p01", M1=3)
+Q("Please to find temperature ratio across normal shock at Mach one point eight.", "aero_normal_shock", "T2_T1",
+  M1=1.8)
+Q("Across a normal shock in air the static pressure rises by a factor of 4.5. Calculate the upstream Mach number.",
+  "aero_normal_shock_from_pressure_ratio", "M1", p21=4.5)
+Q("Pressure ratio over normal shock is ten. Downstream Mach number how much?",
+  "aero_normal_shock_from_pressure_ratio", "M2", p21=10)
+Q("A wedge of half-angle 10 degrees is placed in a Mach 3 air stream at 20 kPa and 220 K. For the weak "
+  "attached oblique shock, determine the shock wave angle in degrees.", "aero_oblique_shock", "beta_deg",
+  M1=3, theta="10 deg")
+Q("Oblique shock, Mach two point five, deflection fifteen degree, strong solution: what is Mach number after shock?",
+  "aero_oblique_shock", "M2", M1=2.5, theta="15 deg", branch="strong")
+Q("An oblique shock with a wave angle of 40 degrees is generated in a Mach 2.8 flow. Find the flow deflection "
+  "angle in degrees.", "aero_oblique_shock_from_wave_angle", "theta_deg", M1=2.8, beta="40 deg")
+Q("Mach upstream two, shock angle thirty-five degree. Pressure ratio across shock please?",
+  "aero_oblique_shock_from_wave_angle", "p2_p1", M1=2, beta="35 deg")
+Q("Determine the maximum wedge half-angle for which an attached oblique shock can exist in a Mach 2.0 stream "
+  "of air.", "aero_max_deflection_angle", "theta_max_deg", M1=2.0)
+Q("Maximum deflection angle for Mach number three and half, how much degrees?", "aero_max_deflection_angle",
+  "theta_max_deg", M1=3.5)
+Q("Air enters a constant-area adiabatic pipe with friction at Mach 0.3. The pipe diameter is 5 cm and the "
+  "friction factor is 0.005. Calculate the Fanno parameter 4fL*/D for choking.", "aero_fanno_flow", "fLD", M=0.3)
+Q("For Fanno flow at Mach two, what is static pressure ratio p over p star?", "aero_fanno_flow", "p_pstar", M=2)
+Q("Air enters a combustor of constant area at Mach 0.25 and 400 K. Treating it as Rayleigh flow, find the ratio "
+  "T0/T0* at the inlet.", "aero_rayleigh_flow", "T0_T0star", M=0.25)
+Q("Rayleigh flow at Mach one point five: how much is p over p star?", "aero_rayleigh_flow", "p_pstar", M=1.5)
+
+# =====================================================================================
+section("nozzles")
+Q("Air from a reservoir at 500 kPa and 300 K flows through a converging nozzle with a throat area of 10 cm2 "
+  "into the atmosphere at 101 kPa. Determine the mass flow rate through the nozzle.",
+  "aero_choked_mass_flow", "mdot", p0="500 kPa", T0="300 K", A="10 cm^2")
+Q("Helium tank pressure two MPa, temperature twenty degrees Celsius, throat five square millimetre, gamma 1.667, "
+  "gas constant two thousand seventy-seven J per kg K. How much mass flow choked?", "aero_choked_mass_flow",
+  "mdot", p0="2 MPa", T0="20 degC", A="5 mm^2", gamma=1.667, R="2077 J/(kg*K)")
+Q("A convergent-divergent nozzle with an area ratio of 2 is supplied with air at a stagnation pressure of "
+  "1 MPa. The back pressure is 700 kPa, so a normal shock stands in the divergent part. Determine the area "
+  "ratio A/A* at which the shock stands.", "aero_nozzle_normal_shock", "As_At", pc="1 MPa", pb="700 kPa", eps=2)
+Q("Nozzle area ratio three, chamber pressure five bar, back pressure three bar. Which Mach number is just before "
+  "the shock inside?", "aero_nozzle_normal_shock", "M1", pc="5 bar", pb="3 bar", eps=3)
+
+# =====================================================================================
+section("rocket propulsion")
+Q("A liquid rocket engine burns with a chamber temperature of 3 400 K. The combustion products have a mean "
+  "molar mass of 22 kg/kmol and a ratio of specific heats of 1.22; the chamber pressure is 7 MPa. Calculate "
+  "the characteristic velocity c*.", "aero_characteristic_velocity", "c_star", Tc="3400 K", Mw="22 kg/kmol",
+  gamma=1.22)
+Q("How much is characteristic velocity when chamber temperature is three thousand kelvin, molecular weight "
+  "twenty-four, gamma one point two?", "aero_characteristic_velocity", "c_star", Tc="3000 K", Mw="24 g/mol",
+  gamma=1.2)
+Q("Combustion gases at 3 200 K with a molar mass of 20 g/mol and gamma = 1.25 expand from a chamber pressure "
+  "of 6 MPa to an exit pressure of 80 kPa. The throat diameter is 12 cm. Determine the ideal exhaust velocity.",
+  "aero_ideal_exhaust_velocity", "ve", Tc="3200 K", Mw="20 g/mol", gamma=1.25, pc="6 MPa", pe="80 kPa")
+Q("Please to calculate specific impulse: chamber temperature three thousand five hundred kelvin, molar mass "
+  "eighteen gram per mol, gamma one point two, chamber pressure ten megapascal, exit pressure one atmosphere.",
+  "aero_ideal_exhaust_velocity", "Isp", Tc="3500 K", Mw="18 g/mol", gamma=1.2, pc="10 MPa", pe="1 atm")
+Q("A rocket engine operates with a chamber pressure of 5 MPa and is optimised for sea-level operation at "
+  "101.325 kPa. Taking gamma = 1.2, find the optimum nozzle expansion area ratio.", "aero_optimum_area_ratio",
+  "eps", gamma=1.2, pc="5 MPa", pa="101.325 kPa")
+Q("Optimum expansion at altitude where ambient pressure is twenty kilopascal, chamber three megapascal, gamma "
+  "one point three. Thrust coefficient how much?", "aero_optimum_area_ratio", "CF", gamma=1.3, pc="3 MPa",
+  pa="20 kPa")
+Q("A nozzle with an expansion ratio of 12 operates at a chamber pressure of 4 MPa at sea level (101.3 kPa). "
+  "The propellant gives gamma = 1.25. Determine the thrust coefficient.", "aero_thrust_coefficient", "CF",
+  gamma=1.25, eps=12, pc="4 MPa", pa="101.3 kPa")
+Q("Vacuum thrust coefficient for area ratio forty, gamma 1.2, chamber pressure seven MPa?",
+  "aero_thrust_coefficient", "CF_vac", gamma=1.2, eps=40, pc="7 MPa", pa="0 Pa")
+Q("A rocket engine has a chamber pressure of 7 MPa, chamber temperature 3 300 K, product molar mass "
+  "21 g/mol, gamma 1.22, throat area 0.02 m2 and expansion ratio 15. It fires at sea level (101.325 kPa). "
+  "Calculate the thrust in newtons.", "aero_rocket_engine_performance", "F", pc="7 MPa", Tc="3300 K",
+  Mw="21 g/mol", gamma=1.22, At="0.02 m^2", eps=15, pa="101.325 kPa")
+Q("how much mass flow for engine: chamber pressure twenty bar, temperature two thousand eight hundred K, molar "
+  "mass twenty-five g/mol, gamma 1.25, throat one hundred cm2, area ratio eight, ambient fifty kPa",
+  "aero_rocket_engine_performance", "mdot", pc="20 bar", Tc="2800 K", Mw="25 g/mol", gamma=1.25,
+  At="100 cm^2", eps=8, pa="50 kPa")
+Q("An upper-stage engine must deliver 50 kN in vacuum. Its chamber pressure is 3 MPa, chamber temperature "
+  "3 100 K, molar mass 19 g/mol, gamma 1.24 and expansion ratio 60. Determine the required throat area.",
+  "aero_throat_area_for_thrust", "At", F="50 kN", pc="3 MPa", Tc="3100 K", Mw="19 g/mol", gamma=1.24,
+  eps=60, pa="0 Pa")
+Q("For thrust one hundred kilonewton at sea level, chamber five MPa, three thousand two hundred kelvin, molar "
+  "mass twenty-two, gamma one point two, area ratio ten: which exit area I need?",
+  "aero_throat_area_for_thrust", "Ae", F="100 kN", pc="5 MPa", Tc="3200 K", Mw="22 g/mol", gamma=1.2,
+  eps=10, pa="101.325 kPa")
+
+# =====================================================================================
+section("rockets")
+Q("A rocket motor ejects 120 kg/s of propellant at an exhaust velocity of 2 800 m/s. The exit pressure is "
+  "70 kPa, the ambient pressure 101 kPa and the exit area 0.6 m2. Determine the thrust.", "aero_rocket_thrust",
+  "F", mdot="120 kg/s", ve="2800 m/s", pe="70 kPa", pa="101 kPa", Ae="0.6 m^2")
+Q("Mass flow five kilogram per second, exhaust velocity three kilometre per second, nozzle exactly adapted. "
+  "Specific impulse how much?", "aero_rocket_thrust", "Isp", mdot="5 kg/s", ve="3 km/s")
+Q("Thrust in kN of engine with mass flow two hundred fifty kg/s, exhaust speed two thousand nine hundred m/s, exit "
+  "pressure eighty kPa, vacuum, exit area one point two square metre?", "aero_rocket_thrust", "F_kN",
+  mdot="250 kg/s", ve="2900 m/s", pe="80 kPa", pa="0 Pa", Ae="1.2 m^2")
+
+# =====================================================================================
+section("rocket performance")
+Q("A single-stage rocket has a lift-off mass of 25 000 kg, of which 18 000 kg is propellant; the engine "
+  "specific impulse is 290 s and the burn time 120 s. Ignoring gravity and drag, find the ideal delta-v.",
+  "aero_rocket_delta_v", "dv", Isp="290 s", m0="25000 kg", mf="7000 kg")
+Q("How much delta v give engine with Isp four hundred fifty seconds when mass go from one hundred "
+  "tonne to thirty tonne?",
+  "aero_rocket_delta_v", "dv", Isp="450 s", m0="100 t", mf="30 t")
+Q("A spacecraft with a dry mass of 1 500 kg must perform a manoeuvre of 2.4 km/s using an engine of specific "
+  "impulse 320 s. Calculate the propellant mass required.", "aero_propellant_for_delta_v", "mp", dv="2.4 km/s",
+  Isp="320 s", mf="1500 kg")
+Q("Satellite final mass eight hundred kilogram, need delta-v one thousand five hundred metre per second, Isp two "
+  "hundred twenty second. Initial mass how much?", "aero_propellant_for_delta_v", "m0", dv="1500 m/s",
+  Isp="220 s", mf="800 kg")
+Q("A vertically launched rocket has Isp 260 s, initial mass 12 000 kg, burnout mass 4 000 kg and a burn time "
+  "of 80 s. Neglecting drag, determine the burnout velocity including the gravity loss.",
+  "aero_delta_v_gravity_loss", "v_b", Isp="260 s", m0="12000 kg", mf="4000 kg", tb="80 s")
+Q("gravity loss for rocket burning one hundred fifty second, Isp three hundred, masses fifty tonne and fifteen "
+  "tonne, how much?", "aero_delta_v_gravity_loss", "loss", Isp="300 s", m0="50 t", mf="15 t", tb="150 s")
+Q("A sounding rocket is launched vertically. Isp = 230 s, m0 = 1 200 kg, mf = 500 kg, burn time 40 s. Drag "
+  "is neglected and g is constant. Calculate the maximum altitude reached.", "aero_vertical_rocket_trajectory",
+  "h_max", Isp="230 s", m0="1200 kg", mf="500 kg", tb="40 s")
+Q("Model rocket on Moon, gravity one point six two m/s2, Isp two hundred, mass from ten kg to six kg, burn ten "
+  "second. At which height burnout happen?", "aero_vertical_rocket_trajectory", "h_b", Isp="200 s",
+  m0="10 kg", mf="6 kg", tb="10 s", g="1.62 m/s^2")
+Q("A launch vehicle of three identical stages must give a total delta-v of 9 km/s. Each stage has a specific "
+  "impulse of 310 s and a structural coefficient of 0.1. Determine the overall payload fraction.",
+  "aero_identical_stages_payload", "payload_fraction", n=3, dv="9 km/s", Isp="310 s", eps=0.1)
+Q("Two equal stages, Isp three hundred fifty s, structural coefficient zero point zero eight, total delta v seven "
+  "thousand five hundred m/s. Gross mass per kilogram payload?", "aero_identical_stages_payload",
+  "gross_per_payload", n=2, dv="7500 m/s", Isp="350 s", eps=0.08)
+Q("A two-stage rocket: the first stage has Isp 280 s with masses 120 000 kg at ignition and 50 000 kg at "
+  "burnout; the second stage has Isp 340 s, 30 000 kg at ignition and 10 000 kg at burnout. Calculate the "
+  "total ideal delta-v.", "aero_multistage_delta_v", "dv", Isp=[280, 340], m0=[120000, 30000],
+  mf=[50000, 10000])
+Q("three stage rocket, Isp 290, 320, 450 seconds; mass at ignition 200 tonne, 60 tonne, 15 tonne; at burnout "
+  "80 tonne, 25 tonne, 5 tonne. how much total delta-v", "aero_multistage_delta_v", "dv", Isp=[290, 320, 450],
+  m0=[200000, 60000, 15000], mf=[80000, 25000, 5000])
+Q("Optimise the staging of a two-stage vehicle delivering a 1 000 kg payload with a total delta-v of 8 km/s. "
+  "Stage 1: Isp 300 s, structural coefficient 0.1; stage 2: Isp 400 s, structural coefficient 0.12. "
+  "Determine the minimum total lift-off mass.", "aero_optimal_staging", "m0", Isp=[300, 400], eps=[0.1, 0.12],
+  dv="8 km/s", m_pl="1000 kg")
+Q("Please optimal staging: three stages with Isp two hundred eighty, three hundred twenty, four hundred forty "
+  "second, structural coefficients 0.08, 0.1, 0.12, payload five hundred kilogram, delta v nine point five km/s. "
+  "Payload fraction is how much?", "aero_optimal_staging", "payload_fraction", Isp=[280, 320, 440],
+  eps=[0.08, 0.1, 0.12], dv="9.5 km/s", m_pl="500 kg")
+
+# =====================================================================================
+section("orbits")
+Q("A satellite of mass 850 kg is placed in a circular orbit at an altitude of 550 km above the Earth. "
+  "Determine its orbital speed to 3 significant figures.", "aero_circular_orbit", "v", h="550 km")
+Q("Circular orbit at eight hundred kilometre altitude, how many minutes is the period?", "aero_circular_orbit",
+  "T_min", h="800 km")
+Q("How many revolutions per day make satellite at three hundred fifty km height?", "aero_circular_orbit",
+  "revs_per_day", h="350 km")
+Q("An Earth-observation satellite must have an orbital period of exactly 100 minutes in a circular orbit. "
+  "Calculate the required altitude in km.", "aero_altitude_for_period", "h_km", T="100 min")
+Q("Which altitude for circular orbit with period twelve hours please?", "aero_altitude_for_period", "h",
+  T="12 h")
+Q("A spacecraft is in a circular parking orbit at 300 km altitude. Find the escape speed at this altitude.",
+  "aero_escape_speed", "v_esc", h="300 km")
+Q("How much delta-v from circular orbit at one thousand km to escape?", "aero_escape_speed", "dv", h="1000 km")
+Q("A satellite is to be transferred from a 7 000 km altitude circular orbit to a 105 000 km altitude circular "
+  "orbit using a bi-elliptic transfer with an intermediate apoapsis at 190 000 km altitude. Determine the total "
+  "delta-v.", "aero_bielliptic_transfer", "dv", h1="7000 km", h2="105000 km", hb="190000 km")
+Q("Hohmann transfer from low orbit three hundred km to geostationary altitude thirty-five thousand seven hundred "
+  "eighty-six km, how much total delta-v?", "aero_bielliptic_transfer", "dv_hohmann", h1="300 km",
+  h2="35786 km", hb="35786 km")
+Q("A satellite in a circular orbit at 700 km altitude has an inclination of 98 degrees. Calculate the rate of "
+  "nodal regression due to J2 in degrees per day.", "aero_j2_nodal_regression", "raan_rate_deg_day",
+  hp="700 km", i="98 deg")
+Q("Orbit perigee four hundred km, apogee two thousand km, inclination fifty-one point six degree. How fast node "
+  "regress per day?", "aero_j2_nodal_regression", "raan_rate_deg_day", hp="400 km", i="51.6 deg",
+  ha="2000 km")
+Q("A Molniya-type orbit has a perigee altitude of 600 km, an apogee altitude of 39 700 km and an inclination "
+  "of 60 degrees. Find the rate of change of the argument of perigee due to J2.", "aero_j2_apsidal_rotation",
+  "argp_rate_deg_day", hp="600 km", ha="39700 km", i="60 deg")
+Q("Apsidal rotation rate per day for orbit with perigee five hundred km, apogee one thousand five hundred km, "
+  "inclination thirty degree?", "aero_j2_apsidal_rotation", "argp_rate_deg_day", hp="500 km", ha="1500 km",
+  i="30 deg")
+Q("A remote-sensing mission requires a sun-synchronous circular orbit at 800 km altitude. Determine the "
+  "required inclination in degrees.", "aero_sun_synchronous_inclination", "i_deg", h="800 km")
+Q("For sun synchronous orbit at five hundred sixty kilometre, which inclination?",
+  "aero_sun_synchronous_inclination", "i_deg", h="560 km")
+Q("A communications satellite orbits at 1 200 km altitude and users need a minimum elevation angle of "
+  "10 degrees. Calculate the Earth central angle of the coverage circle in degrees.",
+  "aero_satellite_coverage", "lambda_deg", h="1200 km", eps_min="10 deg")
+Q("Satellite at thirty-five thousand seven hundred eighty-six km, minimum elevation five degree. Slant range "
+  "to edge of coverage how much?", "aero_satellite_coverage", "slant_range", h="35786 km", eps_min="5 deg")
+Q("A spacecraft is at position r1 = [7000, 0, 0] km and must reach r2 = [0, 8000, 0] km in 1 hour. "
+  "Solving Lambert's problem for the prograde transfer, determine the transfer angle.",
+  "aero_lambert_problem", "dtheta_deg", r1=[7000, 0, 0], r2=[0, 8000, 0], tof="1 h")
+Q("Lambert problem: start [8000, 1000, 0] km, end [-2000, 9000, 1000] km, time of flight forty minutes, "
+  "retrograde. What is transfer angle in degree?", "aero_lambert_problem", "dtheta_deg",
+  r1=[8000, 1000, 0], r2=[-2000, 9000, 1000], tof="40 min", direction="retrograde")
+
+# =====================================================================================
+section("re-entry")
+Q("A re-entry capsule has a mass of 3 000 kg, a drag coefficient of 1.3 and a reference area of 12 m2. "
+  "Determine its ballistic coefficient in kg/m2.", "aero_ballistic_coefficient", "beta", m="3000 kg", CD=1.3,
+  A="12 m^2")
+Q("Ballistic coefficient in pound per square foot for probe of two hundred kilogram, drag coefficient one, "
+  "frontal area one point five square metre?", "aero_ballistic_coefficient", "beta_psf", m="200 kg", CD=1.0,
+  A="1.5 m^2")
+Q("A ballistic warhead of mass 500 kg, CD 0.5 and frontal area 0.4 m2 enters the atmosphere at 7 km/s with a "
+  "flight-path angle of 30 degrees. Using the Allen-Eggers solution, determine the peak deceleration in g.",
+  "aero_ballistic_entry_peak_deceleration", "n_max", m="500 kg", CD=0.5, A="0.4 m^2", VE="7 km/s",
+  gamma_e="30 deg")
+Q("At which altitude is maximum deceleration for capsule four tonne, CD 1.2, area ten square metre, entry "
+  "speed seven point five km/s, entry angle six degree?", "aero_ballistic_entry_peak_deceleration", "h_peak",
+  m="4000 kg", CD=1.2, A="10 m^2", VE="7.5 km/s", gamma_e="6 deg")
+Q("An entry body of mass 1 000 kg, drag coefficient 1.0 and area 1 m2 enters at 6.5 km/s and a flight-path "
+  "angle of 20 degrees. Assume an exponential atmosphere with scale height 7.2 km. Calculate its velocity at "
+  "30 km altitude.", "aero_ballistic_entry_velocity", "V", m="1000 kg", CD=1.0, A="1 m^2", VE="6.5 km/s",
+  gamma_e="20 deg", h="30 km")
+Q("What is deceleration in g at twenty kilometre for body mass three hundred kg, CD 0.8, area half square "
+  "metre, entry velocity seven kilometres per second, angle fifteen degree?", "aero_ballistic_entry_velocity", "n",
+  m="300 kg", CD=0.8, A="0.5 m^2", VE="7 km/s", gamma_e="15 deg", h="20 km")
+
+section("refusals in flow, rockets and orbits")
+R("How long until the International Space Station re-enters if it is no longer reboosted?", OUT_OF_SCOPE)
+R("How much fuel an Airbus A320 burns from Paris to Rome, please?", OUT_OF_SCOPE)
+R("Convert two hundred psi into kilopascal.", OUT_OF_SCOPE)
+R("Will the wind at Cape Canaveral be too strong for the launch on Friday?", OUT_OF_SCOPE)
+R("Orbital decay time for cubesat at three hundred fifty kilometre, how many days?", OUT_OF_SCOPE)
+R("A rocket has a specific impulse of 300 s and an initial mass of 50 000 kg. Determine the ideal delta-v.",
+  MISSING, "aero_rocket_delta_v", Isp="300 s", m0="50000 kg")
+R("What is the Mach number behind a normal shock wave in air?", MISSING)
+R("Calculate choked mass flow of air from reservoir at 400 kPa and 300 K through a converging nozzle.", MISSING,
+  "aero_choked_mass_flow", p0="400 kPa", T0="300 K")
+R("Please to calculate orbital speed of satellite in circular orbit.", MISSING)
+R("Find the pressure ratio across a normal shock when the upstream Mach number is 0.8.", INVALID,
+  "aero_normal_shock", M1=0.8)
+R("Mach number for area ratio zero point five, supersonic branch?", INVALID, "aero_mach_from_area_ratio",
+  ar=0.5, regime="supersonic")
+R("A rocket with Isp 300 s goes from 10 000 kg at ignition to 12 000 kg at burnout. Find its delta-v.",
+  INVALID, "aero_rocket_delta_v", Isp="300 s", m0="10000 kg", mf="12000 kg")
+R("Ballistic coefficient of capsule with mass minus two hundred kilogram, CD one, area two square metre?",
+  INVALID, "aero_ballistic_coefficient", m="-200 kg", CD=1.0, A="2 m^2")
+R("A wedge of half-angle 40 degrees is placed in a Mach 2 stream. Find the attached weak oblique shock angle.",
+  INVALID, "aero_oblique_shock", M1=2, theta="40 deg")
+R("Circular orbit at altitude of minus three hundred kilometre, how much is period?", INVALID,
+  "aero_circular_orbit", h="-300 km")
 
 
 def main():
