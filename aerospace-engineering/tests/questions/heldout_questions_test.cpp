@@ -148,5 +148,11 @@ TEST(HeldOutVoicesQuestions, FiguresArePrinted) {
     print_figures(AERO_TEST_CASES_DIR "/heldout_voices_questions.txt", "held-out voices questions");
 }
 
+// The fourth held-out set: questions as people type them over every capability of the pack, half in
+// conversational voices, half as exam problems, non-native English and numbers in words.
+TEST(HeldOutPeopleQuestions, FiguresArePrinted) {
+    print_figures(AERO_TEST_CASES_DIR "/heldout_people_questions.txt", "held-out people questions");
+}
+
 }  // namespace
 }  // namespace aero
