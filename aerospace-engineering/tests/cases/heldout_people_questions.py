@@ -627,7 +627,7 @@ Q("Pressure altitude when static pressure is thirty kilopascals, how much in met
   "aero_pressure_altitude", "h", p="30 kPa")
 
 # =====================================================================================
-section("refused: a value the calculation needs is missing")
+section("refusals: a value the calculation needs is missing")
 R("What is the stall speed of my plane? It weighs 1,100 kg and has a CLmax of 1.6.", MISSING,
   "aero_stall_speed", W="1100 kg-wt", CLmax=1.6)
 R("Calculate the delta-v of a rocket with initial mass 10 t and burnout mass 4 t.", MISSING,
@@ -654,7 +654,7 @@ R("ground speed? TAS 150 kt, course 360, wind from 045", MISSING, "aero_wind_tri
   course="0 deg", wind_from="45 deg")
 
 # =====================================================================================
-section("refused: another field or a quantity no capability gives")
+section("refusals: another field or a quantity no capability gives")
 R("How much fuel does a Boeing 737-800 burn per hour in cruise?", OUT_OF_SCOPE)
 R("Convert 250 knots to kilometres per hour please.", OUT_OF_SCOPE)
 R("How long until a satellite at 300 km decays and re-enters?", OUT_OF_SCOPE)
@@ -670,7 +670,7 @@ R("What's the METAR for KJFK right now?", OUT_OF_SCOPE)
 R("How much thrust does a CFM56 engine make at takeoff?", OUT_OF_SCOPE)
 
 # =====================================================================================
-section("refused: impossible inputs")
+section("refusals: impossible inputs")
 R("What is the delta-v of a rocket with Isp 300 s going from 1,000 kg to 2,000 kg?", INVALID,
   "aero_rocket_delta_v", Isp="300 s", m0="1000 kg", mf="2000 kg")
 R("Standard atmosphere temperature at 90 km altitude?", INVALID, "aero_isa_properties", h="90 km")
@@ -702,7 +702,7 @@ HEADER = [
     "#",
     "# A question line is followed by its expected result, indented:",
     "#     <capability> <output> = <value in SI, or in the unit the output's name carries>",
-    "#     refused: out of scope | missing input | invalid input",
+    "#     or, for a question to turn down, the reason: out of scope, missing input or invalid input",
 ]
 
 if __name__ == "__main__":
