@@ -18,5 +18,11 @@ TEST(HeldOutVoicesQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_voices_questions.txt", "held-out voices questions");
 }
 
+// Questions as people type them over every capability of the pack, half in
+// conversational voices, half as exam problems, non-native English and numbers in words.
+TEST(HeldOutPeopleQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_people_questions.txt", "held-out people questions");
+}
+
 }  // namespace
 }  // namespace aero
