@@ -29,7 +29,7 @@ Q("hi there, whats the air density at FL350 on a standard day", "aero_isa_proper
 Q("Can you tell me the speed of sound at 11 km in the standard atmosphere? Thanks!",
   "aero_isa_properties", "a", h="11 km")
 Q("quick one: pressure at 5000 ft ISA", "aero_isa_properties", "p", h="5000 ft")
-Q("I'm building a small sounding rocket for a school club. What's the temperature at 25km in the "
+Q("I'm building a small sounding rocket for a school club. What's the temprature at 25km in the "
   "standard atmosphere please?", "aero_isa_properties", "T", h="25 km")
 Q("viscosity of air at sea level std atmosphere?", "aero_isa_properties", "mu", h="0 m")
 Q("Hello, I need the geopotential height for a geometric altitude of 30 km.",
@@ -98,7 +98,7 @@ Q("Hello! Our glider is 450 kg with a 14 m² wing and a max lift coefficient of 
   "speed at 1,000 m?", "aero_stall_speed", "V_stall", W="450 kg-wt", S="14 m^2", CLmax=1.4, h="1000 m")
 Q("can u tell me the induced drag of a 9800 N plane, wing 15 m2, AR 8, e 0.8, flying 45 m/s at sea level",
   "aero_induced_drag", "Di", W="9800 N", S="15 m^2", V="45 m/s", h="0 m", AR=8, e=0.8)
-Q("Induced drag coefficient please: W 60,000 lb, S 950 ft^2, 250 KTAS at 15,000 ft, AR 7.5, Oswald 0.82",
+Q("Induced drag coeficient please: W 60,000 lb, S 950 ft^2, 250 KTAS at 15,000 ft, AR 7.5, Oswald 0.82",
   "aero_induced_drag", "CDi", W="60000 lb", S="950 ft^2", V="250 kt", h="15000 ft", AR=7.5, e=0.82)
 Q("what's the max L/D for CD0 0.025, aspect ratio 8 and e = 0.78?", "aero_drag_polar_optimum", "LD_max",
   CD0=0.025, AR=8, e=0.78)
@@ -136,7 +136,7 @@ Q("bank angle for a 2g level turn at 150 m/s?", "aero_level_turn_load_factor", "
 Q("Steepest climb angle for our trainer jet: W 50 kN, S 20 m², sea level, thrust 15 kN, CD0 0.022, "
   "AR 6, e 0.8?", "aero_max_climb_angle_jet", "gamma_max_deg", W="50 kN", S="20 m^2", h="0 m", T="15 kN",
   CD0=0.022, AR=6, e=0.8)
-Q("what is the max climb angle at 5000 m for W=200 kN, S=60 m2, T=50 kN, CD0 .02, AR 8, e .8",
+Q("what is the maximun climb angle at 5000 m for W=200 kN, S=60 m2, T=50 kN, CD0 .02, AR 8, e .8",
   "aero_max_climb_angle_jet", "gamma_max_deg", W="200 kN", S="60 m^2", h="5000 m", T="50 kN", CD0=0.02,
   AR=8, e=0.8)
 Q("Max rate of climb at sea level: weight 100,000 N, wing 30 m², thrust 30,000 N, CD0 0.02, AR 7, e 0.8.",
@@ -257,6 +257,223 @@ R("What's the CL of an elliptic wing at 6 degrees?", MISSING, "aero_elliptic_win
   alpha="6 deg")
 R("Where is the neutral point if the cg is at 30% MAC and the wing ac at 25%?", MISSING, "aero_neutral_point",
   h_ac=0.25, h_cg=0.30)
+
+# =====================================================================================
+section("compressible flow")
+Q("What's T0/T at Mach 2.5 in air?", "aero_isentropic_flow", "T0_T", M=2.5)
+Q("isentropic p0/p for M 0.8 pls", "aero_isentropic_flow", "p0_p", M=0.8)
+Q("Hi, I'm sizing a supersonic nozzle and need A/A* at Mach 3 with gamma = 1.3.", "aero_isentropic_flow",
+  "A_Astar", M=3, gamma=1.3)
+Q("Supersonic Mach number for an area ratio A/A* of 4?", "aero_mach_from_area_ratio", "M", ar=4,
+  regime="supersonic")
+Q("subsonic solution for A/Astar = 2.5, whats the mach no", "aero_mach_from_area_ratio", "M", ar=2.5,
+  regime="subsonic")
+Q("The nozzle exit area is 10 times the throat and the flow is supersonic. What's p/p0 at the exit?",
+  "aero_mach_from_area_ratio", "p_p0", ar=10, regime="supersonic")
+Q("If p0/p is 7.82, what's the Mach number?", "aero_mach_from_pressure_ratio", "M", pr=7.82)
+Q("stagnation to static pressure ratio 1.5 -> mach?", "aero_mach_from_pressure_ratio", "M", pr=1.5)
+Q("prandtl meyer angle for mach 2", "aero_prandtl_meyer", "nu_deg", M=2)
+Q("What's nu at M = 3.5 for helium, gamma 1.67?", "aero_prandtl_meyer", "nu_deg", M=3.5, gamma=1.67)
+Q("Which Mach number has a Prandtl-Meyer function of 26.38 degrees?", "aero_mach_from_prandtl_meyer", "M",
+  nu="26.38 deg")
+Q("nu = 45 deg, mach?", "aero_mach_from_prandtl_meyer", "M", nu="45 deg")
+Q("Mach 2 flow turns 10° around a convex corner. What's the Mach number downstream?", "aero_expansion_fan",
+  "M2", M1=2, theta="10 deg")
+Q("expansion fan: M1 1.5, turning 15 deg, p2/p1?", "aero_expansion_fan", "p2_p1", M1=1.5, theta="15 deg")
+Q("Good evening! What's the Mach number behind a normal shock at M1 = 2?", "aero_normal_shock", "M2", M1=2)
+Q("static pressure ratio across a normal shock at mach 3", "aero_normal_shock", "p2_p1", M1=3)
+Q("total pressure loss across a normal shock at M 1.5? i want p02/p01", "aero_normal_shock", "p02_p01",
+  M1=1.5)
+Q("The static pressure jumps 4.5 times across a normal shock. What was the upstream Mach number?",
+  "aero_normal_shock_from_pressure_ratio", "M1", p21=4.5)
+Q("p2/p1 = 10 across a normal shock, whats M2", "aero_normal_shock_from_pressure_ratio", "M2", p21=10)
+Q("Mach 2 flow over a 10 degree wedge, what's the shock angle (weak shock)?", "aero_oblique_shock",
+  "beta_deg", M1=2, theta="10 deg", branch="weak")
+Q("oblique shock M1=3, deflection 20°, pressure ratio?", "aero_oblique_shock", "p2_p1", M1=3,
+  theta="20 deg")
+Q("Strong shock solution please: Mach 2.5 over a 15° ramp. Downstream Mach?", "aero_oblique_shock", "M2",
+  M1=2.5, theta="15 deg", branch="strong")
+Q("The shock wave angle is 40 deg at Mach 2.5. What's the flow deflection angle?",
+  "aero_oblique_shock_from_wave_angle", "theta_deg", M1=2.5, beta="40 deg")
+Q("M1 = 3, beta 35°, whats the normal component Mn1", "aero_oblique_shock_from_wave_angle", "Mn1", M1=3,
+  beta="35 deg")
+Q("what's the max wedge angle for an attached shock at Mach 2?", "aero_max_deflection_angle",
+  "theta_max_deg", M1=2)
+Q("max deflection at M=4, gamma 1.4", "aero_max_deflection_angle", "theta_max_deg", M1=4, gamma=1.4)
+Q("Fanno flow at M = 0.5: what's 4fL*/D?", "aero_fanno_flow", "fLD", M=0.5)
+Q("fanno line, M 2, p/p* ?", "aero_fanno_flow", "p_pstar", M=2)
+Q("Rayleigh flow at Mach 0.3, what's T0/T0*?", "aero_rayleigh_flow", "T0_T0star", M=0.3)
+Q("heat addition in a constant area duct, M = 2.5, what is p/p* (rayleigh)", "aero_rayleigh_flow", "p_pstar",
+  M=2.5)
+R("normal shock at Mach 0.8, what's the pressure ratio?", INVALID, "aero_normal_shock", M1=0.8)
+R("oblique shock at M 2 with a 30 deg wedge, weak solution, shock angle?", INVALID, "aero_oblique_shock",
+  M1=2, theta="30 deg", branch="weak")
+R("Normal shock question: what's M2?", MISSING, "aero_normal_shock")
+
+# =====================================================================================
+section("nozzles")
+Q("Air tank at 5 bar and 300 K, throat 2 cm². What's the choked mass flow?", "aero_choked_mass_flow", "mdot",
+  p0="5 bar", T0="300 K", A="2 cm^2")
+Q("choked flow of helium thru a 10 mm^2 orifice, p0 20 bar, T0 290 K, gamma 1.67, R 2077 J/kgK",
+  "aero_choked_mass_flow", "mdot", p0="20 bar", T0="290 K", A="10 mm^2", gamma=1.67, R="2077 J/(kg*K)")
+Q("whats the throat velocity for choked air, T0 = 500 K, p0 = 1 MPa, A = 0.01 m^2", "aero_choked_mass_flow",
+  "V_star", p0="1 MPa", T0="500 K", A="0.01 m^2")
+Q("CD nozzle with area ratio 3, chamber at 1 MPa and back pressure 0.7 MPa. Where does the shock sit "
+  "(As/At)?", "aero_nozzle_normal_shock", "As_At", pc="1 MPa", pb="0.7 MPa", eps=3)
+Q("nozzle w/ exit/throat area 2.5, p0 500 kPa, pb 300 kPa, mach just before the shock?",
+  "aero_nozzle_normal_shock", "M1", pc="500 kPa", pb="300 kPa", eps=2.5)
+R("choked mass flow with p0 5 bar and 300 K?", MISSING, "aero_choked_mass_flow", p0="5 bar", T0="300 K")
+
+# =====================================================================================
+section("orbits")
+Q("How fast does the ISS go? It orbits at about 420 km.", "aero_circular_orbit", "v", h="420 km")
+Q("orbital period at 35,786 km altitude in minutes", "aero_circular_orbit", "T_min", h="35786 km")
+Q("how many orbits per day at 550 km (starlink shell)?", "aero_circular_orbit", "revs_per_day", h="550 km")
+Q("What altitude gives a 90 minute circular orbit?", "aero_altitude_for_period", "h_km", T="90 min")
+Q("i want a 12 h period circular orbit, what altitude", "aero_altitude_for_period", "h_km", T="12 h")
+Q("escape velocity from the earth's surface?", "aero_escape_speed", "v_esc", h="0 km")
+Q("Our probe is parked in a 300 km orbit. How much delta-v to escape from there?", "aero_escape_speed", "dv",
+  h="300 km")
+Q("Bi-elliptic transfer from a 500 km orbit to 80,000 km with the intermediate apoapsis at 200,000 km: "
+  "total delta-v?", "aero_bielliptic_transfer", "dv", h1="500 km", h2="80000 km", hb="200000 km")
+Q("hohmann dv from 300 km LEO to GEO (35 786 km)", "aero_bielliptic_transfer", "dv_hohmann", h1="300 km",
+  h2="35786 km", hb="35786 km")
+Q("How long does a bielliptic transfer 400 km -> 60000 km via 150000 km take, in days?",
+  "aero_bielliptic_transfer", "t_days", h1="400 km", h2="60000 km", hb="150000 km")
+Q("How fast does the node regress for a 700 km circular orbit at 51.6 deg inclination? deg/day please",
+  "aero_j2_nodal_regression", "raan_rate_deg_day", hp="700 km", i="51.6 deg")
+Q("nodal precesion rate for perigee 250 km, apogee 40,000 km, i = 28.5°", "aero_j2_nodal_regression",
+  "raan_rate_deg_day", hp="250 km", ha="40000 km", i="28.5 deg")
+Q("Apsidal rotation rate for an orbit with perigee 500 km and apogee 39,800 km at 60 degrees inclination?",
+  "aero_j2_apsidal_rotation", "argp_rate_deg_day", hp="500 km", ha="39800 km", i="60 deg")
+Q("rate of perigee rotation in deg/day, hp 400 km ha 2000 km, incl 28.5", "aero_j2_apsidal_rotation",
+  "argp_rate_deg_day", hp="400 km", ha="2000 km", i="28.5 deg")
+Q("What inclination do I need for a sun-synchronous orbit at 700 km?", "aero_sun_synchronous_inclination",
+  "i_deg", h="700 km")
+Q("sso incl at 500km?", "aero_sun_synchronous_inclination", "i_deg", h="500 km")
+Q("how big is the coverage circle of a sat at 800 km with a 10 deg minimum elevation? earth central angle pls",
+  "aero_satellite_coverage", "lambda_deg", h="800 km", eps_min="10 deg")
+Q("slant range to the horizon from 35786 km altitude", "aero_satellite_coverage", "slant_range", h="35786 km")
+Q("Lambert problem: r1 = [7000, 0, 0] km, r2 = [0, 7000, 0] km, time of flight 1457 s. What's the "
+  "departure velocity?", "aero_lambert_problem", "v1", r1=[7000, 0, 0], r2=[0, 7000, 0], tof="1457 s")
+Q("transfer angle from r1 (8000, 1000, 0) km to r2 (-2000, 9000, 0) km, tof 40 min, retrograde",
+  "aero_lambert_problem", "dtheta_deg", r1=[8000, 1000, 0], r2=[-2000, 9000, 0], tof="40 min",
+  direction="retrograde")
+R("circular orbit speed?", MISSING, "aero_circular_orbit")
+R("period of a circular orbit at 50 km altitude?", INVALID, "aero_circular_orbit", h="50 km")
+R("sun synchronous inclination at 8000 km?", INVALID, "aero_sun_synchronous_inclination", h="8000 km")
+R("How long until a cubesat at 300 km decays and re-enters?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rotors, propellers and re-entry")
+Q("Ideal hover power for a 1,000 kg helicopter with an 11 m rotor at sea level (rho 1.225)?",
+  "aero_actuator_disk_hover", "P_ideal", T="1000 kg-wt", D="11 m", rho="1.225 kg/m^3")
+Q("induced velocity in hover: thrust 20 N, prop dia 0.25 m, air density 1.2", "aero_actuator_disk_hover",
+  "v_i", T="20 N", D="0.25 m", rho="1.2 kg/m^3")
+Q("Momentum theory: a 2 m propeller giving 3 kN of thrust at 60 m/s, air density 1.1. Ideal efficiency?",
+  "aero_actuator_disk_forward", "eta_ideal", T="3 kN", V="60 m/s", D="2 m", rho="1.1 kg/m^3")
+Q("ideal power for a prop, T 500 N, V 30 m/s, D 1.8 m, density 1.225 kg/m3", "aero_actuator_disk_forward",
+  "P_ideal", T="500 N", V="30 m/s", D="1.8 m", rho="1.225 kg/m^3")
+Q("Ballistic coefficient of a 1,000 kg capsule, CD 1.2, area 1.5 m²?", "aero_ballistic_coefficient", "beta",
+  m="1000 kg", CD=1.2, A="1.5 m^2")
+Q("bc in psf: mass 3 t, Cd 1.5, reference area 12 m2", "aero_ballistic_coefficient", "beta_psf", m="3 t",
+  CD=1.5, A="12 m^2")
+Q("Peak g's for a ballistic entry: 1,500 kg, CD 1.3, A 3 m², entry at 7.5 km/s, 6 degrees below the "
+  "horizontal.", "aero_ballistic_entry_peak_deceleration", "n_max", m="1500 kg", CD=1.3, A="3 m^2",
+  VE="7.5 km/s", gamma_e="6 deg")
+Q("at what altitude does peak deceleration happen? m 800 kg, CD 1.0, A 1 m2, VE 7800 m/s, gamma 10°, "
+  "scale height 7 km", "aero_ballistic_entry_peak_deceleration", "h_peak", m="800 kg", CD=1.0, A="1 m^2",
+  VE="7800 m/s", gamma_e="10 deg", H="7 km")
+Q("velocity at 30 km during a ballistic entry: m 1000 kg, CD 1, A 1 m^2, VE 7000 m/s, flight path 20 deg",
+  "aero_ballistic_entry_velocity", "V", m="1000 kg", CD=1, A="1 m^2", VE="7000 m/s", gamma_e="20 deg",
+  h="30 km")
+Q("Deceleration in g at 40 km altitude for a 2 t capsule, Cd 1.4, 4 m², entering at 11 km/s at 8 deg?",
+  "aero_ballistic_entry_velocity", "n", m="2 t", CD=1.4, A="4 m^2", VE="11 km/s", gamma_e="8 deg", h="40 km")
+R("ballistic coefficient for a 500 kg probe with Cd 1.1", MISSING, "aero_ballistic_coefficient", m="500 kg",
+  CD=1.1)
+R("will it rain at Cape Canaveral tomorrow? asking for the launch window", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rocket performance")
+Q("Isp 300 s, 10 t wet and 4 t dry, what's the delta v?", "aero_rocket_delta_v", "dv", Isp="300 s",
+  m0="10 t", mf="4 t")
+Q("tsiolkovsky: isp 450s, m0 120,000 kg, mf 30,000 kg", "aero_rocket_delta_v", "dv", Isp="450 s",
+  m0="120000 kg", mf="30000 kg")
+Q("How much propellant do I need for 3 km/s of delta-v with Isp 320 s and a dry mass of 1,200 kg?",
+  "aero_propellant_for_delta_v", "mp", dv="3 km/s", Isp="320 s", mf="1200 kg")
+Q("mass ratio for 9.4 km/s at isp 350, burnout mass 5 t", "aero_propellant_for_delta_v", "R", dv="9.4 km/s",
+  Isp="350 s", mf="5 t")
+Q("Vertical launch: Isp 280 s, m0 50 t, mf 20 t, burn time 120 s. What's the gravity loss?",
+  "aero_delta_v_gravity_loss", "loss", Isp="280 s", m0="50 t", mf="20 t", tb="120 s")
+Q("burnout velocity with gravity loss, isp 250 s, 500 kg to 200 kg, burn 30 s", "aero_delta_v_gravity_loss",
+  "v_b", Isp="250 s", m0="500 kg", mf="200 kg", tb="30 s")
+Q("My kid's model rocket: Isp 80 s, 1.2 kg at liftoff, 1.0 kg at burnout, burn 2 s. How high will it go "
+  "with no drag?", "aero_vertical_rocket_trajectory", "h_max", Isp="80 s", m0="1.2 kg", mf="1.0 kg",
+  tb="2 s")
+Q("burnout altitude for isp 300 s, m0 2718 kg, mf 1000 kg, tb 100 s", "aero_vertical_rocket_trajectory",
+  "h_b", Isp="300 s", m0="2718 kg", mf="1000 kg", tb="100 s")
+Q("3 identical stages, total delta-v 9 km/s, Isp 350 s each, structural coefficient 0.1. Payload fraction?",
+  "aero_identical_stages_payload", "payload_fraction", n=3, dv="9 km/s", Isp="350 s", eps=0.1)
+Q("2 stage rocket with identical stages, dv 7500 m/s, isp 300s, eps .08. gross mass per kg of payload?",
+  "aero_identical_stages_payload", "gross_per_payload", n=2, dv="7500 m/s", Isp="300 s", eps=0.08)
+Q("Two stages: stage 1 Isp 290 s, 100 t at ignition and 40 t at burnout; stage 2 Isp 340 s, 25 t to 8 t. "
+  "Total delta-v?", "aero_multistage_delta_v", "dv", Isp=[290, 340], m0=[100000, 25000], mf=[40000, 8000])
+Q("three stages, isps 270/310/450, ignition masses 500t/150t/40t and burnout 200t/55t/12t. total dv pls",
+  "aero_multistage_delta_v", "dv", Isp=[270, 310, 450], m0=[500000, 150000, 40000],
+  mf=[200000, 55000, 12000])
+Q("Optimal staging for a 2-stage rocket: Isp 300 s and 350 s, structural coefficients 0.1 and 0.12, "
+  "delta-v 7 km/s, payload 1000 kg. Total lift-off mass?", "aero_optimal_staging", "m0", Isp=[300, 350],
+  eps=[0.1, 0.12], dv="7 km/s", m_pl="1000 kg")
+Q("3 stage optimum: isp 280, 320, 420 s; eps 0.08, 0.1, 0.12; need 9.5 km/s; 5 t payload. payload fraction?",
+  "aero_optimal_staging", "payload_fraction", Isp=[280, 320, 420], eps=[0.08, 0.1, 0.12], dv="9.5 km/s",
+  m_pl="5 t")
+R("what's the delta v of a rocket with isp 300 s and initial mass 5 t?", MISSING, "aero_rocket_delta_v",
+  Isp="300 s", m0="5 t")
+R("isp 300, m0 1000 kg, mf 1500 kg, delta v?", INVALID, "aero_rocket_delta_v", Isp="300 s", m0="1000 kg",
+  mf="1500 kg")
+R("how many lbs in a kg", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rocket engines and nozzles")
+Q("c* for a chamber temperature of 3,500 K, molar mass 22 g/mol, gamma 1.2?", "aero_characteristic_velocity",
+  "c_star", Tc="3500 K", Mw="22 g/mol", gamma=1.2)
+Q("characteristic velocty pls: Tc 3000K, Mw 20 kg/kmol, k=1.25", "aero_characteristic_velocity", "c_star",
+  Tc="3000 K", Mw="20 kg/kmol", gamma=1.25)
+Q("Ideal exhaust velocity: Tc 3200 K, M 24 g/mol, gamma 1.22, pc 7 MPa, pe 0.1 MPa",
+  "aero_ideal_exhaust_velocity", "ve", Tc="3200 K", Mw="24 g/mol", gamma=1.22, pc="7 MPa", pe="0.1 MPa")
+Q("what's the ideal isp for Tc=3400 K, Mw=13.5 g/mol, gamma 1.2, chamber 20 MPa, exit 10 kPa",
+  "aero_ideal_exhaust_velocity", "Isp", Tc="3400 K", Mw="13.5 g/mol", gamma=1.2, pc="20 MPa", pe="10 kPa")
+Q("What expansion ratio is optimal for pc = 5 MPa at sea level (101.325 kPa), gamma 1.2?",
+  "aero_optimum_area_ratio", "eps", gamma=1.2, pc="5 MPa", pa="101.325 kPa")
+Q("optimum eps for a 70 bar chamber, ambient 0.5 bar, gamma 1.25", "aero_optimum_area_ratio", "eps",
+  gamma=1.25, pc="70 bar", pa="0.5 bar")
+Q("thrust coefficient for gamma 1.2, eps 40, pc 7 MPa, in vacuum", "aero_thrust_coefficient", "CF",
+  gamma=1.2, eps=40, pc="7 MPa", pa="0 Pa")
+Q("CF at sea level: k 1.25, area ratio 8, pc 5 MPa, pa 101 kPa", "aero_thrust_coefficient", "CF", gamma=1.25,
+  eps=8, pc="5 MPa", pa="101 kPa")
+Q("Engine performance: pc 7 MPa, Tc 3300 K, Mw 22 g/mol, gamma 1.21, throat 0.05 m², expansion ratio 16, "
+  "sea level 101.3 kPa. What thrust?", "aero_rocket_engine_performance", "F", pc="7 MPa", Tc="3300 K",
+  Mw="22 g/mol", gamma=1.21, At="0.05 m^2", eps=16, pa="101.3 kPa")
+Q("vacuum isp for pc 10 MPa, Tc 3500 K, mw 24 g/mol, gamma 1.2, At 0.02 m2, eps 60, pa 0",
+  "aero_rocket_engine_performance", "Isp", pc="10 MPa", Tc="3500 K", Mw="24 g/mol", gamma=1.2,
+  At="0.02 m^2", eps=60, pa="0 Pa")
+Q("What throat area do I need for 100 kN of thrust? pc 5 MPa, Tc 3200 K, Mw 23 g/mol, gamma 1.22, "
+  "eps 10, ambient 101 kPa.", "aero_throat_area_for_thrust", "At", F="100 kN", pc="5 MPa", Tc="3200 K",
+  Mw="23 g/mol", gamma=1.22, eps=10, pa="101 kPa")
+Q("throat area for 5000 lbf in vacuum, pc 2 MPa, Tc 2900 K, Mw 21 g/mol, gamma 1.25, eps 40",
+  "aero_throat_area_for_thrust", "At", F="5000 lbf", pc="2 MPa", Tc="2900 K", Mw="21 g/mol", gamma=1.25,
+  eps=40, pa="0 Pa")
+Q("Rocket thrust for 250 kg/s of mass flow and 3,000 m/s exhaust velocity?", "aero_rocket_thrust", "F",
+  mdot="250 kg/s", ve="3000 m/s")
+Q("thrust incl. the pressure term: mdot 100 kg/s, ve 2800 m/s, pe 70 kPa, pa 101.3 kPa, Ae 0.8 m2",
+  "aero_rocket_thrust", "F", mdot="100 kg/s", ve="2800 m/s", pe="70 kPa", pa="101.3 kPa", Ae="0.8 m^2")
+Q("whats the isp if mdot = 12 kg/s and ve 2.9 km/s", "aero_rocket_thrust", "Isp", mdot="12 kg/s",
+  ve="2.9 km/s")
+R("convert 3,000 psi to MPa please", OUT_OF_SCOPE)
+R("Fuel consumption of a Boeing 777 on a transatlantic crossing?", OUT_OF_SCOPE)
+R("c* for Tc 3300 K and gamma 1.2?", MISSING, "aero_characteristic_velocity", Tc="3300 K", gamma=1.2)
+R("optimum expansion ratio for gamma 1.2, pc 50 kPa, pa 101 kPa", INVALID, "aero_optimum_area_ratio",
+  gamma=1.2, pc="50 kPa", pa="101 kPa")
 
 
 def main():
