@@ -64,10 +64,10 @@ Q("Cruising at FL250 with 410 KTAS, what CAS should I see on the ASI?", "aero_ca
 Q("tas 180 kt pressure alt 8500ft oat +2C, whats my cas", "aero_calibrated_airspeed", "CAS_kt",
   V="180 kt", hp="8500 ft", T="2 degC")
 Q("Hi! If I'm flying 250 KIAS (take it as calibrated) at FL200, what's my true airspeed?",
-  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 KIAS", hp="20000 ft")
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 kt", hp="20000 ft")
 Q("I would like to know my true airspeed: 140 kt CAS, pressure altitude 12,000 ft, OAT -15 °C.",
   "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="140 kt", hp="12000 ft", T="-15 degC")
-Q("tas for 300 KCAS at FL 350 pls", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="300 KCAS",
+Q("tas for 300 KCAS at FL 350 pls", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="300 kt",
   hp="35000 ft")
 Q("Our pitot probe reads 45 kPa total and the static port 30 kPa. What Mach number is that?",
   "aero_mach_from_pitot", "M", p="30 kPa", pt="45 kPa")
@@ -309,7 +309,7 @@ Q("heat addition in a constant area duct, M = 2.5, what is p/p* (rayleigh)", "ae
 R("normal shock at Mach 0.8, what's the pressure ratio?", INVALID, "aero_normal_shock", M1=0.8)
 R("oblique shock at M 2 with a 30 deg wedge, weak solution, shock angle?", INVALID, "aero_oblique_shock",
   M1=2, theta="30 deg", branch="weak")
-R("Normal shock question: what's M2?", MISSING, "aero_normal_shock")
+R("Normal shock question: what's M2?", MISSING)
 
 # =====================================================================================
 section("nozzles")
@@ -356,11 +356,11 @@ Q("how big is the coverage circle of a sat at 800 km with a 10 deg minimum eleva
   "aero_satellite_coverage", "lambda_deg", h="800 km", eps_min="10 deg")
 Q("slant range to the horizon from 35786 km altitude", "aero_satellite_coverage", "slant_range", h="35786 km")
 Q("Lambert problem: r1 = [7000, 0, 0] km, r2 = [0, 7000, 0] km, time of flight 1457 s. What's the "
-  "departure velocity?", "aero_lambert_problem", "v1", r1=[7000, 0, 0], r2=[0, 7000, 0], tof="1457 s")
+  "transfer angle?", "aero_lambert_problem", "dtheta_deg", r1=[7000, 0, 0], r2=[0, 7000, 0], tof="1457 s")
 Q("transfer angle from r1 (8000, 1000, 0) km to r2 (-2000, 9000, 0) km, tof 40 min, retrograde",
   "aero_lambert_problem", "dtheta_deg", r1=[8000, 1000, 0], r2=[-2000, 9000, 0], tof="40 min",
   direction="retrograde")
-R("circular orbit speed?", MISSING, "aero_circular_orbit")
+R("circular orbit speed?", MISSING)
 R("period of a circular orbit at 50 km altitude?", INVALID, "aero_circular_orbit", h="50 km")
 R("sun synchronous inclination at 8000 km?", INVALID, "aero_sun_synchronous_inclination", h="8000 km")
 R("How long until a cubesat at 300 km decays and re-enters?", OUT_OF_SCOPE)

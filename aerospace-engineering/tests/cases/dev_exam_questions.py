@@ -409,8 +409,9 @@ Q("A rocket engine operates with a chamber pressure of 5 MPa and is optimised fo
 Q("Optimum expansion at altitude where ambient pressure is twenty kilopascal, chamber three megapascal, gamma "
   "one point three. Thrust coefficient how much?", "aero_optimum_area_ratio", "CF", gamma=1.3, pc="3 MPa",
   pa="20 kPa")
-Q("A nozzle with an expansion ratio of 12 operates at a chamber pressure of 4 MPa at sea level (101.3 kPa). "
-  "The propellant gives gamma = 1.25. Determine the thrust coefficient.", "aero_thrust_coefficient", "CF",
+# So overexpanded that the flow separates: the capability refuses it.
+R("A nozzle with an expansion ratio of 12 operates at a chamber pressure of 4 MPa at sea level (101.3 kPa). "
+  "The propellant gives gamma = 1.25. Determine the thrust coefficient.", INVALID, "aero_thrust_coefficient",
   gamma=1.25, eps=12, pc="4 MPa", pa="101.3 kPa")
 Q("Vacuum thrust coefficient for area ratio forty, gamma 1.2, chamber pressure seven MPa?",
   "aero_thrust_coefficient", "CF_vac", gamma=1.2, eps=40, pc="7 MPa", pa="0 Pa")

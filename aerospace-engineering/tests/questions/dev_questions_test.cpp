@@ -16,7 +16,9 @@ TEST_P(DevelopmentQuestions, NoneIsAnsweredWrong) {
     EXPECT_EQ(figures.wrong, 0) << "HELDOUT_LIST=1 lists the questions answered wrong";
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions, testing::Values("dev_conversation_questions.txt"));
+INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions,
+                         testing::Values("dev_conversation_questions.txt", "dev_chat_questions.txt",
+                                         "dev_exam_questions.txt"));
 
 }  // namespace
 }  // namespace aero
