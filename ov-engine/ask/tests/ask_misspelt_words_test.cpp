@@ -10,7 +10,8 @@
 namespace ov {
 namespace {
 
-// One letter wrong, one missing, or two next to each other swapped: "velocty" of velocity.
+// One letter wrong, one missing, one too many, or two next to each other swapped: "velocty" and
+// "velociity" of velocity.
 TEST(MisspeltWords, OneLetterOff) {
     struct Case {
         const char* written;
@@ -18,16 +19,17 @@ TEST(MisspeltWords, OneLetterOff) {
         bool off;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"velocty", "velocity", true},     // missing
-             {"velocitx", "velocity", true},    // wrong
-             {"velcoity", "velocity", true},    // swapped
-             {"elocity", "velocity", true},     // the first missing
-             {"velocit", "velocity", true},     // the last missing
-             {"velocity", "velocity", false},   // the word itself
-             {"vleocity", "velocity", true},    // swapped at the start
-             {"velcotiy", "velocity", false},   // two swaps
-             {"velociity", "velocity", false},  // a letter too many
-             {"valocitx", "velocity", false},   // two wrong
+             {"velocty", "velocity", true},      // missing
+             {"velocitx", "velocity", true},     // wrong
+             {"velcoity", "velocity", true},     // swapped
+             {"elocity", "velocity", true},      // the first missing
+             {"velocit", "velocity", true},      // the last missing
+             {"velocity", "velocity", false},    // the word itself
+             {"vleocity", "velocity", true},     // swapped at the start
+             {"velcotiy", "velocity", false},    // two swaps
+             {"velociity", "velocity", true},    // a letter too many
+             {"vellociity", "velocity", false},  // two too many
+             {"valocitx", "velocity", false},    // two wrong
          })
         EXPECT_EQ(one_letter_off(c.written, c.word), c.off) << c.written << " / " << c.word;
 }

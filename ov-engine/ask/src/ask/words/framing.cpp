@@ -25,7 +25,8 @@ namespace {
 // Greetings and requests that open a sentence and ask nothing themselves: "Hi there X", "Can you
 // tell me X", "I'd like to know X", "Would you mind working out X", "ok so X".
 constexpr std::string_view OPENERS =
-    "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, dear, ok, "
+    "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, good day, "
+    "dear, ok, "
     "okay, so, but, just, quick question, please, pls, plz, kindly, can you, could you, would you, will you, can u, "
     "would you mind, do you know, any idea, tell me, tell us, help me, show me, let me know, work out, working out, "
     "figure out, i would like to know, id like to know, i want to know, i need to know, i wonder, i was wondering, "
@@ -198,12 +199,13 @@ private:
     // How many tokens open the sentence [start, last) without saying anything.
     size_t opening_framing(size_t start, size_t last) const {
         const std::span<const Token> sentence(tokens_.data(), last);
-        // "Hey there, X", "Sorry if this is basic, but X": an opening clause of plain words that
-        // says nothing, set off by a comma ("C_D,0 = 0.02" is no clause).
+        // "Hey there, X", "Hello again - X": an opening clause of plain words that says nothing, set
+        // off by a comma or a spaced dash ("C_D,0 = 0.02" is no clause).
         size_t comma = start;
         while (comma < last && is_plain_word(tokens_[comma])) ++comma;
-        if (comma > start && comma + 1 < last && is_symbol(tokens_[comma], ",") && tokens_[comma + 1].space_before &&
-            !says_anything(start, comma))
+        if (comma > start && comma + 1 < last &&
+            (is_symbol(tokens_[comma], ",") || (is_symbol(tokens_[comma], "-") && tokens_[comma].space_before)) &&
+            tokens_[comma + 1].space_before && !says_anything(start, comma))
             return comma + 1 - start;
         // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
         if (const size_t opener = phrase_length(sentence, start, OPENERS)) return opener;
