@@ -14,7 +14,7 @@ namespace {
 // A stand-in for the model: words that state a quantity (with numbers), and words its texts use
 // that name none.
 const std::unordered_set<std::string> QUANTITY_WORDS{"zorp", "rate", "drag", "not", "km"};
-const std::unordered_set<std::string> MODEL_WORDS{"blip", "morning", "study"};
+const std::unordered_set<std::string> MODEL_WORDS{"blip", "morning", "study", "day"};
 
 Says says_something(const Token& token) {
     if (token.kind == TokenKind::Number || QUANTITY_WORDS.contains(token.lower)) return Says::Quantity;
@@ -74,12 +74,16 @@ TEST(Framing, SentencesThatStateNoQuantityTakeNoPart) {
     });
 }
 
-// An opening clause that says nothing takes no part: "Hey there, X", "Sorry if this is basic, but X".
+// An opening clause that says nothing takes no part: "Hey there, X", "Sorry if this is basic, but X",
+// "Hello again - X"; "Good day" is a greeting although the model knows "day".
 TEST(Framing, OpeningClausesThatSayNothingTakeNoPart) {
     expect_unframed({
         {"Hey there, zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Sorry if this is basic, but what is the zorp rate at 5 km?", "what is the zorp rate at 5 km?"},
         {"Just curious, zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Hello again - zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Good day, kindly tell me the zorp rate at 5 km. Thank you sir", "the zorp rate at 5 km."},
+        {"blip - zorp rate at 5 km?", "blip - zorp rate at 5 km?"},
         {"At 5 km, what is the zorp rate?", "At 5 km, what is the zorp rate?"},
         {"C_D,0 = 0.02: zorp rate?", "C_D,0 = 0.02: zorp rate?"},
         {"If not level, what is the zorp rate at 5 km?", "If not level, what is the zorp rate at 5 km?"},

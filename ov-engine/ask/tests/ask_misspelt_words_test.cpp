@@ -55,9 +55,10 @@ TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
              {"Velcoity of the rotor", "velocity of the rotor", {"'Velcoity' read as 'velocity'"}},
              {"the pleasure of thirst", "the pleasure of thirst", {}},  // English words
              {"the rotr radius", "the rotor radius", {"'rotr' read as 'rotor'"}},
-             {"the dreg", "the dreg", {}},        // a model word of four letters
-             {"the VELOCTY", "the VELOCTY", {}},  // capitals
-             {"the radiu", "the radiu", {}},      // radius and radio
+             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},  // a letter too many
+             {"the dreg", "the dreg", {}},                                   // a model word of four letters
+             {"the VELOCTY", "the VELOCTY", {}},                             // capitals
+             {"the radiu", "the radiu", {}},                                 // radius and radio
          }) {
         std::vector<std::string> notes;
         EXPECT_EQ(read_as(c.question, notes), c.read) << c.question;
