@@ -38,12 +38,11 @@ void add_texts(const ov::JsonValue& value, std::unordered_set<std::string>& word
         for (const auto& [name, member] : value.members()) add_texts(member, words);
 }
 
-// The words a letter wrong, missing, one too many, or two letters swapped make of `word`.
+// The words a letter wrong, missing, typed twice, or two letters swapped make of `word`.
 std::vector<std::string> one_letter_off(const std::string& word) {
     std::vector<std::string> near;
-    for (size_t k = 0; k <= word.size(); ++k)
-        for (char c = 'a'; c <= 'z'; ++c) near.push_back(word.substr(0, k) + c + word.substr(k));
     for (size_t k = 0; k < word.size(); ++k) {
+        near.push_back(word.substr(0, k + 1) + word.substr(k));
         std::string changed = word;
         for (char c = 'a'; c <= 'z'; ++c)
             if (c != word[k]) {

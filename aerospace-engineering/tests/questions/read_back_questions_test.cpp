@@ -98,15 +98,40 @@ TEST(ReadBack, ValuesTheAnswerDoesNotNeedAreSetAsideWithANote) {
 }
 
 // A question whose asked quantity no capability gives is out of scope: no capability's page is
-// offered as what it "looks like".
+// offered as what it "looks like" from one word ("time", "weight", "power") beside names and words
+// the model does not know, nor a page whose result is not per the unit asked per, nor for a unit
+// conversion.
 TEST(ReadBack, AnotherFieldIsNeverOfferedAPage) {
     for (const char* question : {
              "how long until a 400 km satellite decays from atmospheric drag?",
              "convert 100 knots to mph",
              "how much fuel does a Cessna 172 burn per hour",
+             "what time is sunrise in Oslo tomorrow?",
+             "What is the empty weight of a Piper Cub?",
+             "How much fuel does an Embraer 190 burn from Lisbon to Porto?",
+             "how much power does a rooftop solar array of 20 m^2 at 20% efficiency give at noon?",
+             "how much fuel does a jet burn per hour at FL300?",
+             "how many feet in one metre?",
          }) {
         SCOPED_TRACE(question);
         EXPECT_EQ(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "OUT_OF_SCOPE");
+    }
+}
+
+// A question that names the capability's result still gets its page when an input is missing,
+// also beside words the model does not know.
+TEST(ReadBack, AQuestionThatNamesItsResultIsOfferedItsPage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"what is the air density?", "aero_isa_properties"},
+        {"stall speed of a 1000 kg aircraft with CLmax 1.5", "aero_stall_speed"},
+        {"My airspeed indicator shows 120 kt, what's my true airspeed?", "aero_true_airspeed_from_calibrated"},
+        {"What's my Mach number at 35,000 ft?", "aero_flight_condition"},
+    };
+    for (const auto& [question, capability] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(answer, {"capability"}), capability);
     }
 }
 

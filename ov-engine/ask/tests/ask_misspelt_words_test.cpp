@@ -10,7 +10,7 @@
 namespace ov {
 namespace {
 
-// One letter wrong, one missing, one too many, or two next to each other swapped: "velocty" and
+// One letter wrong, one missing, one typed twice, or two next to each other swapped: "velocty" and
 // "velociity" of velocity.
 TEST(MisspeltWords, OneLetterOff) {
     struct Case {
@@ -27,8 +27,9 @@ TEST(MisspeltWords, OneLetterOff) {
              {"velocity", "velocity", false},    // the word itself
              {"vleocity", "velocity", true},     // swapped at the start
              {"velcotiy", "velocity", false},    // two swaps
-             {"velociity", "velocity", true},    // a letter too many
-             {"vellociity", "velocity", false},  // two too many
+             {"velociity", "velocity", true},    // a letter typed twice
+             {"vellociity", "velocity", false},  // two typed twice
+             {"dvelocity", "velocity", false},   // a letter too many, as in a symbol ("dalpha")
              {"valocitx", "velocity", false},    // two wrong
          })
         EXPECT_EQ(one_letter_off(c.written, c.word), c.off) << c.written << " / " << c.word;
@@ -55,7 +56,7 @@ TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
              {"Velcoity of the rotor", "velocity of the rotor", {"'Velcoity' read as 'velocity'"}},
              {"the pleasure of thirst", "the pleasure of thirst", {}},  // English words
              {"the rotr radius", "the rotor radius", {"'rotr' read as 'rotor'"}},
-             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},  // a letter too many
+             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},  // a letter typed twice
              {"the dreg", "the dreg", {}},                                   // a model word of four letters
              {"the VELOCTY", "the VELOCTY", {}},                             // capitals
              {"the radiu", "the radiu", {}},                                 // radius and radio

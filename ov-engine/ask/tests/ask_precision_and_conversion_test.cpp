@@ -33,8 +33,9 @@ TEST(AskPrecisionRequest, APrecisionIsNoValue) {
                   "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"});
 }
 
-// A stated value asked in another unit of its dimension is a unit conversion; a quantity asked
-// in a unit, or a unit of another dimension, is none.
+// A stated value asked in another unit of its dimension, or one unit counted in another ("how many
+// lbs in a kg"), is a unit conversion; a quantity asked in a unit, or a unit of another dimension,
+// is none.
 TEST(AskUnitConversion, AValueAskedInAnotherUnitIsAConversion) {
     const std::pair<const char*, const char*> cases[] = {
         {"convert 100 knots to mph", "convert"},
@@ -44,6 +45,9 @@ TEST(AskUnitConversion, AValueAskedInAnotherUnitIsAConversion) {
         {"convert 100 knots to m", ""},
         {"convert 100 knots of zorp at 3 km", ""},
         {"zorp at 100 knots in mph", ""},
+        {"how many lbs in a kg", "how many"},
+        {"how many ft are in 1 m?", ""},
+        {"how many seconds in an orbit", ""},
     };
     for (const auto& [question, word] : cases) {
         SCOPED_TRACE(question);

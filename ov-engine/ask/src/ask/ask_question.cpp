@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -408,6 +409,65 @@ void judge_wording(const ModelPack& model, const SearchIndex& index, const Reade
     doubt_readings_keyworded_otherwise(model, as_written, readings);
 }
 
+// The words of the question the model does not know (of three letters or more, no stop or filler
+// word), and how many are names: a capitalised word inside a sentence ("Denver") or a code of
+// letters and digits ("A320"); a word in capitals may be an acronym of the field ("MAC").
+struct UnknownWords {
+    size_t count = 0, names = 0;
+    std::string first;
+};
+
+UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, std::span<const Token> tokens) {
+    UnknownWords unknown;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Token& token = tokens[k];
+        const std::string word = plain_word(token);
+        if (token.kind != TokenKind::Word || character_count(token.lower) < 3 ||
+            std::isalpha(static_cast<unsigned char>(token.text.front())) == 0 || is_stop_word(word) ||
+            is_reader_filler_word(word) || says_something(index, reader, token) != Says::Nothing)
+            continue;
+        const bool capitalised = std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
+                                 token.lower.substr(1) == token.text.substr(1) && k > 0 &&
+                                 !is_closing_mark(tokens[k - 1]);
+        unknown.names += capitalised || std::any_of(token.text.begin(), token.text.end(),
+                                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        if (unknown.count++ == 0) unknown.first = token.text;
+    }
+    return unknown;
+}
+
+size_t words_said(const WordSet& words, const WordSet& question) {
+    return static_cast<size_t>(std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+        return question.contains(word) && !is_generic_word(word);
+    }));
+}
+
+// "what time is sunset in Denver today?": with no complete reading, a page whose asked output the
+// question names by one word or none ("time") is not offered beside a name the model does not know,
+// nor where the unknown words outnumber the capability's; a page named by two words or more only
+// where the unknown words outnumber the capability's beside a name ("fuel burn of an A320 from JFK
+// to LAX"). The question is then about something else.
+std::optional<Doubt> drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index,
+                                                   const ReaderModel& reader, const QuestionWords& question,
+                                                   std::vector<Reading>& readings) {
+    if (readings.empty() ||
+        std::any_of(readings.begin(), readings.end(), [](const Reading& reading) { return reading.complete(); }))
+        return std::nullopt;
+    const UnknownWords unknown = unknown_words(index, reader, question.tokens);
+    if (unknown.count == 0) return std::nullopt;
+    std::erase_if(readings, [&](const Reading& reading) {
+        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+        if (procedure == nullptr) return false;
+        const CapabilityWords& words = reader.words_of(*procedure);
+        const OutputSpec* output = reading.target ? declared_output(*procedure, *reading.target) : nullptr;
+        const bool named_once = output == nullptr || words_said(words.of(*output).telling, question.words) <= 1;
+        const bool outnumbered = unknown.count > words_said(words.known, question.words);
+        return (named_once || unknown.names > 0) && (outnumbered || (named_once && unknown.names > 0));
+    });
+    if (!readings.empty()) return std::nullopt;
+    return Doubt{DoubtKind::OutsideModel, {"words this model does not know", unknown.first}};
+}
+
 void sort_readings(std::vector<Reading>& readings) {
     std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
         if (a.score != b.score) return a.score > b.score;
@@ -525,6 +585,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         notes.push_back(std::move(*outside));
     if (std::optional<Doubt> unread = read_back_readings(model, *reader, question_words, readings))
         notes.push_back(std::move(*unread));
+    if (std::optional<Doubt> unnamed = drop_pages_of_another_subject(model, *index, *reader, as_written, readings))
+        notes.push_back(std::move(*unnamed));
     return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
 }
 

@@ -122,7 +122,7 @@ std::optional<PerUnit> asked_per_unit(const QuestionWords& question) {
 // meaning says "per" the same word ("revolutions per day").
 bool gives_per_unit(const ReaderModel& reader, const ProcedureSpec& procedure, const Reading& reading,
                     const PerUnit& per) {
-    const OutputSpec* output = reading.target ? declared_output(procedure, *reading.target) : nullptr;
+    const OutputSpec* output = declared_output(procedure, reading.target.value_or(procedure.primary));
     if (output == nullptr) return true;
     const QuantityWords& words = reader.words_of(procedure).of(*output);
     if (!words.dimension || words.lower_meaning.find("per " + per.word) != std::string::npos) return true;

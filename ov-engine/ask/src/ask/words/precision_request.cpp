@@ -88,9 +88,25 @@ std::optional<UnitRun> closing_unit(std::span<const Token> tokens, size_t k) {
     return unit;
 }
 
+// "how many lbs in a kg": a unit counted in one of another unit of the same dimension.
+bool counts_unit_in_unit(std::span<const Token> tokens) {
+    for (size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (tokens[k - 1].lower != "how" || tokens[k].lower != "many") continue;
+        const std::optional<UnitRun> counted = closing_unit(tokens.first(k + 2), k + 1);
+        size_t into = k + 2;
+        if (!counted || into + 1 >= tokens.size() || !listed(INTO_WORDS, tokens[into].lower)) continue;
+        const Token& one = tokens[into + 1];
+        if (one.lower == "a" || one.lower == "an" || (one.kind == TokenKind::Number && one.value == 1.0)) ++into;
+        const std::optional<UnitRun> unit = closing_unit(tokens, into + 1);
+        if (unit && unit->unit.dim == counted->unit.dim) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
+    if (counts_unit_in_unit(tokens)) return "how many";
     const auto word = std::find_if(tokens.begin(), tokens.end(),
                                    [](const Token& token) { return listed(CONVERSION_WORDS, token.lower); });
     if (word == tokens.end()) return std::nullopt;
