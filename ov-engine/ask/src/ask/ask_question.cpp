@@ -4,6 +4,7 @@
 #include <bit>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -409,9 +410,9 @@ void judge_wording(const ModelPack& model, const SearchIndex& index, const Reade
     doubt_readings_keyworded_otherwise(model, as_written, readings);
 }
 
-// The words of the question the model does not know (of three letters or more, no stop or filler
-// word), and how many are names: a capitalised word inside a sentence ("Denver") or a code of
-// letters and digits ("A320"); a word in capitals may be an acronym of the field ("MAC").
+// The words of the question the model does not know (three letters or more, no stop or filler
+// word), the first as written, and how many are names: a capitalised word inside a sentence
+// ("Denver") or a code of letters and digits ("A320"), not an acronym of the field ("MAC").
 struct UnknownWords {
     size_t count = 0, names = 0;
     std::string first;
@@ -422,46 +423,40 @@ UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, 
     for (size_t k = 0; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
         const std::string word = plain_word(token);
-        if (token.kind != TokenKind::Word || character_count(token.lower) < 3 ||
-            std::isalpha(static_cast<unsigned char>(token.text.front())) == 0 || is_stop_word(word) ||
+        if (token.kind != TokenKind::Word || word.size() < 3 ||
+            std::isalpha(static_cast<unsigned char>(word[0])) == 0 || is_stop_word(word) ||
             is_reader_filler_word(word) || says_something(index, reader, token) != Says::Nothing)
             continue;
-        const bool capitalised = std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
-                                 token.lower.substr(1) == token.text.substr(1) && k > 0 &&
-                                 !is_closing_mark(tokens[k - 1]);
-        unknown.names += capitalised || std::any_of(token.text.begin(), token.text.end(),
-                                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        const bool capitalised = token.text != token.lower && token.lower.substr(1) == token.text.substr(1);
+        unknown.names += (capitalised && k > 0 && !is_closing_mark(tokens[k - 1])) ||
+                         std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (unknown.count++ == 0) unknown.first = token.text;
     }
     return unknown;
 }
 
-size_t words_said(const WordSet& words, const WordSet& question) {
-    return static_cast<size_t>(std::count_if(words.begin(), words.end(), [&](const std::string& word) {
-        return question.contains(word) && !is_generic_word(word);
-    }));
-}
-
 // "what time is sunset in Denver today?": with no complete reading, a page whose asked output the
-// question names by one word or none ("time") is not offered beside a name the model does not know,
-// nor where the unknown words outnumber the capability's; a page named by two words or more only
-// where the unknown words outnumber the capability's beside a name ("fuel burn of an A320 from JFK
-// to LAX"). The question is then about something else.
+// question names by one word or none ("time") is not offered beside a name the model does not know
+// or where the unknown words outnumber the capability's; one named by more words only where both
+// hold ("fuel burn of an A320 from JFK to LAX"). The question is about something else.
 std::optional<Doubt> drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index,
                                                    const ReaderModel& reader, const QuestionWords& question,
                                                    std::vector<Reading>& readings) {
-    if (readings.empty() ||
-        std::any_of(readings.begin(), readings.end(), [](const Reading& reading) { return reading.complete(); }))
+    if (readings.empty() || std::any_of(readings.begin(), readings.end(), std::mem_fn(&Reading::complete)))
         return std::nullopt;
     const UnknownWords unknown = unknown_words(index, reader, question.tokens);
-    if (unknown.count == 0) return std::nullopt;
+    const auto said = [&](const WordSet& words) {
+        return std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+            return question.words.contains(word) && !is_generic_word(word);
+        });
+    };
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        if (procedure == nullptr) return false;
+        if (procedure == nullptr || unknown.count == 0) return false;
         const CapabilityWords& words = reader.words_of(*procedure);
         const OutputSpec* output = reading.target ? declared_output(*procedure, *reading.target) : nullptr;
-        const bool named_once = output == nullptr || words_said(words.of(*output).telling, question.words) <= 1;
-        const bool outnumbered = unknown.count > words_said(words.known, question.words);
+        const bool named_once = output == nullptr || said(words.of(*output).telling) <= 1;
+        const bool outnumbered = unknown.count > static_cast<size_t>(said(words.known));
         return (named_once || unknown.names > 0) && (outnumbered || (named_once && unknown.names > 0));
     });
     if (!readings.empty()) return std::nullopt;

@@ -88,37 +88,26 @@ std::optional<UnitRun> closing_unit(std::span<const Token> tokens, size_t k) {
     return unit;
 }
 
-// "how many lbs in a kg": a unit counted in one of another unit of the same dimension.
-bool counts_unit_in_unit(std::span<const Token> tokens) {
-    for (size_t k = 1; k + 1 < tokens.size(); ++k) {
-        if (tokens[k - 1].lower != "how" || tokens[k].lower != "many") continue;
-        const std::optional<UnitRun> counted = closing_unit(tokens.first(k + 2), k + 1);
-        size_t into = k + 2;
-        if (!counted || into + 1 >= tokens.size() || !listed(INTO_WORDS, tokens[into].lower)) continue;
-        const Token& one = tokens[into + 1];
-        if (one.lower == "a" || one.lower == "an" || (one.kind == TokenKind::Number && one.value == 1.0)) ++into;
-        const std::optional<UnitRun> unit = closing_unit(tokens, into + 1);
-        if (unit && unit->unit.dim == counted->unit.dim) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
-    if (counts_unit_in_unit(tokens)) return "how many";
     const auto word = std::find_if(tokens.begin(), tokens.end(),
                                    [](const Token& token) { return listed(CONVERSION_WORDS, token.lower); });
-    if (word == tokens.end()) return std::nullopt;
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::Number) continue;
-        const std::optional<UnitRun> stated = read_unit_after_number(tokens, k);
+        // A value stated with its unit, or a unit counted in another: "how many lbs in a kg".
+        const bool counted = k > 0 && tokens[k - 1].lower == "how" && tokens[k].lower == "many";
+        if (!counted && (word == tokens.end() || tokens[k].kind != TokenKind::Number)) continue;
+        const std::optional<UnitRun> stated =
+            counted ? closing_unit(tokens.first(k + 2), k + 1) : read_unit_after_number(tokens, k);
         if (!stated) continue;
         size_t into = k + 1 + stated->count;
         if (into < tokens.size() && listed(CONVERSION_WORDS, tokens[into].lower)) ++into;
         if (into >= tokens.size() || !listed(INTO_WORDS, tokens[into].lower)) continue;
+        const Token& one = tokens[std::min(into + 1, tokens.size() - 1)];
+        if (counted && (one.lower == "a" || one.lower == "an" || (one.kind == TokenKind::Number && one.value == 1)))
+            ++into;
         const std::optional<UnitRun> asked = closing_unit(tokens, into + 1);
-        if (asked && asked->unit.dim == stated->unit.dim) return word->text;
+        if (asked && asked->unit.dim == stated->unit.dim) return counted ? std::string("how many") : word->text;
     }
     return std::nullopt;
 }
