@@ -429,6 +429,15 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
          "argp_rate_deg_day"},
         // "how long" before a verb of coming down asks for the time it takes.
         {"How long to come down 2,000 m at 30 m/s with L/D 12?", "SOLVED", "aero_glide_range", "time"},
+        // Greetings and thanks around a question, a letter typed twice, a value's height as its
+        // altitude, the pilots' "ASI" and "how strong" of gravity.
+        {"Good day, kindly tell me the air density at 3 km height in the standard atmosphere. Thank you", "SOLVED",
+         "aero_isa_properties", "rho"},
+        {"Hello again - escape speed at 600 km?", "SOLVED", "aero_escape_speed", "v_esc"},
+        {"how much is the presssure at 2 km? (ISA)", "SOLVED", "aero_isa_properties", "p"},
+        {"At FL200 doing 300 KTAS on a standard day, what does the ASI read?", "SOLVED", "aero_calibrated_airspeed",
+         "CAS"},
+        {"how strong is gravity up at 250 km?", "SOLVED", "aero_geopotential_altitude", "g"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
