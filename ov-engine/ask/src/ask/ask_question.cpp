@@ -439,11 +439,10 @@ UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, 
 // question names by one word or none ("time") is not offered beside a name the model does not know
 // or where the unknown words outnumber the capability's; one named by more words only where both
 // hold ("fuel burn of an A320 from JFK to LAX"). The question is about something else.
-std::optional<Doubt> drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index,
-                                                   const ReaderModel& reader, const QuestionWords& question,
-                                                   std::vector<Reading>& readings) {
-    if (readings.empty() || std::any_of(readings.begin(), readings.end(), std::mem_fn(&Reading::complete)))
-        return std::nullopt;
+void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                                   const QuestionWords& question, std::vector<Reading>& readings,
+                                   std::vector<Doubt>& notes) {
+    if (readings.empty() || std::any_of(readings.begin(), readings.end(), std::mem_fn(&Reading::complete))) return;
     const UnknownWords unknown = unknown_words(index, reader, question.tokens);
     const auto said = [&](const WordSet& words) {
         return std::count_if(words.begin(), words.end(), [&](const std::string& word) {
@@ -459,8 +458,7 @@ std::optional<Doubt> drop_pages_of_another_subject(const ModelPack& model, const
         const bool outnumbered = unknown.count > static_cast<size_t>(said(words.known));
         return (named_once || unknown.names > 0) && (outnumbered || (named_once && unknown.names > 0));
     });
-    if (!readings.empty()) return std::nullopt;
-    return Doubt{DoubtKind::OutsideModel, {"words this model does not know", unknown.first}};
+    if (readings.empty()) notes.push_back({DoubtKind::OutsideModel, {"words this model does not know", unknown.first}});
 }
 
 void sort_readings(std::vector<Reading>& readings) {
@@ -580,8 +578,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         notes.push_back(std::move(*outside));
     if (std::optional<Doubt> unread = read_back_readings(model, *reader, question_words, readings))
         notes.push_back(std::move(*unread));
-    if (std::optional<Doubt> unnamed = drop_pages_of_another_subject(model, *index, *reader, as_written, readings))
-        notes.push_back(std::move(*unnamed));
+    drop_pages_of_another_subject(model, *index, *reader, as_written, readings, notes);
     return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
 }
 
