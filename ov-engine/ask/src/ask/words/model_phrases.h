@@ -32,10 +32,10 @@ void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& no
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens);
 
 // The tokens with each word that misses one word of the model of five letters or more by one
-// letter (a letter wrong, missing, typed twice, or two swapped: "velocty") read as that word, with a note. A
-// word the model or its vocabulary knows, an English word that the model's terms list, sorted, as
-// one letter away from a word of the model ("english_near_words"), a word in capitals, and a word
-// as near to two words of the model stay.
+// letter (a letter wrong, missing, typed twice, or two swapped: "velocty") read as that word, with
+// a note. A word the model or its vocabulary knows, an English word that the model's terms list,
+// sorted, as one letter away from a word of the model ("english_near_words"), a word in capitals,
+// and a word as near to two words of the model stay.
 std::vector<Token> read_misspelt_words(std::vector<Token> tokens, const SearchIndex& index,
                                        const ModelVocabulary& vocabulary, const JsonValue& terms,
                                        std::vector<std::string>& notes);
