@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ask/ask_result.h"
@@ -420,13 +421,16 @@ struct UnknownWords {
 
 UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, std::span<const Token> tokens) {
     UnknownWords unknown;
+    std::unordered_map<std::string, bool> silent;  // by the word as written, a word repeated is looked up once
     for (size_t k = 0; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
         const std::string word = plain_word(token);
         if (token.kind != TokenKind::Word || word.size() < 3 ||
-            std::isalpha(static_cast<unsigned char>(word[0])) == 0 || is_stop_word(word) ||
-            is_reader_filler_word(word) || says_something(index, reader, token) != Says::Nothing)
+            std::isalpha(static_cast<unsigned char>(word[0])) == 0 || is_stop_word(word) || is_reader_filler_word(word))
             continue;
+        const auto [said, first_time] = silent.try_emplace(token.text);
+        if (first_time) said->second = says_something(index, reader, token) == Says::Nothing;
+        if (!said->second) continue;
         const bool capitalised = token.text != token.lower && token.lower.substr(1) == token.text.substr(1);
         unknown.names += (capitalised && k > 0 && !is_closing_mark(tokens[k - 1])) ||
                          std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
