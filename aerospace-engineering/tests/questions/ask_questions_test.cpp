@@ -438,6 +438,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"At FL200 doing 300 KTAS on a standard day, what does the ASI read?", "SOLVED", "aero_calibrated_airspeed",
          "CAS"},
         {"how strong is gravity up at 250 km?", "SOLVED", "aero_geopotential_altitude", "g"},
+        // A ratio asked before givens written "CD0 is 0.025", asked as a chat spells "what".
+        {"wut is max L/D if CD0 is 0.025 and aspect ratio 9 and oswald 0.85", "SOLVED", "aero_drag_polar_optimum",
+         "LD_max"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},

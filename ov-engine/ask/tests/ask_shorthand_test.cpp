@@ -16,7 +16,7 @@ std::string written(const std::vector<Token>& tokens) {
 }
 
 // "w/" before a spaced word or number reads "with" and "w/o" "without"; a slash with no space
-// after it, or an upper-case W, is a ratio or a unit.
+// after it, or an upper-case W, is a ratio or a unit. "wat" and "wut" are "what" as spelt in a chat.
 TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
     const struct {
         const char* question;
@@ -28,6 +28,8 @@ TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
         {"zorp speed 3 w/s", "zorp speed 3 w/s"},
         {"W/ 40 kN", "W/ 40 kN"},
         {"ratio W/S 40", "ratio W/S 40"},
+        {"wat is the zorp speed", "what is the zorp speed"},
+        {"Wut zorp speed, wats blip?", "what zorp speed, whats blip?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -50,8 +50,9 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
         if (!written || written->text != ratio) continue;
         for (size_t j = written->end; j < end && tokens[j].kind != TokenKind::Number; ++j) {
             if (tokens[j].kind != TokenKind::Word) continue;
-            // A word that labels a value ("CD0 = 0.02") begins the givens.
-            if (j + 1 < end && (tokens[j + 1].kind == TokenKind::Number || tokens[j + 1].text == "=")) break;
+            // A word that labels a value ("CD0 = 0.02", "CD0 is 0.02") begins the givens.
+            const size_t value = j + 2 < end && tokens[j + 1].lower == "is" ? j + 2 : j + 1;
+            if (value < end && (tokens[value].kind == TokenKind::Number || tokens[value].text == "=")) break;
             // "at the minimum-zib point": a hyphenated word says each of its pieces.
             const std::string plain = plain_word(tokens[j]);  // the parts below view it
             for (const std::string_view part : hyphen_parts(plain)) {

@@ -174,6 +174,9 @@ Token word(const Token& first, const char* text) {
     return Token{text, text, std::nan(""), first.space_before, TokenKind::Word};
 }
 
+// Question words as people spell them in a chat: "wat is X".
+constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"}, {"wut", "what"}, {"wats", "whats"}};
+
 }  // namespace
 
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
@@ -189,6 +192,11 @@ std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
                    !tokens[k + 2].space_before && ends_word(tokens, k + 2)) {
             out.push_back(word(tokens[k], "without"));
             k += 2;
+        } else if (const auto chat =
+                       std::find_if(std::begin(CHAT_SPELLINGS), std::end(CHAT_SPELLINGS),
+                                    [&](const auto& spelling) { return tokens[k].lower == spelling.first; });
+                   chat != std::end(CHAT_SPELLINGS)) {
+            out.push_back(word(tokens[k], chat->second));
         } else {
             out.push_back(tokens[k]);
         }

@@ -28,7 +28,8 @@ void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& no
 
 // The tokens with the shorthand of plain English written out: "w/" set before a spaced word or
 // number reads as "with", "w/o" as "without" ("critical zorp w/ the blip rule"). A slash with
-// no space after it ("w/s") is a ratio or a unit and stays.
+// no space after it ("w/s") is a ratio or a unit and stays. A question word spelt as in a chat
+// ("wat is X") reads as the word.
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens);
 
 // The tokens with each word that misses one word of the model of five letters or more by one
