@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/documented/form_values.h"
+#include "ask/words/unit_variants.h"
 #include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
@@ -156,6 +157,24 @@ void set_member(JsonValue& object, std::string_view key, JsonValue value) {
 
 void remove_answer_key(JsonValue& object) {
     std::erase_if(object.members(), [](const JsonMember& member) { return member.first == "answer"; });
+}
+
+JsonValue headed_in_written_unit(JsonValue result, const ModelPack& model, const QuestionWords& question) {
+    const auto answer = std::find_if(result.members().begin(), result.members().end(),
+                                     [](const JsonMember& member) { return member.first == "answer"; });
+    const JsonValue* capability = result.find("capability");
+    const ProcedureSpec* procedure = capability != nullptr && capability->is_string()
+                                         ? find_procedure(model.procedures, capability->as_string())
+                                         : nullptr;
+    if (procedure == nullptr || answer == result.members().end()) return result;
+    const JsonValue* solved_for = answer->second.find("solved_for");
+    const std::string head =
+        solved_for != nullptr && solved_for->is_string() ? solved_for->as_string() : procedure->primary;
+    const std::string shown = in_written_unit(*question.vocabulary, *procedure, head, question);
+    const OutputSpec* output = declared_output(*procedure, shown);
+    if (shown != head && output != nullptr && headline_asked_output(answer->second, *output))
+        set_member(result, "target", JsonValue::string(shown));
+    return result;
 }
 
 JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/types/reading.h"
+#include "ask/words/question_words.h"
 #include "ask/words/unit_run.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
@@ -41,6 +42,10 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
 // Sets a key: in its place when present, else at the end.
 void set_member(JsonValue& object, std::string_view key, JsonValue value);
 void remove_answer_key(JsonValue& object);
+
+// A solved result of a question that asks no unit, headed by its quantity in the unit the question
+// writes its values in (in_written_unit): that output's value, unit and meaning lead.
+JsonValue headed_in_written_unit(JsonValue result, const ModelPack& model, const QuestionWords& question);
 
 // A solved result the question asks for in a unit of its own ("... answer in kJ") gives its
 // headline value in that unit; the value as the capability solved it stays beside it, as
