@@ -490,8 +490,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::vector<Token>& worded = worded_question.tokens;
     if (std::optional<JsonValue> documented =
             answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded))
-        return headed_in_written_unit(std::move(*documented), model,
-                                      read_question_words(worded, reader->vocabulary, reader->dimensions));
+        return in_question_units(std::move(*documented), model,
+                                 read_question_words(worded, reader->vocabulary, reader->dimensions), std::nullopt);
     const auto [worded_start, worded_end] = trim_lead_in(worded);
     const std::vector<Candidate> candidates = rank_capabilities(
         *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
@@ -526,9 +526,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         notes.push_back(std::move(*outside));
     if (std::optional<Doubt> unread = read_back_readings(model, *reader, question_words, readings))
         notes.push_back(std::move(*unread));
-    return given_in_asked_unit(
-        headed_in_written_unit(choose_reading(model, *index, readings, candidates, notes), model, question_words),
-        as_written.unit_asked);
+    return in_question_units(choose_reading(model, *index, readings, candidates, notes), model, question_words,
+                             as_written.unit_asked);
 }
 
 }  // namespace ov
