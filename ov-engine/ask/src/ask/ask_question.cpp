@@ -490,8 +490,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::vector<Token>& worded = worded_question.tokens;
     if (std::optional<JsonValue> documented =
             answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded))
-        return in_question_units(std::move(*documented), model,
-                                 read_question_words(worded, reader->vocabulary, reader->dimensions), std::nullopt);
+        return *documented;
     const auto [worded_start, worded_end] = trim_lead_in(worded);
     const std::vector<Candidate> candidates = rank_capabilities(
         *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
