@@ -199,14 +199,10 @@ JsonValue in_question_units(JsonValue result, const ModelPack& model, const Ques
                             const std::optional<UnitRun>& asked) {
     const auto answer = std::find_if(result.members().begin(), result.members().end(),
                                      [](const JsonMember& member) { return member.first == "answer"; });
-    const JsonValue* capability = result.find("capability");
-    const ProcedureSpec* procedure = capability != nullptr && capability->is_string()
-                                         ? find_procedure(model.procedures, capability->as_string())
-                                         : nullptr;
+    const ProcedureSpec* procedure = find_procedure(model.procedures, result.string_member("capability"));
     if (procedure == nullptr || answer == result.members().end()) return given_in_asked_unit(std::move(result), asked);
-    const JsonValue* solved_for = answer->second.find("solved_for");
-    const std::string head =
-        solved_for != nullptr && solved_for->is_string() ? solved_for->as_string() : procedure->primary;
+    const std::string solved_for = answer->second.string_member("solved_for");
+    const std::string& head = solved_for.empty() ? procedure->primary : solved_for;
     const std::string shown = in_written_unit(*question.vocabulary, *procedure, head, question);
     const OutputSpec* output = declared_output(*procedure, shown);
     if (shown != head && output != nullptr && headline_asked_output(answer->second, *output))
