@@ -401,9 +401,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // A quantity in the words pilots use for it, read as the model's ("loiter" as endurance).
         {"how many orbits per day at 400 km", "SOLVED", "aero_circular_orbit", "revs_per_day"},
         {"time to climb to 10000 ft from 2000 ft, rate of climb 1200 ft / min at sea level, absolute ceiling 20000 ft",
-         "SOLVED", "aero_time_to_climb", "t"},
+         "SOLVED", "aero_time_to_climb", "t_min"},
         {"how long can a jet loiter with L/D 16, c = 0.6 lb/(lbf*h), W0 = 600 kN, W1 = 450 kN", "SOLVED",
-         "aero_breguet_endurance_jet", "E"},
+         "aero_breguet_endurance_jet", "E_h"},
         // A keyword written as a symbol names the result; an input's symbol never does.
         {"Vs for a 2550 lb airplane with wing area 174 sq ft and CLmax 1.6 at sea level", "SOLVED", "aero_stall_speed",
          "V_stall"},
@@ -526,7 +526,7 @@ TEST(AskQuestions, AWordOfACapabilityThatCannotAnswerNeverVetoes) {
         const char* capability;
         const char* target;
     } cases[] = {
-        {"Equivalent airspeed at 25000 ft when flying 400 KTAS?", "aero_flight_condition", "EAS"},
+        {"Equivalent airspeed at 25000 ft when flying 400 KTAS?", "aero_flight_condition", "EAS_kt"},
         {"Dynamic pressure at 8000 ft and 180 KTAS?", "aero_flight_condition", "q"},
         {"What fraction of the Earth can a geostationary satellite at 35786 km see?", "aero_satellite_coverage",
          "coverage"},

@@ -85,6 +85,28 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// With no unit asked, the answer heads with its quantity in the unit the question writes its values
+// of that dimension in, whole or inside a compound unit; SI values, values in several units or
+// none of that dimension keep the main output, and a unit asked still wins.
+TEST(AskedOutput, TheQuestionsOwnUnitsHeadTheAnswer) {
+    const AskedCase cases[] = {
+        {"what CAS will I see at 300 KTAS and 12000 ft pressure altitude?", "aero_calibrated_airspeed", "CAS_kt"},
+        {"what CAS for a TAS of 150 m/s at 10,000 ft?", "aero_calibrated_airspeed", "CAS"},
+        {"what CAS will I see at 300 KTAS and 12000 ft pressure altitude, in m/s?", "aero_calibrated_airspeed", "CAS"},
+        {"Calibrated airspeed: V = 450 kt, hp = 35000 ft", "aero_calibrated_airspeed", "CAS_kt"},
+        {"density altitude for 6000 ft pressure altitude and 25 C", "aero_density_altitude", "h_rho_ft"},
+        {"density altitude for 1800 m pressure altitude and 25 C", "aero_density_altitude", "h_rho"},
+        {"how long to climb from 2000 ft to 12000 ft with a sea-level rate of climb of 1500 ft/min and an absolute "
+         "ceiling of 18000 ft",
+         "aero_time_to_climb", "t_min"},
+        {"jet endurance: TSFC 0.8 lb/(lbf*h), L/D 15, weight from 80 kN to 60 kN", "aero_breguet_endurance_jet", "E_h"},
+        {"jet endurance: c = 2e-5 kg/(N*s), L/D 15, weight from 80 kN to 60 kN", "aero_breguet_endurance_jet", "E"},
+        {"ground speed: TAS 200 kt, course 090, wind from 120 at 20 kt", "aero_wind_triangle", "GS_kt"},
+        {"ground speed: TAS 200 km/h, course 090, wind from 120 at 20 kt", "aero_wind_triangle", "GS"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // "how fast" asks for a speed or a rate of turning, "how long after" an event for the time
 // from it, "how much ... lose" for a loss: the model's words for what "how" asks and for the event.
 TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {

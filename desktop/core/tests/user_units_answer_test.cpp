@@ -45,9 +45,13 @@ TEST(UserUnitsAnswerTest, AQuestionInKnotsAnswersInKnotsFirst) {
     fill_routed_form(form, *route, true);
     const ComputeResult result = compute_request(aero::MODEL_ENTRY, form).first;
     ASSERT_TRUE(result.solved) << result.message;
-    const ValueRow& asked = row_named(result, *route->asked_output);
-    EXPECT_EQ(user_unit(asked), "kt");
-    EXPECT_EQ(asked.unit, "m/s");  // the model's own, shown beside
+    // The answer heads with the airspeed the model gives in knots; its SI row too is shown in
+    // knots first, with the model's own unit beside.
+    EXPECT_EQ(*route->asked_output, "TAS_kt");
+    EXPECT_EQ(row_named(result, *route->asked_output).unit, "kt");
+    const ValueRow& in_si = row_named(result, "TAS");
+    EXPECT_EQ(user_unit(in_si), "kt");
+    EXPECT_EQ(in_si.unit, "m/s");
 }
 
 TEST(UserUnitsAnswerTest, RowsAndExplanationInTheUsersFamily) {

@@ -151,5 +151,15 @@ TEST_F(AskAskedUnit, ASumWordAsksForTheWholeUnlessTheModelNamesAQuantityWithIt) 
     EXPECT_NE(text_of(ask_question(model, "What is the total zib run time at 3 m/s?"), "outcome"), "SOLVED");
 }
 
+// With no unit asked, the answer heads with its quantity in the unit the question writes its
+// values in, whole or inside a compound unit; SI values keep the main output, an asked unit wins.
+TEST_F(AskAskedUnit, TheQuestionsOwnUnitsHeadTheAnswer) {
+    expect_cases(model, {
+                            {"zib run time at 3 m/s?", "SOLVED", "t"},
+                            {"zib run time at 180 m/min?", "SOLVED", "t_min"},
+                            {"zib run time at 180 m/min, in seconds?", "SOLVED", "t"},
+                        });
+}
+
 }  // namespace
 }  // namespace ov

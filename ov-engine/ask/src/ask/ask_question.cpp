@@ -583,7 +583,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (std::optional<Doubt> unread = read_back_readings(model, *reader, question_words, readings))
         notes.push_back(std::move(*unread));
     drop_pages_of_another_subject(model, *index, *reader, as_written, readings, notes);
-    return given_in_asked_unit(choose_reading(model, *index, readings, candidates, notes), as_written.unit_asked);
+    return in_question_units(choose_reading(model, *index, readings, candidates, notes), model, question_words,
+                             as_written.unit_asked);
 }
 
 }  // namespace ov

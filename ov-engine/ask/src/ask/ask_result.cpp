@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/documented/form_values.h"
+#include "ask/words/unit_variants.h"
 #include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
@@ -158,6 +159,12 @@ void remove_answer_key(JsonValue& object) {
     std::erase_if(object.members(), [](const JsonMember& member) { return member.first == "answer"; });
 }
 
+namespace {
+
+// A solved result the question asks for in a unit of its own ("... answer in kJ") gives its
+// headline value in that unit; the value as the capability solved it stays beside it, as
+// "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
+// of no dimension is left as it is.
 JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked) {
     const JsonValue* outcome = result.find("outcome");
     if (!asked || is_dimensionless(asked->unit.dim) || outcome == nullptr || !outcome->is_string() ||
@@ -184,6 +191,23 @@ JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& as
     set_member(solved, "value", JsonValue::number(in_asked));
     set_member(solved, "unit", JsonValue::string(asked->text));
     return result;
+}
+
+}  // namespace
+
+JsonValue in_question_units(JsonValue result, const ModelPack& model, const QuestionWords& question,
+                            const std::optional<UnitRun>& asked) {
+    const auto answer = std::find_if(result.members().begin(), result.members().end(),
+                                     [](const JsonMember& member) { return member.first == "answer"; });
+    const ProcedureSpec* procedure = find_procedure(model.procedures, result.string_member("capability"));
+    if (procedure == nullptr || answer == result.members().end()) return given_in_asked_unit(std::move(result), asked);
+    const std::string solved_for = answer->second.string_member("solved_for");
+    const std::string& head = solved_for.empty() ? procedure->primary : solved_for;
+    const std::string shown = in_written_unit(*question.vocabulary, *procedure, head, question);
+    const OutputSpec* output = declared_output(*procedure, shown);
+    if (shown != head && output != nullptr && headline_asked_output(answer->second, *output))
+        set_member(result, "target", JsonValue::string(shown));
+    return given_in_asked_unit(std::move(result), asked);
 }
 
 }  // namespace ov

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/types/reading.h"
+#include "ask/words/question_words.h"
 #include "ask/words/unit_run.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
@@ -42,10 +43,10 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
 void set_member(JsonValue& object, std::string_view key, JsonValue value);
 void remove_answer_key(JsonValue& object);
 
-// A solved result the question asks for in a unit of its own ("... answer in kJ") gives its
-// headline value in that unit; the value as the capability solved it stays beside it, as
-// "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
-// of no dimension is left as it is.
-JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked);
+// A solved result in the question's units: with no unit asked, headed by its quantity in the unit
+// the question writes its values in (in_written_unit), that output's value, unit and meaning
+// leading; then given in the unit `asked` (given_in_asked_unit).
+JsonValue in_question_units(JsonValue result, const ModelPack& model, const QuestionWords& question,
+                            const std::optional<UnitRun>& asked);
 
 }  // namespace ov

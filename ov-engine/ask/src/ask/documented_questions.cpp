@@ -39,11 +39,12 @@ JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const R
     reading.capability = match.pattern->key;
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
     reading.target = match.pattern->target;
-    if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
-        reading.target = read_procedure(model, index, reader, *procedure,
-                                        read_question_words(tokens, reader.vocabulary, reader.dimensions))
-                             .target;
-    return build_ask_result(model, reading, FORM_READING, JsonValue::array());
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr) return build_ask_result(model, reading, FORM_READING, JsonValue::array());
+    const QuestionWords words = read_question_words(tokens, reader.vocabulary, reader.dimensions);
+    reading.target = read_procedure(model, index, reader, *procedure, words).target;
+    return in_question_units(build_ask_result(model, reading, FORM_READING, JsonValue::array()), model, words,
+                             std::nullopt);
 }
 
 // The documented outcome alone, with the capability that lists the question when one does.

@@ -166,6 +166,55 @@ std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec
         .value_or(symbol);
 }
 
+namespace {
+
+// The units a text spells, each run of letters that names one ("lb/(lbf*h)" gives lb, lbf and h;
+// "ft^2" gives ft): a compound unit tells the unit the question writes each dimension in.
+void add_units_spelled(std::string_view text, std::vector<Unit>& units) {
+    for (size_t k = 0, end = 0; k < text.size(); k = std::max(end, k + 1)) {
+        for (end = k; end < text.size() && is_ascii_letter(static_cast<unsigned char>(text[end]));) ++end;
+        if (Expected<Unit, std::string> unit = parse_unit(text.substr(k, end - k)); unit && end > k)
+            units.push_back(*unit);
+    }
+}
+
+// Whether the question's units speak for a repeat in `unit`: each it writes of the dimension of
+// `unit` or of one of its factors is that very unit, and one of them is no SI unit.
+bool written_in(const std::string& unit, const std::vector<Unit>& written) {
+    std::vector<Unit> own;
+    add_units_spelled(unit, own);
+    bool told = false;
+    for (const Unit& value : written)
+        for (const Unit& factor : own) {
+            if (value.dim == factor.dim && !same_unit(value, factor)) return false;
+            told = told || (value.dim == factor.dim && (value.factor != 1.0 || value.offset != 0.0));
+        }
+    return told;
+}
+
+}  // namespace
+
+std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                            const std::string& symbol, const QuestionWords& question) {
+    const std::string_view quantity = quantity_symbol(vocabulary, procedure, symbol);
+    std::vector<const OutputSpec*> repeats;
+    for (const OutputSpec& output : procedure.outputs)
+        if (!output.unit.empty() && output.symbol != quantity &&
+            quantity_symbol(vocabulary, procedure, output.symbol) == quantity)
+            repeats.push_back(&output);
+    if (repeats.empty() || question.unit_asked ||
+        output_in_asked_unit(vocabulary, procedure, quantity, read_from(vocabulary, question)))
+        return symbol;
+    std::vector<Unit> written;
+    for (const std::optional<UnitRun>& run : question.units_after) {
+        if (!run) continue;
+        written.push_back(run->unit);
+        add_units_spelled(run->text, written);
+    }
+    std::erase_if(repeats, [&](const OutputSpec* repeat) { return !written_in(repeat->unit, written); });
+    return repeats.size() == 1 ? repeats.front()->symbol : symbol;
+}
+
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {
     return std::any_of(vocabulary.output_units.begin(), vocabulary.output_units.end(), [&](const OutputUnit& unit) {
         return std::find(unit.names.begin(), unit.names.end(), word) != unit.names.end();

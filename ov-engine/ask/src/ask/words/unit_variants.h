@@ -34,6 +34,12 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure, const std::string& symbol,
                           const QuestionWords& question);
 
+// With no unit asked, the output that repeats `symbol`'s quantity in the unit the question writes
+// its values in ("300 kt" heads a speed in knots, "2000 ft/min" a time in minutes);
+// else `symbol` itself. A unit asked ("in m/s") keeps `symbol`.
+std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                            const std::string& symbol, const QuestionWords& question);
+
 // A word that names a unit when it follows "in" ("metres", "hours", "minutes").
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);
 
