@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ask/search/words.h"
+#include "ask/words/number_words.h"
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
@@ -155,10 +156,12 @@ std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderMode
                (per && procedure != nullptr && !gives_per_unit(reader, *procedure, reading, *per));
     });
     const std::optional<PiecedNumber> pieces = number_in_pieces(question.tokens);
+    const std::optional<std::string> beside = number_word_beside_number(question.tokens);
     for (Reading& reading : readings) {
         // A number read in part leaves every reading in doubt, so that the answer says which.
         if (pieces && !(pieces->commas_only && holds_a_list(reading)))
             reading.doubts.push_back({DoubtKind::UnreadWording, {pieces->written}});
+        if (beside) reading.doubts.push_back({DoubtKind::UnreadWording, {*beside}});
         if (reading.complete() && !names_asked_output(model, reader, question, reading))
             reading.doubts.push_back({DoubtKind::NoResultNamed});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ namespace ov {
 // right after a word that is no determiner nor a number's unit ("zap three?"); a multiple written
 // as one word ("tenfold") reads as the number and "times". A note says each number so read.
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes);
+
+// "point 6", "5 hundred", "zero 0.6": a number word left unread right beside a number, as written;
+// the number was read in part. A count before a number ("two 50 kN engines") is no such word.
+std::optional<std::string> number_word_beside_number(std::span<const Token> tokens);
 
 // The shortest text that reads back as `value`, as a number read from words is written.
 std::string number_text(double value);
