@@ -49,6 +49,8 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"at minus fifty degrees Celsius", "at -50 degrees Celsius"},
         {"zap three point one four one", "zap 3.141"},
         {"one hundred and twenty point five m", "120.5 m"},
+        {"glide from 6 thousand feet", "glide from 6000 feet"},
+        {"at minus 2.5 thousand ft", "at -2500 ft"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);

@@ -287,6 +287,14 @@ std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
     return std::nullopt;
 }
 
+// "6 thousand", "1.5 million": a typed number and the scale word after it.
+std::optional<Spoken> typed_times_scale(std::span<const Token> tokens, size_t i) {
+    const std::optional<double> scale =
+        tokens[i].kind == TokenKind::Number ? scale_of(word_at(tokens, i + 1)) : std::nullopt;
+    if (!scale) return std::nullopt;
+    return Spoken{tokens[i].value * *scale, i + 2, true};
+}
+
 // "minus zero point six", "minus 45", "plus 25": a sign said before a number, where no number
 // stands a word or two before it to be subtracted from ("300 K minus 20 K").
 std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
@@ -296,7 +304,7 @@ std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
         if (tokens[k].kind == TokenKind::Number) return std::nullopt;
     std::optional<Spoken> spoken;
     if (tokens[i + 1].kind == TokenKind::Number && tokens[i + 1].value >= 0.0)
-        spoken = Spoken{tokens[i + 1].value, i + 2, true};
+        spoken = typed_times_scale(tokens, i + 1).value_or(Spoken{tokens[i + 1].value, i + 2, true});
     else if (!(spoken = number_value(tokens, i + 1)))
         spoken = spoken_decimal(tokens, i + 1);
     if (spoken && sign != "plus") spoken->value = -spoken->value;
@@ -318,7 +326,8 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
             continue;
         }
         std::optional<Spoken> spoken = signed_number(tokens, i);
-        if (!spoken && tokens[i].kind == TokenKind::Word) spoken = number_value(tokens, i);
+        if (!spoken)
+            spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : typed_times_scale(tokens, i);
         if (!spoken) {
             read.push_back(tokens[i++]);
             continue;

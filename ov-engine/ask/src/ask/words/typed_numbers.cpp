@@ -153,9 +153,9 @@ std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     return std::nullopt;
 }
 
-// "2π", "2pi": a number with π touching it is their product.
+// "2π", "2 pi": a number with π after it is their product.
 std::optional<Rewrite> times_pi(std::span<const Token> tokens, size_t i) {
-    if (i + 1 >= tokens.size() || tokens[i + 1].space_before) return std::nullopt;
+    if (i + 1 >= tokens.size()) return std::nullopt;
     const Token& after = tokens[i + 1];
     if (after.lower != "π" && after.lower != "pi") return std::nullopt;
     const double value = tokens[i].value * std::numbers::pi;
