@@ -61,6 +61,20 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
         {"air density at thirty-five thousand feet", "aero_isa_properties", "h", "35000 ft",
          "'thirty-five thousand' read as 35000"},
         {"air density at two and a half km", "aero_isa_properties", "h", "2.5 km", "'two and a half' read as 2.5"},
+        {"stall speed of a 1000 kg plane, wing 16 m2, CLmax one point five, at sea level", "aero_stall_speed", "CLmax",
+         "1.5", "'one point five' read as 1.5"},
+        {"how far can I glide from 6 thousand feet with a glide ratio of 8", "aero_glide_range", "dh", "6000 ft",
+         "'6 thousand' read as 6000"},
+        {"density altitude at pressure altitude 3500 ft, OAT minus 10", "aero_density_altitude", "T", "-10 degC",
+         "'minus 10' read as -10"},
+    });
+}
+
+// A bare outside air temperature is in degrees Celsius, as pilots give it.
+TEST(ReadBack, ABareOutsideAirTemperatureIsInCelsius) {
+    expect_solved({
+        {"Field pressure altitude 3,500 ft and the OAT is plus 25 - what's the density altitude, in feet?",
+         "aero_density_altitude", "T", "25 degC", "25 read as an outside air temperature of 25 degC"},
     });
 }
 
@@ -71,6 +85,7 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
         {"air density at 1.000.000 m", "'1.000.000'"},
         {"air density at 1,5000 m", "'1,5000'"},
         {"air density at 2__000 m", "'2__000'"},
+        {"stall speed of a 1000 kg plane, wing 16 m2, CLmax point 5, at sea level", "'point 5'"},
     };
     for (const auto& [question, written] : cases) {
         SCOPED_TRACE(question);
