@@ -384,9 +384,11 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
-    // The words right before the value, back to a preposition, all of the input.
+    // The words right before the value, back to a preposition, all of the input; "an entry at 7.8
+    // km/s" names its value by the words before the one preposition that joins them.
     bool near_words = false, all_of_input = true;
-    for (size_t k = p; k-- > 0;) {
+    const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");
+    for (size_t k = joined ? p - 1 : p; k-- > 0;) {
         const Token& token = state.tokens[k];
         if (token.kind != TokenKind::Word) break;
         const std::string word = normalize_word(plain_word(token));
