@@ -70,6 +70,19 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
     });
 }
 
+// A value is placed by the words people say around it: the state of the input after its value, the
+// input's name before the preposition that joins them, a multiple of pi after a number.
+TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
+    expect_solved({
+        {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
+        {"speed at peak deceleration for an entry at 7.8 km/s (3000 kg, CD 1.3, A 5 m\xC2\xB2, 5 deg)",
+         "aero_ballistic_entry_peak_deceleration", "VE", "7.8 km/s", ""},
+        {"induced drag coefficient of an elliptic wing of aspect ratio 8, section lift slope 2 pi per radian, at 5 "
+         "degrees angle of attack",
+         "aero_elliptic_wing_lifting_line", "a0", "6.283185307179586", ""},
+    });
+}
+
 // A bare outside air temperature is in degrees Celsius, as pilots give it.
 TEST(ReadBack, ABareOutsideAirTemperatureIsInCelsius) {
     expect_solved({
