@@ -90,18 +90,6 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
     }
 }
 
-// A number word left beside a number says the number was read in part; a count before one does not.
-TEST(AskNumberWords, NumberWordBesideANumberIsFound) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"friction point 6.", "point 6"}, {"at 5 hundred m", "5 hundred"}, {"Cp zero 0.6", "zero 0.6"},
-        {"thrust 2 three kN", "2 three"}, {"two 50 kN zibs", ""},          {"zap 3, two zibs", ""},
-    };
-    for (const auto& [question, beside] : cases) {
-        SCOPED_TRACE(question);
-        EXPECT_EQ(number_word_beside_number(tokenize(question)).value_or(""), beside);
-    }
-}
-
 TEST(AskNumberWords, ANoteSaysTheWordsAndTheNumber) {
     std::vector<std::string> notes;
     read_text("pulling seven and a half g", notes);

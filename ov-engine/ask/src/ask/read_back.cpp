@@ -32,8 +32,9 @@ size_t touching_number_end(std::span<const Token> tokens, size_t i) {
     return end;
 }
 
-// "1.1.0", "1.000.000", "1,5000": a number written in pieces that no number reader joined, as written,
-// and whether only commas part it (a list may be meant).
+// "1.1.0", "1.000.000", "1,5000", "point 6", "5 three": a number written in pieces that no number
+// reader joined, with a number word left beside it, as written, and whether only commas part it (a
+// list may be meant). A count before a number ("two 50 kN engines") is no such piece.
 struct PiecedNumber {
     std::string written;
     bool commas_only;
@@ -42,9 +43,11 @@ struct PiecedNumber {
 std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::Number) continue;
-        const size_t end = touching_number_end(tokens, i);
-        if (end == i + 1) continue;
-        const std::span<const Token> run = tokens.subspan(i, end - i);
+        const size_t begin = i > 0 && (tokens[i - 1].lower == "point" || tokens[i - 1].lower == "zero") ? i - 1 : i;
+        size_t end = touching_number_end(tokens, i);
+        if (end < tokens.size() && tokens[end].kind == TokenKind::Word && is_number_word(tokens[end].lower)) ++end;
+        if (begin == i && end == i + 1) continue;
+        const std::span<const Token> run = tokens.subspan(begin, end - begin);
         const bool commas_only = std::all_of(run.begin(), run.end(), [](const Token& token) {
             return token.kind == TokenKind::Number ? token.text.front() != '.' : is_symbol(token, ",");
         });
@@ -156,12 +159,10 @@ std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderMode
                (per && procedure != nullptr && !gives_per_unit(reader, *procedure, reading, *per));
     });
     const std::optional<PiecedNumber> pieces = number_in_pieces(question.tokens);
-    const std::optional<std::string> beside = number_word_beside_number(question.tokens);
     for (Reading& reading : readings) {
         // A number read in part leaves every reading in doubt, so that the answer says which.
         if (pieces && !(pieces->commas_only && holds_a_list(reading)))
             reading.doubts.push_back({DoubtKind::UnreadWording, {pieces->written}});
-        if (beside) reading.doubts.push_back({DoubtKind::UnreadWording, {*beside}});
         if (reading.complete() && !names_asked_output(model, reader, question, reading))
             reading.doubts.push_back({DoubtKind::NoResultNamed});
     }

@@ -187,9 +187,6 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
     return spoken;
 }
 
-// The largest whole a double holds to the unit, before the digits said after its point.
-constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;
-
 // A digit said after a decimal point: "zero" to "nine".
 std::optional<int> digit_value(std::string_view word) {
     if (word == "zero") return 0;
@@ -202,7 +199,7 @@ std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
     std::optional<Spoken> spoken =
         word_at(tokens, i) == "zero" ? std::optional<Spoken>(Spoken{0.0, i + 1, false}) : spoken_whole(tokens, i);
     if (!spoken || word_at(tokens, spoken->next) != "point" || spoken->value != std::floor(spoken->value) ||
-        spoken->value >= LARGEST_EXACT_WHOLE)
+        spoken->value > 1e15)
         return spoken;
     std::string text = std::to_string(static_cast<long long>(spoken->value)) + ".";
     size_t k = spoken->next + 1;
@@ -340,19 +337,10 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
     return read;
 }
 
-std::optional<std::string> number_word_beside_number(std::span<const Token> tokens) {
-    const auto number_word = [](std::string_view word) {
-        return word == "point" || digit_value(word) || small_word(word) || scale_of(word);
-    };
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::Number) continue;
-        if (const std::string_view after = word_at(tokens, k + 1); !after.empty() && number_word(after))
-            return written_text(tokens.subspan(k, 2));
-        if (const std::string_view before = k > 0 ? word_at(tokens, k - 1) : std::string_view();
-            before == "point" || before == "zero")
-            return written_text(tokens.subspan(k - 1, 2));
-    }
-    return std::nullopt;
+std::optional<int> count_word_value(std::string_view word) { return word == "single" ? 1 : ones_value(word); }
+
+bool is_number_word(std::string_view word) {
+    return word == "zero" || word == "single" || small_word(word) || scale_of(word);
 }
 
 std::string number_text(double value) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/search/token.h"
@@ -19,9 +20,12 @@ namespace ov {
 // as one word ("tenfold") reads as the number and "times". A note says each number so read.
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes);
 
-// "point 6", "5 hundred", "zero 0.6": a number word left unread right beside a number, as written;
-// the number was read in part. A count before a number ("two 50 kN engines") is no such word.
-std::optional<std::string> number_word_beside_number(std::span<const Token> tokens);
+// The whole number an English count word says: "one" to "nineteen", and "single" for one.
+std::optional<int> count_word_value(std::string_view word);
+
+// Whether a word says a number or a piece of one ("zero", "seven", "ninety-eight", "thousand"): a
+// count, not what is asked, and beside a number a piece of it left unread.
+bool is_number_word(std::string_view word);
 
 // The shortest text that reads back as `value`, as a number read from words is written.
 std::string number_text(double value);
