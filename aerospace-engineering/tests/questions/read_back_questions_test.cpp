@@ -71,7 +71,8 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
 }
 
 // A value is placed by the words people say around it: the state of the input after its value, the
-// input's name before the preposition that joins them, a multiple of pi after a number.
+// input's name before the preposition that joins them, a word that elsewhere only qualifies the
+// input's own meaning, a multiple of pi after a number.
 TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
     expect_solved({
         {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
@@ -80,6 +81,8 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
         {"induced drag coefficient of an elliptic wing of aspect ratio 8, section lift slope 2 pi per radian, at 5 "
          "degrees angle of attack",
          "aero_elliptic_wing_lifting_line", "a0", "6.283185307179586", ""},
+        {"Stall speed of a 600 kg microlight with a 12 m2 wing and CL max 1.8, at an airfield 1,000 m high",
+         "aero_stall_speed", "h", "1000 m", ""},
     });
 }
 

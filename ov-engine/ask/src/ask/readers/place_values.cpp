@@ -144,6 +144,19 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
 }
 
+// "at an airfield 1,000 m high": a word that only ever qualifies the input's own meaning ("airfield
+// altitude (m, ft)" of "altitude (m, ft)") names the value as the input, not another quantity.
+bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, const std::string& word) {
+    const auto found = state.reader.quantities_with_word.find(word);
+    const std::vector<std::string>& key = state.words.of(input).meaning_key;
+    return found != state.reader.quantities_with_word.end() &&
+           std::all_of(found->second.begin(), found->second.end(), [&](const QuantityPlace& place) {
+               const CapabilityWords& words = state.reader.words_of(state.model.procedures[place.procedure]);
+               std::vector<std::string> other = (place.output ? words.outputs : words.inputs)[place.index].meaning_key;
+               return std::erase(other, word) == 1 && other == key;
+           });
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
     if (measures_other_noun(state, number, input_words) || label_names_other_quantity(state, number, input_words) ||
@@ -165,7 +178,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
            !names_by_quantity_read_as(state, number, input, word) &&
            !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
-           !names_no_quantity_of_unit(state, number, word);
+           !names_no_quantity_of_unit(state, number, word) && !qualifies_input_meaning(state, input, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
