@@ -70,9 +70,9 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
     });
 }
 
-// A value is placed by the words people say around it: the state of the input after its value, the
-// input's name before the preposition that joins them, a word that elsewhere only qualifies the
-// input's own meaning, a multiple of pi after a number.
+// A value is placed by the words people say around it: the state of the input after its value, a
+// height glided "down", the input's name before the preposition that joins them, a word that
+// elsewhere only qualifies the input's own meaning, a multiple of pi after a number.
 TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
     expect_solved({
         {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
@@ -83,6 +83,7 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
          "aero_elliptic_wing_lifting_line", "a0", "6.283185307179586", ""},
         {"Stall speed of a 600 kg microlight with a 12 m2 wing and CL max 1.8, at an airfield 1,000 m high",
          "aero_stall_speed", "h", "1000 m", ""},
+        {"time to glide down 4000 feet at 70 kts with a glide ratio of 10?", "aero_glide_range", "dh", "4000 ft", ""},
     });
 }
 
