@@ -510,9 +510,12 @@ void place_lists(ReaderState& state) {
         for (size_t j = 0; j < state.lists.size(); ++j) {
             const std::vector<ContextWord> context = state.context_words(state.lists[j].position, 0);
             const auto written = written_before(state, state.lists[j].position);
+            // "from [...] to [...]": the word before a list names the end of a change it is.
+            const size_t p = state.lists[j].position;
+            const std::string end = p > 0 ? state.tokens[p - 1].lower : std::string();
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!list_on_input(state.lists[j], *inputs[k])) continue;
-                scores[j][k] = written == inputs[k]
+                scores[j][k] = written == inputs[k] || names_end(state, *inputs[k], end.c_str())
                                    ? NAMED_BY_SYMBOL
                                    : context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
                 any_words = any_words || scores[j][k] > 0.0f;
