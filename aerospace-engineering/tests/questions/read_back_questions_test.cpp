@@ -73,7 +73,7 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
 // A value is placed by the words people say around it: the state of the input after its value, a
 // height glided "down", the input's name before the preposition that joins them, a word that
 // elsewhere only qualifies the input's own meaning, a multiple of pi after a number, a value that
-// restates the one a phrase implies, the ends of a change said of two lists.
+// restates the one a phrase implies, the ends of a change said of two lists, the orbit a name implies.
 TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
     expect_solved({
         {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
@@ -89,6 +89,9 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
          "aero_optimum_area_ratio", "pa", "1 atm", "'sea level' read as pa = 1 atm"},
         {"Lambert: to [0, 6778, 0] km from [6778, 0, 0] km in 70 minutes, transfer angle", "aero_lambert_problem", "r1",
          "[6778,0,0]", ""},
+        {"Total delta-v for a Hohmann transfer from 300 km up to GEO at 35,786 km?", "aero_bielliptic_transfer", "h2",
+         "35786 km", ""},
+        {"orbital speed at GEO", "aero_circular_orbit", "h", "35786 km", "'geo' read as h = 35786 km"},
     });
 }
 
