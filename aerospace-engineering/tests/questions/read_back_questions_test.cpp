@@ -121,6 +121,22 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
     }
 }
 
+// A refusal names the values it could not place, with the word after a number of no unit.
+TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"I have rocket with isp 290 seconds, it weights 20 ton full and 6 ton empty, how much delta v it have?",
+         "2 stated values could not be placed: '20 ton', '6 ton'"},
+        {"groundspeed in knots for TAS 450 knots on a course of 090 with the wind from 270 at 50",
+         "1 stated value could not be placed: '50'"},
+    };
+    for (const auto& [question, said] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+        EXPECT_NE(text_at(answer, {"message"}).find(said), std::string::npos) << text_at(answer, {"message"});
+    }
+}
+
 // Values an exam problem gives that the answer does not need, named by a quantity of the model
 // that no quantity of the capability is, are set aside with a note; a request for precision is
 // no value and is noted.
