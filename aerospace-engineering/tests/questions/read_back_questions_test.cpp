@@ -48,6 +48,8 @@ TEST(ReadBack, NumbersAreReadWhole) {
         {"load factor in a 6_0 degree bank at 150 kt", "aero_level_turn_bank", "phi", "60 deg", ""},
         {"air density at \xEF\xBC\x93\xEF\xBC\x95,000 ft", "aero_isa_properties", "h", "35000 ft", ""},
         {"air density at 1 000 m", "aero_isa_properties", "h", "1000 m", ""},
+        {"rocket delta-v with Isp 280 s, 30 000 kg initial mass, 10 000 kg final mass", "aero_rocket_delta_v", "m0",
+         "30000 kg", ""},
         {"Reynolds number at 50 m/s at sea level for a 1,5 m chord", "aero_flight_condition", "L", "1.5 m", ""},
         {"glide range from 1000 m with L/D 1_5", "aero_glide_range", "LD", "15.0", ""},
     });
@@ -111,6 +113,7 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
         {"air density at 1,5000 m", "'1,5000'"},
         {"air density at 2__000 m", "'2__000'"},
         {"stall speed of a 1000 kg plane, wing 16 m2, CLmax point 5, at sea level", "'point 5'"},
+        {"rocket delta-v with Isp 280, 30 000 kg initial mass, 10 000 kg final mass", "'30 000'"},
     };
     for (const auto& [question, written] : cases) {
         SCOPED_TRACE(question);
