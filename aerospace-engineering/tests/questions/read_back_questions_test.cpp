@@ -94,6 +94,8 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
         {"Total delta-v for a Hohmann transfer from 300 km up to GEO at 35,786 km?", "aero_bielliptic_transfer", "h2",
          "35786 km", ""},
         {"orbital speed at GEO", "aero_circular_orbit", "h", "35786 km", "'geo' read as h = 35786 km"},
+        {"Load factor two point five, velocity two hundred km/h, what is radius of turn in level flight?",
+         "aero_level_turn_load_factor", "V", "200 km/h", ""},
     });
 }
 
