@@ -75,7 +75,7 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
 // A value is placed by the words people say around it: the state of the input after its value, a
 // height glided "down", the input's name before the preposition that joins them, a word that
 // elsewhere only qualifies the input's own meaning, a multiple of pi after a number, a value that
-// restates the one a phrase implies, the ends of a change said of two lists, the orbit a name implies.
+// restates the one a phrase implies, the ends of a change said of two lists or with one unit, the orbit a name implies.
 TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
     expect_solved({
         {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
@@ -96,6 +96,8 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
         {"orbital speed at GEO", "aero_circular_orbit", "h", "35786 km", "'geo' read as h = 35786 km"},
         {"Load factor two point five, velocity two hundred km/h, what is radius of turn in level flight?",
          "aero_level_turn_load_factor", "V", "200 km/h", ""},
+        {"time to climb from 0 m to 3000, rate of climb 20 m/s, ceiling 10 km", "aero_time_to_climb", "h2", "3000 m",
+         ""},
     });
 }
 
