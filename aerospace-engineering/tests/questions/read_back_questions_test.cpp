@@ -48,6 +48,8 @@ TEST(ReadBack, NumbersAreReadWhole) {
         {"load factor in a 6_0 degree bank at 150 kt", "aero_level_turn_bank", "phi", "60 deg", ""},
         {"air density at \xEF\xBC\x93\xEF\xBC\x95,000 ft", "aero_isa_properties", "h", "35000 ft", ""},
         {"air density at 1 000 m", "aero_isa_properties", "h", "1000 m", ""},
+        {"rocket delta-v with Isp 280 s, 30 000 kg initial mass, 10 000 kg final mass", "aero_rocket_delta_v", "m0",
+         "30000 kg", ""},
         {"Reynolds number at 50 m/s at sea level for a 1,5 m chord", "aero_flight_condition", "L", "1.5 m", ""},
         {"glide range from 1000 m with L/D 1_5", "aero_glide_range", "LD", "15.0", ""},
     });
@@ -61,6 +63,49 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
         {"air density at thirty-five thousand feet", "aero_isa_properties", "h", "35000 ft",
          "'thirty-five thousand' read as 35000"},
         {"air density at two and a half km", "aero_isa_properties", "h", "2.5 km", "'two and a half' read as 2.5"},
+        {"stall speed of a 1000 kg plane, wing 16 m2, CLmax one point five, at sea level", "aero_stall_speed", "CLmax",
+         "1.5", "'one point five' read as 1.5"},
+        {"how far can I glide from 6 thousand feet with a glide ratio of 8", "aero_glide_range", "dh", "6000 ft",
+         "'6 thousand' read as 6000"},
+        {"density altitude at pressure altitude 3500 ft, OAT minus 10", "aero_density_altitude", "T", "-10 degC",
+         "'minus 10' read as -10"},
+    });
+}
+
+// A value is placed by the words people say around it: the state of the input after its value, a
+// height glided "down", the input's name before the preposition that joins them, a word that
+// elsewhere only qualifies the input's own meaning, a multiple of pi after a number, a value that
+// restates the one a phrase implies, the ends of a change said of two lists or with one unit, the orbit a name implies.
+TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
+    expect_solved({
+        {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
+        {"speed at peak deceleration for an entry at 7.8 km/s (3000 kg, CD 1.3, A 5 m\xC2\xB2, 5 deg)",
+         "aero_ballistic_entry_peak_deceleration", "VE", "7.8 km/s", ""},
+        {"induced drag coefficient of an elliptic wing of aspect ratio 8, section lift slope 2 pi per radian, at 5 "
+         "degrees angle of attack",
+         "aero_elliptic_wing_lifting_line", "a0", "6.283185307179586", ""},
+        {"Stall speed of a 600 kg microlight with a 12 m2 wing and CL max 1.8, at an airfield 1,000 m high",
+         "aero_stall_speed", "h", "1000 m", ""},
+        {"time to glide down 4000 feet at 70 kts with a glide ratio of 10?", "aero_glide_range", "dh", "4000 ft", ""},
+        {"What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (1 atm), gamma 1.2?",
+         "aero_optimum_area_ratio", "pa", "1 atm", "'sea level' read as pa = 1 atm"},
+        {"Lambert: to [0, 6778, 0] km from [6778, 0, 0] km in 70 minutes, transfer angle", "aero_lambert_problem", "r1",
+         "[6778,0,0]", ""},
+        {"Total delta-v for a Hohmann transfer from 300 km up to GEO at 35,786 km?", "aero_bielliptic_transfer", "h2",
+         "35786 km", ""},
+        {"orbital speed at GEO", "aero_circular_orbit", "h", "35786 km", "'geo' read as h = 35786 km"},
+        {"Load factor two point five, velocity two hundred km/h, what is radius of turn in level flight?",
+         "aero_level_turn_load_factor", "V", "200 km/h", ""},
+        {"time to climb from 0 m to 3000, rate of climb 20 m/s, ceiling 10 km", "aero_time_to_climb", "h2", "3000 m",
+         ""},
+    });
+}
+
+// A bare outside air temperature is in degrees Celsius, as pilots give it.
+TEST(ReadBack, ABareOutsideAirTemperatureIsInCelsius) {
+    expect_solved({
+        {"Field pressure altitude 3,500 ft and the OAT is plus 25 - what's the density altitude, in feet?",
+         "aero_density_altitude", "T", "25 degC", "25 read as an outside air temperature of 25 degC"},
     });
 }
 
@@ -71,6 +116,8 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
         {"air density at 1.000.000 m", "'1.000.000'"},
         {"air density at 1,5000 m", "'1,5000'"},
         {"air density at 2__000 m", "'2__000'"},
+        {"stall speed of a 1000 kg plane, wing 16 m2, CLmax point 5, at sea level", "'point 5'"},
+        {"rocket delta-v with Isp 280, 30 000 kg initial mass, 10 000 kg final mass", "'30 000'"},
     };
     for (const auto& [question, written] : cases) {
         SCOPED_TRACE(question);
@@ -78,6 +125,22 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
         EXPECT_NE(text_at(answer, {"outcome"}), "SOLVED");
         EXPECT_NE(text_at(answer, {"message"}).find(std::string("the wording ") + written), std::string::npos)
             << text_at(answer, {"message"});
+    }
+}
+
+// A refusal names the values it could not place, with the word after a number of no unit.
+TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"I have rocket with isp 290 seconds, it weights 20 ton full and 6 ton empty, how much delta v it have?",
+         "2 stated values could not be placed: '20 ton', '6 ton'"},
+        {"groundspeed in knots for TAS 450 knots on a course of 090 with the wind from 270 at 50",
+         "1 stated value could not be placed: '50'"},
+    };
+    for (const auto& [question, said] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+        EXPECT_NE(text_at(answer, {"message"}).find(said), std::string::npos) << text_at(answer, {"message"});
     }
 }
 

@@ -39,6 +39,18 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"fifteen hundred m", "1500 m"},
         {"a thousand and fifty m", "1050 m"},
         {"one thousand two hundred and five kg", "1205 kg"},
+        // Digits said after a decimal point, and a sign said before a number.
+        {"rotor of one point two metre diameter", "rotor of 1.2 metre diameter"},
+        {"friction zero point zero four, CL 1", "friction 0.04, CL 1"},
+        {"TSFC zero point five five per hour", "TSFC 0.55 per hour"},
+        {"Cp is minus zero point six.", "Cp is -0.6."},
+        {"the SAT is minus 45 degrees C", "the SAT is -45 degrees C"},
+        {"OAT is plus 25", "OAT is 25"},
+        {"at minus fifty degrees Celsius", "at -50 degrees Celsius"},
+        {"zap three point one four one", "zap 3.141"},
+        {"one hundred and twenty point five m", "120.5 m"},
+        {"glide from 6 thousand feet", "glide from 6000 feet"},
+        {"at minus 2.5 thousand ft", "at -2500 ft"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
@@ -65,6 +77,10 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
         "single zib",
         "onefold zib",
         "manifold zap",
+        "the point two zibs meet",
+        "300 K minus 20 K",
+        "zib minus zap",
+        "zero lift",
     };
     for (const char* question : cases) {
         SCOPED_TRACE(question);

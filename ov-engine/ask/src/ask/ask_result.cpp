@@ -44,7 +44,8 @@ std::string incomplete_reasons(const Reading& reading) {
     std::vector<std::string> parts;
     if (!reading.needs.empty()) parts.push_back("it needs: " + join_texts(reading.needs, ", "));
     if (reading.unread > 0)
-        parts.push_back(counted(reading.unread, "stated value", "stated values") + " could not be placed");
+        parts.push_back(counted(reading.unread, "stated value", "stated values") + " could not be placed" +
+                        (reading.unread_values.empty() ? "" : ": '" + join_texts(reading.unread_values, "', '") + "'"));
     for (const Doubt& doubt : reading.doubts) parts.push_back(doubt_text(doubt));
     return join_texts(parts, "; ");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ask/search/words.h"
+#include "ask/words/number_words.h"
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
@@ -31,8 +32,9 @@ size_t touching_number_end(std::span<const Token> tokens, size_t i) {
     return end;
 }
 
-// "1.1.0", "1.000.000", "1,5000": a number written in pieces that no number reader joined, as written,
-// and whether only commas part it (a list may be meant).
+// "1.1.0", "1.000.000", "1,5000", "point 6", "5 three", "30 000": a number written in pieces that no number
+// reader joined, with a number word left beside it, as written, and whether only commas part it (a
+// list may be meant). A count before a number ("two 50 kN engines") is no such piece.
 struct PiecedNumber {
     std::string written;
     bool commas_only;
@@ -41,9 +43,15 @@ struct PiecedNumber {
 std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::Number) continue;
-        const size_t end = touching_number_end(tokens, i);
-        if (end == i + 1) continue;
-        const std::span<const Token> run = tokens.subspan(i, end - i);
+        const size_t begin = i > 0 && (tokens[i - 1].lower == "point" || tokens[i - 1].lower == "zero") ? i - 1 : i;
+        size_t end = touching_number_end(tokens, i);
+        if (end < tokens.size() && tokens[end].kind == TokenKind::Word && is_number_word(tokens[end].lower)) ++end;
+        // "30 000" left apart: three digits led by 0 are a group of the number before them.
+        if (end < tokens.size() && tokens[end].kind == TokenKind::Number && tokens[end].text.size() == 3 &&
+            tokens[end].text.front() == '0')
+            ++end;
+        if (begin == i && end == i + 1) continue;
+        const std::span<const Token> run = tokens.subspan(begin, end - begin);
         const bool commas_only = std::all_of(run.begin(), run.end(), [](const Token& token) {
             return token.kind == TokenKind::Number ? token.text.front() != '.' : is_symbol(token, ",");
         });

@@ -7,9 +7,7 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-namespace {
 
-// Whether a capability uses a word: as written, in a form the vocabulary gives, or as a symbol.
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
     WordSet forms{word};
     add_words_in_full(vocabulary, forms);
@@ -17,6 +15,8 @@ bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capabil
         return capability.known.contains(form) || capability.all.contains(form);
     });
 }
+
+namespace {
 
 // The question's words that weigh as the model's own: distinctive in the index, outside units,
 // and not of the scene ("kettle", "meadow"), which never says what is asked.

@@ -160,6 +160,7 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
         std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
         if (!value) return;
         state.placed.insert_or_assign(input->symbol, std::move(value->first));
+        read_restated_value(state, pieces[place + rule.phrase.size() - 1].token, value->second);
         std::string note = "'";
         note += join_texts(rule.phrase, " ");
         note += "' read as " + input->symbol + " = " + value->second;

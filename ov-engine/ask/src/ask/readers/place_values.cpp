@@ -144,6 +144,19 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
 }
 
+// "at an airfield 1,000 m high": a word that only ever qualifies the input's own meaning ("airfield
+// altitude (m, ft)" of "altitude (m, ft)") names the value as the input, not another quantity.
+bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, const std::string& word) {
+    const auto found = state.reader.quantities_with_word.find(word);
+    const std::vector<std::string>& key = state.words.of(input).meaning_key;
+    return found != state.reader.quantities_with_word.end() &&
+           std::all_of(found->second.begin(), found->second.end(), [&](const QuantityPlace& place) {
+               const CapabilityWords& words = state.reader.words_of(state.model.procedures[place.procedure]);
+               std::vector<std::string> other = (place.output ? words.outputs : words.inputs)[place.index].meaning_key;
+               return std::erase(other, word) == 1 && other == key;
+           });
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
     if (measures_other_noun(state, number, input_words) || label_names_other_quantity(state, number, input_words) ||
@@ -165,7 +178,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
            !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
            !names_by_quantity_read_as(state, number, input, word) &&
            !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
-           !names_no_quantity_of_unit(state, number, word);
+           !names_no_quantity_of_unit(state, number, word) && !qualifies_input_meaning(state, input, word);
 }
 
 bool eligible(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -384,9 +397,11 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     const Dimension output_dimension = dimension_of(state, output);
     const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
     if (output_dimension != value_dimension) return false;
-    // The words right before the value, back to a preposition, all of the input.
+    // The words right before the value, back to a preposition, all of the input; "an entry at 7.8
+    // km/s" names its value by the words before the one preposition that joins them.
     bool near_words = false, all_of_input = true;
-    for (size_t k = p; k-- > 0;) {
+    const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");
+    for (size_t k = joined ? p - 1 : p; k-- > 0;) {
         const Token& token = state.tokens[k];
         if (token.kind != TokenKind::Word) break;
         const std::string word = normalize_word(plain_word(token));
@@ -495,9 +510,12 @@ void place_lists(ReaderState& state) {
         for (size_t j = 0; j < state.lists.size(); ++j) {
             const std::vector<ContextWord> context = state.context_words(state.lists[j].position, 0);
             const auto written = written_before(state, state.lists[j].position);
+            // "from [...] to [...]": the word before a list names the end of a change it is.
+            const size_t p = state.lists[j].position;
+            const std::string end = p > 0 ? state.tokens[p - 1].lower : std::string();
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!list_on_input(state.lists[j], *inputs[k])) continue;
-                scores[j][k] = written == inputs[k]
+                scores[j][k] = written == inputs[k] || names_end(state, *inputs[k], end.c_str())
                                    ? NAMED_BY_SYMBOL
                                    : context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
                 any_words = any_words || scores[j][k] > 0.0f;

@@ -423,6 +423,10 @@ void place_spent_value(ReaderState& state);
 // when the phrase only ties the input to another's value (`implied` empty).
 bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
 
+// "at sea level (1 atm)": a number left unread within a few tokens after the phrase that implies
+// the same value restates it, and is read.
+void read_restated_value(ReaderState& state, size_t phrase_end, const std::string& implied);
+
 // "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
 // between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
 // placed on one end by its kind alone while words name the other end, may as well be the amount

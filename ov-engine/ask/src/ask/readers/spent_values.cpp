@@ -193,6 +193,18 @@ bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::s
     return true;
 }
 
+void read_restated_value(ReaderState& state, size_t phrase_end, const std::string& implied) {
+    constexpr size_t NEAR = 3;  // "(1 atm)", ", 1 atm", "= 1 atm"
+    const auto restated =
+        std::find_if(state.unread_numbers.begin(), state.unread_numbers.end(), [&](const auto& number) {
+            return number.unit && number.position > phrase_end && number.position <= phrase_end + NEAR &&
+                   same_value(InputValue(state.tokens[number.position].text + " " + number.unit->text), implied);
+        });
+    if (restated == state.unread_numbers.end()) return;
+    state.unread_numbers.erase(restated);
+    --state.reading.unread;
+}
+
 void release_bare_end(ReaderState& state) {
     if (state.spent) return;
     for (const SpentBetweenEnds& rule : state.reader.vocabulary.spent_values) {

@@ -337,13 +337,25 @@ std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t posit
     return last;
 }
 
+// "from 300 kN to 250": the unit of the first end of a range that the last, at `position`, is
+// written without.
+std::optional<UnitRun> range_start_unit(const ReaderState& state, size_t position) {
+    if (position < 4 || state.tokens[position - 1].lower != "to") return std::nullopt;
+    for (size_t first = position - 2; first-- > 1;) {
+        if (state.tokens[first].kind != TokenKind::Number) continue;
+        const std::optional<UnitRun>& unit = state.unit_after(first);
+        if (!unit || first + 1 + unit->count != position - 1 || state.tokens[first - 1].lower != "from") break;
+        return unit;
+    }
+    return std::nullopt;
+}
+
 // "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 ->
 // 16,000 lbf": the first end of a range written once with its unit after the last takes that
-// unit; it spans no tokens of its own.
+// unit, and so does the last written without it ("from 300 kN to 250"); it spans no tokens of its own.
 std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
     const std::optional<size_t> last = range_last_end(state.tokens, position);
-    if (!last) return std::nullopt;
-    std::optional<UnitRun> unit = state.unit_after(*last);
+    std::optional<UnitRun> unit = last ? state.unit_after(*last) : range_start_unit(state, position);
     if (unit) unit->count = 0;
     return unit;
 }

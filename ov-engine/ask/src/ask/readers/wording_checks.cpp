@@ -14,9 +14,6 @@
 
 namespace ov {
 
-// A count written as a word ("a two bed garden") says how many, not what is asked.
-bool is_number_word(std::string_view word) { return count_word_value(word).has_value(); }
-
 std::vector<std::string> hyphen_pieces(std::string_view word) {
     std::vector<std::string> pieces;
     for (const std::string_view part : hyphen_parts(word)) pieces.push_back(normalize_word(part));

@@ -7,6 +7,7 @@
 
 #include "ask/readers/reader_state.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/number_words.h"
 #include "ask/words/written_notation.h"
 
 namespace ov {
@@ -22,8 +23,6 @@ enum class TargetNamed {
     AroundHead,      // "zorp location": words around a head noun that names no quantity
 };
 
-// A count written as a word ("a two bed garden") says how many, not what is asked.
-bool is_number_word(std::string_view word);
 // The normalised pieces of a hyphenated word ("run-off": run, off), or the word alone.
 std::vector<std::string> hyphen_pieces(std::string_view word);
 // How many words of `a` are in `b`.

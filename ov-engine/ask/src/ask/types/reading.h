@@ -23,7 +23,10 @@ struct Reading {
     std::vector<std::string> left_out{};  // words after a leaving-out word ("no zorp brake") read as an input at zero
     // The words the reading took as values (a phrase the model says implies one), normalised and sorted.
     std::vector<std::string> read_as_values{};
-    uint64_t unread = 0;     // stated values placed on no input
+    uint64_t unread = 0;  // stated values placed on no input
+    // Those values as written, with the word after a number of no unit ("20 ton"): what the answer says it did not
+    // read.
+    std::vector<std::string> unread_values{};
     uint64_t set_aside = 0;  // stated values read as no input's quantity (a brim beside a zorp's values)
     float score = 0.0f;      // the ranking total plus the bonus; 0 for a documented question
     float bonus = 0.0f;      // the reader's own adjustment

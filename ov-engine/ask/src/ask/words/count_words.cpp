@@ -13,22 +13,6 @@
 namespace ov {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 13> COUNT_WORDS = {{
-    {"one", 1},
-    {"two", 2},
-    {"three", 3},
-    {"four", 4},
-    {"five", 5},
-    {"six", 6},
-    {"seven", 7},
-    {"eight", 8},
-    {"nine", 9},
-    {"ten", 10},
-    {"eleven", 11},
-    {"twelve", 12},
-    {"single", 1},
-}};
-
 constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "overall"};
 
 constexpr double LARGEST_COUNT = 1000.0;
@@ -58,12 +42,6 @@ std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view no
 
 bool is_sum_word(std::string_view word) {
     return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
-}
-
-std::optional<int> count_word_value(std::string_view word) {
-    for (const auto& [text, value] : COUNT_WORDS)
-        if (word == text) return value;
-    return std::nullopt;
 }
 
 std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, std::string_view noun) {

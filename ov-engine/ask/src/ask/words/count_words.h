@@ -10,13 +10,11 @@
 #include "ask/search/token.h"
 #include "ask/words/capability_words.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/number_words.h"
 #include "ask/words/unit_run.h"
 #include "engine/pack/model_pack.h"
 
 namespace ov {
-
-// The whole number an English count word says: "one" to "twelve", and "single" for one.
-std::optional<int> count_word_value(std::string_view word);
 
 // Words that say a value is the sum of its parts ("total", "combined"): the sum is still the
 // quantity itself.

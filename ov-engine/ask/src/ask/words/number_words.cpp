@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -186,6 +187,28 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
     return spoken;
 }
 
+// A digit said after a decimal point: "zero" to "nine".
+std::optional<int> digit_value(std::string_view word) {
+    if (word == "zero") return 0;
+    const std::optional<int> ones = ones_value(word);
+    return ones && *ones < 10 ? ones : std::nullopt;
+}
+
+// "zero point zero four", "one point two": a whole ("zero" too) and the digits said after "point".
+std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
+    std::optional<Spoken> spoken =
+        word_at(tokens, i) == "zero" ? std::optional<Spoken>(Spoken{0.0, i + 1, false}) : spoken_whole(tokens, i);
+    if (!spoken || word_at(tokens, spoken->next) != "point" || spoken->value != std::floor(spoken->value) ||
+        spoken->value > 1e15)
+        return spoken;
+    std::string text = std::to_string(static_cast<long long>(spoken->value)) + ".";
+    size_t k = spoken->next + 1;
+    for (std::optional<int> digit; (digit = digit_value(word_at(tokens, k))); ++k) text += char('0' + *digit);
+    if (k == spoken->next + 1) return spoken;
+    std::from_chars(text.data(), text.data() + text.size(), spoken->value);
+    return Spoken{spoken->value, k, true};
+}
+
 // "one-tenth", "three quarters", "a fifth", "half a": a fraction of one.
 std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
@@ -247,7 +270,7 @@ bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t ne
 // taken in ("a quarter of a zorp").
 std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
     std::optional<Spoken> spoken = spoken_fraction(tokens, i);
-    if (!spoken) spoken = spoken_whole(tokens, i);
+    if (!spoken) spoken = spoken_decimal(tokens, i);
     if (!spoken) return std::nullopt;
     const Token number = number_token(tokens[i], spoken->value);
     if (unit_follows(tokens, spoken->next, number)) return spoken;
@@ -259,6 +282,30 @@ std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
     if (spoken->needs_unit) return std::nullopt;
     if (spoken->compound || closes_clause_after_word(tokens, i, spoken->next)) return spoken;
     return std::nullopt;
+}
+
+// "6 thousand", "1.5 million": a typed number and the scale word after it.
+std::optional<Spoken> typed_times_scale(std::span<const Token> tokens, size_t i) {
+    const std::optional<double> scale =
+        tokens[i].kind == TokenKind::Number ? scale_of(word_at(tokens, i + 1)) : std::nullopt;
+    if (!scale) return std::nullopt;
+    return Spoken{tokens[i].value * *scale, i + 2, true};
+}
+
+// "minus zero point six", "minus 45", "plus 25": a sign said before a number, where no number
+// stands a word or two before it to be subtracted from ("300 K minus 20 K").
+std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
+    const std::string_view sign = word_at(tokens, i);
+    if ((sign != "minus" && sign != "negative" && sign != "plus") || i + 1 >= tokens.size()) return std::nullopt;
+    for (size_t k = i >= 2 ? i - 2 : 0; k < i; ++k)
+        if (tokens[k].kind == TokenKind::Number) return std::nullopt;
+    std::optional<Spoken> spoken;
+    if (tokens[i + 1].kind == TokenKind::Number && tokens[i + 1].value >= 0.0)
+        spoken = typed_times_scale(tokens, i + 1).value_or(Spoken{tokens[i + 1].value, i + 2, true});
+    else if (!(spoken = number_value(tokens, i + 1)))
+        spoken = spoken_decimal(tokens, i + 1);
+    if (spoken && sign != "plus") spoken->value = -spoken->value;
+    return spoken;
 }
 
 }  // namespace
@@ -275,7 +322,9 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
             ++i;
             continue;
         }
-        const std::optional<Spoken> spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : std::nullopt;
+        std::optional<Spoken> spoken = signed_number(tokens, i);
+        if (!spoken)
+            spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : typed_times_scale(tokens, i);
         if (!spoken) {
             read.push_back(tokens[i++]);
             continue;
@@ -286,6 +335,12 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         i = spoken->next;
     }
     return read;
+}
+
+std::optional<int> count_word_value(std::string_view word) { return word == "single" ? 1 : ones_value(word); }
+
+bool is_number_word(std::string_view word) {
+    return word == "zero" || word == "single" || small_word(word) || scale_of(word);
 }
 
 std::string number_text(double value) {

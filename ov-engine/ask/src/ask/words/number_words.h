@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/search/token.h"
@@ -17,6 +19,13 @@ namespace ov {
 // right after a word that is no determiner nor a number's unit ("zap three?"); a multiple written
 // as one word ("tenfold") reads as the number and "times". A note says each number so read.
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes);
+
+// The whole number an English count word says: "one" to "nineteen", and "single" for one.
+std::optional<int> count_word_value(std::string_view word);
+
+// Whether a word says a number or a piece of one ("zero", "seven", "ninety-eight", "thousand"): a
+// count, not what is asked, and beside a number a piece of it left unread.
+bool is_number_word(std::string_view word);
 
 // The shortest text that reads back as `value`, as a number read from words is written.
 std::string number_text(double value);

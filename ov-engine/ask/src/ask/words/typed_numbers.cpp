@@ -115,11 +115,14 @@ std::optional<Rewrite> decimal_comma(std::span<const Token> tokens, size_t i) {
 }
 
 // "36 089" and "1 000 000". Only where no two numbers can be meant: the head has fewer than
-// three digits or the first group starts with 0, and no number stands right before or after.
+// three digits or the first group starts with 0, and no number stands right before or after, nor
+// before a comma right before it ("280 s, 120 000 kg" is one).
 std::optional<Rewrite> space_grouped(std::span<const Token> tokens, size_t i) {
     const Token& head = tokens[i];
     if (!is_group_head(head)) return std::nullopt;
-    if (i > 0 && (tokens[i - 1].kind == TokenKind::Number || is_symbol(tokens[i - 1], ","))) return std::nullopt;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::Number ||
+                  (is_symbol(tokens[i - 1], ",") && i > 1 && tokens[i - 2].kind == TokenKind::Number)))
+        return std::nullopt;
     if (i + 1 >= tokens.size() || !is_group_tail(tokens[i + 1]) || !tokens[i + 1].space_before) return std::nullopt;
     if (unsigned_part(head.text).size() == GROUP_DIGITS && tokens[i + 1].text.front() != '0') return std::nullopt;
     std::string text = head.text;
@@ -153,9 +156,9 @@ std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     return std::nullopt;
 }
 
-// "2π", "2pi": a number with π touching it is their product.
+// "2π", "2 pi": a number with π after it is their product.
 std::optional<Rewrite> times_pi(std::span<const Token> tokens, size_t i) {
-    if (i + 1 >= tokens.size() || tokens[i + 1].space_before) return std::nullopt;
+    if (i + 1 >= tokens.size()) return std::nullopt;
     const Token& after = tokens[i + 1];
     if (after.lower != "π" && after.lower != "pi") return std::nullopt;
     const double value = tokens[i].value * std::numbers::pi;
