@@ -79,7 +79,7 @@ Q("impact pressure at 150 knots true at sea level?", "aero_calibrated_airspeed",
 
 Q("We're at 210 knots calibrated passing FL180, what's our true airspeed in knots?",
   "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="210 kt", hp="18000 ft")
-Q("CAS 120 kts at 7500 ft PA, OAT +20 C. TAS?", "aero_true_airspeed_from_calibrated", "TAS",
+Q("CAS 120 kts at 7500 ft PA, OAT +20 C. TAS?", "aero_true_airspeed_from_calibrated", "TAS_kt",
   CAS="120 kt", hp="7500 ft", T="20 degC")
 Q("what Mach number am I at with 280 knots calibrated at 31,000 ft pressure altitude?",
   "aero_true_airspeed_from_calibrated", "M", CAS="280 kt", hp="31000 ft")
@@ -271,7 +271,7 @@ Q("service ceiling in feet if it's defined by a 500 ft/min climb: W 150 kN, S 50
   e=0.85, RCs="500 ft/min")
 
 Q("How long to climb from sea level to 10,000 ft if the sea level max rate of climb is 1,200 ft/min and "
-  "the absolute ceiling is 25,000 ft?", "aero_time_to_climb", "t", RC0="1200 ft/min", Hc="25000 ft",
+  "the absolute ceiling is 25,000 ft?", "aero_time_to_climb", "t_min", RC0="1200 ft/min", Hc="25000 ft",
   h1="0 ft", h2="10000 ft")
 Q("time to climb in minutes from 2000 m to 8000 m, RC0 15 m/s, absolute ceiling 14 km", "aero_time_to_climb",
   "t_min", RC0="15 m/s", Hc="14 km", h1="2000 m", h2="8000 m")
@@ -308,7 +308,7 @@ Q("how many hours is that cruise: V 230 m/s, TSFC 0.55 /hr, L/D 18, W0 650 kN, W
   "aero_breguet_range_jet", "t_h", V="230 m/s", c="0.55 1/h", LD=18, W0="650 kN", W1="520 kN")
 
 Q("Max endurance of a jet with TSFC 0.7 lb/lbf/hr, L/D 14, weight going from 60,000 N to 45,000 N?",
-  "aero_breguet_endurance_jet", "E", c="0.7 1/h", LD=14, W0="60000 N", W1="45000 N")
+  "aero_breguet_endurance_jet", "E_h", c="0.7 1/h", LD=14, W0="60000 N", W1="45000 N")
 Q("endurance in hours: c 1.8e-5 kg/N/s, L/D 16, W0 400 kN, W1 300 kN", "aero_breguet_endurance_jet", "E_h",
   c="1.8e-5 kg/(N*s)", LD=16, W0="400 kN", W1="300 kN")
 
@@ -347,7 +347,7 @@ Q("groundspeed in knots for TAS 450 knots on a course of 090 with the wind from 
 Q("wind correction angle: TAS 100 kt, course 180, wind from 090 at 20 kt", "aero_wind_triangle", "wca_deg",
   TAS="100 kt", course="180 deg", wind_from="90 deg", wind_speed="20 kt")
 Q("Cross-country planning: true course 045, TAS 95 knots, wind from 360 at 15 knots. Ground speed?",
-  "aero_wind_triangle", "GS", TAS="95 kt", course="45 deg", wind_from="0 deg", wind_speed="15 kt")
+  "aero_wind_triangle", "GS_kt", TAS="95 kt", course="45 deg", wind_from="0 deg", wind_speed="15 kt")
 
 # =====================================================================================
 section("isentropic flow and area ratio")
@@ -720,7 +720,7 @@ Q("Can u help: prop plane range, 0.8 prop efficiency, 0.5 lb/hp/hr, L/D 13, 2800
   "answer in nautical miles", "aero_breguet_range_prop", "R", eta=0.8, c="0.5 lb/(hp*h)", LD=13,
   W0="2800 lb", W1="2400 lb")
 Q("Hi! Student pilot here. Density altitude if the airport pressure altitude is 2,000 ft and it's 35 degrees C "
-  "outside?", "aero_density_altitude", "h_rho", hp="2000 ft", T="35 degC")
+  "outside?", "aero_density_altitude", "h_rho_ft", hp="2000 ft", T="35 degC")
 Q("I'm designing a cold gas thruster: nitrogen at 300 K and 10 bar stagnation, 1 mm² throat, gamma 1.4, "
   "R 296.8 J/(kg K). Mass flow?", "aero_choked_mass_flow", "mdot", p0="10 bar", T0="300 K", A="1 mm^2",
   gamma=1.4, R="296.8 J/(kg*K)")

@@ -67,7 +67,7 @@ Q("An airliner is flying at a true airspeed of 480 knots at a pressure altitude 
   "temperature is standard. Determine the calibrated airspeed in knots.",
   "aero_calibrated_airspeed", "CAS_kt", V="480 kt", hp="37000 ft")
 Q("True airspeed two hundred knots, pressure altitude eight thousand feet, temperature plus twenty Celsius. "
-  "How much is calibrated airspeed?", "aero_calibrated_airspeed", "CAS", V="200 kt", hp="8000 ft", T="20 degC")
+  "How much is calibrated airspeed?", "aero_calibrated_airspeed", "CAS_kt", V="200 kt", hp="8000 ft", T="20 degC")
 Q("Pilot reads 250 KCAS at pressure altitude 24 000 ft, the OAT is -30 degC and the aircraft weighs 19 t. "
   "Find the true airspeed in knots to 3 significant figures.", "aero_true_airspeed_from_calibrated", "TAS_kt",
   CAS="250 kt", hp="24000 ft", T="-30 degC")
@@ -221,7 +221,7 @@ Q("An aircraft has a sea-level maximum rate of climb of 15 m/s and an absolute c
   "of climb falls linearly with altitude. Calculate the time to climb from sea level to 9 000 m in minutes.",
   "aero_time_to_climb", "t_min", RC0="15 m/s", Hc="12000 m", h1="0 m", h2="9000 m")
 Q("Rate of climb at sea level two thousand feet per minute, absolute ceiling twenty-five thousand feet. How much "
-  "time from five thousand feet to fifteen thousand feet?", "aero_time_to_climb", "t", RC0="2000 ft/min",
+  "time from five thousand feet to fifteen thousand feet?", "aero_time_to_climb", "t_min", RC0="2000 ft/min",
   Hc="25000 ft", h1="5000 ft", h2="15000 ft")
 Q("A transport aircraft of weight 500 kN with a wing area of 100 m2 takes off at sea level. The thrust is "
   "150 kN, the rolling friction coefficient 0.02, the ground-run CL 0.8 and CD 0.06, and the lift-off speed "
