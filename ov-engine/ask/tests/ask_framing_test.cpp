@@ -128,6 +128,20 @@ TEST(Framing, AsidesThatSayNothingGo) {
     });
 }
 
+// "how much" closing its clause asks for the words before it, as "what is" before them does.
+TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
+    expect_unframed({
+        {"Blip 4 km. Zorp rate is how much?", "Blip 4 km. what is Zorp rate?"},
+        {"Blip 4 km: zorp rate how much?", "Blip 4 km: what is zorp rate?"},
+        {"zorp rate at 5 km is how much, blip model?", "what is zorp rate at 5 km, blip model?"},
+        {"zorp rate of a blip, 4 km, 3 kg, how many?", "what is zorp rate of a blip, 4 km, 3 kg?"},
+        // "by how much" asks what tells two quantities apart; "how much zorp" asks as it is.
+        {"the zorp rate rises by how much?", "the zorp rate rises by how much?"},
+        {"how much zorp at 5 km?", "how much zorp at 5 km?"},
+        {"how much?", "how much?"},
+    });
+}
+
 // Documented questions and the ranking pass over framing and the words that lead into the asking.
 TEST(Framing, LeadInsAreTrimmedForDocumentedQuestions) {
     const std::vector<Token> tokens = tokenize("Please could you tell me what is the zorp rate?!");

@@ -242,12 +242,47 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
     return {start, end};
 }
 
+namespace {
+
+// "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?":
+// "how much" or "how many" closing its clause asks for the words before it, as "what is" before
+// them does; after a comma alone, for what the sentence opens with.
+std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
+    size_t how = 0;
+    while (how + 2 < tokens.size() &&
+           !(tokens[how].lower == "how" && (tokens[how + 1].lower == "much" || tokens[how + 1].lower == "many") &&
+             tokens[how + 2].kind == TokenKind::Symbol &&
+             (is_closing_mark(tokens[how + 2]) || tokens[how + 2].text == ",")))
+        ++how;
+    if (how + 2 >= tokens.size() || how == 0) return tokens;
+    const auto opens_at = [&](size_t k) {
+        while (k > 0 && !ends_sentence(tokens, k - 1) && !is_symbol(tokens[k - 1], ",")) --k;
+        return k;
+    };
+    size_t from = opens_at(how);
+    size_t to = how;
+    if (to > from && (tokens[to - 1].lower == "is" || tokens[to - 1].lower == "are")) --to;
+    if (to == from && from > 0 && is_symbol(tokens[from - 1], ",")) {
+        to = from - 1;
+        while (from > 0 && !ends_sentence(tokens, from - 1)) --from;
+    }
+    // "by how much?" asks how two quantities differ, not for a quantity.
+    if (to == from || tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1]))) return tokens;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(how + 2));
+    const Token what[] = {word_token("what", "what"), word_token("is", "is")};
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), std::begin(what), std::end(what));
+    return tokens;
+}
+
+}  // namespace
+
 std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {
     Framing framing(tokens, says_something);
-    if (!framing.says_anything(0, tokens.size())) return tokens;
+    if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
     framing.drop_silent_sentences();
     framing.drop_silent_asides();
-    return framing.question();
+    return with_question_word_first(framing.question());
 }
 
 namespace {
