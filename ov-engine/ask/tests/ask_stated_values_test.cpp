@@ -355,6 +355,10 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     EXPECT_TRUE(describes_result("time for a slide at 3000 m with steepness factor 15"));
     EXPECT_FALSE(describes_result("time for a slide of a 3000 m height with steepness factor 15"));
     EXPECT_TRUE(describes_result("time for a slide at 3000 m range with steepness factor 15"));
+    // The words right before a value that name a result and not the input label it as that
+    // result, however many of the input's words stand further back.
+    EXPECT_TRUE(describes_result("range of a slide from 3000 m, steepness factor slope at time roughly 15"));
+    EXPECT_FALSE(describes_result("range of a slide from 3000 m, steepness factor roughly 15"));
 }
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a

@@ -244,23 +244,33 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
 
 namespace {
 
-// "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?":
-// "how much" or "how many" closing its clause asks for the words before it, as "what is" before
-// them does; after a comma alone, for what the sentence opens with.
-std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
-    size_t how = 0;
-    while (how + 2 < tokens.size() &&
-           !(tokens[how].lower == "how" && (tokens[how + 1].lower == "much" || tokens[how + 1].lower == "many") &&
-             tokens[how + 2].kind == TokenKind::Symbol &&
-             (is_closing_mark(tokens[how + 2]) || tokens[how + 2].text == ",")))
-        ++how;
-    if (how + 2 >= tokens.size() || how == 0) return tokens;
-    const auto opens_at = [&](size_t k) {
-        while (k > 0 && !ends_sentence(tokens, k - 1) && !is_symbol(tokens[k - 1], ",")) --k;
-        return k;
+// The number of words of a question put at the end of its clause at `k`: "how much" or "how many"
+// closing the clause, or "what is it" after a comma.
+size_t closing_question_at(std::span<const Token> tokens, size_t k) {
+    const auto word = [&](size_t at, std::initializer_list<std::string_view> words) {
+        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
     };
-    size_t from = opens_at(how);
-    size_t to = how;
+    const auto closes = [&](size_t at) {
+        return at < tokens.size() && (is_closing_mark(tokens[at]) || is_symbol(tokens[at], ","));
+    };
+    if (word(k, {"how"}) && word(k + 1, {"much", "many"}) && closes(k + 2)) return 2;
+    if (k > 0 && is_symbol(tokens[k - 1], ",") && word(k, {"what"}) && word(k + 1, {"is", "was"}) &&
+        word(k + 2, {"it", "that"}) &&
+        (k + 3 == tokens.size() || tokens[k + 3].kind == TokenKind::Symbol || word(k + 3, {"in", "for", "on"})))
+        return 3;
+    return 0;
+}
+
+// "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?",
+// "zorp rate at 5 km, what is it?": a question put at the end of its clause asks for the words
+// before it, as "what is" before them does; after a comma alone, for what the sentence opens with.
+std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
+    size_t asker = 1;
+    while (asker < tokens.size() && closing_question_at(tokens, asker) == 0) ++asker;
+    if (asker >= tokens.size()) return tokens;
+    size_t from = asker;
+    while (from > 0 && !ends_sentence(tokens, from - 1) && !is_symbol(tokens[from - 1], ",")) --from;
+    size_t to = asker;
     if (to > from && (tokens[to - 1].lower == "is" || tokens[to - 1].lower == "are")) --to;
     if (to == from && from > 0 && is_symbol(tokens[from - 1], ",")) {
         to = from - 1;
@@ -269,7 +279,7 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     // "by how much?" asks how two quantities differ, not for a quantity.
     if (to == from || tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1]))) return tokens;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to),
-                 tokens.begin() + static_cast<std::ptrdiff_t>(how + 2));
+                 tokens.begin() + static_cast<std::ptrdiff_t>(asker + closing_question_at(tokens, asker)));
     const Token what[] = {word_token("what", "what"), word_token("is", "is")};
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), std::begin(what), std::end(what));
     return tokens;
