@@ -110,6 +110,7 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
         {"zorp rate at 5 km for me, please?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km??", "zorp rate at 5 km?"},
         {"zorp rate at 5 km?! Thanks!!", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km - how do I get it?", "zorp rate at 5 km?"},
     });
 }
 

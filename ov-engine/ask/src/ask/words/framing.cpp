@@ -36,10 +36,12 @@ constexpr std::string_view OPENERS =
 constexpr std::string_view LEAD_INS =
     "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
 
-// Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx".
+// Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx",
+// "X - how do I get it?".
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, cheers, asap, thanks a lot, thanks in advance, "
-    "many thanks, much appreciated, for me";
+    "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
+    "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this";
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
