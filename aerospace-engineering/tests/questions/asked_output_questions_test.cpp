@@ -64,6 +64,26 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// The asked words stand where people put them: before a closing "how much" or "what is it", before
+// a closing "how do I find it", or as a noun with the words after it that tell its outputs apart.
+TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
+    const AskedCase cases[] = {
+        {"Static pressure 40 kPa and pitot pressure 90 kPa, supersonic flow. Mach number is how much?",
+         "aero_mach_from_pitot", "M"},
+        {"Airplane weight 11 kN, wing area 16 m2, CLmax 1.5 at sea level. Stall speed is how much?", "aero_stall_speed",
+         "V_stall"},
+        {"gravity loss for a rocket burning 120 s, Isp 310 s, masses 40 tonne and 12 tonne, how much?",
+         "aero_delta_v_gravity_loss", "loss"},
+        {"Temperature ratio theta at 6000 m, what is it in the standard atmosphere?", "aero_isa_properties", "theta"},
+        {"student here, need the stagnation pressure ratio p02/p01 across a normal shock at M1 = 2.5 - how do I find "
+         "it?",
+         "aero_normal_shock", "p02_p01"},
+        {"Zero-lift drag coefficient 0.03, aspect ratio 9 and Oswald factor 0.85: what is the CL for minimum power?",
+         "aero_drag_polar_optimum", "CL_mp"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // A unit asked for tells apart outputs the words fit equally, by its dimension, and picks the
 // output repeated in that unit however the unit is written.
 TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
