@@ -7,6 +7,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/closing_unit.h"
+#include "ask/words/count_words.h"
 #include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/written_notation.h"
@@ -67,7 +68,8 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
             value = ratio->end;
         const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
                                                   tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
-        if (k >= colon + 2 && !labels_value) asked = colon + 1;
+        // "...: three stages with ..." counts what is given.
+        if (k >= colon + 2 && !labels_value && !count_word_value(tokens[colon + 1].lower)) asked = colon + 1;
     }
     return asked;
 }
