@@ -80,6 +80,11 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
          "aero_normal_shock", "p02_p01"},
         {"Zero-lift drag coefficient 0.03, aspect ratio 9 and Oswald factor 0.85: what is the CL for minimum power?",
          "aero_drag_polar_optimum", "CL_mp"},
+        // People's names of an output: a g-load, how much of the Earth.
+        {"max g-load of a ballistic entry at 7 km/s, 30 deg, m 500 kg, CD 1.2, A 2 m2",
+         "aero_ballistic_entry_peak_deceleration", "n_max"},
+        {"g-load in a 60 deg bank at 150 kt?", "aero_level_turn_bank", "n"},
+        {"how much of the earth does a 800 km satellite cover?", "aero_satellite_coverage", "coverage"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
