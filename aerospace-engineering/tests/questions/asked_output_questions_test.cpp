@@ -154,6 +154,8 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
         {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
         {"L/D at the minimum-power condition for an airplane with CD0 0.028, AR 6 and Oswald efficiency 0.75?",
          "aero_drag_polar_optimum", "LD_mp"},
+        // The craft named after the ratio tells nothing.
+        {"what's the best L/D of a sailplane? CD0 0.012, AR 20, e 0.88", "aero_drag_polar_optimum", "LD_max"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
