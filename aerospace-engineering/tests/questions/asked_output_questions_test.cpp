@@ -85,6 +85,7 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
          "aero_ballistic_entry_peak_deceleration", "n_max"},
         {"g-load in a 60 deg bank at 150 kt?", "aero_level_turn_bank", "n"},
         {"how much of the earth does a 800 km satellite cover?", "aero_satellite_coverage", "coverage"},
+        {"calculate the escape speed at 300 km height", "aero_escape_speed", "v_esc"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
