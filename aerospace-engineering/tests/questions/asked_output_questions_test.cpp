@@ -86,6 +86,8 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         {"g-load in a 60 deg bank at 150 kt?", "aero_level_turn_bank", "n"},
         {"how much of the earth does a 800 km satellite cover?", "aero_satellite_coverage", "coverage"},
         {"calculate the escape speed at 300 km height", "aero_escape_speed", "v_esc"},
+        {"argument of perigee drift in rad/s, 500 x 2000 km orbit, i = 40 deg", "aero_j2_apsidal_rotation",
+         "argp_rate"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
