@@ -370,6 +370,18 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
     return found;
 }
 
+namespace {
+
+// "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
+std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec& procedure, const Token& word) {
+    return std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
+        std::string joined = lower_case(spec.symbol);
+        return std::erase(joined, '_') > 0 && joined == word.lower;
+    });
+}
+
+}  // namespace
+
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input, double value) {
     const Dimension* wanted = state.kind_dimension(input);
@@ -502,6 +514,7 @@ void read_named_values(ReaderState& state) {
             (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
             continue;
         auto input = input_written(state.procedure, tokens[i]);
+        if (said && input == state.procedure.inputs.end()) input = input_written_joined(state.procedure, tokens[i]);
         if (said && input == state.procedure.inputs.end()) input = input_named_elsewhere(state, tokens[i]);
         if (said && input == state.procedure.inputs.end() && i + 2 < tokens.size())
             input = input_of_unit(state, tokens[i], i + 2);
