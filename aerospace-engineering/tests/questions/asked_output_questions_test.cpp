@@ -88,6 +88,10 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         {"calculate the escape speed at 300 km height", "aero_escape_speed", "v_esc"},
         {"argument of perigee drift in rad/s, 500 x 2000 km orbit, i = 40 deg", "aero_j2_apsidal_rotation",
          "argp_rate"},
+        {"how much does the temperature rise from ram heating at 250 m/s with an OAT of 220 K?",
+         "aero_total_temperature", "dT"},
+        // An expansion that deflects the flow is no oblique shock.
+        {"expansion fan, M1 2.2, flow deflection 12 deg: p2/p1?", "aero_expansion_fan", "p2_p1"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
