@@ -91,8 +91,7 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         {"how much does the temperature rise from ram heating at 250 m/s with an OAT of 220 K?",
          "aero_total_temperature", "dT"},
         // A ratio in brackets closing the question names the output.
-        {"converging-diverging nozzle, area ratio 2.5, chamber pressure 2 MPa, back pressure 1.3 MPa: where is the "
-         "normal shock (As/At)?",
+        {"CD nozzle, area ratio 2.5, chamber pressure 2 MPa, back pressure 1.3 MPa: where does the shock sit (As/At)?",
          "aero_nozzle_normal_shock", "As_At"},
         // An expansion that deflects the flow is no oblique shock.
         {"expansion fan, M1 2.2, flow deflection 12 deg: p2/p1?", "aero_expansion_fan", "p2_p1"},
