@@ -246,42 +246,32 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
 
 namespace {
 
-// The number of words of a question put at the end of its clause at `k`: "how much" or "how many"
-// closing the clause, or "what is it" after a comma.
-size_t closing_question_at(std::span<const Token> tokens, size_t k) {
-    const auto word = [&](size_t at, std::initializer_list<std::string_view> words) {
-        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
-    };
-    const auto closes = [&](size_t at) {
-        return at < tokens.size() && (is_closing_mark(tokens[at]) || is_symbol(tokens[at], ","));
-    };
-    if (word(k, {"how"}) && word(k + 1, {"much", "many"}) && closes(k + 2)) return 2;
-    if (k > 0 && is_symbol(tokens[k - 1], ",") && word(k, {"what"}) && word(k + 1, {"is", "was"}) &&
-        word(k + 2, {"it", "that"}) &&
-        (k + 3 == tokens.size() || tokens[k + 3].kind == TokenKind::Symbol || word(k + 3, {"in", "for", "on"})))
-        return 3;
-    return 0;
-}
-
 // "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?",
 // "zorp rate at 5 km, what is it?": a question put at the end of its clause asks for the words
 // before it, as "what is" before them does; after a comma alone, for what the sentence opens with.
 std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
+    const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
+        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+    };
+    const auto closes = [&](size_t at) { return at == tokens.size() || tokens[at].kind == TokenKind::Symbol; };
+    const auto asker_length = [&](size_t k) -> size_t {
+        if (is(k, {"how"}) && is(k + 1, {"much", "many"}) && closes(k + 2)) return 2;
+        const bool it = is_symbol(tokens[k - 1], ",") && is(k, {"what"}) && is(k + 1, {"is"}) && is(k + 2, {"it"});
+        return it && (closes(k + 3) || is(k + 3, {"in", "for"})) ? 3 : 0;
+    };
     size_t asker = 1;
-    while (asker < tokens.size() && closing_question_at(tokens, asker) == 0) ++asker;
+    while (asker < tokens.size() && asker_length(asker) == 0) ++asker;
     if (asker >= tokens.size()) return tokens;
-    size_t from = asker;
+    size_t from = asker, to = asker - (is(asker - 1, {"is", "are"}) ? 1 : 0);
     while (from > 0 && !ends_sentence(tokens, from - 1) && !is_symbol(tokens[from - 1], ",")) --from;
-    size_t to = asker;
-    if (to > from && (tokens[to - 1].lower == "is" || tokens[to - 1].lower == "are")) --to;
-    if (to == from && from > 0 && is_symbol(tokens[from - 1], ",")) {
+    if (to <= from && from > 0 && is_symbol(tokens[from - 1], ",")) {
         to = from - 1;
         while (from > 0 && !ends_sentence(tokens, from - 1)) --from;
     }
     // "by how much?" asks how two quantities differ, not for a quantity.
-    if (to == from || tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1]))) return tokens;
+    if (to <= from || tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1]))) return tokens;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to),
-                 tokens.begin() + static_cast<std::ptrdiff_t>(asker + closing_question_at(tokens, asker)));
+                 tokens.begin() + static_cast<std::ptrdiff_t>(asker + asker_length(asker)));
     const Token what[] = {word_token("what", "what"), word_token("is", "is")};
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), std::begin(what), std::end(what));
     return tokens;
