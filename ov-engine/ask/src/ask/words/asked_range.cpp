@@ -49,8 +49,11 @@ size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
 // that does not label a number asks; where headings follow one another ("for my course: leaf model:
 // ..."), the last such phrase. Where the phrase opens, if one asks.
 std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t start, size_t end) {
+    // A heading may run on after a comma ("gas homework, I'm stuck: ...").
     const auto heading_end = [&](size_t from) {
-        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group)) ++from;
+        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group ||
+                              (is_symbol(tokens[from], ",") && from > start)))
+            ++from;
         return from;
     };
     std::optional<size_t> asked;
