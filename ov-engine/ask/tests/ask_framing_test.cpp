@@ -111,6 +111,7 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
         {"zorp rate at 5 km??", "zorp rate at 5 km?"},
         {"zorp rate at 5 km?! Thanks!!", "zorp rate at 5 km?"},
         {"zorp rate at 5 km - how do I get it?", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km, how can I find it?", "zorp rate at 5 km?"},
     });
 }
 

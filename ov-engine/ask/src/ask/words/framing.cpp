@@ -41,7 +41,8 @@ constexpr std::string_view LEAD_INS =
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, cheers, asap, thanks a lot, thanks in advance, "
     "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
-    "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this";
+    "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
+    "how can i find it, how should i get it, how should i find it, how would i get it";
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
