@@ -383,17 +383,13 @@ std::vector<std::string> words_right_before(std::span<const Token> tokens, size_
 
 // Whether the words right before the value name the output and none of them the input or the
 // capability's name: "at Mach roughly 8" is no pressure ratio where the Mach number is a result;
-// "glide 2500 m" of a glide range says the capability.
+// "glide 2500 m" of a glide range says the capability; a written ratio ("L/D 14") labels it whole.
 bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input, const WordSet& output) {
-    // A written ratio ("L/D 14") labels the value as a whole.
-    if (ratio_label(state.tokens, p)) return false;
     const std::vector<std::string>& name = state.words.name;
-    const auto in_input_or_name = [&](const std::string& w) {
-        return input.contains(w) || std::find(name.begin(), name.end(), w) != name.end();
-    };
     const std::vector<std::string> near = words_right_before(state.tokens, p);
-    return std::none_of(near.begin(), near.end(), in_input_or_name) &&
-           std::any_of(near.begin(), near.end(), [&](const std::string& w) { return output.contains(w); });
+    return !ratio_label(state.tokens, p) && std::none_of(near.begin(), near.end(), [&](const std::string& w) {
+        return input.contains(w) || std::find(name.begin(), name.end(), w) != name.end();
+    }) && std::any_of(near.begin(), near.end(), [&](const std::string& w) { return output.contains(w); });
 }
 
 // Whether an output's words beside a value can mean the value is that result: not when the

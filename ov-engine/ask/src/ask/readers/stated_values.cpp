@@ -348,6 +348,14 @@ std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t positi
     return unit;
 }
 
+// "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
+std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec& procedure, const Token& word) {
+    return std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
+        std::string joined = lower_case(spec.symbol);
+        return std::erase(joined, '_') > 0 && joined == word.lower;
+    });
+}
+
 }  // namespace
 
 std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
@@ -369,18 +377,6 @@ std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& proced
     }
     return found;
 }
-
-namespace {
-
-// "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
-std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec& procedure, const Token& word) {
-    return std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
-        std::string joined = lower_case(spec.symbol);
-        return std::erase(joined, '_') > 0 && joined == word.lower;
-    });
-}
-
-}  // namespace
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input, double value) {
