@@ -64,6 +64,41 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// The asked words stand where people put them: before a closing "how much" or "what is it", before
+// a closing "how do I find it", or as a noun with the words after it that tell its outputs apart.
+TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
+    const AskedCase cases[] = {
+        {"Static pressure 40 kPa and pitot pressure 90 kPa, supersonic flow. Mach number is how much?",
+         "aero_mach_from_pitot", "M"},
+        {"Airplane weight 11 kN, wing area 16 m2, CLmax 1.5 at sea level. Stall speed is how much?", "aero_stall_speed",
+         "V_stall"},
+        {"gravity loss for a rocket burning 120 s, Isp 310 s, masses 40 tonne and 12 tonne, how much?",
+         "aero_delta_v_gravity_loss", "loss"},
+        {"Temperature ratio theta at 6000 m, what is it in the standard atmosphere?", "aero_isa_properties", "theta"},
+        {"student here, need the stagnation pressure ratio p02/p01 across a normal shock at M1 = 2.5 - how do I find "
+         "it?",
+         "aero_normal_shock", "p02_p01"},
+        {"Zero-lift drag coefficient 0.03, aspect ratio 9 and Oswald factor 0.85: what is the CL for minimum power?",
+         "aero_drag_polar_optimum", "CL_mp"},
+        // People's names of an output: a g-load, how much of the Earth.
+        {"max g-load of a ballistic entry at 7 km/s, 30 deg, m 500 kg, CD 1.2, A 2 m2",
+         "aero_ballistic_entry_peak_deceleration", "n_max"},
+        {"g-load in a 60 deg bank at 150 kt?", "aero_level_turn_bank", "n"},
+        {"how much of the earth does a 800 km satellite cover?", "aero_satellite_coverage", "coverage"},
+        {"calculate the escape speed at 300 km height", "aero_escape_speed", "v_esc"},
+        {"argument of perigee drift in rad/s, 500 x 2000 km orbit, i = 40 deg", "aero_j2_apsidal_rotation",
+         "argp_rate"},
+        {"how much does the temperature rise from ram heating at 250 m/s with an OAT of 220 K?",
+         "aero_total_temperature", "dT"},
+        // A ratio in brackets closing the question names the output.
+        {"CD nozzle, area ratio 2.5, chamber pressure 2 MPa, back pressure 1.3 MPa: where does the shock sit (As/At)?",
+         "aero_nozzle_normal_shock", "As_At"},
+        // An expansion that deflects the flow is no oblique shock.
+        {"expansion fan, M1 2.2, flow deflection 12 deg: p2/p1?", "aero_expansion_fan", "p2_p1"},
+    };
+    for (const AskedCase& c : cases) expect_solved_for(c);
+}
+
 // A unit asked for tells apart outputs the words fit equally, by its dimension, and picks the
 // output repeated in that unit however the unit is written.
 TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
@@ -151,6 +186,8 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
         {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
         {"L/D at the minimum-power condition for an airplane with CD0 0.028, AR 6 and Oswald efficiency 0.75?",
          "aero_drag_polar_optimum", "LD_mp"},
+        // The craft named after the ratio tells nothing.
+        {"what's the best L/D of a sailplane? CD0 0.012, AR 20, e 0.88", "aero_drag_polar_optimum", "LD_max"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -109,6 +109,9 @@ TEST(AskedPhraseTable, PhraseAfterTheLastHeadingAsks) {
         {"calculate zorp from 3 kg: total zeta", "total zeta"},
         {"Find the spray angle: blip at 3", "the spray angle : blip at 3"},
         {"What is leaf model: shaded light, AR 6", "is leaf model : shaded light , AR 6"},
+        {"leaf homework, I am stuck: shaded light of a leaf, AR 6", "shaded light of a leaf , AR 6"},
+        // A phrase that opens with a count counts what is given.
+        {"shaded light of a tree: three leaves with AR 6", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

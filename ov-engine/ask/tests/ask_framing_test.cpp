@@ -114,6 +114,8 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
         {"zorp rate at 5 km for me, please?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km??", "zorp rate at 5 km?"},
         {"zorp rate at 5 km?! Thanks!!", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km - how do I get it?", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km, how can I find it?", "zorp rate at 5 km?"},
     });
 }
 
@@ -129,6 +131,22 @@ TEST(Framing, AsidesThatSayNothingGo) {
         {"zorp rate at 5 km? (convex blip)", "zorp rate at 5 km? (convex blip)"},
         {"zorp rate (without drag) at 5 km?", "zorp rate (without drag) at 5 km?"},
         {"blip study (for a morning)", "blip study (for a morning)"},
+    });
+}
+
+// "how much" closing its clause, or "what is it" after a comma, asks for the words before it, as
+// "what is" before them does.
+TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
+    expect_unframed({
+        {"Blip 4 km. Zorp rate is how much?", "Blip 4 km. what is Zorp rate?"},
+        {"Blip 4 km: zorp rate how much?", "Blip 4 km: what is zorp rate?"},
+        {"zorp rate at 5 km is how much, blip model?", "what is zorp rate at 5 km, blip model?"},
+        {"zorp rate of a blip, 4 km, 3 kg, how many?", "what is zorp rate of a blip, 4 km, 3 kg?"},
+        {"zorp rate at 5 km, what is it in a blip?", "what is zorp rate at 5 km in a blip?"},
+        // "by how much" asks what tells two quantities apart; "how much zorp" asks as it is.
+        {"the zorp rate rises by how much?", "the zorp rate rises by how much?"},
+        {"how much zorp at 5 km?", "how much zorp at 5 km?"},
+        {"how much?", "how much?"},
     });
 }
 

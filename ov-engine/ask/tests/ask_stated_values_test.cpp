@@ -66,7 +66,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
      "topic": "paper folding", "keywords": ["fold"],
      "inputs": [{"symbol": "M1", "kind": "ratio", "meaning": "first zeta number"},
                 {"symbol": "theta", "kind": "angle", "meaning": "bend angle"},
-                {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false}],
+                {"symbol": "eta_t", "kind": "ratio", "meaning": "tail efficiency", "required": false},
+                {"symbol": "a_t", "kind": "ratio", "meaning": "tail slope", "required": false}],
      "outputs": [{"symbol": "beta", "kind": "angle", "meaning": "fold angle", "expr": {"s": "theta"}}]},
     {"key": "test_slide", "name": "Slide", "method": "R = k*dh", "primary": "R",
      "topic": "slides", "keywords": ["slide"],
@@ -246,6 +247,8 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
          R"({"pc":"2 MPa","pa":"1 atm","gamma":1.2})",
          {}},
         {"test_fold", "M1 = 2 in water, theta = 8 deg, eta = 0.9", R"({"M1":2.0,"theta":"8 deg","eta_t":0.9})", {}},
+        // A symbol written with its "_" left out labels its value before "=", a word such as "at" too.
+        {"test_fold", "M1 = 2 in water, theta = 8 deg, at = 0.9", R"({"M1":2.0,"theta":"8 deg","a_t":0.9})", {}},
         // A meaning's "load-to-depth" is the ratio written "load/depth" or "L over D".
         {"test_drain", "weight 600 kN -> 450 kN, load/depth = 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_drain", "weight 600 kN -> 450 kN, L over D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
@@ -355,6 +358,10 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     EXPECT_TRUE(describes_result("time for a slide at 3000 m with steepness factor 15"));
     EXPECT_FALSE(describes_result("time for a slide of a 3000 m height with steepness factor 15"));
     EXPECT_TRUE(describes_result("time for a slide at 3000 m range with steepness factor 15"));
+    // The words right before a value that name a result and not the input label it as that
+    // result, however many of the input's words stand further back.
+    EXPECT_TRUE(describes_result("range of a slide from 3000 m, steepness factor slope at time roughly 15"));
+    EXPECT_FALSE(describes_result("range of a slide from 3000 m, steepness factor roughly 15"));
 }
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a

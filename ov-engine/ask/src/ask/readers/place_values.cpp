@@ -382,6 +382,29 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
     return unit ? unit->dim : dimension;
 }
 
+// The words right before the value at `p`, back to a preposition or a stop word: "Mach roughly" of
+// "at Mach roughly 8".
+std::vector<std::string> words_right_before(std::span<const Token> tokens, size_t p) {
+    std::vector<std::string> words;
+    for (size_t k = p; k-- > 0 && tokens[k].kind == TokenKind::Word;) {
+        std::string word = normalize_word(plain_word(tokens[k]));
+        if (is_phrase_stop_word(plain_word(tokens[k])) || is_stop_word(word)) break;
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+// Whether the words right before the value name the output and none of them the input or the
+// capability's name: "at Mach roughly 8" is no pressure ratio where the Mach number is a result;
+// "glide 2500 m" of a glide range says the capability; a written ratio ("L/D 14") labels it whole.
+bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input, const WordSet& output) {
+    const std::vector<std::string>& name = state.words.name;
+    const std::vector<std::string> near = words_right_before(state.tokens, p);
+    return !ratio_label(state.tokens, p) && std::none_of(near.begin(), near.end(), [&](const std::string& w) {
+        return input.contains(w) || std::find(name.begin(), name.end(), w) != name.end();
+    }) && std::any_of(near.begin(), near.end(), [&](const std::string& w) { return output.contains(w); });
+}
+
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
 // value are all the input's ("zorb ratio Z/Z* at blip 3", "zorb height at pod height 50 m",
@@ -399,17 +422,10 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     if (output_dimension != value_dimension) return false;
     // The words right before the value, back to a preposition, all of the input; "an entry at 7.8
     // km/s" names its value by the words before the one preposition that joins them.
-    bool near_words = false, all_of_input = true;
     const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");
-    for (size_t k = joined ? p - 1 : p; k-- > 0;) {
-        const Token& token = state.tokens[k];
-        if (token.kind != TokenKind::Word) break;
-        const std::string word = normalize_word(plain_word(token));
-        if (is_phrase_stop_word(plain_word(token)) || is_stop_word(word)) break;
-        near_words = true;
-        all_of_input = all_of_input && input.contains(word);
-    }
-    return !(near_words && all_of_input);
+    const std::vector<std::string> near = words_right_before(state.tokens, joined ? p - 1 : p);
+    return near.empty() ||
+           !std::all_of(near.begin(), near.end(), [&](const std::string& w) { return input.contains(w); });
 }
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -579,7 +595,8 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         });
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;
-            if (context_match_score(describing, *output_words[o], state.index.idf) > own) {
+            if (context_match_score(describing, *output_words[o], state.index.idf) > own ||
+                labelled_as_output(state, numbers[v].position, *words[k], *output_words[o])) {
                 state.reading.doubts.push_back(
                     {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});
                 break;

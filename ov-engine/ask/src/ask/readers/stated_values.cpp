@@ -360,6 +360,14 @@ std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t positi
     return unit;
 }
 
+// "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
+std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec& procedure, const Token& word) {
+    return std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
+        std::string joined = lower_case(spec.symbol);
+        return std::erase(joined, '_') > 0 && joined == word.lower;
+    });
+}
+
 }  // namespace
 
 std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
@@ -514,6 +522,7 @@ void read_named_values(ReaderState& state) {
             (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
             continue;
         auto input = input_written(state.procedure, tokens[i]);
+        if (said && input == state.procedure.inputs.end()) input = input_written_joined(state.procedure, tokens[i]);
         if (said && input == state.procedure.inputs.end()) input = input_named_elsewhere(state, tokens[i]);
         if (said && input == state.procedure.inputs.end() && i + 2 < tokens.size())
             input = input_of_unit(state, tokens[i], i + 2);

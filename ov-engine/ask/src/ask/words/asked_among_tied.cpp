@@ -87,24 +87,16 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return {std::move(variant), false};
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, question.unit_asked))
         return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, question), false};
-    // One alone named with no modifier and no qualifier after its noun that the question does not
-    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
-    const auto plain = [&](const OutputSpec* output) {
-        const QuantityWords& words = capability.of(*output);
-        if (unsaid_modifier(words, question.words)) return false;
-        const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
-        return std::all_of(phrase.tail.begin(), phrase.tail.end(),
-                           [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
-    };
-    if (std::count_if(tied.begin(), tied.end(), plain) == 1)
-        return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
-                              question),
-                false};
-    // The words after the asked noun settle it before the main result does: "speed for minimum
-    // power" is not the main speed of minimum wear.
+    // The words after the asked noun settle it before the main result, or an output whose words the
+    // question says elsewhere, does: "speed for minimum power" is not the main speed of minimum wear.
     // What the words after "including" name is a part of the asked whole, not the asked output.
-    const std::vector<std::string> tail =
-        names_part(question) ? std::vector<std::string>{} : question.asked_phrase.tail;
+    // Words that all name an input there label a given value ("for a zib height of 3 km") and tell nothing.
+    std::vector<std::string> tail = names_part(question) ? std::vector<std::string>{} : question.asked_phrase.tail;
+    const auto of_input = [&](const std::string& word) {
+        return std::any_of(capability.inputs.begin(), capability.inputs.end(),
+                           [&](const QuantityWords& input) { return input.telling.contains(normalize_word(word)); });
+    };
+    if (std::all_of(tail.begin(), tail.end(), of_input)) tail.clear();
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : tied) {
@@ -119,6 +111,19 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     }
     if (fitting.size() == 1)
         return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
+    // One alone named with no modifier and no qualifier after its noun that the question does not
+    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
+    const auto plain = [&](const OutputSpec* output) {
+        const QuantityWords& words = capability.of(*output);
+        if (unsaid_modifier(words, question.words)) return false;
+        const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
+        return std::all_of(phrase.tail.begin(), phrase.tail.end(),
+                           [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
+    };
+    if (std::count_if(tied.begin(), tied.end(), plain) == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
+                              question),
+                false};
     if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
         return {in_asked_unit(*question.vocabulary, procedure, told->symbol, question), false};
     const bool primary_tied = std::any_of(

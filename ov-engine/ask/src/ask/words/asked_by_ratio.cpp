@@ -136,7 +136,9 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     if (outputs.empty()) return {std::nullopt, true};
     // The words written after the ratio ("L/D at minimum power", "(L/D)max") tell the outputs
     // that are it apart; words that fit none of them leave the question unread, never the main result.
-    const std::vector<std::string> after = words_after_ratio(question, ratio);
+    // A word of the scene ("for my glider") tells nothing.
+    std::vector<std::string> after = words_after_ratio(question, ratio);
+    std::erase_if(after, [&](const std::string& word) { return question.vocabulary->scene_words.contains(word); });
     if (outputs.size() > 1 && !after.empty()) {
         const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, outputs, after);
         if (fitting.size() == 1)

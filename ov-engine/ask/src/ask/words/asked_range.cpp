@@ -7,6 +7,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/closing_unit.h"
+#include "ask/words/count_words.h"
 #include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/written_notation.h"
@@ -48,8 +49,11 @@ size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
 // that does not label a number asks; where headings follow one another ("for my course: leaf model:
 // ..."), the last such phrase. Where the phrase opens, if one asks.
 std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t start, size_t end) {
+    // A heading may run on after a comma ("gas homework, I'm stuck: ...").
     const auto heading_end = [&](size_t from) {
-        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group)) ++from;
+        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group ||
+                              (is_symbol(tokens[from], ",") && from > start)))
+            ++from;
         return from;
     };
     std::optional<size_t> asked;
@@ -67,7 +71,8 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
             value = ratio->end;
         const bool labels_value = value < end && (tokens[value].kind == TokenKind::Number ||
                                                   tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
-        if (k >= colon + 2 && !labels_value) asked = colon + 1;
+        // "...: three stages with ..." counts what is given.
+        if (k >= colon + 2 && !labels_value && !count_word_value(tokens[colon + 1].lower)) asked = colon + 1;
     }
     return asked;
 }

@@ -36,10 +36,13 @@ constexpr std::string_view OPENERS =
 constexpr std::string_view LEAD_INS =
     "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
 
-// Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx".
+// Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx",
+// "X - how do I get it?".
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, cheers, asap, thanks a lot, thanks in advance, "
-    "many thanks, much appreciated, for me";
+    "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
+    "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
+    "how can i find it, how should i get it, how should i find it, how would i get it";
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
@@ -243,12 +246,47 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
     return {start, end};
 }
 
+namespace {
+
+// "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?",
+// "zorp rate at 5 km, what is it?": a question put at the end of its clause asks for the words
+// before it, as "what is" before them does; after a comma alone, for what the sentence opens with.
+std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
+    const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
+        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+    };
+    const auto closes = [&](size_t at) { return at == tokens.size() || tokens[at].kind == TokenKind::Symbol; };
+    const auto asker_length = [&](size_t k) -> size_t {
+        if (is(k, {"how"}) && is(k + 1, {"much", "many"}) && closes(k + 2)) return 2;
+        const bool it = is_symbol(tokens[k - 1], ",") && is(k, {"what"}) && is(k + 1, {"is"}) && is(k + 2, {"it"});
+        return it && (closes(k + 3) || is(k + 3, {"in", "for"})) ? 3 : 0;
+    };
+    size_t asker = 1;
+    while (asker < tokens.size() && asker_length(asker) == 0) ++asker;
+    if (asker >= tokens.size()) return tokens;
+    size_t from = asker, to = asker - (is(asker - 1, {"is", "are"}) ? 1 : 0);
+    while (from > 0 && !ends_sentence(tokens, from - 1) && !is_symbol(tokens[from - 1], ",")) --from;
+    if (to <= from && from > 0 && is_symbol(tokens[from - 1], ",")) {
+        to = from - 1;
+        while (from > 0 && !ends_sentence(tokens, from - 1)) --from;
+    }
+    // "by how much?" asks how two quantities differ, not for a quantity.
+    if (to <= from || tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1]))) return tokens;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(asker + asker_length(asker)));
+    const Token what[] = {word_token("what", "what"), word_token("is", "is")};
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), std::begin(what), std::end(what));
+    return tokens;
+}
+
+}  // namespace
+
 std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {
     Framing framing(tokens, says_something);
-    if (!framing.says_anything(0, tokens.size())) return tokens;
+    if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
     framing.drop_silent_sentences();
     framing.drop_silent_asides();
-    return framing.question();
+    return with_question_word_first(framing.question());
 }
 
 namespace {
