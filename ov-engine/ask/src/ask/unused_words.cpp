@@ -68,26 +68,21 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
     return nullptr;
 }
 
-// The reading of another capability that uses the word and gives the asked quantity, whatever
-// values it read: where a reading set a value aside as none of its inputs', the question may be
-// about that capability and state what it lacks in other words ("zorped alike" of two zibs).
+// The reading of another capability that uses the word, gives the asked quantity and reads a
+// value this reading set aside, whatever else it lacks: the question may be about that
+// capability and state what it lacks in other words ("zorped alike" of two zibs). One that sets
+// aside or leaves unread as many values does not say the values are its own.
 const Reading* asking_rival_using(const ModelPack& model, const ReaderModel& reader,
                                   const std::vector<Reading>& readings, const Reading& reading,
                                   const std::string& word) {
     for (const Reading& other : readings) {
-        if (other.capability == reading.capability || !reads_asked_quantity(other)) continue;
+        if (other.capability == reading.capability || !reads_asked_quantity(other) ||
+            other.unread + other.set_aside >= reading.set_aside)
+            continue;
         const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
         if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
     }
     return nullptr;
-}
-
-// A word the capability does not use, in the question, among the words after the asked one
-// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
-// rule judges it.
-bool judged_by_rival(const Doubt& doubt) {
-    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord ||
-           doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord;
 }
 
 }  // namespace

@@ -450,6 +450,8 @@ QualifiedNoun qualified_noun(const QuantityWords& words);
 // input, any) may take it; a bare number is of no result's dimension in particular, so only an
 // input that may take it uses it.
 bool capability_uses(const ReaderState& state, const StatedNumber& number);
+// Whether the input may take the value: a list, or of the value's dimension or unit.
+bool input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);

@@ -80,4 +80,9 @@ bool unsettles_every_reading(const Doubt& doubt) {
     return doubt.kind == DoubtKind::UnreadWording || doubt.kind == DoubtKind::StateOfQuantity;
 }
 
+bool judged_by_rival(const Doubt& doubt) {
+    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord ||
+           doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord;
+}
+
 }  // namespace ov

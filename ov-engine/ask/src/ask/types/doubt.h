@@ -68,4 +68,9 @@ std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
 // doubt: wording that changes what a stated value means.
 bool unsettles_every_reading(const Doubt& doubt);
 
+// A word the capability does not use, in the question, among the words after the asked one
+// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
+// rule judges it against the other readings, and clears it where none of them uses the word.
+bool judged_by_rival(const Doubt& doubt);
+
 }  // namespace ov
