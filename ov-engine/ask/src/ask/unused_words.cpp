@@ -85,6 +85,21 @@ const Reading* asking_rival_using(const ModelPack& model, const ReaderModel& rea
     return nullptr;
 }
 
+// A reading that set values aside yields to another that reads more of them, lacks no input and
+// gives an output of the same symbol ("deflection 15 deg" of the Mach number after a shock).
+const Reading* reads_values_set_aside(const ModelPack& model, const std::vector<Reading>& readings,
+                                      const Reading& reading) {
+    if (reading.set_aside == 0 || !reading.target) return nullptr;
+    for (const Reading& other : readings) {
+        if (other.capability == reading.capability || !other.needs.empty() ||
+            other.unread + other.set_aside >= reading.set_aside)
+            continue;
+        const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
+        if (procedure != nullptr && declared_output(*procedure, *reading.target) != nullptr) return &other;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool reads_asked_quantity(const Reading& reading) {
@@ -122,6 +137,9 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
             if (judged_by_rival(doubt) && !doubt.details.empty() &&
                 rival_using(model, reader, readings, readings[r], doubt.details.front()) == nullptr)
                 cleared[r].push_back(doubt.details.front());
+        if (const Reading* rival = reads_values_set_aside(model, readings, readings[r]))
+            added[r].push_back(
+                {DoubtKind::ValuesOfAnother, {find_procedure(model.procedures, rival->capability)->name}});
         const CapabilityWords& own = reader.words_of(*procedure);
         for (const std::string& word : model_words) {
             if (uses_word(reader.vocabulary, own, word) || reads_as_value(readings[r], word)) continue;

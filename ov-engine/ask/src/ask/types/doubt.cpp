@@ -42,6 +42,8 @@ std::string doubt_text(const Doubt& doubt) {
             return "the question asks about a result of '" + first + "', which this capability does not name";
         case DoubtKind::WordOfAnother:
             return "the question says '" + first + "', a word of " + second + ", which reads the same values";
+        case DoubtKind::ValuesOfAnother:
+            return "a value set aside here is read by " + first + ", which gives the same result";
         case DoubtKind::OppositeSense:
             return "the question says '" + first + "', and this capability is one of the opposite '" + second + "'";
         case DoubtKind::FitsAnotherResult:

@@ -37,6 +37,7 @@ enum class DoubtKind {
     NotGivenByPhrase,       // the phrase read as a value, the asked output's meaning
     MeaningChangingWord,    // the word
     WordOfAnother,          // the word, the display name of the capability that uses it
+    ValuesOfAnother,        // the display name of a capability that reads the values set aside, for the same result
     FitsAnotherResult,      // the asked word this result lacks, the name of the capability whose result has it
     NamesAnother,           // the word said, the name of the capability it names, the unsaid word of this one's name
     AskedAtOtherStation,    // the station word after the asked words, the asked output's meaning
