@@ -53,14 +53,16 @@ bool reads_values_plainly(const Reading& reading) {
 }
 
 // The reading of another capability that uses the word, takes the question's values (all of
-// them placed with no doubt, none missing, at least as many as this reading placed) and gives the asked
+// them placed with no doubt, none missing, at least as many as this reading placed, no more set
+// aside) and gives the asked
 // quantity: one that cannot answer the question is no rival ("evergreen" of a hedge
 // height beside the shade of a tree at that height).
 const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, const std::vector<Reading>& readings,
                            const Reading& reading, const std::string& word) {
     for (const Reading& other : readings) {
-        if (other.capability == reading.capability || other.unread > 0 || !other.needs.empty() ||
-            other.inputs.size() < reading.inputs.size() || !reads_values_plainly(other) || !reads_asked_quantity(other))
+        if (other.capability == reading.capability || other.unread > 0 || other.set_aside > reading.set_aside ||
+            !other.needs.empty() || other.inputs.size() < reading.inputs.size() || !reads_values_plainly(other) ||
+            !reads_asked_quantity(other))
             continue;
         const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
         if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;

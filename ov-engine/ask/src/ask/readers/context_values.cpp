@@ -184,9 +184,10 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     static const Dimension angle = parse_unit("deg")->dim;
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const std::vector<Dimension>& known = state.reader.dimensions;
-    // A dimension no quantity of the model has is of another field.
-    if (!state.reading.target || !asks_for_target(state) || restates_value_before(state, number) ||
-        labels_own_quantity(state, number) ||
+    // A dimension no quantity of the model has is of another field; an angle may set a condition
+    // the capability assumes away ("a 60 deg banked turn").
+    if (!state.reading.target || dimension == angle || !asks_for_target(state) ||
+        restates_value_before(state, number) || labels_own_quantity(state, number) ||
         (!number.pure && std::find(known.begin(), known.end(), dimension) == known.end()))
         return std::nullopt;
     const std::vector<std::string> words = label_words(state, number);
@@ -202,9 +203,8 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
         return word;
     }
     // "weighing 80 kn": a label of another dimension says the value is misread, not unneeded. A
-    // pure number or an angle may set a condition the capability assumes away ("a 360 deg tilt"):
-    // only a label naming a quantity of the model sets it aside.
-    if (labelled_otherwise || number.pure || dimension == angle ||
+    // pure number says nothing of what it is: only a label naming a quantity of the model sets it aside.
+    if (labelled_otherwise || number.pure ||
         std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
                     [&](const InputSpec& input) { return input_takes(state, number, input); }))
         return std::nullopt;
