@@ -208,6 +208,11 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
         std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
                     [&](const InputSpec& input) { return input_takes(state, number, input); }))
         return std::nullopt;
+    // The note names the value by the word right after it ("a 400 kW engine"), else by its label.
+    const size_t after = number.position + number.span + 1;
+    if (after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
+        !is_generic_word(state.tokens[after].lower))
+        return normalize_word(plain_word(state.tokens[after]));
     const auto telling = std::find_if(words.begin(), words.end(), std::not_fn(is_generic_word));
     return telling == words.end() ? std::string() : *telling;
 }
