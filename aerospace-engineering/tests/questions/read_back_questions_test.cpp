@@ -87,9 +87,9 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
 TEST(ReadBack, ValuesTheAnswerDoesNotNeedAreSetAsideWithANote) {
     expect_solved({
         {"Dynamic pressure at 60 m/s at sea level; the aircraft has a wing area of 16 m^2", "aero_flight_condition",
-         "V", "60 m/s", "16 m^2 (area) is given but not used by this capability: set aside"},
+         "V", "60 m/s", "16 m^2 (area) is not needed for q: set aside"},
         {"delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg, wing area 3 m^2",
-         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is given but not used by this capability: set aside"},
+         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is not needed for dv: set aside"},
         {"what is the air density at 35,000 ft to 3 significant figures", "aero_isa_properties", "h", "35000 ft",
          "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"},
         {"what is the dynamic pressure at 60 m/s at sea level, to 2 decimal places?", "aero_flight_condition", "V",
@@ -115,7 +115,7 @@ TEST(ReadBack, AnExamProblemsExtraValuesAreSetAside) {
          "angle of 5 degrees. Compute the maximum deceleration in g.",
          "aero_ballistic_entry_peak_deceleration", "A", "8 m^2", "1.5 m (radius) is not needed for n_max: set aside"},
         {"A rocket of 20 t at lift-off and 6 t at burnout, Isp 300 s, thrust 400 kN. Find the ideal delta-v.",
-         "aero_rocket_delta_v", "mf", "6 t", "400 kN (thrust) is given but not used by this capability: set aside"},
+         "aero_rocket_delta_v", "mf", "6 t", "400 kN (thrust) is not needed for dv: set aside"},
         {"Exam: a jet weighing 60 kN, wing area 25 m^2 and span 12 m, flies level at 180 m/s at 8,000 m. Find the "
          "lift coefficient.",
          "aero_level_flight_lift_coefficient", "h", "8000 m", "12 m (span) is no input of this capability: set aside"},

@@ -46,27 +46,6 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     return words;
 }
 
-// The words nearest the value each side within its clause: what a value is of is said there
-// ("a 60 zd tilted zorp" is a tilt of the zorp).
-std::vector<std::string> near_words(const ReaderState& state, const StatedNumber& number) {
-    const std::span<const Token> tokens = state.tokens;
-    std::vector<std::string> words;
-    size_t read = 0;
-    for (size_t k = number.position; k-- > 0 && read < NEAR_WORDS && !ends_value_clause(tokens[k]);)
-        if (tokens[k].kind == TokenKind::Word) {
-            words.push_back(normalize_word(plain_word(tokens[k])));
-            ++read;
-        }
-    read = 0;
-    for (size_t k = number.position + number.span + 1;
-         k < tokens.size() && read < NEAR_WORDS && !ends_value_clause(tokens[k]); ++k)
-        if (tokens[k].kind == TokenKind::Word) {
-            words.push_back(normalize_word(plain_word(tokens[k])));
-            ++read;
-        }
-    return words;
-}
-
 bool names_own_quantity(const ReaderState& state, const std::string& word) {
     const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
     return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) ||
@@ -88,50 +67,6 @@ const std::string* context_label(const ReaderState& state, const StatedNumber& n
                 return &*std::find(label.words.begin(), label.words.end(), word);
     }
     return nullptr;
-}
-
-// Whether the value is of a dimension some quantity of the model has but none of the capability
-// is of or takes, and no word near it names a quantity of the model, which it might be a value of.
-bool of_foreign_dimension(const ReaderState& state, const StatedNumber& number) {
-    // A dimension no quantity of the model has is of another field, which no reading answers.
-    const std::vector<Dimension>& known = state.reader.dimensions;
-    if (!number.unit || number.pure || capability_uses(state, number) ||
-        std::find(known.begin(), known.end(), number.unit->unit.dim) == known.end())
-        return false;
-    // A result named by its own number ("t_360") may be what a value of that number is about.
-    const std::string& written = state.tokens[number.position].text;
-    if (std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
-            const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-            return std::find(pieces.begin(), pieces.end(), written) != pieces.end();
-        }))
-        return false;
-    const std::vector<std::string> words = near_words(state, number);
-    const auto names_quantity = [&](const std::string& word) {
-        return !is_generic_word(word) && !state.reader.vocabulary.station_words.contains(word) &&
-               state.reader.quantity_words.contains(word);
-    };
-    return std::none_of(words.begin(), words.end(), names_quantity);
-}
-
-// "wing area 16 m^2" of a dynamic pressure: a word beside a value of a dimension the capability
-// neither takes nor gives names a quantity of the model of that dimension and no quantity of the
-// capability, as an exam problem gives values the answer does not need. The word, if any; none
-// for a pure number or an angle, which may set a condition the capability assumes away ("banked").
-std::optional<std::string> named_unused_quantity(const ReaderState& state, const StatedNumber& number) {
-    static const Dimension angle = parse_unit("deg")->dim;
-    if (!number.unit || number.pure || number.unit->unit.dim == angle || capability_uses(state, number))
-        return std::nullopt;
-    const std::vector<std::string> words = near_words(state, number);
-    if (std::any_of(words.begin(), words.end(),
-                    [&](const std::string& word) { return names_own_quantity(state, word); }))
-        return std::nullopt;
-    for (const std::string& word : words) {
-        const auto found = state.reader.word_dimensions.find(word);
-        if (is_generic_word(word) || found == state.reader.word_dimensions.end()) continue;
-        if (std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end())
-            return word;
-    }
-    return std::nullopt;
 }
 
 // Whether a word labelling the value names a quantity of the capability that could hold it, an
@@ -184,9 +119,11 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     static const Dimension angle = parse_unit("deg")->dim;
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const std::vector<Dimension>& known = state.reader.dimensions;
-    // A dimension no quantity of the model has is of another field; an angle may set a condition
-    // the capability assumes away ("a 60 deg banked turn").
-    if (!state.reading.target || dimension == angle || !asks_for_target(state) ||
+    // A value of a dimension the capability neither takes nor gives is not needed whatever it is
+    // asked; one that a result of it has, only where the question names the result it asks. A
+    // dimension no quantity of the model has is of another field; an angle may set a condition the
+    // capability assumes away ("a 60 deg banked turn").
+    if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asks_for_target(state)) ||
         restates_value_before(state, number) || labels_own_quantity(state, number) ||
         (!number.pure && std::find(known.begin(), known.end(), dimension) == known.end()))
         return std::nullopt;
@@ -240,10 +177,6 @@ void set_aside_context_values(ReaderState& state) {
             state.tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
         if (const std::string* label = context_label(state, number))
             notes.push_back(written + " (" + *label + ") is no input of this capability: set aside");
-        else if (of_foreign_dimension(state, number))
-            notes.push_back(written + " is of no quantity of this capability: set aside");
-        else if (const std::optional<std::string> word = named_unused_quantity(state, number))
-            notes.push_back(written + " (" + *word + ") is given but not used by this capability: set aside");
         else if (const std::optional<std::string> label = distractor_label(state, number))
             notes.push_back(written + (label->empty() ? "" : " (" + *label + ")") + " is not needed for " +
                             *reading.target + ": set aside");
