@@ -70,23 +70,6 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
     return nullptr;
 }
 
-// The reading of another capability that uses the word, gives the asked quantity and reads a
-// value this reading set aside, whatever else it lacks: the question may be about that
-// capability and state what it lacks in other words ("zorped alike" of two zibs). One that sets
-// aside or leaves unread as many values does not say the values are its own.
-const Reading* asking_rival_using(const ModelPack& model, const ReaderModel& reader,
-                                  const std::vector<Reading>& readings, const Reading& reading,
-                                  const std::string& word) {
-    for (const Reading& other : readings) {
-        if (other.capability == reading.capability || !reads_asked_quantity(other) ||
-            other.unread + other.set_aside >= reading.set_aside)
-            continue;
-        const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
-        if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
-    }
-    return nullptr;
-}
-
 // A reading that set values aside yields to another that reads more of them, lacks no input and
 // gives an output of the same symbol ("deflection 15 deg" of the Mach number after a shock).
 const Reading* reads_values_set_aside(const ModelPack& model, const std::vector<Reading>& readings,
@@ -145,9 +128,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
         const CapabilityWords& own = reader.words_of(*procedure);
         for (const std::string& word : model_words) {
             if (uses_word(reader.vocabulary, own, word) || reads_as_value(readings[r], word)) continue;
-            if (const Reading* rival = readings[r].set_aside > 0
-                                           ? asking_rival_using(model, reader, readings, readings[r], word)
-                                           : rival_using(model, reader, readings, readings[r], word)) {
+            if (const Reading* rival = rival_using(model, reader, readings, readings[r], word)) {
                 const ProcedureSpec* theirs = find_procedure(model.procedures, rival->capability);
                 added[r].push_back({DoubtKind::WordOfAnother, {word, theirs->name}});
                 break;
