@@ -1492,7 +1492,7 @@ TEST(QuestionWords, AValueOfNoInputIsSetAsideInAReadingThatLacksNothing) {
         {"stall speed at sea level: W 10 kN, S 16 m2, CLmax 1.6, fitted with a 5 W radio",
          "aero_stall_speed",
          "V_stall",
-         {"'sea level' read as h = 0 m", "5 W is of no quantity of this capability: set aside"}},
+         {"'sea level' read as h = 0 m", "5 W (radio) is not needed for V_stall: set aside"}},
         {"shock inclined at 35° in a Mach 2.2 stream — density ratio across it?",
          "aero_oblique_shock_from_wave_angle",
          "rho2_rho1",

@@ -150,13 +150,71 @@ TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
 TEST(ReadBack, ValuesTheAnswerDoesNotNeedAreSetAsideWithANote) {
     expect_solved({
         {"Dynamic pressure at 60 m/s at sea level; the aircraft has a wing area of 16 m^2", "aero_flight_condition",
-         "V", "60 m/s", "16 m^2 (area) is given but not used by this capability: set aside"},
+         "V", "60 m/s", "16 m^2 (area) is not needed for q: set aside"},
         {"delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg, wing area 3 m^2",
-         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is given but not used by this capability: set aside"},
+         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is not needed for dv: set aside"},
         {"what is the air density at 35,000 ft to 3 significant figures", "aero_isa_properties", "h", "35000 ft",
          "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"},
         {"what is the dynamic pressure at 60 m/s at sea level, to 2 decimal places?", "aero_flight_condition", "V",
          "60 m/s", "'to 2 decimal places' is a precision, not a value: the answer shows its value as computed"},
+    });
+}
+
+// Exam problems give more values than the answer needs: where every input is placed and the
+// question names what it asks, each value no input takes is set aside with a note naming it.
+TEST(ReadBack, AnExamProblemsExtraValuesAreSetAside) {
+    expect_solved({
+        {"A jet flies at 11 km at 250 m/s. Using the standard atmosphere, find the air pressure.",
+         "aero_isa_properties", "h", "11 km", "250 m/s is not needed for p: set aside"},
+        {"A 3,000 kg helicopter with a 14 m rotor and a 600 kW engine hovers at sea level. Find the ideal hover "
+         "power.",
+         "aero_actuator_disk_hover", "D", "14 m", "600 kW (engine) is not needed for P_ideal: set aside"},
+        {"A jet (W = 100 kN, S = 40 m^2, CD0 = 0.02, AR = 9, e = 0.8, T = 30 kN) flies at sea level. What is its "
+         "maximum lift-to-drag ratio?",
+         "aero_drag_polar_optimum", "AR", "9.0", "100 kN (w) is not needed for LD_max: set aside"},
+        {"Air (gamma 1.4, R 287) flows at Mach 0.8 with static temperature 250 K. Find T0/T.", "aero_isentropic_flow",
+         "M", "0.8", "250 K (temperature) is not needed for T0_T: set aside"},
+        {"A capsule (m = 2,500 kg, CD = 1.2, A = 8 m^2, nose radius 1.5 m) enters at 7.5 km/s with a flight path "
+         "angle of 5 degrees. Compute the maximum deceleration in g.",
+         "aero_ballistic_entry_peak_deceleration", "A", "8 m^2", "1.5 m (radius) is not needed for n_max: set aside"},
+        {"A rocket of 20 t at lift-off and 6 t at burnout, Isp 300 s, thrust 400 kN. Find the ideal delta-v.",
+         "aero_rocket_delta_v", "mf", "6 t", "400 kN (thrust) is not needed for dv: set aside"},
+        {"Exam: a jet weighing 60 kN, wing area 25 m^2 and span 12 m, flies level at 180 m/s at 8,000 m. Find the "
+         "lift coefficient.",
+         "aero_level_flight_lift_coefficient", "h", "8000 m", "12 m (span) is no input of this capability: set aside"},
+    });
+}
+
+// A value is not set aside where it may be meant: a second value of an input, a value of a result
+// the capability gives, a number whose unit is misread, or an angle that sets a condition.
+TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"air density in the standard atmosphere at 3000 m, 5000 m", "aero_isa_properties"},
+        {"standard atmosphere: air density at 3000 m where the speed of sound is 300 m/s", "aero_isa_properties"},
+        {"minimum drag of an aircraft weighing 80 kn, wing 40 m^2, at 6000 m, cd0 0.022, ar 9, e 0.8",
+         "aero_drag_polar_optimum"},
+        {"stall speed in a 60 deg banked turn: W 10 kN, S 16 m2, CLmax 1.6, sea level", "aero_stall_speed"},
+    };
+    for (const auto& [question, capability] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_FALSE(text_at(answer, {"outcome"}) == "SOLVED" && text_at(answer, {"capability"}) == capability)
+            << ov::write_json(answer);
+    }
+}
+
+// A value taken back ("no wait", "sorry, I meant", "make that") gives way to the one said after.
+TEST(ReadBack, AValueTakenBackGivesWayToTheLaterOne) {
+    expect_solved({
+        {"pressure altitude in feet for a static pressure of 20 psi? no wait, 12 psi", "aero_pressure_altitude", "p",
+         "12 psi", "'20 psi' taken back for '12 psi'"},
+        {"air density at 3000 m. Sorry, I meant 5 km", "aero_isa_properties", "h", "5 km",
+         "'3000 m' taken back for '5 km'"},
+        {"air density at 3000 m, make that 4000 m", "aero_isa_properties", "h", "4000 m",
+         "'3000 m' taken back for '4000 m'"},
+        // "I mean" before no value takes nothing back.
+        {"Please calculate the dynamic pressure at 3000 m and 100 m/s, I mean the impact pressure",
+         "aero_flight_condition", "h", "3000 m", ""},
     });
 }
 

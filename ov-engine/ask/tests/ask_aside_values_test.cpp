@@ -67,7 +67,11 @@ TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
          "push factor running at 10 km where the outer pressure is 26 kPa, chamber 5 MPa",
          0,
          {"10 km left aside: a perch, which the stated outer pressure stands for"}},
-        {"test_push", "push factor at 10 km where the chamber is at 5 MPa, outer pressure 26 kPa", 1, {}},
+        // Named by no word of the rule, the value is set aside as one the answer does not need.
+        {"test_push",
+         "push factor at 10 km where the chamber is at 5 MPa, outer pressure 26 kPa",
+         0,
+         {"10 km is not needed for F: set aside"}},
         {"test_hoist", "hoist factor at a 10 km perch, outer pressure 26 kPa, chamber 5 MPa", 0, {}},
         // A bare number is set aside by the words of a rule for pure numbers only, and by a rule
         // with a value only when written as that value.

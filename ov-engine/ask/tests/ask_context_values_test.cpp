@@ -60,11 +60,14 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
          {"3 (crew) is no input of this capability: set aside"}},
         {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W radio",
          0,
-         {"40 W is of no quantity of this capability: set aside"}},
+         {"40 W (radio) is not needed for R: set aside"}},
         // A coast ratio missing: nothing is set aside.
         {"coast reach from a 300 m drop height on a 15 m brim with a 40 W radio", 3, {}},
-        // Beside a word of a quantity of the model, a value may be that quantity's.
-        {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W winch", 1, {}},
+        // Beside a word of another quantity of the model of its dimension, a value is that
+        // quantity's, which the coast reach does not need.
+        {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W winch",
+         0,
+         {"40 W (winch) is not needed for R: set aside"}},
         // The noun a value measures is the last of its words: a long drop is a drop height.
         {"coast reach from a 300 m drop height with coast ratio 12 and a 15 m long drop", 1, {}},
         // A label of another dimension than the value's labels nothing.

@@ -17,6 +17,9 @@ TEST(AskPrecisionRequest, APrecisionIsNoValue) {
         {"zorp at 3 km, to 2 decimal places", "zorp at 3 km,"},
         {"zorp at 3 km in 4 sig figs", "zorp at 3 km"},
         {"zorp at 3 km (2 dp)", "zorp at 3 km ()"},
+        {"zorp at 3 km, 3 s.f.", "zorp at 3 km,"},
+        {"zorp at 3 km to 2 d.p. please", "zorp at 3 km please"},
+        {"zorp at 3 km, 3 s.", "zorp at 3 km, 3 s."},
         {"zorp at 3 km to 5 figures", "zorp at 3 km to 5 figures"},
         {"zorp at 3 km to 2.5 decimal places", "zorp at 3 km to 2.5 decimal places"},
     };

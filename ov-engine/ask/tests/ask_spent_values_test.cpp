@@ -89,6 +89,10 @@ TEST_F(AskSpentValues, TheFinalEndIsTheStartLessWhatIsSpent) {
          "a 1,000 kg barge carrying 250 kg of ballast, L/D 12",
          R"({"W0":"9806.65 N","W1":"7354.9875 N","LD":12.0})",
          {}},
+        {"test_drift",
+         "a 900 kN barge, of which 200 kN is ballast, L/D 15",
+         R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})",
+         {}},
         // A share of the start.
         {"test_drift",
          "initial weight 500 kN, ballast is 20% of that weight, L/D 15",

@@ -411,7 +411,8 @@ TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
 
 // A value of a dimension the model leaves aside is no unread value where no quantity of the
 // capability is of it or takes it read as another (a mass as a weight); the reading says so.
-// Another dimension, or a capability that uses the dimension, leaves it unread.
+// A capability that uses the dimension leaves it unread; a value of another dimension no input
+// takes is set aside as unneeded, in the reader's own words.
 TEST_F(AskStatedValues, AValueOfADimensionLeftAsideIsNoted) {
     const struct {
         const char* capability;
@@ -423,7 +424,10 @@ TEST_F(AskStatedValues, AValueOfADimensionLeftAsideIsNoted) {
          "fold angle of a 30 kg sheet: M1 = 2, theta 8 deg",
          0,
          {"30 kg left aside: a mass this capability does not use"}},
-        {"test_fold", "fold angle of a 30 m sheet: M1 = 2, theta 8 deg", 1, {}},
+        {"test_fold",
+         "fold angle of a 30 m sheet: M1 = 2, theta 8 deg",
+         0,
+         {"30 m (sheet) is not needed for beta: set aside"}},
         {"test_drain", "W0 = 600 kN, W1 = 450 kN, L/D 15, a 30 kg lid", 1, {}},
         {"test_slide",
          "slide range of a 30 kg sled losing 300 m, steepness factor 4",

@@ -53,14 +53,16 @@ bool reads_values_plainly(const Reading& reading) {
 }
 
 // The reading of another capability that uses the word, takes the question's values (all of
-// them placed with no doubt, none missing, at least as many as this reading placed) and gives the asked
+// them placed with no doubt, none missing, at least as many as this reading placed, no more set
+// aside) and gives the asked
 // quantity: one that cannot answer the question is no rival ("evergreen" of a hedge
 // height beside the shade of a tree at that height).
 const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, const std::vector<Reading>& readings,
                            const Reading& reading, const std::string& word) {
     for (const Reading& other : readings) {
-        if (other.capability == reading.capability || other.unread > 0 || !other.needs.empty() ||
-            other.inputs.size() < reading.inputs.size() || !reads_values_plainly(other) || !reads_asked_quantity(other))
+        if (other.capability == reading.capability || other.unread > 0 || other.set_aside > reading.set_aside ||
+            !other.needs.empty() || other.inputs.size() < reading.inputs.size() || !reads_values_plainly(other) ||
+            !reads_asked_quantity(other))
             continue;
         const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
         if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
@@ -68,26 +70,19 @@ const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, co
     return nullptr;
 }
 
-// The reading of another capability that uses the word and gives the asked quantity, whatever
-// values it read: where a reading set a value aside as none of its inputs', the question may be
-// about that capability and state what it lacks in other words ("zorped alike" of two zibs).
-const Reading* asking_rival_using(const ModelPack& model, const ReaderModel& reader,
-                                  const std::vector<Reading>& readings, const Reading& reading,
-                                  const std::string& word) {
+// A reading that set values aside yields to another that reads more of them, lacks no input and
+// gives an output of the same symbol ("deflection 15 deg" of the Mach number after a shock).
+const Reading* reads_values_set_aside(const ModelPack& model, const std::vector<Reading>& readings,
+                                      const Reading& reading) {
+    if (reading.set_aside == 0 || !reading.target) return nullptr;
     for (const Reading& other : readings) {
-        if (other.capability == reading.capability || !reads_asked_quantity(other)) continue;
+        if (other.capability == reading.capability || !other.needs.empty() ||
+            other.unread + other.set_aside >= reading.set_aside)
+            continue;
         const ProcedureSpec* procedure = find_procedure(model.procedures, other.capability);
-        if (procedure != nullptr && uses_word(reader.vocabulary, reader.words_of(*procedure), word)) return &other;
+        if (procedure != nullptr && declared_output(*procedure, *reading.target) != nullptr) return &other;
     }
     return nullptr;
-}
-
-// A word the capability does not use, in the question, among the words after the asked one
-// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
-// rule judges it.
-bool judged_by_rival(const Doubt& doubt) {
-    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord ||
-           doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord;
 }
 
 }  // namespace
@@ -127,12 +122,13 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
             if (judged_by_rival(doubt) && !doubt.details.empty() &&
                 rival_using(model, reader, readings, readings[r], doubt.details.front()) == nullptr)
                 cleared[r].push_back(doubt.details.front());
+        if (const Reading* rival = reads_values_set_aside(model, readings, readings[r]))
+            added[r].push_back(
+                {DoubtKind::ValuesOfAnother, {find_procedure(model.procedures, rival->capability)->name}});
         const CapabilityWords& own = reader.words_of(*procedure);
         for (const std::string& word : model_words) {
             if (uses_word(reader.vocabulary, own, word) || reads_as_value(readings[r], word)) continue;
-            if (const Reading* rival = readings[r].set_aside > 0
-                                           ? asking_rival_using(model, reader, readings, readings[r], word)
-                                           : rival_using(model, reader, readings, readings[r], word)) {
+            if (const Reading* rival = rival_using(model, reader, readings, readings[r], word)) {
                 const ProcedureSpec* theirs = find_procedure(model.procedures, rival->capability);
                 added[r].push_back({DoubtKind::WordOfAnother, {word, theirs->name}});
                 break;

@@ -61,19 +61,23 @@ const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& n
 
 }  // namespace
 
+bool input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const auto found = state.model.kinds.find(input.kind);
+    if (is_list_type(input.type) || (found != state.model.kinds.end() && found->second.dim == dimension)) return true;
+    const double value = state.tokens[number.position].value;
+    return state.dimensioned(input) ? unit_for_input(state, number.unit, input, value).has_value()
+                                    : pure_for_input(state, number.unit, input);
+}
+
 bool capability_uses(const ReaderState& state, const StatedNumber& number) {
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
-    const double value = state.tokens[number.position].value;
     const auto of_dimension = [&](const std::string& kind) {
         const auto found = state.model.kinds.find(kind);
         return found != state.model.kinds.end() && found->second.dim == dimension;
     };
-    const bool input =
-        std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& in) {
-            if (is_list_type(in.type) || of_dimension(in.kind)) return true;
-            return state.dimensioned(in) ? unit_for_input(state, number.unit, in, value).has_value()
-                                         : pure_for_input(state, number.unit, in);
-        });
+    const bool input = std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                                   [&](const InputSpec& in) { return input_takes(state, number, in); });
     return input || (number.unit && std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(),
                                                 [&](const OutputSpec& out) { return of_dimension(out.kind); }));
 }

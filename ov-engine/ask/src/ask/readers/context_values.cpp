@@ -1,12 +1,14 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -44,27 +46,6 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     return words;
 }
 
-// The words nearest the value each side within its clause: what a value is of is said there
-// ("a 60 zd tilted zorp" is a tilt of the zorp).
-std::vector<std::string> near_words(const ReaderState& state, const StatedNumber& number) {
-    const std::span<const Token> tokens = state.tokens;
-    std::vector<std::string> words;
-    size_t read = 0;
-    for (size_t k = number.position; k-- > 0 && read < NEAR_WORDS && !ends_value_clause(tokens[k]);)
-        if (tokens[k].kind == TokenKind::Word) {
-            words.push_back(normalize_word(plain_word(tokens[k])));
-            ++read;
-        }
-    read = 0;
-    for (size_t k = number.position + number.span + 1;
-         k < tokens.size() && read < NEAR_WORDS && !ends_value_clause(tokens[k]); ++k)
-        if (tokens[k].kind == TokenKind::Word) {
-            words.push_back(normalize_word(plain_word(tokens[k])));
-            ++read;
-        }
-    return words;
-}
-
 bool names_own_quantity(const ReaderState& state, const std::string& word) {
     const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
     return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) ||
@@ -88,56 +69,98 @@ const std::string* context_label(const ReaderState& state, const StatedNumber& n
     return nullptr;
 }
 
-// Whether the value is of a dimension some quantity of the model has but none of the capability
-// is of or takes, and no word near it names a quantity of the model, which it might be a value of.
-bool of_foreign_dimension(const ReaderState& state, const StatedNumber& number) {
-    // A dimension no quantity of the model has is of another field, which no reading answers.
-    const std::vector<Dimension>& known = state.reader.dimensions;
-    if (!number.unit || number.pure || capability_uses(state, number) ||
-        std::find(known.begin(), known.end(), number.unit->unit.dim) == known.end())
-        return false;
-    // A result named by its own number ("t_360") may be what a value of that number is about.
-    const std::string& written = state.tokens[number.position].text;
-    if (std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
-            const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-            return std::find(pieces.begin(), pieces.end(), written) != pieces.end();
-        }))
-        return false;
-    const std::vector<std::string> words = near_words(state, number);
-    const auto names_quantity = [&](const std::string& word) {
-        return !is_generic_word(word) && !state.reader.vocabulary.station_words.contains(word) &&
-               state.reader.quantity_words.contains(word);
-    };
-    return std::none_of(words.begin(), words.end(), names_quantity);
+// Whether a word labelling the value names a quantity of the capability that could hold it, an
+// input that takes it or an output of its dimension, or any of them when the value has no unit:
+// the value then states that quantity again.
+bool labels_own_quantity(const ReaderState& state, const StatedNumber& number) {
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    for (const std::string& word : label_words(state, number)) {
+        for (size_t k = 0; k < state.words.inputs.size(); ++k)
+            if (state.words.inputs[k].words.contains(word) &&
+                (!number.unit || input_takes(state, number, state.procedure.inputs[k])))
+                return true;
+        for (const QuantityWords& output : state.words.outputs)
+            if (output.words.contains(word) && (!number.unit || output.dimension.value_or(Dimension{}) == dimension))
+                return true;
+    }
+    return false;
 }
 
-// "wing area 16 m^2" of a dynamic pressure: a word beside a value of a dimension the capability
-// neither takes nor gives names a quantity of the model of that dimension and no quantity of the
-// capability, as an exam problem gives values the answer does not need. The word, if any; none
-// for a pure number or an angle, which may set a condition the capability assumes away ("banked").
-std::optional<std::string> named_unused_quantity(const ReaderState& state, const StatedNumber& number) {
+// Whether the asked words name the reading's target: one of them is a word of it, or they write
+// a ratio.
+bool asks_for_target(const ReaderState& state) {
+    const OutputSpec* output = declared_output(state.procedure, *state.reading.target);
+    if (output == nullptr || state.question.asked_ratio) return output != nullptr;
+    const QuantityWords& words = state.words.of(*output);
+    return std::any_of(state.question.asked_words.begin(), state.question.asked_words.end(),
+                       [&](const std::string& word) { return words.telling.contains(word); });
+}
+
+// Whether a word that may be an unread unit follows the number right after it ("80 kn").
+bool unit_may_follow(const ReaderState& state, const StatedNumber& number) {
+    const size_t after = number.position + 1;
+    return after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
+           !is_stop_word(state.tokens[after].lower);
+}
+
+// Whether the value restates the one written right before it, after "=" or "(" ("2 h = 7200 m").
+bool restates_value_before(const ReaderState& state, const StatedNumber& number) {
+    const size_t p = number.position;
+    if (p < 2 || (state.tokens[p - 1].text != "=" && state.tokens[p - 1].text != "(")) return false;
+    return state.tokens[p - 2].kind == TokenKind::Number ||
+           (p - 2 < state.question.unit_flags.size() && state.question.unit_flags[p - 2]);
+}
+
+// "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem
+// gives values its answer does not need. Where the reading names its asked output, a value no
+// input takes, or one labelled by a word of another quantity of the model of its dimension, is
+// set aside. The label word, if any.
+std::optional<std::string> distractor_label(const ReaderState& state, const StatedNumber& number) {
     static const Dimension angle = parse_unit("deg")->dim;
-    if (!number.unit || number.pure || number.unit->unit.dim == angle || capability_uses(state, number))
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const std::vector<Dimension>& known = state.reader.dimensions;
+    // A value of a dimension the capability neither takes nor gives is not needed whatever it is
+    // asked; one that a result of it has, only where the question names the result it asks. A
+    // dimension no quantity of the model has is of another field; an angle may set a condition the
+    // capability assumes away ("a 60 deg banked turn").
+    if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asks_for_target(state)) ||
+        restates_value_before(state, number) || labels_own_quantity(state, number) ||
+        (!number.pure && std::find(known.begin(), known.end(), dimension) == known.end()))
         return std::nullopt;
-    const std::vector<std::string> words = near_words(state, number);
-    if (std::any_of(words.begin(), words.end(),
-                    [&](const std::string& word) { return names_own_quantity(state, word); }))
-        return std::nullopt;
+    const std::vector<std::string> words = label_words(state, number);
+    bool labelled_otherwise = false;
     for (const std::string& word : words) {
         const auto found = state.reader.word_dimensions.find(word);
         if (is_generic_word(word) || found == state.reader.word_dimensions.end()) continue;
-        if (std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end())
-            return word;
+        if (std::find(found->second.begin(), found->second.end(), dimension) == found->second.end() ||
+            (!number.unit && found->second.size() > 1 && unit_may_follow(state, number))) {
+            labelled_otherwise = true;
+            continue;
+        }
+        return word;
     }
-    return std::nullopt;
+    // "weighing 80 kn": a label of another dimension says the value is misread, not unneeded. A
+    // pure number says nothing of what it is: only a label naming a quantity of the model sets it aside.
+    if (labelled_otherwise || number.pure ||
+        std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                    [&](const InputSpec& input) { return input_takes(state, number, input); }))
+        return std::nullopt;
+    // The note names the value by the word right after it ("a 400 kW engine"), else by its label.
+    const size_t after = number.position + number.span + 1;
+    if (after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
+        !is_generic_word(state.tokens[after].lower))
+        return normalize_word(plain_word(state.tokens[after]));
+    const auto telling = std::find_if(words.begin(), words.end(), std::not_fn(is_generic_word));
+    return telling == words.end() ? std::string() : *telling;
 }
 
 }  // namespace
 
 void set_aside_context_values(ReaderState& state) {
     Reading& reading = state.reading;
+    // A doubt of a word the judging weighs against the other readings is left for it to settle.
     if (reading.unread == 0 || reading.unread != state.unread_numbers.size() || !reading.needs.empty() ||
-        !reading.doubts.empty())
+        !std::all_of(reading.doubts.begin(), reading.doubts.end(), judged_by_rival))
         return;
     // A value left aside by its dimension but named by a word of the capability ("a 2 zt zorp" of
     // a zorp ratio) says the question may be another's.
@@ -154,10 +177,9 @@ void set_aside_context_values(ReaderState& state) {
             state.tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
         if (const std::string* label = context_label(state, number))
             notes.push_back(written + " (" + *label + ") is no input of this capability: set aside");
-        else if (of_foreign_dimension(state, number))
-            notes.push_back(written + " is of no quantity of this capability: set aside");
-        else if (const std::optional<std::string> word = named_unused_quantity(state, number))
-            notes.push_back(written + " (" + *word + ") is given but not used by this capability: set aside");
+        else if (const std::optional<std::string> label = distractor_label(state, number))
+            notes.push_back(written + (label->empty() ? "" : " (" + *label + ")") + " is not needed for " +
+                            *reading.target + ": set aside");
         else
             return;
     }

@@ -334,14 +334,15 @@ const AskedQualifiers& asked_qualifiers(const ReaderState& state);
 void check_part_qualifier(ReaderState& state);
 
 // context_values.cpp
-// A reading that lacks no input and holds no doubt, but left stated values unread, sets them
-// aside when none of them can be meant for an input of its capability: a value labelled by one
-// of the model's context labels that no quantity of the capability has ("a 3 zm brim"), or a
-// value of a dimension no quantity of the capability is of or takes, with no word of a quantity
-// of the model beside it ("a 100 zW radio"), or with a word of another quantity of the model of
-// its dimension ("wing area 16 m^2" of a dynamic pressure). A value of an input's quantity, or one
-// the question may ask about, stays unread; so do all of them when one does. The notes say each
-// one set aside.
+// A reading that lacks no input and holds no doubt but of words the judging settles, and left
+// stated values unread, sets them aside when none of them can be meant for its capability: a
+// value labelled by one of the model's context labels that no quantity of the capability has
+// ("a 3 zm brim"), or one no input takes, of a dimension the model knows and no angle, where the
+// question names the asked result or the capability neither takes nor gives that dimension ("a
+// 100 zW radio"), or whose label names another quantity of the model of its dimension ("wing area
+// 16 m^2" of a dynamic pressure). A value labelled by a quantity of the capability that could hold
+// it, one restating the value before it, or a pure number no quantity word labels stays unread;
+// so do all of them when one does. The notes say each one set aside.
 void set_aside_context_values(ReaderState& state);
 
 // default_unit.cpp
@@ -454,6 +455,8 @@ QualifiedNoun qualified_noun(const QuantityWords& words);
 // input, any) may take it; a bare number is of no result's dimension in particular, so only an
 // input that may take it uses it.
 bool capability_uses(const ReaderState& state, const StatedNumber& number);
+// Whether the input may take the value: a list, or of the value's dimension or unit.
+bool input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);

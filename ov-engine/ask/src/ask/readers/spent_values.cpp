@@ -32,7 +32,8 @@ bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
            std::find(rule.words.begin(), rule.words.end(), lower_case(plain_word(token))) != rule.words.end();
 }
 
-// "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast".
+// "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast",
+// "of which 40 kg is ballast".
 bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     size_t before = number.position;
@@ -42,7 +43,7 @@ bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const
     }
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
     const size_t of = number.position + number.span + 1;
-    if (of + 1 >= tokens.size() || tokens[of].lower != "of") return false;
+    if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;
     if (is_rule_word(rule, tokens[of + 1])) return true;
     return of + 2 < tokens.size() && tokens[of + 1].kind == TokenKind::Word && is_rule_word(rule, tokens[of + 2]);
 }

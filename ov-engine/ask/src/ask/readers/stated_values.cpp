@@ -540,6 +540,12 @@ void read_named_values(ReaderState& state) {
                 !names_asked_unit(state, i) && (kind == TokenKind::Number || kind == TokenKind::Group)) {
                 state.used[i + 2] = true;
                 ++state.reading.unread;
+                // A number, kept with its unit so that the reading may set it aside.
+                if (kind == TokenKind::Number) {
+                    const std::optional<UnitRun>& unit = state.unit_after(i + 2);
+                    state.unread_numbers.push_back(
+                        {i + 2, unit, false, unit ? unit->count : 0, !unit || is_dimensionless(unit->unit.dim)});
+                }
             }
             continue;
         }

@@ -42,6 +42,8 @@ std::string doubt_text(const Doubt& doubt) {
             return "the question asks about a result of '" + first + "', which this capability does not name";
         case DoubtKind::WordOfAnother:
             return "the question says '" + first + "', a word of " + second + ", which reads the same values";
+        case DoubtKind::ValuesOfAnother:
+            return "a value set aside here is read by " + first + ", which gives the same result";
         case DoubtKind::OppositeSense:
             return "the question says '" + first + "', and this capability is one of the opposite '" + second + "'";
         case DoubtKind::FitsAnotherResult:
@@ -78,6 +80,11 @@ std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts) {
 
 bool unsettles_every_reading(const Doubt& doubt) {
     return doubt.kind == DoubtKind::UnreadWording || doubt.kind == DoubtKind::StateOfQuantity;
+}
+
+bool judged_by_rival(const Doubt& doubt) {
+    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord ||
+           doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord;
 }
 
 }  // namespace ov

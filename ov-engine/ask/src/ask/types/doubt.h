@@ -37,6 +37,7 @@ enum class DoubtKind {
     NotGivenByPhrase,       // the phrase read as a value, the asked output's meaning
     MeaningChangingWord,    // the word
     WordOfAnother,          // the word, the display name of the capability that uses it
+    ValuesOfAnother,        // the display name of a capability that reads the values set aside, for the same result
     FitsAnotherResult,      // the asked word this result lacks, the name of the capability whose result has it
     NamesAnother,           // the word said, the name of the capability it names, the unsaid word of this one's name
     AskedAtOtherStation,    // the station word after the asked words, the asked output's meaning
@@ -67,5 +68,10 @@ std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
 // Whether a doubt of the relations reader's notes leaves every reading of the question in
 // doubt: wording that changes what a stated value means.
 bool unsettles_every_reading(const Doubt& doubt);
+
+// A word the capability does not use, in the question, among the words after the asked one
+// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
+// rule judges it against the other readings, and clears it where none of them uses the word.
+bool judged_by_rival(const Doubt& doubt);
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "ask/words/unit_run.h"
@@ -26,10 +27,25 @@ constexpr std::array<std::array<std::string_view, 2>, 11> PRECISION_WORDS = {{
 
 constexpr std::string_view LEAD_WORDS[] = {"to", "in", "with", "at"};
 
+// "s.f.", "d.p.": single letters set off by full stops from `k`, as the word they spell, and how
+// many tokens they take; none for fewer than two letters.
+size_t dotted_word_at(std::span<const Token> tokens, size_t k, std::string& word) {
+    size_t at = k;
+    while (at < tokens.size() && tokens[at].kind == TokenKind::Word && tokens[at].lower.size() == 1) {
+        word += tokens[at++].lower;
+        if (at == tokens.size() || tokens[at].text != ".") break;
+        ++at;
+    }
+    return word.size() >= 2 ? at - k : 0;
+}
+
 // How many tokens after `k` name a precision, 0 when none do.
 size_t precision_words_at(std::span<const Token> tokens, size_t k) {
+    std::string dotted;
+    const size_t dotted_count = dotted_word_at(tokens, k, dotted);
     for (const auto& words : PRECISION_WORDS) {
         const size_t count = words[1].empty() ? 1 : 2;
+        if (count == 1 && dotted_count > 0 && dotted == words[0]) return dotted_count;
         if (k + count > tokens.size()) continue;
         if (tokens[k].lower == words[0] && (count == 1 || tokens[k + 1].lower == words[1])) return count;
     }
