@@ -8,8 +8,6 @@
 namespace ov {
 namespace {
 
-bool is_article(const Token& token) { return token.lower == "a" || token.lower == "an" || token.lower == "the"; }
-
 // The value has words of its own after it, all of them the input's: "for 2 km height".
 bool own_words_are_the_input(std::span<const Token> tokens, size_t after, const WordSet& input_words) {
     bool own = false;

@@ -8,7 +8,7 @@
 
 #include "ask/relations/relation_terms.h"
 #include "ask/search/token.h"
-#include "ask/types/doubt.h"
+#include "ask/types/reading.h"
 #include "ask/words/reader_words.h"
 #include "engine/pack/model_pack.h"
 #include "engine/units/dimension.h"

@@ -1,4 +1,4 @@
-#include "ask/types/doubt.h"
+#include "ask/types/reading.h"
 
 namespace ov {
 namespace {
