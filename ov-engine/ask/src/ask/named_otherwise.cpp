@@ -40,14 +40,6 @@ std::optional<std::string> unsaid_name_word(const SearchIndex& index, const Mode
     return std::nullopt;
 }
 
-bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-        return capability.known.contains(form) || capability.all.contains(form);
-    });
-}
-
 // The doubt of a reading whose capability another one's name in the question displaces, if any.
 std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                      const QuestionWords& question, const std::vector<Reading>& readings,

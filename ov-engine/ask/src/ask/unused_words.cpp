@@ -9,15 +9,6 @@
 namespace ov {
 namespace {
 
-// Whether a capability uses a word: as written, in a form the vocabulary gives, or as a symbol.
-bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-        return capability.known.contains(form) || capability.all.contains(form);
-    });
-}
-
 // The question's words that weigh as the model's own: distinctive in the index, outside units,
 // and not of the scene ("kettle", "meadow"), which never says what is asked.
 std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderModel& reader,

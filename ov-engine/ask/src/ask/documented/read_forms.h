@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ask/documented/form_pattern.h"
+#include "ask/documented/match_form.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
 

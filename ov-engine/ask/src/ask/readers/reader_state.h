@@ -344,13 +344,13 @@ void check_part_qualifier(ReaderState& state);
 // one set aside.
 void set_aside_context_values(ReaderState& state);
 
-// default_unit.cpp
+// implied_values.cpp
 // The unit of the default an input's meaning states ("default 9.80665 zm/s^2") for a bare number
 // that is that default as people round it (within 1 %): "zib = 9.81" is the default's quantity
 // written without its unit. None where the meaning states no default of the wanted dimension.
 std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
 
-// introduced_values.cpp
+// value_labels.cpp
 // Whether the value at `position` (its unit `span` tokens after it) is introduced as a condition
 // of the question: right after "at" or "for", or after "of a" ("the zorb of a 60 kN blip"), and
 // followed by words of its own, all of them the input's ("for 2 km height"). The words before the preposition
@@ -389,7 +389,7 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
 // stands for in another letter case ("M1"); where the model writes it as typed or in two cases, as typed.
 std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader);
 
-// extremum_modifier.cpp
+// extreme_condition.cpp
 // Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
 // noun, tells nothing apart in this model: no input or output of any capability joins the word, in
 // any form the model writes it, with that noun. The capability's quantity of that noun is then what
@@ -429,9 +429,9 @@ bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::s
 // spent; it is left unread.
 void release_bare_end(ReaderState& state);
 
-// qualified_noun.cpp
+// asked_qualifiers.cpp
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
-std::string content_form(const std::string& word);
+std::string content_form(std::string_view word);
 
 // The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
 struct QualifiedNoun {
@@ -454,7 +454,7 @@ bool capability_uses(const ReaderState& state, const StatedNumber& number);
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);
 
-// defining_qualifier.cpp
+// part_qualifier.cpp
 // A capability whose name holds a defining qualifier of the model (DefiningQualifier) gives
 // results that hold only under the condition it states ("zorb-locked tilt" beside any tilt): a
 // question that never says the qualifier, in any of its forms, asks for something else, and the

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
@@ -16,7 +17,6 @@
 #include "engine/units/unit.h"
 
 namespace ov {
-
 namespace {
 
 // A word of the capability's name: it says the scene, not which of its quantities a value is.
@@ -45,6 +45,19 @@ bool names_quantity_of_capability(const ReaderState& state, const WordSet& input
     };
     return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), writes) ||
            std::any_of(state.words.outputs.begin(), state.words.outputs.end(), writes);
+}
+
+// The value has words of its own after it, all of them the input's: "for 2 km height".
+bool own_words_are_the_input(std::span<const Token> tokens, size_t after, const WordSet& input_words) {
+    bool own = false;
+    for (size_t k = after; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
+        const std::string word = normalize_word(plain_word(tokens[k]));
+        if (is_phrase_stop_word(plain_word(tokens[k]))) break;
+        if (is_stop_word(word)) continue;
+        if (!input_words.contains(word)) return false;
+        own = true;
+    }
+    return own;
 }
 
 }  // namespace
@@ -449,6 +462,17 @@ bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number
         return false;
     const auto unit = parse_unit(tokens[mark - 4].text + "/" + tokens[mark - 2].text);
     return unit.has_value() && !is_dimensionless(unit->dim);
+}
+
+bool introduced_as_condition(std::span<const Token> tokens, size_t position, size_t span, const WordSet& input_words) {
+    if (position == 0 || position > tokens.size()) return false;
+    size_t before = position - 1;
+    const bool article = is_article(tokens[before]);
+    if (article && before == 0) return false;
+    if (article) --before;
+    const std::string& word = tokens[before].lower;
+    const bool introduced = word == "at" || word == "for" || (article && word == "of");
+    return introduced && own_words_are_the_input(tokens, position + span + 1, input_words);
 }
 
 }  // namespace ov

@@ -255,4 +255,12 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
                        [&](const std::string& word) { return capability.known.contains(word); });
 }
 
+bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
+    WordSet forms{word};
+    add_words_in_full(vocabulary, forms);
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return capability.known.contains(form) || capability.all.contains(form);
+    });
+}
+
 }  // namespace ov

@@ -17,7 +17,7 @@
 
 namespace ov {
 
-// said_extremes.cpp
+// question_words.cpp
 // An extremum word the asking words say, and the word right after it: the noun it qualifies
 // ("best zorp" qualifies the zorp); `before_ratio` when a written ratio follows it ("best A/B").
 struct SaidExtreme {
@@ -100,7 +100,7 @@ struct MentionedWords {
     std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
 };
 
-// stated_reference.cpp
+// question_words.cpp
 // A reference of the model's an angle is said to be measured from ("from the local zib"): the
 // word that relates the angle to it and which side of an entry of `angle_references` it is.
 struct StatedReference {
