@@ -401,7 +401,7 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 // that says at which point the value holds, not which quantity it is; else `at` itself.
 size_t past_extremum_word(const ReaderState& state, size_t at);
 
-// spent_values.cpp
+// context_values.cpp
 // "starts at 900 kg and drops 40 kg of ballast": a value the model's words say is spent between
 // the two ends of a change (SpentBetweenEnds), written right after its word or as "<value> of
 // <word>", holds the final end's place while the numbers are placed, so the starting value is the
@@ -432,14 +432,6 @@ void release_bare_end(ReaderState& state);
 // asked_qualifiers.cpp
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
 std::string content_form(std::string_view word);
-
-// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
-struct QualifiedNoun {
-    std::vector<std::string> qualifiers;
-    std::string noun;
-};
-
-QualifiedNoun qualified_noun(const QuantityWords& words);
 
 // aside_values.cpp
 // The stated values no input took, counted and kept as unread. A value of a dimension the model's
