@@ -378,7 +378,7 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
 //   where the blurp is "blurp at that pace"), asks for another output, and the reading is in doubt.
 void check_extreme_condition(ReaderState& state);
 
-// written_subscripts.cpp
+// value_labels.cpp
 // A symbol written with its subscript set off by "_" or a comma ("T_0", "C_D,0") reads as the model writes it ("T0",
 // "CD0") where the model has that symbol and no symbol written the first way, or none in the very letter case written
 // while the plain one is ("A_t" is At beside a_t); a ratio of such symbols ("p_2/p_1") reads plain where the model

@@ -66,6 +66,33 @@ bool starts_ratio(std::span<const Token> tokens, size_t at) {
     return ratio && ratio->start == at;
 }
 
+// Per token: the reference a number is stated from ("80 deg off the zib", "35 deg away from the
+// zab"), read after its unit; none for other tokens.
+std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
+                                                              const std::vector<std::optional<UnitRun>>& units_after,
+                                                              const ModelVocabulary& vocabulary) {
+    std::vector<std::optional<StatedReference>> references(tokens.size());
+    if (vocabulary.angle_references.empty()) return references;
+    std::vector<bool> said_after_value(tokens.size(), false);  // relations read after a value
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        if (tokens[p].kind != TokenKind::Number) continue;
+        const size_t end = p + 1 + (units_after[p] ? units_after[p]->count : 0);
+        // The relation right after the value, or after one word of the way it stands ("away from").
+        for (const size_t at : {end, end + 1}) {
+            if (at > end && (end >= tokens.size() || tokens[end].kind != TokenKind::Word)) break;
+            references[p] = reference_at(tokens, at, vocabulary);
+            if (references[p]) {
+                said_after_value[at] = true;
+                break;
+            }
+        }
+    }
+    for (size_t p = 0; p < tokens.size(); ++p)
+        if (tokens[p].kind == TokenKind::Number && !references[p])
+            references[p] = reference_before(tokens, p, said_after_value, vocabulary);
+    return references;
+}
+
 }  // namespace
 
 WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
@@ -157,31 +184,6 @@ std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_
             return found;
     }
     return std::nullopt;
-}
-
-std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
-                                                              const std::vector<std::optional<UnitRun>>& units_after,
-                                                              const ModelVocabulary& vocabulary) {
-    std::vector<std::optional<StatedReference>> references(tokens.size());
-    if (vocabulary.angle_references.empty()) return references;
-    std::vector<bool> said_after_value(tokens.size(), false);  // relations read after a value
-    for (size_t p = 0; p < tokens.size(); ++p) {
-        if (tokens[p].kind != TokenKind::Number) continue;
-        const size_t end = p + 1 + (units_after[p] ? units_after[p]->count : 0);
-        // The relation right after the value, or after one word of the way it stands ("away from").
-        for (const size_t at : {end, end + 1}) {
-            if (at > end && (end >= tokens.size() || tokens[end].kind != TokenKind::Word)) break;
-            references[p] = reference_at(tokens, at, vocabulary);
-            if (references[p]) {
-                said_after_value[at] = true;
-                break;
-            }
-        }
-    }
-    for (size_t p = 0; p < tokens.size(); ++p)
-        if (tokens[p].kind == TokenKind::Number && !references[p])
-            references[p] = reference_before(tokens, p, said_after_value, vocabulary);
-    return references;
 }
 
 std::vector<SaidExtreme> said_extremes(const ModelVocabulary& vocabulary, std::span<const Token> tokens) {

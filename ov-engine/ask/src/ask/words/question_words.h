@@ -115,12 +115,6 @@ struct StatedReference {
 std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
                                             const ModelVocabulary& vocabulary);
 
-// Per token: the reference a number is stated from ("80 deg off the zib", "35 deg away from the
-// zab"), read after its unit; none for other tokens.
-std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
-                                                              const std::vector<std::optional<UnitRun>>& units_after,
-                                                              const ModelVocabulary& vocabulary);
-
 struct CapabilityWords;
 struct ProcedureSpec;
 
