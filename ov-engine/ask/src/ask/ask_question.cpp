@@ -47,10 +47,6 @@ constexpr size_t MOST_CANDIDATES = 12;
 constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
-bool listed_in(std::span<const std::string_view> list, std::string_view word) {
-    return std::find(list.begin(), list.end(), word) != list.end();
-}
-
 // What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
 // a word of two characters or more that names a quantity (or that the vocabulary writes alone for
 // the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
@@ -88,7 +84,9 @@ std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& 
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
-bool is_subject_pronoun(const std::string& word) { return listed_in(SUBJECT_PRONOUNS, word); }
+bool is_subject_pronoun(const std::string& word) {
+    return std::find(std::begin(SUBJECT_PRONOUNS), std::end(SUBJECT_PRONOUNS), word) != std::end(SUBJECT_PRONOUNS);
+}
 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording

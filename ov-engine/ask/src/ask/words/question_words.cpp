@@ -93,14 +93,16 @@ std::vector<std::optional<StatedReference>> stated_references(std::span<const To
     return references;
 }
 
-}  // namespace
-
+// Every word piece of the question, normalised, with the model's words for those it writes
+// another way.
 WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordSet words;
     for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
     add_words_in_full(vocabulary, words);
     return words;
 }
+
+}  // namespace
 
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary) {

@@ -184,11 +184,8 @@ struct QuestionWords {
     mutable std::optional<MentionedWords> mentioned;
 };
 
-// Every word piece of the question, normalised, with the model's words for those it writes
-// another way.
-WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
-// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
-// in `in_unit` (see unit_tokens).
+// Every word piece of the question but the words of units written after numbers (the "K" of
+// "300 K"), flagged in `in_unit` (see unit_tokens), normalised, with the model's other forms.
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary);
 
