@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ask/documented/form_values.h"
-#include "ask/documented/match_form.h"
 #include "ask/documented/read_forms.h"
 #include "ask/search/query.h"
 #include "ask/search/token.h"

@@ -16,7 +16,7 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/search/search_index.h"
-#include "ask/types/doubt.h"
+#include "ask/types/reading.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/typed_numbers.h"
 #include "ask_test_pack.h"

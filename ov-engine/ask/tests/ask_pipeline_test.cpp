@@ -7,7 +7,7 @@
 
 #include "ask/ask_question.h"
 #include "ask/ask_result.h"
-#include "ask/reading_trace.h"
+#include "ask/types/reading.h"
 #include "ask_test_pack.h"
 
 namespace ov {

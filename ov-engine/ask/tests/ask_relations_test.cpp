@@ -8,7 +8,7 @@
 #include "ask/ask_question.h"
 #include "ask/documented/form_values.h"
 #include "ask/relations/read_relations.h"
-#include "ask/relations/relation_terms.h"
+#include "ask/relations/relation_question.h"
 #include "ask_relation_pack.h"
 #include "base/text/join_texts.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ask/search/token.h"
-#include "ask/types/doubt.h"
+#include "ask/types/reading.h"
 #include "ask/words/model_phrases.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/reader_words.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ask/types/doubt.h"
+#include "ask/types/reading.h"
 #include "ask_pack_reading.h"
 
 namespace ov {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ask/documented/form_values.h"
-#include "ask/documented/match_form.h"
 #include "ask/documented/read_forms.h"
 #include "ask/search/token.h"
 #include "ask/words/framing.h"

@@ -7,7 +7,6 @@
 
 #include "ask/documented/read_forms.h"
 #include "ask/search/search_index.h"
-#include "ask/search/siphash.h"
 
 namespace ov {
 namespace {

@@ -13,8 +13,8 @@
 #include "ask/ask_result.h"
 #include "ask/asked_fit.h"
 #include "ask/choose_reading.h"
-#include "ask/contrast.h"
 #include "ask/documented_questions.h"
+#include "ask/meaning_change.h"
 #include "ask/named_otherwise.h"
 #include "ask/outside_model.h"
 #include "ask/question_layout.h"
@@ -22,10 +22,10 @@
 #include "ask/readers/read_procedure.h"
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
-#include "ask/reading_trace.h"
 #include "ask/relations/read_relations.h"
 #include "ask/search/search_index.h"
 #include "ask/search/words.h"
+#include "ask/types/reading.h"
 #include "ask/unused_words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/compared_quantities.h"
@@ -51,15 +51,6 @@ constexpr size_t MOST_CANDIDATES = 12;
 constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
-constexpr std::string_view MEANING_CHANGING_WORDS[] = {
-    "not",    "nor",    "cant",   "dont",    "isnt",    "wont",     "never",     "arent",         "except",
-    "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
-};
-
-bool listed_in(std::span<const std::string_view> list, std::string_view word) {
-    return std::find(list.begin(), list.end(), word) != list.end();
-}
-
 // What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
 // a word of two characters or more that names a quantity (or that the vocabulary writes alone for
 // the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
@@ -77,8 +68,8 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
     Says says = Says::Nothing;
     for (const std::string& piece : word_pieces(std::span<const Token>(&token, 1))) {
         const std::string word = normalize_word(piece);
-        if ((reader.quantity_words.contains(word) && !is_generic_word(word)) ||
-            listed_in(MEANING_CHANGING_WORDS, piece) || leaves_out(piece))
+        if ((reader.quantity_words.contains(word) && !is_generic_word(word)) || changes_meaning(piece) ||
+            leaves_out(piece))
             return Says::Quantity;
         const WordSet forms = forms_in_full(reader.vocabulary, word);
         if (index.idf.contains(word) ||
@@ -97,38 +88,8 @@ std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& 
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
-bool is_subject_pronoun(const std::string& word) { return listed_in(SUBJECT_PRONOUNS, word); }
-
-// A word that turns the question's meaning, and for a word that leaves something out, the
-// words of what it leaves out (up to the phrase's end); for a "not" that opens a phrase, the
-// words of what it sets aside.
-struct MeaningChange {
-    std::string word;
-    std::vector<std::string> left_out;
-    std::optional<SetAside> set_aside{};
-};
-
-std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
-                                            std::span<const Token> tokens) {
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::Word) continue;
-        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
-            if (listed_in(MEANING_CHANGING_WORDS, piece)) {
-                std::optional<SetAside> set_aside =
-                    piece == "not" ? set_aside_words(index, vocabulary, tokens, k) : std::nullopt;
-                return MeaningChange{std::move(piece), {}, std::move(set_aside)};
-            }
-            if (!leaves_out(piece)) continue;
-            MeaningChange change{std::move(piece), {}};
-            for (size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
-                if (is_phrase_stop_word(plain_word(tokens[j]))) break;
-                for (std::string& word : word_pieces(tokens.subspan(j, 1)))
-                    if (!is_generic_word(word)) change.left_out.push_back(std::move(word));
-            }
-            return change;
-        }
-    }
-    return std::nullopt;
+bool is_subject_pronoun(const std::string& word) {
+    return std::find(std::begin(SUBJECT_PRONOUNS), std::end(SUBJECT_PRONOUNS), word) != std::end(SUBJECT_PRONOUNS);
 }
 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
@@ -192,57 +153,6 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
     });
     if (relation_complete)
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
-}
-
-// Whether a procedure is described by any of the words or their forms in the model: its
-// symbols, or a word of its name, topic, keywords or meanings, also written without hyphens.
-bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability,
-                    const std::vector<std::string>& words) {
-    WordSet wanted(words.begin(), words.end());
-    add_words_in_full(vocabulary, wanted);
-    return std::any_of(wanted.begin(), wanted.end(),
-                       [&](const std::string& word) { return capability.known.contains(word); });
-}
-
-// Whether the asked output's meaning leaves out every one of the words itself ("zorp (no blip)").
-bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& reading,
-                             const std::vector<std::string>& words) {
-    if (!reading.target || words.empty()) return false;
-    const auto output = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
-                                     [&](const OutputSpec& spec) { return spec.symbol == *reading.target; });
-    if (output == procedure.outputs.end()) return false;
-    const std::vector<std::string> meaning = phrase_words(output->meaning);
-    const auto from =
-        std::find_if(meaning.begin(), meaning.end(), [](const std::string& word) { return leaves_out(word); });
-    const std::unordered_set<std::string> left_out(from, meaning.end());
-    return std::all_of(words.begin(), words.end(),
-                       [&](const std::string& word) { return left_out.contains(normalize_word(word)); });
-}
-
-// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an
-// effect the model says it leaves out anyway ("ignoring drag" of a drag-free model), is its own
-// reading already, as is asking for an output that leaves it out; leaving out anything else it
-// knows of, or an unnamed thing, changes it.
-bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
-                     const Reading& reading) {
-    if (change.set_aside) return asks_what_is_set_aside(model, reader, *change.set_aside, reading);
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    if (procedure == nullptr || change.left_out.empty()) return true;
-    // Words that left out an input the reading read as zero ("no zorp drag") are read.
-    if (change.left_out == reading.left_out) return false;
-    const ModelVocabulary& vocabulary = reader.vocabulary;
-    std::vector<std::string> rest = change.left_out;
-    if (const auto effects = vocabulary.effects_left_out.find(reading.capability);
-        effects != vocabulary.effects_left_out.end())
-        std::erase_if(rest, [&](const std::string& word) { return effects->second.contains(normalize_word(word)); });
-    const auto included = vocabulary.effects_included.find(reading.capability);
-    const bool leaves_out_included = included != vocabulary.effects_included.end() &&
-                                     std::any_of(rest.begin(), rest.end(), [&](const std::string& word) {
-                                         return included->second.contains(normalize_word(word));
-                                     });
-    // An asked output that leaves the same out ("ideal zorp (no blip)") is what the words select.
-    return !asked_output_leaves_out(*procedure, reading, rest) &&
-           (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));
 }
 
 // A word written without the hyphen of two words the model uses ("runoff").
@@ -386,15 +296,6 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     }
     for (size_t b = 0; b < readings.size(); ++b)
         if (doubts[b]) readings[b].doubts.push_back(std::move(*doubts[b]));
-}
-
-// A word that turns the question's meaning leaves each reading it changes in doubt.
-void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
-                           std::span<const Token> tokens, std::vector<Reading>& readings) {
-    if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
-        for (Reading& reading : readings)
-            if (changes_reading(model, reader, *change, reading))
-                reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
 }
 
 // The question's words as written against each reading: words it leaves unused, outputs named

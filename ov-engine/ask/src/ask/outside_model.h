@@ -6,7 +6,6 @@
 
 #include "ask/readers/reader_model.h"
 #include "ask/search/token.h"
-#include "ask/types/doubt.h"
 #include "ask/types/reading.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"

@@ -7,15 +7,6 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-
-bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-        return capability.known.contains(form) || capability.all.contains(form);
-    });
-}
-
 namespace {
 
 // The question's words that weigh as the model's own: distinctive in the index, outside units,

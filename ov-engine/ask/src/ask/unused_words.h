@@ -11,9 +11,6 @@
 
 namespace ov {
 
-// Whether a capability uses a word: as written, in a form the vocabulary gives, or as a symbol.
-bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word);
-
 // Whether a reading finds the quantity the question asks for among its results.
 bool reads_asked_quantity(const Reading& reading);
 

@@ -1,4 +1,4 @@
-#include "ask/documented/match_form.h"
+#include "ask/documented/read_forms.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ask/documented/form_values.h"
-#include "ask/documented/match_form.h"
 #include "ask/search/model_cache.h"
 #include "ask/words/framing.h"
 #include "ask/words/number_list.h"

@@ -12,14 +12,6 @@
 namespace ov {
 namespace {
 
-constexpr size_t SHORTEST_QUALIFIER = 3;
-
-std::string content_form(std::string_view word) {
-    std::string normal = normalize_word(word);
-    return normal.size() < SHORTEST_QUALIFIER || is_generic_word(normal) || is_stop_word(normal) ? std::string()
-                                                                                                 : normal;
-}
-
 // The content words of a name, in order: its qualifiers, then its noun last.
 std::vector<std::string> content_words(const std::vector<std::string>& words) {
     std::vector<std::string> content;

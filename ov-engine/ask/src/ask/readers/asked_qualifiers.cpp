@@ -1,12 +1,35 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_variants.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
+
+// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
+struct QualifiedNoun {
+    std::vector<std::string> qualifiers;
+    std::string noun;
+};
+
+QualifiedNoun qualified_noun(const QuantityWords& words) {
+    QualifiedNoun named;
+    for (const std::string& word : words.head) {
+        std::string normal = content_form(word);
+        if (normal.empty()) continue;
+        if (!named.noun.empty()) named.qualifiers.push_back(named.noun);
+        named.noun = std::move(normal);
+    }
+    return named;
+}
 
 // The words from the asked phrase to the first number after it ("pressure at the zib, 5 bar"),
 // in every form the model writes them: where the question says which of a noun's kinds it asks.
@@ -87,11 +110,196 @@ AskedQualifiers read_asked_qualifiers(const ReaderState& state) {
     return asked;
 }
 
+// The noun a quantity's name ends in, generic words aside ("blip" of "blip number").
+std::string noun_of(const QuantityWords& words) {
+    for (auto word = words.head.rbegin(); word != words.head.rend(); ++word) {
+        std::string normal = normalize_word(*word);
+        if (!is_generic_word(normal)) return normal;
+    }
+    return words.last_head;
+}
+
+// Whether the procedure takes every value the reading placed: an input of the same name that
+// takes a list where the reading's took a list, a number where it took a number.
+bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure) {
+    return std::all_of(state.reading.inputs.begin(), state.reading.inputs.end(), [&](const auto& input) {
+        const auto read = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
+                                       [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
+            return spec.symbol == input.first &&
+                   (read == state.procedure.inputs.end() || is_list_type(read->type) == is_list_type(spec.type));
+        });
+    });
+}
+
+// Whether words after an output's noun that the asked phrase does not say narrow it to a part
+// ("zorp of each tier"): such an output is no other kind of the asked noun. Words naming a kind
+// the model tells quantities by ("zorp as a true zorp") make it another kind.
+bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const PhraseWords phrase = phrase_words(output.meaning, 0, output.meaning.size(), vocabulary);
+    if (std::any_of(phrase.tail.begin(), phrase.tail.end(),
+                    [&](const std::string& word) { return vocabulary.kind_qualifiers.contains(normalize_word(word)); }))
+        return false;
+    WordSet asked;
+    for (const auto* words : {&state.question.asked_phrase.head, &state.question.asked_phrase.tail})
+        for (const std::string& word : *words) asked.insert(normalize_word(word));
+    return std::any_of(phrase.tail.begin(), phrase.tail.end(), [&](const std::string& word) {
+        const std::string normal = normalize_word(word);
+        return !is_generic_word(normal) && !is_stop_word(normal) && !asked.contains(normal);
+    });
+}
+
+// Whether another capability taking the values read has an output whose name holds the word and
+// ends in the noun ("outer blip" of a capability that also reads the blip's values).
+bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
+    return std::any_of(state.model.procedures.begin(), state.model.procedures.end(), [&](const ProcedureSpec& other) {
+        if (other.key == state.procedure.key) return false;
+        const CapabilityWords& words = state.reader.words_of(other);
+        const bool names = std::any_of(words.outputs.begin(), words.outputs.end(), [&](const QuantityWords& output) {
+            return holds_any(output.named_with_synonyms, forms) && noun_of(output) == noun;
+        });
+        return names && takes_values_read(state, other);
+    });
+}
+
+std::optional<size_t> station_of_word(const ReaderState& state, const std::string& word) {
+    const auto& stations = state.reader.vocabulary.station_words;
+    const auto found = stations.find(word);
+    return found == stations.end() ? std::nullopt : std::optional<size_t>(found->second);
+}
+
+// An output's station by the first station word of its meaning, and the meaning's other words.
+struct StationedMeaning {
+    std::optional<size_t> station;
+    std::vector<std::string> rest;
+};
+
+StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& output) {
+    StationedMeaning meaning;
+    for (std::string& word : word_pieces(state.words.of(output).meaning)) {
+        const std::optional<size_t> station = station_of_word(state, word);
+        if (!station) {
+            meaning.rest.push_back(std::move(word));
+        } else if (!meaning.station) {
+            meaning.station = station;
+        }
+    }
+    return meaning;
+}
+
+// The station word written right after the asked head words ("speed behind it"), when the head
+// holds none itself.
+std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& state) {
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    if (head.empty()) return std::nullopt;
+    for (const std::string& word : head)
+        if (station_of_word(state, word)) return std::nullopt;
+    const auto [from, end] = state.question.asked_range;
+    for (size_t k = std::max<size_t>(from, 1); k < end && k < state.tokens.size(); ++k) {
+        const Token& before = state.tokens[k - 1];
+        if (before.kind != TokenKind::Word || plain_word(before) != head.back()) continue;
+        const std::string word = plain_word(state.tokens[k]);
+        if (const std::optional<size_t> station = station_of_word(state, word)) return std::pair{word, *station};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether any word of the capability, its name's or a quantity's, is one of the forms.
+bool capability_holds(const CapabilityWords& words, const WordSet& forms) {
+    if (holds_any(words.described, forms)) return true;
+    const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.named_with_synonyms, forms); };
+    return std::any_of(words.inputs.begin(), words.inputs.end(), holds) ||
+           std::any_of(words.outputs.begin(), words.outputs.end(), holds);
+}
+
+// A word before the asked noun that names a kind of it the capability never names.
+std::optional<std::string> other_kind(const ReaderState& state) {
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    for (size_t k = 0; k + 1 < head.size(); ++k) {
+        const std::string word = content_form(head[k]);
+        if (word.empty() || !vocabulary.kind_qualifiers.contains(word)) continue;
+        if (!capability_holds(state.words, forms_in_full(vocabulary, word))) return word;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const AskedQualifiers& asked_qualifiers(const ReaderState& state) {
     if (!state.question.asked_qualifiers) state.question.asked_qualifiers = read_asked_qualifiers(state);
     return *state.question.asked_qualifiers;
+}
+
+bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    // The word qualifies the target's own noun as the question writes it, or its symbol written
+    // for it ("total zb").
+    const QuantityWords& own = state.words.of(target);
+    const std::string noun = noun_of(own);
+    const WordSet& asked = state.question.asked_head_forms;
+    if (noun.empty() || (!asked.contains(noun) && !asked.contains(own.whole_symbol))) return false;
+    if (sum_word_tells_quantities(state, word, target)) return false;
+    const WordSet forms = forms_in_full(vocabulary, word);
+    // An extreme ("maximum") changes the result wherever the model names one.
+    if (holds_any(vocabulary.extremum_words, forms)) return false;
+    size_t with_noun = 0;
+    for (const OutputSpec& output : state.procedure.outputs) {
+        const QuantityWords& words = state.words.of(output);
+        // The word of another output of this capability may ask for that one.
+        if (holds_any(words.named_with_synonyms, forms)) return false;
+        const bool repeat = quantity_symbol(vocabulary, state.procedure, output.symbol) != output.symbol;
+        if (!repeat && noun_of(words) == noun && (output.symbol == target.symbol || !narrowed_past_asked(state, words)))
+            ++with_noun;
+    }
+    return with_noun == 1 && !named_by_another(state, forms, noun);
+}
+
+void check_asked_station(ReaderState& state) {
+    Reading& reading = state.reading;
+    const OutputSpec* target = reading.target ? declared_output(state.procedure, *reading.target) : nullptr;
+    if (target == nullptr) return;
+    const std::optional<std::pair<std::string, size_t>> asked = asked_station(state);
+    if (!asked) return;
+    const StationedMeaning own = stationed_meaning(state, *target);
+    if (!own.station || *own.station == asked->second) return;
+    std::vector<const OutputSpec*> at_station;
+    for (const OutputSpec& output : state.procedure.outputs) {
+        const StationedMeaning meaning = stationed_meaning(state, output);
+        if (meaning.station == asked->second && meaning.rest == own.rest) at_station.push_back(&output);
+    }
+    if (at_station.size() == 1) {
+        reading.target = at_station.front()->symbol;
+        return;
+    }
+    reading.doubts.push_back({DoubtKind::AskedAtOtherStation, {asked->first, target->meaning}});
+}
+
+void check_asked_noun_qualifier(ReaderState& state) {
+    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    if (target == nullptr || state.question.asked_ratio || head.size() < 2) return;
+    QualifiedNoun named = qualified_noun(state.words.of(*target));
+    const std::unordered_set<std::string>& kinds = state.reader.vocabulary.kind_qualifiers;
+    std::erase_if(named.qualifiers, [&](const std::string& word) { return !kinds.contains(word); });
+    if (named.qualifiers.empty()) return;
+    // The asked noun is its last content word ("zorp" of "blip zorp number").
+    std::string asked_noun;
+    for (auto word = head.rbegin(); word != head.rend() && asked_noun.empty(); ++word) asked_noun = content_form(*word);
+    if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
+    const WordSet& asked = asked_qualifiers(state).clause;
+    const bool qualifier_said = std::any_of(named.qualifiers.begin(), named.qualifiers.end(),
+                                            [&](const std::string& word) { return asked.contains(word); });
+    if (qualifier_said) return;
+    if (const std::optional<std::string> word = other_kind(state))
+        state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target->meaning}});
+}
+
+std::string content_form(std::string_view word) {
+    std::string normal = normalize_word(word);
+    return normal.size() < 3 || is_generic_word(normal) || is_stop_word(normal) ? std::string() : normal;
 }
 
 }  // namespace ov

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
+#include "ask/words/reader_words.h"
 #include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -192,6 +196,45 @@ void apply_rules(ReaderState& state, bool defaults) {
     }
 }
 
+constexpr std::string_view DEFAULT_WORD = "default ";
+constexpr double ROUNDING = 0.01;  // the share of the default a rounded value may be off by
+
+// Words that say what follows them is absent ("no zorp brake", "without zorp brake").
+bool leaves_out(const Token& token) {
+    return token.kind == TokenKind::Word && (token.lower == "no" || token.lower == "without");
+}
+
+// The content words after the leaving-out word at `k`, up to a stop word or a non-word; empty when
+// a number follows them, which states a value of its own.
+std::vector<std::string> left_out_words(std::span<const Token> tokens, size_t k) {
+    std::vector<std::string> words;
+    size_t j = k + 1;
+    for (; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
+        const std::string word = plain_word(tokens[j]);
+        if (is_phrase_stop_word(word)) break;
+        std::string normal = normalize_word(word);
+        if (!is_generic_word(normal)) words.push_back(std::move(normal));
+    }
+    if (j < tokens.size() && (tokens[j].kind == TokenKind::Number || tokens[j].text == "=")) return {};
+    return words;
+}
+
+// The optional number input not yet placed whose meaning holds every one of the words; none when
+// no input or several do.
+const InputSpec* optional_input_named(const ReaderState& state, const std::vector<std::string>& words) {
+    const InputSpec* found = nullptr;
+    for (size_t i = 0; i < state.procedure.inputs.size(); ++i) {
+        const InputSpec& input = state.procedure.inputs[i];
+        if (input.required || !is_number_type(input.type) || state.is_placed(input)) continue;
+        const WordSet& meaning = state.words.inputs[i].meaning_word_set;
+        if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return meaning.contains(w); }))
+            continue;
+        if (found != nullptr) return nullptr;
+        found = &input;
+    }
+    return found;
+}
+
 }  // namespace
 
 void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
@@ -206,6 +249,40 @@ void check_implied_outputs(ReaderState& state) {
         if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
             return state.reading.doubts.push_back(
                 {DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
+}
+
+std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value) {
+    const size_t at = lower_meaning.find(DEFAULT_WORD);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::vector<Token> tokens = tokenize(lower_meaning.substr(at + DEFAULT_WORD.size()));
+    if (tokens.empty() || tokens.front().kind != TokenKind::Number) return std::nullopt;
+    std::optional<UnitRun> unit = read_unit_after_number(tokens, 0);
+    const double stated = tokens.front().value;
+    if (!unit || unit->unit.dim != wanted || stated == 0.0 || std::abs(value - stated) > ROUNDING * std::abs(stated))
+        return std::nullopt;
+    unit->count = 0;
+    unit->read_as = "a value in its default's unit";
+    return unit;
+}
+
+// "no zorp brake" of an optional input "zorp brake": the question says the input is zero.
+void place_left_out_inputs(ReaderState& state) {
+    for (size_t k = 0; k < state.tokens.size(); ++k) {
+        if (!leaves_out(state.tokens[k])) continue;
+        const std::vector<std::string> words = left_out_words(state.tokens, k);
+        if (words.empty()) continue;
+        const InputSpec* input = optional_input_named(state, words);
+        if (input == nullptr) continue;
+        const auto kind = state.model.kinds.find(input->kind);
+        const std::string unit = kind == state.model.kinds.end() ? std::string() : kind->second.unit;
+        const std::string zero = unit.empty() || unit == "1" ? "0" : "0 " + unit;
+        state.placed.insert_or_assign(input->symbol, unit.empty() || unit == "1" ? InputValue(0.0) : InputValue(zero));
+        state.reading.left_out = words;
+        state.implying_words.insert(state.tokens[k].lower);
+        state.implying_words.insert(words.begin(), words.end());
+        state.reading.notes.push_back("'" + state.tokens[k].text + " " + join_texts(words, " ") + "' read as " +
+                                      input->symbol + " = " + zero);
+    }
 }
 
 }  // namespace ov

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
@@ -137,6 +138,65 @@ std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& n
 bool said_of_each(const ReaderState& state, const StatedNumber& number) {
     const size_t after = number.position + number.span + 1;
     return after < state.tokens.size() && state.tokens[after].lower == "each";
+}
+
+// "x", "by", or "×" as the tokens write it.
+bool writes_times(const Token& token) { return token.lower == "x" || token.lower == "by" || is_symbol(token, "*"); }
+
+// The free number inputs that take a value of this unit by their kind as written (not read as
+// another quantity), in declared order.
+std::vector<const InputSpec*> inputs_taking(const ReaderState& state, const UnitRun& unit, double value) {
+    std::vector<const InputSpec*> inputs;
+    for (const InputSpec& input : state.procedure.inputs) {
+        if (!is_number_type(input.type) || state.is_placed(input) || !state.dimensioned(input)) continue;
+        const std::optional<UnitRun> meant = unit_for_input(state, unit, input, value);
+        if (meant && meant->read_as.empty()) inputs.push_back(&input);
+    }
+    return inputs;
+}
+
+void place_pair(ReaderState& state, size_t first, size_t second, const UnitRun& unit) {
+    const std::vector<const InputSpec*> inputs = inputs_taking(state, unit, state.tokens[second].value);
+    if (inputs.size() != 2) return;
+    for (size_t k = 0; k < 2; ++k) {
+        const Token& number = state.tokens[k == 0 ? first : second];
+        const UnitRun meant = *unit_for_input(state, unit, *inputs[k], number.value);
+        state.placed.insert_or_assign(inputs[k]->symbol, InputValue(number.text + " " + meant.text));
+    }
+    const size_t end = std::min(second + unit.count + 1, state.tokens.size());
+    std::fill(state.used.begin() + static_cast<std::ptrdiff_t>(first),
+              state.used.begin() + static_cast<std::ptrdiff_t>(end), true);
+}
+
+constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
+
+Dimension dimension_of(const ModelPack& model, const std::string& kind) {
+    const auto found = model.kinds.find(kind);
+    return found == model.kinds.end() ? Dimension{} : found->second.dim;
+}
+
+// Whether a quantity of the model of this dimension is named with one of the forms: the word
+// then tells one such quantity from another ("total" of a stagnation pressure), not a sum. The
+// quantities are looked up by word, as a question may repeat a sum word hundreds of times.
+bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms, const Dimension& dimension) {
+    const auto of_dimension = [&](const QuantityPlace& place) {
+        const ProcedureSpec& procedure = state.model.procedures[place.procedure];
+        const std::string& kind =
+            place.output ? procedure.outputs[place.index].kind : procedure.inputs[place.index].kind;
+        return dimension_of(state.model, kind) == dimension;
+    };
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        const auto places = state.reader.quantities_with_word.find(form);
+        return places != state.reader.quantities_with_word.end() &&
+               std::any_of(places->second.begin(), places->second.end(), of_dimension);
+    });
+}
+
+// Whether the reading holds a value of the input (the phases' values, once they are all placed).
+bool given(const ReaderState& state, const InputSpec& input) {
+    const NamedInputs& inputs = state.reading.inputs;
+    return state.placed.contains(input.symbol) ||
+           std::any_of(inputs.begin(), inputs.end(), [&](const auto& named) { return named.first == input.symbol; });
 }
 
 }  // namespace
@@ -302,6 +362,48 @@ void place_items(ReaderState& state) {
         }
         state.placed.insert_or_assign(lists[k]->symbol, std::move(list));
     }
+}
+
+void place_pairs(ReaderState& state) {
+    const std::span<const Token> tokens = state.tokens;
+    if (std::none_of(tokens.begin(), tokens.end(), writes_times)) return;
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
+        const std::optional<UnitRun>& own = state.unit_after(p);
+        const size_t times = p + 1 + (own ? own->count : 0);
+        const size_t second = times + 1;
+        if (second >= tokens.size() || !writes_times(tokens[times]) || tokens[second].kind != TokenKind::Number ||
+            state.used[second])
+            continue;
+        const std::optional<UnitRun>& unit = state.unit_after(second);
+        if (!unit || (own && (own->text != unit->text))) continue;
+        place_pair(state, p, second, *unit);
+    }
+}
+
+bool sums_stated_input(const ReaderState& state, size_t k) {
+    const std::string word = normalize_word(state.tokens[k].lower);
+    if (!is_sum_word(word)) return false;
+    const WordSet forms = forms_in_full(state.reader.vocabulary, word);
+    for (size_t next = k + 1; next < state.tokens.size() && next <= k + LONGEST_NAME; ++next) {
+        if (state.tokens[next].kind != TokenKind::Word) return false;
+        const std::string noun = normalize_word(plain_word(state.tokens[next]));
+        if (is_generic_word(noun)) continue;
+        for (const InputSpec& input : state.procedure.inputs)
+            if (given(state, input) && state.words.of(input).words.contains(noun))
+                return !names_quantity_of_dimension(state, forms, dimension_of(state.model, input.kind));
+    }
+    return false;
+}
+
+bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target) {
+    return is_sum_word(word) && !sum_word_tells_quantities(state, word, target);
+}
+
+bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target) {
+    if (!is_sum_word(word)) return false;
+    return names_quantity_of_dimension(state, forms_in_full(state.reader.vocabulary, word),
+                                       dimension_of(state.model, target.kind));
 }
 
 }  // namespace ov

@@ -1,19 +1,17 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
-
-bool holds_run(const std::vector<std::string>& pieces, const std::vector<std::string>& run) {
-    return !run.empty() && std::search(pieces.begin(), pieces.end(), run.begin(), run.end()) != pieces.end();
-}
 
 // The asked words up to the first number after them ("zorp at the rim, 5 m"), as their hyphen
 // pieces in order: "lift-blip" says "blip".
@@ -30,9 +28,27 @@ std::vector<std::string> asked_pieces(const ReaderState& state) {
 }
 
 bool says_part(const std::vector<std::string>& asked, const PartQualifier& part) {
-    return holds_run(asked, part.pieces) ||
+    return words_occur(part.pieces, asked) ||
            std::any_of(part.written.begin(), part.written.end(),
-                       [&](const std::vector<std::string>& form) { return holds_run(asked, form); });
+                       [&](const std::vector<std::string>& form) { return words_occur(form, asked); });
+}
+
+std::vector<std::string> question_text_words(std::span<const Token> tokens) {
+    std::vector<std::string> words;
+    for (const Token& token : tokens)
+        if (token.kind == TokenKind::Word)
+            for (std::string& word : text_words(token.lower)) words.push_back(std::move(word));
+    return words;
+}
+
+// Whether the name writes the qualifier's text, in any case: read for every capability tried, so
+// the name is not split into words first.
+bool names_with(const std::string& name, const std::string& qualifier) {
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    return !qualifier.empty() &&
+           std::search(name.begin(), name.end(), qualifier.begin(), qualifier.end(), same) != name.end();
 }
 
 }  // namespace
@@ -45,7 +61,7 @@ void check_part_qualifier(ReaderState& state) {
     std::vector<std::string> name;
     for (const std::string& word : output.head) std::ranges::move(normal_pieces(word), std::back_inserter(name));
     const auto part = std::find_if(parts.begin(), parts.end(),
-                                   [&](const PartQualifier& qualifier) { return holds_run(name, qualifier.pieces); });
+                                   [&](const PartQualifier& qualifier) { return words_occur(qualifier.pieces, name); });
     if (part == parts.end()) return;
     // A question that names nothing asks for the capability's main result, whatever it is.
     const std::vector<std::string> asked = asked_pieces(state);
@@ -68,6 +84,27 @@ void check_part_qualifier(ReaderState& state) {
         return doubt.kind == DoubtKind::UnsaidModifier && doubt.details == std::vector<std::string>{word};
     };
     if (std::none_of(doubts.begin(), doubts.end(), same)) doubts.push_back({DoubtKind::UnsaidModifier, {word}});
+}
+
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
+                                                     std::span<const Token> tokens) {
+    std::vector<std::string> question;
+    for (const DefiningQualifier& qualifier : vocabulary.defining_qualifiers) {
+        if (!names_with(procedure.name, qualifier.text)) continue;
+        if (question.empty()) question = question_text_words(tokens);
+        const bool said =
+            words_occur(qualifier.words, question) ||
+            std::any_of(qualifier.written.begin(), qualifier.written.end(),
+                        [&](const std::vector<std::string>& form) { return words_occur(form, question); });
+        if (!said) return qualifier.text;
+    }
+    return std::nullopt;
+}
+
+void check_defining_qualifier(ReaderState& state) {
+    if (std::optional<std::string> unsaid =
+            unsaid_defining_qualifier(state.reader.vocabulary, state.procedure, state.tokens))
+        state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {std::move(*unsaid)}});
 }
 
 }  // namespace ov

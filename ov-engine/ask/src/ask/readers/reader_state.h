@@ -345,13 +345,13 @@ void check_part_qualifier(ReaderState& state);
 // so do all of them when one does. The notes say each one set aside.
 void set_aside_context_values(ReaderState& state);
 
-// default_unit.cpp
+// implied_values.cpp
 // The unit of the default an input's meaning states ("default 9.80665 zm/s^2") for a bare number
 // that is that default as people round it (within 1 %): "zib = 9.81" is the default's quantity
 // written without its unit. None where the meaning states no default of the wanted dimension.
 std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
 
-// introduced_values.cpp
+// value_labels.cpp
 // Whether the value at `position` (its unit `span` tokens after it) is introduced as a condition
 // of the question: right after "at" or "for", or after "of a" ("the zorb of a 60 kN blip"), and
 // followed by words of its own, all of them the input's ("for 2 km height"). The words before the preposition
@@ -379,7 +379,7 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
 //   where the blurp is "blurp at that pace"), asks for another output, and the reading is in doubt.
 void check_extreme_condition(ReaderState& state);
 
-// written_subscripts.cpp
+// value_labels.cpp
 // A symbol written with its subscript set off by "_" or a comma ("T_0", "C_D,0") reads as the model writes it ("T0",
 // "CD0") where the model has that symbol and no symbol written the first way, or none in the very letter case written
 // while the plain one is ("A_t" is At beside a_t); a ratio of such symbols ("p_2/p_1") reads plain where the model
@@ -390,7 +390,7 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
 // stands for in another letter case ("M1"); where the model writes it as typed or in two cases, as typed.
 std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader);
 
-// extremum_modifier.cpp
+// extreme_condition.cpp
 // Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
 // noun, tells nothing apart in this model: no input or output of any capability joins the word, in
 // any form the model writes it, with that noun. The capability's quantity of that noun is then what
@@ -402,7 +402,7 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 // that says at which point the value holds, not which quantity it is; else `at` itself.
 size_t past_extremum_word(const ReaderState& state, size_t at);
 
-// spent_values.cpp
+// context_values.cpp
 // "starts at 900 kg and drops 40 kg of ballast": a value the model's words say is spent between
 // the two ends of a change (SpentBetweenEnds), written right after its word or as "<value> of
 // <word>", holds the final end's place while the numbers are placed, so the starting value is the
@@ -434,17 +434,9 @@ void read_restated_value(ReaderState& state, size_t phrase_end, const std::strin
 // spent; it is left unread.
 void release_bare_end(ReaderState& state);
 
-// qualified_noun.cpp
+// asked_qualifiers.cpp
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
-std::string content_form(const std::string& word);
-
-// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
-struct QualifiedNoun {
-    std::vector<std::string> qualifiers;
-    std::string noun;
-};
-
-QualifiedNoun qualified_noun(const QuantityWords& words);
+std::string content_form(std::string_view word);
 
 // aside_values.cpp
 // The stated values no input took, counted and kept as unread. A value of a dimension the model's
@@ -461,7 +453,7 @@ bool input_takes(const ReaderState& state, const StatedNumber& number, const Inp
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);
 
-// defining_qualifier.cpp
+// part_qualifier.cpp
 // A capability whose name holds a defining qualifier of the model (DefiningQualifier) gives
 // results that hold only under the condition it states ("zorb-locked tilt" beside any tilt): a
 // question that never says the qualifier, in any of its forms, asks for something else, and the

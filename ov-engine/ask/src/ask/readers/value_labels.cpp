@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_set>
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
@@ -16,7 +18,6 @@
 #include "engine/units/unit.h"
 
 namespace ov {
-
 namespace {
 
 // A word of the capability's name: it says the scene, not which of its quantities a value is.
@@ -45,6 +46,76 @@ bool names_quantity_of_capability(const ReaderState& state, const WordSet& input
     };
     return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), writes) ||
            std::any_of(state.words.outputs.begin(), state.words.outputs.end(), writes);
+}
+
+// The value has words of its own after it, all of them the input's: "for 2 km height".
+bool own_words_are_the_input(std::span<const Token> tokens, size_t after, const WordSet& input_words) {
+    bool own = false;
+    for (size_t k = after; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
+        const std::string word = normalize_word(plain_word(tokens[k]));
+        if (is_phrase_stop_word(plain_word(tokens[k]))) break;
+        if (is_stop_word(word)) continue;
+        if (!input_words.contains(word)) return false;
+        own = true;
+    }
+    return own;
+}
+
+bool glued_at(const std::vector<Token>& tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
+
+// How many tokens from `k` write one subscripted symbol: the word, and a comma glued between it
+// and a second subscript glued after it ("C_D,0").
+size_t symbol_length(const std::vector<Token>& tokens, size_t k) {
+    if (!glued_at(tokens, k + 1) || !is_symbol(tokens[k + 1], ",") || !glued_at(tokens, k + 2)) return 1;
+    const Token& second = tokens[k + 2];
+    const bool short_word = second.kind == TokenKind::Word && second.text.size() <= 2;
+    const bool digits = second.kind == TokenKind::Number && std::all_of(second.text.begin(), second.text.end(),
+                                                                        [](char c) { return c >= '0' && c <= '9'; });
+    return short_word || digits ? 3 : 1;
+}
+
+std::string without_marks(std::string_view text) {
+    std::string plain;
+    for (char c : text)
+        if (c != '_' && c != ',') plain += c;
+    return plain;
+}
+
+void read_plain(Token& token, const std::string& plain) {
+    token.text = plain;
+    token.lower = lower_case(plain);
+}
+
+bool subscripted_word(const Token& token) {
+    return token.kind == TokenKind::Word && token.text.find('_') != std::string::npos;
+}
+
+// "p_2/p_1": a ratio with a subscripted side reads plain ("p2/p1") where a procedure writes that
+// ratio and none writes it as it stands.
+void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
+    for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
+        Token& left = tokens[slash - 1];
+        Token& right = tokens[slash + 1];
+        if (!is_symbol(tokens[slash], "/") || !glued_at(tokens, slash) || !glued_at(tokens, slash + 1) ||
+            left.kind != TokenKind::Word || right.kind != TokenKind::Word ||
+            !(subscripted_word(left) || subscripted_word(right)))
+            continue;
+        const std::string written = left.text + "/" + right.text;
+        const std::string plain_left = without_marks(left.text), plain_right = without_marks(right.text);
+        if (plain_left.empty() || plain_right.empty() || reader.is_written_ratio(lower_case(written)) ||
+            !reader.is_written_ratio(lower_case(plain_left + "/" + plain_right)))
+            continue;
+        notes.push_back("'" + written + "' read as '" + plain_left + "/" + plain_right + "'");
+        read_plain(left, plain_left);
+        read_plain(right, plain_right);
+    }
+}
+
+// Whether a subscripted word stays as written: it is a symbol of the model, unless only its plain
+// form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
+bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
+    if (!reader.is_whole_symbol(normalize_word(token.lower))) return false;
+    return reader.is_symbol_as_written(token.text) || !reader.is_symbol_as_written(plain);
 }
 
 }  // namespace
@@ -449,6 +520,53 @@ bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number
         return false;
     const auto unit = parse_unit(tokens[mark - 4].text + "/" + tokens[mark - 2].text);
     return unit.has_value() && !is_dimensionless(unit->dim);
+}
+
+bool introduced_as_condition(std::span<const Token> tokens, size_t position, size_t span, const WordSet& input_words) {
+    if (position == 0 || position > tokens.size()) return false;
+    size_t before = position - 1;
+    const bool article = is_article(tokens[before]);
+    if (article && before == 0) return false;
+    if (article) --before;
+    const std::string& word = tokens[before].lower;
+    const bool introduced = word == "at" || word == "for" || (article && word == "of");
+    return introduced && own_words_are_the_input(tokens, position + span + 1, input_words);
+}
+
+std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
+                                           std::vector<std::string>& notes) {
+    read_ratio_subscripts(tokens, reader, notes);
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        Token& token = tokens[k];
+        if (!subscripted_word(token)) continue;
+        const size_t length = symbol_length(tokens, k);
+        if (length == 1 && kept_as_written(token, without_marks(token.text), reader)) continue;
+        std::string written = token.text;
+        for (size_t j = k + 1; j < k + length; ++j) written += tokens[j].text;
+        const std::string plain = without_marks(written);
+        if (plain.empty() || !reader.is_whole_symbol(normalize_word(lower_case(plain)))) continue;
+        notes.push_back("'" + written + "' read as '" + plain + "'");
+        read_plain(token, plain);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(k + length));
+    }
+    return tokens;
+}
+
+std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader) {
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        Token& token = tokens[k];
+        if (token.kind != TokenKind::Word || token.text != token.lower || !is_symbol(tokens[k + 1], "=") ||
+            reader.is_symbol_as_written(token.text))
+            continue;
+        std::unordered_set<std::string> found;  // the symbols written so in any letter case
+        for (const auto& [key, words] : reader.capabilities)
+            for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
+                for (const QuantityWords& quantity : *quantities)
+                    if (lower_case(quantity.symbol) == token.lower) found.insert(quantity.symbol);
+        if (found.size() == 1) read_plain(token, *found.begin());
+    }
+    return tokens;
 }
 
 }  // namespace ov

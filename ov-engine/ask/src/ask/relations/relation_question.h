@@ -4,16 +4,47 @@
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
-#include "ask/relations/relation_terms.h"
 #include "ask/search/token.h"
-#include "ask/types/doubt.h"
+#include "ask/types/reading.h"
 #include "ask/words/reader_words.h"
+#include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
 #include "engine/units/dimension.h"
 
 namespace ov {
+
+// A phrase of the question that states a situation.
+struct SituationPhrase {
+    std::string phrase;
+    std::string tag;
+};
+
+// A value that a phrase implies for a quantity of a kind in a role ("from rest").
+struct ImpliedValue {
+    std::string kind;
+    std::string phrase;
+    std::string role;
+    std::string unit;
+    double value = 0.0;
+};
+
+// The model's wording hints for reading questions against its relations. Every part is
+// optional in the pack: a missing or mistyped part is empty, a mistyped element is skipped
+// and a mistyped field reads as the empty text.
+struct RelationTerms {
+    std::vector<std::string> unsupported;  // wording no reader follows
+    std::vector<std::string> sign;         // wording that would turn a sign
+    std::vector<std::string> refine;       // wording that would narrow the quantity
+    std::vector<SituationPhrase> context;
+    std::vector<std::pair<std::string, std::string>> kind_tags;  // kind -> tag, in the pack's order
+    std::vector<std::string> role_default_tags;
+    std::vector<ImpliedValue> implied;
+};
+
+RelationTerms read_relation_terms(const JsonValue& terms);
 
 // A number the question states: as written with its unit, the words around it, its dimension.
 struct StatedQuantity {

@@ -98,4 +98,7 @@ std::vector<std::string> signature_siblings(const SearchIndex& index, const Proc
 // What the cache keys an index by, besides the model's address.
 uint64_t model_fingerprint(const ModelPack& model);
 
+// SipHash-1-3 of a byte string with both keys zero.
+uint64_t siphash13(std::string_view bytes);
+
 }  // namespace ov

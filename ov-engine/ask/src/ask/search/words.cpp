@@ -30,6 +30,8 @@ bool is_stop_word(std::string_view word) {
     return stop_words.contains(word);
 }
 
+bool is_article(const Token& token) { return token.lower == "a" || token.lower == "an" || token.lower == "the"; }
+
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {

@@ -15,6 +15,8 @@ namespace ov {
 extern const std::array<std::string_view, 115> STOP_WORDS;
 
 bool is_stop_word(std::string_view word);
+// "a", "an" or "the".
+bool is_article(const Token& token);
 
 // The form in which words are compared: Greek letters by name, simple plurals singular.
 std::string normalize_word(std::string_view word);

@@ -5,10 +5,78 @@
 #include <string>
 #include <vector>
 
-#include "ask/types/doubt.h"
 #include "engine/solve/procedure_inputs.h"
 
 namespace ov {
+
+// Why a reading may not be what the question says. Stages decide by the kind; the sentence
+// the user reads is written from the kind and its details once, when the answer is built.
+enum class DoubtKind {
+    // Stated values against the inputs.
+    UnreadExpression,  // details: input symbol
+    UnitMissing,       // input symbol
+    UnitOnPureNumber,  // input symbol
+    GivenTwice,        // input symbol
+    PairsList,
+    NotNumberList,
+    ListsUnclear,
+    ValueDescribesResult,  // the value as written, the input it was placed on
+    SeveralValues,         // input symbol
+    OptionalMentioned,     // the word, input symbol
+    // The question's wording against the capability.
+    NoResultNamed,
+    UnsaidModifier,        // the modifier
+    UnmentionedWord,       // the word: a word of the model the capability does not use
+    UnmentionedOperation,  // the operation word or symbol ("/", "twice"): it changes the result
+    UnsaidSibling,         // the distinguishing word, the sibling's name
+    NoAskedQuantity,
+    AskedIsInput,            // input symbol
+    AskedAsSymbol,           // the word
+    AskedNotCapabilityWord,  // the word
+    // the word: a word of the model before the asked noun that qualifies it, which the decision
+    // rule judges as it does a word the capability does not mention
+    AskedQualifierNotCapabilityWord,
+    UnnamedResultWord,      // the word
+    AskedOfOtherDimension,  // the words after "how", the asked output's meaning
+    NotGivenByPhrase,       // the phrase read as a value, the asked output's meaning
+    MeaningChangingWord,    // the word
+    WordOfAnother,          // the word, the display name of the capability that uses it
+    ValuesOfAnother,        // the display name of a capability that reads the values set aside, for the same result
+    FitsAnotherResult,      // the asked word this result lacks, the name of the capability whose result has it
+    NamesAnother,           // the word said, the name of the capability it names, the unsaid word of this one's name
+    AskedAtOtherStation,    // the station word after the asked words, the asked output's meaning
+    AskedOtherKind,         // the word naming another kind of the asked noun, the asked output's meaning
+    ExtremeOfAnother,       // the extremum word: said of a target that holds at another extreme
+    AskedNotGiven,          // the asked output's meaning: the solve gives it only with inputs not stated
+    OppositeSense,          // the word of a sense the question says, the capability's word of the opposite one
+    // The relations reader's notes.
+    UnreadWording,  // the phrase
+    StateOfQuantity,
+    ListOfValues,
+    AskedNotNamed,
+    UnstatedSituation,  // the situation
+    AskedBeyondTarget,  // the word, the target's description
+    // Outside the model.
+    OutsideModel,  // why, the word
+};
+
+struct Doubt {
+    DoubtKind kind;
+    std::vector<std::string> details{};
+};
+
+// The sentence of a doubt, as the answer's message shows it.
+std::string doubt_text(const Doubt& doubt);
+std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
+
+// Whether a doubt of the relations reader's notes leaves every reading of the question in
+// doubt: wording that changes what a stated value means.
+bool unsettles_every_reading(const Doubt& doubt);
+
+// A word the capability does not use, in the question, among the words after the asked one
+// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
+// rule judges it against the other readings, and clears it where none of them uses the word.
+bool judged_by_rival(const Doubt& doubt);
 
 // One capability's reading of a question. Every member starts empty, so a reading is written
 // with only the members it sets.
@@ -33,5 +101,11 @@ struct Reading {
 
     bool complete() const { return needs.empty() && doubts.empty() && unread == 0; }
 };
+
+// One line of the reading trace: key, score, completeness, needs, unread, doubts, target.
+std::string trace_line(const Reading& reading);
+
+// When OV_ASK_DEBUG is exactly "1", the trace lines of the first 8 readings on standard error.
+void trace_readings(const std::vector<Reading>& readings);
 
 }  // namespace ov

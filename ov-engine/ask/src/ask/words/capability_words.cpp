@@ -247,4 +247,20 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     return capability;
 }
 
+bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability,
+                    const std::vector<std::string>& words) {
+    WordSet wanted(words.begin(), words.end());
+    add_words_in_full(vocabulary, wanted);
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&](const std::string& word) { return capability.known.contains(word); });
+}
+
+bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
+    WordSet forms{word};
+    add_words_in_full(vocabulary, forms);
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return capability.known.contains(form) || capability.all.contains(form);
+    });
+}
+
 }  // namespace ov

@@ -58,6 +58,14 @@ struct CapabilityWords {
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure);
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary);
 
+// Whether a procedure is described by any of the words or their forms in the model: its
+// symbols, or a word of its name, topic, keywords or meanings, also written without hyphens.
+bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability,
+                    const std::vector<std::string>& words);
+
+// Whether a capability uses a word: as written, in a form the vocabulary gives, or as a symbol.
+bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word);
+
 // The head words of a meaning ("inlet-to-outlet pressure ratio"), without the numerator
 // of a formula written after them ("specific yield Y/(mdot g0)").
 std::vector<std::string> meaning_head_words(std::span<const Token> meaning, const ModelVocabulary& vocabulary);

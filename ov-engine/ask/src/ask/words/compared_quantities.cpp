@@ -27,8 +27,6 @@ bool among(const std::array<std::string_view, N>& words, const Token& token) {
     return token.kind == TokenKind::Word && std::find(words.begin(), words.end(), token.lower) != words.end();
 }
 
-bool is_article(const Token& token) { return token.lower == "the" || token.lower == "a" || token.lower == "an"; }
-
 // The words of [from, to) after an article, when every one is a word of content; none else.
 std::optional<std::vector<std::string>> content_run(std::span<const Token> tokens, size_t from, size_t to) {
     if (from < to && is_article(tokens[from])) ++from;

@@ -1,21 +1,108 @@
 #include "ask/words/question_words.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/typed_numbers.h"
 #include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
+#include "ask/words/written_notation.h"
 
 namespace ov {
+namespace {
 
+// The words that say how an angle stands to what it is measured from.
+constexpr std::array<std::string_view, 6> RELATION_WORDS{"from", "off", "to", "below", "above", "with"};
+// Words between the relation and the reference ("from the local zib").
+constexpr size_t MOST_WORDS_BETWEEN = 2;
+
+bool listed(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+std::optional<StatedReference> reference_named(const std::string& relation, const std::string& word,
+                                               const ModelVocabulary& vocabulary) {
+    const std::vector<PerpendicularReferences>& entries = vocabulary.angle_references;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        if (listed(entries[e].words, word)) return StatedReference{relation, word, e, false};
+        if (listed(entries[e].perpendicular, word)) return StatedReference{relation, word, e, true};
+    }
+    return std::nullopt;
+}
+
+// "from the local zib, 80 deg": a reference said right before the value, set off from it by a
+// comma or a colon, that no value before it already took.
+std::optional<StatedReference> reference_before(std::span<const Token> tokens, size_t position,
+                                                const std::vector<bool>& said_after_value,
+                                                const ModelVocabulary& vocabulary) {
+    if (position < 2 || (tokens[position - 1].text != "," && tokens[position - 1].text != ":")) return std::nullopt;
+    const size_t last = position - 2;  // the reference word
+    for (size_t at = last; at > 0 && last - at <= MOST_WORDS_BETWEEN + 1;) {
+        --at;
+        if (tokens[at].kind != TokenKind::Word) break;
+        const std::optional<StatedReference> found = reference_at(tokens, at, vocabulary);
+        if (found) return found->word == tokens[last].lower && !said_after_value[at] ? found : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The head words of a quantity, their hyphen pieces too, in normal form.
+WordSet head_pieces(const QuantityWords& quantity) {
+    WordSet pieces;
+    for (const std::string& word : quantity.head) {
+        pieces.insert(normalize_word(word));
+        for (std::string& piece : normal_pieces(word)) pieces.insert(std::move(piece));
+    }
+    return pieces;
+}
+
+bool starts_ratio(std::span<const Token> tokens, size_t at) {
+    if (at + 1 >= tokens.size()) return false;
+    const std::optional<WrittenRatio> ratio = written_ratio(tokens, at + 1);
+    return ratio && ratio->start == at;
+}
+
+// Per token: the reference a number is stated from ("80 deg off the zib", "35 deg away from the
+// zab"), read after its unit; none for other tokens.
+std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
+                                                              const std::vector<std::optional<UnitRun>>& units_after,
+                                                              const ModelVocabulary& vocabulary) {
+    std::vector<std::optional<StatedReference>> references(tokens.size());
+    if (vocabulary.angle_references.empty()) return references;
+    std::vector<bool> said_after_value(tokens.size(), false);  // relations read after a value
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        if (tokens[p].kind != TokenKind::Number) continue;
+        const size_t end = p + 1 + (units_after[p] ? units_after[p]->count : 0);
+        // The relation right after the value, or after one word of the way it stands ("away from").
+        for (const size_t at : {end, end + 1}) {
+            if (at > end && (end >= tokens.size() || tokens[end].kind != TokenKind::Word)) break;
+            references[p] = reference_at(tokens, at, vocabulary);
+            if (references[p]) {
+                said_after_value[at] = true;
+                break;
+            }
+        }
+    }
+    for (size_t p = 0; p < tokens.size(); ++p)
+        if (tokens[p].kind == TokenKind::Number && !references[p])
+            references[p] = reference_before(tokens, p, said_after_value, vocabulary);
+    return references;
+}
+
+// Every word piece of the question, normalised, with the model's words for those it writes
+// another way.
 WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordSet words;
     for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
     add_words_in_full(vocabulary, words);
     return words;
 }
+
+}  // namespace
 
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary) {
@@ -86,6 +173,67 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     for (const std::string& word : question.asked_phrase.head)
         for (std::string& piece : content_words(word)) question.asked_pieces.insert(std::move(piece));
     return question;
+}
+
+std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
+                                            const ModelVocabulary& vocabulary) {
+    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word ||
+        std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), tokens[at].lower) == RELATION_WORDS.end())
+        return std::nullopt;
+    for (size_t k = at + 1; k < tokens.size() && k <= at + MOST_WORDS_BETWEEN + 1; ++k) {
+        if (tokens[k].kind != TokenKind::Word) break;
+        if (std::optional<StatedReference> found = reference_named(tokens[at].lower, tokens[k].lower, vocabulary))
+            return found;
+    }
+    return std::nullopt;
+}
+
+std::vector<SaidExtreme> said_extremes(const ModelVocabulary& vocabulary, std::span<const Token> tokens) {
+    // Every way the question may write an extremum word, gathered once.
+    WordSet written;
+    for (const std::string& word : vocabulary.extremum_words) {
+        written.insert(word);
+        add_written_forms(vocabulary, word, written);
+    }
+    std::vector<SaidExtreme> said;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        const std::vector<std::string> pieces = normal_pieces(plain_word(tokens[k]));
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            if (!written.contains(pieces[p])) continue;
+            SaidExtreme extreme{forms_in_full(vocabulary, pieces[p]), {}, false};
+            if (p + 1 < pieces.size()) {
+                extreme.next = pieces[p + 1];
+            } else if (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) {
+                extreme.before_ratio = starts_ratio(tokens, k + 1);
+                if (!extreme.before_ratio) extreme.next = normal_pieces(plain_word(tokens[k + 1])).front();
+            }
+            said.push_back(std::move(extreme));
+        }
+    }
+    return said;
+}
+
+bool extreme_tells(const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& said, const std::string& word,
+                   const QuantityWords& quantity) {
+    // A word that is no form of an extremum word said tells as any word does.
+    const auto says = [&](const SaidExtreme& extreme) { return extreme.forms.contains(word); };
+    if (std::none_of(said.begin(), said.end(), says)) return true;
+    const WordSet head = head_pieces(quantity);
+    return std::any_of(said.begin(), said.end(), [&](const SaidExtreme& extreme) {
+        if (!says(extreme)) return false;
+        if (holds_any(head, extreme.forms)) return true;
+        return !extreme.next.empty() && !head.contains(extreme.next) &&
+               holds_any(quantity.words, forms_in_full(vocabulary, extreme.next));
+    });
+}
+
+bool extreme_of_head(const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& said,
+                     const QuantityWords& quantity) {
+    const WordSet head = head_pieces(quantity);
+    if (!holds_any(head, vocabulary.extremum_words)) return false;
+    return std::any_of(said.begin(), said.end(),
+                       [&](const SaidExtreme& extreme) { return extreme.before_ratio || head.contains(extreme.next); });
 }
 
 }  // namespace ov

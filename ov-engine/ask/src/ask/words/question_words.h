@@ -17,7 +17,7 @@
 
 namespace ov {
 
-// said_extremes.cpp
+// question_words.cpp
 // An extremum word the asking words say, and the word right after it: the noun it qualifies
 // ("best zorp" qualifies the zorp); `before_ratio` when a written ratio follows it ("best A/B").
 struct SaidExtreme {
@@ -100,7 +100,7 @@ struct MentionedWords {
     std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
 };
 
-// stated_reference.cpp
+// question_words.cpp
 // A reference of the model's an angle is said to be measured from ("from the local zib"): the
 // word that relates the angle to it and which side of an entry of `angle_references` it is.
 struct StatedReference {
@@ -114,12 +114,6 @@ struct StatedReference {
 // zib"); none when no relation word stands there or no reference follows it.
 std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
                                             const ModelVocabulary& vocabulary);
-
-// Per token: the reference a number is stated from ("80 deg off the zib", "35 deg away from the
-// zab"), read after its unit; none for other tokens.
-std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
-                                                              const std::vector<std::optional<UnitRun>>& units_after,
-                                                              const ModelVocabulary& vocabulary);
 
 struct CapabilityWords;
 struct ProcedureSpec;
@@ -190,11 +184,8 @@ struct QuestionWords {
     mutable std::optional<MentionedWords> mentioned;
 };
 
-// Every word piece of the question, normalised, with the model's words for those it writes
-// another way.
-WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
-// The same, leaving out the words of units written after numbers (the "K" of "300 K"), flagged
-// in `in_unit` (see unit_tokens).
+// Every word piece of the question but the words of units written after numbers (the "K" of
+// "300 K"), flagged in `in_unit` (see unit_tokens), normalised, with the model's other forms.
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary);
 

@@ -1,0 +1,188 @@
+#include "ask/meaning_change.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "ask/search/words.h"
+#include "ask/words/reader_words.h"
+#include "engine/solve/find_procedure.h"
+#include "engine/units/unit_names.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view MEANING_CHANGING_WORDS[] = {
+    "not",    "nor",    "cant",   "dont",    "isnt",    "wont",     "never",     "arent",         "except",
+    "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
+};
+
+constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u2013", "\u2014"};
+
+// Where a phrase begins: the question's start, or after a mark that sets a phrase off.
+bool opens_phrase(std::span<const Token> tokens, size_t at) {
+    if (at == 0) return true;
+    const Token& before = tokens[at - 1];
+    return before.kind == TokenKind::Symbol &&
+           std::find(std::begin(PHRASE_MARKS), std::end(PHRASE_MARKS), before.text) != std::end(PHRASE_MARKS);
+}
+
+bool model_word(const SearchIndex& index, const std::string& word) {
+    return index.idf.contains(word) || unit_symbol_for_name(word).has_value();
+}
+
+// The question's word pieces in every form, leaving out the tokens [first, end).
+WordSet words_elsewhere(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t first, size_t end) {
+    WordSet words;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if ((k >= first && k < end) || tokens[k].kind != TokenKind::Word) continue;
+        for (const std::string& piece : word_pieces(tokens.subspan(k, 1)))
+            words.merge(forms_in_full(vocabulary, normalize_word(piece)));
+    }
+    return words;
+}
+
+// What a "not" sets aside when it opens a phrase (first, or after a bracket, a comma, a dash or
+// a colon) and the phrase's first content word is a word of the model or a unit's name: "blip
+// speed (not the zorb speed)", "time in seconds, not minutes". Such a "not" says what is not
+// asked; a "not" after a verb ("does not zorp") negates a clause and sets nothing aside.
+struct SetAside {
+    std::vector<std::string> words;    // the model's words of the phrase
+    std::vector<std::string> telling;  // those the question says nowhere else: what tells it apart
+};
+std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVocabulary& vocabulary,
+                                        std::span<const Token> tokens, size_t at) {
+    if (!opens_phrase(tokens, at)) return std::nullopt;
+    SetAside set_aside;
+    size_t end = at + 1;
+    for (; end < tokens.size() && tokens[end].kind == TokenKind::Word; ++end) {
+        if (is_phrase_stop_word(plain_word(tokens[end]))) break;
+        for (const std::string& piece : word_pieces(tokens.subspan(end, 1))) {
+            std::string word = normalize_word(piece);
+            if (is_generic_word(word)) continue;
+            // The first content word says whether the phrase names something of the model.
+            if (set_aside.words.empty() && !model_word(index, word)) return std::nullopt;
+            if (model_word(index, word)) set_aside.words.push_back(std::move(word));
+        }
+    }
+    if (set_aside.words.empty()) return std::nullopt;
+    const WordSet elsewhere = words_elsewhere(vocabulary, tokens, at, end);
+    for (const std::string& word : set_aside.words) {
+        const WordSet forms = forms_in_full(vocabulary, word);
+        if (std::none_of(forms.begin(), forms.end(), [&](const std::string& form) { return elsewhere.contains(form); }))
+            set_aside.telling.push_back(word);
+    }
+    return set_aside;
+}
+
+// Whether a reading's asked output may be what a phrase set aside names: its words (and, for the
+// primary output, the capability's name) hold a word that tells the phrase apart, or nothing
+// tells it apart. A reading with no asked output may be anything.
+bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, const SetAside& set_aside,
+                            const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr || !reading.target || set_aside.telling.empty()) return true;
+    const OutputSpec* output = declared_output(*procedure, *reading.target);
+    if (output == nullptr) return true;
+    const QuantityWords& words = reader.words_of(*procedure).of(*output);
+    // The capability's name names its primary output.
+    const std::vector<std::string>& name = reader.words_of(*procedure).name;
+    const bool primary = output->symbol == procedure->primary;
+    return std::any_of(set_aside.telling.begin(), set_aside.telling.end(), [&](const std::string& word) {
+        const WordSet forms = forms_in_full(reader.vocabulary, word);
+        return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+            return words.words_and_symbol.contains(form) || words.named_with_synonyms.contains(form) ||
+                   (primary && std::find(name.begin(), name.end(), form) != name.end());
+        });
+    });
+}
+
+// A word that turns the question's meaning, and for a word that leaves something out, the
+// words of what it leaves out (up to the phrase's end); for a "not" that opens a phrase, the
+// words of what it sets aside.
+struct MeaningChange {
+    std::string word;
+    std::vector<std::string> left_out;
+    std::optional<SetAside> set_aside{};
+};
+
+std::optional<MeaningChange> meaning_change(const SearchIndex& index, const ModelVocabulary& vocabulary,
+                                            std::span<const Token> tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
+            if (changes_meaning(piece)) {
+                std::optional<SetAside> set_aside =
+                    piece == "not" ? set_aside_words(index, vocabulary, tokens, k) : std::nullopt;
+                return MeaningChange{std::move(piece), {}, std::move(set_aside)};
+            }
+            if (!leaves_out(piece)) continue;
+            MeaningChange change{std::move(piece), {}};
+            for (size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
+                if (is_phrase_stop_word(plain_word(tokens[j]))) break;
+                for (std::string& word : word_pieces(tokens.subspan(j, 1)))
+                    if (!is_generic_word(word)) change.left_out.push_back(std::move(word));
+            }
+            return change;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the asked output's meaning leaves out every one of the words itself ("zorp (no blip)").
+bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& reading,
+                             const std::vector<std::string>& words) {
+    if (!reading.target || words.empty()) return false;
+    const OutputSpec* output = declared_output(procedure, *reading.target);
+    if (output == nullptr) return false;
+    const std::vector<std::string> meaning = phrase_words(output->meaning);
+    const auto from =
+        std::find_if(meaning.begin(), meaning.end(), [](const std::string& word) { return leaves_out(word); });
+    const std::unordered_set<std::string> left_out(from, meaning.end());
+    return std::all_of(words.begin(), words.end(),
+                       [&](const std::string& word) { return left_out.contains(normalize_word(word)); });
+}
+
+// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an
+// effect the model says it leaves out anyway ("ignoring drag" of a drag-free model), is its own
+// reading already, as is asking for an output that leaves it out; leaving out anything else it
+// knows of, or an unnamed thing, changes it.
+bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
+                     const Reading& reading) {
+    if (change.set_aside) return asks_what_is_set_aside(model, reader, *change.set_aside, reading);
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr || change.left_out.empty()) return true;
+    // Words that left out an input the reading read as zero ("no zorp drag") are read.
+    if (change.left_out == reading.left_out) return false;
+    const ModelVocabulary& vocabulary = reader.vocabulary;
+    std::vector<std::string> rest = change.left_out;
+    if (const auto effects = vocabulary.effects_left_out.find(reading.capability);
+        effects != vocabulary.effects_left_out.end())
+        std::erase_if(rest, [&](const std::string& word) { return effects->second.contains(normalize_word(word)); });
+    const auto included = vocabulary.effects_included.find(reading.capability);
+    const bool leaves_out_included = included != vocabulary.effects_included.end() &&
+                                     std::any_of(rest.begin(), rest.end(), [&](const std::string& word) {
+                                         return included->second.contains(normalize_word(word));
+                                     });
+    // An asked output that leaves the same out ("ideal zorp (no blip)") is what the words select.
+    return !asked_output_leaves_out(*procedure, reading, rest) &&
+           (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));
+}
+
+}  // namespace
+
+bool changes_meaning(std::string_view word) {
+    return std::find(std::begin(MEANING_CHANGING_WORDS), std::end(MEANING_CHANGING_WORDS), word) !=
+           std::end(MEANING_CHANGING_WORDS);
+}
+
+void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                           std::span<const Token> tokens, std::vector<Reading>& readings) {
+    if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
+        for (Reading& reading : readings)
+            if (changes_reading(model, reader, *change, reading))
+                reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
+}
+
+}  // namespace ov
