@@ -155,16 +155,6 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
-// A word written without the hyphen of two words the model uses ("runoff").
-bool joins_known_words(const SearchIndex& index, std::string_view word) {
-    for (size_t cut = 2; cut + 2 <= word.size(); ++cut) {
-        const std::string left(word.substr(0, cut)), right(word.substr(cut));
-        if ((index.idf.contains(left) || is_stop_word(left)) && (index.idf.contains(right) || is_stop_word(right)))
-            return true;
-    }
-    return false;
-}
-
 // A procedure that knows no word of the quantity the question asks for does not read it, so
 // a question about something this model does not compute is out of its scope.
 // The words that name the asked quantity: the asked phrase's head without the scene's words (what
@@ -207,7 +197,6 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     // "electric field"), ask about another domain.
     std::vector<bool> known;
     std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
-    bool unit_named = false, other_known = false;
     for (const std::string& word : quantity_words) {
         std::vector<std::string> pieces = content_words(word);
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
@@ -219,13 +208,9 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             return character_count(piece) < 3 ||
                    std::any_of(forms.begin(), forms.end(),
                                [&](const std::string& form) { return index.idf.contains(form); }) ||
-                   joins_known_words(index, piece) || reader.is_symbol(piece);
+                   reader.is_symbol(piece);
         }));
-        const bool unit = unit_symbol_for_name(word).has_value();
-        unit_named = unit_named || unit;
-        other_known = other_known || (!unit && known.back());
     }
-    if (unit_named && !other_known) return;  // the unit alone names the answer ("how many minutes until ...")
     const auto first_known = std::find(known.begin(), known.end(), true);
     // A closing clause taken as the asked phrase with no intent word before it ("..., held
     // sideways?") that holds no word of the model does not say what is asked.
