@@ -369,7 +369,10 @@ bool same_tokens(std::span<const Token> a, std::span<const Token> b) {
 }
 
 // The refusal of a question too long to read or with nothing in it.
-std::optional<JsonValue> unreadable(const std::vector<Token>& tokens) {
+std::optional<JsonValue> unreadable(std::string_view question, const std::vector<Token>& tokens) {
+    if (character_count(question) > LONGEST_QUESTION)
+        return failure_result(Outcome::InvalidInput,
+                              "The question is longer than " + std::to_string(LONGEST_QUESTION) + " characters.");
     if (tokens.size() >= TOO_MANY_TOKENS)
         return failure_result(Outcome::InvalidInput, "The question is too long to read.");
     if (tokens.empty())
@@ -391,13 +394,6 @@ std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderMod
                                     notes);
 }
 
-// The question with its numbers as people type them: digit groups joined ("1,000 ft") and a
-// value below its scale's zero ("300 m below sea level") read as negative.
-std::vector<Token> typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
-                                 std::vector<std::string>& notes) {
-    return read_values_below_zero(join_typed_numbers(tokens, vocabulary), vocabulary, notes);
-}
-
 }  // namespace
 
 std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
@@ -414,11 +410,8 @@ std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
 }
 
 JsonValue ask_question(const ModelPack& model, std::string_view question) {
-    if (character_count(question) > LONGEST_QUESTION)
-        return failure_result(Outcome::InvalidInput,
-                              "The question is longer than " + std::to_string(LONGEST_QUESTION) + " characters.");
     const std::vector<Token> written = tokenize(question);
-    if (std::optional<JsonValue> unread = unreadable(written)) return *unread;
+    if (std::optional<JsonValue> unread = unreadable(question, written)) return *unread;
 
     // The caches of this model are keyed by its fingerprint: hashed once for all three.
     const uint64_t fingerprint = model_fingerprint(model);
@@ -444,8 +437,10 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
         return failure_result(Outcome::UnrecognizedFormat,
                               "No capability of this model matches these words. Search the "
                               "capabilities or use one of the documented examples.");
-    // With no typed number read otherwise, the question in the model's words is the one read.
-    const std::vector<Token> joined = typed_numbers(split, reader->vocabulary, split_notes);
+    // Digit groups joined ("1,000 ft") and values below a scale's zero read as negative; with no
+    // typed number read otherwise, the question in the model's words is the one read.
+    const std::vector<Token> joined =
+        read_values_below_zero(join_typed_numbers(split, reader->vocabulary), reader->vocabulary, split_notes);
     const bool none_joined = same_tokens(joined, split);
     WordedQuestion typed = none_joined ? worded_question : read_model_phrases(joined, reader->vocabulary);
     typed.notes.insert(typed.notes.begin(), split_notes.begin(), split_notes.end());
