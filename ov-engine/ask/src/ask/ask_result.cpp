@@ -162,36 +162,27 @@ void remove_answer_key(JsonValue& object) {
 
 namespace {
 
-// A solved result the question asks for in a unit of its own ("... answer in kJ") gives its
+// A solved answer the question asks for in a unit of its own ("... answer in kJ") gives its
 // headline value in that unit; the value as the capability solved it stays beside it, as
 // "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
 // of no dimension is left as it is.
-JsonValue given_in_asked_unit(JsonValue result, const std::optional<UnitRun>& asked) {
-    const JsonValue* outcome = result.find("outcome");
-    if (!asked || is_dimensionless(asked->unit.dim) || outcome == nullptr || !outcome->is_string() ||
-        outcome->as_string() != "SOLVED")
-        return result;
-    const auto answer = std::find_if(result.members().begin(), result.members().end(),
-                                     [](const JsonMember& member) { return member.first == "answer"; });
-    if (answer == result.members().end()) return result;
-    JsonValue& solved = answer->second;
+void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& asked) {
     const JsonValue* value = solved.find("value");
     const JsonValue* unit_text = solved.find("unit");
-    if (value == nullptr || !value->is_number() || unit_text == nullptr || !unit_text->is_string() ||
-        unit_text->as_string() == asked->text)
-        return result;
+    if (!asked || is_dimensionless(asked->unit.dim) || value == nullptr || !value->is_number() ||
+        unit_text == nullptr || !unit_text->is_string() || unit_text->as_string() == asked->text)
+        return;
     const Expected<Unit, std::string> unit = parse_unit(unit_text->as_string());
     if (!unit || unit->dim != asked->unit.dim ||
         (unit->factor == asked->unit.factor && unit->offset == asked->unit.offset))
-        return result;
+        return;
     const double in_si = value->number_value() * unit->factor + unit->offset;
     const double in_asked = (in_si - asked->unit.offset) / asked->unit.factor;
-    if (!std::isfinite(in_asked)) return result;
+    if (!std::isfinite(in_asked)) return;
     set_member(solved, "solved_value", *value);
     set_member(solved, "solved_unit", *unit_text);
     set_member(solved, "value", JsonValue::number(in_asked));
     set_member(solved, "unit", JsonValue::string(asked->text));
-    return result;
 }
 
 }  // namespace
@@ -200,15 +191,20 @@ JsonValue in_question_units(JsonValue result, const ModelPack& model, const Ques
                             const std::optional<UnitRun>& asked) {
     const auto answer = std::find_if(result.members().begin(), result.members().end(),
                                      [](const JsonMember& member) { return member.first == "answer"; });
+    if (answer == result.members().end()) return result;
+    JsonValue& solved = answer->second;
     const ProcedureSpec* procedure = find_procedure(model.procedures, result.string_member("capability"));
-    if (procedure == nullptr || answer == result.members().end()) return given_in_asked_unit(std::move(result), asked);
-    const std::string solved_for = answer->second.string_member("solved_for");
-    const std::string& head = solved_for.empty() ? procedure->primary : solved_for;
-    const std::string shown = in_written_unit(*question.vocabulary, *procedure, head, question);
-    const OutputSpec* output = declared_output(*procedure, shown);
-    if (shown != head && output != nullptr && headline_asked_output(answer->second, *output))
-        set_member(result, "target", JsonValue::string(shown));
-    return given_in_asked_unit(std::move(result), asked);
+    std::optional<std::string> headline;
+    if (procedure != nullptr) {
+        const std::string solved_for = solved.string_member("solved_for");
+        const std::string& head = solved_for.empty() ? procedure->primary : solved_for;
+        const std::string shown = in_written_unit(*question.vocabulary, *procedure, head, question);
+        const OutputSpec* output = declared_output(*procedure, shown);
+        if (shown != head && output != nullptr && headline_asked_output(solved, *output)) headline = shown;
+    }
+    if (result.string_member("outcome") == "SOLVED") give_in_asked_unit(solved, asked);
+    if (headline) set_member(result, "target", JsonValue::string(*headline));
+    return result;
 }
 
 }  // namespace ov
