@@ -14,11 +14,6 @@
 namespace ov {
 namespace {
 
-bool distinctive(const SearchIndex& index, const std::string& word) {
-    const auto weight = index.idf.find(word);
-    return weight != index.idf.end() && weight->second >= distinctive_threshold(index);
-}
-
 // Whether the question says the word in a form the model writes it, or by a stem of four letters or more.
 bool said(const ModelVocabulary& vocabulary, const QuestionWords& question, const std::string& word) {
     WordSet forms{word};
@@ -226,11 +221,8 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
         !words.head.empty() && std::all_of(words.head.begin(), words.head.end(), [&](const std::string& head) {
             return std::find(known_words.begin(), known_words.end(), normalize_word(head)) != known_words.end();
         });
-    const float threshold = distinctive_threshold(index);
-    return whole_head || std::any_of(known_words.begin(), known_words.end(), [&](const std::string& word) {
-               const auto weight = index.idf.find(word);
-               return weight != index.idf.end() && weight->second >= threshold;
-           });
+    return whole_head || std::any_of(known_words.begin(), known_words.end(),
+                                     [&](const std::string& word) { return distinctive(index, word); });
 }
 
 }  // namespace ov

@@ -13,13 +13,11 @@ namespace {
 // and not of the scene ("kettle", "meadow"), which never says what is asked.
 std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderModel& reader,
                                         const QuestionWords& question) {
-    const float threshold = distinctive_threshold(index);
     std::vector<std::string> words;
     for (const std::string& word : question.words_outside_units) {
         if (is_generic_word(word) || character_count(word) < 2 || reader.vocabulary.scene_words.contains(word))
             continue;
-        const auto weight = index.idf.find(word);
-        if (weight != index.idf.end() && weight->second >= threshold) words.push_back(word);
+        if (distinctive(index, word)) words.push_back(word);
     }
     std::sort(words.begin(), words.end());
     return words;

@@ -74,11 +74,6 @@ bool may_name_kind(const ReaderState& state, const AskedQualifier& qualifier) {
            !vocabulary.station_words.contains(word);
 }
 
-bool distinctive(const ReaderState& state, const std::string& word) {
-    const auto weight = state.index.idf.find(word);
-    return weight != state.index.idf.end() && weight->second >= distinctive_threshold(state.index);
-}
-
 // Whether the capability takes every value the reading placed: an input of the same symbol, or of
 // the same kind and type, as a capability reading the question its own way would place it.
 bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
@@ -152,7 +147,7 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
     if (!kind_unsaid) return nullptr;
     const bool of_qualifies = of_names_target(asked, target, words);
     for (const AskedQualifier& word : asked.words)
-        if ((!word.after_of || of_qualifies) && may_name_kind(state, word) && distinctive(state, word.word) &&
+        if ((!word.after_of || of_qualifies) && may_name_kind(state, word) && distinctive(state.index, word.word) &&
             !output_holds(target, words, word.forms) && names_other_quantity(state, word) &&
             !said_of_capability(state, word.word))
             return &word;

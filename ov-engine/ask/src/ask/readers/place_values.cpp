@@ -513,8 +513,10 @@ bool told_as_change(const ReaderState& state, const StatedNumber& first, const S
     return false;
 }
 
-float distinctive_threshold(const SearchIndex& index) {
-    return std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
+bool distinctive(const SearchIndex& index, const std::string& word) {
+    const auto weight = index.idf.find(word);
+    return weight != index.idf.end() &&
+           weight->second >= std::log(static_cast<float>(index.docs.size()) / 15.0f + 1.0f);
 }
 
 void place_lists(ReaderState& state) {
@@ -672,7 +674,6 @@ void finish_inputs(ReaderState& state) {
     const WordSet& question = state.question.words_outside_units;
     // The words of the asked quantity ("yield curve slope") are not a value of an optional input.
     const WordSet& asked = state.question.asked_pieces;
-    const float threshold = distinctive_threshold(state.index);
     for (const InputSpec& input : state.procedure.inputs) {
         if (const auto value = state.placed.find(input.symbol); value != state.placed.end()) {
             state.reading.inputs.emplace_back(input.symbol, std::move(value->second));
@@ -682,10 +683,8 @@ void finish_inputs(ReaderState& state) {
         } else if (input.type != "choice" && !state.defaulted.contains(input.symbol)) {
             for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
-                    asked.contains(word) || names_placed_input(state, word))
+                    asked.contains(word) || names_placed_input(state, word) || !distinctive(state.index, word))
                     continue;
-                const auto weight = state.index.idf.find(word);
-                if (weight == state.index.idf.end() || weight->second < threshold) continue;
                 state.reading.doubts.push_back({DoubtKind::OptionalMentioned, {word, input.symbol}});
                 break;
             }

@@ -240,8 +240,8 @@ void check_asked_other_qualifier(ReaderState& state);
 // named with no extreme, beside results that are extremes, is not.
 void check_extremum_noun(ReaderState& state);
 
-// ln(N / 15 + 1) for N documents: a word weighing at least this much is distinctive.
-float distinctive_threshold(const SearchIndex& index);
+// Whether the word weighs at least ln(N / 15 + 1) in the index of N documents.
+bool distinctive(const SearchIndex& index, const std::string& word);
 
 // value_labels.cpp
 // "dial setting 1020 hPa", "1020 hPa dial setting": a value labelled, right before it or right

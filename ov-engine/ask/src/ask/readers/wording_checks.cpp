@@ -30,8 +30,7 @@ WordingChecks::WordingChecks(ReaderState& state)
       words_(state.words),
       tokens_(state.tokens),
       question_(state.question.words),
-      asked_phrase_(state.question.asked_phrase),
-      threshold_(distinctive_threshold(state.index)) {}
+      asked_phrase_(state.question.asked_phrase) {}
 
 void check_wording(ReaderState& state) { WordingChecks(state).run(); }
 
@@ -155,9 +154,6 @@ const WordSet& WordingChecks::capability_words() const {
     return target_output_ != nullptr ? words_.of(*target_output_).with_capability : words_.described;
 }
 
-bool WordingChecks::distinctive(const std::string& word) const {
-    const auto weight = state_.index.idf.find(word);
-    return weight != state_.index.idf.end() && weight->second >= threshold_;
-}
+bool WordingChecks::distinctive(const std::string& word) const { return ov::distinctive(state_.index, word); }
 
 }  // namespace ov

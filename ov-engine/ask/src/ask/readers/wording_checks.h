@@ -101,7 +101,6 @@ private:
     std::span<const Token> tokens_;
     const WordSet& question_;
     const PhraseWords& asked_phrase_;  // the asked quantity's phrase
-    const float threshold_;
     const OutputSpec* target_output_ = nullptr;
     TargetNamed named_ = TargetNamed::None;
     std::string head_set_aside_;             // an asked noun naming no quantity (read_around_unnamed_head)
