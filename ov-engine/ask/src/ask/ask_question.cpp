@@ -35,7 +35,6 @@
 #include "ask/words/number_words.h"
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
-#include "ask/words/taken_back_values.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -381,15 +380,13 @@ std::optional<JsonValue> unreadable(std::string_view question, const std::vector
 }
 
 // The question with numbers written in words or in thousands of a unit read as numbers, a request
-// for the answer's precision taken out, a value taken back replaced by the one said for it, symbols written with a
-// set-off subscript read as the model writes them, shorthand written out, joined names of the model split and a
-// comparison of two kinds of a quantity read as their difference.
+// for the answer's precision taken out, symbols written with a set-off subscript read as the model writes them,
+// shorthand written out, joined names of the model split and a comparison of two kinds of a quantity read as their
+// difference.
 std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
                                   std::vector<std::string>& notes) {
     const std::vector<Token> numbers = read_written_subscripts(
-        read_thousand_units(
-            with_values_taken_back(without_precision_request(read_number_words(tokens, notes), notes), notes), notes),
-        reader, notes);
+        read_thousand_units(without_precision_request(read_number_words(tokens, notes), notes), notes), reader, notes);
     return read_compared_quantities(split_joined_names(spell_out_shorthand(numbers), reader.joined_names, notes),
                                     notes);
 }
