@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,12 @@ namespace ov {
 extern const std::array<std::string_view, 115> STOP_WORDS;
 
 bool is_stop_word(std::string_view word);
+
+// Whether `word` is one of `list`.
+template <typename List, typename Word>
+bool listed(const List& list, const Word& word) {
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
 // "a", "an" or "the".
 bool is_article(const Token& token);
 

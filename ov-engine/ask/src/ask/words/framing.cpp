@@ -294,10 +294,6 @@ namespace {
 constexpr std::array<std::string_view, 4> REQUEST_VERBS = {"need", "needs", "want", "wants"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
 
-bool listed(std::span<const std::string_view> words, std::string_view word) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 // Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp").
 bool opens_request(std::span<const Token> tokens, size_t k) {
     if (k == 0) return true;

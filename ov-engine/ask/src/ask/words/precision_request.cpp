@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ask/search/words.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -82,11 +83,6 @@ namespace {
 
 constexpr std::string_view CONVERSION_WORDS[] = {"convert", "converted", "converting", "conversion"};
 constexpr std::string_view INTO_WORDS[] = {"to", "into", "in"};
-
-template <typename List>
-bool listed(const List& list, std::string_view word) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
 
 // Whether only closing marks follow position `k`.
 bool closes(std::span<const Token> tokens, size_t k) {

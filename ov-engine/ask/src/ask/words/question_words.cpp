@@ -20,10 +20,6 @@ constexpr std::array<std::string_view, 6> RELATION_WORDS{"from", "off", "to", "b
 // Words between the relation and the reference ("from the local zib").
 constexpr size_t MOST_WORDS_BETWEEN = 2;
 
-bool listed(const std::vector<std::string>& words, const std::string& word) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 std::optional<StatedReference> reference_named(const std::string& relation, const std::string& word,
                                                const ModelVocabulary& vocabulary) {
     const std::vector<PerpendicularReferences>& entries = vocabulary.angle_references;

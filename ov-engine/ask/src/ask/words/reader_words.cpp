@@ -56,11 +56,6 @@ constexpr size_t MAX_TAIL_WORDS = 6;
 constexpr size_t WORDS_BEFORE_VALUE = 6;
 constexpr size_t WORDS_AFTER_VALUE = 3;
 
-template <size_t N>
-bool listed(const std::array<std::string_view, N>& table, std::string_view word) {
-    return std::find(table.begin(), table.end(), word) != table.end();
-}
-
 // A ratio written "L/D" or "A/A*" as one word, "ld" or "aa", as a question's label may write it.
 std::string joined_ratio(std::string_view numerator, std::string_view denominator) {
     return lower_case(numerator) + lower_case(denominator);
