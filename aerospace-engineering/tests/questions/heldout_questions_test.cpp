@@ -24,5 +24,11 @@ TEST(HeldOutPeopleQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_people_questions.txt", "held-out people questions");
 }
 
+// Questions as people talk them over every capability: greetings and thanks around the question,
+// requests, homework with values not needed, pilots' talk, lower-case chat with typos, numbers in words.
+TEST(HeldOutTalkQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_talk_questions.txt", "held-out talk questions");
+}
+
 }  // namespace
 }  // namespace aero
