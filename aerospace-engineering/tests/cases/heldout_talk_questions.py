@@ -598,13 +598,14 @@ R("What's the stall speed of a 1,000 kg plane with a 15 m² wing at sea level?",
   W="1000 kg-wt", S="15 m^2", h="0 m")
 R("Range of a jet at 450 kt, L/D 17, going from 600 kN to 450 kN?", MISSING, "aero_breguet_range_jet",
   V="450 kt", LD=17, W0="600 kN", W1="450 kN")
-R("What's the air density in the standard atmosphere?", MISSING, "aero_isa_properties")
+R("We're still climbing to our cruise altitude. What will the air density be up there in the standard atmosphere?",
+  MISSING)
 R("density alt at a pressure altitude of 6000 ft?", MISSING, "aero_density_altitude", hp="6000 ft")
 R("Isp 300 s and a start mass of 50 t, what's the delta-v?", MISSING, "aero_rocket_delta_v", Isp="300 s",
   m0="50 t")
-R("How fast does a satellite in a circular orbit around the Earth travel?", MISSING, "aero_circular_orbit")
+R("How fast does a satellite in a circular orbit around the Earth travel?", MISSING)
 R("turn radius at 150 kt?", MISSING, "aero_level_turn_bank", V="150 kt")
-R("What's the Mach number behind a normal shock in air?", MISSING, "aero_normal_shock")
+R("What's the Mach number behind a normal shock in air?", MISSING)
 R("takeoff roll for a 12 kN plane, S 16 m2, thrust 3 kN?", MISSING, "aero_takeoff_ground_roll", W="12 kN",
   S="16 m^2", T="3 kN")
 R("Hover power for a 500 kg helicopter at sea level, density 1.225 kg/m3?", MISSING, "aero_actuator_disk_hover",
