@@ -231,6 +231,7 @@ TEST(AskQuestions, ChatAndPilotsVoicesReachTheirInputs) {
          R"({"RC0":"2500 ft/min","Hc":"25000 ft","h1":"0 m","h2":"15000 ft"})"},
         {"nodal regression rate for hp 600 km, incl 98", R"({"hp":"600 km","i":"98 deg"})"},
         {"I'm sizing a nozzle and need A/A* at Mach 2.5 with gamma = 1.3", R"({"M":2.5,"gamma":1.3})"},
+        {"what's the glide range: L/D 11, 4000 ft", R"({"dh":"4000 ft","LD":11.0})"},
     };
     for (const auto& [question, inputs] : cases) {
         const ov::JsonValue answer = ask(question);
