@@ -242,6 +242,22 @@ TEST(AskQuestions, ChatAndPilotsVoicesReachTheirInputs) {
     }
 }
 
+// A qualified quantity another capability gives is never answered with the plain one of the
+// atmosphere ("dynamic pressure" is no static pressure); the plain one's own kind is.
+TEST(AskQuestions, AQualifiedQuantityIsNotAnsweredWithThePlainOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"what is the dynamic pressure at 35000 ft", "NEEDS_INPUT"},
+        {"a 747 at 35000 ft at mach 0.85, what is the dynamic pressure", "NEEDS_INPUT"},
+        {"impact pressure at FL300?", "NEEDS_INPUT"},
+        {"what is the static pressure at 35000 ft", "SOLVED"},
+        {"what is the dynamic viscosity at 35000 ft", "SOLVED"},
+    };
+    for (const auto& [question, outcome] : cases) {
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_of(answer, "outcome"), outcome) << question << " -> " << ov::write_json(answer);
+    }
+}
+
 // A keyword written as a symbol names the main result only when it shortens that result's
 // symbol ("Vs" of V_stall); "Vy" and "Vx" are the speeds of best climb, never the climb rate or angle.
 TEST(AskQuestions, KeywordSymbolsNameOnlyTheResultTheyShorten) {
