@@ -243,7 +243,8 @@ TEST(AskQuestions, ChatAndPilotsVoicesReachTheirInputs) {
 }
 
 // A qualified quantity another capability gives is never answered with the plain one of the
-// atmosphere ("dynamic pressure" is no static pressure); the plain one's own kind is.
+// atmosphere ("dynamic pressure" is no static pressure, "stagnation temperature" no static
+// temperature), whether or not that capability reads the values given; the plain one's own kind is.
 TEST(AskQuestions, AQualifiedQuantityIsNotAnsweredWithThePlainOne) {
     const std::pair<const char*, const char*> cases[] = {
         {"what is the dynamic pressure at 35000 ft", "NEEDS_INPUT"},
@@ -251,6 +252,9 @@ TEST(AskQuestions, AQualifiedQuantityIsNotAnsweredWithThePlainOne) {
         {"impact pressure at FL300?", "NEEDS_INPUT"},
         {"what is the static pressure at 35000 ft", "SOLVED"},
         {"what is the dynamic viscosity at 35000 ft", "SOLVED"},
+        {"what is the stagnation temperature at 35000 ft", "NEEDS_INPUT"},
+        {"total air temperature at FL350?", "NEEDS_INPUT"},
+        {"what's the total air temperature at 480 KTAS and OAT -50 C", "SOLVED"},
     };
     for (const auto& [question, outcome] : cases) {
         const ov::JsonValue answer = ask(question);

@@ -90,13 +90,14 @@ TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
 }
 
 // A target named by its noun alone ("speed") is another quantity than one another capability
-// taking the values names with the asked qualifier ("halt speed"), unless that one has the
+// names with the asked qualifier ("halt speed", "crag speed" from a depth), unless that one has the
 // target's own symbol ("level speed" is the same w).
 TEST_F(AskOtherQualifier, AQualifierOfAPlainNounAsksAnotherQuantity) {
     const QualifierCase cases[] = {
         {"What is the speed at blip ratio 3?", false},
         {"What is the halt speed at blip ratio 3?", true},
         {"What is the brake speed at blip ratio 3?", true},
+        {"What is the crag speed at blip ratio 3?", true},
         {"What is the level speed at blip ratio 3?", false},
     };
     for (const QualifierCase& c : cases) {

@@ -90,9 +90,11 @@ bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
 // Whether another capability that takes the values read gives a quantity named with the word and
 // the asked noun ("halt speed" of a halt stopper when "halt zorp speed" is asked), under another
 // symbol than the target's: the words name a quantity the model gives from what the question states.
+// Of a target named by its noun alone, any capability's such quantity is another ("halt speed").
 bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualifier, const OutputSpec& target) {
     return std::any_of(qualifier.named.begin(), qualifier.named.end(), [&](const ModelQuantity& quantity) {
-        return quantity.output && quantity.procedure != &state.procedure && takes_values(state, *quantity.procedure) &&
+        return quantity.output && quantity.procedure != &state.procedure &&
+               (state.words.of(target).head.size() == 1 || takes_values(state, *quantity.procedure)) &&
                quantity.procedure->outputs[quantity.index].symbol != target.symbol;
     });
 }
