@@ -94,10 +94,8 @@ TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
 // target's own symbol ("level speed" is the same w).
 TEST_F(AskOtherQualifier, AQualifierOfAPlainNounAsksAnotherQuantity) {
     const QualifierCase cases[] = {
-        {"What is the speed at blip ratio 3?", false},
-        {"What is the halt speed at blip ratio 3?", true},
-        {"What is the brake speed at blip ratio 3?", true},
-        {"What is the crag speed at blip ratio 3?", true},
+        {"What is the speed at blip ratio 3?", false},       {"What is the halt speed at blip ratio 3?", true},
+        {"What is the brake speed at blip ratio 3?", true},  {"What is the crag speed at blip ratio 3?", true},
         {"What is the level speed at blip ratio 3?", false},
     };
     for (const QualifierCase& c : cases) {
