@@ -217,6 +217,51 @@ TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
     }
 }
 
+// Chat and pilots' voices: masses in tons, an end of a change after an article, a clause joined
+// by "and" after a stated condition, a bare inclination, a request after "and".
+TEST(AskQuestions, ChatAndPilotsVoicesReachTheirInputs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"rocket 30 tons at liftoff and 9 tons at burnout, isp 310 s, delta v?",
+         R"({"Isp":"310 s","m0":"30 t","mf":"9 t"})"},
+        {"hey, hohmann transfer from a 300 km orbit to GEO, delta v?",
+         R"({"h1":"300 km","h2":"35786 km","hb":"35786 km"})"},
+        {"hohmann dv to a 1200 km orbit from a 400 km orbit", R"({"h1":"400 km","h2":"1200 km","hb":"1200 km"})"},
+        {"max RC 2500 ft/min at sea level and the absolute ceiling is 25,000 ft. Time to climb from sea level to "
+         "15,000 ft?",
+         R"({"RC0":"2500 ft/min","Hc":"25000 ft","h1":"0 m","h2":"15000 ft"})"},
+        {"nodal regression rate for hp 600 km, incl 98", R"({"hp":"600 km","i":"98 deg"})"},
+        {"I'm sizing a nozzle and need A/A* at Mach 2.5 with gamma = 1.3", R"({"M":2.5,"gamma":1.3})"},
+        {"what's the glide range: L/D 11, 4000 ft", R"({"dh":"4000 ft","LD":11.0})"},
+    };
+    for (const auto& [question, inputs] : cases) {
+        const ov::JsonValue answer = ask(question);
+        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        ASSERT_NE(answer.find("inputs"), nullptr);
+        EXPECT_EQ(ov::write_json(*answer.find("inputs")), inputs);
+    }
+}
+
+// A qualified quantity another capability gives is never answered with the plain one of the
+// atmosphere ("dynamic pressure" is no static pressure, "stagnation temperature" no static
+// temperature), whether or not that capability reads the values given; the plain one's own kind is.
+TEST(AskQuestions, AQualifiedQuantityIsNotAnsweredWithThePlainOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"what is the dynamic pressure at 35000 ft", "NEEDS_INPUT"},
+        {"a 747 at 35000 ft at mach 0.85, what is the dynamic pressure", "NEEDS_INPUT"},
+        {"impact pressure at FL300?", "NEEDS_INPUT"},
+        {"what is the static pressure at 35000 ft", "SOLVED"},
+        {"what is the dynamic viscosity at 35000 ft", "SOLVED"},
+        {"what is the stagnation temperature at 35000 ft", "NEEDS_INPUT"},
+        {"total air temperature at FL350?", "NEEDS_INPUT"},
+        {"what's the total air temperature at 480 KTAS and OAT -50 C", "SOLVED"},
+    };
+    for (const auto& [question, outcome] : cases) {
+        const ov::JsonValue answer = ask(question);
+        EXPECT_EQ(text_of(answer, "outcome"), outcome) << question << " -> " << ov::write_json(answer);
+    }
+}
+
 // A keyword written as a symbol names the main result only when it shortens that result's
 // symbol ("Vs" of V_stall); "Vy" and "Vx" are the speeds of best climb, never the climb rate or angle.
 TEST(AskQuestions, KeywordSymbolsNameOnlyTheResultTheyShorten) {

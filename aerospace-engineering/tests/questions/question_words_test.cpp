@@ -267,7 +267,8 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "total air temperature?",
          "aero_total_temperature",
          "T0",
-         {"60 t left aside: a mass this capability does not use"}},
+         {"'total air temperature' read as 'total temperature'",
+          "60 t left aside: a mass this capability does not use"}},
         // Quick messages: a bare specific impulse is in seconds; short forms of the model's words.
         {"burnout vel with grav loss isp 300 m0 100t mf 40t burn 150s vertical",
          "aero_delta_v_gravity_loss",

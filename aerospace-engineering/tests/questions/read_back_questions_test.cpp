@@ -131,8 +131,8 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
 // A refusal names the values it could not place, with the word after a number of no unit.
 TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {"I have rocket with isp 290 seconds, it weights 20 ton full and 6 ton empty, how much delta v it have?",
-         "2 stated values could not be placed: '20 ton', '6 ton'"},
+        {"I have rocket with isp 290 seconds, it weights 20 crates full and 6 crates empty, how much delta v it have?",
+         "2 stated values could not be placed: '20 crates', '6 crates'"},
         {"groundspeed in knots for TAS 450 knots on a course of 090 with the wind from 270 at 50",
          "1 stated value could not be placed: '50'"},
     };

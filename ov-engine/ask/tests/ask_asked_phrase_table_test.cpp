@@ -9,6 +9,7 @@
 #include "ask/search/token.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_range.h"
+#include "ask/words/model_vocabulary.h"
 
 namespace ov {
 namespace {
@@ -138,6 +139,25 @@ TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
         SCOPED_TRACE(row.question);
         const std::optional<UnitRun> unit = asked_unit(tokenize(row.question));
         EXPECT_EQ(unit ? std::optional<std::string>(unit->text) : std::nullopt, row.unit);
+    }
+}
+
+// asked_by_ratio: a ratio written among the asked words is asked; one after a colon labels a value.
+TEST(AskedPhraseTable, ARatioAmongTheAskedWords) {
+    const struct {
+        const char* question;
+        std::optional<std::string> ratio;
+    } rows[] = {
+        {"what is the Q/A at k = 2", "q/a"},
+        {"what is the zorp rate: Q/A 11, 4 m", std::nullopt},
+        {"find the zorp rate: k = 2, Q/A 11", std::nullopt},
+        {"what is the zorp Q/A: k = 2", "q/a"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        const std::pair<size_t, size_t> intent = intent_span(tokens);
+        EXPECT_EQ(asked_ratio(tokens, {intent.first + 1, intent.second}, empty_vocabulary()), row.ratio);
     }
 }
 

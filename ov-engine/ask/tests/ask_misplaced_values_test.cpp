@@ -147,6 +147,19 @@ TEST_F(AskMisplacedValues, TwoBareValuesOfBothEndsAreTheChangeInTheOrderTold) {
     expect_cases(cases);
 }
 
+// The word before a value that names an end of a change names it across an article, told in
+// either order.
+TEST_F(AskMisplacedValues, AnEndOfAChangeIsNamedAcrossAnArticle) {
+    const MisplacedCase cases[] = {
+        {"test_drift", "drift to a 450 kN heft from a 600 kN heft, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+        {"test_drift", "drift to the 450 kN heft from 600 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+        {"test_drift", "drift from a 600 kN heft to a 450 kN heft, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
+    };
+    expect_cases(cases);
+}
+
 // A capability named with a defining qualifier answers only where the question says it, in any
 // of its forms.
 TEST_F(AskMisplacedValues, ADefiningQualifierMustBeSaid) {

@@ -34,7 +34,15 @@ constexpr const char* QUALIFIER_PACK = R"pack({
     {"key": "test_crag", "name": "Crag meter", "method": "c = d", "primary": "c", "topic": "meters",
      "keywords": ["crag meter"],
      "inputs": [{"symbol": "d", "kind": "length", "meaning": "crag depth"}],
-     "outputs": [{"symbol": "c", "kind": "velocity", "meaning": "crag speed", "expr": {"s": "d"}}]}
+     "outputs": [{"symbol": "c", "kind": "velocity", "meaning": "crag speed", "expr": {"s": "d"}}]},
+    {"key": "test_plain", "name": "Plain meter", "method": "w = r", "primary": "w", "topic": "meters",
+     "keywords": ["plain meter"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
+     "outputs": [{"symbol": "w", "kind": "velocity", "meaning": "speed", "expr": {"s": "r"}}]},
+    {"key": "test_level", "name": "Level meter", "method": "w = r", "primary": "w", "topic": "meters",
+     "keywords": ["level meter"],
+     "inputs": [{"symbol": "r", "kind": "ratio", "meaning": "blip ratio"}],
+     "outputs": [{"symbol": "w", "kind": "velocity", "meaning": "level speed", "expr": {"s": "r"}}]}
   ],
   "forms": [], "labels": {}, "model": "other_qualifier_fixture", "version": "1"})pack";
 
@@ -76,6 +84,24 @@ TEST_F(AskOtherQualifier, AQualifierTheTargetLacksAsksAnotherQuantity) {
         SCOPED_TRACE(c.question);
         const Reading reading = read("test_gauge", c.question);
         EXPECT_EQ(reading.target, std::optional<std::string>("u"));
+        EXPECT_EQ(testing::has_doubt(reading, DoubtKind::AskedOtherKind), c.another_kind)
+            << testing::joined_doubts(reading);
+    }
+}
+
+// A target named by its noun alone ("speed") is another quantity than one another capability
+// names with the asked qualifier ("halt speed", "crag speed" from a depth), unless that one has the
+// target's own symbol ("level speed" is the same w).
+TEST_F(AskOtherQualifier, AQualifierOfAPlainNounAsksAnotherQuantity) {
+    const QualifierCase cases[] = {
+        {"What is the speed at blip ratio 3?", false},       {"What is the halt speed at blip ratio 3?", true},
+        {"What is the brake speed at blip ratio 3?", true},  {"What is the crag speed at blip ratio 3?", true},
+        {"What is the level speed at blip ratio 3?", false},
+    };
+    for (const QualifierCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read("test_plain", c.question);
+        EXPECT_EQ(reading.target, std::optional<std::string>("w"));
         EXPECT_EQ(testing::has_doubt(reading, DoubtKind::AskedOtherKind), c.another_kind)
             << testing::joined_doubts(reading);
     }

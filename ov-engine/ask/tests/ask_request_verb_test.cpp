@@ -31,10 +31,23 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"Find the zonk number; the wobbler needs 3 m/s of glim flux", {"zonk", "number"}},
         {"Find the zonk number if the wobblers need at least k = 2", {"zonk", "number"}},
         {"What zonk number does a wobbler need at q = 3 m/s?", {"zonk", "number"}},
+        // After "and", the verb's subject is the one the sentence opens with: the asker, or not.
+        {"I'm sizing a wobbler and need zonk at q = 3 m/s", {"zonk"}},
+        {"We are testing a wobbler at k = 2 and need the glim flux", {"glim", "flux"}},
+        {"Find the zonk number; the wobbler spins and needs glim flux", {"zonk", "number"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
         EXPECT_EQ(asked_head(c.question), c.head);
+    }
+}
+
+// A written ratio after a verb of wanting is asked, whatever its first letter ("A" is also an article).
+TEST(AskRequestVerb, ARatioAfterAVerbOfWantingIsAsked) {
+    for (const char* question : {"I am sizing a wobbler and need A/Q at q = 3 m/s", "Need A/Q at q = 3 m/s"}) {
+        SCOPED_TRACE(question);
+        const std::vector<Token> tokens = tokenize(question);
+        EXPECT_EQ(read_question_words(tokens).asked_ratio, std::optional<std::string>("a/q"));
     }
 }
 

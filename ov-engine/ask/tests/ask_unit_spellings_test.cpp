@@ -110,6 +110,8 @@ TEST(AskUnitSpellings, MassesAndForces) {
         {"0.1 t", "t", 1},
         {"0.1 tonnes", "t", 1},
         {"0.1 metric tons", "t", 2},
+        {"20 tons", "t", 1},
+        {"20 ton", "t", 1},
         {"100000 grams", "g", 1},
         {"10 kN", "kN", 1},
         {"10 kilonewtons", "kN", 1},

@@ -88,11 +88,14 @@ bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
 }
 
 // Whether another capability that takes the values read gives a quantity named with the word and
-// the asked noun ("halt speed" of a halt stopper when "halt zorp speed" is asked): the words name a
-// quantity the model gives from what the question states.
-bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualifier) {
+// the asked noun ("halt speed" of a halt stopper when "halt zorp speed" is asked), under another
+// symbol than the target's: the words name a quantity the model gives from what the question states.
+// Of a target named by its noun alone, any capability's such quantity is another ("halt speed").
+bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualifier, const OutputSpec& target) {
     return std::any_of(qualifier.named.begin(), qualifier.named.end(), [&](const ModelQuantity& quantity) {
-        return quantity.output && quantity.procedure != &state.procedure && takes_values(state, *quantity.procedure);
+        return quantity.output && quantity.procedure != &state.procedure &&
+               (state.words.of(target).head.size() == 1 || takes_values(state, *quantity.procedure)) &&
+               quantity.procedure->outputs[quantity.index].symbol != target.symbol;
     });
 }
 
@@ -134,21 +137,21 @@ const AskedQualifier* named_nowhere(const ReaderState& state, const AskedQualifi
 
 // An asked word before the target's noun that no word of the target holds, with which another
 // capability taking the values gives a quantity of that noun, when the asked words never say the
-// target's own qualifier.
+// target's own qualifier, or the target is named by its noun alone ("dynamic zorp" of a plain zorp).
 const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQualifiers& asked,
                                       const OutputSpec& target) {
     const QuantityWords& words = state.words.of(target);
-    if (words.head.size() < 2 || !asked.noun_forms.contains(words.last_head)) return nullptr;
+    if (words.head.empty() || !asked.noun_forms.contains(words.last_head)) return nullptr;
     const std::vector<std::string> named = content_words(words.head);
     const bool kind_unsaid =
-        named.size() >= 2 && std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
+        named.size() == 1 || std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
             return !is_extremum_word(state.reader.vocabulary, word) && !said_in(asked.clause, state, word);
         });
     if (!kind_unsaid) return nullptr;
     const bool of_qualifies = of_names_target(asked, target, words);
     for (const AskedQualifier& word : asked.words)
         if ((!word.after_of || of_qualifies) && may_name_kind(state, word) && distinctive(state.index, word.word) &&
-            !output_holds(target, words, word.forms) && names_other_quantity(state, word) &&
+            !output_holds(target, words, word.forms) && names_other_quantity(state, word, target) &&
             !said_of_capability(state, word.word))
             return &word;
     return nullptr;

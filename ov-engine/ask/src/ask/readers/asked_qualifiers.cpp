@@ -81,7 +81,8 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
             const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
             if (std::find(seen.begin(), seen.end(), &quantity) != seen.end()) continue;
             seen.push_back(&quantity);
-            if (asked.noun_forms.contains(quantity.last_head)) qualifier.named.push_back({&procedure, place.output});
+            if (asked.noun_forms.contains(quantity.last_head))
+                qualifier.named.push_back({&procedure, place.output, place.index});
             const bool choice = !place.output && !procedure.inputs[place.index].choices.empty();
             qualifier.names_alone =
                 qualifier.names_alone || (!choice && qualifier.forms.contains(qualified_noun(quantity).noun));

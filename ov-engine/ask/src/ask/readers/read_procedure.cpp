@@ -41,7 +41,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     check_part_qualifier(state);
     set_aside_context_values(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
-    // A value left unread as written: with its unit, or with the word after a number of none ("20 ton").
+    // A value left unread as written: with its unit, or with the word after a number of none ("20 crates").
     const std::span<const Token> tokens = state.tokens;
     for (const StatedNumber& number : state.unread_numbers) {
         const size_t after = number.position + 1;

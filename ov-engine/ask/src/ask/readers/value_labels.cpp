@@ -379,10 +379,11 @@ bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& numb
 
 namespace {
 
-// The word tokens labelling the number: those right before it, back to a value or a mark.
+// The word tokens labelling the number: those right before it, back to a value, a mark or a word
+// opening another clause ("at sea level and the ceiling is 9 km": the ceiling's label is no sea level's).
 std::span<const Token> label_before(std::span<const Token> tokens, size_t position) {
     size_t first = position;
-    while (first > 0 && tokens[first - 1].kind == TokenKind::Word) --first;
+    while (first > 0 && tokens[first - 1].kind == TokenKind::Word && !ends_value_clause(tokens[first - 1])) --first;
     return tokens.subspan(first, position - first);
 }
 

@@ -92,7 +92,7 @@ struct Reading {
     // The words the reading took as values (a phrase the model says implies one), normalised and sorted.
     std::vector<std::string> read_as_values{};
     uint64_t unread = 0;  // stated values placed on no input
-    // Those values as written, with the word after a number of no unit ("20 ton"): what the answer says it did not
+    // Those values as written, with the word after a number of no unit ("20 crates"): what the answer says it did not
     // read.
     std::vector<std::string> unread_values{};
     uint64_t set_aside = 0;  // stated values read as no input's quantity (a brim beside a zorp's values)

@@ -113,8 +113,10 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
                vocabulary.joined_by_to.contains(plain_word(tokens[at - 1])) &&
                vocabulary.joined_by_to.contains(plain_word(tokens[at + 1]));
     };
-    // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At").
+    // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At"); a colon ends
+    // the asked words ("what is the zorp: Q/A 11, 4 m" labels the value with its ratio).
     const auto stops = [&](size_t at) {
+        if (at > from && tokens[at].text == ":") return true;
         return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
                !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
     };

@@ -293,14 +293,21 @@ namespace {
 
 constexpr std::array<std::string_view, 4> REQUEST_VERBS = {"need", "needs", "want", "wants"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
+constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
 
-// Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp").
+// Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
+// follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
 bool opens_request(std::span<const Token> tokens, size_t k) {
     if (k == 0) return true;
     const Token& before = tokens[k - 1];
     if (before.kind == TokenKind::Symbol)
         return before.text == "." || before.text == "?" || before.text == "!" || before.text == ";" ||
                before.text == ":" || before.text == ",";
+    if (before.lower == "and") {
+        size_t first = k - 1;
+        while (first > 0 && !ends_sentence(tokens, first - 1)) --first;
+        return listed(SPEAKERS, plain_word(tokens[first]));
+    }
     return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
 }
 
@@ -312,7 +319,9 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
     const Token& next = tokens[k + 1];
     if (next.kind != TokenKind::Word) return false;
     if (next.lower == "the") return true;
-    return !is_stop_word(plain_word(next)) && opens_request(tokens, k);
+    // "need A/A*": a written ratio, whatever its first letter.
+    const bool ratio = k + 2 < tokens.size() && tokens[k + 2].text == "/" && !tokens[k + 2].space_before;
+    return (ratio || !is_stop_word(plain_word(next))) && opens_request(tokens, k);
 }
 
 bool asks_at(std::span<const Token> tokens, size_t k) {

@@ -57,7 +57,8 @@ struct ProcedureSpec;
 // The capability that has an input or output of the model.
 struct ModelQuantity {
     const ProcedureSpec* procedure;
-    bool output;  // a result of the capability, not a value it takes
+    bool output;   // a result of the capability, not a value it takes
+    size_t index;  // among the capability's outputs or inputs
 };
 
 // A word of the asked phrase that may say which kind of the asked noun is asked: one before the

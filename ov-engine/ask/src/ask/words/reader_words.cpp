@@ -241,8 +241,9 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
                                              const ModelVocabulary& vocabulary) {
     std::vector<ContextWord> context;
     if (std::optional<std::string> ratio = ratio_label(tokens, position)) context.push_back({std::move(*ratio), 1.0f});
-    // "from 500 kN down to 400 kN": the model's words say which end each value is.
-    const size_t said_from = code_words_start(tokens, position, vocabulary);
+    // "from 500 kN down to 400 kN", "to a 900 km orbit": the model's words say which end each value is.
+    size_t said_from = code_words_start(tokens, position, vocabulary);
+    if (said_from > 1 && said_from <= tokens.size() && listed(ARTICLES, tokens[said_from - 1].lower)) --said_from;
     if (said_from > 0 && said_from <= tokens.size() && tokens[said_from - 1].kind == TokenKind::Word)
         if (const auto end = vocabulary.end_words.find(tokens[said_from - 1].lower); end != vocabulary.end_words.end())
             for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});

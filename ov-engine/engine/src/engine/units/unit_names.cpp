@@ -43,6 +43,8 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"kilogram", "kg"},
     {"kilos", "kg"},
     {"tonnes", "t"},
+    {"tons", "t"},
+    {"ton", "t"},
     {"tonne", "t"},
     {"degrees", "deg"},
     {"degree", "deg"},
