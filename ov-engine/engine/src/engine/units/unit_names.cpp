@@ -146,8 +146,9 @@ constexpr UnitPhrase UNIT_PHRASES[] = {
 }  // namespace
 
 std::optional<std::string_view> unit_symbol_for_name(std::string_view lower_word) {
+    // Looked up for most words after a number: the first letter rules out a name without a call to compare.
     for (const auto& [name, symbol] : UNIT_NAMES)
-        if (lower_word == name) return symbol;
+        if (name.size() == lower_word.size() && name.front() == lower_word.front() && lower_word == name) return symbol;
     return std::nullopt;
 }
 
