@@ -51,21 +51,15 @@ bool is_plain_word(const Token& token) {
            });
 }
 
-// Whether the word in lower case is `plain` without its apostrophes (plain_word), compared in place:
-// every table phrase is tried at every token.
-bool reads_as(std::string_view lower, std::string_view plain) {
-    size_t at = 0;
-    for (const char c : lower)
-        if (c != '\'' && (at == plain.size() || plain[at++] != c)) return false;
-    return at == plain.size();
-}
-
-// Whether the words of `phrase` stand as the tokens from `start`.
+// Whether the words of `phrase` stand as the tokens from `start`: compared in place unless a word has
+// an apostrophe, as every phrase of a table is tried at every token.
 bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phrase) {
     for (size_t k = start;; ++k) {
         const size_t blank = std::min(phrase.find(' '), phrase.size());
-        if (k >= tokens.size() || tokens[k].kind != TokenKind::Word ||
-            !reads_as(tokens[k].lower, phrase.substr(0, blank)))
+        if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+        const std::string& lower = tokens[k].lower;
+        if (lower.find('\'') == std::string::npos ? lower != phrase.substr(0, blank)
+                                                  : plain_word(tokens[k]) != phrase.substr(0, blank))
             return false;
         if (blank == phrase.size()) return true;
         phrase.remove_prefix(blank + 1);
