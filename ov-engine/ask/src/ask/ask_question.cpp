@@ -99,19 +99,17 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
                      const std::vector<Doubt>& notes, std::vector<Reading>& readings) {
     const float floor = CANDIDATE_FLOOR * candidates.front().total;
     size_t examined = 0, later = 0;
-    // The asked words as the index holds them, to pass over at a glance the documents that hold none.
-    std::vector<std::string> asked;
+    // The asked words as the index numbers them, to pass over at a glance the documents that hold none.
+    std::vector<uint32_t> asked;
     for (const std::string& word : question.asked_phrase.head) {
         WordSet forms{normalize_word(word)};
         add_words_in_full(reader.vocabulary, forms);
         for (const std::string& form : forms)
-            if (!is_generic_word(form)) asked.push_back(form);
+            if (const std::optional<uint32_t> id = index.word_id(form); id && !is_generic_word(form))
+                asked.push_back(*id);
     }
     const auto holds_asked_word = [&](const IndexDoc& doc) {
-        return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
-            return std::any_of(doc.fields.begin(), doc.fields.end(),
-                               [&](const IndexField& field) { return field.words.contains(word); });
-        });
+        return std::any_of(asked.begin(), asked.end(), [&](uint32_t word) { return doc.word_weights[word] > 0.0f; });
     };
     const std::vector<std::string> labels = labelled_symbols(question.tokens);
     std::unordered_set<std::string> examined_inputs;  // the input symbols of the best-ranked, lower-cased

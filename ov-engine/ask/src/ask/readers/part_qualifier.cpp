@@ -1,13 +1,13 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
+#include "base/text/ascii_text.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -44,9 +44,7 @@ std::vector<std::string> question_text_words(std::span<const Token> tokens) {
 // Whether the name writes the qualifier's text, in any case: read for every capability tried, so
 // the name is not split into words first.
 bool names_with(const std::string& name, const std::string& qualifier) {
-    const auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
+    const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
     return !qualifier.empty() &&
            std::search(name.begin(), name.end(), qualifier.begin(), qualifier.end(), same) != name.end();
 }

@@ -123,6 +123,8 @@ ReaderModel build_reader_model(const ModelPack& model) {
         add_dimensions(model, procedure.outputs, gathered.outputs);
         const CapabilityWords& words = reader.capabilities.emplace(procedure.key, std::move(gathered)).first->second;
         index_quantities(p, words, reader);
+        reader.symbols.insert(words.symbols.begin(), words.symbols.end());
+        reader.written_ratios.insert(words.ratios.begin(), words.ratios.end());
         for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
             for (const QuantityWords& quantity : *quantities) {
                 const PhraseWords phrase =
@@ -134,6 +136,8 @@ ReaderModel build_reader_model(const ModelPack& model) {
                         add_dimension(reader.word_dimensions[normalize_word(word)], dimension);
                     }
                 reader.quantity_words.insert(quantity.whole_symbol);
+                reader.whole_symbols.insert(quantity.whole_symbol);
+                reader.written_symbols.insert(quantity.symbol);
                 add_joined_names(quantity.head, reader.joined_names);
                 add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
             }
@@ -148,16 +152,6 @@ ReaderModel build_reader_model(const ModelPack& model) {
     return reader;
 }
 
-// Whether an input or an output of some capability is one that `holds`.
-bool any_quantity(const std::unordered_map<std::string, CapabilityWords>& capabilities, const auto& holds) {
-    const auto among = [&](const std::vector<QuantityWords>& quantities) {
-        return std::any_of(quantities.begin(), quantities.end(), holds);
-    };
-    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
-        return among(capability.second.inputs) || among(capability.second.outputs);
-    });
-}
-
 }  // namespace
 
 const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) const {
@@ -166,23 +160,10 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
     return words->second;
 }
 
-bool ReaderModel::is_symbol(const std::string& word) const {
-    return std::any_of(capabilities.begin(), capabilities.end(),
-                       [&](const auto& capability) { return capability.second.symbols.contains(word); });
-}
-
-bool ReaderModel::is_whole_symbol(const std::string& word) const {
-    return any_quantity(capabilities, [&](const QuantityWords& quantity) { return quantity.whole_symbol == word; });
-}
-
-bool ReaderModel::is_symbol_as_written(const std::string& text) const {
-    return any_quantity(capabilities, [&](const QuantityWords& quantity) { return quantity.symbol == text; });
-}
-
-bool ReaderModel::is_written_ratio(const std::string& text) const {
-    return std::any_of(capabilities.begin(), capabilities.end(),
-                       [&](const auto& capability) { return capability.second.ratios.contains(text); });
-}
+bool ReaderModel::is_symbol(const std::string& word) const { return symbols.contains(word); }
+bool ReaderModel::is_whole_symbol(const std::string& word) const { return whole_symbols.contains(word); }
+bool ReaderModel::is_symbol_as_written(const std::string& text) const { return written_symbols.contains(text); }
+bool ReaderModel::is_written_ratio(const std::string& text) const { return written_ratios.contains(text); }
 
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
     return reader_cache().get(model, build_reader_model);

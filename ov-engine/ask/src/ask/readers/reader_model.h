@@ -46,6 +46,9 @@ struct ReaderModel {
     std::vector<Dimension> dimensions;
     // The words the model's names write one after the other.
     WordPairs written_pairs;
+    // Every capability's symbols (normalised, whole and in pieces), its quantities' whole symbols,
+    // their symbols as written and its written ratios: a word is looked up once, not per capability.
+    WordSet symbols{}, whole_symbols{}, written_symbols{}, written_ratios{};
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
     // Whether a normalised word is a symbol of the model, whole or a piece of one ("revs" of revs_per_day).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "ask/search/model_cache.h"
 #include "ask/search/words.h"
@@ -202,6 +203,8 @@ struct SipState {
 
 uint64_t little_endian_word(std::string_view bytes, size_t at, size_t count) {
     uint64_t word = 0;
+    if (count == sizeof word && std::endian::native == std::endian::little)  // loaded whole, as the bytes stand
+        return std::memcpy(&word, bytes.data() + at, sizeof word), word;
     for (size_t k = 0; k < count; ++k) word |= static_cast<uint64_t>(static_cast<uint8_t>(bytes[at + k])) << (8 * k);
     return word;
 }

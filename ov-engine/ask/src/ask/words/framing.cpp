@@ -51,11 +51,15 @@ bool is_plain_word(const Token& token) {
            });
 }
 
-// Whether the words of `phrase` stand as the tokens from `start`.
+// Whether the words of `phrase` stand as the tokens from `start`: compared in place unless a word has
+// an apostrophe, as every phrase of a table is tried at every token.
 bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phrase) {
     for (size_t k = start;; ++k) {
         const size_t blank = std::min(phrase.find(' '), phrase.size());
-        if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || plain_word(tokens[k]) != phrase.substr(0, blank))
+        if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+        const std::string& lower = tokens[k].lower;
+        if (lower.find('\'') == std::string::npos ? lower != phrase.substr(0, blank)
+                                                  : plain_word(tokens[k]) != phrase.substr(0, blank))
             return false;
         if (blank == phrase.size()) return true;
         phrase.remove_prefix(blank + 1);
@@ -66,11 +70,15 @@ bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phr
 // right before `start` when `before`.
 size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_view table, bool before = false) {
     size_t longest = 0;
+    // From `start`, only the phrases that begin with its first letter (past apostrophes) can stand.
+    const std::string_view first = !before && start < tokens.size() ? std::string_view(tokens[start].lower) : "";
+    const size_t letter = first.find_first_not_of('\'');
     for (std::string_view rest = table; !rest.empty();) {
         const size_t comma = std::min(rest.find(", "), rest.size());
         const std::string_view phrase = rest.substr(0, comma);
         const size_t words = static_cast<size_t>(std::count(phrase.begin(), phrase.end(), ' ')) + 1;
-        if (words > longest && (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
+        if (words > longest && (before || (letter != std::string_view::npos && phrase.front() == first[letter])) &&
+            (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
             longest = words;
         rest.remove_prefix(std::min(comma + 2, rest.size()));
     }

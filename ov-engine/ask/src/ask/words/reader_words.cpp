@@ -134,7 +134,15 @@ bool is_dataset_noun(std::string_view word) {
     static const std::unordered_set<std::string_view> nouns(DATASET_NOUNS.begin(), DATASET_NOUNS.end());
     return nouns.contains(word);
 }
-bool is_generic_word(std::string_view word) { return is_stop_word(word) || is_dataset_noun(word); }
+bool is_generic_word(std::string_view word) {
+    // Looked up for most words read: the stop words and the dataset nouns together, hashed once.
+    static const std::unordered_set<std::string_view> generic = [] {
+        std::unordered_set<std::string_view> words(STOP_WORDS.begin(), STOP_WORDS.end());
+        words.insert(DATASET_NOUNS.begin(), DATASET_NOUNS.end());
+        return words;
+    }();
+    return generic.contains(word);
+}
 
 bool leaves_out(std::string_view word) {
     static constexpr std::string_view LEAVING_OUT_WORDS[] = {

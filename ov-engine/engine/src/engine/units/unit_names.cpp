@@ -1,5 +1,7 @@
 #include "engine/units/unit_names.h"
 
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 
 namespace ov {
@@ -148,9 +150,12 @@ constexpr UnitPhrase UNIT_PHRASES[] = {
 }  // namespace
 
 std::optional<std::string_view> unit_symbol_for_name(std::string_view lower_word) {
-    for (const auto& [name, symbol] : UNIT_NAMES)
-        if (lower_word == name) return symbol;
-    return std::nullopt;
+    // Looked up for most words after a number, so hashed once; a name listed twice keeps its first symbol.
+    static const std::unordered_map<std::string_view, std::string_view> symbols(std::begin(UNIT_NAMES),
+                                                                                std::end(UNIT_NAMES));
+    const auto found = symbols.find(lower_word);
+    if (found == symbols.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string_view> temperature_scale(std::string_view lower_word) {

@@ -1,5 +1,7 @@
 #include "engine/units/unit_table.h"
 
+#include <unordered_map>
+
 namespace ov {
 namespace {
 
@@ -142,9 +144,8 @@ constexpr SpecialEntry SPECIAL_UNITS[] = {
     {"°R", {TEMPERATURE_DIM, FAHRENHEIT_FACTOR, 0.0, CUSTOMARY}},
 };
 
-// Linear search: the tables are small, and a lookup compares the length and the first byte
-// before the rest (most symbols are a byte or two long), so it is a handful of comparisons
-// and allocates nothing.
+// Linear search: the tables of prefixes and special units are small, and a lookup compares the
+// length and the first byte before the rest, so it is a handful of comparisons and allocates nothing.
 template <class Entry, size_t N>
 const Entry* find_entry(const Entry (&entries)[N], std::string_view Entry::*key, std::string_view wanted) {
     if (wanted.empty()) return nullptr;
@@ -158,8 +159,16 @@ const Entry* find_entry(const Entry (&entries)[N], std::string_view Entry::*key,
 }  // namespace
 
 std::optional<BaseUnit> lookup_base_unit(std::string_view symbol) {
-    if (const TableEntry* entry = find_entry(BASE_UNITS, &TableEntry::symbol, symbol)) return entry->unit;
-    return std::nullopt;
+    // Looked up for every word a unit may be, many times a question: the symbols are hashed once,
+    // a symbol listed twice keeping its first unit.
+    static const std::unordered_map<std::string_view, BaseUnit> units = [] {
+        std::unordered_map<std::string_view, BaseUnit> by_symbol;
+        for (const TableEntry& entry : BASE_UNITS) by_symbol.emplace(entry.symbol, entry.unit);
+        return by_symbol;
+    }();
+    const auto found = units.find(symbol);
+    if (symbol.empty() || found == units.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<double> prefix_factor(std::string_view prefix) {

@@ -140,7 +140,11 @@ std::string normalise_unit_text(char32_t c) {
 std::string normalise_unit(std::string_view text) {
     std::string replaced;
     for (size_t at = 0; at < text.size();) {
-        replaced += normalise_unit_text(next_char(text, at));
+        // Most units are ASCII, which reads as itself.
+        if (static_cast<unsigned char>(text[at]) < 0x80)
+            replaced += text[at++];
+        else
+            replaced += normalise_unit_text(next_char(text, at));
     }
 
     std::string powers;
