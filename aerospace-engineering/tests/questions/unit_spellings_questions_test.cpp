@@ -83,5 +83,24 @@ TEST(UnitSpellingQuestions, SpellingsWithTwoMeaningsAreReadOneWay) {
     expect_read(cases);
 }
 
+// A question typed all in lower case: each unit reads as the one unit its letters spell in another
+// case ("hpa", "kn", "n", "k"), and "s" labels the wing area where the result s is a length.
+TEST(UnitSpellingQuestions, UnitsAndLabelsTypedInLowerCaseReachTheirInputs) {
+    const SpellingCase cases[] = {
+        {"whats the pressure altitude if static pressure is 700 hpa", "p", 70000},
+        {"hover power rotor 12 m dia thrust 40 kn rho 1.225", "T", 40000},
+        {"total temp at 230 m/s oat 250 k", "T", 250},
+        {"jet range v 220 m/s c 1.7e-5 kg/n/s l/d 15 w0 500 kn w1 400 kn", "c", 1.7e-5},
+        {"jet range v 220 m/s c 1.7e-5 kg/n/s l/d 15 w0 500 kn w1 400 kn", "W1", 400000},
+        {"rocket thrust pc 6 mpa tc 3200 k mw 22 g/mol gamma 1.2 throat area 0.03 m2 eps 12 ambient 101 kpa", "pa",
+         101000},
+        {"landing ground roll w 12 kn s 16 m2 sea level vtd 30 m/s mu 0.4 cl 0.3 cd 0.1", "S", 16},
+        {"lift coefficient w 60 kn s 35 m2 v 180 m/s alt 8000 m", "W", 60000},
+    };
+    expect_read(cases);
+    const ov::JsonValue answer = ov::ask_question(domain_model(), "wing loading 12 kn 18 m2");
+    EXPECT_NE(ov::write_json(answer).find("12 kn read as 12 kN"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace aero

@@ -45,5 +45,22 @@ TEST(AskForeignUnitLabels, AUnitOfNoQuantityOfTheModelLabelsWhatFollows) {
     EXPECT_EQ(units_read("zib .8 cd .045", {}), (std::vector<std::string>{"cd", "-"}));
 }
 
+// A word that spells a unit only in another letter case ("a" as amperes, "w/w" as W/W) is no unit
+// where the model has no quantity of its dimension, nor where it would make a pure number.
+TEST(AskForeignUnitLabels, AUnitReadInAnotherCaseMeasuresAQuantityOfTheModel) {
+    const std::vector<Dimension> model = {parse_unit("Pa")->dim, parse_unit("N")->dim, Dimension{}};
+    const struct {
+        const char* typed;
+        std::vector<std::string> units;
+    } cases[] = {
+        {"zib 850 hpa", {"hPa"}}, {"zib 5 n", {"N"}},   {"zorp 2 a day", {"-"}},
+        {"zib 0.4 w/w*", {"-"}},  {"zib 300 w", {"-"}}, {"zib 3 Pa", {"Pa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(units_read(c.typed, model), c.units);
+    }
+}
+
 }  // namespace
 }  // namespace ov

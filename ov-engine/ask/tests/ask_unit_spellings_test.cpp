@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ask/search/token.h"
 #include "ask/words/unit_run.h"
@@ -263,6 +264,31 @@ TEST(AskUnitSpellings, CollidingSpellingsKeepOneReading) {
 }
 
 // "lb" is the pound-force wherever a force-based unit is wanted, in a compound unit too.
+// A unit typed all in lower case reads as the one unit its letters spell in another case, and
+// says so; letters that spell two units that way ("mw": mW or MW) read as none. Read as typed
+// (a unit asked, "in a turn") no word changes its case.
+TEST(AskUnitSpellings, LowerCaseUnitsReadAsTheOneUnitTheySpellInAnotherCase) {
+    const struct {
+        std::string_view typed;
+        std::string_view means;  // "" for none
+        bool cased;
+    } cases[] = {
+        {"850 hpa", "hPa", true}, {"5 n of thrust", "N", true}, {"300 w", "W", true},
+        {"130 kw", "kW", false},  {"220 k", "K", true},         {"1.7 kg/(n*s)", "kg/(N*s)", true},
+        {"12 kn", "kN", true},    {"12 kN", "kN", false},       {"3 mw", "", false},
+        {"2 mn", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed));
+        const std::optional<UnitRun> run = units_after_numbers(tokenize(c.typed))[0];
+        ASSERT_EQ(run.has_value(), !c.means.empty());
+        if (!run) continue;
+        EXPECT_EQ(run->text, c.means);
+        EXPECT_EQ(!run->cased_from.empty(), c.cased);
+    }
+    EXPECT_FALSE(read_unit_after_number(tokenize("850 hpa"), 0).has_value());
+}
+
 TEST(AskUnitSpellings, PoundsReadAsForceWhereTheQuantityAsksForIt) {
     const Dimension pressure = parse_unit("Pa")->dim;
     for (std::string_view typed : {"1500 lb/ft^2", "1500 lbs/ft²", "10 lb/in^2"}) {

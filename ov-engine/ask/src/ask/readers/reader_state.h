@@ -113,8 +113,8 @@ void note_pure_value(ReaderState& state, const Token& number, const std::optiona
 
 // The number as a value in the unit meant: scaled when it is read as another quantity.
 std::string value_text(const Token& number, const UnitRun& meant);
-// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol": a value
-// read as another quantity, or a bare number given the unit the model's words mean, says so.
+// "1100 kg read as a weight of 10787.3 N", "21.5 read as a molar mass of 21.5 kg/kmol", "12 kn read as 12 kN": a value
+// read as another quantity, a bare number given the unit the model's words mean, or a unit in another case, says so.
 void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
                   const std::string& value);
 

@@ -458,6 +458,8 @@ std::string without_leading_zeros(const std::string& text) {
 
 void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
                   const std::string& value) {
+    if (meant.read_as.empty() && !meant.cased_from.empty())
+        state.reading.notes.push_back(number.text + " " + meant.cased_from + " read as " + value);
     if (meant.read_as.empty()) return;
     std::string note = number.text;
     if (written) note += " " + written->text;

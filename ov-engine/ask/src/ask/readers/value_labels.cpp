@@ -372,7 +372,13 @@ bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& numb
     if (acronym_of_other(state, label, state.words.of(input)) ||
         (said && alone && other_subscript(label, input.symbol)))
         return true;
-    const auto written = [&](const auto& quantity) { return writes_symbol(label, quantity.symbol); };
+    // "s 16 m^2" beside a length s: a value in a unit of another dimension is none of the quantity.
+    const auto written = [&](const auto& quantity) {
+        if (!writes_symbol(label, quantity.symbol)) return false;
+        const auto kind = state.model.kinds.find(quantity.kind);
+        return !number.unit || kind == state.model.kinds.end() || is_dimensionless(number.unit->unit.dim) ||
+               unit_for_dimension(*number.unit, kind->second.dim).has_value();
+    };
     return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), written) ||
            std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), written);
 }

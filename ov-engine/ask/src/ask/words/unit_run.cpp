@@ -48,6 +48,22 @@ std::optional<Unit> unit_of(std::string_view text) {
     return std::move(*unit);
 }
 
+// "hpa", "n", "kn": a word typed all in lower case read in another letter case as the one unit it
+// spells so; none when it spells none or several ("mw": mW or MW).
+std::optional<std::string> cased_unit(std::string_view text) {
+    if (text.empty() || text.size() > 5 ||  // a unit symbol is short; flips grow as 2^letters
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (unsigned flips = 1; flips < (1U << text.size()); ++flips) {
+        std::string variant(text);
+        for (size_t k = 0; k < text.size(); ++k)
+            if ((flips >> k) & 1U) variant[k] = ascii_upper(variant[k]);
+        if (unit_of(variant) && std::exchange(found, variant).has_value()) return std::nullopt;
+    }
+    return found;
+}
+
 // "J/kg*K", "J/kg·K": a product written after the one "/" of a unit is all of its denominator,
 // as people write it; the unit as written when it has no such product or has parentheses.
 std::string denominator_grouped(const std::string& run) {
@@ -124,9 +140,10 @@ bool abbreviation_dot(std::span<const Token> tokens, size_t position) {
 // Symbols and words after the number, touching one another, joined as written. Inside
 // parentheses a space between two unit words is a product, as written in print ("J/(kg K)");
 // a "/" spaced between two words divides them as one touching them would ("ft / min").
-std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
-    std::string run;
+std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index, bool any_case) {
+    std::string run, typed;
     std::optional<UnitRun> best;
+    bool cased_words = false;
     int depth = 0;
     for (size_t k = 1; k <= MAX_UNIT_TOKENS && index + k < tokens.size(); ++k) {
         const Token& token = tokens[index + k];
@@ -159,15 +176,20 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index) {
         if (token.text == "(") ++depth;
         if (token.text == ")") --depth;
         const std::optional<std::string_view> scale = k == 1 ? touching_scale(token) : std::nullopt;
-        run += dot_product ? std::string("*")
-               : scale     ? std::string(*scale)
-               : token.kind == TokenKind::Word
-                   ? (tokens[index + k - 1].text == "/" ? denominator_spelling(token) : unit_spelling(token))
-                   : token.text;
+        std::string spelled = token.kind != TokenKind::Word       ? token.text
+                              : tokens[index + k - 1].text == "/" ? denominator_spelling(token)
+                                                                  : unit_spelling(token);
+        if (any_case && token.kind == TokenKind::Word && !scale && !unit_of(spelled))
+            if (std::optional<std::string> cased = cased_unit(token.text)) {
+                spelled = std::move(*cased);
+                cased_words = true;
+            }
+        run += dot_product ? std::string("*") : scale ? std::string(*scale) : spelled;
+        typed += (k >= 2 && token.space_before ? " " : "") + token.text;
         if (ends_incomplete(run)) continue;
         const std::string grouped = denominator_grouped(run);
         if (std::optional<Unit> unit = unit_of(grouped))
-            best = UnitRun{grouped, k, std::move(*unit), 1.0, {}, scale.has_value()};
+            best = UnitRun{grouped, k, std::move(*unit), 1.0, {}, scale.has_value(), cased_words ? typed : ""};
     }
     return best;
 }
@@ -267,15 +289,15 @@ std::string unit_spelling(const Token& token) {
     return token.text;
 }
 
-std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index) {
+std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index, bool any_case) {
     // "a 60-tonne load", "a 12-hour period": a hyphen joins the number to its unit word.
     if (index + 2 < tokens.size() && is_symbol(tokens[index + 1], "-") && !tokens[index + 1].space_before &&
         tokens[index + 2].kind == TokenKind::Word && !tokens[index + 2].space_before) {
-        std::optional<UnitRun> hyphened = read_unit_after_number(tokens, index + 1);
+        std::optional<UnitRun> hyphened = read_unit_after_number(tokens, index + 1, any_case);
         if (hyphened) ++hyphened->count;
         return hyphened;
     }
-    std::optional<UnitRun> joined = joined_run(tokens, index);
+    std::optional<UnitRun> joined = joined_run(tokens, index, any_case);
     std::optional<UnitRun> spelled = spelled_run(tokens, index);
     std::optional<UnitRun> run = spelled && (!joined || spelled->count > joined->count) ? spelled : joined;
     // "in" alone after a number is the preposition ("2 in a row"); the inch is read only in a
@@ -299,7 +321,7 @@ std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& w
 std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens) {
     std::vector<std::optional<UnitRun>> units(tokens.size());
     for (size_t p = 0; p < tokens.size(); ++p)
-        if (tokens[p].kind == TokenKind::Number) units[p] = read_unit_after_number(tokens, p);
+        if (tokens[p].kind == TokenKind::Number) units[p] = read_unit_after_number(tokens, p, true);
     return units;
 }
 

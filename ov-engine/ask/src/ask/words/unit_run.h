@@ -24,19 +24,23 @@ struct UnitRun {
     // A scale's letter typed against the number ("20c"): a temperature where one is wanted, and
     // no unit for a pure number ("0.25c" of a chord).
     bool scale_letter = false;
+    // The run as typed where a word of it is read in another letter case ("hpa" as hPa), which
+    // a note says; else empty.
+    std::string cased_from{};
 };
 
 // The longest run of at most 12 tokens after the number token at `index` that reads as a unit:
 // unit symbols joined as written, or a unit spelled out the way people type it; a hyphen may
-// join the number to its unit ("a 60-tonne load").
-std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index);
+// join the number to its unit ("a 60-tonne load"). With `any_case`, a word typed in lower case
+// that spells no unit reads as the one unit it spells in another letter case (UnitRun::cased_from).
+std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index, bool any_case = false);
 
 // The run as people mean it where the quantity asks for `wanted`: itself when its dimension is
 // `wanted`, "F" and "C" as degrees for a temperature, "lb" as pound-force for a weight or inside a unit ("lb/ft^2" for
 // a pressure).
 std::optional<UnitRun> unit_for_dimension(const UnitRun& run, const Dimension& wanted);
 
-// One run per token: the unit written after it when it is a number, else none.
+// One run per token: the unit written after it when it is a number, in any letter case; else none.
 std::vector<std::optional<UnitRun>> units_after_numbers(std::span<const Token> tokens);
 
 // One flag per token: whether it belongs to a unit written after a number (see units_after_numbers).

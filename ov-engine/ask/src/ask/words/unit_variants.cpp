@@ -238,10 +238,15 @@ void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dim
     if (model_dimensions.empty()) return;
     for (size_t p = 0; p + 1 < tokens.size() && p < units_after.size(); ++p) {
         const std::optional<UnitRun>& run = units_after[p];
-        if (!run || run->count != 1 || !tokens[p + 1].space_before || tokens[p + 1].kind != TokenKind::Word) continue;
+        if (!run) continue;
         const bool foreign =
             std::find(model_dimensions.begin(), model_dimensions.end(), run->unit.dim) == model_dimensions.end();
-        if (foreign && labels_what_follows(tokens, p + 1)) units_after[p].reset();
+        // "2 a", "0.4 w/w*", "0.3 c" of a chord: a word that spells a unit only in another letter case is
+        // none of a quantity the model lacks, nor of a pure number.
+        const bool label = run->count == 1 && tokens[p + 1].space_before && tokens[p + 1].kind == TokenKind::Word &&
+                           labels_what_follows(tokens, p + 1);
+        if ((!run->cased_from.empty() && (foreign || is_dimensionless(run->unit.dim))) || (foreign && label))
+            units_after[p].reset();
     }
 }
 
