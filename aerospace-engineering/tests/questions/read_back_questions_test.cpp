@@ -128,6 +128,25 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
     }
 }
 
+// A value that a nearby noun says measures another quantity (a radius, a distance from the
+// Earth's centre) is never read as an input of another name, such as an altitude or a diameter.
+TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
+    for (const char* question : {
+             "orbital period for a 7000 km radius orbit",
+             "circular orbit speed at a radius of 7000 km",
+             "what is the period of a satellite at 7,000 km from the centre of the earth",
+             "hover power for a rotor of 7 m radius lifting 20 kN at sea level",
+         }) {
+        SCOPED_TRACE(question);
+        EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");
+    }
+    expect_solved({
+        {"orbital period of a 400 km circular orbit", "aero_circular_orbit", "h", "400 km", ""},
+        {"A glider at 2 000 m altitude with a glide ratio of 35: how far can it glide?", "aero_glide_range", "dh",
+         "2000 m", ""},
+    });
+}
+
 // A refusal names the values it could not place, with the word after a number of no unit.
 TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
     const std::pair<const char*, const char*> cases[] = {

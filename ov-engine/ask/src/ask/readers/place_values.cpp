@@ -128,6 +128,41 @@ bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& num
     return std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) == found->second.end();
 }
 
+// Whether any field of the capability's document holds the word, in any form the model writes it.
+bool capability_mentions(const ReaderState& state, const std::string& word) {
+    const auto doc = state.index.doc_of_key.find(state.procedure.key);
+    if (doc == state.index.doc_of_key.end()) return true;
+    WordSet forms = forms_in_full(state.reader.vocabulary, word);
+    add_written_forms(state.reader.vocabulary, word, forms);
+    const std::vector<IndexField>& fields = state.index.docs[doc->second].fields;
+    const auto in_inputs = [&](const std::string& form) {
+        return std::any_of(state.words.inputs.begin(), state.words.inputs.end(),
+                           [&](const QuantityWords& input) { return input.words.contains(form); });
+    };
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return in_inputs(form) || std::any_of(fields.begin(), fields.end(),
+                                              [&](const IndexField& field) { return field.words.contains(form); });
+    });
+}
+
+// "a 7000 km radius orbit", "a radius of 7000 km": the noun right after a value and its unit, or
+// before the "of" that leads to it, names a quantity of the value's dimension that the capability
+// never mentions, so the value measures that quantity.
+bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& number) {
+    if (!number.unit || number.pure) return false;
+    const auto unmentioned_of_dimension = [&](size_t k) {
+        if (k >= state.tokens.size() || state.tokens[k].kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(plain_word(state.tokens[k]));
+        if (is_generic_word(word) || state.reader.is_symbol(word) || capability_mentions(state, word)) return false;
+        const auto found = state.reader.word_dimensions.find(word);
+        return found != state.reader.word_dimensions.end() &&
+               std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end();
+    };
+    const size_t p = number.position;
+    return unmentioned_of_dimension(p + number.span + 1) ||
+           (p >= 2 && state.tokens[p - 1].lower == "of" && unmentioned_of_dimension(p - 2));
+}
+
 // "drains 2 m/s of stream": a value with a unit followed by "of" and a word of another quantity
 // of the model, or one word that names none and then such a word ("of cold stream"), measures
 // that quantity, whatever the word before it.
@@ -159,10 +194,10 @@ bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, c
 
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
-    if (measures_other_noun(state, number, input_words) || label_names_other_quantity(state, number, input_words) ||
-        labels_other_kind(state, number, input) || measured_otherwise(state, number, input) ||
-        labelled_as_no_input(state, number) || labelled_by_other_symbol(state, number, input) ||
-        labelled_at_other_condition(state, number, input))
+    if (measures_other_noun(state, number, input_words) || measures_unmentioned_noun(state, number) ||
+        label_names_other_quantity(state, number, input_words) || labels_other_kind(state, number, input) ||
+        measured_otherwise(state, number, input) || labelled_as_no_input(state, number) ||
+        labelled_by_other_symbol(state, number, input) || labelled_at_other_condition(state, number, input))
         return true;
     const size_t p = number.position;
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
