@@ -113,10 +113,12 @@ std::optional<double> scale_of(std::string_view word) {
     return std::nullopt;
 }
 
-// "and a half", "and three quarters" after a whole: the fraction added and the words it spans.
+// "and a half", "and three quarters", "and half" after a whole: the fraction added and the words
+// it spans.
 std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> tokens, size_t k) {
     if (word_at(tokens, k) != "and") return std::nullopt;
     const std::string_view count = word_at(tokens, k + 1);
+    if (count == "half") return std::pair{0.5, size_t{2}};
     const std::optional<int> parts = part_of(word_at(tokens, k + 2));
     if (!parts) return std::nullopt;
     if (is_article(count)) return std::pair{1.0 / *parts, size_t{3}};
@@ -209,10 +211,10 @@ std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
     return Spoken{spoken->value, k, true};
 }
 
-// "one-tenth", "three quarters", "a fifth", "half a": a fraction of one.
+// "one-tenth", "three quarters", "a fifth", "half a", "half" before a unit: a fraction of one.
 std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
-    if (first == "half" && is_article(word_at(tokens, i + 1))) return Spoken{0.5, i + 2, true, true};
+    if (first == "half") return Spoken{0.5, i + (is_article(word_at(tokens, i + 1)) ? 2 : 1), true, true};
     const size_t hyphen = first.find('-');
     std::string_view count = first, part = word_at(tokens, i + 1);
     size_t next = i + 2;
