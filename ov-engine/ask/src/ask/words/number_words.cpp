@@ -255,10 +255,18 @@ bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) 
     return read_unit_after_number(probe, 0).has_value();
 }
 
-// A lone count word above one ("one" is also a pronoun: "the 40 zm one") closing its clause right
-// after a word that names no thing it points at and is no unit of a number before it.
+// Whether the words of the clause before `i` hold a determiner, as a pronoun "one" has ("the heavy
+// one", "which one").
+bool determined(std::span<const Token> tokens, size_t i) {
+    for (size_t k = i; k-- > 0 && tokens[k].kind == TokenKind::Word;)
+        if (position_in(DETERMINERS, tokens[k].lower)) return true;
+    return false;
+}
+
+// A lone count word closing its clause right after a word that names no thing it points at and is
+// no unit of a number before it; "one" only where it is no pronoun.
 bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t next) {
-    if (i == 0 || tokens[i].lower == "one" || tokens[i - 1].kind != TokenKind::Word ||
+    if (i == 0 || (tokens[i].lower == "one" && determined(tokens, i)) || tokens[i - 1].kind != TokenKind::Word ||
         position_in(DETERMINERS, tokens[i - 1].lower) || small_word(tokens[i - 1].lower) ||
         (i >= 2 && tokens[i - 2].kind == TokenKind::Number))
         return false;
