@@ -1180,6 +1180,12 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_normal_shock_from_pressure_ratio",
          "M1",
          {"'p_2/p_1' read as 'p2/p1'"}},
+        // A ratio the model writes, said in words.
+        {"Rayleigh flow, M = 2: what is T over T star?",
+         "aero_rayleigh_flow",
+         "T_Tstar",
+         {"'T over T star' read as 'T/T*'"}},
+        {"Normal shock at M1 = 2: p2 over p1?", "aero_normal_shock", "p2_p1", {"'p2 over p1' read as 'p2/p1'"}},
         {"Ideal rocket engine: p_c 5 MPa, Tc 3000 K, Mw 22 g/mol, gamma 1.2, A_t = 0.02 m^2, eps 10, pa 50 kPa. "
          "Thrust?",
          "aero_rocket_engine_performance",

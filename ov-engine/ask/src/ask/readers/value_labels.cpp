@@ -111,6 +111,26 @@ void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader
     }
 }
 
+// "p over p star", "A over A star": a ratio said in words reads as written ("p/p*") where a
+// procedure writes that ratio.
+void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
+    for (size_t over = 1; over + 1 < tokens.size(); ++over) {
+        if (tokens[over].lower != "over" || tokens[over - 1].kind != TokenKind::Word ||
+            tokens[over + 1].kind != TokenKind::Word)
+            continue;
+        const size_t end = over + (over + 2 < tokens.size() && tokens[over + 2].lower == "star" ? 3 : 2);
+        const std::string ratio = tokens[over - 1].text + "/" + tokens[over + 1].text + (end > over + 2 ? "*" : "");
+        if (!reader.is_written_ratio(lower_case(ratio))) continue;
+        notes.push_back("'" + written_text(std::span<const Token>(tokens).subspan(over - 1, end - over + 1)) +
+                        "' read as '" + ratio + "'");
+        std::vector<Token> written = tokenize(ratio);
+        written.front().space_before = tokens[over - 1].space_before;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(over - 1),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(end));
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(over - 1), written.begin(), written.end());
+    }
+}
+
 // Whether a subscripted word stays as written: it is a symbol of the model, unless only its plain
 // form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
 bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
@@ -536,6 +556,7 @@ bool introduced_as_condition(std::span<const Token> tokens, size_t position, siz
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes) {
     read_ratio_subscripts(tokens, reader, notes);
+    read_spoken_ratios(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
         if (!subscripted_word(token)) continue;

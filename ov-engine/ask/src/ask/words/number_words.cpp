@@ -263,8 +263,11 @@ bool determined(std::span<const Token> tokens, size_t i) {
     return false;
 }
 
-// A lone count word closing its clause right after a word that names no thing it points at and is
-// no unit of a number before it; "one" only where it is no pronoun.
+// Words that open a phrase of their own after a value: "Mach three in air", "Mach two at sea level".
+constexpr std::array<std::string_view, 4> PHRASE_OPENERS = {"in", "at", "for", "with"};
+
+// A lone count word closing its clause, or followed by a phrase of its own, right after a word that
+// names no thing it points at and is no unit of a number before it; "one" only where it is no pronoun.
 bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t next) {
     if (i == 0 || (tokens[i].lower == "one" && determined(tokens, i)) || tokens[i - 1].kind != TokenKind::Word ||
         position_in(DETERMINERS, tokens[i - 1].lower) || small_word(tokens[i - 1].lower) ||
@@ -272,6 +275,7 @@ bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t ne
         return false;
     if (next >= tokens.size()) return true;
     const Token& after = tokens[next];
+    if (after.kind == TokenKind::Word) return position_in(PHRASE_OPENERS, after.lower).has_value();
     return after.kind == TokenKind::Symbol &&
            (CLAUSE_ENDS.find(after.text) != std::string_view::npos || (after.text == "-" && after.space_before));
 }
