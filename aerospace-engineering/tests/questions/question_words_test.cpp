@@ -1602,6 +1602,10 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
         {"W 9 kN S 14 m2 CLmax 1.5 at 2000 m, stall speed m/s", "aero_stall_speed", "V_stall", {}},
         // So does a closing clause after an arrow.
         {"p = 40 kPa -> geopotential pressure altitude", "aero_pressure_altitude", "H", {}},
+        // "how many degrees" closing a clause asks for the quantity named before it, not any angle.
+        {"Maximum deflection angle for Mach 3.5, how many degrees?", "aero_max_deflection_angle", "theta_max_deg", {}},
+        {"Maximum deflection angle at Mach 2 - how much degrees?", "aero_max_deflection_angle", "theta_max_deg", {}},
+        {"How much degree is Prandtl Meyer angle at Mach 3?", "aero_prandtl_meyer", "nu_deg", {}},
     };
     expect_read_as(cases, Notes::Ignored);
     for (const char* refused :

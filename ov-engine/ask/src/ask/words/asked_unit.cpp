@@ -119,7 +119,8 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_
         const bool bracket =
             tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
         const bool names_unit = bracket || tokens[k].lower == "in" ||
-                                (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+                                ((tokens[k].lower == "many" || tokens[k].lower == "much") && k > start &&
+                                 tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;
