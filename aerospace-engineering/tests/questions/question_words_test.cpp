@@ -1467,7 +1467,11 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
           // The input's letter with another subscript is another quantity.
           "takeoff ground roll: V1 = 70 m/s, W 200 kN, S 60 m2, T 80 kN, mu 0.02, CL 0.3, CD 0.05, sea level",
           "Mach number at 200 m/s ground speed, 5 km?", "QNH 1013 hPa: pressure altitude?",
-          "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225"}) {
+          "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225",
+          // A length said to be a diameter or a radius is no altitude, nor a diameter.
+          "Air flows at Mach 2.5 through a duct of 0.2 m diameter. Calculate the pressure ratio p/p0.",
+          "A helicopter of mass 3 000 kg has a rotor of radius 7 m. The tail rotor is 1.2 m in radius. Find the "
+          "ideal hover power at sea level."}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
