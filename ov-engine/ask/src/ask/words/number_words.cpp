@@ -322,6 +322,37 @@ std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
     return spoken;
 }
 
+// "times ten to the minus five", "times 10 to the power of 6": a power of ten after a number, its
+// exponent and the position after its words.
+std::optional<std::pair<int, size_t>> power_of_ten(std::span<const Token> tokens, size_t k) {
+    const bool ten = k + 1 < tokens.size() && (tokens[k + 1].lower == "ten" || tokens[k + 1].text == "10");
+    if (word_at(tokens, k) != "times" || !ten || word_at(tokens, k + 2) != "to") return std::nullopt;
+    k += 3;
+    for (const std::string_view filler : {"the", "power", "of"})
+        if (word_at(tokens, k) == filler) ++k;
+    const std::string_view sign = word_at(tokens, k);
+    const bool negative = sign == "minus" || sign == "negative";
+    if (negative) ++k;
+    std::optional<std::pair<int, bool>> exponent = small_word(word_at(tokens, k));
+    if (!exponent && k < tokens.size() && tokens[k].kind == TokenKind::Number &&
+        tokens[k].value == std::floor(tokens[k].value) && std::abs(tokens[k].value) < 100)
+        exponent = std::pair{static_cast<int>(tokens[k].value), false};
+    if (!exponent) return std::nullopt;
+    return std::pair{negative ? -exponent->first : exponent->first, k + 1};
+}
+
+// The number read at `i`, or the one typed there, scaled by a power of ten said after it.
+std::optional<Spoken> with_power_of_ten(std::span<const Token> tokens, size_t i, std::optional<Spoken> spoken) {
+    if (!spoken && tokens[i].kind != TokenKind::Number) return std::nullopt;
+    Spoken number = spoken.value_or(Spoken{tokens[i].value, i + 1, false});
+    const std::optional<std::pair<int, size_t>> power = power_of_ten(tokens, number.next);
+    if (!power) return spoken;
+    const std::string scaled = number_text(number.value) + "e" + std::to_string(power->first);
+    std::from_chars(scaled.data(), scaled.data() + scaled.size(), number.value);
+    number.next = power->second;
+    return number;
+}
+
 }  // namespace
 
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes) {
@@ -339,6 +370,7 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         std::optional<Spoken> spoken = signed_number(tokens, i);
         if (!spoken)
             spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : typed_times_scale(tokens, i);
+        spoken = with_power_of_ten(tokens, i, spoken);
         if (!spoken) {
             read.push_back(tokens[i++]);
             continue;
