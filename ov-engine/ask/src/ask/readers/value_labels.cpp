@@ -115,19 +115,16 @@ void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader
 // procedure writes that ratio.
 void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
     for (size_t over = 1; over + 1 < tokens.size(); ++over) {
-        if (tokens[over].lower != "over" || tokens[over - 1].kind != TokenKind::Word ||
-            tokens[over + 1].kind != TokenKind::Word)
+        const bool star = over + 2 < tokens.size() && tokens[over + 2].lower == "star";
+        const std::string ratio = tokens[over - 1].text + "/" + tokens[over + 1].text + (star ? "*" : "");
+        if (tokens[over].lower != "over" || tokens[over + 1].kind != TokenKind::Word ||
+            !reader.is_written_ratio(lower_case(ratio)))
             continue;
-        const size_t end = over + (over + 2 < tokens.size() && tokens[over + 2].lower == "star" ? 3 : 2);
-        const std::string ratio = tokens[over - 1].text + "/" + tokens[over + 1].text + (end > over + 2 ? "*" : "");
-        if (!reader.is_written_ratio(lower_case(ratio))) continue;
-        notes.push_back("'" + written_text(std::span<const Token>(tokens).subspan(over - 1, end - over + 1)) +
+        notes.push_back("'" + written_text(std::span<const Token>(tokens).subspan(over - 1, star ? 4 : 3)) +
                         "' read as '" + ratio + "'");
-        std::vector<Token> written = tokenize(ratio);
-        written.front().space_before = tokens[over - 1].space_before;
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(over - 1),
-                     tokens.begin() + static_cast<std::ptrdiff_t>(end));
-        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(over - 1), written.begin(), written.end());
+        tokens[over] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
+        tokens[over + 1].space_before = false;
+        if (star) tokens[over + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};
     }
 }
 

@@ -259,18 +259,15 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     };
     const auto closes = [&](size_t at) { return at == tokens.size() || tokens[at].kind == TokenKind::Symbol; };
     const auto asker_length = [&](size_t k) -> size_t {
-        if (!is(k, {"how"}) || !is(k + 1, {"much", "many"})) return 0;
-        if (closes(k + 2)) return 2;
-        const std::optional<UnitRun> unit = read_unit_after_number(tokens, k + 1);
-        return unit && closes(k + 2 + unit->count) ? 2 + unit->count : 0;
-    };
-    const auto length = [&](size_t k) -> size_t {
-        if (const size_t how = asker_length(k)) return how;
+        if (is(k, {"how"}) && is(k + 1, {"much", "many"})) {
+            const std::optional<UnitRun> unit = read_unit_after_number(tokens, k + 1);
+            return unit && closes(k + 2 + unit->count) ? 2 + unit->count : closes(k + 2) ? 2 : 0;
+        }
         const bool it = is_symbol(tokens[k - 1], ",") && is(k, {"what"}) && is(k + 1, {"is"}) && is(k + 2, {"it"});
         return it && (closes(k + 3) || is(k + 3, {"in", "for"})) ? 3 : 0;
     };
     size_t asker = 1;
-    while (asker < tokens.size() && length(asker) == 0) ++asker;
+    while (asker < tokens.size() && asker_length(asker) == 0) ++asker;
     if (asker >= tokens.size()) return tokens;
     size_t from = asker, to = asker - (is(asker - 1, {"is", "are"}) ? 1 : 0);
     // A comma or a spaced dash sets off a clause ("zorp at 5 km - how much?").
@@ -286,10 +283,9 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     if (to <= from || (tokens[to - 1].kind != TokenKind::Number &&
                        (tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1])))))
         return tokens;
-    const auto end = tokens.begin() + static_cast<std::ptrdiff_t>(asker + length(asker));
-    std::vector<Token> what = asker_length(asker) > 2
-                                  ? std::vector<Token>(tokens.begin() + static_cast<std::ptrdiff_t>(asker), end)
-                                  : std::vector<Token>{word_token("what", "what")};
+    const auto end = tokens.begin() + static_cast<std::ptrdiff_t>(asker + asker_length(asker));
+    std::vector<Token> what(tokens.begin() + static_cast<std::ptrdiff_t>(asker), end);  // "how many zm"
+    if (what.size() == 2 || !is(asker, {"how"})) what = {word_token("what", "what")};
     what.push_back(word_token("is", "is"));
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to), end);
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), what.begin(), what.end());

@@ -322,34 +322,25 @@ std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
     return spoken;
 }
 
-// "times ten to the minus five", "times 10 to the power of 6": a power of ten after a number, its
-// exponent and the position after its words.
-std::optional<std::pair<int, size_t>> power_of_ten(std::span<const Token> tokens, size_t k) {
-    const bool ten = k + 1 < tokens.size() && (tokens[k + 1].lower == "ten" || tokens[k + 1].text == "10");
-    if (word_at(tokens, k) != "times" || !ten || word_at(tokens, k + 2) != "to") return std::nullopt;
-    k += 3;
-    for (const std::string_view filler : {"the", "power", "of"})
-        if (word_at(tokens, k) == filler) ++k;
-    const std::string_view sign = word_at(tokens, k);
-    const bool negative = sign == "minus" || sign == "negative";
-    if (negative) ++k;
-    std::optional<std::pair<int, bool>> exponent = small_word(word_at(tokens, k));
-    if (!exponent && k < tokens.size() && tokens[k].kind == TokenKind::Number &&
-        tokens[k].value == std::floor(tokens[k].value) && std::abs(tokens[k].value) < 100)
-        exponent = std::pair{static_cast<int>(tokens[k].value), false};
-    if (!exponent) return std::nullopt;
-    return std::pair{negative ? -exponent->first : exponent->first, k + 1};
-}
-
-// The number read at `i`, or the one typed there, scaled by a power of ten said after it.
+// "times ten to the minus five", "times 10 to the power of 6": a power of ten said after the number
+// read at `i`, or typed there, scales it.
 std::optional<Spoken> with_power_of_ten(std::span<const Token> tokens, size_t i, std::optional<Spoken> spoken) {
-    if (!spoken && tokens[i].kind != TokenKind::Number) return std::nullopt;
+    if (!spoken && tokens[i].kind != TokenKind::Number) return spoken;
     Spoken number = spoken.value_or(Spoken{tokens[i].value, i + 1, false});
-    const std::optional<std::pair<int, size_t>> power = power_of_ten(tokens, number.next);
-    if (!power) return spoken;
-    const std::string scaled = number_text(number.value) + "e" + std::to_string(power->first);
+    const size_t ten = number.next + 1;
+    if (word_at(tokens, number.next) != "times" || word_at(tokens, ten + 1) != "to" ||
+        (word_at(tokens, ten) != "ten" && tokens[ten].text != "10"))
+        return spoken;
+    size_t k = ten + 2;
+    for (const std::string_view filler : {"the", "power", "of", "minus"}) k += word_at(tokens, k) == filler ? 1 : 0;
+    const std::optional<std::pair<int, bool>> word = small_word(word_at(tokens, k));
+    const bool typed = k < tokens.size() && tokens[k].kind == TokenKind::Number && std::abs(tokens[k].value) < 100;
+    if (!word && (!typed || tokens[k].value != std::floor(tokens[k].value))) return spoken;
+    const int power =
+        (word ? word->first : static_cast<int>(tokens[k].value)) * (tokens[k - 1].lower == "minus" ? -1 : 1);
+    const std::string scaled = number_text(number.value) + "e" + std::to_string(power);
     std::from_chars(scaled.data(), scaled.data() + scaled.size(), number.value);
-    number.next = power->second;
+    number.next = k + 1;
     return number;
 }
 

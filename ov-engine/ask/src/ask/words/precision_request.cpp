@@ -36,9 +36,7 @@ constexpr std::string_view ANSWER_REQUEST_WORDS[] = {"give", "express", "round",
 // Where the sentence holding position `k` starts, when all its words before `k` ask for the answer's form.
 size_t answer_request_start(std::span<const Token> tokens, size_t k) {
     size_t start = k;
-    while (start > 0 && tokens[start - 1].kind == TokenKind::Word &&
-           listed(ANSWER_REQUEST_WORDS, tokens[start - 1].lower))
-        --start;
+    while (start > 0 && listed(ANSWER_REQUEST_WORDS, tokens[start - 1].lower)) --start;
     const bool opens = start == 0 || (tokens[start - 1].kind == TokenKind::Symbol && tokens[start - 1].text != ",");
     return opens && start < k ? start : k;
 }
