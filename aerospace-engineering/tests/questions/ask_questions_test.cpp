@@ -481,6 +481,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"how much is the presssure at 2 km? (ISA)", "SOLVED", "aero_isa_properties", "p"},
         {"At FL200 doing 300 KTAS on a standard day, what does the ASI read?", "SOLVED", "aero_calibrated_airspeed",
          "CAS_kt"},
+        {"TAS 200 kt at 10,000 ft pressure altitude. The outside air temperature is standard. Find the CAS.", "SOLVED",
+         "aero_calibrated_airspeed", "CAS_kt"},
         {"how strong is gravity up at 250 km?", "SOLVED", "aero_geopotential_altitude", "g"},
         // A ratio asked before givens written "CD0 is 0.025", asked as a chat spells "what".
         {"wut is max L/D if CD0 is 0.025 and aspect ratio 9 and oswald 0.85", "SOLVED", "aero_drag_polar_optimum",

@@ -1181,6 +1181,12 @@ TEST(QuestionWords, NamesWrittenOtherwiseAreTheModelsWords) {
          "aero_normal_shock_from_pressure_ratio",
          "M1",
          {"'p_2/p_1' read as 'p2/p1'"}},
+        // A ratio the model writes, said in words.
+        {"Rayleigh flow, M = 2: what is T over T star?",
+         "aero_rayleigh_flow",
+         "T_Tstar",
+         {"'T over T star' read as 'T/T*'"}},
+        {"Normal shock at M1 = 2: p2 over p1?", "aero_normal_shock", "p2_p1", {"'p2 over p1' read as 'p2/p1'"}},
         {"Ideal rocket engine: p_c 5 MPa, Tc 3000 K, Mw 22 g/mol, gamma 1.2, A_t = 0.02 m^2, eps 10, pa 50 kPa. "
          "Thrust?",
          "aero_rocket_engine_performance",
@@ -1462,7 +1468,11 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
           // The input's letter with another subscript is another quantity.
           "takeoff ground roll: V1 = 70 m/s, W 200 kN, S 60 m2, T 80 kN, mu 0.02, CL 0.3, CD 0.05, sea level",
           "Mach number at 200 m/s ground speed, 5 km?", "QNH 1013 hPa: pressure altitude?",
-          "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225"}) {
+          "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225",
+          // A length said to be a diameter or a radius is no altitude, nor a diameter.
+          "Air flows at Mach 2.5 through a duct of 0.2 m diameter. Calculate the pressure ratio p/p0.",
+          "A helicopter of mass 3 000 kg has a rotor of radius 7 m. The tail rotor is 1.2 m in radius. Find the "
+          "ideal hover power at sea level."}) {
         SCOPED_TRACE(refused);
         EXPECT_NE(text_at(ask(refused), {"outcome"}), "SOLVED");
     }
@@ -1597,6 +1607,10 @@ TEST(QuestionWords, TheAskedUnitOrCountChoosesTheOutput) {
         {"W 9 kN S 14 m2 CLmax 1.5 at 2000 m, stall speed m/s", "aero_stall_speed", "V_stall", {}},
         // So does a closing clause after an arrow.
         {"p = 40 kPa -> geopotential pressure altitude", "aero_pressure_altitude", "H", {}},
+        // "how many degrees" closing a clause asks for the quantity named before it, not any angle.
+        {"Maximum deflection angle for Mach 3.5, how many degrees?", "aero_max_deflection_angle", "theta_max_deg", {}},
+        {"Maximum deflection angle at Mach 2 - how much degrees?", "aero_max_deflection_angle", "theta_max_deg", {}},
+        {"How much degree is Prandtl Meyer angle at Mach 3?", "aero_prandtl_meyer", "nu_deg", {}},
     };
     expect_read_as(cases, Notes::Ignored);
     for (const char* refused :

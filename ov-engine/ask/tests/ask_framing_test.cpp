@@ -134,8 +134,8 @@ TEST(Framing, AsidesThatSayNothingGo) {
     });
 }
 
-// "how much" closing its clause, or "what is it" after a comma, asks for the words before it, as
-// "what is" before them does.
+// "how much" (with a unit or none) closing its clause, or "what is it" after a comma, asks for the
+// words before it, as "what is" (or "how many m/s is") before them does.
 TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
     expect_unframed({
         {"Blip 4 km. Zorp rate is how much?", "Blip 4 km. what is Zorp rate?"},
@@ -143,6 +143,10 @@ TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
         {"zorp rate at 5 km is how much, blip model?", "what is zorp rate at 5 km, blip model?"},
         {"zorp rate of a blip, 4 km, 3 kg, how many?", "what is zorp rate of a blip, 4 km, 3 kg?"},
         {"zorp rate at 5 km, what is it in a blip?", "what is zorp rate at 5 km in a blip?"},
+        {"zorp rate at 5 km, how many m/s?", "how many m/s is zorp rate at 5 km?"},
+        {"Zorp angle for blip 3.5, how much degrees?", "how much degrees is Zorp angle for blip 3.5?"},
+        {"zorp angle at 5 km is how many degrees?", "how many degrees is zorp angle at 5 km?"},
+        {"zorp angle at 5 km - how many degrees?", "how many degrees is zorp angle at 5 km?"},
         // "by how much" asks what tells two quantities apart; "how much zorp" asks as it is.
         {"the zorp rate rises by how much?", "the zorp rate rises by how much?"},
         {"how much zorp at 5 km?", "how much zorp at 5 km?"},

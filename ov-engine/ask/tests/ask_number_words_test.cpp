@@ -23,6 +23,13 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"twenty-two g/mol", "22 g/mol"},
         {"a hundred and twenty m", "120 m"},
         {"half a tonne at the end", "0.5 tonne at the end"},
+        {"climbing half metre per second", "climbing 0.5 metre per second"},
+        {"span seven and half metres", "span 7.5 metres"},
+        {"zap three and half, zib 2", "zap 3.5, zib 2"},
+        {"zib coeff one, zap 3", "zib coeff 1, zap 3"},
+        {"zap 2, zib one?", "zap 2, zib 1?"},
+        {"Zorp three in air", "Zorp 3 in air"},
+        {"at zap two for the zib", "at zap 2 for the zib"},
         {"turns a quarter of a radian", "turns 0.25 radian"},
         {"zib coeff one-tenth, zap 3", "zib coeff 0.1, zap 3"},
         {"three quarters of the way", "0.75 of the way"},
@@ -51,6 +58,10 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"one hundred and twenty point five m", "120.5 m"},
         {"glide from 6 thousand feet", "glide from 6000 feet"},
         {"at minus 2.5 thousand ft", "at -2500 ft"},
+        // A power of ten said after a number scales it.
+        {"c two point two times ten to minus five kg/(N s)", "c 2.2e-05 kg/(N s)"},
+        {"zib 3 times 10 to the power of 6 Pa", "zib 3e+06 Pa"},
+        {"zap 1.5 times ten to the minus three, zib 2", "zap 0.0015, zib 2"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
@@ -69,6 +80,11 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
         "about the quarter chord",
         "one of the zibs, 3 kN",
         "half a zib",
+        "half the zib",
+        "half chord of zap",
+        "I mean the heavy one.",
+        "the other two in the row",
+        "no, this zib one, 3 kN",
         "two in a row",
         "a quarter chord",
         "which one?",

@@ -21,6 +21,9 @@ TEST(AskPrecisionRequest, APrecisionIsNoValue) {
         {"zorp at 3 km to 2 d.p. please", "zorp at 3 km please"},
         {"zorp at 3 km, 3 s.", "zorp at 3 km, 3 s."},
         {"zorp at 3 km to 5 figures", "zorp at 3 km to 5 figures"},
+        {"Zorp at 3 km. Give your answer to 3 significant figures.", "Zorp at 3 km."},
+        {"Zorp at 3 km? Round the final result to 2 d.p.", "Zorp at 3 km?"},
+        {"Zorp at 3 km, the answer to 3 s.f.", "Zorp at 3 km, the answer"},
         {"zorp at 3 km to 2.5 decimal places", "zorp at 3 km to 2.5 decimal places"},
     };
     for (const auto& [question, kept] : cases) {

@@ -324,6 +324,19 @@ TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
          "hold time at 30 m when the diver drains 2 m/s of stream, fin area ratio 2",
          R"({"d":"30 m","f":2.0})",
          {"q"}},
+        // So does a noun of a quantity of the value's unit after "in", or closing the value's phrase.
+        {"test_hold",
+         "hold time, fin area ratio 2, sinking at 2 m/s, 30 m in drift",
+         R"({"q":"2 m/s","f":2.0})",
+         {"d"}},
+        {"test_hold",
+         "hold time, fin area ratio 2, sinking at 2 m/s, a 30 m drift.",
+         R"({"q":"2 m/s","f":2.0})",
+         {"d"}},
+        {"test_hold",
+         "hold time, fin area ratio 2, sinking at 2 m/s, 30 m in depth",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
     };
     expect_cases(cases);
 }

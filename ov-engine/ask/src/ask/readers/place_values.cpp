@@ -165,12 +165,24 @@ bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& num
 
 // "drains 2 m/s of stream": a value with a unit followed by "of" and a word of another quantity
 // of the model, or one word that names none and then such a word ("of cold stream"), measures
-// that quantity, whatever the word before it.
+// that quantity, whatever the word before it; so does the noun of a quantity of the value's
+// dimension after "in" or closing the value's phrase ("is 1.2 m in radius", "a duct of 0.2 m
+// diameter.", not "50 kN in vacuum").
 bool measures_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t of = number.position + number.span + 1;
-    if (!number.unit || number.pure || of + 1 >= state.tokens.size() || state.tokens[of].lower != "of" ||
-        state.tokens[of + 1].kind != TokenKind::Word)
+    const auto other_noun = [&](size_t k) {
+        const std::string noun = normalize_word(plain_word(state.tokens[k]));
+        const auto found = state.reader.word_dimensions.find(noun);
+        return state.reader.quantity_nouns.contains(noun) && !input_words.contains(noun) &&
+               found != state.reader.word_dimensions.end() &&
+               std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end();
+    };
+    if (!number.unit || number.pure || of >= state.tokens.size() || state.tokens[of].kind != TokenKind::Word)
         return false;
+    if (of + 1 == state.tokens.size() || state.tokens[of + 1].kind == TokenKind::Symbol) return other_noun(of);
+    if (state.tokens[of + 1].kind != TokenKind::Word) return false;
+    if (state.tokens[of].lower == "in") return other_noun(of + 1);
+    if (state.tokens[of].lower != "of") return false;
     size_t noun = of + 1;
     if (noun + 1 < state.tokens.size() && state.tokens[noun + 1].kind == TokenKind::Word &&
         !state.reader.quantity_words.contains(normalize_word(plain_word(state.tokens[noun]))))

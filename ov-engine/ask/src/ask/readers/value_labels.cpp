@@ -111,6 +111,23 @@ void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader
     }
 }
 
+// "p over p star", "A over A star": a ratio said in words reads as written ("p/p*") where a
+// procedure writes that ratio.
+void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
+    for (size_t over = 1; over + 1 < tokens.size(); ++over) {
+        const bool star = over + 2 < tokens.size() && tokens[over + 2].lower == "star";
+        const std::string ratio = tokens[over - 1].text + "/" + tokens[over + 1].text + (star ? "*" : "");
+        if (tokens[over].lower != "over" || tokens[over + 1].kind != TokenKind::Word ||
+            !reader.is_written_ratio(lower_case(ratio)))
+            continue;
+        notes.push_back("'" + written_text(std::span<const Token>(tokens).subspan(over - 1, star ? 4 : 3)) +
+                        "' read as '" + ratio + "'");
+        tokens[over] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
+        tokens[over + 1].space_before = false;
+        if (star) tokens[over + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};
+    }
+}
+
 // Whether a subscripted word stays as written: it is a symbol of the model, unless only its plain
 // form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
 bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
@@ -543,6 +560,7 @@ bool introduced_as_condition(std::span<const Token> tokens, size_t position, siz
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes) {
     read_ratio_subscripts(tokens, reader, notes);
+    read_spoken_ratios(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
         if (!subscripted_word(token)) continue;

@@ -118,8 +118,9 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_
         // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
         const bool bracket =
             tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
-        const bool names_unit = bracket || tokens[k].lower == "in" ||
-                                (tokens[k].lower == "many" && k > start && tokens[k - 1].lower == "how");
+        const bool names_unit =
+            bracket || tokens[k].lower == "in" ||
+            ((tokens[k].lower == "many" || tokens[k].lower == "much") && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;

@@ -10,6 +10,7 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/unit_run.h"
 
 namespace ov {
 
@@ -257,15 +258,19 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
 namespace {
 
 // "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?",
-// "zorp rate at 5 km, what is it?": a question put at the end of its clause asks for the words
-// before it, as "what is" before them does; after a comma alone, for what the sentence opens with.
+// "zorp rate at 5 km, what is it?", "zorp at 5 km, how many zm?": a question put at the end of its
+// clause asks for the words before it, as "what is" (or "how many zm is") before them does; after a
+// comma alone, for what the sentence opens with.
 std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
         return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
     };
     const auto closes = [&](size_t at) { return at == tokens.size() || tokens[at].kind == TokenKind::Symbol; };
     const auto asker_length = [&](size_t k) -> size_t {
-        if (is(k, {"how"}) && is(k + 1, {"much", "many"}) && closes(k + 2)) return 2;
+        if (is(k, {"how"}) && is(k + 1, {"much", "many"})) {
+            const std::optional<UnitRun> unit = read_unit_after_number(tokens, k + 1);
+            return unit && closes(k + 2 + unit->count) ? 2 + unit->count : closes(k + 2) ? 2 : 0;
+        }
         const bool it = is_symbol(tokens[k - 1], ",") && is(k, {"what"}) && is(k + 1, {"is"}) && is(k + 2, {"it"});
         return it && (closes(k + 3) || is(k + 3, {"in", "for"})) ? 3 : 0;
     };
@@ -273,17 +278,25 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     while (asker < tokens.size() && asker_length(asker) == 0) ++asker;
     if (asker >= tokens.size()) return tokens;
     size_t from = asker, to = asker - (is(asker - 1, {"is", "are"}) ? 1 : 0);
-    while (from > 0 && !ends_sentence(tokens, from - 1) && !is_symbol(tokens[from - 1], ",")) --from;
-    if (to <= from && from > 0 && is_symbol(tokens[from - 1], ",")) {
+    // A comma or a spaced dash sets off a clause ("zorp at 5 km - how much?").
+    const auto sets_off = [&](size_t k) {
+        return is_symbol(tokens[k], ",") || (is_symbol(tokens[k], "-") && tokens[k].space_before);
+    };
+    while (from > 0 && !ends_sentence(tokens, from - 1) && !sets_off(from - 1)) --from;
+    if (to <= from && from > 0 && sets_off(from - 1)) {
         to = from - 1;
         while (from > 0 && !ends_sentence(tokens, from - 1)) --from;
     }
     // "by how much?" asks how two quantities differ, not for a quantity.
-    if (to <= from || tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1]))) return tokens;
-    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to),
-                 tokens.begin() + static_cast<std::ptrdiff_t>(asker + asker_length(asker)));
-    const Token what[] = {word_token("what", "what"), word_token("is", "is")};
-    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), std::begin(what), std::end(what));
+    if (to <= from || (tokens[to - 1].kind != TokenKind::Number &&
+                       (tokens[to - 1].kind != TokenKind::Word || is_stop_word(plain_word(tokens[to - 1])))))
+        return tokens;
+    const auto end = tokens.begin() + static_cast<std::ptrdiff_t>(asker + asker_length(asker));
+    std::vector<Token> what(tokens.begin() + static_cast<std::ptrdiff_t>(asker), end);  // "how many zm"
+    if (what.size() == 2 || !is(asker, {"how"})) what = {word_token("what", "what")};
+    what.push_back(word_token("is", "is"));
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(to), end);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), what.begin(), what.end());
     return tokens;
 }
 

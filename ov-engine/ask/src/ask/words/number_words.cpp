@@ -113,10 +113,12 @@ std::optional<double> scale_of(std::string_view word) {
     return std::nullopt;
 }
 
-// "and a half", "and three quarters" after a whole: the fraction added and the words it spans.
+// "and a half", "and three quarters", "and half" after a whole: the fraction added and the words
+// it spans.
 std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> tokens, size_t k) {
     if (word_at(tokens, k) != "and") return std::nullopt;
     const std::string_view count = word_at(tokens, k + 1);
+    if (count == "half") return std::pair{0.5, size_t{2}};
     const std::optional<int> parts = part_of(word_at(tokens, k + 2));
     if (!parts) return std::nullopt;
     if (is_article(count)) return std::pair{1.0 / *parts, size_t{3}};
@@ -209,10 +211,10 @@ std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
     return Spoken{spoken->value, k, true};
 }
 
-// "one-tenth", "three quarters", "a fifth", "half a": a fraction of one.
+// "one-tenth", "three quarters", "a fifth", "half a", "half" before a unit: a fraction of one.
 std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
-    if (first == "half" && is_article(word_at(tokens, i + 1))) return Spoken{0.5, i + 2, true, true};
+    if (first == "half") return Spoken{0.5, i + (is_article(word_at(tokens, i + 1)) ? 2 : 1), true, true};
     const size_t hyphen = first.find('-');
     std::string_view count = first, part = word_at(tokens, i + 1);
     size_t next = i + 2;
@@ -253,15 +255,27 @@ bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) 
     return read_unit_after_number(probe, 0).has_value();
 }
 
-// A lone count word above one ("one" is also a pronoun: "the 40 zm one") closing its clause right
-// after a word that names no thing it points at and is no unit of a number before it.
+// Whether the words of the clause before `i` hold a determiner, as a pronoun "one" has ("the heavy
+// one", "which one").
+bool determined(std::span<const Token> tokens, size_t i) {
+    for (size_t k = i; k-- > 0 && tokens[k].kind == TokenKind::Word;)
+        if (position_in(DETERMINERS, tokens[k].lower)) return true;
+    return false;
+}
+
+// Words that open a phrase of their own after a value: "Mach three in air", "Mach two at sea level".
+constexpr std::array<std::string_view, 4> PHRASE_OPENERS = {"in", "at", "for", "with"};
+
+// A lone count word closing its clause, or followed by a phrase of its own, right after a word that
+// names no thing it points at and is no unit of a number before it; "one" only where it is no pronoun.
 bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t next) {
-    if (i == 0 || tokens[i].lower == "one" || tokens[i - 1].kind != TokenKind::Word ||
+    if (i == 0 || (tokens[i].lower == "one" && determined(tokens, i)) || tokens[i - 1].kind != TokenKind::Word ||
         position_in(DETERMINERS, tokens[i - 1].lower) || small_word(tokens[i - 1].lower) ||
         (i >= 2 && tokens[i - 2].kind == TokenKind::Number))
         return false;
     if (next >= tokens.size()) return true;
     const Token& after = tokens[next];
+    if (after.kind == TokenKind::Word) return position_in(PHRASE_OPENERS, after.lower).has_value();
     return after.kind == TokenKind::Symbol &&
            (CLAUSE_ENDS.find(after.text) != std::string_view::npos || (after.text == "-" && after.space_before));
 }
@@ -308,6 +322,28 @@ std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
     return spoken;
 }
 
+// "times ten to the minus five", "times 10 to the power of 6": a power of ten said after the number
+// read at `i`, or typed there, scales it.
+std::optional<Spoken> with_power_of_ten(std::span<const Token> tokens, size_t i, std::optional<Spoken> spoken) {
+    if (!spoken && tokens[i].kind != TokenKind::Number) return spoken;
+    Spoken number = spoken.value_or(Spoken{tokens[i].value, i + 1, false});
+    const size_t ten = number.next + 1;
+    if (word_at(tokens, number.next) != "times" || word_at(tokens, ten + 1) != "to" ||
+        (word_at(tokens, ten) != "ten" && tokens[ten].text != "10"))
+        return spoken;
+    size_t k = ten + 2;
+    for (const std::string_view filler : {"the", "power", "of", "minus"}) k += word_at(tokens, k) == filler ? 1 : 0;
+    const std::optional<std::pair<int, bool>> word = small_word(word_at(tokens, k));
+    const bool typed = k < tokens.size() && tokens[k].kind == TokenKind::Number && std::abs(tokens[k].value) < 100;
+    if (!word && (!typed || tokens[k].value != std::floor(tokens[k].value))) return spoken;
+    const int power =
+        (word ? word->first : static_cast<int>(tokens[k].value)) * (tokens[k - 1].lower == "minus" ? -1 : 1);
+    const std::string scaled = number_text(number.value) + "e" + std::to_string(power);
+    std::from_chars(scaled.data(), scaled.data() + scaled.size(), number.value);
+    number.next = k + 1;
+    return number;
+}
+
 }  // namespace
 
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes) {
@@ -325,6 +361,7 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
         std::optional<Spoken> spoken = signed_number(tokens, i);
         if (!spoken)
             spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : typed_times_scale(tokens, i);
+        spoken = with_power_of_ten(tokens, i, spoken);
         if (!spoken) {
             read.push_back(tokens[i++]);
             continue;

@@ -28,6 +28,19 @@ constexpr std::array<std::array<std::string_view, 2>, 11> PRECISION_WORDS = {{
 
 constexpr std::string_view LEAD_WORDS[] = {"to", "in", "with", "at"};
 
+// Words of a sentence that only asks for the answer's form: "Give your answer to 3 s.f.",
+// "Round the final result to 2 decimal places".
+constexpr std::string_view ANSWER_REQUEST_WORDS[] = {"give", "express", "round", "state",  "write",  "quote",
+                                                     "your", "the",     "final", "answer", "result", "please"};
+
+// Where the sentence holding position `k` starts, when all its words before `k` ask for the answer's form.
+size_t answer_request_start(std::span<const Token> tokens, size_t k) {
+    size_t start = k;
+    while (start > 0 && listed(ANSWER_REQUEST_WORDS, tokens[start - 1].lower)) --start;
+    const bool opens = start == 0 || (tokens[start - 1].kind == TokenKind::Symbol && tokens[start - 1].text != ",");
+    return opens && start < k ? start : k;
+}
+
 // "s.f.", "d.p.": single letters set off by full stops from `k`, as the word they spell, and how
 // many tokens they take; none for fewer than two letters.
 size_t dotted_word_at(std::span<const Token> tokens, size_t k, std::string& word) {
@@ -68,8 +81,11 @@ std::vector<Token> without_precision_request(std::span<const Token> tokens, std:
         const bool lead =
             k > 0 && kept[k - 1].kind == TokenKind::Word &&
             std::find(std::begin(LEAD_WORDS), std::end(LEAD_WORDS), kept[k - 1].lower) != std::end(LEAD_WORDS);
-        const size_t first = lead ? k - 1 : k;
-        const size_t end = k + 1 + words;
+        const size_t first = answer_request_start(kept, lead ? k - 1 : k);
+        // A sentence of its own goes with its full stop.
+        const bool own_sentence =
+            first < (lead ? k - 1 : k) && k + 1 + words < kept.size() && kept[k + 1 + words].text == ".";
+        const size_t end = k + 1 + words + (own_sentence ? 1 : 0);
         notes.push_back(std::string("'")
                             .append(written_text(std::span<const Token>(kept).subspan(first, end - first)))
                             .append("' is a precision, not a value: the answer shows its value as computed"));

@@ -69,6 +69,8 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"pascal", "Pa"},
     {"kilopascals", "kPa"},
     {"kilopascal", "kPa"},
+    {"megapascals", "MPa"},
+    {"megapascal", "MPa"},
     // Short forms and other spellings people type; a symbol typed in capitals is listed only
     // where its lower case means no other unit ("KW" is listed, "MW" and "KN" are not).
     {"hectopascals", "hPa"},
