@@ -106,12 +106,6 @@ std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
     return flags;
 }
 
-bool ends_sentence(const Token& token) {
-    static constexpr std::string_view MARKS[] = {".", "?", "!", ";", ":"};
-    return token.kind == TokenKind::Symbol &&
-           std::find(std::begin(MARKS), std::end(MARKS), token.text) != std::end(MARKS);
-}
-
 // One flag per word piece of the question: whether it is said outside the sentence that holds the
 // asked words. With no asked words, every piece is inside.
 std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
@@ -120,9 +114,9 @@ std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
     const size_t asked = question.asked_range.first;
     if (question.asked_range.second > asked && asked < tokens.size()) {
         first = asked;
-        while (first > 0 && !ends_sentence(tokens[first - 1])) --first;
+        while (first > 0 && !is_mark_of(tokens[first - 1], ".?!;:")) --first;
         end = asked;
-        while (end < tokens.size() && !ends_sentence(tokens[end])) ++end;
+        while (end < tokens.size() && !is_mark_of(tokens[end], ".?!;:")) ++end;
     }
     std::vector<bool> flags;
     for (size_t p = 0; p < tokens.size(); ++p)

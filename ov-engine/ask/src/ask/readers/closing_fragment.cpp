@@ -18,9 +18,7 @@ bool closes_value(const ReaderState& state, size_t at) {
     return token.kind == TokenKind::Number || (at < state.question.unit_flags.size() && state.question.unit_flags[at]);
 }
 
-bool ends_clause(const Token& token) {
-    return token.text == "," || token.text == ":" || token.text == ";" || token.text == "-";
-}
+bool ends_clause(const Token& token) { return is_mark_of(token, ",:;-"); }
 
 // [from, end) of the words closing the question after its last value, or after the mark that
 // ends the clause of its last value ("45 deg bank, zib"); empty when something else stands there.

@@ -345,9 +345,7 @@ bool same_value(const InputValue& placed, const std::string& implied) {
     return a && b && std::abs(*a - *b) <= 1e-3 * std::max(std::abs(*a), std::abs(*b));
 }
 
-bool ends_clause_at(const Token& token) {
-    return token.text == "," || token.text == ";" || token.text == ":" || token.text == "." || token.text == "?";
-}
+bool ends_clause_at(const Token& token) { return is_mark_of(token, ",;:.?"); }
 
 // "..., 150 kN, ...": no word in the clause of the value but its unit.
 bool stands_alone(const ReaderState& state, const StatedNumber& number) {

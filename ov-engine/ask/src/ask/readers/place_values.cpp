@@ -298,10 +298,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     } while (!found.empty());
 }
 
-bool ends_clause_at(const Token& token) {
-    return token.kind == TokenKind::Number || token.text == "," || token.text == "." || token.text == ";" ||
-           token.text == ":" || token.text == "?" || token.text == "!";
-}
+bool ends_clause_at(const Token& token) { return token.kind == TokenKind::Number || is_mark_of(token, ",.;:?!"); }
 
 // "and zorp to drain 100 kN": a word before the value, back to the start of its clause or an
 // "and", is a word of a quantity of the model that the input's words lack.

@@ -70,8 +70,7 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
 
 bool ends_clause_at(const Token& token) {
     if (token.kind == TokenKind::Number) return true;
-    if (token.kind == TokenKind::Symbol)
-        return token.text == "." || token.text == "," || token.text == ";" || token.text == "?" || token.text == "!";
+    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".,;?!");
     return token.lower == "and" || token.lower == "but" || token.lower == "while" || token.lower == "whereas";
 }
 

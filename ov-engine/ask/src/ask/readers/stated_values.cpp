@@ -14,10 +14,7 @@
 namespace ov {
 namespace {
 
-bool ends_word_value(const Token& token) {
-    return token.text == "!" || token.text == "," || token.text == "." || token.text == ";" || token.text == "?" ||
-           token.lower == "and";
-}
+bool ends_word_value(const Token& token) { return is_mark_of(token, "!,.;?") || token.lower == "and"; }
 
 void flag(ReaderState& state, size_t from, size_t count) {
     for (size_t k = from; k < std::min(from + count, state.tokens.size()); ++k) state.used[k] = true;
@@ -309,7 +306,7 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
                next.lower != "or" && next.lower != "x" && next.lower != "per";
-    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";" || next.text == "(";
+    return is_mark_of(next, ",.?;(");
 }
 
 // "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it

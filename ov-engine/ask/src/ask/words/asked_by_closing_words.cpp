@@ -19,10 +19,7 @@ namespace ov {
 namespace {
 
 bool sets_off(const Token& token) {
-    if (token.kind != TokenKind::Symbol) return false;
-    const std::string& text = token.text;
-    return text == ">" || text == "-" || text == ":" || text == "," || text == "?" || text == ";" || text == "\u2013" ||
-           text == "\u2014";
+    return is_mark_of(token, ">-:,?;") || is_symbol(token, "\u2013") || is_symbol(token, "\u2014");
 }
 
 bool value_before(std::span<const Token> tokens, size_t end) {

@@ -19,7 +19,7 @@ namespace {
 
 // A closing mark or a stop word ("please") after the last quantity says nothing of it.
 bool closes(const Token& token) {
-    if (token.kind == TokenKind::Symbol) return token.text == "." || token.text == "?" || token.text == "!";
+    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".?!");
     return token.kind == TokenKind::Word && is_stop_word(token.lower);
 }
 

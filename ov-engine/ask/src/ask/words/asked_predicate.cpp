@@ -21,10 +21,6 @@ bool links(const Token& token) {
     return std::find(LINKING_VERBS.begin(), LINKING_VERBS.end(), token.lower) != LINKING_VERBS.end();
 }
 
-bool ends_sentence(const Token& token) {
-    return token.kind == TokenKind::Symbol && (token.text == "?" || token.text == "." || token.text == "!");
-}
-
 // How many of the words the output holds, either written in any of the model's forms of the other.
 size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const OutputSpec& output,
                const std::vector<WordSet>& words) {
@@ -46,7 +42,7 @@ std::vector<std::string> asked_predicate_words(std::span<const Token> tokens, si
     const auto opens_clause = [](const Token& token) {
         return std::find(CLAUSE_OPENERS.begin(), CLAUSE_OPENERS.end(), token.lower) != CLAUSE_OPENERS.end();
     };
-    for (++k; k < tokens.size() && !ends_sentence(tokens[k]) && !opens_clause(tokens[k]); ++k) {
+    for (++k; k < tokens.size() && !is_mark_of(tokens[k], ".?!") && !opens_clause(tokens[k]); ++k) {
         if (tokens[k].kind != TokenKind::Word) return {};  // a value: the sentence gives, not asks
         std::string word = normalize_word(tokens[k].lower);
         if (character_count(word) >= 3 && !is_stop_word(word) && !is_generic_word(word)) words.push_back(word);

@@ -81,10 +81,7 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
 
 bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
 
-bool ends_sentence(const Token& token) {
-    return token.kind == TokenKind::Symbol &&
-           (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
-}
+bool ends_sentence(const Token& token) { return is_mark_of(token, ".?!;"); }
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
     if (vocabulary == nullptr) return false;

@@ -11,10 +11,8 @@ namespace ov {
 namespace {
 
 bool closes_clause(const Token& token) {
-    if (token.kind != TokenKind::Symbol) return false;
-    const std::string& text = token.text;
-    return text == "." || text == "?" || text == "!" || text == ";" || text == "," || text == ":" ||
-           (text == "-" && token.space_before) || text == "\u2013" || text == "\u2014";
+    return is_mark_of(token, ".?!;,:") || (is_symbol(token, "-") && token.space_before) || is_symbol(token, "\u2013") ||
+           is_symbol(token, "\u2014");
 }
 
 constexpr size_t SHORTEST_UNIT_ALONE = 3;

@@ -13,9 +13,7 @@
 
 namespace ov {
 
-bool is_closing_mark(const Token& token) {
-    return token.kind == TokenKind::Symbol && (token.text == "." || token.text == "?" || token.text == "!");
-}
+bool is_closing_mark(const Token& token) { return is_mark_of(token, ".?!"); }
 
 namespace {
 
@@ -298,9 +296,7 @@ constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you
 bool opens_request(std::span<const Token> tokens, size_t k) {
     if (k == 0) return true;
     const Token& before = tokens[k - 1];
-    if (before.kind == TokenKind::Symbol)
-        return before.text == "." || before.text == "?" || before.text == "!" || before.text == ";" ||
-               before.text == ":" || before.text == ",";
+    if (before.kind == TokenKind::Symbol) return is_mark_of(before, ".?!;:,");
     return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
 }
 
