@@ -7,6 +7,7 @@
 #include "ask/search/token.h"
 #include "ask/search/words.h"
 #include "ask/words/model_word_pairs.h"
+#include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -61,12 +62,6 @@ std::vector<std::string> phrase_pieces(std::string_view phrase) {
         }
     }
     return pieces;
-}
-
-std::optional<Unit> unit_of(const std::string& text) {
-    Expected<Unit, std::string> unit = parse_unit(text);
-    if (!unit) return std::nullopt;
-    return std::move(*unit);
 }
 
 ImpliedInput implied_input(const JsonValue& entry) {

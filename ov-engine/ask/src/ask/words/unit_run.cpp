@@ -8,6 +8,13 @@
 #include "engine/units/unit_names.h"
 
 namespace ov {
+
+std::optional<Unit> unit_of(std::string_view text) {
+    Expected<Unit, std::string> unit = parse_unit(text);
+    if (!unit) return std::nullopt;
+    return std::move(*unit);
+}
+
 namespace {
 
 constexpr size_t MAX_UNIT_TOKENS = 12;
@@ -40,12 +47,6 @@ bool is_unit_symbol(std::string_view text) {
 // A unit text cannot end in an operator; the next token has to complete it first.
 bool ends_incomplete(std::string_view run) {
     return !run.empty() && std::string_view("(*-/^").find(run.back()) != std::string_view::npos;
-}
-
-std::optional<Unit> unit_of(std::string_view text) {
-    Expected<Unit, std::string> unit = parse_unit(text);
-    if (!unit) return std::nullopt;
-    return std::move(*unit);
 }
 
 // "J/kg*K", "J/kg·K": a product written after the one "/" of a unit is all of its denominator,
