@@ -87,9 +87,7 @@ std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& 
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
-bool is_subject_pronoun(const std::string& word) {
-    return std::find(std::begin(SUBJECT_PRONOUNS), std::end(SUBJECT_PRONOUNS), word) != std::end(SUBJECT_PRONOUNS);
-}
+bool is_subject_pronoun(const std::string& word) { return listed(SUBJECT_PRONOUNS, word); }
 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording

@@ -24,8 +24,7 @@ constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u20
 bool opens_phrase(std::span<const Token> tokens, size_t at) {
     if (at == 0) return true;
     const Token& before = tokens[at - 1];
-    return before.kind == TokenKind::Symbol &&
-           std::find(std::begin(PHRASE_MARKS), std::end(PHRASE_MARKS), before.text) != std::end(PHRASE_MARKS);
+    return before.kind == TokenKind::Symbol && listed(PHRASE_MARKS, before.text);
 }
 
 bool model_word(const SearchIndex& index, const std::string& word) {
@@ -93,7 +92,7 @@ bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, c
         const WordSet forms = forms_in_full(reader.vocabulary, word);
         return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
             return words.words_and_symbol.contains(form) || words.named_with_synonyms.contains(form) ||
-                   (primary && std::find(name.begin(), name.end(), form) != name.end());
+                   (primary && listed(name, form));
         });
     });
 }
@@ -172,10 +171,7 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
 
 }  // namespace
 
-bool changes_meaning(std::string_view word) {
-    return std::find(std::begin(MEANING_CHANGING_WORDS), std::end(MEANING_CHANGING_WORDS), word) !=
-           std::end(MEANING_CHANGING_WORDS);
-}
+bool changes_meaning(std::string_view word) { return listed(MEANING_CHANGING_WORDS, word); }
 
 void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                            std::span<const Token> tokens, std::vector<Reading>& readings) {

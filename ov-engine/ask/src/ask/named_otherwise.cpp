@@ -99,8 +99,7 @@ std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
 // Whether the keyword is one of the capability's own or its name says it ("zorb drift" of "Zorb
 // drift from the tilt"): either way it names that capability as well.
 bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
-    if (std::find(procedure.keywords.begin(), procedure.keywords.end(), keyword) != procedure.keywords.end())
-        return true;
+    if (listed(procedure.keywords, keyword)) return true;
     return !said_keywords({keyword}, phrase_words(procedure.name)).empty();
 }
 
@@ -196,8 +195,7 @@ bool labels_own_input(const ProcedureSpec& procedure, const std::vector<std::str
                       const std::unordered_set<std::string>& examined) {
     return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) {
         const std::string symbol = lower_case(input.symbol);
-        return character_count(symbol) >= 2 && !examined.contains(symbol) &&
-               std::find(labels.begin(), labels.end(), symbol) != labels.end();
+        return character_count(symbol) >= 2 && !examined.contains(symbol) && listed(labels, symbol);
     });
 }
 
@@ -219,7 +217,7 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
     if (!std::all_of(known_words.begin(), known_words.end(), of_output)) return false;
     const bool whole_head =
         !words.head.empty() && std::all_of(words.head.begin(), words.head.end(), [&](const std::string& head) {
-            return std::find(known_words.begin(), known_words.end(), normalize_word(head)) != known_words.end();
+            return listed(known_words, normalize_word(head));
         });
     return whole_head || std::any_of(known_words.begin(), known_words.end(),
                                      [&](const std::string& word) { return distinctive(index, word); });

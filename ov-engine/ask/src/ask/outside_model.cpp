@@ -79,8 +79,7 @@ std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, s
 std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
     static constexpr std::string_view SIGNS[] = {"$", "€", "£", "¥"};
     const auto is_sign = [](const Token& token) {
-        return token.kind == TokenKind::Symbol &&
-               std::find(std::begin(SIGNS), std::end(SIGNS), token.text) != std::end(SIGNS);
+        return token.kind == TokenKind::Symbol && listed(SIGNS, token.text);
     };
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Number) continue;

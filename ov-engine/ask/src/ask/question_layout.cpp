@@ -40,7 +40,7 @@ bool counts(std::span<const Token> tokens, size_t k) {
 bool after_operator(std::span<const Token> tokens, size_t k) {
     if (k == 0 || tokens[k - 1].kind != TokenKind::Symbol) return false;
     constexpr std::string_view operators[] = {"=", "<", ">", "~", "+", "-", "*", "/", "^", "≈", "(", "["};
-    return std::find(std::begin(operators), std::end(operators), tokens[k - 1].text) != std::end(operators);
+    return listed(operators, tokens[k - 1].text);
 }
 
 // Whether a token may open a listed item: a label or a value, standing apart from the marker.

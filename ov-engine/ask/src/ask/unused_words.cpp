@@ -126,8 +126,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
     }
     for (size_t r = 0; r < readings.size(); ++r) {
         std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
-            return judged_by_rival(doubt) && !doubt.details.empty() &&
-                   std::find(cleared[r].begin(), cleared[r].end(), doubt.details.front()) != cleared[r].end();
+            return judged_by_rival(doubt) && !doubt.details.empty() && listed(cleared[r], doubt.details.front());
         });
         const bool noted = std::any_of(readings[r].doubts.begin(), readings[r].doubts.end(),
                                        [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnmentionedWord; });

@@ -323,8 +323,7 @@ void flag_unit_tokens(FormPattern& pattern, const SlotRead& read) {
 // The key of the procedure whose documented questions include the question, or empty.
 std::string procedure_listing(const ModelPack& model, const std::string& question) {
     for (const ProcedureSpec& procedure : model.procedures)
-        if (std::find(procedure.questions.begin(), procedure.questions.end(), question) != procedure.questions.end())
-            return procedure.key;
+        if (listed(procedure.questions, question)) return procedure.key;
     return {};
 }
 

@@ -10,9 +10,7 @@
 namespace ov {
 namespace {
 
-bool is_named_by(const ValueLeftAside& rule, const std::string& word) {
-    return std::find(rule.named_by.begin(), rule.named_by.end(), word) != rule.named_by.end();
-}
+bool is_named_by(const ValueLeftAside& rule, const std::string& word) { return listed(rule.named_by, word); }
 
 // Whether a word of the rule is written after the value in its clause, before the next value:
 // "at 20 zm where the glorp is 5 kPa" says which value the 20 zm goes with.

@@ -79,7 +79,7 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
             const ProcedureSpec& procedure = state.model.procedures[place.procedure];
             const CapabilityWords& words = state.reader.words_of(procedure);
             const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
-            if (std::find(seen.begin(), seen.end(), &quantity) != seen.end()) continue;
+            if (listed(seen, &quantity)) continue;
             seen.push_back(&quantity);
             if (asked.noun_forms.contains(quantity.last_head)) qualifier.named.push_back({&procedure, place.output});
             const bool choice = !place.output && !procedure.inputs[place.index].choices.empty();

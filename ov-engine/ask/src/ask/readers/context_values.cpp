@@ -69,8 +69,7 @@ const std::string* context_label(const ReaderState& state, const StatedNumber& n
     for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
         if (!label.dimension || *label.dimension != dimension) continue;
         for (const std::string& word : words)
-            if (std::find(label.words.begin(), label.words.end(), word) != label.words.end())
-                return &*std::find(label.words.begin(), label.words.end(), word);
+            if (listed(label.words, word)) return &*std::find(label.words.begin(), label.words.end(), word);
     }
     return nullptr;
 }
@@ -174,8 +173,7 @@ const InputSpec* end_input(const ReaderState& state, const std::string& word) {
 }
 
 bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
-    return token.kind == TokenKind::Word &&
-           std::find(rule.words.begin(), rule.words.end(), lower_case(plain_word(token))) != rule.words.end();
+    return token.kind == TokenKind::Word && listed(rule.words, lower_case(plain_word(token)));
 }
 
 // "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast",

@@ -184,8 +184,7 @@ std::optional<std::string> extreme_of_plain_sibling(const ReaderState& state, co
     };
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         const std::vector<std::string> words = qualified_after(state, k);
-        if (words.empty() || set_aside(k) || own.contains(words.back()) ||
-            std::find(extreme.qualified.begin(), extreme.qualified.end(), words.back()) != extreme.qualified.end())
+        if (words.empty() || set_aside(k) || own.contains(words.back()) || listed(extreme.qualified, words.back()))
             continue;
         for (const OutputSpec& output : state.procedure.outputs) {
             const QuantityWords& sibling = state.words.of(output);
@@ -244,8 +243,7 @@ void check_extreme_condition(ReaderState& state) {
         return;
     }
     const auto known = [&](const std::string& word) {
-        return own.contains(word) || state.words.all.contains(word) ||
-               std::find(extreme->qualified.begin(), extreme->qualified.end(), word) != extreme->qualified.end();
+        return own.contains(word) || state.words.all.contains(word) || listed(extreme->qualified, word);
     };
     if (const std::optional<std::string> word = extreme_of_another(state, known))
         state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});

@@ -42,7 +42,7 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
 WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     WordSet words, own;
     for (const InputSpec& input : state.procedure.inputs) {
-        const bool matched = std::find(matching.all.begin(), matching.all.end(), &input) != matching.all.end();
+        const bool matched = listed(matching.all, &input);
         for (const std::string& word : state.words.of(input).meaning_words) (matched ? own : words).insert(word);
     }
     std::erase_if(words, [&](const std::string& word) { return own.contains(word); });

@@ -66,14 +66,12 @@ void check_part_qualifier(ReaderState& state) {
     // A question that names nothing asks for the capability's main result, whatever it is.
     const std::vector<std::string> asked = asked_pieces(state);
     if (asked.empty() || says_part(asked, *part)) return;
-    if (std::find(asked.begin(), asked.end(), output.whole_symbol) != asked.end() ||
-        asked_output_of(state.procedure, state.words, state.question).by_symbol)
+    if (listed(asked, output.whole_symbol) || asked_output_of(state.procedure, state.words, state.question).by_symbol)
         return;
     // So does a setting said by the question, the output's name or the capability's ("ideal").
     const std::vector<std::string> capability_name = content_words(state.procedure.name);
     const auto says_whole = [&](const std::string& word) {
-        return state.question.words.contains(word) || std::find(name.begin(), name.end(), word) != name.end() ||
-               std::find(capability_name.begin(), capability_name.end(), word) != capability_name.end();
+        return state.question.words.contains(word) || listed(name, word) || listed(capability_name, word);
     };
     if (std::any_of(part->whole_in.begin(), part->whole_in.end(), says_whole)) return;
     std::string word;

@@ -241,10 +241,7 @@ FitTable fit_table(const ReaderState& state, const std::vector<StatedNumber>& nu
 void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
                    const std::vector<const InputSpec*>& inputs, const FitTable& fits_input, const ScoreTable& scores,
                    const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
-    const auto is_free_column = [&](size_t k) {
-        return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) !=
-               assignment.free_columns.end();
-    };
+    const auto is_free_column = [&](size_t k) { return listed(assignment.free_columns, k); };
     // Required inputs only: an optional input takes a value only where its own words or symbol
     // name it ("at 30 km" is no brim depth of a tank that has no level).
     const auto fitting = [&](size_t v) {
@@ -255,7 +252,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     };
     const auto fits = [&](size_t v, size_t k) {
         const std::vector<size_t> columns = fitting(v);
-        return std::find(columns.begin(), columns.end(), k) != columns.end();
+        return listed(columns, k);
     };
     // Words beside the value that fit an optional input no better than the required one it goes
     // to (a noun of both their meanings) leave it there.
@@ -398,7 +395,7 @@ bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input
     const std::vector<std::string>& name = state.words.name;
     const std::vector<std::string> near = words_right_before(state.tokens, p);
     return !ratio_label(state.tokens, p) && std::none_of(near.begin(), near.end(), [&](const std::string& w) {
-        return input.contains(w) || std::find(name.begin(), name.end(), w) != name.end();
+        return input.contains(w) || listed(name, w);
     }) && std::any_of(near.begin(), near.end(), [&](const std::string& w) { return output.contains(w); });
 }
 
@@ -471,7 +468,7 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
     };
     return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
         const std::vector<std::string>& words = state.words.of(input).meaning_words;
-        return holds_value(input) && std::find(words.begin(), words.end(), word) != words.end();
+        return holds_value(input) && listed(words, word);
     });
 }
 

@@ -43,8 +43,7 @@ void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& u
 // a quantity made with it.
 bool made_with(const Dimension& dimension, const Dimension& to, std::span<const Dimension> declared) {
     const auto is_declared = [&](const std::optional<Dimension>& part) {
-        return part &&
-               (is_dimensionless(*part) || std::find(declared.begin(), declared.end(), *part) != declared.end());
+        return part && (is_dimensionless(*part) || listed(declared, *part));
     };
     return is_declared(dimension_div(dimension, to)) || is_declared(dimension_div(to, dimension));
 }
@@ -99,7 +98,7 @@ void add_word_dimension_readings(ReaderModel& reader) {
         const auto to = parse_unit(rule.to);
         if (!from || !to) continue;
         for (auto& [word, of_word] : dimensions)
-            if (std::find(of_word.begin(), of_word.end(), to->dim) != of_word.end()) add_dimension(of_word, from->dim);
+            if (listed(of_word, to->dim)) add_dimension(of_word, from->dim);
     }
 }
 

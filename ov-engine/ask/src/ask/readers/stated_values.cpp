@@ -147,8 +147,7 @@ bool starts_with_lower(const std::string& symbol, const std::string& word) {
 bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
     return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
-        return std::find(rule.capability_keywords.begin(), rule.capability_keywords.end(), lower_case(keyword)) !=
-               rule.capability_keywords.end();
+        return listed(rule.capability_keywords, lower_case(keyword));
     });
 }
 

@@ -23,7 +23,7 @@ namespace {
 // A word of the capability's name: it says the scene, not which of its quantities a value is.
 bool in_capability_name(const ReaderState& state, const std::string& word) {
     const std::vector<std::string>& name = state.words.name;
-    return std::find(name.begin(), name.end(), word) != name.end();
+    return listed(name, word);
 }
 
 bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
@@ -480,9 +480,8 @@ std::vector<std::string> model_words_of(const ModelVocabulary& vocabulary, const
 // A word of the model for an end of a change, written as such or as one of its synonyms.
 bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& word) {
     const auto is_end = [&](const std::string& model_word) {
-        return std::any_of(vocabulary.end_words.begin(), vocabulary.end_words.end(), [&](const auto& end) {
-            return std::find(end.second.begin(), end.second.end(), model_word) != end.second.end();
-        });
+        return std::any_of(vocabulary.end_words.begin(), vocabulary.end_words.end(),
+                           [&](const auto& end) { return listed(end.second, model_word); });
     };
     const std::vector<std::string> words = model_words_of(vocabulary, word);
     return std::any_of(words.begin(), words.end(), is_end);
@@ -506,7 +505,7 @@ bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& num
     const std::vector<ValueReadAs>& rules = state.reader.vocabulary.values_read_as;
     return std::any_of(rules.begin(), rules.end(), [&](const ValueReadAs& rule) {
         return rule.capability_keywords.empty() && rule.from_unit && rule.from_unit->dim == *dimension &&
-               std::find(words.begin(), words.end(), rule.meaning) != words.end();
+               listed(words, rule.meaning);
     });
 }
 

@@ -20,9 +20,7 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
-bool is_operation_word(std::string_view word) {
-    return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
-}
+bool is_operation_word(std::string_view word) { return listed(OPERATION_WORDS, word); }
 
 // At least two characters, each an upper-case letter or an ASCII digit.
 bool in_capitals(std::string_view text) {

@@ -86,8 +86,7 @@ bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
     for (const auto* part : {&phrase.head, &phrase.tail})
         for (const std::string& word : *part) {
             const std::string normal = normalize_word(word);
-            const bool names_sibling =
-                part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
+            const bool names_sibling = part == &phrase.tail && listed(name, normal);
             if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
         }
     return true;

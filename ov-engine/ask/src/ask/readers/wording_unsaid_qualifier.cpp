@@ -64,7 +64,7 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
         if (head.empty() || normalize_word(head.back()) != noun) continue;
         const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
             const std::vector<std::string> pieces = hyphen_pieces(word);
-            return std::find(pieces.begin(), pieces.end(), modifier) != pieces.end();
+            return listed(pieces, modifier);
         });
         if (!has_modifier) return true;
     }
@@ -77,8 +77,7 @@ std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
     for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
         const std::string normal = normalize_word(piece);
         const std::vector<std::string>& asked = state_.question.asked_words;
-        if (character_count(normal) >= 2 && std::find(asked.begin(), asked.end(), normal) != asked.end())
-            found.push_back(normal);
+        if (character_count(normal) >= 2 && listed(asked, normal)) found.push_back(normal);
     }
     return found;
 }

@@ -27,9 +27,8 @@ bool fits_label(const RelationSymbol& symbol, const LabelEntry& label) {
 
 size_t asked_words_in(const RelationQuestion& question, const std::string& desc) {
     const std::vector<std::string> words = content_words(desc);
-    return std::count_if(question.asked.begin(), question.asked.end(), [&](const std::string& word) {
-        return std::find(words.begin(), words.end(), word) != words.end();
-    });
+    return std::count_if(question.asked.begin(), question.asked.end(),
+                         [&](const std::string& word) { return listed(words, word); });
 }
 
 // The one symbol the asked label names; among several, the one whose description holds

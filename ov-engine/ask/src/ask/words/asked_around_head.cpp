@@ -89,9 +89,7 @@ std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& p
         // A single word before the noun may be the modifier of another quantity's noun ("kinetic
         // power" of a kinetic energy): the output's own noun is then said too, or the words after
         // "of" name it.
-        const auto says_noun = [&](const std::vector<std::string>& said) {
-            return std::find(said.begin(), said.end(), words.last_head) != said.end();
-        };
+        const auto says_noun = [&](const std::vector<std::string>& said) { return listed(said, words.last_head); };
         const bool named_after_of =
             !around.after_of.empty() && std::all_of(around.after_of.begin(), around.after_of.end(), holds);
         if (around.before.size() < 2 && !says_noun(around.before) && !says_noun(around.after_of) && !named_after_of)

@@ -16,9 +16,7 @@ constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",
 
 }  // namespace
 
-bool is_auxiliary(std::string_view word) {
-    return std::find(AUXILIARIES.begin(), AUXILIARIES.end(), word) != AUXILIARIES.end();
-}
+bool is_auxiliary(std::string_view word) { return listed(AUXILIARIES, word); }
 
 bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
     return from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&

@@ -130,8 +130,7 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     for (const OutputSpec& output : procedure.outputs) {
         const std::vector<std::string> ratios = output_ratios(output, capability.of(output), *question.vocabulary);
         // A ratio may also spell the output's symbol ("fL*/D" for fLD).
-        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end() || ratio_names_symbol(ratio, output.symbol))
-            outputs.push_back(&output);
+        if (listed(ratios, ratio) || ratio_names_symbol(ratio, output.symbol)) outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
     // The words written after the ratio ("L/D at minimum power", "(L/D)max") tell the outputs

@@ -79,7 +79,7 @@ const OutputSpec* output_of_closing_ratio(const ProcedureSpec& procedure, const 
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
     if (!output.head.empty() && heads.contains(output.last_head)) return true;
     if (heads.contains(output.whole_symbol)) return true;  // "zap-star" written for zap_star
-    return std::find(output.symbol_words.begin(), output.symbol_words.end(), head) != output.symbol_words.end();
+    return listed(output.symbol_words, head);
 }
 
 // Among outputs holding as many asked words, those holding the words nearest the head noun:
@@ -187,7 +187,7 @@ const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const Capabi
         run.push_back(normalize_word(plain_word(tokens[k])));
     const OutputSpec* named = nullptr;
     for (const OutputSpec& output : procedure.outputs) {
-        if (std::find(holders.begin(), holders.end(), &output) != holders.end()) continue;
+        if (listed(holders, &output)) continue;
         const QuantityWords& words = capability.of(output);
         const auto holds = [&](const std::string& word) { return words.words_and_symbol.contains(word); };
         if (words.head.empty() || !std::all_of(question.asked_words.begin(), question.asked_words.end(), holds))

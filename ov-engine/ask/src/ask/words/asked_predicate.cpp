@@ -17,9 +17,7 @@ constexpr std::array<std::string_view, 4> LINKING_VERBS = {"is", "are", "was", "
 // Words that open a clause of givens after the predicate ("... when it zorps 5 s").
 constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"when", "while", "if", "during"};
 
-bool links(const Token& token) {
-    return std::find(LINKING_VERBS.begin(), LINKING_VERBS.end(), token.lower) != LINKING_VERBS.end();
-}
+bool links(const Token& token) { return listed(LINKING_VERBS, token.lower); }
 
 // How many of the words the output holds, either written in any of the model's forms of the other.
 size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const OutputSpec& output,
@@ -39,9 +37,7 @@ std::vector<std::string> asked_predicate_words(std::span<const Token> tokens, si
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !links(tokens[k])) ++k;
     if (k == from || k >= tokens.size() || !links(tokens[k])) return {};
     std::vector<std::string> words;
-    const auto opens_clause = [](const Token& token) {
-        return std::find(CLAUSE_OPENERS.begin(), CLAUSE_OPENERS.end(), token.lower) != CLAUSE_OPENERS.end();
-    };
+    const auto opens_clause = [](const Token& token) { return listed(CLAUSE_OPENERS, token.lower); };
     for (++k; k < tokens.size() && !is_mark_of(tokens[k], ".?!") && !opens_clause(tokens[k]); ++k) {
         if (tokens[k].kind != TokenKind::Word) return {};  // a value: the sentence gives, not asks
         std::string word = normalize_word(tokens[k].lower);

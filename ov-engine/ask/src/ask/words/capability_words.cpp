@@ -144,8 +144,7 @@ bool rule_holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
     return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
         const std::string lower = lower_case(keyword);
-        return std::find(rule.capability_keywords.begin(), rule.capability_keywords.end(), lower) !=
-               rule.capability_keywords.end();
+        return listed(rule.capability_keywords, lower);
     });
 }
 

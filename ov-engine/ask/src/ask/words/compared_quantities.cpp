@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 2> EXCEED = {"exceed", "exceeds"};
 
 template <size_t N>
 bool among(const std::array<std::string_view, N>& words, const Token& token) {
-    return token.kind == TokenKind::Word && std::find(words.begin(), words.end(), token.lower) != words.end();
+    return token.kind == TokenKind::Word && listed(words, token.lower);
 }
 
 // The words of [from, to) after an article, when every one is a word of content; none else.

@@ -251,7 +251,7 @@ namespace {
 // before it, as "what is" before them does; after a comma alone, for what the sentence opens with.
 std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
-        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+        return at < tokens.size() && listed(words, tokens[at].lower);
     };
     const auto closes = [&](size_t at) { return at == tokens.size() || tokens[at].kind == TokenKind::Symbol; };
     const auto asker_length = [&](size_t k) -> size_t {

@@ -65,9 +65,7 @@ std::vector<Token> without_precision_request(std::span<const Token> tokens, std:
     for (size_t k = 0; k < kept.size(); ++k) {
         const size_t words = is_digit_count(kept[k]) ? precision_words_at(kept, k + 1) : 0;
         if (words == 0) continue;
-        const bool lead =
-            k > 0 && kept[k - 1].kind == TokenKind::Word &&
-            std::find(std::begin(LEAD_WORDS), std::end(LEAD_WORDS), kept[k - 1].lower) != std::end(LEAD_WORDS);
+        const bool lead = k > 0 && kept[k - 1].kind == TokenKind::Word && listed(LEAD_WORDS, kept[k - 1].lower);
         const size_t first = lead ? k - 1 : k;
         const size_t end = k + 1 + words;
         notes.push_back(std::string("'")

@@ -139,7 +139,7 @@ bool leaves_out(std::string_view word) {
     static constexpr std::string_view LEAVING_OUT_WORDS[] = {
         "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
     };
-    return std::find(std::begin(LEAVING_OUT_WORDS), std::end(LEAVING_OUT_WORDS), word) != std::end(LEAVING_OUT_WORDS);
+    return listed(LEAVING_OUT_WORDS, word);
 }
 
 std::string plain_word(const Token& token) {

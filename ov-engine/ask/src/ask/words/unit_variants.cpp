@@ -216,9 +216,8 @@ std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSp
 }
 
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {
-    return std::any_of(vocabulary.output_units.begin(), vocabulary.output_units.end(), [&](const OutputUnit& unit) {
-        return std::find(unit.names.begin(), unit.names.end(), word) != unit.names.end();
-    });
+    return std::any_of(vocabulary.output_units.begin(), vocabulary.output_units.end(),
+                       [&](const OutputUnit& unit) { return listed(unit.names, word); });
 }
 
 namespace {
