@@ -19,13 +19,13 @@ namespace {
 bool states_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr || words.empty()) return false;
-    return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& placed) {
-        const auto input = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
-                                        [&](const InputSpec& spec) { return spec.symbol == placed.first; });
+    return std::ranges::any_of(reading.inputs, [&](const auto& placed) {
+        const auto input =
+            std::ranges::find_if(procedure->inputs, [&](const InputSpec& spec) { return spec.symbol == placed.first; });
         if (input == procedure->inputs.end()) return false;
         const std::string meaning = lower_case(input->meaning);
-        return std::any_of(words.begin(), words.end(),
-                           [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+        return std::ranges::any_of(words,
+                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
     });
 }
 
@@ -33,10 +33,10 @@ bool states_input_of(const ModelPack& model, const Reading& reading, const std::
 bool takes_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return true;
-    return std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(procedure->inputs, [&](const InputSpec& input) {
         const std::string meaning = lower_case(input.meaning);
-        return std::any_of(words.begin(), words.end(),
-                           [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+        return std::ranges::any_of(words,
+                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
     });
 }
 
@@ -51,8 +51,8 @@ bool stands_beside(const ModelPack& model, const OutsideWords& outside, const Re
 
 // Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).
 bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
-    return std::any_of(reader.dimensions.begin(), reader.dimensions.end(),
-                       [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
+    return std::ranges::any_of(
+        reader.dimensions, [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
 }
 
 // The first number written with a unit of a dimension that no quantity of the model has, as

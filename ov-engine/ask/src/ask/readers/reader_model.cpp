@@ -26,7 +26,7 @@ void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std:
 }
 
 void add_dimension(std::vector<Dimension>& dimensions, const Dimension& dimension) {
-    if (std::find(dimensions.begin(), dimensions.end(), dimension) == dimensions.end()) dimensions.push_back(dimension);
+    if (std::ranges::find(dimensions, dimension) == dimensions.end()) dimensions.push_back(dimension);
 }
 
 void add_kind_dimension(const ModelPack& model, std::vector<Dimension>& dimensions, const std::string& kind) {
@@ -138,8 +138,9 @@ ReaderModel build_reader_model(const ModelPack& model) {
             }
     }
     std::erase_if(reader.joined_names, [&](const auto& joined) {
-        return std::any_of(reader.capabilities.begin(), reader.capabilities.end(),
-                           [&](const auto& capability) { return capability.second.known.contains(joined.first); });
+        return std::ranges::any_of(reader.capabilities, [&](const auto& capability) {
+            return capability.second.known.contains(joined.first);
+        });
     });
     add_synonyms(reader.vocabulary, reader.quantity_words);
     add_word_dimension_readings(reader);
@@ -150,9 +151,9 @@ ReaderModel build_reader_model(const ModelPack& model) {
 // Whether an input or an output of some capability is one that `holds`.
 bool any_quantity(const std::unordered_map<std::string, CapabilityWords>& capabilities, const auto& holds) {
     const auto among = [&](const std::vector<QuantityWords>& quantities) {
-        return std::any_of(quantities.begin(), quantities.end(), holds);
+        return std::ranges::any_of(quantities, holds);
     };
-    return std::any_of(capabilities.begin(), capabilities.end(), [&](const auto& capability) {
+    return std::ranges::any_of(capabilities, [&](const auto& capability) {
         return among(capability.second.inputs) || among(capability.second.outputs);
     });
 }
@@ -166,8 +167,8 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
 }
 
 bool ReaderModel::is_symbol(const std::string& word) const {
-    return std::any_of(capabilities.begin(), capabilities.end(),
-                       [&](const auto& capability) { return capability.second.symbols.contains(word); });
+    return std::ranges::any_of(capabilities,
+                               [&](const auto& capability) { return capability.second.symbols.contains(word); });
 }
 
 bool ReaderModel::is_whole_symbol(const std::string& word) const {
@@ -179,8 +180,8 @@ bool ReaderModel::is_symbol_as_written(const std::string& text) const {
 }
 
 bool ReaderModel::is_written_ratio(const std::string& text) const {
-    return std::any_of(capabilities.begin(), capabilities.end(),
-                       [&](const auto& capability) { return capability.second.ratios.contains(text); });
+    return std::ranges::any_of(capabilities,
+                               [&](const auto& capability) { return capability.second.ratios.contains(text); });
 }
 
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {

@@ -35,7 +35,7 @@ std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedur
     for (const OutputSpec& output : procedure.outputs) {
         if (quantity_symbol(*question.vocabulary, procedure, output.symbol) != output.symbol) continue;
         const std::optional<Dimension>& dimension = capability.of(output).dimension;
-        if (!dimension || std::find(dimensions.begin(), dimensions.end(), *dimension) == dimensions.end()) continue;
+        if (!dimension || std::ranges::find(dimensions, *dimension) == dimensions.end()) continue;
         if (found != nullptr) return std::nullopt;
         found = &output;
     }

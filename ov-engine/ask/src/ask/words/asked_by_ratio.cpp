@@ -91,13 +91,12 @@ bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pa
         add_words_in_full(vocabulary, all);
         return all;
     };
-    return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
+    return std::ranges::any_of(asked, [&](const auto& pair) {
         const WordSet first = forms(pair.first);
         const WordSet second = forms(pair.second);
         const auto has = [&](const WordSet& a, const WordSet& b) {
-            return std::any_of(written.begin(), written.end(), [&](const auto& joined) {
-                return a.contains(joined.first) && b.contains(joined.second);
-            });
+            return std::ranges::any_of(
+                written, [&](const auto& joined) { return a.contains(joined.first) && b.contains(joined.second); });
         };
         return has(second, first) && !has(first, second);
     });

@@ -134,7 +134,7 @@ bool labels_question(std::span<const Token> tokens) {
     size_t k = 1;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
     return k > 1 && k + 1 < tokens.size() && !is_stop_word(plain_word(tokens[1])) &&
-           std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[0])) == QUESTION_WORDS.end() &&
+           std::ranges::find(QUESTION_WORDS, plain_word(tokens[0])) == QUESTION_WORDS.end() &&
            (is_symbol(tokens[k], ":") || is_symbol(tokens[k], ",") || tokens[k].kind == TokenKind::Number);
 }
 
@@ -212,7 +212,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
                                      return is_stop_word(normalize_word(word));
                                  });
     if (!progressive && !after_auxiliary) return false;
-    return std::none_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
+    return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
         const std::vector<std::string> words = content_words(phrase.model);
         return listed(words, normalize_word(head.back()));
     });
@@ -384,7 +384,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
     const auto how_verb = [&](size_t at) { return at < tokens.size() && listed(HOW_VERBS, tokens[at].lower); };
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
-        (std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end() &&
+        (std::ranges::find(HOW_ADVERBS, tokens[k].lower) == HOW_ADVERBS.end() &&
          (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
     // "how many m/s of loss": the unit measures the result; the words after "of" name it.

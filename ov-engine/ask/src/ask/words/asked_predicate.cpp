@@ -24,8 +24,8 @@ size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capabil
                const std::vector<WordSet>& words) {
     WordSet held = capability.of(output).words_and_symbol;
     add_words_in_full(vocabulary, held);
-    return static_cast<size_t>(std::count_if(words.begin(), words.end(), [&](const WordSet& forms) {
-        return std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return held.contains(w); });
+    return static_cast<size_t>(std::ranges::count_if(words, [&](const WordSet& forms) {
+        return std::ranges::any_of(forms, [&](const std::string& w) { return held.contains(w); });
     }));
 }
 

@@ -89,8 +89,8 @@ bool states_setting(std::span<const Token> tokens, size_t from, size_t end, cons
         if (token.kind != TokenKind::Word) return false;
         const std::string word = normalize_word(plain_word(token));
         if (vocabulary->scene_words.contains(word)) return true;
-        return std::any_of(vocabulary->implied_inputs.begin(), vocabulary->implied_inputs.end(),
-                           [&](const ImpliedInput& implied) { return listed(implied.phrase, word); });
+        return std::ranges::any_of(vocabulary->implied_inputs,
+                                   [&](const ImpliedInput& implied) { return listed(implied.phrase, word); });
     };
     return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }

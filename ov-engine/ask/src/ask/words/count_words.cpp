@@ -216,7 +216,7 @@ std::vector<CountedValue> counted_values(std::span<const Token> tokens,
     const Reader reader{tokens, units_after, vocabulary};
     std::vector<CountedValue> counted;
     const auto counts_value = [&](size_t value) {
-        return std::any_of(counted.begin(), counted.end(), [&](const CountedValue& c) { return c.value_at == value; });
+        return std::ranges::any_of(counted, [&](const CountedValue& c) { return c.value_at == value; });
     };
     for (size_t p = 0; p < tokens.size(); ++p) {
         std::optional<CountedValue> found = times_count(reader, p);

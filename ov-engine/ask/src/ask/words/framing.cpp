@@ -44,7 +44,7 @@ constexpr std::string_view CLOSERS =
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
-    return token.kind == TokenKind::Word && std::all_of(token.text.begin(), token.text.end(), [](char c) {
+    return token.kind == TokenKind::Word && std::ranges::all_of(token.text, [](char c) {
                return c == '\'' || c == '-' || (c & 0x80) != 0 || std::isalpha(static_cast<unsigned char>(c)) != 0;
            });
 }
@@ -67,7 +67,7 @@ size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_vi
     for (std::string_view rest = table; !rest.empty();) {
         const size_t comma = std::min(rest.find(", "), rest.size());
         const std::string_view phrase = rest.substr(0, comma);
-        const size_t words = static_cast<size_t>(std::count(phrase.begin(), phrase.end(), ' ')) + 1;
+        const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
         if (words > longest && (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
             longest = words;
         rest.remove_prefix(std::min(comma + 2, rest.size()));

@@ -293,8 +293,8 @@ namespace {
 constexpr size_t SHORTEST_PART = 3;
 
 bool letters_only(const std::string& word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(),
-                                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    return !word.empty() &&
+           std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 // "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and

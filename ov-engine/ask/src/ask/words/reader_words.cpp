@@ -327,7 +327,7 @@ void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
     for (const auto& [model_word, written] : vocabulary.synonyms)
         if (words.contains(model_word)) words.insert(written);
     for (const auto& [acronym, spelled] : vocabulary.acronyms)
-        if (std::all_of(spelled.begin(), spelled.end(), [&](const std::string& w) { return words.contains(w); }))
+        if (std::ranges::all_of(spelled, [&](const std::string& w) { return words.contains(w); }))
             words.insert(acronym);
 }
 
@@ -337,8 +337,7 @@ void add_written_forms(const ModelVocabulary& vocabulary, const std::string& mod
 }
 
 bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word) {
-    return std::any_of(vocabulary.synonyms.begin(), vocabulary.synonyms.end(),
-                       [&](const auto& synonym) { return synonym.first == model_word; });
+    return std::ranges::any_of(vocabulary.synonyms, [&](const auto& synonym) { return synonym.first == model_word; });
 }
 
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
@@ -377,7 +376,7 @@ WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word
 }
 
 bool holds_any(const WordSet& words, const WordSet& forms) {
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
+    return std::ranges::any_of(forms, [&](const std::string& form) { return words.contains(form); });
 }
 
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word) {

@@ -71,7 +71,7 @@ std::optional<std::string> respelled_unit(std::string_view lower, std::string_vi
         const std::string_view mark(written);
         if (text.size() <= mark.size() || !text.ends_with(mark)) continue;
         const std::string_view base = text.substr(0, text.size() - mark.size());
-        if (!std::all_of(base.begin(), base.end(), [](char c) { return is_ascii_letter(c); })) continue;
+        if (!std::ranges::all_of(base, [](char c) { return is_ascii_letter(c); })) continue;
         const std::optional<std::string_view> name = unit_symbol_for_name(lower.substr(0, base.size()));
         if (!is_ascii_digit(mark.back()) && (!name || *name == base)) continue;  // "ft²" reads as written
         const std::string spelled = name ? std::string(*name) : std::string(base);
@@ -102,7 +102,7 @@ std::string denominator_spelling(const Token& token) {
     std::string spelled = unit_spelling(token);
     if (unit_of(spelled)) return spelled;
     const std::string& text = token.text;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); })) return spelled;
+    if (!std::ranges::all_of(text, [](char c) { return is_ascii_letter(c); })) return spelled;
     for (size_t cut = 1; cut < text.size(); ++cut)
         if (unit_of(text.substr(0, cut)) && unit_of(text.substr(cut)))
             return text.substr(0, cut) + "*" + text.substr(cut);
