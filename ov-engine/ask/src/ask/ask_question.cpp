@@ -61,8 +61,8 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
     const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
     if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text) ||
         (phrases != reader.vocabulary.phrases_by_first_word.end() &&
-         std::any_of(phrases->second.begin(), phrases->second.end(),
-                     [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))
+         std::ranges::any_of(phrases->second,
+                             [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))
         return Says::Quantity;
     Says says = Says::Nothing;
     for (const std::string& piece : word_pieces(std::span<const Token>(&token, 1))) {
@@ -72,7 +72,7 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
             return Says::Quantity;
         const WordSet forms = forms_in_full(reader.vocabulary, word);
         if (index.idf.contains(word) ||
-            std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return index.idf.contains(form); }))
+            std::ranges::any_of(forms, [&](const std::string& form) { return index.idf.contains(form); }))
             says = Says::ModelWord;
     }
     return says;
@@ -87,9 +87,7 @@ std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& 
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
-bool is_subject_pronoun(const std::string& word) {
-    return std::find(std::begin(SUBJECT_PRONOUNS), std::end(SUBJECT_PRONOUNS), word) != std::end(SUBJECT_PRONOUNS);
-}
+bool is_subject_pronoun(const std::string& word) { return listed(SUBJECT_PRONOUNS, word); }
 
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording
@@ -109,7 +107,7 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
                 asked.push_back(*id);
     }
     const auto holds_asked_word = [&](const IndexDoc& doc) {
-        return std::any_of(asked.begin(), asked.end(), [&](uint32_t word) { return doc.word_weights[word] > 0.0f; });
+        return std::ranges::any_of(asked, [&](uint32_t word) { return doc.word_weights[word] > 0.0f; });
     };
     const std::vector<std::string> labels = labelled_symbols(question.tokens);
     std::unordered_set<std::string> examined_inputs;  // the input symbols of the best-ranked, lower-cased
@@ -145,9 +143,8 @@ bool is_relation_reading(const ModelPack& model, const Reading& reading) {
 
 // A relation that reads the question completely answers it: the procedures step aside.
 void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readings) {
-    const bool relation_complete = std::any_of(readings.begin(), readings.end(), [&](const Reading& reading) {
-        return reading.complete() && is_relation_reading(model, reading);
-    });
+    const bool relation_complete = std::ranges::any_of(
+        readings, [&](const Reading& reading) { return reading.complete() && is_relation_reading(model, reading); });
     if (relation_complete)
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
@@ -176,8 +173,7 @@ bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& ques
                             const Reading& reading) {
     const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
     const std::vector<std::string>& head = question.asked_phrase.head;
-    if (how == nullptr || !reading.complete() || std::none_of(head.begin(), head.end(), is_subject_pronoun))
-        return false;
+    if (how == nullptr || !reading.complete() || std::ranges::none_of(head, is_subject_pronoun)) return false;
     return how->quantity.empty() || knows_any_word(reader.vocabulary, reader.words_of(procedure), {how->quantity});
 }
 
@@ -199,16 +195,15 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
         if (pieces.empty()) continue;
         known_pieces.push_back(pieces);
-        known.push_back(std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+        known.push_back(std::ranges::any_of(pieces, [&](const std::string& piece) {
             WordSet forms{piece};
             add_words_in_full(reader.vocabulary, forms);
             return character_count(piece) < 3 ||
-                   std::any_of(forms.begin(), forms.end(),
-                               [&](const std::string& form) { return index.idf.contains(form); }) ||
+                   std::ranges::any_of(forms, [&](const std::string& form) { return index.idf.contains(form); }) ||
                    reader.is_symbol(piece);
         }));
     }
-    const auto first_known = std::find(known.begin(), known.end(), true);
+    const auto first_known = std::ranges::find(known, true);
     // A closing clause taken as the asked phrase with no intent word before it ("..., held
     // sideways?") that holds no word of the model does not say what is asked.
     const std::span<const Token> tokens = question.tokens;
@@ -252,15 +247,14 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     const auto contradicted = [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure && unsaid_defining_qualifier(reader.vocabulary, *procedure, question.tokens)) return true;
-        return std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+        return std::ranges::any_of(reading.doubts, [](const Doubt& doubt) {
             return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
                    doubt.kind == DoubtKind::WordOfAnother;
         });
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question.words)) return false;
-        return std::all_of(asked.begin(), asked.end(),
-                           [&](const std::string& word) { return output.words.contains(word); });
+        return std::ranges::all_of(asked, [&](const std::string& word) { return output.words.contains(word); });
     };
     std::vector<std::optional<Doubt>> doubts(readings.size());
     for (size_t b = 0; b < readings.size(); ++b) {
@@ -317,7 +311,7 @@ UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, 
         if (!said->second) continue;
         const bool capitalised = token.text != token.lower && token.lower.substr(1) == token.text.substr(1);
         unknown.names += (capitalised && k > 0 && !is_closing_mark(tokens[k - 1])) ||
-                         std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+                         std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; });
         if (unknown.count++ == 0) unknown.first = token.text;
     }
     return unknown;
@@ -330,12 +324,11 @@ UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, 
 void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                    const QuestionWords& question, std::vector<Reading>& readings,
                                    std::vector<Doubt>& notes) {
-    if (readings.empty() || std::any_of(readings.begin(), readings.end(), std::mem_fn(&Reading::complete))) return;
+    if (readings.empty() || std::ranges::any_of(readings, std::mem_fn(&Reading::complete))) return;
     const UnknownWords unknown = unknown_words(index, reader, question.tokens);
     const auto said = [&](const WordSet& words) {
-        return std::count_if(words.begin(), words.end(), [&](const std::string& word) {
-            return question.words.contains(word) && !is_generic_word(word);
-        });
+        return std::ranges::count_if(
+            words, [&](const std::string& word) { return question.words.contains(word) && !is_generic_word(word); });
     };
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);

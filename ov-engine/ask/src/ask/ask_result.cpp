@@ -22,8 +22,8 @@ Reading reading_lacking_output(const ModelPack& model, const Reading& reading, c
     Reading lacking = reading;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
         for (const InputSpec& input : procedure->inputs)
-            if (!input.required && std::none_of(reading.inputs.begin(), reading.inputs.end(),
-                                                [&](const auto& stated) { return stated.first == input.symbol; }))
+            if (!input.required &&
+                std::ranges::none_of(reading.inputs, [&](const auto& stated) { return stated.first == input.symbol; }))
                 lacking.needs.push_back(input.symbol);
     lacking.doubts.push_back({DoubtKind::AskedNotGiven, {asked.meaning}});
     return lacking;
@@ -147,8 +147,7 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
 
 void set_member(JsonValue& object, std::string_view key, JsonValue value) {
     std::vector<JsonMember>& members = object.members();
-    const auto present =
-        std::find_if(members.begin(), members.end(), [&](const JsonMember& m) { return m.first == key; });
+    const auto present = std::ranges::find_if(members, [&](const JsonMember& m) { return m.first == key; });
     if (present != members.end()) {
         present->second = std::move(value);
     } else {

@@ -40,7 +40,7 @@ std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& r
 }
 
 bool holds_all(const WordSet& larger, const WordSet& smaller) {
-    return std::all_of(smaller.begin(), smaller.end(), [&](const std::string& word) { return larger.contains(word); });
+    return std::ranges::all_of(smaller, [&](const std::string& word) { return larger.contains(word); });
 }
 
 }  // namespace
@@ -104,12 +104,10 @@ bool condition_names(const AskedOutputWords& other, const WordSet& condition, co
                      const std::string& modifier, const WordSet& asked) {
     const WordSet& name = other.capability->distinctive_name;
     const size_t in_condition =
-        std::count_if(name.begin(), name.end(), [&](const std::string& word) { return condition.contains(word); });
+        std::ranges::count_if(name, [&](const std::string& word) { return condition.contains(word); });
     return name.contains(modifier) && in_condition >= FEWEST_NAME_WORDS_IN_CONDITION &&
-           std::all_of(name.begin(), name.end(),
-                       [&](const std::string& word) { return question.words.contains(word); }) &&
-           std::all_of(asked.begin(), asked.end(),
-                       [&](const std::string& word) { return other.output->words.contains(word); });
+           std::ranges::all_of(name, [&](const std::string& word) { return question.words.contains(word); }) &&
+           std::ranges::all_of(asked, [&](const std::string& word) { return other.output->words.contains(word); });
 }
 
 // The modifier of the output, a head word before its noun, that the asked words leave out and the
@@ -154,9 +152,8 @@ namespace {
 // up to the next mark; empty when it states none.
 std::vector<std::string> condition_words(const QuantityWords& output) {
     std::vector<std::string> words;
-    const auto at = std::find_if(output.meaning.begin(), output.meaning.end(), [](const Token& token) {
-        return token.kind == TokenKind::Word && token.lower == "at";
-    });
+    const auto at = std::ranges::find_if(
+        output.meaning, [](const Token& token) { return token.kind == TokenKind::Word && token.lower == "at"; });
     for (auto token = at == output.meaning.end() ? at : at + 1;
          token != output.meaning.end() && token->kind == TokenKind::Word; ++token) {
         std::string word = normalize_word(plain_word(*token));
@@ -170,16 +167,15 @@ std::vector<std::string> condition_words(const QuantityWords& output) {
 bool names_plainly(const QuantityWords& rival, const QuantityWords& output, const WordSet& question) {
     WordSet rival_head;
     for (const std::string& word : rival.head) rival_head.insert(normalize_word(word));
-    return !unsaid_modifier(rival, question) &&
-           std::all_of(output.head.begin(), output.head.end(),
-                       [&](const std::string& word) { return rival_head.contains(normalize_word(word)); });
+    return !unsaid_modifier(rival, question) && std::ranges::all_of(output.head, [&](const std::string& word) {
+        return rival_head.contains(normalize_word(word));
+    });
 }
 
 // The first word of the output's condition when the question says none of them.
 std::optional<std::string> unsaid_condition(const QuantityWords& output, const WordSet& question) {
     const std::vector<std::string> words = condition_words(output);
-    if (words.empty() ||
-        std::any_of(words.begin(), words.end(), [&](const std::string& word) { return question.contains(word); }))
+    if (words.empty() || std::ranges::any_of(words, [&](const std::string& word) { return question.contains(word); }))
         return std::nullopt;
     return words.front();
 }
@@ -187,9 +183,9 @@ std::optional<std::string> unsaid_condition(const QuantityWords& output, const W
 // A reading held back only by inputs the question does not give, and perhaps by a word that
 // would tell it from a sibling capability: the question names its quantity all the same.
 bool lacks_only_inputs(const Reading& reading) {
-    return !reading.needs.empty() && reading.unread == 0 &&
-           std::all_of(reading.doubts.begin(), reading.doubts.end(),
-                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnsaidSibling; });
+    return !reading.needs.empty() && reading.unread == 0 && std::ranges::all_of(reading.doubts, [](const Doubt& doubt) {
+        return doubt.kind == DoubtKind::UnsaidSibling;
+    });
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& rea
     std::string unit = result.unit.value_or("");
     if (!relation) {
         const std::optional<std::string> asked = reading.target ? reading.target : result.solved_for;
-        const auto found = std::find_if(result.values.begin(), result.values.end(),
-                                        [&](const AnswerValue& answer) { return asked && answer.name == *asked; });
+        const auto found = std::ranges::find_if(
+            result.values, [&](const AnswerValue& answer) { return asked && answer.name == *asked; });
         if (found == result.values.end() || !found->value.is_number()) return std::nullopt;
         value = found->value.number_value();
         unit = found->unit;
@@ -94,14 +94,14 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
 }
 
 bool asks_for_an_input(const Reading& reading) {
-    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
+    return std::ranges::any_of(reading.doubts,
+                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
 }
 
 // Whether the reading's own doubts say the question asks for something its capability does not
 // give, or names another capability: such a reading is no rival to one that reads the question.
 bool doubts_what_is_asked(const Reading& reading) {
-    return std::any_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+    return std::ranges::any_of(reading.doubts, [](const Doubt& doubt) {
         switch (doubt.kind) {
             case DoubtKind::NoResultNamed:
             case DoubtKind::UnmentionedWord:
@@ -123,8 +123,8 @@ bool doubts_what_is_asked(const Reading& reading) {
 // Whether the reading put into an input a value the question's words give as one of its results:
 // it misread the question, and a complete reading that takes that value as given is the one.
 bool places_a_result_as_input(const Reading& reading) {
-    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
+    return std::ranges::any_of(reading.doubts,
+                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
 }
 
 // How much of the question an incomplete reading read: every stated value placed, and then
@@ -207,10 +207,8 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
                          const std::vector<Candidate>& candidates, const std::vector<Doubt>& notes) {
     if (readings.empty()) return out_of_scope(model, index, candidates, notes);
     // A reading that read every value outranks one that set a value aside.
-    auto best = std::find_if(readings.begin(), readings.end(),
-                             [](const Reading& r) { return r.complete() && r.set_aside == 0; });
-    if (best == readings.end())
-        best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+    auto best = std::ranges::find_if(readings, [](const Reading& r) { return r.complete() && r.set_aside == 0; });
+    if (best == readings.end()) best = std::ranges::find_if(readings, [](const Reading& r) { return r.complete(); });
     if (best == readings.end()) return none_complete(model, readings);
     const Reading& top = readings.front();
 
@@ -257,7 +255,7 @@ bool doubts_only_the_asked_output(const Doubt& doubt) {
 
 std::optional<JsonValue> refused_whatever_asked(const ModelPack& model, const Reading& reading) {
     if (!reading.needs.empty() || reading.unread > 0 || reading.doubts.empty() ||
-        !std::all_of(reading.doubts.begin(), reading.doubts.end(), doubts_only_the_asked_output) ||
+        !std::ranges::all_of(reading.doubts, doubts_only_the_asked_output) ||
         find_procedure(model.procedures, reading.capability) == nullptr)
         return std::nullopt;
     if (solve(model, reading.capability, reading.inputs, std::nullopt).outcome != Outcome::InvalidInput)

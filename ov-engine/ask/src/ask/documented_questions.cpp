@@ -130,7 +130,7 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
             return documented_outcome_answer(model, index, reader, *match.pattern, matches, tokens);
 
     const FormMatch& first = matches.front();
-    const bool agree = std::all_of(matches.begin(), matches.end(), [&](const FormMatch& match) {
+    const bool agree = std::ranges::all_of(matches, [&](const FormMatch& match) {
         return match.pattern->key == first.pattern->key && same_values(match, first);
     });
     if (!agree) return disagreeing_answer(model, matches);

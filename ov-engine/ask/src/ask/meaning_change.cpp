@@ -24,8 +24,7 @@ constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u20
 bool opens_phrase(std::span<const Token> tokens, size_t at) {
     if (at == 0) return true;
     const Token& before = tokens[at - 1];
-    return before.kind == TokenKind::Symbol &&
-           std::find(std::begin(PHRASE_MARKS), std::end(PHRASE_MARKS), before.text) != std::end(PHRASE_MARKS);
+    return before.kind == TokenKind::Symbol && listed(PHRASE_MARKS, before.text);
 }
 
 bool model_word(const SearchIndex& index, const std::string& word) {
@@ -70,7 +69,7 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
     const WordSet elsewhere = words_elsewhere(vocabulary, tokens, at, end);
     for (const std::string& word : set_aside.words) {
         const WordSet forms = forms_in_full(vocabulary, word);
-        if (std::none_of(forms.begin(), forms.end(), [&](const std::string& form) { return elsewhere.contains(form); }))
+        if (std::ranges::none_of(forms, [&](const std::string& form) { return elsewhere.contains(form); }))
             set_aside.telling.push_back(word);
     }
     return set_aside;
@@ -89,11 +88,11 @@ bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, c
     // The capability's name names its primary output.
     const std::vector<std::string>& name = reader.words_of(*procedure).name;
     const bool primary = output->symbol == procedure->primary;
-    return std::any_of(set_aside.telling.begin(), set_aside.telling.end(), [&](const std::string& word) {
+    return std::ranges::any_of(set_aside.telling, [&](const std::string& word) {
         const WordSet forms = forms_in_full(reader.vocabulary, word);
-        return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return std::ranges::any_of(forms, [&](const std::string& form) {
             return words.words_and_symbol.contains(form) || words.named_with_synonyms.contains(form) ||
-                   (primary && std::find(name.begin(), name.end(), form) != name.end());
+                   (primary && listed(name, form));
         });
     });
 }
@@ -137,11 +136,9 @@ bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& read
     const OutputSpec* output = declared_output(procedure, *reading.target);
     if (output == nullptr) return false;
     const std::vector<std::string> meaning = phrase_words(output->meaning);
-    const auto from =
-        std::find_if(meaning.begin(), meaning.end(), [](const std::string& word) { return leaves_out(word); });
+    const auto from = std::ranges::find_if(meaning, [](const std::string& word) { return leaves_out(word); });
     const std::unordered_set<std::string> left_out(from, meaning.end());
-    return std::all_of(words.begin(), words.end(),
-                       [&](const std::string& word) { return left_out.contains(normalize_word(word)); });
+    return std::ranges::all_of(words, [&](const std::string& word) { return left_out.contains(normalize_word(word)); });
 }
 
 // Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an
@@ -161,10 +158,10 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
         effects != vocabulary.effects_left_out.end())
         std::erase_if(rest, [&](const std::string& word) { return effects->second.contains(normalize_word(word)); });
     const auto included = vocabulary.effects_included.find(reading.capability);
-    const bool leaves_out_included = included != vocabulary.effects_included.end() &&
-                                     std::any_of(rest.begin(), rest.end(), [&](const std::string& word) {
-                                         return included->second.contains(normalize_word(word));
-                                     });
+    const bool leaves_out_included =
+        included != vocabulary.effects_included.end() && std::ranges::any_of(rest, [&](const std::string& word) {
+            return included->second.contains(normalize_word(word));
+        });
     // An asked output that leaves the same out ("ideal zorp (no blip)") is what the words select.
     return !asked_output_leaves_out(*procedure, reading, rest) &&
            (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));
@@ -172,10 +169,7 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
 
 }  // namespace
 
-bool changes_meaning(std::string_view word) {
-    return std::find(std::begin(MEANING_CHANGING_WORDS), std::end(MEANING_CHANGING_WORDS), word) !=
-           std::end(MEANING_CHANGING_WORDS);
-}
+bool changes_meaning(std::string_view word) { return listed(MEANING_CHANGING_WORDS, word); }
 
 void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                            std::span<const Token> tokens, std::vector<Reading>& readings) {

@@ -18,9 +18,8 @@ namespace {
 bool said(const ModelVocabulary& vocabulary, const QuestionWords& question, const std::string& word) {
     WordSet forms{word};
     add_words_in_full(vocabulary, forms);
-    return std::any_of(forms.begin(), forms.end(),
-                       [&](const std::string& form) { return question.words.contains(form); }) ||
-           std::any_of(question.words.begin(), question.words.end(), [&](const std::string& written) {
+    return std::ranges::any_of(forms, [&](const std::string& form) { return question.words.contains(form); }) ||
+           std::ranges::any_of(question.words, [&](const std::string& written) {
                return character_count(written) >= 4 && word.starts_with(written);
            });
 }
@@ -99,8 +98,7 @@ std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
 // Whether the keyword is one of the capability's own or its name says it ("zorb drift" of "Zorb
 // drift from the tilt"): either way it names that capability as well.
 bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
-    if (std::find(procedure.keywords.begin(), procedure.keywords.end(), keyword) != procedure.keywords.end())
-        return true;
+    if (listed(procedure.keywords, keyword)) return true;
     return !said_keywords({keyword}, phrase_words(procedure.name)).empty();
 }
 
@@ -111,7 +109,7 @@ std::optional<std::string> telling_keyword(const ProcedureSpec& own, const Proce
     const std::vector<SaidKeyword> others = said_keywords(other.keywords, words);
     for (const SaidKeyword& said : said_keywords(own.keywords, words)) {
         if (names_also(other, said.keyword)) continue;
-        const bool inside_longer = std::any_of(others.begin(), others.end(), [&](const SaidKeyword& longer) {
+        const bool inside_longer = std::ranges::any_of(others, [&](const SaidKeyword& longer) {
             return longer.first <= said.first && said.end <= longer.end &&
                    longer.end - longer.first > said.end - said.first;
         });
@@ -154,8 +152,7 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
 namespace {
 
 const std::string* first_held(const std::vector<std::string>& words, const WordSet& set) {
-    const auto found =
-        std::find_if(words.begin(), words.end(), [&](const std::string& word) { return set.contains(word); });
+    const auto found = std::ranges::find_if(words, [&](const std::string& word) { return set.contains(word); });
     return found == words.end() ? nullptr : &*found;
 }
 
@@ -194,10 +191,9 @@ std::vector<std::string> labelled_symbols(std::span<const Token> tokens) {
 
 bool labels_own_input(const ProcedureSpec& procedure, const std::vector<std::string>& labels,
                       const std::unordered_set<std::string>& examined) {
-    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) {
         const std::string symbol = lower_case(input.symbol);
-        return character_count(symbol) >= 2 && !examined.contains(symbol) &&
-               std::find(labels.begin(), labels.end(), symbol) != labels.end();
+        return character_count(symbol) >= 2 && !examined.contains(symbol) && listed(labels, symbol);
     });
 }
 
@@ -212,17 +208,16 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
     const auto of_output = [&](const std::string& word) {
         WordSet forms{word};
         add_words_in_full(reader.vocabulary, forms);
-        return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return std::ranges::any_of(forms, [&](const std::string& form) {
             return words.words.contains(form) || words.named_with_synonyms.contains(form);
         });
     };
-    if (!std::all_of(known_words.begin(), known_words.end(), of_output)) return false;
-    const bool whole_head =
-        !words.head.empty() && std::all_of(words.head.begin(), words.head.end(), [&](const std::string& head) {
-            return std::find(known_words.begin(), known_words.end(), normalize_word(head)) != known_words.end();
-        });
-    return whole_head || std::any_of(known_words.begin(), known_words.end(),
-                                     [&](const std::string& word) { return distinctive(index, word); });
+    if (!std::ranges::all_of(known_words, of_output)) return false;
+    const bool whole_head = !words.head.empty() && std::ranges::all_of(words.head, [&](const std::string& head) {
+        return listed(known_words, normalize_word(head));
+    });
+    return whole_head ||
+           std::ranges::any_of(known_words, [&](const std::string& word) { return distinctive(index, word); });
 }
 
 }  // namespace ov

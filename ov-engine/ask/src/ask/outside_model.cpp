@@ -19,13 +19,13 @@ namespace {
 bool states_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr || words.empty()) return false;
-    return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& placed) {
-        const auto input = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
-                                        [&](const InputSpec& spec) { return spec.symbol == placed.first; });
+    return std::ranges::any_of(reading.inputs, [&](const auto& placed) {
+        const auto input =
+            std::ranges::find_if(procedure->inputs, [&](const InputSpec& spec) { return spec.symbol == placed.first; });
         if (input == procedure->inputs.end()) return false;
         const std::string meaning = lower_case(input->meaning);
-        return std::any_of(words.begin(), words.end(),
-                           [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+        return std::ranges::any_of(words,
+                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
     });
 }
 
@@ -33,10 +33,10 @@ bool states_input_of(const ModelPack& model, const Reading& reading, const std::
 bool takes_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return true;
-    return std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(procedure->inputs, [&](const InputSpec& input) {
         const std::string meaning = lower_case(input.meaning);
-        return std::any_of(words.begin(), words.end(),
-                           [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+        return std::ranges::any_of(words,
+                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
     });
 }
 
@@ -51,8 +51,8 @@ bool stands_beside(const ModelPack& model, const OutsideWords& outside, const Re
 
 // Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).
 bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
-    return std::any_of(reader.dimensions.begin(), reader.dimensions.end(),
-                       [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
+    return std::ranges::any_of(
+        reader.dimensions, [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
 }
 
 // The first number written with a unit of a dimension that no quantity of the model has, as
@@ -79,8 +79,7 @@ std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, s
 std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
     static constexpr std::string_view SIGNS[] = {"$", "€", "£", "¥"};
     const auto is_sign = [](const Token& token) {
-        return token.kind == TokenKind::Symbol &&
-               std::find(std::begin(SIGNS), std::end(SIGNS), token.text) != std::end(SIGNS);
+        return token.kind == TokenKind::Symbol && listed(SIGNS, token.text);
     };
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Number) continue;
@@ -106,12 +105,6 @@ std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
     return flags;
 }
 
-bool ends_sentence(const Token& token) {
-    static constexpr std::string_view MARKS[] = {".", "?", "!", ";", ":"};
-    return token.kind == TokenKind::Symbol &&
-           std::find(std::begin(MARKS), std::end(MARKS), token.text) != std::end(MARKS);
-}
-
 // One flag per word piece of the question: whether it is said outside the sentence that holds the
 // asked words. With no asked words, every piece is inside.
 std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
@@ -120,9 +113,9 @@ std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
     const size_t asked = question.asked_range.first;
     if (question.asked_range.second > asked && asked < tokens.size()) {
         first = asked;
-        while (first > 0 && !ends_sentence(tokens[first - 1])) --first;
+        while (first > 0 && !is_mark_of(tokens[first - 1], ".?!;:")) --first;
         end = asked;
-        while (end < tokens.size() && !ends_sentence(tokens[end])) ++end;
+        while (end < tokens.size() && !is_mark_of(tokens[end], ".?!;:")) ++end;
     }
     std::vector<bool> flags;
     for (size_t p = 0; p < tokens.size(); ++p)

@@ -33,14 +33,14 @@ bool symbol_at(std::span<const Token> tokens, size_t k, std::string_view text) {
 bool counts(std::span<const Token> tokens, size_t k) {
     if (k >= tokens.size() || tokens[k].kind != TokenKind::Number) return false;
     const std::string& text = tokens[k].text;
-    return text.size() <= 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() <= 2 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Whether the token before `k` makes a number there a value: "= 2.", "x 2)".
 bool after_operator(std::span<const Token> tokens, size_t k) {
     if (k == 0 || tokens[k - 1].kind != TokenKind::Symbol) return false;
     constexpr std::string_view operators[] = {"=", "<", ">", "~", "+", "-", "*", "/", "^", "≈", "(", "["};
-    return std::find(std::begin(operators), std::end(operators), tokens[k - 1].text) != std::end(operators);
+    return listed(operators, tokens[k - 1].text);
 }
 
 // Whether a token may open a listed item: a label or a value, standing apart from the marker.
@@ -149,8 +149,7 @@ bool labels_no_quantity(const ReaderModel& reader, const Token& word) {
 // Whether the model writes a unit with the word ("kzorp" for a zorp speed in knots).
 bool writes_qualified_unit(const ReaderModel& reader, const Token& word) {
     const std::vector<QualifiedUnit>& units = reader.vocabulary.qualified_units;
-    return std::any_of(units.begin(), units.end(),
-                       [&](const QualifiedUnit& unit) { return unit.written == word.lower; });
+    return std::ranges::any_of(units, [&](const QualifiedUnit& unit) { return unit.written == word.lower; });
 }
 
 // Whether the word labels a number again later in the question, as a list of parts does.

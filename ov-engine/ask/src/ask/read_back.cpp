@@ -52,7 +52,7 @@ std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
             ++end;
         if (begin == i && end == i + 1) continue;
         const std::span<const Token> run = tokens.subspan(begin, end - begin);
-        const bool commas_only = std::all_of(run.begin(), run.end(), [](const Token& token) {
+        const bool commas_only = std::ranges::all_of(run, [](const Token& token) {
             return token.kind == TokenKind::Number ? token.text.front() != '.' : is_symbol(token, ",");
         });
         return PiecedNumber{written_text(run), commas_only};
@@ -62,7 +62,7 @@ std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
 
 // Whether the question writes one of the capability's keywords, token by token ("Vy", "m/(CD A)").
 bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> tokens) {
-    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
+    return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
         const std::vector<Token> written = tokenize(keyword);
         const auto same = [](const Token& a, const Token& b) { return a.lower == b.lower; };
         return !written.empty() &&
@@ -88,16 +88,15 @@ bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const
     const CapabilityWords& words = reader.words_of(*procedure);
     const QuantityWords& asked = words.of(*output);
     const auto names_given_input = [&](const std::string& word) {
-        if (std::any_of(asked.head.begin(), asked.head.end(),
-                        [&](const std::string& head) { return normalize_word(head) == word; }))
+        if (std::ranges::any_of(asked.head, [&](const std::string& head) { return normalize_word(head) == word; }))
             return false;
-        return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const auto& input) {
+        return std::ranges::any_of(reading.inputs, [&](const auto& input) {
             const InputSpec* spec = declared_input(*procedure, input.first);
             return spec != nullptr && words.of(*spec).words.contains(word);
         });
     };
     const auto says_any = [&](const WordSet& set) {
-        return std::any_of(set.begin(), set.end(), [&](const std::string& word) {
+        return std::ranges::any_of(set, [&](const std::string& word) {
             return question.words.contains(word) && !is_generic_word(word) && !names_given_input(word);
         });
     };
@@ -142,7 +141,7 @@ bool gives_per_unit(const ReaderModel& reader, const ProcedureSpec& procedure, c
 }
 
 bool holds_a_list(const Reading& reading) {
-    return std::any_of(reading.inputs.begin(), reading.inputs.end(), [](const auto& input) {
+    return std::ranges::any_of(reading.inputs, [](const auto& input) {
         return std::holds_alternative<JsonValue>(input.second) && std::get<JsonValue>(input.second).is_array();
     });
 }

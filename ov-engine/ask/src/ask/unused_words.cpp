@@ -25,7 +25,7 @@ std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderMo
 
 // Whether a reading placed the question's values with no doubt on any of them.
 bool reads_values_plainly(const Reading& reading) {
-    return std::none_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+    return std::ranges::none_of(reading.doubts, [](const Doubt& doubt) {
         switch (doubt.kind) {
             case DoubtKind::UnreadExpression:
             case DoubtKind::UnitMissing:
@@ -77,7 +77,7 @@ const Reading* reads_values_set_aside(const ModelPack& model, const std::vector<
 }  // namespace
 
 bool reads_asked_quantity(const Reading& reading) {
-    return std::none_of(reading.doubts.begin(), reading.doubts.end(), [](const Doubt& doubt) {
+    return std::ranges::none_of(reading.doubts, [](const Doubt& doubt) {
         switch (doubt.kind) {
             case DoubtKind::NoResultNamed:
             case DoubtKind::NoAskedQuantity:
@@ -126,11 +126,10 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
     }
     for (size_t r = 0; r < readings.size(); ++r) {
         std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
-            return judged_by_rival(doubt) && !doubt.details.empty() &&
-                   std::find(cleared[r].begin(), cleared[r].end(), doubt.details.front()) != cleared[r].end();
+            return judged_by_rival(doubt) && !doubt.details.empty() && listed(cleared[r], doubt.details.front());
         });
-        const bool noted = std::any_of(readings[r].doubts.begin(), readings[r].doubts.end(),
-                                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnmentionedWord; });
+        const bool noted = std::ranges::any_of(
+            readings[r].doubts, [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnmentionedWord; });
         if (!noted) readings[r].doubts.insert(readings[r].doubts.end(), added[r].begin(), added[r].end());
     }
 }

@@ -104,8 +104,7 @@ namespace {
 
 bool is_input_symbol(const ProcedureSpec& procedure, const Token& token) {
     return token.kind == TokenKind::Word &&
-           std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                       [&](const InputSpec& input) { return input.symbol == token.text; });
+           std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return input.symbol == token.text; });
 }
 
 // The value token at `at` as a request value: a list as its text, a number alone as a float,
@@ -126,7 +125,7 @@ NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token>
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
         if (!is_input_symbol(procedure, tokens[k]) || tokens[k + 1].text != "=") continue;
         const bool stated =
-            std::any_of(inputs.begin(), inputs.end(), [&](const auto& input) { return input.first == tokens[k].text; });
+            std::ranges::any_of(inputs, [&](const auto& input) { return input.first == tokens[k].text; });
         if (stated) continue;
         if (std::optional<InputValue> value = stated_value(tokens, k + 2))
             inputs.emplace_back(tokens[k].text, std::move(*value));

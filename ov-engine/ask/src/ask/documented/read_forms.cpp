@@ -132,11 +132,11 @@ public:
     AcceptedSlots accept(const std::vector<SlotCandidate>& candidates) const {
         AcceptedSlots accepted;
         for (const SlotCandidate& c : candidates) {
-            const auto same_place = std::count_if(candidates.begin(), candidates.end(), [&](const SlotCandidate& d) {
+            const auto same_place = std::ranges::count_if(candidates, [&](const SlotCandidate& d) {
                 return d.position == c.position && (d.element == c.element || d.element == -1 || c.element == -1);
             });
-            const auto same_name = std::count_if(candidates.begin(), candidates.end(),
-                                                 [&](const SlotCandidate& d) { return d.name == c.name; });
+            const auto same_name =
+                std::ranges::count_if(candidates, [&](const SlotCandidate& d) { return d.name == c.name; });
             if (same_place == 1 && same_name == 1 && !value_token_repeated(c.position))
                 accepted.emplace(c.name, AcceptedSlot{c.position, c.shape});
         }
@@ -323,8 +323,7 @@ void flag_unit_tokens(FormPattern& pattern, const SlotRead& read) {
 // The key of the procedure whose documented questions include the question, or empty.
 std::string procedure_listing(const ModelPack& model, const std::string& question) {
     for (const ProcedureSpec& procedure : model.procedures)
-        if (std::find(procedure.questions.begin(), procedure.questions.end(), question) != procedure.questions.end())
-            return procedure.key;
+        if (listed(procedure.questions, question)) return procedure.key;
     return {};
 }
 

@@ -10,9 +10,7 @@
 namespace ov {
 namespace {
 
-bool is_named_by(const ValueLeftAside& rule, const std::string& word) {
-    return std::find(rule.named_by.begin(), rule.named_by.end(), word) != rule.named_by.end();
-}
+bool is_named_by(const ValueLeftAside& rule, const std::string& word) { return listed(rule.named_by, word); }
 
 // Whether a word of the rule is written after the value in its clause, before the next value:
 // "at 20 zm where the glorp is 5 kPa" says which value the 20 zm goes with.
@@ -31,10 +29,10 @@ bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule,
 bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     if (rule.named_by.empty() && rule.when_given.empty()) return true;
     const std::vector<ContextWord> context = state.context_words(number.position, number.span);
-    const bool named = rule.named_by.empty() ||
-                       std::any_of(context.begin(), context.end(),
-                                   [&](const ContextWord& word) { return is_named_by(rule, word.word); }) ||
-                       named_later_in_clause(state, rule, number);
+    const bool named =
+        rule.named_by.empty() ||
+        std::ranges::any_of(context, [&](const ContextWord& word) { return is_named_by(rule, word.word); }) ||
+        named_later_in_clause(state, rule, number);
     if (!named || rule.when_given.empty()) return named;
     bool any = false;
     for (const InputSpec& input : state.procedure.inputs) {
@@ -76,10 +74,10 @@ bool capability_uses(const ReaderState& state, const StatedNumber& number) {
         const auto found = state.model.kinds.find(kind);
         return found != state.model.kinds.end() && found->second.dim == dimension;
     };
-    const bool input = std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                   [&](const InputSpec& in) { return input_takes(state, number, in); });
-    return input || (number.unit && std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(),
-                                                [&](const OutputSpec& out) { return of_dimension(out.kind); }));
+    const bool input = std::ranges::any_of(state.procedure.inputs,
+                                           [&](const InputSpec& in) { return input_takes(state, number, in); });
+    return input || (number.unit && std::ranges::any_of(state.procedure.outputs,
+                                                        [&](const OutputSpec& out) { return of_dimension(out.kind); }));
 }
 
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,

@@ -25,7 +25,7 @@ bool said_in(const WordSet& words, const ReaderState& state, const std::string& 
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     if (holds_any(words, forms_in_full(vocabulary, word))) return true;
     const std::vector<std::string_view> pieces = hyphen_parts(word);
-    return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) {
+    return pieces.size() > 1 && std::ranges::all_of(pieces, [&](std::string_view piece) {
                return holds_any(words, forms_in_full(vocabulary, normalize_word(piece)));
            });
 }
@@ -53,15 +53,13 @@ bool said_of_capability(const ReaderState& state, const std::string& word) {
     const auto said_phrase = [&](const std::string& text) {
         // Most texts hold no form of the word at all: those are passed over unread.
         const std::string lower = lower_case(text);
-        if (std::none_of(forms.begin(), forms.end(),
-                         [&](const std::string& form) { return lower.find(form) != std::string::npos; }))
+        if (std::ranges::none_of(forms, [&](const std::string& form) { return lower.find(form) != std::string::npos; }))
             return false;
         const std::vector<std::string> words = leading_words(text);
-        return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return forms.contains(w); }) &&
-               std::all_of(words.begin(), words.end(), [&](const std::string& w) { return said(state, w); });
+        return std::ranges::any_of(words, [&](const std::string& w) { return forms.contains(w); }) &&
+               std::ranges::all_of(words, [&](const std::string& w) { return said(state, w); });
     };
-    return said_phrase(state.procedure.name) ||
-           std::any_of(state.procedure.keywords.begin(), state.procedure.keywords.end(), said_phrase);
+    return said_phrase(state.procedure.name) || std::ranges::any_of(state.procedure.keywords, said_phrase);
 }
 
 // A word that may tell kinds of a noun apart: not an extreme, a sum, a scene, a station or a word
@@ -77,10 +75,10 @@ bool may_name_kind(const ReaderState& state, const AskedQualifier& qualifier) {
 // Whether the capability takes every value the reading placed: an input of the same symbol, or of
 // the same kind and type, as a capability reading the question its own way would place it.
 bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
-    return std::all_of(state.reading.inputs.begin(), state.reading.inputs.end(), [&](const auto& input) {
-        const auto own = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                      [&](const InputSpec& spec) { return spec.symbol == input.first; });
-        return std::any_of(other.inputs.begin(), other.inputs.end(), [&](const InputSpec& spec) {
+    return std::ranges::all_of(state.reading.inputs, [&](const auto& input) {
+        const auto own = std::ranges::find_if(state.procedure.inputs,
+                                              [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        return std::ranges::any_of(other.inputs, [&](const InputSpec& spec) {
             return spec.symbol == input.first ||
                    (own != state.procedure.inputs.end() && spec.kind == own->kind && spec.type == own->type);
         });
@@ -92,7 +90,7 @@ bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
 // symbol than the target's: the words name a quantity the model gives from what the question states.
 // Of a target named by its noun alone, any capability's such quantity is another ("halt speed").
 bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualifier, const OutputSpec& target) {
-    return std::any_of(qualifier.named.begin(), qualifier.named.end(), [&](const ModelQuantity& quantity) {
+    return std::ranges::any_of(qualifier.named, [&](const ModelQuantity& quantity) {
         return quantity.output && quantity.procedure != &state.procedure &&
                (state.words.of(target).head.size() == 1 || takes_values(state, *quantity.procedure)) &&
                quantity.procedure->outputs[quantity.index].symbol != target.symbol;
@@ -103,18 +101,18 @@ bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualif
 bool output_holds(const OutputSpec& output, const QuantityWords& words, const WordSet& forms) {
     if (holds_any(words.named_with_synonyms, forms)) return true;
     const std::vector<std::string> label = ov::content_words(std::string_view(output.label));
-    return std::any_of(label.begin(), label.end(), [&](const std::string& word) { return forms.contains(word); });
+    return std::ranges::any_of(label, [&](const std::string& word) { return forms.contains(word); });
 }
 
 bool doubted_kind(const Reading& reading) {
-    return std::any_of(reading.doubts.begin(), reading.doubts.end(),
-                       [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedOtherKind; });
+    return std::ranges::any_of(reading.doubts,
+                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedOtherKind; });
 }
 
 // Whether the target is named with words after the asked noun's "of": only then do they qualify the
 // noun ("angle of the blip wave" asks for a kind of wave angle, "blip number of the flow" for a plain one).
 bool of_names_target(const AskedQualifiers& asked, const OutputSpec& target, const QuantityWords& words) {
-    return std::any_of(asked.words.begin(), asked.words.end(), [&](const AskedQualifier& word) {
+    return std::ranges::any_of(asked.words, [&](const AskedQualifier& word) {
         return word.after_of && output_holds(target, words, word.forms);
     });
 }

@@ -66,8 +66,7 @@ std::vector<std::string> of_phrase(const ReaderState& state) {
 
 void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string word, bool after_of) {
     if (word.empty() || word == asked.noun) return;
-    if (std::any_of(asked.words.begin(), asked.words.end(), [&](const AskedQualifier& q) { return q.word == word; }))
-        return;
+    if (std::ranges::any_of(asked.words, [&](const AskedQualifier& q) { return q.word == word; })) return;
     AskedQualifier qualifier{word, forms_in_full(state.reader.vocabulary, word), after_of, false, {}};
     // The quantities holding a form of the word, each once; a choice input's meaning lists its
     // choices ("calm or brisk"): no noun names it.
@@ -79,7 +78,7 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
             const ProcedureSpec& procedure = state.model.procedures[place.procedure];
             const CapabilityWords& words = state.reader.words_of(procedure);
             const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
-            if (std::find(seen.begin(), seen.end(), &quantity) != seen.end()) continue;
+            if (listed(seen, &quantity)) continue;
             seen.push_back(&quantity);
             if (asked.noun_forms.contains(quantity.last_head))
                 qualifier.named.push_back({&procedure, place.output, place.index});
@@ -123,10 +122,10 @@ std::string noun_of(const QuantityWords& words) {
 // Whether the procedure takes every value the reading placed: an input of the same name that
 // takes a list where the reading's took a list, a number where it took a number.
 bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure) {
-    return std::all_of(state.reading.inputs.begin(), state.reading.inputs.end(), [&](const auto& input) {
-        const auto read = std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                       [&](const InputSpec& spec) { return spec.symbol == input.first; });
-        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
+    return std::ranges::all_of(state.reading.inputs, [&](const auto& input) {
+        const auto read = std::ranges::find_if(state.procedure.inputs,
+                                               [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        return std::ranges::any_of(procedure.inputs, [&](const InputSpec& spec) {
             return spec.symbol == input.first &&
                    (read == state.procedure.inputs.end() || is_list_type(read->type) == is_list_type(spec.type));
         });
@@ -139,13 +138,14 @@ bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure)
 bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const PhraseWords phrase = phrase_words(output.meaning, 0, output.meaning.size(), vocabulary);
-    if (std::any_of(phrase.tail.begin(), phrase.tail.end(),
-                    [&](const std::string& word) { return vocabulary.kind_qualifiers.contains(normalize_word(word)); }))
+    if (std::ranges::any_of(phrase.tail, [&](const std::string& word) {
+            return vocabulary.kind_qualifiers.contains(normalize_word(word));
+        }))
         return false;
     WordSet asked;
     for (const auto* words : {&state.question.asked_phrase.head, &state.question.asked_phrase.tail})
         for (const std::string& word : *words) asked.insert(normalize_word(word));
-    return std::any_of(phrase.tail.begin(), phrase.tail.end(), [&](const std::string& word) {
+    return std::ranges::any_of(phrase.tail, [&](const std::string& word) {
         const std::string normal = normalize_word(word);
         return !is_generic_word(normal) && !is_stop_word(normal) && !asked.contains(normal);
     });
@@ -154,10 +154,10 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
 // Whether another capability taking the values read has an output whose name holds the word and
 // ends in the noun ("outer blip" of a capability that also reads the blip's values).
 bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
-    return std::any_of(state.model.procedures.begin(), state.model.procedures.end(), [&](const ProcedureSpec& other) {
+    return std::ranges::any_of(state.model.procedures, [&](const ProcedureSpec& other) {
         if (other.key == state.procedure.key) return false;
         const CapabilityWords& words = state.reader.words_of(other);
-        const bool names = std::any_of(words.outputs.begin(), words.outputs.end(), [&](const QuantityWords& output) {
+        const bool names = std::ranges::any_of(words.outputs, [&](const QuantityWords& output) {
             return holds_any(output.named_with_synonyms, forms) && noun_of(output) == noun;
         });
         return names && takes_values_read(state, other);
@@ -211,8 +211,7 @@ std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& s
 bool capability_holds(const CapabilityWords& words, const WordSet& forms) {
     if (holds_any(words.described, forms)) return true;
     const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.named_with_synonyms, forms); };
-    return std::any_of(words.inputs.begin(), words.inputs.end(), holds) ||
-           std::any_of(words.outputs.begin(), words.outputs.end(), holds);
+    return std::ranges::any_of(words.inputs, holds) || std::ranges::any_of(words.outputs, holds);
 }
 
 // A word before the asked noun that names a kind of it the capability never names.
@@ -291,8 +290,8 @@ void check_asked_noun_qualifier(ReaderState& state) {
     for (auto word = head.rbegin(); word != head.rend() && asked_noun.empty(); ++word) asked_noun = content_form(*word);
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
     const WordSet& asked = asked_qualifiers(state).clause;
-    const bool qualifier_said = std::any_of(named.qualifiers.begin(), named.qualifiers.end(),
-                                            [&](const std::string& word) { return asked.contains(word); });
+    const bool qualifier_said =
+        std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); });
     if (qualifier_said) return;
     if (const std::optional<std::string> word = other_kind(state))
         state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target->meaning}});

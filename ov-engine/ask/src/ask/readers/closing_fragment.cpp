@@ -18,9 +18,7 @@ bool closes_value(const ReaderState& state, size_t at) {
     return token.kind == TokenKind::Number || (at < state.question.unit_flags.size() && state.question.unit_flags[at]);
 }
 
-bool ends_clause(const Token& token) {
-    return token.text == "," || token.text == ":" || token.text == ";" || token.text == "-";
-}
+bool ends_clause(const Token& token) { return is_mark_of(token, ",:;-"); }
 
 // [from, end) of the words closing the question after its last value, or after the mark that
 // ends the clause of its last value ("45 deg bank, zib"); empty when something else stands there.
@@ -64,18 +62,18 @@ std::optional<std::vector<std::string>> closing_content_words(const ReaderState&
 // Whether a form of the word is the noun that ends the name of a result of the model ("drift" of
 // "zib drift"); a word of a medium or a condition ("air", "standard") names none.
 bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
-    return std::any_of(reader.capabilities.begin(), reader.capabilities.end(), [&](const auto& entry) {
+    return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
         const std::vector<QuantityWords>& outputs = entry.second.outputs;
-        return std::any_of(outputs.begin(), outputs.end(),
-                           [&](const QuantityWords& output) { return forms.contains(output.last_head); });
+        return std::ranges::any_of(outputs,
+                                   [&](const QuantityWords& output) { return forms.contains(output.last_head); });
     });
 }
 
 // Whether a result of the model ends in the noun and holds the word before it ("zib drift").
 bool names_a_result_with(const ReaderModel& reader, const WordSet& word, const WordSet& noun) {
-    return std::any_of(reader.capabilities.begin(), reader.capabilities.end(), [&](const auto& entry) {
+    return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
         const std::vector<QuantityWords>& outputs = entry.second.outputs;
-        return std::any_of(outputs.begin(), outputs.end(), [&](const QuantityWords& output) {
+        return std::ranges::any_of(outputs, [&](const QuantityWords& output) {
             return noun.contains(output.last_head) && holds_any(output.words, word);
         });
     });
@@ -88,8 +86,8 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
     if (!words || words->empty()) return std::nullopt;
     const CapabilityWords& capability = state.words;
     const auto held_by = [](const std::vector<QuantityWords>& quantities, const WordSet& forms) {
-        return std::any_of(quantities.begin(), quantities.end(),
-                           [&](const QuantityWords& quantity) { return holds_any(quantity.words_and_symbol, forms); });
+        return std::ranges::any_of(
+            quantities, [&](const QuantityWords& quantity) { return holds_any(quantity.words_and_symbol, forms); });
     };
     // A word of an input alone, first, labels that input's value ("OAT standard").
     const WordSet first = forms_in_full(state.reader.vocabulary, words->front());

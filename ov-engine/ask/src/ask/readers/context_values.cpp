@@ -54,8 +54,7 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
 
 bool names_own_quantity(const ReaderState& state, const std::string& word) {
     const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
-    return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) ||
-           std::any_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
+    return std::ranges::any_of(state.words.inputs, has_word) || std::ranges::any_of(state.words.outputs, has_word);
 }
 
 // The context label of the value's dimension that labels it, when no quantity of the capability
@@ -63,14 +62,12 @@ bool names_own_quantity(const ReaderState& state, const std::string& word) {
 const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const std::vector<std::string> words = label_words(state, number);
-    if (std::any_of(words.begin(), words.end(),
-                    [&](const std::string& word) { return names_own_quantity(state, word); }))
+    if (std::ranges::any_of(words, [&](const std::string& word) { return names_own_quantity(state, word); }))
         return nullptr;
     for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
         if (!label.dimension || *label.dimension != dimension) continue;
         for (const std::string& word : words)
-            if (std::find(label.words.begin(), label.words.end(), word) != label.words.end())
-                return &*std::find(label.words.begin(), label.words.end(), word);
+            if (listed(label.words, word)) return &*std::ranges::find(label.words, word);
     }
     return nullptr;
 }
@@ -98,8 +95,8 @@ bool asks_for_target(const ReaderState& state) {
     const OutputSpec* output = declared_output(state.procedure, *state.reading.target);
     if (output == nullptr || state.question.asked_ratio) return output != nullptr;
     const QuantityWords& words = state.words.of(*output);
-    return std::any_of(state.question.asked_words.begin(), state.question.asked_words.end(),
-                       [&](const std::string& word) { return words.telling.contains(word); });
+    return std::ranges::any_of(state.question.asked_words,
+                               [&](const std::string& word) { return words.telling.contains(word); });
 }
 
 // Whether a word that may be an unread unit follows the number right after it ("80 kn").
@@ -131,14 +128,14 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // capability assumes away ("a 60 deg banked turn").
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asks_for_target(state)) ||
         restates_value_before(state, number) || labels_own_quantity(state, number) ||
-        (!number.pure && std::find(known.begin(), known.end(), dimension) == known.end()))
+        (!number.pure && std::ranges::find(known, dimension) == known.end()))
         return std::nullopt;
     const std::vector<std::string> words = label_words(state, number);
     bool labelled_otherwise = false;
     for (const std::string& word : words) {
         const auto found = state.reader.word_dimensions.find(word);
         if (is_generic_word(word) || found == state.reader.word_dimensions.end()) continue;
-        if (std::find(found->second.begin(), found->second.end(), dimension) == found->second.end() ||
+        if (std::ranges::find(found->second, dimension) == found->second.end() ||
             (!number.unit && found->second.size() > 1 && unit_may_follow(state, number))) {
             labelled_otherwise = true;
             continue;
@@ -147,16 +144,16 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     }
     // "weighing 80 kn": a label of another dimension says the value is misread, not unneeded. A
     // pure number says nothing of what it is: only a label naming a quantity of the model sets it aside.
-    if (labelled_otherwise || number.pure ||
-        std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                    [&](const InputSpec& input) { return input_takes(state, number, input); }))
+    if (labelled_otherwise || number.pure || std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
+            return input_takes(state, number, input);
+        }))
         return std::nullopt;
     // The note names the value by the word right after it ("a 400 kW engine"), else by its label.
     const size_t after = number.position + number.span + 1;
     if (after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
         !is_generic_word(state.tokens[after].lower))
         return normalize_word(plain_word(state.tokens[after]));
-    const auto telling = std::find_if(words.begin(), words.end(), std::not_fn(is_generic_word));
+    const auto telling = std::ranges::find_if(words, std::not_fn(is_generic_word));
     return telling == words.end() ? std::string() : *telling;
 }
 
@@ -166,7 +163,7 @@ const InputSpec* end_input(const ReaderState& state, const std::string& word) {
     const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
     for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
         const std::vector<std::string>& meaning = words[k].meaning_words;
-        if (std::find(meaning.begin(), meaning.end(), word) == meaning.end()) continue;
+        if (std::ranges::find(meaning, word) == meaning.end()) continue;
         const InputSpec& input = state.procedure.inputs[k];
         if (is_number_type(input.type) && state.dimensioned(input)) return &input;
     }
@@ -174,8 +171,7 @@ const InputSpec* end_input(const ReaderState& state, const std::string& word) {
 }
 
 bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
-    return token.kind == TokenKind::Word &&
-           std::find(rule.words.begin(), rule.words.end(), lower_case(plain_word(token))) != rule.words.end();
+    return token.kind == TokenKind::Word && listed(rule.words, lower_case(plain_word(token)));
 }
 
 // "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast",
@@ -199,7 +195,7 @@ bool word_names_quantity(const ReaderState& state, const std::string& word, cons
     const std::string normal = normalize_word(word);
     const auto has = [&](const WordSet& words) { return words.contains(word) || words.contains(normal); };
     if (has(state.question.asked_pieces)) return true;
-    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
         const QuantityWords& words = state.words.of(input);
         return input.kind == end.kind && (has(words.words) || has(words.named_with_synonyms));
     });
@@ -217,8 +213,8 @@ std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetw
     end = end_input(state, rule.to);
     if (start == nullptr || end == nullptr || start == end || start->kind != end->kind || state.is_placed(*end))
         return {};
-    if (std::any_of(rule.words.begin(), rule.words.end(),
-                    [&](const std::string& word) { return word_names_quantity(state, word, *end); }))
+    if (std::ranges::any_of(rule.words,
+                            [&](const std::string& word) { return word_names_quantity(state, word, *end); }))
         return {};
     std::vector<StatedNumber> found;
     for (const StatedNumber& number : stated_numbers(state))
@@ -247,16 +243,15 @@ void set_aside_context_values(ReaderState& state) {
     Reading& reading = state.reading;
     // A doubt of a word the judging weighs against the other readings is left for it to settle.
     if (reading.unread == 0 || reading.unread != state.unread_numbers.size() || !reading.needs.empty() ||
-        !std::all_of(reading.doubts.begin(), reading.doubts.end(), judged_by_rival))
+        !std::ranges::all_of(reading.doubts, judged_by_rival))
         return;
     // A value left aside by its dimension but named by a word of the capability ("a 2 zt zorp" of
     // a zorp ratio) says the question may be another's.
     const auto named_here = [&](const StatedNumber& number) {
         const std::vector<std::string> words = label_words(state, number);
-        return std::any_of(words.begin(), words.end(),
-                           [&](const std::string& word) { return names_own_quantity(state, word); });
+        return std::ranges::any_of(words, [&](const std::string& word) { return names_own_quantity(state, word); });
     };
-    if (std::any_of(state.aside_numbers.begin(), state.aside_numbers.end(), named_here)) return;
+    if (std::ranges::any_of(state.aside_numbers, named_here)) return;
     std::vector<std::string> notes;
     for (const StatedNumber& number : state.unread_numbers) {
         if (number.percent) return;
@@ -345,9 +340,7 @@ bool same_value(const InputValue& placed, const std::string& implied) {
     return a && b && std::abs(*a - *b) <= 1e-3 * std::max(std::abs(*a), std::abs(*b));
 }
 
-bool ends_clause_at(const Token& token) {
-    return token.text == "," || token.text == ";" || token.text == ":" || token.text == "." || token.text == "?";
-}
+bool ends_clause_at(const Token& token) { return is_mark_of(token, ",;:.?"); }
 
 // "..., 150 kN, ...": no word in the clause of the value but its unit.
 bool stands_alone(const ReaderState& state, const StatedNumber& number) {
@@ -374,11 +367,10 @@ bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::s
 
 void read_restated_value(ReaderState& state, size_t phrase_end, const std::string& implied) {
     constexpr size_t NEAR = 3;  // "(1 atm)", ", 1 atm", "= 1 atm"
-    const auto restated =
-        std::find_if(state.unread_numbers.begin(), state.unread_numbers.end(), [&](const auto& number) {
-            return number.unit && number.position > phrase_end && number.position <= phrase_end + NEAR &&
-                   same_value(InputValue(state.tokens[number.position].text + " " + number.unit->text), implied);
-        });
+    const auto restated = std::ranges::find_if(state.unread_numbers, [&](const auto& number) {
+        return number.unit && number.position > phrase_end && number.position <= phrase_end + NEAR &&
+               same_value(InputValue(state.tokens[number.position].text + " " + number.unit->text), implied);
+    });
     if (restated == state.unread_numbers.end()) return;
     state.unread_numbers.erase(restated);
     --state.reading.unread;

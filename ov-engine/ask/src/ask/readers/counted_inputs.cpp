@@ -41,18 +41,16 @@ const CountedItem* described_item(const ReaderState& state) {
 
 // Whether an input counts the item: a pure number whose meaning says one of the item's words.
 bool counts_input(const ReaderState& state, const CountedItem& item) {
-    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
         if (state.dimensioned(input)) return false;
         const WordSet& meaning = state.words.of(input).meaning_word_set;
-        return std::any_of(item.words.begin(), item.words.end(),
-                           [&](const std::string& word) { return meaning.contains(word); });
+        return std::ranges::any_of(item.words, [&](const std::string& word) { return meaning.contains(word); });
     });
 }
 
 const CountedValue* count_of_value(const ReaderState& state, size_t position) {
     const std::vector<CountedValue>& counted = state.question.counted;
-    const auto found =
-        std::find_if(counted.begin(), counted.end(), [&](const CountedValue& c) { return c.value_at == position; });
+    const auto found = std::ranges::find_if(counted, [&](const CountedValue& c) { return c.value_at == position; });
     return found == counted.end() ? nullptr : &*found;
 }
 
@@ -102,7 +100,7 @@ bool labelled_by_item(const ReaderState& state, size_t position) { return labell
 
 // Whether an input of the capability sums the item's quantity of the dimension over the items.
 bool sums_dimension(const ReaderState& state, const CountedItem* item, const Dimension& dimension) {
-    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
         const Dimension* own = state.kind_dimension(input);
         return own != nullptr && *own == dimension && summed(state, input, item) != nullptr;
     });
@@ -119,7 +117,7 @@ void hold_counts(ReaderState& state) {
                 const Dimension* own = state.kind_dimension(input);
                 return own != nullptr && *own == dimension && summed(state, input, nullptr) != nullptr;
             };
-            if (std::none_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), takes)) continue;
+            if (std::ranges::none_of(state.procedure.inputs, takes)) continue;
             state.used[c.count_at + 1] = true;  // the "x"
         } else if (counts_input(state, *c.item)) {
             continue;  // read_counts places it
@@ -141,9 +139,9 @@ bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t 
     // Most questions write no item's word: the label is looked for only in one that does.
     const std::vector<CountedItem>& items = state.reader.vocabulary.counted_items;
     const std::optional<UnitRun>& unit = state.unit_after(position);
-    if (!unit || std::none_of(items.begin(), items.end(), [&](const CountedItem& item) {
-            return std::any_of(item.words.begin(), item.words.end(),
-                               [&](const std::string& word) { return state.question.words.contains(word); });
+    if (!unit || std::ranges::none_of(items, [&](const CountedItem& item) {
+            return std::ranges::any_of(item.words,
+                                       [&](const std::string& word) { return state.question.words.contains(word); });
         }))
         return false;
     const CountedItem* item = labelling_item(state, position);

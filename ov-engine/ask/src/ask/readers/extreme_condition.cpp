@@ -23,8 +23,8 @@ using TokenIt = std::vector<Token>::const_iterator;
 // Whether the quantity's words hold a word of an extreme (the model lists them in normal form):
 // read first, as most meanings hold none.
 bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
-    return std::any_of(vocabulary.extremum_words.begin(), vocabulary.extremum_words.end(),
-                       [&](const std::string& word) { return quantity.words.contains(word); });
+    return std::ranges::any_of(vocabulary.extremum_words,
+                               [&](const std::string& word) { return quantity.words.contains(word); });
 }
 
 bool is_content(const std::string& word) {
@@ -69,9 +69,8 @@ std::string condition_noun(TokenIt from, TokenIt end) {
 std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputSpec& target, bool& at_condition) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const std::vector<Token>& meaning = state.words.of(target).meaning;
-    const auto at = std::find_if(meaning.begin(), meaning.end(), [](const Token& token) {
-        return token.kind == TokenKind::Word && token.lower == "at";
-    });
+    const auto at = std::ranges::find_if(
+        meaning, [](const Token& token) { return token.kind == TokenKind::Word && token.lower == "at"; });
     const std::string noun = at == meaning.end() ? std::string{} : condition_noun(at + 1, meaning.end());
     for (const OutputSpec& output : state.procedure.outputs) {
         const QuantityWords& sibling = state.words.of(output);
@@ -87,8 +86,9 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
 
 bool said(const ReaderState& state, const std::string& word) {
     if (holds_any(state.question.words, forms_in_full(state.reader.vocabulary, word))) return true;
-    return std::any_of(state.question.words.begin(), state.question.words.end(),
-                       [&](const std::string& written) { return written.size() >= 4 && word.starts_with(written); });
+    return std::ranges::any_of(state.question.words, [&](const std::string& written) {
+        return written.size() >= 4 && word.starts_with(written);
+    });
 }
 
 WordSet normalized(const std::vector<std::string>& words) {
@@ -123,10 +123,9 @@ std::optional<std::string> extreme_of_another(const ReaderState& state,
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         const std::vector<std::string> words = qualified_after(state, k);
         // The question says the target's own extreme too ("for the least zorp (best blurp)").
-        if (std::any_of(words.begin(), words.end(), known)) return std::nullopt;
-        if (!another && std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-                return state.reader.quantity_words.contains(word);
-            }))
+        if (std::ranges::any_of(words, known)) return std::nullopt;
+        if (!another && std::ranges::any_of(
+                            words, [&](const std::string& word) { return state.reader.quantity_words.contains(word); }))
             another = state.tokens[k].text;
     }
     return another;
@@ -144,15 +143,15 @@ bool says_capability_point(const ReaderState& state, const OutputSpec& target, c
         }
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         const std::vector<std::string> words = qualified_after(state, k);
-        if (std::any_of(words.begin(), words.end(),
-                        [&](const std::string& word) { return !own.contains(word) && capability.contains(word); }))
+        if (std::ranges::any_of(
+                words, [&](const std::string& word) { return !own.contains(word) && capability.contains(word); }))
             return true;
     }
     for (size_t k = 0; k + 1 < state.tokens.size(); ++k) {
         if (state.tokens[k].lower != "at" || state.tokens[k + 1].kind != TokenKind::Word) continue;
         const std::string& word = state.tokens[k + 1].lower;
-        if (std::any_of(state.procedure.keywords.begin(), state.procedure.keywords.end(),
-                        [&](const std::string& keyword) { return lower_case(keyword) == word; }))
+        if (std::ranges::any_of(state.procedure.keywords,
+                                [&](const std::string& keyword) { return lower_case(keyword) == word; }))
             return true;
     }
     return false;
@@ -166,7 +165,7 @@ bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extr
     for (const std::string& word : extreme.qualified)
         if (!own.contains(word)) telling.push_back(word);
     if (telling.empty()) telling.push_back(extreme.word);
-    return std::any_of(telling.begin(), telling.end(), [&](const std::string& word) { return said(state, word); }) ||
+    return std::ranges::any_of(telling, [&](const std::string& word) { return said(state, word); }) ||
            says_capability_point(state, target, own);
 }
 
@@ -184,8 +183,7 @@ std::optional<std::string> extreme_of_plain_sibling(const ReaderState& state, co
     };
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         const std::vector<std::string> words = qualified_after(state, k);
-        if (words.empty() || set_aside(k) || own.contains(words.back()) ||
-            std::find(extreme.qualified.begin(), extreme.qualified.end(), words.back()) != extreme.qualified.end())
+        if (words.empty() || set_aside(k) || own.contains(words.back()) || listed(extreme.qualified, words.back()))
             continue;
         for (const OutputSpec& output : state.procedure.outputs) {
             const QuantityWords& sibling = state.words.of(output);
@@ -244,8 +242,7 @@ void check_extreme_condition(ReaderState& state) {
         return;
     }
     const auto known = [&](const std::string& word) {
-        return own.contains(word) || state.words.all.contains(word) ||
-               std::find(extreme->qualified.begin(), extreme->qualified.end(), word) != extreme->qualified.end();
+        return own.contains(word) || state.words.all.contains(word) || listed(extreme->qualified, word);
     };
     if (const std::optional<std::string> word = extreme_of_another(state, known))
         state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
@@ -257,9 +254,8 @@ void check_extremum_noun(ReaderState& state) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const QuantityWords& target_words = state.words.of(*target);
     if (names_extreme(vocabulary, target_words)) return;
-    const bool tells_extremes =
-        std::any_of(state.words.outputs.begin(), state.words.outputs.end(),
-                    [&](const QuantityWords& output) { return names_extreme(vocabulary, output); });
+    const bool tells_extremes = std::ranges::any_of(
+        state.words.outputs, [&](const QuantityWords& output) { return names_extreme(vocabulary, output); });
     if (!tells_extremes) return;
     const size_t from = std::min(state.question.asked_range.first, state.tokens.size());
     size_t end = from;
@@ -283,12 +279,10 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
     const auto joins = [&](const QuantityWords& quantity) {
         return quantity.words.contains(noun) && holds_any(quantity.words, forms);
     };
-    return std::none_of(state.model.procedures.begin(), state.model.procedures.end(),
-                        [&](const ProcedureSpec& procedure) {
-                            const CapabilityWords& words = state.reader.words_of(procedure);
-                            return std::any_of(words.inputs.begin(), words.inputs.end(), joins) ||
-                                   std::any_of(words.outputs.begin(), words.outputs.end(), joins);
-                        });
+    return std::ranges::none_of(state.model.procedures, [&](const ProcedureSpec& procedure) {
+        const CapabilityWords& words = state.reader.words_of(procedure);
+        return std::ranges::any_of(words.inputs, joins) || std::ranges::any_of(words.outputs, joins);
+    });
 }
 
 size_t past_extremum_word(const ReaderState& state, size_t at) {

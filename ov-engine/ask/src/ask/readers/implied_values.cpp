@@ -42,7 +42,7 @@ Matching inputs_like(const ReaderState& state, const ImpliedInput& rule) {
 WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     WordSet words, own;
     for (const InputSpec& input : state.procedure.inputs) {
-        const bool matched = std::find(matching.all.begin(), matching.all.end(), &input) != matching.all.end();
+        const bool matched = listed(matching.all, &input);
         for (const std::string& word : state.words.of(input).meaning_words) (matched ? own : words).insert(word);
     }
     std::erase_if(words, [&](const std::string& word) { return own.contains(word); });
@@ -124,8 +124,8 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
     std::vector<const InputSpec*> named;
     for (const InputSpec* input : matching.all) {
         const std::string& meaning = state.words.of(*input).lower_meaning;
-        if (std::any_of(end->second.begin(), end->second.end(),
-                        [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
+        if (std::ranges::any_of(end->second,
+                                [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
             named.push_back(input);
     }
     return named.size() == 1 ? named.front() : nullptr;
@@ -227,8 +227,7 @@ const InputSpec* optional_input_named(const ReaderState& state, const std::vecto
         const InputSpec& input = state.procedure.inputs[i];
         if (input.required || !is_number_type(input.type) || state.is_placed(input)) continue;
         const WordSet& meaning = state.words.inputs[i].meaning_word_set;
-        if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return meaning.contains(w); }))
-            continue;
+        if (!std::ranges::all_of(words, [&](const std::string& w) { return meaning.contains(w); })) continue;
         if (found != nullptr) return nullptr;
         found = &input;
     }

@@ -93,10 +93,10 @@ bool separates_items(const Token& token) { return token.text == "," || token.tex
 // The unit written after each number of a run: all of one dimension, and written after every
 // number or after the last alone ("300, 350 and 450 s"); else the run does not read as one list.
 bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
-    const auto written = std::count_if(units.begin(), units.end(), [](const auto& unit) { return unit.has_value(); });
+    const auto written = std::ranges::count_if(units, [](const auto& unit) { return unit.has_value(); });
     if (written == 0) return true;
     if (written != static_cast<std::ptrdiff_t>(units.size()) && !(written == 1 && units.back())) return false;
-    return std::all_of(units.begin(), units.end(), [&](const std::optional<UnitRun>& unit) {
+    return std::ranges::all_of(units, [&](const std::optional<UnitRun>& unit) {
         return !unit || (unit->unit.dim == units.back()->unit.dim && unit->unit.offset == 0.0);
     });
 }
@@ -185,10 +185,9 @@ bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms,
             place.output ? procedure.outputs[place.index].kind : procedure.inputs[place.index].kind;
         return dimension_of(state.model, kind) == dimension;
     };
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+    return std::ranges::any_of(forms, [&](const std::string& form) {
         const auto places = state.reader.quantities_with_word.find(form);
-        return places != state.reader.quantities_with_word.end() &&
-               std::any_of(places->second.begin(), places->second.end(), of_dimension);
+        return places != state.reader.quantities_with_word.end() && std::ranges::any_of(places->second, of_dimension);
     });
 }
 
@@ -196,7 +195,7 @@ bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms,
 bool given(const ReaderState& state, const InputSpec& input) {
     const NamedInputs& inputs = state.reading.inputs;
     return state.placed.contains(input.symbol) ||
-           std::any_of(inputs.begin(), inputs.end(), [&](const auto& named) { return named.first == input.symbol; });
+           std::ranges::any_of(inputs, [&](const auto& named) { return named.first == input.symbol; });
 }
 
 }  // namespace
@@ -331,7 +330,7 @@ void place_items(ReaderState& state) {
     std::vector<std::vector<const StatedNumber*>> items(lists.size());
     std::vector<std::optional<size_t>> named;
     for (const StatedNumber& number : numbers) named.push_back(item_input(state, number, lists, others));
-    const bool unnamed = std::any_of(named.begin(), named.end(), [](const auto& k) { return !k.has_value(); });
+    const bool unnamed = std::ranges::any_of(named, [](const auto& k) { return !k.has_value(); });
     const std::optional<ItemEnds> ends = unnamed ? item_ends(state, lists) : std::nullopt;
     for (size_t v = 0; v < numbers.size(); ++v) {
         if (ends && v + 1 < numbers.size() && named[v].value_or(ends->start) == ends->start &&
@@ -349,8 +348,7 @@ void place_items(ReaderState& state) {
     for (auto& values : items)
         if (values.size() == 1 && count > 1 && said_of_each(state, *values.front()))
             values.resize(count, values.front());
-    const bool even =
-        std::all_of(items.begin(), items.end(), [&](const auto& values) { return values.size() == count; });
+    const bool even = std::ranges::all_of(items, [&](const auto& values) { return values.size() == count; });
     // One value is a list of one item only where the question says there is one.
     const size_t fewest = state.item_count == 1 ? 1 : 2;
     if (count < fewest || !even) return;
@@ -366,7 +364,7 @@ void place_items(ReaderState& state) {
 
 void place_pairs(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
-    if (std::none_of(tokens.begin(), tokens.end(), writes_times)) return;
+    if (std::ranges::none_of(tokens, writes_times)) return;
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (tokens[p].kind != TokenKind::Number || state.used[p]) continue;
         const std::optional<UnitRun>& own = state.unit_after(p);

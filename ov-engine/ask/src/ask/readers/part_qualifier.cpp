@@ -29,8 +29,8 @@ std::vector<std::string> asked_pieces(const ReaderState& state) {
 
 bool says_part(const std::vector<std::string>& asked, const PartQualifier& part) {
     return words_occur(part.pieces, asked) ||
-           std::any_of(part.written.begin(), part.written.end(),
-                       [&](const std::vector<std::string>& form) { return words_occur(form, asked); });
+           std::ranges::any_of(part.written,
+                               [&](const std::vector<std::string>& form) { return words_occur(form, asked); });
 }
 
 std::vector<std::string> question_text_words(std::span<const Token> tokens) {
@@ -58,22 +58,20 @@ void check_part_qualifier(ReaderState& state) {
     const QuantityWords& output = state.words.of(*target);
     std::vector<std::string> name;
     for (const std::string& word : output.head) std::ranges::move(normal_pieces(word), std::back_inserter(name));
-    const auto part = std::find_if(parts.begin(), parts.end(),
-                                   [&](const PartQualifier& qualifier) { return words_occur(qualifier.pieces, name); });
+    const auto part = std::ranges::find_if(
+        parts, [&](const PartQualifier& qualifier) { return words_occur(qualifier.pieces, name); });
     if (part == parts.end()) return;
     // A question that names nothing asks for the capability's main result, whatever it is.
     const std::vector<std::string> asked = asked_pieces(state);
     if (asked.empty() || says_part(asked, *part)) return;
-    if (std::find(asked.begin(), asked.end(), output.whole_symbol) != asked.end() ||
-        asked_output_of(state.procedure, state.words, state.question).by_symbol)
+    if (listed(asked, output.whole_symbol) || asked_output_of(state.procedure, state.words, state.question).by_symbol)
         return;
     // So does a setting said by the question, the output's name or the capability's ("ideal").
     const std::vector<std::string> capability_name = content_words(state.procedure.name);
     const auto says_whole = [&](const std::string& word) {
-        return state.question.words.contains(word) || std::find(name.begin(), name.end(), word) != name.end() ||
-               std::find(capability_name.begin(), capability_name.end(), word) != capability_name.end();
+        return state.question.words.contains(word) || listed(name, word) || listed(capability_name, word);
     };
-    if (std::any_of(part->whole_in.begin(), part->whole_in.end(), says_whole)) return;
+    if (std::ranges::any_of(part->whole_in, says_whole)) return;
     std::string word;
     for (const std::string& piece : part->pieces) word += (word.empty() ? "" : "-") + piece;
     // The check of an unsaid modifier may have doubted the same word already.
@@ -81,7 +79,7 @@ void check_part_qualifier(ReaderState& state) {
     const auto same = [&](const Doubt& doubt) {
         return doubt.kind == DoubtKind::UnsaidModifier && doubt.details == std::vector<std::string>{word};
     };
-    if (std::none_of(doubts.begin(), doubts.end(), same)) doubts.push_back({DoubtKind::UnsaidModifier, {word}});
+    if (std::ranges::none_of(doubts, same)) doubts.push_back({DoubtKind::UnsaidModifier, {word}});
 }
 
 std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
@@ -90,10 +88,10 @@ std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& voca
     for (const DefiningQualifier& qualifier : vocabulary.defining_qualifiers) {
         if (!names_with(procedure.name, qualifier.text)) continue;
         if (question.empty()) question = question_text_words(tokens);
-        const bool said =
-            words_occur(qualifier.words, question) ||
-            std::any_of(qualifier.written.begin(), qualifier.written.end(),
-                        [&](const std::vector<std::string>& form) { return words_occur(form, question); });
+        const bool said = words_occur(qualifier.words, question) ||
+                          std::ranges::any_of(qualifier.written, [&](const std::vector<std::string>& form) {
+                              return words_occur(form, question);
+                          });
         if (!said) return qualifier.text;
     }
     return std::nullopt;

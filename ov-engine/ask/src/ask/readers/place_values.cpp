@@ -97,8 +97,8 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
     if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[next]));
     if (is_generic_word(word) || !input_words.contains(word)) return false;
-    return std::none_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                        [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
+    return std::ranges::none_of(state.procedure.inputs,
+                                [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
 }
 
 // The word written right before a value names what it is ("Zeta 2.5", "Soak 300 s"): when it
@@ -110,22 +110,20 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // name that none of its quantities has says the scene, not another quantity.
 bool says_the_scene(const ReaderState& state, const std::string& word) {
     const std::vector<std::string>& name = state.words.name;
-    if (std::find(name.begin(), name.end(), word) == name.end()) return false;
+    if (std::ranges::find(name, word) == name.end()) return false;
     const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
-    return std::none_of(state.words.inputs.begin(), state.words.inputs.end(), has_word) &&
-           std::none_of(state.words.outputs.begin(), state.words.outputs.end(), has_word);
+    return std::ranges::none_of(state.words.inputs, has_word) && std::ranges::none_of(state.words.outputs, has_word);
 }
 
 // "soaks 250 kg/s": a word of no input of this capability whose quantities are all of other
 // dimensions than the value's unit does not name the value (a verb that is also a noun of the model).
 bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
     if (!number.unit || number.pure) return false;
-    if (std::any_of(state.words.inputs.begin(), state.words.inputs.end(),
-                    [&](const QuantityWords& input) { return input.words.contains(word); }))
+    if (std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) { return input.words.contains(word); }))
         return false;
     const auto found = state.reader.word_dimensions.find(word);
     if (found == state.reader.word_dimensions.end()) return false;
-    return std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) == found->second.end();
+    return std::ranges::find(found->second, number.unit->unit.dim) == found->second.end();
 }
 
 // Whether any field of the capability's document holds the word, in any form the model writes it.
@@ -197,7 +195,7 @@ bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, c
     const auto found = state.reader.quantities_with_word.find(word);
     const std::vector<std::string>& key = state.words.of(input).meaning_key;
     return found != state.reader.quantities_with_word.end() &&
-           std::all_of(found->second.begin(), found->second.end(), [&](const QuantityPlace& place) {
+           std::ranges::all_of(found->second, [&](const QuantityPlace& place) {
                const CapabilityWords& words = state.reader.words_of(state.model.procedures[place.procedure]);
                std::vector<std::string> other = (place.output ? words.outputs : words.inputs)[place.index].meaning_key;
                return std::erase(other, word) == 1 && other == key;
@@ -255,7 +253,7 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
     const CapabilityWords& capability = state.words;
     for (const std::string& word : capability.of(input).meaning_words)
         if (!is_dataset_noun(word) && character_count(word) != 1) return false;
-    return std::none_of(capability.outputs.begin(), capability.outputs.end(), [&](const QuantityWords& output) {
+    return std::ranges::none_of(capability.outputs, [&](const QuantityWords& output) {
         return context_match_score(context, output.meaning_word_set, state.index.idf) > 0.0f;
     });
 }
@@ -263,7 +261,7 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
 // Whether any of the sets holds the word: one that no output's words hold scores for none of
 // them, so it need not be looked up as a unit's name.
 bool held_by_any(const std::vector<const WordSet*>& sets, const std::string& word) {
-    return std::any_of(sets.begin(), sets.end(), [&](const WordSet* set) { return set->contains(word); });
+    return std::ranges::any_of(sets, [&](const WordSet* set) { return set->contains(word); });
 }
 
 // Per value and input: whether the value may be the input's, eligible and named as no other quantity.
@@ -288,10 +286,7 @@ FitTable fit_table(const ReaderState& state, const std::vector<StatedNumber>& nu
 void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
                    const std::vector<const InputSpec*>& inputs, const FitTable& fits_input, const ScoreTable& scores,
                    const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
-    const auto is_free_column = [&](size_t k) {
-        return std::find(assignment.free_columns.begin(), assignment.free_columns.end(), k) !=
-               assignment.free_columns.end();
-    };
+    const auto is_free_column = [&](size_t k) { return listed(assignment.free_columns, k); };
     // Required inputs only: an optional input takes a value only where its own words or symbol
     // name it ("at 30 km" is no brim depth of a tank that has no level).
     const auto fitting = [&](size_t v) {
@@ -302,7 +297,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     };
     const auto fits = [&](size_t v, size_t k) {
         const std::vector<size_t> columns = fitting(v);
-        return std::find(columns.begin(), columns.end(), k) != columns.end();
+        return listed(columns, k);
     };
     // Words beside the value that fit an optional input no better than the required one it goes
     // to (a noun of both their meanings) leave it there.
@@ -315,14 +310,14 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     };
     const std::vector<QuantityWords>& outputs = state.words.outputs;
     const auto names_result = [&](size_t v) {
-        return std::any_of(outputs.begin(), outputs.end(), [&](const QuantityWords& output) {
+        return std::ranges::any_of(outputs, [&](const QuantityWords& output) {
             return context_match_score(contexts[v], output.meaning_word_set, state.index.idf) > 0.0f;
         });
     };
     // A value with a unit that fits another input as well is no rival: the value that fits only
     // this input takes it, and the other, left one input, takes that one on the next pass.
     const auto rival = [&](size_t v, size_t k) {
-        return std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(), [&](size_t w) {
+        return std::ranges::any_of(assignment.free_rows, [&](size_t w) {
             return w != v && fits(w, k) && (numbers[w].pure || fitting(w).size() == 1);
         });
     };
@@ -345,10 +340,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     } while (!found.empty());
 }
 
-bool ends_clause_at(const Token& token) {
-    return token.kind == TokenKind::Number || token.text == "," || token.text == "." || token.text == ";" ||
-           token.text == ":" || token.text == "?" || token.text == "!";
-}
+bool ends_clause_at(const Token& token) { return token.kind == TokenKind::Number || is_mark_of(token, ",.;:?!"); }
 
 // "and zorp to drain 100 kN": a word before the value, back to the start of its clause or an
 // "and", is a word of a quantity of the model that the input's words lack.
@@ -407,8 +399,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
                    !said_to_be_other_noun(state, numbers[v], end_words) &&
                    !other_noun_before(state, numbers[v], end_words);
         };
-        if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) &&
-            !std::all_of(values.begin(), values.end(), told_alike))
+        if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) && !std::ranges::all_of(values, told_alike))
             continue;
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
@@ -447,9 +438,9 @@ std::vector<std::string> words_right_before(std::span<const Token> tokens, size_
 bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input, const WordSet& output) {
     const std::vector<std::string>& name = state.words.name;
     const std::vector<std::string> near = words_right_before(state.tokens, p);
-    return !ratio_label(state.tokens, p) && std::none_of(near.begin(), near.end(), [&](const std::string& w) {
-        return input.contains(w) || std::find(name.begin(), name.end(), w) != name.end();
-    }) && std::any_of(near.begin(), near.end(), [&](const std::string& w) { return output.contains(w); });
+    return !ratio_label(state.tokens, p) &&
+           std::ranges::none_of(near, [&](const std::string& w) { return input.contains(w) || listed(name, w); }) &&
+           std::ranges::any_of(near, [&](const std::string& w) { return output.contains(w); });
 }
 
 // Whether an output's words beside a value can mean the value is that result: not when the
@@ -471,8 +462,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // km/s" names its value by the words before the one preposition that joins them.
     const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");
     const std::vector<std::string> near = words_right_before(state.tokens, joined ? p - 1 : p);
-    return near.empty() ||
-           !std::all_of(near.begin(), near.end(), [&](const std::string& w) { return input.contains(w); });
+    return near.empty() || !std::ranges::all_of(near, [&](const std::string& w) { return input.contains(w); });
 }
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -516,12 +506,11 @@ void place_number(ReaderState& state, const StatedNumber& number, const InputSpe
 bool names_placed_input(const ReaderState& state, const std::string& word) {
     const auto holds_value = [&](const InputSpec& input) {
         return state.placed.contains(input.symbol) ||
-               std::any_of(state.reading.inputs.begin(), state.reading.inputs.end(),
-                           [&](const auto& read) { return read.first == input.symbol; });
+               std::ranges::any_of(state.reading.inputs, [&](const auto& read) { return read.first == input.symbol; });
     };
-    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
+    return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
         const std::vector<std::string>& words = state.words.of(input).meaning_words;
-        return holds_value(input) && std::find(words.begin(), words.end(), word) != words.end();
+        return holds_value(input) && listed(words, word);
     });
 }
 
@@ -538,8 +527,8 @@ bool names_end(const ReaderState& state, const InputSpec& input, const char* end
     const auto end = state.reader.vocabulary.end_words.find(end_word);
     if (end == state.reader.vocabulary.end_words.end()) return false;
     const std::string& meaning = state.words.of(input).lower_meaning;
-    return std::any_of(end->second.begin(), end->second.end(),
-                       [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+    return std::ranges::any_of(end->second,
+                               [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
 
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
@@ -617,7 +606,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
                  [&](size_t k) { return inputs[k]->required; });
     if (assignment.free_rows.size() == 1 && free_required.size() == 1) {
         const size_t v = assignment.free_rows.front(), k = free_required.front();
-        const bool no_words = std::all_of(scores[v].begin(), scores[v].end(), [](float s) { return s == 0.0f; });
+        const bool no_words = std::ranges::all_of(scores[v], [](float s) { return s == 0.0f; });
         if (no_words && lone_number_fits(state, numbers[v], *inputs[k], contexts[v])) {
             assignment.pairs.emplace_back(v, k);
             assignment.free_rows.clear();
@@ -664,13 +653,11 @@ void place_optional_the_result_needs(ReaderState& state) {
     if (target == nullptr || reading.unread == 0) return;
     const std::vector<Token>& meaning = state.words.of(*target).meaning;
     const auto holds = [&](const InputSpec& input) {
-        return std::any_of(reading.inputs.begin(), reading.inputs.end(),
-                           [&](const auto& read) { return read.first == input.symbol; });
+        return std::ranges::any_of(reading.inputs, [&](const auto& read) { return read.first == input.symbol; });
     };
     const InputSpec* needed = nullptr;
     for (const InputSpec& input : state.procedure.inputs) {
-        const bool named =
-            std::any_of(meaning.begin(), meaning.end(), [&](const Token& token) { return token.text == input.symbol; });
+        const bool named = std::ranges::any_of(meaning, [&](const Token& token) { return token.text == input.symbol; });
         if (input.required || !named || holds(input) || !is_number_type(input.type)) continue;
         if (needed != nullptr) return;
         needed = &input;
@@ -689,12 +676,12 @@ void place_optional_the_result_needs(ReaderState& state) {
                             " read as " + needed->symbol + ", which the asked " + target->symbol + " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.
     const auto declared_at = [&](const std::string& symbol) {
-        return std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                            [&](const InputSpec& input) { return input.symbol == symbol; });
+        return std::ranges::find_if(state.procedure.inputs,
+                                    [&](const InputSpec& input) { return input.symbol == symbol; });
     };
     const auto after = declared_at(needed->symbol);
-    const auto at = std::find_if(reading.inputs.begin(), reading.inputs.end(),
-                                 [&](const auto& read) { return declared_at(read.first) > after; });
+    const auto at =
+        std::ranges::find_if(reading.inputs, [&](const auto& read) { return declared_at(read.first) > after; });
     reading.inputs.emplace(at, needed->symbol, std::move(value));
     std::erase_if(reading.doubts, [&](const Doubt& doubt) {
         return doubt.kind == DoubtKind::OptionalMentioned && doubt.details.size() >= 2 &&

@@ -70,8 +70,7 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
 
 bool ends_clause_at(const Token& token) {
     if (token.kind == TokenKind::Number) return true;
-    if (token.kind == TokenKind::Symbol)
-        return token.text == "." || token.text == "," || token.text == ";" || token.text == "?" || token.text == "!";
+    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".,;?!");
     return token.lower == "and" || token.lower == "but" || token.lower == "while" || token.lower == "whereas";
 }
 
@@ -145,11 +144,10 @@ std::optional<std::pair<StatedNumber, StatedNumber>> lone_pair(const ReaderState
         std::vector<const StatedNumber*> alike;
         for (const StatedNumber& number : numbers)
             if (!number.pure && number.unit && number.unit->unit.dim == dimension) alike.push_back(&number);
-        const bool taken =
-            std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& input) {
-                const Dimension* own = state.kind_dimension(input);
-                return own != nullptr && *own == dimension && !state.is_placed(input);
-            });
+        const bool taken = std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
+            const Dimension* own = state.kind_dimension(input);
+            return own != nullptr && *own == dimension && !state.is_placed(input);
+        });
         if (alike.size() == 2 && !taken) return std::pair{*alike[0], *alike[1]};
         if (alike.size() >= 2) return std::nullopt;
     }

@@ -26,7 +26,7 @@ void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std:
 }
 
 void add_dimension(std::vector<Dimension>& dimensions, const Dimension& dimension) {
-    if (std::find(dimensions.begin(), dimensions.end(), dimension) == dimensions.end()) dimensions.push_back(dimension);
+    if (std::ranges::find(dimensions, dimension) == dimensions.end()) dimensions.push_back(dimension);
 }
 
 void add_kind_dimension(const ModelPack& model, std::vector<Dimension>& dimensions, const std::string& kind) {
@@ -43,8 +43,7 @@ void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& u
 // a quantity made with it.
 bool made_with(const Dimension& dimension, const Dimension& to, std::span<const Dimension> declared) {
     const auto is_declared = [&](const std::optional<Dimension>& part) {
-        return part &&
-               (is_dimensionless(*part) || std::find(declared.begin(), declared.end(), *part) != declared.end());
+        return part && (is_dimensionless(*part) || listed(declared, *part));
     };
     return is_declared(dimension_div(dimension, to)) || is_declared(dimension_div(to, dimension));
 }
@@ -99,7 +98,7 @@ void add_word_dimension_readings(ReaderModel& reader) {
         const auto to = parse_unit(rule.to);
         if (!from || !to) continue;
         for (auto& [word, of_word] : dimensions)
-            if (std::find(of_word.begin(), of_word.end(), to->dim) != of_word.end()) add_dimension(of_word, from->dim);
+            if (listed(of_word, to->dim)) add_dimension(of_word, from->dim);
     }
 }
 
@@ -143,8 +142,9 @@ ReaderModel build_reader_model(const ModelPack& model) {
             }
     }
     std::erase_if(reader.joined_names, [&](const auto& joined) {
-        return std::any_of(reader.capabilities.begin(), reader.capabilities.end(),
-                           [&](const auto& capability) { return capability.second.known.contains(joined.first); });
+        return std::ranges::any_of(reader.capabilities, [&](const auto& capability) {
+            return capability.second.known.contains(joined.first);
+        });
     });
     add_synonyms(reader.vocabulary, reader.quantity_words);
     add_word_dimension_readings(reader);

@@ -14,10 +14,7 @@
 namespace ov {
 namespace {
 
-bool ends_word_value(const Token& token) {
-    return token.text == "!" || token.text == "," || token.text == "." || token.text == ";" || token.text == "?" ||
-           token.lower == "and";
-}
+bool ends_word_value(const Token& token) { return is_mark_of(token, "!,.;?") || token.lower == "and"; }
 
 void flag(ReaderState& state, size_t from, size_t count) {
     for (size_t k = from; k < std::min(from + count, state.tokens.size()); ++k) state.used[k] = true;
@@ -149,9 +146,8 @@ bool starts_with_lower(const std::string& symbol, const std::string& word) {
 // Whether a rule of reading one quantity as another holds in this capability.
 bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
-    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
-        return std::find(rule.capability_keywords.begin(), rule.capability_keywords.end(), lower_case(keyword)) !=
-               rule.capability_keywords.end();
+    return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
+        return listed(rule.capability_keywords, lower_case(keyword));
     });
 }
 
@@ -256,10 +252,10 @@ bool names_asked_unit(const ReaderState& state, size_t word) {
 bool names_result(const ReaderState& state, size_t position, const std::optional<UnitRun>& unit) {
     const size_t next = position + 1 + (unit ? unit->count : 0);
     if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
-    return std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), [&](const OutputSpec& output) {
+    return std::ranges::any_of(state.procedure.outputs, [&](const OutputSpec& output) {
         if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
         const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-        if (std::find(pieces.begin(), pieces.end(), state.tokens[position].text) == pieces.end()) return false;
+        if (std::ranges::find(pieces, state.tokens[position].text) == pieces.end()) return false;
         return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
     });
 }
@@ -275,8 +271,7 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
         return false;
     const Token& word = tokens[position - 2];
     const auto& acronyms = state.reader.vocabulary.acronyms;
-    if (std::any_of(acronyms.begin(), acronyms.end(), [&](const auto& acronym) { return acronym.first == word.lower; }))
-        return false;
+    if (std::ranges::any_of(acronyms, [&](const auto& acronym) { return acronym.first == word.lower; })) return false;
     const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
     return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
 }
@@ -302,14 +297,14 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
                                                                     "your", "his", "her", "their"};
     const std::string& article = tokens[position - 1].lower;
     const Token& number = tokens[position];
-    if (std::find(DETERMINERS.begin(), DETERMINERS.end(), article) == DETERMINERS.end() ||
+    if (std::ranges::find(DETERMINERS, article) == DETERMINERS.end() ||
         number.text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const Token& next = tokens[after];
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
                next.lower != "or" && next.lower != "x" && next.lower != "per";
-    return next.text == "," || next.text == "." || next.text == "?" || next.text == ";" || next.text == "(";
+    return is_mark_of(next, ",.?;(");
 }
 
 // "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it
@@ -362,7 +357,7 @@ std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t positi
 
 // "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
 std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec& procedure, const Token& word) {
-    return std::find_if(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& spec) {
+    return std::ranges::find_if(procedure.inputs, [&](const InputSpec& spec) {
         std::string joined = lower_case(spec.symbol);
         return std::erase(joined, '_') > 0 && joined == word.lower;
     });
@@ -372,12 +367,12 @@ std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec&
 
 std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
     // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
-    const auto as_written = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                         [&](const InputSpec& spec) { return word.text == spec.symbol; });
+    const auto as_written =
+        std::ranges::find_if(procedure.inputs, [&](const InputSpec& spec) { return word.text == spec.symbol; });
     if (as_written != procedure.inputs.end()) return as_written;
     const std::string name = normalize_word(word.lower);
-    const auto exact = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                    [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); });
+    const auto exact = std::ranges::find_if(
+        procedure.inputs, [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); });
     if (exact != procedure.inputs.end()) return exact;
     auto found = procedure.inputs.end();
     for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
@@ -422,10 +417,9 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
     const std::string& meaning = state.words.of(input).lower_meaning;
     if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
     if (unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
-    return std::any_of(state.reader.vocabulary.counting_units.begin(), state.reader.vocabulary.counting_units.end(),
-                       [&](const auto& counting) {
-                           return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
-                       });
+    return std::ranges::any_of(state.reader.vocabulary.counting_units, [&](const auto& counting) {
+        return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
+    });
 }
 
 double pure_value(const Token& number, const std::optional<UnitRun>& unit) {
@@ -565,11 +559,10 @@ void read_ratio_values(ReaderState& state) {
     for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, slash);
         if (!ratio) continue;
-        const auto input =
-            std::find_if(state.procedure.inputs.begin(), state.procedure.inputs.end(), [&](const InputSpec& spec) {
-                return is_number_type(spec.type) &&
-                       (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
-            });
+        const auto input = std::ranges::find_if(state.procedure.inputs, [&](const InputSpec& spec) {
+            return is_number_type(spec.type) &&
+                   (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
+        });
         size_t value = past_extremum_word(state, ratio->end);
         if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||
                                       tokens[value].lower == "of" || tokens[value].lower == "is"))
@@ -594,11 +587,10 @@ void read_ratio_values(ReaderState& state) {
 
 void scan_lists(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
-    const bool list_input = std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(),
-                                        [](const InputSpec& input) { return is_list_type(input.type); });
-    const auto pair_groups = std::count_if(tokens.begin(), tokens.end(), [](const Token& token) {
-        return token.kind == TokenKind::Group && token.text.starts_with('(');
-    });
+    const bool list_input =
+        std::ranges::any_of(state.procedure.inputs, [](const InputSpec& input) { return is_list_type(input.type); });
+    const auto pair_groups = std::ranges::count_if(
+        tokens, [](const Token& token) { return token.kind == TokenKind::Group && token.text.starts_with('('); });
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (state.used[p]) continue;
         if (tokens[p].kind == TokenKind::Group) {

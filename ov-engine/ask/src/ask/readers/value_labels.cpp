@@ -23,13 +23,13 @@ namespace {
 // A word of the capability's name: it says the scene, not which of its quantities a value is.
 bool in_capability_name(const ReaderState& state, const std::string& word) {
     const std::vector<std::string>& name = state.words.name;
-    return std::find(name.begin(), name.end(), word) != name.end();
+    return listed(name, word);
 }
 
 bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
     if (input_words.contains(word)) return true;
     const WordSet forms = forms_in_full(state.reader.vocabulary, word);
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return input_words.contains(form); });
+    return std::ranges::any_of(forms, [&](const std::string& form) { return input_words.contains(form); });
 }
 
 // Whether a quantity of the capability other than the input writes `word` right before `noun` in its name.
@@ -44,8 +44,7 @@ bool names_quantity_of_capability(const ReaderState& state, const WordSet& input
             if (normalize_word(head[k]) == word && normalize_word(head[k + 1]) == noun) return true;
         return false;
     };
-    return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), writes) ||
-           std::any_of(state.words.outputs.begin(), state.words.outputs.end(), writes);
+    return std::ranges::any_of(state.words.inputs, writes) || std::ranges::any_of(state.words.outputs, writes);
 }
 
 // The value has words of its own after it, all of them the input's: "for 2 km height".
@@ -69,8 +68,8 @@ size_t symbol_length(const std::vector<Token>& tokens, size_t k) {
     if (!glued_at(tokens, k + 1) || !is_symbol(tokens[k + 1], ",") || !glued_at(tokens, k + 2)) return 1;
     const Token& second = tokens[k + 2];
     const bool short_word = second.kind == TokenKind::Word && second.text.size() <= 2;
-    const bool digits = second.kind == TokenKind::Number && std::all_of(second.text.begin(), second.text.end(),
-                                                                        [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = second.kind == TokenKind::Number &&
+                        std::ranges::all_of(second.text, [](char c) { return c >= '0' && c <= '9'; });
     return short_word || digits ? 3 : 1;
 }
 
@@ -166,8 +165,8 @@ bool links_label_to_value(const Token& token) {
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
 // code says how the model reads its number, which goes to the input its words fit, kind or not.
 bool written_by_code(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t k) {
-    return k > 0 && std::any_of(vocabulary.number_codes.begin(), vocabulary.number_codes.end(),
-                                [&](const NumberCode& code) { return code.word == tokens[k - 1].lower; });
+    return k > 0 && std::ranges::any_of(vocabulary.number_codes,
+                                        [&](const NumberCode& code) { return code.word == tokens[k - 1].lower; });
 }
 
 // Whether a word the model names kinds by, as written, stands among the few words before `noun`:
@@ -335,11 +334,10 @@ bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number) 
                        tokens[before - 1].text == "=" || tokens[before - 1].text == ":"))
         --before;
     const size_t after = number.position + number.span + 1;
-    return std::any_of(state.reader.vocabulary.labels_of_no_input.begin(),
-                       state.reader.vocabulary.labels_of_no_input.end(), [&](const std::vector<std::string>& label) {
-                           return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
-                                  written_from(tokens, after, label);
-                       });
+    return std::ranges::any_of(state.reader.vocabulary.labels_of_no_input, [&](const std::vector<std::string>& label) {
+        return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
+               written_from(tokens, after, label);
+    });
 }
 
 namespace {
@@ -396,8 +394,8 @@ bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& numb
         return !number.unit || kind == state.model.kinds.end() || is_dimensionless(number.unit->unit.dim) ||
                unit_for_dimension(*number.unit, kind->second.dim).has_value();
     };
-    return std::any_of(state.procedure.inputs.begin(), state.procedure.inputs.end(), written) ||
-           std::any_of(state.procedure.outputs.begin(), state.procedure.outputs.end(), written);
+    return std::ranges::any_of(state.procedure.inputs, written) ||
+           std::ranges::any_of(state.procedure.outputs, written);
 }
 
 namespace {
@@ -444,7 +442,7 @@ bool labelled_by_other_input(const ReaderState& state, size_t position, const Im
     if (before > 0 && (state.tokens[before - 1].text == "=" || state.tokens[before - 1].text == ":")) --before;
     if (before == 0 || state.tokens[before - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[before - 1]));
-    return std::any_of(state.words.inputs.begin(), state.words.inputs.end(), [&](const QuantityWords& words) {
+    return std::ranges::any_of(state.words.inputs, [&](const QuantityWords& words) {
         return !of_rule_sort(words, rule) && (words.whole_symbol == word || words.meaning_word_set.contains(word));
     });
 }
@@ -504,12 +502,11 @@ std::vector<std::string> model_words_of(const ModelVocabulary& vocabulary, const
 // A word of the model for an end of a change, written as such or as one of its synonyms.
 bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& word) {
     const auto is_end = [&](const std::string& model_word) {
-        return std::any_of(vocabulary.end_words.begin(), vocabulary.end_words.end(), [&](const auto& end) {
-            return std::find(end.second.begin(), end.second.end(), model_word) != end.second.end();
-        });
+        return std::ranges::any_of(vocabulary.end_words,
+                                   [&](const auto& end) { return listed(end.second, model_word); });
     };
     const std::vector<std::string> words = model_words_of(vocabulary, word);
-    return std::any_of(words.begin(), words.end(), is_end);
+    return std::ranges::any_of(words, is_end);
 }
 
 }  // namespace
@@ -528,9 +525,9 @@ bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& num
     if (dimension == nullptr || !number.unit || number.unit->unit.dim != *dimension) return false;
     const std::vector<std::string> words = model_words_of(state.reader.vocabulary, word);
     const std::vector<ValueReadAs>& rules = state.reader.vocabulary.values_read_as;
-    return std::any_of(rules.begin(), rules.end(), [&](const ValueReadAs& rule) {
+    return std::ranges::any_of(rules, [&](const ValueReadAs& rule) {
         return rule.capability_keywords.empty() && rule.from_unit && rule.from_unit->dim == *dimension &&
-               std::find(words.begin(), words.end(), rule.meaning) != words.end();
+               listed(words, rule.meaning);
     });
 }
 

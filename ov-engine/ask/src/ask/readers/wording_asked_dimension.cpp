@@ -20,7 +20,7 @@ void WordingChecks::check_how_asked() {
         declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
     const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
     const Dimension dimension = kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
-    const bool fits = std::any_of(how->units.begin(), how->units.end(), [&](const std::string& unit) {
+    const bool fits = std::ranges::any_of(how->units, [&](const std::string& unit) {
         const auto parsed = parse_unit(unit);
         return parsed && parsed->dim == dimension;
     });
@@ -36,18 +36,16 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
     std::vector<Dimension> given;
     for (const OutputSpec& output : procedure_.outputs) {
         const std::optional<Dimension>& dimension = words_.of(output).dimension;
-        const bool of_adverb =
-            dimension && std::any_of(how.units.begin(), how.units.end(), [&](const std::string& unit) {
-                const auto parsed = parse_unit(unit);
-                return parsed && parsed->dim == *dimension;
-            });
-        if (of_adverb && std::find(given.begin(), given.end(), *dimension) == given.end()) given.push_back(*dimension);
+        const bool of_adverb = dimension && std::ranges::any_of(how.units, [&](const std::string& unit) {
+                                   const auto parsed = parse_unit(unit);
+                                   return parsed && parsed->dim == *dimension;
+                               });
+        if (of_adverb && std::ranges::find(given, *dimension) == given.end()) given.push_back(*dimension);
     }
     if (given.size() < 2) return false;
     const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
     const std::vector<std::string>& asked = state_.question.asked_words;
-    return std::none_of(asked.begin(), asked.end(),
-                        [&](const std::string& word) { return target_words.contains(word); });
+    return std::ranges::none_of(asked, [&](const std::string& word) { return target_words.contains(word); });
 }
 
 // "how many zibs" asks for a count: an output of a dimension, or one repeating such an output

@@ -86,7 +86,7 @@ void WordingChecks::asked_words_against_capability() {
         if (capability.contains(word) || (modifier && scene_word(word))) continue;
         if (head.find('-') != std::string::npos) {
             const std::vector<std::string> pieces = hyphen_pieces(head);
-            const bool covered = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+            const bool covered = std::ranges::all_of(pieces, [&](const std::string& piece) {
                 return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
                        capability.contains(piece);
             });
@@ -111,16 +111,13 @@ bool WordingChecks::names_target_symbol(const std::string& word) const {
     if (character_count(word) < 2) return whole == word && symbol_names_one(word);
     if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
     const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
-    return std::any_of(pieces.begin(), pieces.end(),
-                       [&](const std::string& piece) { return normalize_word(piece) == word; });
+    return std::ranges::any_of(pieces, [&](const std::string& piece) { return normalize_word(piece) == word; });
 }
 
 // Whether one input or output alone of the capability is written `word`, in either case.
 bool WordingChecks::symbol_names_one(const std::string& word) const {
     const auto written = [&](const QuantityWords& quantity) { return lower_case(quantity.symbol) == word; };
-    return std::count_if(words_.inputs.begin(), words_.inputs.end(), written) +
-               std::count_if(words_.outputs.begin(), words_.outputs.end(), written) ==
-           1;
+    return std::ranges::count_if(words_.inputs, written) + std::ranges::count_if(words_.outputs, written) == 1;
 }
 
 // Whether the asked words open with a keyword of the capability none of whose words names a
@@ -145,20 +142,20 @@ bool WordingChecks::asks_only_a_keyword() const {
             const std::string word = normalize_word(words[k]);
             if (is_stop_word(word)) continue;
             if (state_.reader.quantity_words.contains(word) || state_.reader.is_symbol(word) ||
-                std::any_of(words_.name.begin(), words_.name.end(),
-                            [&](const std::string& named) { return normalize_word(named) == word; }))
+                std::ranges::any_of(words_.name,
+                                    [&](const std::string& named) { return normalize_word(named) == word; }))
                 return false;
         }
         return true;
     };
-    return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), names_nothing_given);
+    return std::ranges::any_of(procedure_.keywords, names_nothing_given);
 }
 
 // An asked word that asks for the whole of the target ("total zorp power").
 bool WordingChecks::asks_whole(const std::string& word) const {
     if (target_output_ == nullptr || !is_sum_word(word)) return false;
-    const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
-                                   [&](const std::string& head) { return normalize_word(head) == word; });
+    const bool asked =
+        std::ranges::any_of(asked_phrase_.head, [&](const std::string& head) { return normalize_word(head) == word; });
     if (!asked) return false;
     const OutputSpec* quantity =
         declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
@@ -169,8 +166,8 @@ bool WordingChecks::asks_whole(const std::string& word) const {
 // apart by ("maximum" before a noun no quantity is the maximum of).
 bool WordingChecks::asked_extremum(const std::string& word) const {
     if (target_output_ == nullptr || words_.of(*target_output_).head.empty()) return false;
-    const bool asked = std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(),
-                                   [&](const std::string& head) { return normalize_word(head) == word; });
+    const bool asked =
+        std::ranges::any_of(asked_phrase_.head, [&](const std::string& head) { return normalize_word(head) == word; });
     return asked && extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
 }
 
@@ -188,7 +185,7 @@ void WordingChecks::tail_words() {
     const std::optional<UnitRun>& unit = state_.question.unit_asked;
     const std::string unit_text = unit ? lower_case(unit->text) : std::string();
     const auto names_asked_unit = [&](const std::string& piece) {
-        return std::any_of(tokens_.begin(), tokens_.end(), [&](const Token& token) {
+        return std::ranges::any_of(tokens_, [&](const Token& token) {
             return token.kind == TokenKind::Word && normalize_word(token.lower) == piece &&
                    unit_text.find(token.lower) != std::string::npos;
         });

@@ -21,7 +21,7 @@ std::vector<std::string> hyphen_pieces(std::string_view word) {
 }
 
 size_t shared_words(const WordSet& a, const WordSet& b) {
-    return std::count_if(a.begin(), a.end(), [&](const std::string& word) { return b.contains(word); });
+    return std::ranges::count_if(a, [&](const std::string& word) { return b.contains(word); });
 }
 
 WordingChecks::WordingChecks(ReaderState& state)
@@ -114,8 +114,7 @@ bool WordingChecks::asks_for_capability() const {
     const std::vector<std::string>& name = words_.name;
     for (const std::string& word : asked_phrase_.head)
         for (const std::string& piece : content_words(word))
-            if (!is_generic_word(piece) && std::find(name.begin(), name.end(), piece) == name.end() &&
-                !keyword_symbol(piece))
+            if (!is_generic_word(piece) && std::ranges::find(name, piece) == name.end() && !keyword_symbol(piece))
                 return false;
     return true;
 }
@@ -125,7 +124,7 @@ bool WordingChecks::asks_for_capability() const {
 // that result. Other such keywords ("Vx", "QRS") name other quantities.
 bool WordingChecks::keyword_symbol(const std::string& word) const {
     const auto names_input = [&](const QuantityWords& input) { return input.whole_symbol == word; };
-    if (std::any_of(words_.inputs.begin(), words_.inputs.end(), names_input)) return false;
+    if (std::ranges::any_of(words_.inputs, names_input)) return false;
     std::string primary = lower_case(procedure_.primary);
     std::erase(primary, '_');
     if (word.size() < 2 || primary.empty() || word.front() != primary.front()) return false;
@@ -135,7 +134,7 @@ bool WordingChecks::keyword_symbol(const std::string& word) const {
         if (at == std::string::npos) return false;
         ++at;
     }
-    return std::any_of(procedure_.keywords.begin(), procedure_.keywords.end(), [&](const std::string& keyword) {
+    return std::ranges::any_of(procedure_.keywords, [&](const std::string& keyword) {
         return keyword.find(' ') == std::string::npos && normalize_word(lower_case(keyword)) == word;
     });
 }

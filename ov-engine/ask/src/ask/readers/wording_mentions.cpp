@@ -20,9 +20,7 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
-bool is_operation_word(std::string_view word) {
-    return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
-}
+bool is_operation_word(std::string_view word) { return listed(OPERATION_WORDS, word); }
 
 // At least two characters, each an upper-case letter or an ASCII digit.
 bool in_capitals(std::string_view text) {
@@ -36,7 +34,7 @@ bool in_capitals(std::string_view text) {
 }
 
 bool acronym_like(std::string_view text) {
-    return in_capitals(text) && std::any_of(text.begin(), text.end(), [](char c) { return !is_ascii_digit(c); });
+    return in_capitals(text) && std::ranges::any_of(text, [](char c) { return !is_ascii_digit(c); });
 }
 
 }  // namespace
@@ -53,10 +51,9 @@ void WordingChecks::mention_check() {
     const auto known = [&](const MentionedWord& mentioned) {
         const std::vector<std::string>& forms = mentioned.forms;
         const std::vector<std::string>* spelled = mentioned.spelled;
-        return std::any_of(forms.begin(), forms.end(), in_document) ||
+        return std::ranges::any_of(forms, in_document) ||
                (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), in_document)) ||
-               std::any_of(mentioned.hyphenated.begin(), mentioned.hyphenated.end(), in_document) ||
-               words_.symbols.contains(mentioned.word);
+               std::ranges::any_of(mentioned.hyphenated, in_document) || words_.symbols.contains(mentioned.word);
     };
     const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
     std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
@@ -157,8 +154,8 @@ bool WordingChecks::writes_unit_of_model(size_t k) const {
     const std::optional<UnitRun> run = read_unit_after_number(tokens_, k - 2);
     if (!run || run->count < 3) return false;
     const std::vector<Dimension>& dimensions = state_.reader.dimensions;
-    return std::any_of(dimensions.begin(), dimensions.end(),
-                       [&](const Dimension& dimension) { return unit_for_dimension(*run, dimension).has_value(); });
+    return std::ranges::any_of(
+        dimensions, [&](const Dimension& dimension) { return unit_for_dimension(*run, dimension).has_value(); });
 }
 
 // Whether the words after the "/" at `k` end with the noun written right before it: two
@@ -190,8 +187,7 @@ const IndexDoc* WordingChecks::document() const {
 }
 
 bool WordingChecks::document_has_word(const IndexDoc& doc, const std::string& word) {
-    return std::any_of(doc.fields.begin(), doc.fields.end(),
-                       [&](const IndexField& field) { return field.words.contains(word); });
+    return std::ranges::any_of(doc.fields, [&](const IndexField& field) { return field.words.contains(word); });
 }
 
 }  // namespace ov

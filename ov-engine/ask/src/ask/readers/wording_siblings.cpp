@@ -54,9 +54,8 @@ void WordingChecks::sibling_check() {
 // Whether every value read for this capability is an input of the sibling too; a value
 // the sibling has no input for tells the two apart without a word.
 bool WordingChecks::sibling_takes_values(const ProcedureSpec& sibling) const {
-    return std::all_of(state_.reading.inputs.begin(), state_.reading.inputs.end(), [&](const auto& input) {
-        return std::any_of(sibling.inputs.begin(), sibling.inputs.end(),
-                           [&](const InputSpec& spec) { return spec.symbol == input.first; });
+    return std::ranges::all_of(state_.reading.inputs, [&](const auto& input) {
+        return std::ranges::any_of(sibling.inputs, [&](const InputSpec& spec) { return spec.symbol == input.first; });
     });
 }
 
@@ -86,8 +85,7 @@ bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
     for (const auto* part : {&phrase.head, &phrase.tail})
         for (const std::string& word : *part) {
             const std::string normal = normalize_word(word);
-            const bool names_sibling =
-                part == &phrase.tail && std::find(name.begin(), name.end(), normal) != name.end();
+            const bool names_sibling = part == &phrase.tail && listed(name, normal);
             if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
         }
     return true;
@@ -101,15 +99,14 @@ bool WordingChecks::says_word_of(const WordSet& theirs, const WordSet& own) cons
     const size_t shared = shared_words(theirs, own);
     if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;
     // A word of this capability's inputs or outputs ("pressure ratio") says what is given or asked, not the kind.
-    return std::any_of(theirs.begin(), theirs.end(), [&](const std::string& w) {
+    return std::ranges::any_of(theirs, [&](const std::string& w) {
         return !own.contains(w) && question_.contains(w) && !names_quantity_of_own(w);
     });
 }
 
 bool WordingChecks::names_quantity_of_own(const std::string& word) const {
     const auto holds = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
-    return std::any_of(words_.inputs.begin(), words_.inputs.end(), holds) ||
-           std::any_of(words_.outputs.begin(), words_.outputs.end(), holds);
+    return std::ranges::any_of(words_.inputs, holds) || std::ranges::any_of(words_.outputs, holds);
 }
 
 }  // namespace ov

@@ -37,7 +37,7 @@ bool WordingChecks::asked_by_whole_symbol() const {
     std::string whole = lower_case(target_output_->symbol);
     std::erase(whole, '_');
     if (character_count(whole) < 2) return false;
-    return std::any_of(asked_phrase_.head.begin(), asked_phrase_.head.end(), [&](const std::string& word) {
+    return std::ranges::any_of(asked_phrase_.head, [&](const std::string& word) {
         std::string normal = normalize_word(word);
         std::erase(normal, '_');
         return normal == whole;
@@ -56,15 +56,14 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
         // an output whose symbol lacks it.
         const std::vector<std::string> pieces = symbol_pieces(output.symbol);
         const auto lacks = [&](const std::string& piece) {
-            return std::none_of(pieces.begin(), pieces.end(),
-                                [&](const std::string& own) { return normalize_word(own) == piece; });
+            return std::ranges::none_of(pieces, [&](const std::string& own) { return normalize_word(own) == piece; });
         };
-        if (std::any_of(asked_pieces.begin(), asked_pieces.end(), lacks)) continue;
+        if (std::ranges::any_of(asked_pieces, lacks)) continue;
         const std::vector<std::string>& head = words_.of(output).head;
         if (head.empty() || normalize_word(head.back()) != noun) continue;
-        const bool has_modifier = std::any_of(head.begin(), head.end(), [&](const std::string& word) {
+        const bool has_modifier = std::ranges::any_of(head, [&](const std::string& word) {
             const std::vector<std::string> pieces = hyphen_pieces(word);
-            return std::find(pieces.begin(), pieces.end(), modifier) != pieces.end();
+            return listed(pieces, modifier);
         });
         if (!has_modifier) return true;
     }
@@ -77,8 +76,7 @@ std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
     for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
         const std::string normal = normalize_word(piece);
         const std::vector<std::string>& asked = state_.question.asked_words;
-        if (character_count(normal) >= 2 && std::find(asked.begin(), asked.end(), normal) != asked.end())
-            found.push_back(normal);
+        if (character_count(normal) >= 2 && listed(asked, normal)) found.push_back(normal);
     }
     return found;
 }
@@ -89,7 +87,7 @@ std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
 // the capability's name carries, when the question does not say it.
 std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& target) const {
     const std::vector<Token>& meaning = target.meaning;
-    const auto at = std::find_if(meaning.begin(), meaning.end(), [](const Token& t) { return t.lower == "at"; });
+    const auto at = std::ranges::find_if(meaning, [](const Token& t) { return t.lower == "at"; });
     std::vector<std::string> condition;
     for (auto k = at == meaning.end() ? at : at + 1; k != meaning.end(); ++k) {
         if (k->kind != TokenKind::Word || is_phrase_stop_word(plain_word(*k))) break;
@@ -104,7 +102,7 @@ std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& 
 // Whether the question says the word, in a form the model writes it or by a stem of four
 // letters or more.
 bool WordingChecks::said(const std::string& word) const {
-    return std::any_of(question_.begin(), question_.end(), [&](const std::string& written) {
+    return std::ranges::any_of(question_, [&](const std::string& written) {
         WordSet forms{written};
         add_words_in_full(state_.reader.vocabulary, forms);
         return forms.contains(word) || (character_count(written) >= 4 && word.starts_with(written));

@@ -27,9 +27,7 @@ bool fits_label(const RelationSymbol& symbol, const LabelEntry& label) {
 
 size_t asked_words_in(const RelationQuestion& question, const std::string& desc) {
     const std::vector<std::string> words = content_words(desc);
-    return std::count_if(question.asked.begin(), question.asked.end(), [&](const std::string& word) {
-        return std::find(words.begin(), words.end(), word) != words.end();
-    });
+    return std::ranges::count_if(question.asked, [&](const std::string& word) { return listed(words, word); });
 }
 
 // The one symbol the asked label names; among several, the one whose description holds
@@ -72,7 +70,7 @@ std::map<size_t, std::string> place_quantities(const ModelPack& model, const Sea
     for (size_t q = 0; q < question.quantities.size(); ++q) {
         const StatedQuantity& quantity = question.quantities[q];
         const auto fits = [&](const Dimension* dim) { return dim != nullptr && *dim == quantity.dim; };
-        const bool sole = std::count_if(dims.begin(), dims.end(), fits) == 1;
+        const bool sole = std::ranges::count_if(dims, fits) == 1;
         for (size_t k = 0; k < inputs.size(); ++k)
             if (fits(dims[k]))
                 scores[q][k] =
@@ -100,8 +98,7 @@ void place_implied_values(const RelationTerms& terms, const RelationQuestion& qu
 bool is_needed(const RelationSymbol& input, const RelationQuestion& question) {
     if (!input.default_value) return true;
     const std::vector<std::string>& unless = input.default_value->unless;
-    return std::any_of(unless.begin(), unless.end(),
-                       [&](const std::string& tag) { return question.situation.contains(tag); });
+    return std::ranges::any_of(unless, [&](const std::string& tag) { return question.situation.contains(tag); });
 }
 
 // The first asked word that says nothing of the target: the question asks for more than
@@ -125,8 +122,8 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
                                      const RelationQuestion& question, const RelationSpec& relation) {
     const RelationSymbol* target = find_target(relation, question);
     if (target == nullptr) return std::nullopt;
-    if (std::any_of(relation.excludes.begin(), relation.excludes.end(),
-                    [&](const std::string& tag) { return question.situation.contains(tag); }))
+    if (std::ranges::any_of(relation.excludes,
+                            [&](const std::string& tag) { return question.situation.contains(tag); }))
         return std::nullopt;
 
     Reading reading;
@@ -162,8 +159,7 @@ Doubt unread_note(const std::string& phrase) { return {DoubtKind::UnreadWording,
 bool begins_some_piece(std::string_view phrase, const std::vector<std::string>& pieces) {
     const std::vector<std::string> words = choice_words(phrase);
     if (words.size() != 1 || words.front().size() < PREFIX_PHRASE_BYTES) return false;
-    return std::any_of(pieces.begin(), pieces.end(),
-                       [&](const std::string& piece) { return piece.starts_with(words.front()); });
+    return std::ranges::any_of(pieces, [&](const std::string& piece) { return piece.starts_with(words.front()); });
 }
 
 void note_unread_wording(RelationQuestion& question, const RelationTerms& terms) {
@@ -203,8 +199,8 @@ void tag_situation(RelationQuestion& question, const ModelPack& model, const Rel
     for (const auto& [kind_name, tag] : terms.kind_tags) {
         const auto kind = model.kinds.find(kind_name);
         if (kind == model.kinds.end() || is_dimensionless(kind->second.dim)) continue;
-        if (std::any_of(question.quantities.begin(), question.quantities.end(),
-                        [&](const StatedQuantity& q) { return q.dim == kind->second.dim; }))
+        if (std::ranges::any_of(question.quantities,
+                                [&](const StatedQuantity& q) { return q.dim == kind->second.dim; }))
             question.situation.insert(tag);
     }
     for (const std::string& tag : terms.role_default_tags)
@@ -257,8 +253,7 @@ void read_asked_quantity(RelationQuestion& question, const ModelPack& model, std
     question.label = std::move(label);
     // "how" is a stop word, so it names a label ("how far") but never stays an asked word.
     for (const std::string& word : question.asked)
-        if (std::find(label_words.begin(), label_words.end(), word) == label_words.end())
-            question.asked_rest.push_back(word);
+        if (std::ranges::find(label_words, word) == label_words.end()) question.asked_rest.push_back(word);
     std::sort(question.asked_rest.begin(), question.asked_rest.end());
 }
 

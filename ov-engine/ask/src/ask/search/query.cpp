@@ -50,8 +50,8 @@ std::vector<std::string> split_joined_words(const SearchIndex& index, const std:
         const std::string& word = words[i];
         size_t cut = 0;
         const auto begins_model_word = [&] {
-            return std::any_of(index.vocabulary.begin(), index.vocabulary.end(),
-                               [&](const std::string& known) { return known.starts_with(word); });
+            return std::ranges::any_of(index.vocabulary,
+                                       [&](const std::string& known) { return known.starts_with(word); });
         };
         if (!index.idf.contains(normalize_word(word)) && !is_stop_word(word) && is_ascii(word) &&
             !(typing && i + 1 == words.size() && begins_model_word()))
@@ -157,7 +157,7 @@ float keyword_phrase_bonus(const IndexDoc& doc, const PhraseQuery& query) {
     float best = 0.0f;
     for (const KeywordPhrase& phrase : doc.keyword_phrases) {
         if (!(phrase.weight > 0.0f) ||
-            std::none_of(phrase.words.begin(), phrase.words.end(), [&](uint32_t word) { return query.said[word]; }))
+            std::ranges::none_of(phrase.words, [&](uint32_t word) { return query.said[word]; }))
             continue;
         const float run = shared_run_weight(phrase, query.words);
         best = std::max(best, run * run / phrase.weight);
@@ -199,7 +199,7 @@ std::string snippet_for(const IndexDoc& doc, const std::vector<bool>& query_word
     const std::string* source = &doc.snippet;
     for (size_t k = 0; k < doc.texts.size(); ++k) {
         const std::vector<uint32_t>& words = doc.text_words[k];
-        if (std::any_of(words.begin(), words.end(), [&](uint32_t word) { return query_words[word]; })) {
+        if (std::ranges::any_of(words, [&](uint32_t word) { return query_words[word]; })) {
             source = &doc.texts[k];
             break;
         }

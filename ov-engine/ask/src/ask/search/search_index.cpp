@@ -235,7 +235,7 @@ std::vector<std::string> signature_siblings(const SearchIndex& index, const Proc
         const auto group = index.signature_groups.find(signature);
         if (group == index.signature_groups.end()) continue;
         for (const std::string& key : group->second)
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+            if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
     }
     return keys;
 }

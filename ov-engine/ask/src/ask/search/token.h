@@ -32,6 +32,11 @@ inline bool is_symbol(const Token& token, std::string_view text) {
     return token.kind == TokenKind::Symbol && token.text == text;
 }
 
+// Whether the token is one of the one-character marks listed in `marks` (".?!").
+inline bool is_mark_of(const Token& token, std::string_view marks) {
+    return token.kind == TokenKind::Symbol && token.text.size() == 1 && marks.find(token.text[0]) != marks.npos;
+}
+
 // The tokens of at most the first 2000 characters of a text, at most 400 of them.
 std::vector<Token> tokenize(std::string_view text);
 

@@ -22,7 +22,7 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 // Typographic characters written the way the scanner expects them.
 std::u32string normalise_chars(std::string_view text) {
     std::u32string working = decode_utf8(text, MAX_CHARS);
-    const bool plain = std::all_of(working.begin(), working.end(), [](char32_t c) { return c < 0xA0; });
+    const bool plain = std::ranges::all_of(working, [](char32_t c) { return c < 0xA0; });
     if (plain) return working;
     std::u32string normalised;
     normalised.reserve(working.size() + 8);
@@ -193,7 +193,7 @@ private:
             start = comma + 1;
         }
         if (parts.size() < 2 || parts.size() > MAX_TUPLE_PARTS) return std::nullopt;
-        if (!std::all_of(parts.begin(), parts.end(), is_tuple_number)) return std::nullopt;
+        if (!std::ranges::all_of(parts, is_tuple_number)) return std::nullopt;
 
         std::string text = "(";
         for (size_t k = 0; k < parts.size(); ++k) {

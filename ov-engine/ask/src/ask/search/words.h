@@ -21,7 +21,7 @@ bool is_stop_word(std::string_view word);
 // Whether `word` is one of `list`.
 template <typename List, typename Word>
 bool listed(const List& list, const Word& word) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+    return std::ranges::find(list, word) != std::end(list);
 }
 // "a", "an" or "the".
 bool is_article(const Token& token);

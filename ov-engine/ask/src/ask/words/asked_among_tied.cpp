@@ -93,16 +93,17 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     // Words that all name an input there label a given value ("for a zib height of 3 km") and tell nothing.
     std::vector<std::string> tail = names_part(question) ? std::vector<std::string>{} : question.asked_phrase.tail;
     const auto of_input = [&](const std::string& word) {
-        return std::any_of(capability.inputs.begin(), capability.inputs.end(),
-                           [&](const QuantityWords& input) { return input.telling.contains(normalize_word(word)); });
+        return std::ranges::any_of(capability.inputs, [&](const QuantityWords& input) {
+            return input.telling.contains(normalize_word(word));
+        });
     };
-    if (std::all_of(tail.begin(), tail.end(), of_input)) tail.clear();
+    if (std::ranges::all_of(tail, of_input)) tail.clear();
     size_t best = 0;
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : tied) {
         const WordSet& words = capability.of(*output).words_and_symbol;
-        const size_t shared = std::count_if(tail.begin(), tail.end(),
-                                            [&](const std::string& w) { return words.contains(normalize_word(w)); });
+        const size_t shared =
+            std::ranges::count_if(tail, [&](const std::string& w) { return words.contains(normalize_word(w)); });
         if (shared > best) fitting.clear();
         if (shared >= best && shared > 0) {
             best = shared;
@@ -117,17 +118,16 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         const QuantityWords& words = capability.of(*output);
         if (unsaid_modifier(words, question.words)) return false;
         const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
-        return std::all_of(phrase.tail.begin(), phrase.tail.end(),
-                           [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
+        return std::ranges::all_of(
+            phrase.tail, [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
     };
-    if (std::count_if(tied.begin(), tied.end(), plain) == 1)
-        return {in_asked_unit(*question.vocabulary, procedure, (*std::find_if(tied.begin(), tied.end(), plain))->symbol,
-                              question),
+    if (std::ranges::count_if(tied, plain) == 1)
+        return {in_asked_unit(*question.vocabulary, procedure, (*std::ranges::find_if(tied, plain))->symbol, question),
                 false};
     if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
         return {in_asked_unit(*question.vocabulary, procedure, told->symbol, question), false};
-    const bool primary_tied = std::any_of(
-        tied.begin(), tied.end(), [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
+    const bool primary_tied =
+        std::ranges::any_of(tied, [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result; what it
     // says beyond them goes with it, for the reader to weigh.
     if (primary_tied)
@@ -143,8 +143,7 @@ std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability
     std::vector<const OutputSpec*> fitting;
     for (const OutputSpec* output : outputs) {
         const WordSet& held = capability.of(*output).words_and_symbol;
-        const size_t shared =
-            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return held.contains(w); });
+        const size_t shared = std::ranges::count_if(words, [&](const std::string& w) { return held.contains(w); });
         if (shared > best) fitting.clear();
         if (shared >= best) {
             best = shared;
@@ -162,7 +161,7 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
             const std::string piece = normalize_word(part);
             if (character_count(piece) < 3 || is_generic_word(piece) || question.contains(piece)) continue;
             // "rotation" says "rotational": a word of four letters or more that begins the modifier.
-            const bool stem_said = std::any_of(question.begin(), question.end(), [&](const std::string& word) {
+            const bool stem_said = std::ranges::any_of(question, [&](const std::string& word) {
                 return character_count(word) >= 4 && piece.starts_with(word);
             });
             if (!stem_said) return piece;

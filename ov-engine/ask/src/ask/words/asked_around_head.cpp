@@ -85,19 +85,15 @@ std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& p
         const auto holds = [&](const std::string& word) {
             return holds_any(words.words_and_symbol, forms_in_full(vocabulary, word));
         };
-        if (!std::all_of(around.before.begin(), around.before.end(), holds)) continue;
+        if (!std::ranges::all_of(around.before, holds)) continue;
         // A single word before the noun may be the modifier of another quantity's noun ("kinetic
         // power" of a kinetic energy): the output's own noun is then said too, or the words after
         // "of" name it.
-        const auto says_noun = [&](const std::vector<std::string>& said) {
-            return std::find(said.begin(), said.end(), words.last_head) != said.end();
-        };
-        const bool named_after_of =
-            !around.after_of.empty() && std::all_of(around.after_of.begin(), around.after_of.end(), holds);
+        const auto says_noun = [&](const std::vector<std::string>& said) { return listed(said, words.last_head); };
+        const bool named_after_of = !around.after_of.empty() && std::ranges::all_of(around.after_of, holds);
         if (around.before.size() < 2 && !says_noun(around.before) && !says_noun(around.after_of) && !named_after_of)
             continue;
-        const size_t count =
-            around.before.size() + std::count_if(around.after_of.begin(), around.after_of.end(), holds);
+        const size_t count = around.before.size() + std::ranges::count_if(around.after_of, holds);
         if (count == 0 || count < best_count) continue;
         tied = count == best_count;
         if (count > best_count) {

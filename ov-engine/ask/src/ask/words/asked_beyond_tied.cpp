@@ -15,10 +15,9 @@ std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
         if (character_count(word) < 3 || is_generic_word(word) || vocabulary.scene_words.contains(word)) return false;
         const WordSet forms = forms_in_full(vocabulary, word);
         const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.words_and_symbol, forms); };
-        if (std::any_of(capability.inputs.begin(), capability.inputs.end(), holds)) return false;
-        return std::none_of(tied.begin(), tied.end(), [&](const OutputSpec* output) {
-            return holds_any(capability.of(*output).with_capability, forms);
-        });
+        if (std::ranges::any_of(capability.inputs, holds)) return false;
+        return std::ranges::none_of(
+            tied, [&](const OutputSpec* output) { return holds_any(capability.of(*output).with_capability, forms); });
     };
     std::vector<std::string> beyond;
     for (const std::string& word : question.asked_words)
@@ -26,9 +25,8 @@ std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
     for (const std::string& word : question.asked_phrase.tail) {
         const std::string normal = normalize_word(word);
         const WordSet forms = forms_in_full(vocabulary, normal);
-        const bool extreme = std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-            return vocabulary.extremum_words.contains(form);
-        });
+        const bool extreme = std::ranges::any_of(
+            forms, [&](const std::string& form) { return vocabulary.extremum_words.contains(form); });
         if (extreme && unheld(normal)) beyond.push_back(normal);
     }
     return beyond;

@@ -19,10 +19,7 @@ namespace ov {
 namespace {
 
 bool sets_off(const Token& token) {
-    if (token.kind != TokenKind::Symbol) return false;
-    const std::string& text = token.text;
-    return text == ">" || text == "-" || text == ":" || text == "," || text == "?" || text == ";" || text == "\u2013" ||
-           text == "\u2014";
+    return is_mark_of(token, ">-:,?;") || is_symbol(token, "\u2013") || is_symbol(token, "\u2014");
 }
 
 bool value_before(std::span<const Token> tokens, size_t end) {
@@ -56,9 +53,8 @@ std::vector<std::string> naming_no_input(const CapabilityWords& capability, cons
     std::vector<std::string> kept;
     for (const std::string& word : words) {
         std::string normal = normalize_word(word);
-        const bool labels_input =
-            std::any_of(capability.inputs.begin(), capability.inputs.end(),
-                        [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
+        const bool labels_input = std::ranges::any_of(
+            capability.inputs, [&](const QuantityWords& input) { return input.words_and_symbol.contains(normal); });
         if (character_count(normal) >= 3 && !labels_input) kept.push_back(std::move(normal));
     }
     return kept;
@@ -105,18 +101,16 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
             closing.push_back(std::move(word));
     // Words an input holds every one of label a value, not the result.
     const auto labels_input = [&](const QuantityWords& input) {
-        return std::all_of(closing.begin(), closing.end(),
-                           [&](const std::string& w) { return input.words_and_symbol.contains(w); });
+        return std::ranges::all_of(closing, [&](const std::string& w) { return input.words_and_symbol.contains(w); });
     };
-    if (std::any_of(capability.inputs.begin(), capability.inputs.end(), labels_input)) return std::nullopt;
+    if (std::ranges::any_of(capability.inputs, labels_input)) return std::nullopt;
     // Repeats of one quantity in other units ("period in minutes") name that quantity.
     const std::optional<std::string> closed =
         choose_unit_variant(*question.vocabulary, procedure, outputs_fitting(capability, outputs, closing), question);
     const OutputSpec* output = closed ? declared_output(procedure, *closed) : nullptr;
     if (output == nullptr) return std::nullopt;
     const WordSet& held = capability.of(*output).words_and_symbol;
-    const auto shared =
-        std::count_if(closing.begin(), closing.end(), [&](const std::string& w) { return held.contains(w); });
+    const auto shared = std::ranges::count_if(closing, [&](const std::string& w) { return held.contains(w); });
     // One word names an output only as its whole symbol ("... -> Zb") or as the noun its meaning ends with.
     if (shared < 2 && !(closing.size() == 1 && (names_whole_symbol(procedure, closing.front()) == output ||
                                                 capability.of(*output).last_head == closing.front())))

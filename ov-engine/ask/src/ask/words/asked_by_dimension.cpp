@@ -16,9 +16,7 @@ constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",
 
 }  // namespace
 
-bool is_auxiliary(std::string_view word) {
-    return std::find(AUXILIARIES.begin(), AUXILIARIES.end(), word) != AUXILIARIES.end();
-}
+bool is_auxiliary(std::string_view word) { return listed(AUXILIARIES, word); }
 
 bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
     return from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
@@ -37,7 +35,7 @@ std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedur
     for (const OutputSpec& output : procedure.outputs) {
         if (quantity_symbol(*question.vocabulary, procedure, output.symbol) != output.symbol) continue;
         const std::optional<Dimension>& dimension = capability.of(output).dimension;
-        if (!dimension || std::find(dimensions.begin(), dimensions.end(), *dimension) == dimensions.end()) continue;
+        if (!dimension || std::ranges::find(dimensions, *dimension) == dimensions.end()) continue;
         if (found != nullptr) return std::nullopt;
         found = &output;
     }

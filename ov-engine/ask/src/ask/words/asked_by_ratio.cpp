@@ -91,13 +91,12 @@ bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pa
         add_words_in_full(vocabulary, all);
         return all;
     };
-    return std::any_of(asked.begin(), asked.end(), [&](const auto& pair) {
+    return std::ranges::any_of(asked, [&](const auto& pair) {
         const WordSet first = forms(pair.first);
         const WordSet second = forms(pair.second);
         const auto has = [&](const WordSet& a, const WordSet& b) {
-            return std::any_of(written.begin(), written.end(), [&](const auto& joined) {
-                return a.contains(joined.first) && b.contains(joined.second);
-            });
+            return std::ranges::any_of(
+                written, [&](const auto& joined) { return a.contains(joined.first) && b.contains(joined.second); });
         };
         return has(second, first) && !has(first, second);
     });
@@ -132,8 +131,7 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
     for (const OutputSpec& output : procedure.outputs) {
         const std::vector<std::string> ratios = output_ratios(output, capability.of(output), *question.vocabulary);
         // A ratio may also spell the output's symbol ("fL*/D" for fLD).
-        if (std::find(ratios.begin(), ratios.end(), ratio) != ratios.end() || ratio_names_symbol(ratio, output.symbol))
-            outputs.push_back(&output);
+        if (listed(ratios, ratio) || ratio_names_symbol(ratio, output.symbol)) outputs.push_back(&output);
     }
     if (outputs.empty()) return {std::nullopt, true};
     // The words written after the ratio ("L/D at minimum power", "(L/D)max") tell the outputs

@@ -19,7 +19,7 @@ namespace {
 
 // A closing mark or a stop word ("please") after the last quantity says nothing of it.
 bool closes(const Token& token) {
-    if (token.kind == TokenKind::Symbol) return token.text == "." || token.text == "?" || token.text == "!";
+    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".?!");
     return token.kind == TokenKind::Word && is_stop_word(token.lower);
 }
 
@@ -64,8 +64,7 @@ const OutputSpec* output_of_closing_ratio(const ProcedureSpec& procedure, const 
     const std::optional<WrittenRatio> ratio = closing_ratio(tokens);
     if (!ratio || !set_apart(tokens, *ratio) || written_before(tokens, *ratio)) return nullptr;
     const auto spells = [&](const std::string& symbol) { return ratio_names_symbol(ratio->text, symbol); };
-    if (std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                    [&](const InputSpec& input) { return spells(input.symbol); }))
+    if (std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return spells(input.symbol); }))
         return nullptr;
     const OutputSpec* spelled = nullptr;
     for (const OutputSpec& output : procedure.outputs) {
@@ -79,7 +78,7 @@ const OutputSpec* output_of_closing_ratio(const ProcedureSpec& procedure, const 
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
     if (!output.head.empty() && heads.contains(output.last_head)) return true;
     if (heads.contains(output.whole_symbol)) return true;  // "zap-star" written for zap_star
-    return std::find(output.symbol_words.begin(), output.symbol_words.end(), head) != output.symbol_words.end();
+    return listed(output.symbol_words, head);
 }
 
 // Among outputs holding as many asked words, those holding the words nearest the head noun:
@@ -114,8 +113,7 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
         WordSet name;
         for (const std::string& head : capability.of(*output).head)
             for (const std::string_view piece : hyphen_parts(head)) name.insert(normalize_word(piece));
-        const size_t held =
-            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return name.contains(w); });
+        const size_t held = std::ranges::count_if(words, [&](const std::string& w) { return name.contains(w); });
         if (held > best) holding.clear();
         if (held >= best) {
             best = held;
@@ -146,8 +144,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
     std::vector<std::pair<size_t, const OutputSpec*>> overlaps;
     for (const OutputSpec& output : procedure.outputs) {
         const WordSet& words = capability.of(output).named;
-        const size_t shared =
-            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return question.contains(w); });
+        const size_t shared = std::ranges::count_if(words, [&](const std::string& w) { return question.contains(w); });
         overlaps.emplace_back(shared, &output);
     }
     std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -187,12 +184,11 @@ const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const Capabi
         run.push_back(normalize_word(plain_word(tokens[k])));
     const OutputSpec* named = nullptr;
     for (const OutputSpec& output : procedure.outputs) {
-        if (std::find(holders.begin(), holders.end(), &output) != holders.end()) continue;
+        if (listed(holders, &output)) continue;
         const QuantityWords& words = capability.of(output);
         const auto holds = [&](const std::string& word) { return words.words_and_symbol.contains(word); };
-        if (words.head.empty() || !std::all_of(question.asked_words.begin(), question.asked_words.end(), holds))
-            continue;
-        const auto noun = std::find(run.begin(), run.end(), normalize_word(words.head.back()));
+        if (words.head.empty() || !std::ranges::all_of(question.asked_words, holds)) continue;
+        const auto noun = std::ranges::find(run, normalize_word(words.head.back()));
         if (noun == run.begin() || noun == run.end() || !std::all_of(run.begin(), noun, holds)) continue;
         if (named != nullptr) return nullptr;
         named = &output;
@@ -230,11 +226,10 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         const QuantityWords& quantity = capability.of(*output);
         const WordSet& words_of_output = quantity.words_and_symbol;
         // The head in any of the model's forms ("run-off" is the symbol "ro").
-        if (std::none_of(heads.begin(), heads.end(),
-                         [&](const std::string& form) { return words_of_output.contains(form); }))
+        if (std::ranges::none_of(heads, [&](const std::string& form) { return words_of_output.contains(form); }))
             continue;
         // An extremum word counts where it says what it says of the asked noun (extreme_tells).
-        const size_t score = std::count_if(words.begin(), words.end(), [&](const std::string& w) {
+        const size_t score = std::ranges::count_if(words, [&](const std::string& w) {
             return words_of_output.contains(w) &&
                    extreme_tells(*question.vocabulary, question.asked_extremes, w, quantity);
         });
@@ -253,7 +248,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     // A head no output ends with (the capability's name, "glide" of the glide angle) leaves the output to the
     // words closing the question ("orbit 420 km period", "glide 3000 m L/D 15 range"), as a symbol written there.
     const auto ends_with_head = [&](const OutputSpec* output) { return capability.of(*output).last_head == *head; };
-    if (std::none_of(holders.begin(), holders.end(), ends_with_head))
+    if (std::ranges::none_of(holders, ends_with_head))
         if (std::optional<std::string> closing = output_named_by_closing_words(procedure, capability, question))
             return {in_asked_unit(*question.vocabulary, procedure, *closing, question), false, true};
     if (!holders.empty())
@@ -280,7 +275,7 @@ constexpr size_t LONGEST_SUBSCRIPT = 3;
 
 bool lower_letters(std::string_view text) {
     return !text.empty() && text.size() <= LONGEST_SUBSCRIPT &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+           std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // Whether the keyword in lower case is the word, compared in place when it is ASCII.
@@ -293,8 +288,8 @@ bool lowers_to(std::string_view keyword, std::string_view word) {
 }  // namespace
 
 const OutputSpec* output_of_keyword_symbol(const ProcedureSpec& procedure, const std::string& word) {
-    const auto written = std::find_if(procedure.keywords.begin(), procedure.keywords.end(),
-                                      [&](const std::string& keyword) { return lowers_to(keyword, word); });
+    const auto written =
+        std::ranges::find_if(procedure.keywords, [&](const std::string& keyword) { return lowers_to(keyword, word); });
     if (written == procedure.keywords.end()) return nullptr;
     const std::string& keyword = *written;
     const OutputSpec* named = nullptr;

@@ -118,7 +118,7 @@ constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",
 
 bool opens_relative_clause(std::span<const Token> tokens, size_t at) {
     return at >= 2 && tokens[at].lower == "which" && tokens[at - 2].kind == TokenKind::Word &&
-           std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), tokens[at - 1].lower) != PREPOSITIONS.end();
+           listed(PREPOSITIONS, tokens[at - 1].lower);
 }
 
 // "find the zorp rate which the blip gives": once a sentence asks, "which" written straight after a
@@ -134,15 +134,14 @@ bool labels_question(std::span<const Token> tokens) {
     size_t k = 1;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
     return k > 1 && k + 1 < tokens.size() && !is_stop_word(plain_word(tokens[1])) &&
-           std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[0])) == QUESTION_WORDS.end() &&
+           std::ranges::find(QUESTION_WORDS, plain_word(tokens[0])) == QUESTION_WORDS.end() &&
            (is_symbol(tokens[k], ":") || is_symbol(tokens[k], ",") || tokens[k].kind == TokenKind::Number);
 }
 
 // Whether the clause that opens at `intent` holds one of the verbs past the adverb after it.
 bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::vector<std::string>& verbs) {
     for (size_t k = intent + 2; k < tokens.size() && !ends_sentence(tokens[k]); ++k)
-        if (tokens[k].kind == TokenKind::Word && std::find(verbs.begin(), verbs.end(), tokens[k].lower) != verbs.end())
-            return true;
+        if (tokens[k].kind == TokenKind::Word && listed(verbs, tokens[k].lower)) return true;
     return false;
 }
 
@@ -188,9 +187,7 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     const auto [start, end] = intent;
     if (asks_at(tokens, start)) return phrase_words(tokens, start + 1, end, vocabulary).head;
     const Token& first = tokens[start];
-    if (first.kind != TokenKind::Word ||
-        (!opens_with_ratio(tokens, intent) &&
-         std::find(NON_ASKING_OPENERS.begin(), NON_ASKING_OPENERS.end(), first.lower) != NON_ASKING_OPENERS.end()))
+    if (first.kind != TokenKind::Word || (!opens_with_ratio(tokens, intent) && listed(NON_ASKING_OPENERS, first.lower)))
         return {};
     return phrase_words(tokens, start, end, vocabulary).head;
 }
@@ -202,24 +199,22 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
     static constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
-    const bool after_how =
-        from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
-        std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[intent + 1].lower) != HOW_ADVERBS.end();
+    const bool after_how = from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
+                           listed(HOW_ADVERBS, tokens[intent + 1].lower);
     if (!after_how || head.empty()) return false;
     const std::string_view verb = tokens[intent + 2].lower;
-    const auto listed = [&](const auto& words) { return std::find(words.begin(), words.end(), verb) != words.end(); };
     // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb,
     // whatever its subject.
-    const bool progressive = listed(BE) && character_count(head.back()) > 4 && head.back().ends_with("ing") &&
+    const bool progressive = listed(BE, verb) && character_count(head.back()) > 4 && head.back().ends_with("ing") &&
                              tokens[from].lower != head.back();
     const bool after_auxiliary = is_auxiliary(verb) && head.size() >= 2 &&
                                  !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
                                      return is_stop_word(normalize_word(word));
                                  });
     if (!progressive && !after_auxiliary) return false;
-    return std::none_of(vocabulary.phrases.begin(), vocabulary.phrases.end(), [&](const ModelPhrase& phrase) {
+    return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
         const std::vector<std::string> words = content_words(phrase.model);
-        return std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end();
+        return listed(words, normalize_word(head.back()));
     });
 }
 
@@ -283,8 +278,7 @@ void read_asked_phrase(QuestionWords& question) {
     if (opening_asked && !closing_names && question.asked_range.first == question.intent.first)
         drop_label_word(tokens, question.asked_range.first, head);
     bool verb_popped = false;
-    if (how != nullptr && !head.empty() &&
-        std::find(how->ending_verbs.begin(), how->ending_verbs.end(), head.back()) != how->ending_verbs.end())
+    if (how != nullptr && !head.empty() && listed(how->ending_verbs, head.back()))
         head.pop_back();
     else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head)) {
         head.pop_back();
@@ -335,7 +329,7 @@ bool is_intent_word(const Token& token) {
     if (token.kind != TokenKind::Word) return false;
     // "what's" and "whats" ask as "what" does.
     const std::string word = plain_word(token);
-    return word == "whats" || std::find(INTENT_WORDS.begin(), INTENT_WORDS.end(), word) != INTENT_WORDS.end();
+    return word == "whats" || listed(INTENT_WORDS, word);
 }
 
 std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
@@ -352,8 +346,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         if (!asks_at(tokens, k) || opens_relative_clause(tokens, k) || (asked_in_sentence && follows_noun(tokens, k)))
             continue;
         asked_in_sentence = true;
-        const bool question_word =
-            std::find(QUESTION_WORDS.begin(), QUESTION_WORDS.end(), plain_word(tokens[k])) != QUESTION_WORDS.end();
+        const bool question_word = listed(QUESTION_WORDS, plain_word(tokens[k]));
         if (!question_word && question_word_in_clause) continue;
         question_word_in_clause = question_word_in_clause || question_word;
         start = k;
@@ -389,11 +382,9 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
             if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
     // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
-    const auto how_verb = [&](size_t at) {
-        return at < tokens.size() && std::find(HOW_VERBS.begin(), HOW_VERBS.end(), tokens[at].lower) != HOW_VERBS.end();
-    };
+    const auto how_verb = [&](size_t at) { return at < tokens.size() && listed(HOW_VERBS, tokens[at].lower); };
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
-        (std::find(HOW_ADVERBS.begin(), HOW_ADVERBS.end(), tokens[k].lower) == HOW_ADVERBS.end() &&
+        (std::ranges::find(HOW_ADVERBS, tokens[k].lower) == HOW_ADVERBS.end() &&
          (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
     // "how many m/s of loss": the unit measures the result; the words after "of" name it.
@@ -422,7 +413,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     while (how_verb(k)) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
-        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+        return at < tokens.size() && listed(words, tokens[at].lower);
     };
     size_t take = is(k, {"it", "they"}) ? k + 1 : k;
     if (is(take, {"take", "takes", "took"}) && is(take + 1, {"to"})) return take + 2;

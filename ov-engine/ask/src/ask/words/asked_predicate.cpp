@@ -17,21 +17,15 @@ constexpr std::array<std::string_view, 4> LINKING_VERBS = {"is", "are", "was", "
 // Words that open a clause of givens after the predicate ("... when it zorps 5 s").
 constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"when", "while", "if", "during"};
 
-bool links(const Token& token) {
-    return std::find(LINKING_VERBS.begin(), LINKING_VERBS.end(), token.lower) != LINKING_VERBS.end();
-}
-
-bool ends_sentence(const Token& token) {
-    return token.kind == TokenKind::Symbol && (token.text == "?" || token.text == "." || token.text == "!");
-}
+bool links(const Token& token) { return listed(LINKING_VERBS, token.lower); }
 
 // How many of the words the output holds, either written in any of the model's forms of the other.
 size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const OutputSpec& output,
                const std::vector<WordSet>& words) {
     WordSet held = capability.of(output).words_and_symbol;
     add_words_in_full(vocabulary, held);
-    return static_cast<size_t>(std::count_if(words.begin(), words.end(), [&](const WordSet& forms) {
-        return std::any_of(forms.begin(), forms.end(), [&](const std::string& w) { return held.contains(w); });
+    return static_cast<size_t>(std::ranges::count_if(words, [&](const WordSet& forms) {
+        return std::ranges::any_of(forms, [&](const std::string& w) { return held.contains(w); });
     }));
 }
 
@@ -43,10 +37,8 @@ std::vector<std::string> asked_predicate_words(std::span<const Token> tokens, si
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !links(tokens[k])) ++k;
     if (k == from || k >= tokens.size() || !links(tokens[k])) return {};
     std::vector<std::string> words;
-    const auto opens_clause = [](const Token& token) {
-        return std::find(CLAUSE_OPENERS.begin(), CLAUSE_OPENERS.end(), token.lower) != CLAUSE_OPENERS.end();
-    };
-    for (++k; k < tokens.size() && !ends_sentence(tokens[k]) && !opens_clause(tokens[k]); ++k) {
+    const auto opens_clause = [](const Token& token) { return listed(CLAUSE_OPENERS, token.lower); };
+    for (++k; k < tokens.size() && !is_mark_of(tokens[k], ".?!") && !opens_clause(tokens[k]); ++k) {
         if (tokens[k].kind != TokenKind::Word) return {};  // a value: the sentence gives, not asks
         std::string word = normalize_word(tokens[k].lower);
         if (character_count(word) >= 3 && !is_stop_word(word) && !is_generic_word(word)) words.push_back(word);

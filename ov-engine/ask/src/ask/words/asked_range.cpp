@@ -81,10 +81,7 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
 
 bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
 
-bool ends_sentence(const Token& token) {
-    return token.kind == TokenKind::Symbol &&
-           (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
-}
+bool ends_sentence(const Token& token) { return is_mark_of(token, ".?!;"); }
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
     if (vocabulary == nullptr) return false;
@@ -92,10 +89,8 @@ bool states_setting(std::span<const Token> tokens, size_t from, size_t end, cons
         if (token.kind != TokenKind::Word) return false;
         const std::string word = normalize_word(plain_word(token));
         if (vocabulary->scene_words.contains(word)) return true;
-        return std::any_of(
-            vocabulary->implied_inputs.begin(), vocabulary->implied_inputs.end(), [&](const ImpliedInput& implied) {
-                return std::find(implied.phrase.begin(), implied.phrase.end(), word) != implied.phrase.end();
-            });
+        return std::ranges::any_of(vocabulary->implied_inputs,
+                                   [&](const ImpliedInput& implied) { return listed(implied.phrase, word); });
     };
     return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }

@@ -114,8 +114,8 @@ void add_known_text(WordSet& words, const std::vector<std::string>& content) {
 
 template <typename Spec>
 const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, const Spec& spec) {
-    const auto found = std::find_if(quantities.begin(), quantities.end(),
-                                    [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
+    const auto found =
+        std::ranges::find_if(quantities, [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
     if (found == quantities.end()) fatal_stop("no gathered words for the symbol " + spec.symbol);
     return *found;
 }
@@ -142,10 +142,9 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
 // the capability's keywords, or one of them.
 bool rule_holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
-    return std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& keyword) {
+    return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
         const std::string lower = lower_case(keyword);
-        return std::find(rule.capability_keywords.begin(), rule.capability_keywords.end(), lower) !=
-               rule.capability_keywords.end();
+        return listed(rule.capability_keywords, lower);
     });
 }
 
@@ -251,14 +250,13 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
                     const std::vector<std::string>& words) {
     WordSet wanted(words.begin(), words.end());
     add_words_in_full(vocabulary, wanted);
-    return std::any_of(wanted.begin(), wanted.end(),
-                       [&](const std::string& word) { return capability.known.contains(word); });
+    return std::ranges::any_of(wanted, [&](const std::string& word) { return capability.known.contains(word); });
 }
 
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
     WordSet forms{word};
     add_words_in_full(vocabulary, forms);
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+    return std::ranges::any_of(forms, [&](const std::string& form) {
         return capability.known.contains(form) || capability.all.contains(form);
     });
 }

@@ -11,10 +11,8 @@ namespace ov {
 namespace {
 
 bool closes_clause(const Token& token) {
-    if (token.kind != TokenKind::Symbol) return false;
-    const std::string& text = token.text;
-    return text == "." || text == "?" || text == "!" || text == ";" || text == "," || text == ":" ||
-           (text == "-" && token.space_before) || text == "\u2013" || text == "\u2014";
+    return is_mark_of(token, ".?!;,:") || (is_symbol(token, "-") && token.space_before) || is_symbol(token, "\u2013") ||
+           is_symbol(token, "\u2014");
 }
 
 constexpr size_t SHORTEST_UNIT_ALONE = 3;
@@ -83,8 +81,8 @@ bool content_word(const Token& token) {
 }
 
 bool written_in_lower_case(std::span<const Token> run) {
-    return std::all_of(run.begin(), run.end(),
-                       [](const Token& token) { return token.kind != TokenKind::Word || token.text == token.lower; });
+    return std::ranges::all_of(
+        run, [](const Token& token) { return token.kind != TokenKind::Word || token.text == token.lower; });
 }
 
 }  // namespace
@@ -104,7 +102,7 @@ std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, 
         const std::optional<UnitRun> run = read_unit_after_number(asked, k - 1);
         if (!run || !written_in_lower_case(asked.subspan(k, run->count))) continue;
         const std::span<const Token> written = asked.subspan(k, run->count);
-        if (std::any_of(written.begin(), written.end(), [](const Token& token) { return is_symbol(token, "/"); }))
+        if (std::ranges::any_of(written, [](const Token& token) { return is_symbol(token, "/"); }))
             return {k, k + run->count};
     }
     return {0, 0};

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 2> EXCEED = {"exceed", "exceeds"};
 
 template <size_t N>
 bool among(const std::array<std::string_view, N>& words, const Token& token) {
-    return token.kind == TokenKind::Word && std::find(words.begin(), words.end(), token.lower) != words.end();
+    return token.kind == TokenKind::Word && listed(words, token.lower);
 }
 
 // The words of [from, to) after an article, when every one is a word of content; none else.
@@ -135,8 +135,7 @@ std::optional<Comparison> comparison_at(std::span<const Token> tokens, size_t at
 
 std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector<std::string>& notes) {
     // A question stating no value asks what tells the two apart, not by how much they differ.
-    if (std::none_of(read.begin(), read.end(), [](const Token& token) { return token.kind == TokenKind::Number; }))
-        return read;
+    if (std::ranges::none_of(read, [](const Token& token) { return token.kind == TokenKind::Number; })) return read;
     for (size_t at = 0; at < read.size(); ++at) {
         const std::optional<Comparison> comparison = comparison_at(read, at);
         if (!comparison) continue;

@@ -40,9 +40,7 @@ std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view no
 
 }  // namespace
 
-bool is_sum_word(std::string_view word) {
-    return std::find(SUM_WORDS.begin(), SUM_WORDS.end(), word) != SUM_WORDS.end();
-}
+bool is_sum_word(std::string_view word) { return listed(SUM_WORDS, word); }
 
 std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, std::string_view noun) {
     const Token& token = tokens[p];
@@ -208,7 +206,7 @@ const CountedItem* item_written(const Token& token, const ModelVocabulary& vocab
     if (token.kind != TokenKind::Word || vocabulary.counted_items.empty()) return nullptr;
     const std::string word = normalize_word(token.lower);
     for (const CountedItem& item : vocabulary.counted_items)
-        if (std::find(item.words.begin(), item.words.end(), word) != item.words.end()) return &item;
+        if (listed(item.words, word)) return &item;
     return nullptr;
 }
 
@@ -218,7 +216,7 @@ std::vector<CountedValue> counted_values(std::span<const Token> tokens,
     const Reader reader{tokens, units_after, vocabulary};
     std::vector<CountedValue> counted;
     const auto counts_value = [&](size_t value) {
-        return std::any_of(counted.begin(), counted.end(), [&](const CountedValue& c) { return c.value_at == value; });
+        return std::ranges::any_of(counted, [&](const CountedValue& c) { return c.value_at == value; });
     };
     for (size_t p = 0; p < tokens.size(); ++p) {
         std::optional<CountedValue> found = times_count(reader, p);

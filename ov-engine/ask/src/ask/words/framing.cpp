@@ -14,9 +14,7 @@
 
 namespace ov {
 
-bool is_closing_mark(const Token& token) {
-    return token.kind == TokenKind::Symbol && (token.text == "." || token.text == "?" || token.text == "!");
-}
+bool is_closing_mark(const Token& token) { return is_mark_of(token, ".?!"); }
 
 namespace {
 
@@ -47,7 +45,7 @@ constexpr std::string_view CLOSERS =
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
-    return token.kind == TokenKind::Word && std::all_of(token.text.begin(), token.text.end(), [](char c) {
+    return token.kind == TokenKind::Word && std::ranges::all_of(token.text, [](char c) {
                return c == '\'' || c == '-' || (c & 0x80) != 0 || std::isalpha(static_cast<unsigned char>(c)) != 0;
            });
 }
@@ -77,7 +75,7 @@ size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_vi
     for (std::string_view rest = table; !rest.empty();) {
         const size_t comma = std::min(rest.find(", "), rest.size());
         const std::string_view phrase = rest.substr(0, comma);
-        const size_t words = static_cast<size_t>(std::count(phrase.begin(), phrase.end(), ' ')) + 1;
+        const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
         if (words > longest && (before || (letter != std::string_view::npos && phrase.front() == first[letter])) &&
             (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
             longest = words;
@@ -263,7 +261,7 @@ namespace {
 // comma alone, for what the sentence opens with.
 std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
-        return at < tokens.size() && std::find(words.begin(), words.end(), tokens[at].lower) != words.end();
+        return at < tokens.size() && listed(words, tokens[at].lower);
     };
     const auto closes = [&](size_t at) { return at == tokens.size() || tokens[at].kind == TokenKind::Symbol; };
     const auto asker_length = [&](size_t k) -> size_t {

@@ -152,9 +152,9 @@ void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& no
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
         if (token.kind != TokenKind::Word) continue;
-        const auto label =
-            std::find_if(vocabulary.symbol_labels.begin(), vocabulary.symbol_labels.end(),
-                         [&](const std::pair<std::string, std::string>& entry) { return entry.first == token.lower; });
+        const auto label = std::ranges::find_if(
+            vocabulary.symbol_labels,
+            [&](const std::pair<std::string, std::string>& entry) { return entry.first == token.lower; });
         if (label == vocabulary.symbol_labels.end() || !labels_number(tokens, k)) continue;
         notes.push_back("'" + token.text + "' read as '" + label->second + "'");
         token.text = label->second;
@@ -192,9 +192,8 @@ std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
                    !tokens[k + 2].space_before && ends_word(tokens, k + 2)) {
             out.push_back(word(tokens[k], "without"));
             k += 2;
-        } else if (const auto chat =
-                       std::find_if(std::begin(CHAT_SPELLINGS), std::end(CHAT_SPELLINGS),
-                                    [&](const auto& spelling) { return tokens[k].lower == spelling.first; });
+        } else if (const auto chat = std::ranges::find_if(
+                       CHAT_SPELLINGS, [&](const auto& spelling) { return tokens[k].lower == spelling.first; });
                    chat != std::end(CHAT_SPELLINGS)) {
             out.push_back(word(tokens[k], chat->second));
         } else {
@@ -209,7 +208,7 @@ namespace {
 constexpr size_t SHORTEST_CORRECTED = 5;
 
 bool letters_only(std::string_view word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // Whether the sorted list of English words near the model's holds the word.

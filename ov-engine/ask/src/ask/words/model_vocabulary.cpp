@@ -7,6 +7,7 @@
 #include "ask/search/token.h"
 #include "ask/search/words.h"
 #include "ask/words/model_word_pairs.h"
+#include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -61,12 +62,6 @@ std::vector<std::string> phrase_pieces(std::string_view phrase) {
         }
     }
     return pieces;
-}
-
-std::optional<Unit> unit_of(const std::string& text) {
-    Expected<Unit, std::string> unit = parse_unit(text);
-    if (!unit) return std::nullopt;
-    return std::move(*unit);
 }
 
 ImpliedInput implied_input(const JsonValue& entry) {
@@ -298,8 +293,8 @@ namespace {
 constexpr size_t SHORTEST_PART = 3;
 
 bool letters_only(const std::string& word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(),
-                                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    return !word.empty() &&
+           std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 // "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and

@@ -16,17 +16,7 @@ namespace {
 Token code_word(const std::string& text) { return word_token(ascii_lowered(text), text); }
 
 bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_digit(c); });
-}
-
-// The tokens as written, a blank where the question has one.
-std::string written_code(std::span<const Token> tokens) {
-    std::string text;
-    for (const Token& token : tokens) {
-        if (!text.empty() && token.space_before) text += ' ';
-        text += token.text;
-    }
-    return text;
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return is_ascii_digit(c); });
 }
 
 // The numbers of a separated code at `k` ("stream 270/25": 270 and 25), each whole number written
@@ -134,7 +124,7 @@ void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& not
             std::string note = tokens[k].text;
             if (digits->second >= 2) {
                 note += ' ';
-                note += written_code(std::span<const Token>(tokens).subspan(k + 1, digits->second - 1));
+                note += written_text(std::span<const Token>(tokens).subspan(k + 1, digits->second - 1));
             }
             note += " read as " + said;
             notes.push_back(std::move(note));

@@ -95,7 +95,7 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
         t = in_brackets(std::string_view(t).substr(1, t.size() - 2));
     // Both readers need a whole bracketed list of numbers: no other ASCII character.
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
-    const bool foreign = std::any_of(t.begin(), t.end(), [](char c) {
+    const bool foreign = std::ranges::any_of(t, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x80 && !is_white_space(byte) &&
                std::string_view("0123456789+-.eE,[]").find(c) == std::string_view::npos;

@@ -56,7 +56,7 @@ constexpr std::string_view CLAUSE_ENDS = "?.,;:!)";
 
 template <typename Array>
 std::optional<int> position_in(const Array& words, std::string_view word) {
-    const auto found = std::find(words.begin(), words.end(), word);
+    const auto found = std::ranges::find(words, word);
     return found == words.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - words.begin()));
 }
 

@@ -119,8 +119,8 @@ std::optional<UnitRun> closing_unit(std::span<const Token> tokens, size_t k) {
 }  // namespace
 
 std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
-    const auto word = std::find_if(tokens.begin(), tokens.end(),
-                                   [](const Token& token) { return listed(CONVERSION_WORDS, token.lower); });
+    const auto word =
+        std::ranges::find_if(tokens, [](const Token& token) { return listed(CONVERSION_WORDS, token.lower); });
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
         // A value stated with its unit, or a unit counted in another: "how many lbs in a kg".
         const bool counted = k > 0 && tokens[k - 1].lower == "how" && tokens[k].lower == "many";

@@ -112,8 +112,8 @@ namespace {
 
 // The count written "2 x" right before the value at `p`, where there is one.
 const CountedValue* times_count_of(const QuestionWords& question, size_t p) {
-    const auto found = std::find_if(question.counted.begin(), question.counted.end(),
-                                    [&](const CountedValue& c) { return c.times && c.value_at == p; });
+    const auto found =
+        std::ranges::find_if(question.counted, [&](const CountedValue& c) { return c.times && c.value_at == p; });
     return found == question.counted.end() ? nullptr : &*found;
 }
 
@@ -137,12 +137,11 @@ std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& q
 std::vector<bool> implied_phrase_starts(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     std::vector<bool> starts(tokens.size(), false);
     for (size_t k = 0; k < tokens.size(); ++k)
-        starts[k] = tokens[k].kind == TokenKind::Word &&
-                    std::any_of(vocabulary.implied_inputs.begin(), vocabulary.implied_inputs.end(),
-                                [&](const ImpliedInput& rule) {
-                                    return !rule.value.empty() && !rule.phrase.empty() &&
-                                           tokens[k].lower.starts_with(rule.phrase.front());
-                                });
+        starts[k] =
+            tokens[k].kind == TokenKind::Word &&
+            std::ranges::any_of(vocabulary.implied_inputs, [&](const ImpliedInput& rule) {
+                return !rule.value.empty() && !rule.phrase.empty() && tokens[k].lower.starts_with(rule.phrase.front());
+            });
     return starts;
 }
 
@@ -174,7 +173,7 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
 std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
                                             const ModelVocabulary& vocabulary) {
     if (at >= tokens.size() || tokens[at].kind != TokenKind::Word ||
-        std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), tokens[at].lower) == RELATION_WORDS.end())
+        std::ranges::find(RELATION_WORDS, tokens[at].lower) == RELATION_WORDS.end())
         return std::nullopt;
     for (size_t k = at + 1; k < tokens.size() && k <= at + MOST_WORDS_BETWEEN + 1; ++k) {
         if (tokens[k].kind != TokenKind::Word) break;
@@ -214,9 +213,9 @@ bool extreme_tells(const ModelVocabulary& vocabulary, const std::vector<SaidExtr
                    const QuantityWords& quantity) {
     // A word that is no form of an extremum word said tells as any word does.
     const auto says = [&](const SaidExtreme& extreme) { return extreme.forms.contains(word); };
-    if (std::none_of(said.begin(), said.end(), says)) return true;
+    if (std::ranges::none_of(said, says)) return true;
     const WordSet head = head_pieces(quantity);
-    return std::any_of(said.begin(), said.end(), [&](const SaidExtreme& extreme) {
+    return std::ranges::any_of(said, [&](const SaidExtreme& extreme) {
         if (!says(extreme)) return false;
         if (holds_any(head, extreme.forms)) return true;
         return !extreme.next.empty() && !head.contains(extreme.next) &&
@@ -228,8 +227,8 @@ bool extreme_of_head(const ModelVocabulary& vocabulary, const std::vector<SaidEx
                      const QuantityWords& quantity) {
     const WordSet head = head_pieces(quantity);
     if (!holds_any(head, vocabulary.extremum_words)) return false;
-    return std::any_of(said.begin(), said.end(),
-                       [&](const SaidExtreme& extreme) { return extreme.before_ratio || head.contains(extreme.next); });
+    return std::ranges::any_of(
+        said, [&](const SaidExtreme& extreme) { return extreme.before_ratio || head.contains(extreme.next); });
 }
 
 }  // namespace ov

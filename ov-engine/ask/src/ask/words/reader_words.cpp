@@ -117,8 +117,7 @@ bool labels_next_value(std::span<const Token> tokens, size_t position, size_t sp
 
 bool ends_value_clause(const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;
-    if (token.kind == TokenKind::Symbol)
-        return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
+    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".?!;,");
     // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
     return token.lower == "and" || token.lower == "while" || token.lower == "whereas" || token.lower == "but" ||
            token.lower == "where" || token.lower == "if" || token.lower == "when";
@@ -148,7 +147,7 @@ bool leaves_out(std::string_view word) {
     static constexpr std::string_view LEAVING_OUT_WORDS[] = {
         "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
     };
-    return std::find(std::begin(LEAVING_OUT_WORDS), std::end(LEAVING_OUT_WORDS), word) != std::end(LEAVING_OUT_WORDS);
+    return listed(LEAVING_OUT_WORDS, word);
 }
 
 std::string plain_word(const Token& token) {
@@ -337,7 +336,7 @@ void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
     for (const auto& [model_word, written] : vocabulary.synonyms)
         if (words.contains(model_word)) words.insert(written);
     for (const auto& [acronym, spelled] : vocabulary.acronyms)
-        if (std::all_of(spelled.begin(), spelled.end(), [&](const std::string& w) { return words.contains(w); }))
+        if (std::ranges::all_of(spelled, [&](const std::string& w) { return words.contains(w); }))
             words.insert(acronym);
 }
 
@@ -347,8 +346,7 @@ void add_written_forms(const ModelVocabulary& vocabulary, const std::string& mod
 }
 
 bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word) {
-    return std::any_of(vocabulary.synonyms.begin(), vocabulary.synonyms.end(),
-                       [&](const auto& synonym) { return synonym.first == model_word; });
+    return std::ranges::any_of(vocabulary.synonyms, [&](const auto& synonym) { return synonym.first == model_word; });
 }
 
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
@@ -387,7 +385,7 @@ WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word
 }
 
 bool holds_any(const WordSet& words, const WordSet& forms) {
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return words.contains(form); });
+    return std::ranges::any_of(forms, [&](const std::string& form) { return words.contains(form); });
 }
 
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word) {

@@ -25,7 +25,7 @@ struct Rewrite {
 };
 
 bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_digit(c); });
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return is_ascii_digit(c); });
 }
 
 std::string_view unsigned_part(std::string_view text) {
@@ -362,10 +362,9 @@ bool takes_qualified(std::string_view meaning, const std::string& words, const M
     const std::string lower = lower_case(meaning);
     if (lower.find(words) != std::string::npos) return true;
     const std::string noun = words.substr(words.rfind(' ') + 1);
-    return std::none_of(vocabulary.qualified_units.begin(), vocabulary.qualified_units.end(),
-                        [&](const QualifiedUnit& other) {
-                            return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
-                        });
+    return std::ranges::none_of(vocabulary.qualified_units, [&](const QualifiedUnit& other) {
+        return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
+    });
 }
 
 std::vector<Token> join_digit_groups(std::span<const Token> tokens) { return rewritten(tokens, digit_groups); }
@@ -433,7 +432,7 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
 
 void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
     const auto opening = [](const Token& token) { return is_symbol(token, "("); };
-    if (std::none_of(tokens.begin(), tokens.end(), opening)) return;
+    if (std::ranges::none_of(tokens, opening)) return;
     for (size_t i = 0; i < tokens.size(); ++i) {
         // The units read for a number are a few tokens long at most: no bracket soon after, no restatement.
         const size_t near = std::min(tokens.size(), i + 1 + MOST_TOKENS_TO_BRACKET);

@@ -8,6 +8,13 @@
 #include "engine/units/unit_names.h"
 
 namespace ov {
+
+std::optional<Unit> unit_of(std::string_view text) {
+    Expected<Unit, std::string> unit = parse_unit(text);
+    if (!unit) return std::nullopt;
+    return std::move(*unit);
+}
+
 namespace {
 
 constexpr size_t MAX_UNIT_TOKENS = 12;
@@ -42,17 +49,11 @@ bool ends_incomplete(std::string_view run) {
     return !run.empty() && std::string_view("(*-/^").find(run.back()) != std::string_view::npos;
 }
 
-std::optional<Unit> unit_of(std::string_view text) {
-    Expected<Unit, std::string> unit = parse_unit(text);
-    if (!unit) return std::nullopt;
-    return std::move(*unit);
-}
-
 // "hpa", "n", "kn": a word typed all in lower case read in another letter case as the one unit it
 // spells so; none when it spells none or several ("mw": mW or MW).
 std::optional<std::string> cased_unit(std::string_view text) {
     if (text.empty() || text.size() > 5 ||  // a unit symbol is short; flips grow as 2^letters
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        !std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; }))
         return std::nullopt;
     std::optional<std::string> found;
     for (unsigned flips = 1; flips < (1U << text.size()); ++flips) {
@@ -86,7 +87,7 @@ std::optional<std::string> respelled_unit(std::string_view lower, std::string_vi
         const std::string_view mark(written);
         if (text.size() <= mark.size() || !text.ends_with(mark)) continue;
         const std::string_view base = text.substr(0, text.size() - mark.size());
-        if (!std::all_of(base.begin(), base.end(), [](char c) { return is_ascii_letter(c); })) continue;
+        if (!std::ranges::all_of(base, [](char c) { return is_ascii_letter(c); })) continue;
         const std::optional<std::string_view> name = unit_symbol_for_name(lower.substr(0, base.size()));
         if (!is_ascii_digit(mark.back()) && (!name || *name == base)) continue;  // "ft²" reads as written
         const std::string spelled = name ? std::string(*name) : std::string(base);
@@ -117,7 +118,7 @@ std::string denominator_spelling(const Token& token) {
     std::string spelled = unit_spelling(token);
     if (unit_of(spelled)) return spelled;
     const std::string& text = token.text;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); })) return spelled;
+    if (!std::ranges::all_of(text, [](char c) { return is_ascii_letter(c); })) return spelled;
     for (size_t cut = 1; cut < text.size(); ++cut)
         if (unit_of(text.substr(0, cut)) && unit_of(text.substr(cut)))
             return text.substr(0, cut) + "*" + text.substr(cut);

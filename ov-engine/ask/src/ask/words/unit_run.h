@@ -35,6 +35,9 @@ struct UnitRun {
 // that spells no unit reads as the one unit it spells in another letter case (UnitRun::cased_from).
 std::optional<UnitRun> read_unit_after_number(std::span<const Token> tokens, size_t index, bool any_case = false);
 
+// The unit a text writes, as the engine parses it; none when it writes no unit.
+std::optional<Unit> unit_of(std::string_view text);
+
 // The run as people mean it where the quantity asks for `wanted`: itself when its dimension is
 // `wanted`, "F" and "C" as degrees for a temperature, "lb" as pound-force for a weight or inside a unit ("lb/ft^2" for
 // a pressure).

@@ -82,8 +82,8 @@ auto read_from(const ModelVocabulary& vocabulary, const QuestionWords& question)
 }
 
 bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts) {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return std::any_of(unit.names.begin(), unit.names.end(), [&](const std::string& name) {
+    return std::ranges::any_of(texts, [&](const std::string& text) {
+        return std::ranges::any_of(unit.names, [&](const std::string& name) {
             return !name.empty() && text.starts_with(name) &&
                    (text.size() == name.size() ||
                     !(is_ascii_letter(text[name.size()]) || is_ascii_digit(text[name.size()])));
@@ -149,8 +149,7 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
 
     if (std::optional<std::string> asked =
             output_in_asked_unit(vocabulary, procedure, quantity, read_from(vocabulary, question));
-        asked &&
-        std::any_of(outputs.begin(), outputs.end(), [&](const OutputSpec* output) { return output->symbol == *asked; }))
+        asked && std::ranges::any_of(outputs, [&](const OutputSpec* output) { return output->symbol == *asked; }))
         return asked;
     for (const OutputSpec* output : outputs)
         if (output->symbol == procedure.primary) return output->symbol;
@@ -216,9 +215,8 @@ std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSp
 }
 
 bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {
-    return std::any_of(vocabulary.output_units.begin(), vocabulary.output_units.end(), [&](const OutputUnit& unit) {
-        return std::find(unit.names.begin(), unit.names.end(), word) != unit.names.end();
-    });
+    return std::ranges::any_of(vocabulary.output_units,
+                               [&](const OutputUnit& unit) { return listed(unit.names, word); });
 }
 
 namespace {
@@ -239,8 +237,7 @@ void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dim
     for (size_t p = 0; p + 1 < tokens.size() && p < units_after.size(); ++p) {
         const std::optional<UnitRun>& run = units_after[p];
         if (!run) continue;
-        const bool foreign =
-            std::find(model_dimensions.begin(), model_dimensions.end(), run->unit.dim) == model_dimensions.end();
+        const bool foreign = std::ranges::find(model_dimensions, run->unit.dim) == model_dimensions.end();
         // "2 a", "0.4 w/w*", "0.3 c" of a chord: a word that spells a unit only in another letter case is
         // none of a quantity the model lacks, nor of a pure number.
         const bool label = run->count == 1 && tokens[p + 1].space_before && tokens[p + 1].kind == TokenKind::Word &&

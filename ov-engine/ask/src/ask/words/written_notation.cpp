@@ -33,10 +33,8 @@ void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) 
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
     const auto same = [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); };
-    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                       [&](const InputSpec& input) { return same(input.symbol); }) ||
-           std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                       [&](const OutputSpec& output) { return same(output.symbol); });
+    return std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return same(input.symbol); }) ||
+           std::ranges::any_of(procedure.outputs, [&](const OutputSpec& output) { return same(output.symbol); });
 }
 
 // "deg/s" of "in deg/s": after "in", the words around the "/" make a unit.
@@ -79,10 +77,8 @@ void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& proc
         const auto spelled = [&](const std::string& symbol) {
             return spells_joined(symbol, first.lower, second.lower);
         };
-        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
-                           [&](const InputSpec& input) { return spelled(input.symbol); }) ||
-               std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
-                           [&](const OutputSpec& output) { return spelled(output.symbol); });
+        return std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return spelled(input.symbol); }) ||
+               std::ranges::any_of(procedure.outputs, [&](const OutputSpec& output) { return spelled(output.symbol); });
     };
     for (size_t k = 0; k + 1 < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
@@ -136,7 +132,7 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
 bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std::string>& symbols) {
     // The ratio's two keys are read once for all the symbols.
     const std::string starred = ratio_key(ratio, "star"), unstarred = ratio_key(ratio, "");
-    return std::any_of(symbols.begin(), symbols.end(), [&](const std::string& symbol) {
+    return std::ranges::any_of(symbols, [&](const std::string& symbol) {
         const std::string key = ratio_key(symbol, "star");
         return key == starred || key == unstarred;
     });
@@ -147,9 +143,8 @@ std::vector<bool> written_notation(const QuestionWords& question, const Procedur
     const std::span<const Token> tokens = question.tokens;
     std::vector<bool> notation = question.unit_flags;
     flag_split_symbols(tokens, procedure, notation);
-    const bool operators = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
-        return is_symbol(token, "/") || is_symbol(token, "*");
-    });
+    const bool operators =
+        std::ranges::any_of(tokens, [](const Token& token) { return is_symbol(token, "/") || is_symbol(token, "*"); });
     if (!operators) return notation;
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (notation[k] || !(is_symbol(tokens[k], "/") || is_symbol(tokens[k], "*"))) continue;
