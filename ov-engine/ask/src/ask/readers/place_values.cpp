@@ -133,53 +133,51 @@ bool capability_mentions(const ReaderState& state, const std::string& word) {
     WordSet forms = forms_in_full(state.reader.vocabulary, word);
     add_written_forms(state.reader.vocabulary, word, forms);
     const std::vector<IndexField>& fields = state.index.docs[doc->second].fields;
-    const auto in_inputs = [&](const std::string& form) {
-        return std::any_of(state.words.inputs.begin(), state.words.inputs.end(),
-                           [&](const QuantityWords& input) { return input.words.contains(form); });
-    };
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-        return in_inputs(form) || std::any_of(fields.begin(), fields.end(),
-                                              [&](const IndexField& field) { return field.words.contains(form); });
+    return std::ranges::any_of(forms, [&](const std::string& form) {
+        return std::ranges::any_of(state.words.inputs,
+                                   [&](const QuantityWords& in) { return in.words.contains(form); }) ||
+               std::ranges::any_of(fields, [&](const IndexField& field) { return field.words.contains(form); });
     });
 }
 
-// "a 7000 km radius orbit", "a radius of 7000 km": the noun right after a value and its unit, or
-// before the "of" that leads to it, names a quantity of the value's dimension that the capability
-// never mentions, so the value measures that quantity.
+// Whether the word names a quantity of the model of the value's dimension.
+bool names_quantity_of_dimension(const ReaderState& state, const std::string& word, const StatedNumber& number) {
+    const auto found = state.reader.word_dimensions.find(word);
+    return found != state.reader.word_dimensions.end() &&
+           std::ranges::find(found->second, number.unit->unit.dim) != found->second.end();
+}
+
+// "a 7000 km radius orbit", "is 1.2 m in radius", "a radius of 7000 km": the noun right after a
+// value and its unit (or after its "in"), or before the "of" that leads to it, names a quantity of the value's
+// dimension that the capability never mentions, so the value measures that quantity.
 bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& number) {
     if (!number.unit || number.pure) return false;
     const auto unmentioned_of_dimension = [&](size_t k) {
         if (k >= state.tokens.size() || state.tokens[k].kind != TokenKind::Word) return false;
         const std::string word = normalize_word(plain_word(state.tokens[k]));
-        if (is_generic_word(word) || state.reader.is_symbol(word) || capability_mentions(state, word)) return false;
-        const auto found = state.reader.word_dimensions.find(word);
-        return found != state.reader.word_dimensions.end() &&
-               std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end();
+        return !is_generic_word(word) && !state.reader.is_symbol(word) && !capability_mentions(state, word) &&
+               names_quantity_of_dimension(state, word, number);
     };
-    const size_t p = number.position;
-    return unmentioned_of_dimension(p + number.span + 1) ||
+    const size_t p = number.position, after = p + number.span + 1;
+    const bool in = after < state.tokens.size() && state.tokens[after].lower == "in";
+    return unmentioned_of_dimension(after + (in ? 1 : 0)) ||
            (p >= 2 && state.tokens[p - 1].lower == "of" && unmentioned_of_dimension(p - 2));
 }
 
 // "drains 2 m/s of stream": a value with a unit followed by "of" and a word of another quantity
 // of the model, or one word that names none and then such a word ("of cold stream"), measures
 // that quantity, whatever the word before it; so does the noun of a quantity of the value's
-// dimension after "in" or closing the value's phrase ("is 1.2 m in radius", "a duct of 0.2 m
-// diameter.", not "50 kN in vacuum").
+// dimension closing the value's phrase ("a duct of 0.2 m diameter.").
 bool measures_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t of = number.position + number.span + 1;
-    const auto other_noun = [&](size_t k) {
-        const std::string noun = normalize_word(plain_word(state.tokens[k]));
-        const auto found = state.reader.word_dimensions.find(noun);
-        return state.reader.quantity_nouns.contains(noun) && !input_words.contains(noun) &&
-               found != state.reader.word_dimensions.end() &&
-               std::find(found->second.begin(), found->second.end(), number.unit->unit.dim) != found->second.end();
-    };
     if (!number.unit || number.pure || of >= state.tokens.size() || state.tokens[of].kind != TokenKind::Word)
         return false;
-    if (of + 1 == state.tokens.size() || state.tokens[of + 1].kind == TokenKind::Symbol) return other_noun(of);
+    if (of + 1 == state.tokens.size() || state.tokens[of + 1].kind == TokenKind::Symbol) {
+        const std::string noun = normalize_word(plain_word(state.tokens[of]));
+        return state.reader.quantity_nouns.contains(noun) && !input_words.contains(noun) &&
+               names_quantity_of_dimension(state, noun, number);
+    }
     if (state.tokens[of + 1].kind != TokenKind::Word) return false;
-    if (state.tokens[of].lower == "in") return other_noun(of + 1);
     if (state.tokens[of].lower != "of") return false;
     size_t noun = of + 1;
     if (noun + 1 < state.tokens.size() && state.tokens[noun + 1].kind == TokenKind::Word &&
