@@ -237,12 +237,7 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
         std::string normal = normalize_word(word);
         if (!is_generic_word(normal)) asked.insert(std::move(normal));
     }
-    const auto asked_output = [&](const Reading& reading) -> const QuantityWords* {
-        const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        const OutputSpec* output =
-            procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
-        return output == nullptr ? nullptr : &reader.words_of(*procedure).of(*output);
-    };
+    const auto asked_output = [&](const Reading& reading) { return asked_output_words(model, reader, reading).output; };
     // A rival naming a word the question never says, or leaving its defining qualifier unsaid, is no plainer reading.
     const auto contradicted = [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);

@@ -10,13 +10,6 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-namespace {
-
-// The words of the reading's capability and of its asked output; none when it asks none.
-struct AskedOutputWords {
-    const CapabilityWords* capability = nullptr;
-    const QuantityWords* output = nullptr;
-};
 
 AskedOutputWords asked_output_words(const ModelPack& model, const ReaderModel& reader, const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
@@ -26,6 +19,8 @@ AskedOutputWords asked_output_words(const ModelPack& model, const ReaderModel& r
     const CapabilityWords& words = reader.words_of(*procedure);
     return {&words, &words.of(*output)};
 }
+
+namespace {
 
 // The asked words the reading's output has, or none when the reading has no output asked.
 std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& reader, const Reading& reading,

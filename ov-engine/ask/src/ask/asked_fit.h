@@ -9,6 +9,14 @@
 
 namespace ov {
 
+// The words of the reading's capability and of its asked output; none when it asks none.
+struct AskedOutputWords {
+    const CapabilityWords* capability = nullptr;
+    const QuantityWords* output = nullptr;
+};
+
+AskedOutputWords asked_output_words(const ModelPack& model, const ReaderModel& reader, const Reading& reading);
+
 // Of two complete readings, the one whose asked output the question's asked words fit less is
 // in doubt: when the other's output has every asked word this one's has and more ("maximum
 // zoom angle" of one capability beside the "zoom angle" another gives on the side), the words

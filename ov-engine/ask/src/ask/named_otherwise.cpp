@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ask/asked_fit.h"
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/unused_words.h"
@@ -201,19 +202,17 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
                                 const std::vector<std::string>& known_words, const Reading& reading) {
     constexpr size_t FEWEST_WORDS = 2;
     if (known_words.size() < FEWEST_WORDS || !reading.complete() || !reading.target) return false;
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    const OutputSpec* output = procedure == nullptr ? nullptr : declared_output(*procedure, *reading.target);
-    if (output == nullptr) return false;
-    const QuantityWords& words = reader.words_of(*procedure).of(*output);
+    const QuantityWords* words = asked_output_words(model, reader, reading).output;
+    if (words == nullptr) return false;
     const auto of_output = [&](const std::string& word) {
         WordSet forms{word};
         add_words_in_full(reader.vocabulary, forms);
         return std::ranges::any_of(forms, [&](const std::string& form) {
-            return words.words.contains(form) || words.named_with_synonyms.contains(form);
+            return words->words.contains(form) || words->named_with_synonyms.contains(form);
         });
     };
     if (!std::ranges::all_of(known_words, of_output)) return false;
-    const bool whole_head = !words.head.empty() && std::ranges::all_of(words.head, [&](const std::string& head) {
+    const bool whole_head = !words->head.empty() && std::ranges::all_of(words->head, [&](const std::string& head) {
         return listed(known_words, normalize_word(head));
     });
     return whole_head ||
