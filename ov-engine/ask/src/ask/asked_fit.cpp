@@ -34,10 +34,6 @@ std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& r
     return fitted;
 }
 
-bool holds_all(const WordSet& larger, const WordSet& smaller) {
-    return std::ranges::all_of(smaller, [&](const std::string& word) { return larger.contains(word); });
-}
-
 }  // namespace
 
 void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
@@ -58,7 +54,8 @@ void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reade
         if (!fitted[b]) continue;
         for (size_t r = 0; r < readings.size() && !doubts[b]; ++r) {
             if (r == b || !fitted[r] || readings[r].capability == readings[b].capability ||
-                fitted[r]->size() <= fitted[b]->size() || !holds_all(*fitted[r], *fitted[b]))
+                fitted[r]->size() <= fitted[b]->size() ||
+                !std::ranges::all_of(*fitted[b], [&](const std::string& word) { return fitted[r]->contains(word); }))
                 continue;
             for (const std::string& word : asked)
                 if (fitted[r]->contains(word) && !fitted[b]->contains(word)) {

@@ -256,12 +256,6 @@ bool lone_number_fits(const ReaderState& state, const StatedNumber& number, cons
     });
 }
 
-// Whether any of the sets holds the word: one that no output's words hold scores for none of
-// them, so it need not be looked up as a unit's name.
-bool held_by_any(const std::vector<const WordSet*>& sets, const std::string& word) {
-    return std::ranges::any_of(sets, [&](const WordSet* set) { return set->contains(word); });
-}
-
 // Per value and input: whether the value may be the input's, eligible and named as no other quantity.
 using FitTable = std::vector<std::vector<bool>>;
 
@@ -627,7 +621,9 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         std::vector<ContextWord> describing = contexts[v];
         // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
         std::erase_if(describing, [&](const ContextWord& word) {
-            return asked.contains(word.word) || (held_by_any(output_words, word.word) && parse_unit(word.word));
+            return asked.contains(word.word) ||
+                   (std::ranges::any_of(output_words, [&](const WordSet* set) { return set->contains(word.word); }) &&
+                    parse_unit(word.word));
         });
         for (size_t o = 0; o < outputs.size(); ++o) {
             if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;

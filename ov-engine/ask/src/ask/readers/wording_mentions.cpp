@@ -33,10 +33,6 @@ bool in_capitals(std::string_view text) {
     return count >= 2;
 }
 
-bool acronym_like(std::string_view text) {
-    return in_capitals(text) && std::ranges::any_of(text, [](char c) { return !is_ascii_digit(c); });
-}
-
 }  // namespace
 
 void WordingChecks::mention_check() {
@@ -78,7 +74,9 @@ MentionedWords WordingChecks::read_mentioned() const {
     MentionedWords mentioned;
     for (size_t k = 0; k < tokens_.size(); ++k) {
         const Token& token = tokens_[k];
-        if (token.kind != TokenKind::Word || !acronym_like(token.text)) continue;
+        if (token.kind != TokenKind::Word || !in_capitals(token.text) ||
+            std::ranges::all_of(token.text, [](char c) { return is_ascii_digit(c); }))
+            continue;
         const std::string word = normalize_word(token.lower);
         if (state_.index.idf.contains(word)) mentioned.acronyms.push_back(mentioned_word(k, word));
     }

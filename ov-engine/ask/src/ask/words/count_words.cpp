@@ -17,10 +17,6 @@ constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "ove
 
 constexpr double LARGEST_COUNT = 1000.0;
 
-bool is_noun(const Token& token, std::string_view noun) {
-    return token.kind == TokenKind::Word && normalize_word(token.lower) == noun;
-}
-
 // The count of a digit token with no unit after it: a whole positive number.
 std::optional<int> digit_count(std::span<const Token> tokens, size_t p) {
     const Token& token = tokens[p];
@@ -52,7 +48,7 @@ std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, st
     if (number && next < tokens.size() && is_symbol(tokens[next], "-") && !tokens[next].space_before) ++next;
     bool counts_noun = false;
     for (size_t k = next; k < tokens.size() && k <= next + 1 && !counts_noun; ++k) {
-        counts_noun = is_noun(tokens[k], noun);
+        counts_noun = tokens[k].kind == TokenKind::Word && normalize_word(tokens[k].lower) == noun;
         if (tokens[k].kind != TokenKind::Word) break;
     }
     if (!counts_noun) return std::nullopt;

@@ -99,10 +99,6 @@ std::optional<Rewrite> comma_grouped(std::span<const Token> tokens, size_t i) {
 
 // "1,5" and "0,25": a decimal comma, one or two digits after a comma touching both numbers
 // where no further number or separator touches the run (three digits group thousands, "1,500").
-bool touches_number_piece(const Token& token) {
-    return !token.space_before && (token.kind == TokenKind::Number || is_symbol(token, ",") || is_symbol(token, "."));
-}
-
 std::optional<Rewrite> decimal_comma(std::span<const Token> tokens, size_t i) {
     const Token& whole = tokens[i];
     if (!all_digits(unsigned_part(whole.text)) || !touching_comma_number_after(tokens, i)) return std::nullopt;
@@ -110,7 +106,9 @@ std::optional<Rewrite> decimal_comma(std::span<const Token> tokens, size_t i) {
         return std::nullopt;
     const std::string& fraction = tokens[i + 2].text;
     if (fraction.size() > 2 || !all_digits(fraction)) return std::nullopt;
-    if (i + 3 < tokens.size() && touches_number_piece(tokens[i + 3])) return std::nullopt;
+    if (i + 3 < tokens.size() && !tokens[i + 3].space_before &&
+        (tokens[i + 3].kind == TokenKind::Number || is_symbol(tokens[i + 3], ",") || is_symbol(tokens[i + 3], ".")))
+        return std::nullopt;
     return Rewrite{{number_token(whole.text + "." + fraction, whole.space_before)}, i + 3};
 }
 

@@ -44,11 +44,6 @@ bool is_unit_symbol(std::string_view text) {
            text == "-" || text == "·" || text == "⋅";
 }
 
-// A unit text cannot end in an operator; the next token has to complete it first.
-bool ends_incomplete(std::string_view run) {
-    return !run.empty() && std::string_view("(*-/^").find(run.back()) != std::string_view::npos;
-}
-
 // "hpa", "n", "kn": a word typed all in lower case read in another letter case as the one unit it
 // spells so; none when it spells none or several ("mw": mW or MW).
 std::optional<std::string> cased_unit(std::string_view text) {
@@ -187,7 +182,8 @@ std::optional<UnitRun> joined_run(std::span<const Token> tokens, size_t index, b
             }
         run += dot_product ? std::string("*") : scale ? std::string(*scale) : spelled;
         typed += (k >= 2 && token.space_before ? " " : "") + token.text;
-        if (ends_incomplete(run)) continue;
+        // A unit text cannot end in an operator; the next token has to complete it first.
+        if (!run.empty() && std::string_view("(*-/^").find(run.back()) != std::string_view::npos) continue;
         const std::string grouped = denominator_grouped(run);
         if (std::optional<Unit> unit = unit_of(grouped))
             best = UnitRun{grouped, k, std::move(*unit), 1.0, {}, scale.has_value(), cased_words ? typed : ""};
