@@ -104,11 +104,6 @@ bool output_holds(const OutputSpec& output, const QuantityWords& words, const Wo
     return std::ranges::any_of(label, [&](const std::string& word) { return forms.contains(word); });
 }
 
-bool doubted_kind(const Reading& reading) {
-    return std::ranges::any_of(reading.doubts,
-                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedOtherKind; });
-}
-
 // Whether the target is named with words after the asked noun's "of": only then do they qualify the
 // noun ("angle of the blip wave" asks for a kind of wave angle, "blip number of the flow" for a plain one).
 bool of_names_target(const AskedQualifiers& asked, const OutputSpec& target, const QuantityWords& words) {
@@ -159,7 +154,8 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
 
 void check_asked_other_qualifier(ReaderState& state) {
     const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
-    if (target == nullptr || state.question.asked_ratio || state.question.how_subject || doubted_kind(state.reading))
+    if (target == nullptr || state.question.asked_ratio || state.question.how_subject ||
+        std::ranges::any_of(state.reading.doubts, [](const Doubt& d) { return d.kind == DoubtKind::AskedOtherKind; }))
         return;
     const AskedQualifiers& asked = asked_qualifiers(state);
     if (asked.words.empty()) return;

@@ -109,8 +109,7 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
 // name that none of its quantities has says the scene, not another quantity.
 bool says_the_scene(const ReaderState& state, const std::string& word) {
-    const std::vector<std::string>& name = state.words.name;
-    if (std::ranges::find(name, word) == name.end()) return false;
+    if (!listed(state.words.name, word)) return false;
     const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
     return std::ranges::none_of(state.words.inputs, has_word) && std::ranges::none_of(state.words.outputs, has_word);
 }

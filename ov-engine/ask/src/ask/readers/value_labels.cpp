@@ -20,12 +20,6 @@
 namespace ov {
 namespace {
 
-// A word of the capability's name: it says the scene, not which of its quantities a value is.
-bool in_capability_name(const ReaderState& state, const std::string& word) {
-    const std::vector<std::string>& name = state.words.name;
-    return listed(name, word);
-}
-
 bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
     if (input_words.contains(word)) return true;
     const WordSet forms = forms_in_full(state.reader.vocabulary, word);
@@ -147,7 +141,7 @@ bool label_names_other_quantity(const ReaderState& state, const StatedNumber& nu
         const std::string word = normalize_word(plain_word(before));
         if (is_stop_word(word) || is_phrase_stop_word(plain_word(before)) || is_generic_word(word)) return false;
         if (input_words.contains(word)) continue;
-        if (is_sum_word(word) || in_capability_name(state, word) ||
+        if (is_sum_word(word) || listed(state.words.name, word) ||
             !names_quantity_of_capability(state, input_words, word, noun_word))
             return false;
         if (!written_as_input_word(state, word, input_words)) return true;
