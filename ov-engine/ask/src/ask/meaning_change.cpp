@@ -89,8 +89,7 @@ bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, c
     const std::vector<std::string>& name = reader.words_of(*procedure).name;
     const bool primary = output->symbol == procedure->primary;
     return std::ranges::any_of(set_aside.telling, [&](const std::string& word) {
-        const WordSet forms = forms_in_full(reader.vocabulary, word);
-        return std::ranges::any_of(forms, [&](const std::string& form) {
+        return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
             return words.words_and_symbol.contains(form) || words.named_with_synonyms.contains(form) ||
                    (primary && listed(name, form));
         });

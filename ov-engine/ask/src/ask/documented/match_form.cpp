@@ -47,8 +47,7 @@ bool lists_agree(const Token& pattern, const Token& asked, const std::vector<siz
     if (!expected || !given || expected->items().size() != given->items().size()) return false;
     for (size_t k = 0; k < given->items().size(); ++k) {
         if (!given->items()[k].is_number()) return false;
-        const bool read_here = listed(read_indexes, k);
-        if (!read_here && !number_lists_equal(expected->items()[k], given->items()[k])) return false;
+        if (!listed(read_indexes, k) && !number_lists_equal(expected->items()[k], given->items()[k])) return false;
     }
     return true;
 }

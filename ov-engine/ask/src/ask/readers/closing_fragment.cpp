@@ -63,8 +63,7 @@ std::optional<std::vector<std::string>> closing_content_words(const ReaderState&
 // "zib drift"); a word of a medium or a condition ("air", "standard") names none.
 bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
     return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
-        const std::vector<QuantityWords>& outputs = entry.second.outputs;
-        return std::ranges::any_of(outputs,
+        return std::ranges::any_of(entry.second.outputs,
                                    [&](const QuantityWords& output) { return forms.contains(output.last_head); });
     });
 }
@@ -72,8 +71,7 @@ bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
 // Whether a result of the model ends in the noun and holds the word before it ("zib drift").
 bool names_a_result_with(const ReaderModel& reader, const WordSet& word, const WordSet& noun) {
     return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
-        const std::vector<QuantityWords>& outputs = entry.second.outputs;
-        return std::ranges::any_of(outputs, [&](const QuantityWords& output) {
+        return std::ranges::any_of(entry.second.outputs, [&](const QuantityWords& output) {
             return noun.contains(output.last_head) && holds_any(output.words, word);
         });
     });

@@ -286,10 +286,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
             if (inputs[k]->required && is_free_column(k) && fits_input[v][k]) required.push_back(k);
         return required;
     };
-    const auto fits = [&](size_t v, size_t k) {
-        const std::vector<size_t> columns = fitting(v);
-        return listed(columns, k);
-    };
+    const auto fits = [&](size_t v, size_t k) { return listed(fitting(v), k); };
     // Words beside the value that fit an optional input no better than the required one it goes
     // to (a noun of both their meanings) leave it there.
     const auto only_words_for = [&](size_t v, size_t k) {
@@ -500,8 +497,7 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
                std::ranges::any_of(state.reading.inputs, [&](const auto& read) { return read.first == input.symbol; });
     };
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        const std::vector<std::string>& words = state.words.of(input).meaning_words;
-        return holds_value(input) && listed(words, word);
+        return holds_value(input) && listed(state.words.of(input).meaning_words, word);
     });
 }
 

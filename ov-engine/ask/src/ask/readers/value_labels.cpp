@@ -499,8 +499,7 @@ bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& w
         return std::ranges::any_of(vocabulary.end_words,
                                    [&](const auto& end) { return listed(end.second, model_word); });
     };
-    const std::vector<std::string> words = model_words_of(vocabulary, word);
-    return std::ranges::any_of(words, is_end);
+    return std::ranges::any_of(model_words_of(vocabulary, word), is_end);
 }
 
 }  // namespace
@@ -518,8 +517,7 @@ bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& num
     const Dimension* dimension = state.kind_dimension(input);
     if (dimension == nullptr || !number.unit || number.unit->unit.dim != *dimension) return false;
     const std::vector<std::string> words = model_words_of(state.reader.vocabulary, word);
-    const std::vector<ValueReadAs>& rules = state.reader.vocabulary.values_read_as;
-    return std::ranges::any_of(rules, [&](const ValueReadAs& rule) {
+    return std::ranges::any_of(state.reader.vocabulary.values_read_as, [&](const ValueReadAs& rule) {
         return rule.capability_keywords.empty() && rule.from_unit && rule.from_unit->dim == *dimension &&
                listed(words, rule.meaning);
     });

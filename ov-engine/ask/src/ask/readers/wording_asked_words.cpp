@@ -85,8 +85,7 @@ void WordingChecks::asked_words_against_capability() {
             return doubt(DoubtKind::AskedAsSymbol, {word});
         if (capability.contains(word) || (modifier && scene_word(word))) continue;
         if (head.find('-') != std::string::npos) {
-            const std::vector<std::string> pieces = hyphen_pieces(head);
-            const bool covered = std::ranges::all_of(pieces, [&](const std::string& piece) {
+            const bool covered = std::ranges::all_of(hyphen_pieces(head), [&](const std::string& piece) {
                 return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
                        capability.contains(piece);
             });

@@ -61,10 +61,8 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
         if (std::ranges::any_of(asked_pieces, lacks)) continue;
         const std::vector<std::string>& head = words_.of(output).head;
         if (head.empty() || normalize_word(head.back()) != noun) continue;
-        const bool has_modifier = std::ranges::any_of(head, [&](const std::string& word) {
-            const std::vector<std::string> pieces = hyphen_pieces(word);
-            return listed(pieces, modifier);
-        });
+        const bool has_modifier =
+            std::ranges::any_of(head, [&](const std::string& word) { return listed(hyphen_pieces(word), modifier); });
         if (!has_modifier) return true;
     }
     return false;
@@ -75,8 +73,7 @@ std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
     std::vector<std::string> found;
     for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
         const std::string normal = normalize_word(piece);
-        const std::vector<std::string>& asked = state_.question.asked_words;
-        if (character_count(normal) >= 2 && listed(asked, normal)) found.push_back(normal);
+        if (character_count(normal) >= 2 && listed(state_.question.asked_words, normal)) found.push_back(normal);
     }
     return found;
 }

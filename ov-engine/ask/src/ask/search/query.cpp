@@ -198,8 +198,7 @@ void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups,
 std::string snippet_for(const IndexDoc& doc, const std::vector<bool>& query_words) {
     const std::string* source = &doc.snippet;
     for (size_t k = 0; k < doc.texts.size(); ++k) {
-        const std::vector<uint32_t>& words = doc.text_words[k];
-        if (std::ranges::any_of(words, [&](uint32_t word) { return query_words[word]; })) {
+        if (std::ranges::any_of(doc.text_words[k], [&](uint32_t word) { return query_words[word]; })) {
             source = &doc.texts[k];
             break;
         }

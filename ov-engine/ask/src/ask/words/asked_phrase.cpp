@@ -213,8 +213,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
                                  });
     if (!progressive && !after_auxiliary) return false;
     return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
-        const std::vector<std::string> words = content_words(phrase.model);
-        return listed(words, normalize_word(head.back()));
+        return listed(content_words(phrase.model), normalize_word(head.back()));
     });
 }
 

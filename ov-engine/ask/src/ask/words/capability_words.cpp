@@ -143,8 +143,7 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
 bool rule_holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
     if (rule.capability_keywords.empty()) return true;
     return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
-        const std::string lower = lower_case(keyword);
-        return listed(rule.capability_keywords, lower);
+        return listed(rule.capability_keywords, lower_case(keyword));
     });
 }
 

@@ -101,8 +101,7 @@ std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, 
         if (k >= 2 && read_unit_after_number(asked, k - 2)) continue;
         const std::optional<UnitRun> run = read_unit_after_number(asked, k - 1);
         if (!run || !written_in_lower_case(asked.subspan(k, run->count))) continue;
-        const std::span<const Token> written = asked.subspan(k, run->count);
-        if (std::ranges::any_of(written, [](const Token& token) { return is_symbol(token, "/"); }))
+        if (std::ranges::any_of(asked.subspan(k, run->count), [](const Token& token) { return is_symbol(token, "/"); }))
             return {k, k + run->count};
     }
     return {0, 0};
