@@ -375,8 +375,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
             if (eligible(state, numbers[v], *inputs[start]) && eligible(state, numbers[v], *inputs[finals.front()]))
                 values.push_back(v);
         if (values.size() != 2) continue;
-        std::sort(values.begin(), values.end(),
-                  [&](size_t a, size_t b) { return numbers[a].position < numbers[b].position; });
+        std::ranges::sort(values, {}, [&](size_t v) { return numbers[v].position; });
         const WordSet& end_words = state.words.of(*inputs[start]).words;
         // Words beside the value name the quantity of both ends alike ("the zorb is 40 m ...
         // the zorb is 30 m"), or no word is there that names either end or another quantity.

@@ -111,21 +111,16 @@ constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high", 
 constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
                                                         "did", "will", "can", "could", "would", "should"};
 
-// "the angle at which the zorp stands": "which" after a noun and a preposition opens a relative
-// clause that says of the noun, not a question.
 constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",    "of",    "on",    "by",
                                                            "with", "from", "under", "below", "above", "to"};
 
-bool opens_relative_clause(std::span<const Token> tokens, size_t at) {
-    return at >= 2 && tokens[at].lower == "which" && tokens[at - 2].kind == TokenKind::Word &&
-           listed(PREPOSITIONS, tokens[at - 1].lower);
-}
-
-// "find the zorp rate which the blip gives": once a sentence asks, "which" written straight after a
-// noun opens a relative clause about that noun, not a second question.
-bool follows_noun(std::span<const Token> tokens, size_t at) {
-    return at >= 1 && tokens[at].lower == "which" && tokens[at - 1].kind == TokenKind::Word &&
-           !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
+// "the angle at which the zorp stands": "which" after a noun and a preposition opens a relative
+// clause that says of the noun, not a question; so, once a sentence asks, does "which" written
+// straight after a noun ("find the zorp rate which the blip gives"), not a second question.
+bool opens_relative_clause(std::span<const Token> tokens, size_t at, bool asked_in_sentence) {
+    if (at == 0 || tokens[at].lower != "which" || tokens[at - 1].kind != TokenKind::Word) return false;
+    if (at >= 2 && tokens[at - 2].kind == TokenKind::Word && listed(PREPOSITIONS, tokens[at - 1].lower)) return true;
+    return asked_in_sentence && !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
 }
 
 // Whether the request verb that opens the question takes as its object a label: words without an
@@ -342,8 +337,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         if (ends_sentence(tokens[k])) asked_in_sentence = false;
         if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
             question_word_in_clause = false;
-        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k) || (asked_in_sentence && follows_noun(tokens, k)))
-            continue;
+        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k, asked_in_sentence)) continue;
         asked_in_sentence = true;
         const bool question_word = listed(QUESTION_WORDS, plain_word(tokens[k]));
         if (!question_word && question_word_in_clause) continue;
