@@ -93,11 +93,6 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
     return procedure != nullptr && reading.target && *reading.target == procedure->primary;
 }
 
-bool asks_for_an_input(const Reading& reading) {
-    return std::ranges::any_of(reading.doubts,
-                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::AskedIsInput; });
-}
-
 // Whether the reading's own doubts say the question asks for something its capability does not
 // give, or names another capability: such a reading is no rival to one that reads the question.
 bool doubts_what_is_asked(const Reading& reading) {
@@ -118,13 +113,6 @@ bool doubts_what_is_asked(const Reading& reading) {
             default: return false;
         }
     });
-}
-
-// Whether the reading put into an input a value the question's words give as one of its results:
-// it misread the question, and a complete reading that takes that value as given is the one.
-bool places_a_result_as_input(const Reading& reading) {
-    return std::ranges::any_of(reading.doubts,
-                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::ValueDescribesResult; });
 }
 
 // How much of the question an incomplete reading read: every stated value placed, and then
@@ -227,9 +215,9 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
     // placed a value of its result as an input, or that gives the asked quantity the value the
     // complete one gives, does not outweigh one that reads every value; one held back by other
     // doubts or unread values does.
-    if (top.capability != best->capability && top.needs.empty() && !asks_for_an_input(top) &&
-        !doubts_what_is_asked(top) && !places_a_result_as_input(top) && top.score >= DOMINANCE * best->score &&
-        !same_answer(model, top, *best)) {
+    if (top.capability != best->capability && top.needs.empty() && !top.doubted(DoubtKind::AskedIsInput) &&
+        !doubts_what_is_asked(top) && !top.doubted(DoubtKind::ValueDescribesResult) &&
+        top.score >= DOMINANCE * best->score && !same_answer(model, top, *best)) {
         JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
         make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
                                    capability_title(model, best->capability).name + ": choose one.");

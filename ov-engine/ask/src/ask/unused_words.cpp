@@ -128,9 +128,8 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
         std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
             return judged_by_rival(doubt) && !doubt.details.empty() && listed(cleared[r], doubt.details.front());
         });
-        const bool noted = std::ranges::any_of(
-            readings[r].doubts, [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnmentionedWord; });
-        if (!noted) readings[r].doubts.insert(readings[r].doubts.end(), added[r].begin(), added[r].end());
+        if (!readings[r].doubted(DoubtKind::UnmentionedWord))
+            readings[r].doubts.insert(readings[r].doubts.end(), added[r].begin(), added[r].end());
     }
 }
 

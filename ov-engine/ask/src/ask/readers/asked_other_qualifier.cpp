@@ -155,7 +155,7 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
 void check_asked_other_qualifier(ReaderState& state) {
     const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
     if (target == nullptr || state.question.asked_ratio || state.question.how_subject ||
-        std::ranges::any_of(state.reading.doubts, [](const Doubt& d) { return d.kind == DoubtKind::AskedOtherKind; }))
+        state.reading.doubted(DoubtKind::AskedOtherKind))
         return;
     const AskedQualifiers& asked = asked_qualifiers(state);
     if (asked.words.empty()) return;

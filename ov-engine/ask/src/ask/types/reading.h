@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,14 +93,17 @@ struct Reading {
     // The words the reading took as values (a phrase the model says implies one), normalised and sorted.
     std::vector<std::string> read_as_values{};
     uint64_t unread = 0;  // stated values placed on no input
-    // Those values as written, with the word after a number of no unit ("20 crates"): what the answer says it did not
-    // read.
+    // Those values as written, with the word after a number of no unit ("20 crates"): what the answer says it left
+    // unread.
     std::vector<std::string> unread_values{};
     uint64_t set_aside = 0;  // stated values read as no input's quantity (a brim beside a zorp's values)
     float score = 0.0f;      // the ranking total plus the bonus; 0 for a documented question
     float bonus = 0.0f;      // the reader's own adjustment
 
     bool complete() const { return needs.empty() && doubts.empty() && unread == 0; }
+    bool doubted(DoubtKind kind) const {
+        return std::ranges::any_of(doubts, [&](const Doubt& doubt) { return doubt.kind == kind; });
+    }
 };
 
 // One line of the reading trace: key, score, completeness, needs, unread, doubts, target.
