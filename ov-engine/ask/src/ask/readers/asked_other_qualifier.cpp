@@ -7,7 +7,6 @@
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
-#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -153,7 +152,7 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
 }  // namespace
 
 void check_asked_other_qualifier(ReaderState& state) {
-    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const OutputSpec* target = state.asked_output();
     if (target == nullptr || state.question.asked_ratio || state.question.how_subject ||
         state.reading.doubted(DoubtKind::AskedOtherKind))
         return;

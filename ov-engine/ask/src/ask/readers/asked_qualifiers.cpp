@@ -9,7 +9,6 @@
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
-#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -258,7 +257,7 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
 
 void check_asked_station(ReaderState& state) {
     Reading& reading = state.reading;
-    const OutputSpec* target = reading.target ? declared_output(state.procedure, *reading.target) : nullptr;
+    const OutputSpec* target = state.asked_output();
     if (target == nullptr) return;
     const std::optional<std::pair<std::string, size_t>> asked = asked_station(state);
     if (!asked) return;
@@ -277,7 +276,7 @@ void check_asked_station(ReaderState& state) {
 }
 
 void check_asked_noun_qualifier(ReaderState& state) {
-    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const OutputSpec* target = state.asked_output();
     const std::vector<std::string>& head = state.question.asked_phrase.head;
     if (target == nullptr || state.question.asked_ratio || head.size() < 2) return;
     QualifiedNoun named = qualified_noun(state.words.of(*target));

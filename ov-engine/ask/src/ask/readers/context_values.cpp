@@ -12,7 +12,6 @@
 #include "base/num/float_text.h"
 #include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
-#include "engine/solve/find_procedure.h"
 #include "engine/solve/read_quantity.h"
 #include "engine/units/unit.h"
 
@@ -92,7 +91,7 @@ bool labels_own_quantity(const ReaderState& state, const StatedNumber& number) {
 // Whether the asked words name the reading's target: one of them is a word of it, or they write
 // a ratio.
 bool asks_for_target(const ReaderState& state) {
-    const OutputSpec* output = declared_output(state.procedure, *state.reading.target);
+    const OutputSpec* output = state.asked_output();
     if (output == nullptr || state.question.asked_ratio) return output != nullptr;
     const QuantityWords& words = state.words.of(*output);
     return std::ranges::any_of(state.question.asked_words,

@@ -11,7 +11,6 @@
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
-#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -226,7 +225,7 @@ std::string noun_after(const std::vector<std::string>& words, size_t k) {
 }  // namespace
 
 void check_extreme_condition(ReaderState& state) {
-    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const OutputSpec* target = state.asked_output();
     if (target == nullptr) return;
     bool at_condition = false;
     const std::optional<Extreme> extreme = extreme_of_target(state, *target, at_condition);
@@ -249,7 +248,7 @@ void check_extreme_condition(ReaderState& state) {
 }
 
 void check_extremum_noun(ReaderState& state) {
-    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const OutputSpec* target = state.asked_output();
     if (target == nullptr) return;
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const QuantityWords& target_words = state.words.of(*target);

@@ -9,7 +9,6 @@
 #include "ask/words/reader_words.h"
 #include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
-#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -241,7 +240,7 @@ void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
 void place_implied_values(ReaderState& state) { apply_rules(state, false); }
 
 void check_implied_outputs(ReaderState& state) {
-    const OutputSpec* asked = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const OutputSpec* asked = state.asked_output();
     if (asked == nullptr) return;
     const std::string meaning = lower_case(asked->meaning);
     for (const ImpliedInput* rule : state.implied)

@@ -8,7 +8,6 @@
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
 #include "base/text/ascii_text.h"
-#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -53,7 +52,7 @@ bool names_with(const std::string& name, const std::string& qualifier) {
 
 void check_part_qualifier(ReaderState& state) {
     const std::vector<PartQualifier>& parts = state.reader.vocabulary.part_qualifiers;
-    const OutputSpec* target = state.reading.target ? declared_output(state.procedure, *state.reading.target) : nullptr;
+    const OutputSpec* target = state.asked_output();
     if (parts.empty() || target == nullptr) return;
     const QuantityWords& output = state.words.of(*target);
     std::vector<std::string> name;

@@ -21,6 +21,7 @@
 #include "ask/words/unit_run.h"
 #include "base/lib/json_value.h"
 #include "engine/pack/model_pack.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 
@@ -73,6 +74,10 @@ struct ReaderState {
     std::map<std::string, StatedNumber> placed_by_kind;
     std::set<std::string> per_item_inputs;  // inputs holding a value said of one item (CountedValue)
 
+    // The declared output the reading asks for; none when it asks none.
+    const OutputSpec* asked_output() const {
+        return reading.target ? declared_output(procedure, *reading.target) : nullptr;
+    }
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
     const Dimension* kind_dimension(const InputSpec& input) const;
