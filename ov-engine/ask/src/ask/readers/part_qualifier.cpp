@@ -26,10 +26,11 @@ std::vector<std::string> asked_pieces(const ReaderState& state) {
     return pieces;
 }
 
-bool says_part(const std::vector<std::string>& asked, const PartQualifier& part) {
-    return words_occur(part.pieces, asked) ||
-           std::ranges::any_of(part.written,
-                               [&](const std::vector<std::string>& form) { return words_occur(form, asked); });
+// Whether the words say the qualifier, in its own words or in a way the model writes it.
+bool says_qualifier(const std::vector<std::string>& words, const std::vector<std::string>& qualifier,
+                    const std::vector<std::vector<std::string>>& written) {
+    return words_occur(qualifier, words) ||
+           std::ranges::any_of(written, [&](const std::vector<std::string>& form) { return words_occur(form, words); });
 }
 
 std::vector<std::string> question_text_words(std::span<const Token> tokens) {
@@ -62,7 +63,7 @@ void check_part_qualifier(ReaderState& state) {
     if (part == parts.end()) return;
     // A question that names nothing asks for the capability's main result, whatever it is.
     const std::vector<std::string> asked = asked_pieces(state);
-    if (asked.empty() || says_part(asked, *part)) return;
+    if (asked.empty() || says_qualifier(asked, part->pieces, part->written)) return;
     if (listed(asked, output.whole_symbol) || asked_output_of(state.procedure, state.words, state.question).by_symbol)
         return;
     // So does a setting said by the question, the output's name or the capability's ("ideal").
@@ -87,11 +88,7 @@ std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& voca
     for (const DefiningQualifier& qualifier : vocabulary.defining_qualifiers) {
         if (!names_with(procedure.name, qualifier.text)) continue;
         if (question.empty()) question = question_text_words(tokens);
-        const bool said = words_occur(qualifier.words, question) ||
-                          std::ranges::any_of(qualifier.written, [&](const std::vector<std::string>& form) {
-                              return words_occur(form, question);
-                          });
-        if (!said) return qualifier.text;
+        if (!says_qualifier(question, qualifier.words, qualifier.written)) return qualifier.text;
     }
     return std::nullopt;
 }
