@@ -101,13 +101,6 @@ bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
     });
 }
 
-// Whether a number input could take the number by its kind.
-bool number_input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    if (state.dimensioned(input))
-        return unit_for_input(state, number.unit, input, state.tokens[number.position].value).has_value();
-    return pure_for_input(state, number.unit, input);
-}
-
 // The list input whose words name the number better than those of any other free input, if any.
 std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& number,
                                  const std::vector<const InputSpec*>& lists,
@@ -130,7 +123,7 @@ std::optional<size_t> item_input(const ReaderState& state, const StatedNumber& n
         }
     }
     for (const InputSpec* input : others)
-        if (number_input_takes(state, number, *input)) rival = std::max(rival, score(*input));
+        if (input_takes(state, number, *input)) rival = std::max(rival, score(*input));
     return best && best_score > rival ? best : std::nullopt;
 }
 
