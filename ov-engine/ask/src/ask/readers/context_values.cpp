@@ -200,11 +200,6 @@ bool word_names_quantity(const ReaderState& state, const std::string& word, cons
     });
 }
 
-bool fits_end(const ReaderState& state, const StatedNumber& number, const InputSpec& end) {
-    if (number.percent) return true;
-    return unit_for_input(state, number.unit, end, state.tokens[number.position].value).has_value();
-}
-
 // The values named by the rule's words that the final end could take, where the rule holds.
 std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
                                        const InputSpec*& end) {
@@ -217,7 +212,9 @@ std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetw
         return {};
     std::vector<StatedNumber> found;
     for (const StatedNumber& number : stated_numbers(state))
-        if (named_by_rule(state, rule, number) && fits_end(state, number, *end)) found.push_back(number);
+        if (named_by_rule(state, rule, number) &&
+            (number.percent || unit_for_input(state, number.unit, *end, state.tokens[number.position].value)))
+            found.push_back(number);
     return found;
 }
 

@@ -66,8 +66,7 @@ std::string shortest_text(double value) {
 }
 
 Token number_token(std::string text, double value, bool space_before) {
-    Token token{text, std::move(text), value, space_before, TokenKind::Number};
-    return token;
+    return Token{text, std::move(text), value, space_before, TokenKind::Number};
 }
 
 Token number_token(std::string text, bool space_before) {
