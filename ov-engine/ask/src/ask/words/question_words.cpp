@@ -56,12 +56,6 @@ WordSet head_pieces(const QuantityWords& quantity) {
     return pieces;
 }
 
-bool starts_ratio(std::span<const Token> tokens, size_t at) {
-    if (at + 1 >= tokens.size()) return false;
-    const std::optional<WrittenRatio> ratio = written_ratio(tokens, at + 1);
-    return ratio && ratio->start == at;
-}
-
 // Per token: the reference a number is stated from ("80 deg off the zib", "35 deg away from the
 // zab"), read after its unit; none for other tokens.
 std::vector<std::optional<StatedReference>> stated_references(std::span<const Token> tokens,
@@ -200,7 +194,9 @@ std::vector<SaidExtreme> said_extremes(const ModelVocabulary& vocabulary, std::s
             if (p + 1 < pieces.size()) {
                 extreme.next = pieces[p + 1];
             } else if (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) {
-                extreme.before_ratio = starts_ratio(tokens, k + 1);
+                const std::optional<WrittenRatio> ratio =
+                    k + 2 < tokens.size() ? written_ratio(tokens, k + 2) : std::nullopt;
+                extreme.before_ratio = ratio && ratio->start == k + 1;
                 if (!extreme.before_ratio) extreme.next = normal_pieces(plain_word(tokens[k + 1])).front();
             }
             said.push_back(std::move(extreme));
