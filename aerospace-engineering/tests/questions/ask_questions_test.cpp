@@ -5,6 +5,7 @@
 #include <cctype>
 #include <iostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ ov::JsonValue ask(std::string_view question) { return ov::ask_question(domain_mo
 std::string text_of(const ov::JsonValue& answer, std::string_view key) {
     const ov::JsonValue* value = answer.find(key);
     return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+// Each question is solved with exactly the inputs written beside it, as JSON.
+void expect_solved_with_inputs(std::span<const std::pair<const char*, const char*>> cases) {
+    for (const auto& [question, inputs] : cases) {
+        const ov::JsonValue answer = ask(question);
+        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
+        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
+        ASSERT_NE(answer.find("inputs"), nullptr);
+        EXPECT_EQ(ov::write_json(*answer.find("inputs")), inputs);
+    }
 }
 
 // Whether the question matches documented questions of different entries (capabilities, or
@@ -208,13 +220,7 @@ TEST(AskQuestions, ValuesWithNoRoleWordGoWhereTheirUnitFits) {
         {"stall speed 2550 lbf 174 sq ft CLmax 1.6 at sea level",
          R"({"W":"2550 lbf","S":"174 ft^2","CLmax":1.6,"h":"0 m"})"},
     };
-    for (const auto& [question, inputs] : cases) {
-        const ov::JsonValue answer = ask(question);
-        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
-        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
-        ASSERT_NE(answer.find("inputs"), nullptr);
-        EXPECT_EQ(ov::write_json(*answer.find("inputs")), inputs);
-    }
+    expect_solved_with_inputs(cases);
 }
 
 // Chat and pilots' voices: masses in tons, an end of a change after an article, a clause joined
@@ -233,13 +239,7 @@ TEST(AskQuestions, ChatAndPilotsVoicesReachTheirInputs) {
         {"I'm sizing a nozzle and need A/A* at Mach 2.5 with gamma = 1.3", R"({"M":2.5,"gamma":1.3})"},
         {"what's the glide range: L/D 11, 4000 ft", R"({"dh":"4000 ft","LD":11.0})"},
     };
-    for (const auto& [question, inputs] : cases) {
-        const ov::JsonValue answer = ask(question);
-        SCOPED_TRACE(std::string(question) + " -> " + ov::write_json(answer));
-        EXPECT_EQ(text_of(answer, "outcome"), "SOLVED");
-        ASSERT_NE(answer.find("inputs"), nullptr);
-        EXPECT_EQ(ov::write_json(*answer.find("inputs")), inputs);
-    }
+    expect_solved_with_inputs(cases);
 }
 
 // A qualified quantity another capability gives is never answered with the plain one of the

@@ -114,15 +114,20 @@ bool says_the_scene(const ReaderState& state, const std::string& word) {
     return std::ranges::none_of(state.words.inputs, has_word) && std::ranges::none_of(state.words.outputs, has_word);
 }
 
+// Whether the word names a quantity of the model of the value's dimension.
+bool names_quantity_of_dimension(const ReaderState& state, const std::string& word, const StatedNumber& number) {
+    const auto found = state.reader.word_dimensions.find(word);
+    return found != state.reader.word_dimensions.end() &&
+           std::ranges::find(found->second, number.unit->unit.dim) != found->second.end();
+}
+
 // "soaks 250 kg/s": a word of no input of this capability whose quantities are all of other
 // dimensions than the value's unit does not name the value (a verb that is also a noun of the model).
 bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
     if (!number.unit || number.pure) return false;
     if (std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) { return input.words.contains(word); }))
         return false;
-    const auto found = state.reader.word_dimensions.find(word);
-    if (found == state.reader.word_dimensions.end()) return false;
-    return std::ranges::find(found->second, number.unit->unit.dim) == found->second.end();
+    return state.reader.word_dimensions.contains(word) && !names_quantity_of_dimension(state, word, number);
 }
 
 // Whether any field of the capability's document holds the word, in any form the model writes it.
@@ -137,13 +142,6 @@ bool capability_mentions(const ReaderState& state, const std::string& word) {
                                    [&](const QuantityWords& in) { return in.words.contains(form); }) ||
                std::ranges::any_of(fields, [&](const IndexField& field) { return field.words.contains(form); });
     });
-}
-
-// Whether the word names a quantity of the model of the value's dimension.
-bool names_quantity_of_dimension(const ReaderState& state, const std::string& word, const StatedNumber& number) {
-    const auto found = state.reader.word_dimensions.find(word);
-    return found != state.reader.word_dimensions.end() &&
-           std::ranges::find(found->second, number.unit->unit.dim) != found->second.end();
 }
 
 // "a 7000 km radius orbit", "is 1.2 m in radius", "a radius of 7000 km": the noun right after a

@@ -245,7 +245,7 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
         text += "/" + next->first;
         end = next->second;
         const std::optional<std::pair<std::string, size_t>> after = spelled_unit(tokens, end);
-        if (after && unit_of(after->first) && unit_of(after->first)->dim == time) {
+        if (const std::optional<Unit> unit = after ? unit_of(after->first) : std::nullopt; unit && unit->dim == time) {
             text += "/" + after->first;
             end = after->second;
         }
