@@ -113,8 +113,8 @@ void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, s
         if (tokens[over].lower != "over" || tokens[over + 1].kind != TokenKind::Word ||
             !reader.is_written_ratio(lower_case(ratio)))
             continue;
-        notes.push_back("'" + written_text(std::span<const Token>(tokens).subspan(over - 1, star ? 4 : 3)) +
-                        "' read as '" + ratio + "'");
+        const std::string spoken = written_text(std::span<const Token>(tokens).subspan(over - 1, star ? 4 : 3));
+        notes.push_back("'" + spoken + "' read as '" + ratio + "'");
         tokens[over] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
         tokens[over + 1].space_before = false;
         if (star) tokens[over + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};

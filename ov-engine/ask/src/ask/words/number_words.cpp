@@ -367,7 +367,8 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
             continue;
         }
         read.push_back(number_token(tokens[i], spoken->value));
-        notes.push_back("'" + written_text(tokens.subspan(i, spoken->next - i)) + "' read as " + read.back().text);
+        const std::string written = written_text(tokens.subspan(i, spoken->next - i));
+        notes.push_back("'" + written + "' read as " + read.back().text);
         i = spoken->next;
     }
     return read;
