@@ -74,7 +74,7 @@ private:
     bool names_quantity(const Token& token) const;
     bool counted(size_t k) const;
     const IndexDoc* document() const;
-    static bool document_has_word(const IndexDoc& doc, const std::string& word);
+    bool document_has_word(const IndexDoc& doc, const std::string& word) const;
 
     // wording_siblings.cpp
     void sibling_check();

@@ -184,8 +184,10 @@ const IndexDoc* WordingChecks::document() const {
     return doc == state_.index.doc_of_key.end() ? nullptr : &state_.index.docs[doc->second];
 }
 
-bool WordingChecks::document_has_word(const IndexDoc& doc, const std::string& word) {
-    return std::ranges::any_of(doc.fields, [&](const IndexField& field) { return field.words.contains(word); });
+// Every field weighs more than nothing, so a word's weight in the document says whether a field holds it.
+bool WordingChecks::document_has_word(const IndexDoc& doc, const std::string& word) const {
+    const std::optional<uint32_t> id = state_.index.word_id(word);
+    return id && doc.word_weights[*id] > 0.0f;
 }
 
 }  // namespace ov
