@@ -281,6 +281,349 @@ R("level turn at 0.8 g and 100 m/s, what's the radius?", INVALID, "aero_level_tu
 R("Jet range: 230 m/s, c 0.6 1/h, L/D 16, initial weight 500 kN and final weight 560 kN.", INVALID,
   "aero_breguet_range_jet", V="230 m/s", c="0.6 1/h", LD=16, W0="500 kN", W1="560 kN")
 
+# =====================================================================================
+section("compressible flow")
+Q("T0/T at mach 2.5?", "aero_isentropic_flow", "T0_T", M=2.5)
+Q("Air flows isentropically at M = 0.75; the static pressure there is 80 kPa and T = 260 K. Find the ratio "
+  "p0/p to 3 significant figures.", "aero_isentropic_flow", "p0_p", M=0.75)
+Q("Which is the area ratio A/A* for Mach 3 when gamma is 1.3, please?", "aero_isentropic_flow", "A_Astar",
+  M=3, gamma=1.3)
+Q("A converging-diverging nozzle has A/A* = 4.23 at the exit. Find the supersonic exit Mach number.",
+  "aero_mach_from_area_ratio", "M", ar=4.23, regime="supersonic")
+Q("subsonic mach for an area ratio of 1.5?", "aero_mach_from_area_ratio", "M", ar=1.5, regime="subsonic")
+Q("I'm sizing the bell on a small hot-gas thruster and I've settled on an expansion ratio of 10. The "
+  "exhaust has gamma of about 1.25 and the flow is supersonic at the exit of course. What static to "
+  "stagnation pressure ratio do I get at the exit plane? I need it to check against the ambient later.",
+  "aero_mach_from_area_ratio", "p_p0", ar=10, regime="supersonic", gamma=1.25)
+Q("Given p0/p = 7.82 in an isentropic air flow, find M.", "aero_mach_from_pressure_ratio", "M", pr=7.82)
+Q("In the tunnel the stagnation pressure is 3 times the static pressure. Which Mach number is it?",
+  "aero_mach_from_pressure_ratio", "M", pr=3)
+Q("prandtl meyer angle at M 2?", "aero_prandtl_meyer", "nu_deg", M=2)
+Q("Exam Q5 (b): For a gas with γ = 1.3 at M = 3.5, calculate the Prandtl-Meyer function ν in degrees.",
+  "aero_prandtl_meyer", "nu_deg", M=3.5, gamma=1.3)
+Q("Given ν = 26.38°, find the corresponding Mach number (air).", "aero_mach_from_prandtl_meyer", "M",
+  nu="26.38 deg")
+Q("If the Prandtl-Meyer function is 50 degree, what Mach number has the flow?",
+  "aero_mach_from_prandtl_meyer", "M", nu="50 deg")
+Q("A supersonic flow at M1 = 2.0, p1 = 1 atm and T1 = 288 K turns through a 10° expansion corner. Find the "
+  "downstream Mach number M2.", "aero_expansion_fan", "M2", M1=2.0, theta="10 deg")
+Q("mach 1.5 flow goes round a 15 deg expansion corner, whats p2/p1", "aero_expansion_fan", "p2_p1", M1=1.5,
+  theta="15 deg")
+Q("Ok so this is for the upper surface of our diamond airfoil in the CFD validation case. Free stream ahead "
+  "of the shoulder is Mach 3 and the surface turns away by 8 degrees there. I want the temperature ratio "
+  "T2/T1 across the expansion so I can compare it with the solver output.", "aero_expansion_fan", "T2_T1",
+  M1=3, theta="8 deg")
+Q("normal shock at M 2, downstream mach?", "aero_normal_shock", "M2", M1=2)
+Q("A normal shock stands in a flow with M1 = 3, p1 = 20 kPa and T1 = 220 K. Determine the static pressure "
+  "ratio p2/p1.", "aero_normal_shock", "p2_p1", M1=3)
+Q("How much is the stagnation pressure ratio across a normal shock at Mach 1.8? I need the total pressure "
+  "loss.", "aero_normal_shock", "p02_p01", M1=1.8)
+Q("The static pressure jumps by a factor of 4.5 across a normal shock. Find the upstream Mach number.",
+  "aero_normal_shock_from_pressure_ratio", "M1", p21=4.5)
+Q("p2/p1 = 10.33 across a normal shock, what's T2/T1?", "aero_normal_shock_from_pressure_ratio", "T2_T1",
+  p21=10.33)
+Q("M1 = 2.5, wedge half-angle 12°. Find the wave angle of the weak oblique shock.", "aero_oblique_shock",
+  "beta_deg", M1=2.5, theta="12 deg")
+Q("strong shock solution beta for M 3 and theta 20 deg?", "aero_oblique_shock", "beta_deg", M1=3,
+  theta="20 deg", branch="strong")
+Q("We've got a 10 degree ramp at the inlet of our little supersonic intake design and the flight Mach is 2. "
+  "Assuming the usual weak shock, what's the Mach number just downstream of it? Trying to see whether a "
+  "second ramp is worth it.", "aero_oblique_shock", "M2", M1=2, theta="10 deg")
+Q("Given M1 = 3 and a shock wave angle of 30°, find the deflection angle θ.",
+  "aero_oblique_shock_from_wave_angle", "theta_deg", M1=3, beta="30 deg")
+Q("The wave angle is 40 degree and Mach is 2.2. Which is the pressure ratio across the oblique shock?",
+  "aero_oblique_shock_from_wave_angle", "p2_p1", M1=2.2, beta="40 deg")
+Q("max wedge angle before the shock detaches at mach 2?", "aero_max_deflection_angle", "theta_max_deg", M1=2)
+Q("For M1 = 4 in air, find the wave angle at the maximum deflection condition.", "aero_max_deflection_angle",
+  "beta_deg", M1=4)
+Q("Air enters an adiabatic constant-area duct at M = 0.3. Find fL*/D (Darcy friction factor).",
+  "aero_fanno_flow", "fLD", M=0.3)
+Q("fanno flow p/p* at M 2 pls", "aero_fanno_flow", "p_pstar", M=2)
+Q("Rayleigh flow: M = 0.4. Compute T0/T0* to 3 s.f.", "aero_rayleigh_flow", "T0_T0star", M=0.4)
+Q("In Rayleigh flow with Mach 2.5, what is p/p*?", "aero_rayleigh_flow", "p_pstar", M=2.5)
+R("convert 300 K to Fahrenheit", OUT_OF_SCOPE)
+R("what's the pressure ratio across a normal shock in air?", MISSING)
+R("normal shock with upstream Mach 0.7, what is M2?", INVALID, "aero_normal_shock", M1=0.7)
+R("Oblique shock at Mach 2 on a 35 degree wedge: what's the wave angle?", INVALID, "aero_oblique_shock",
+  M1=2, theta="35 deg")
+R("Mach number for an area ratio of 2.5?", MISSING, "aero_mach_from_area_ratio", ar=2.5)
+R("mach number when p0/p is 0.8", INVALID, "aero_mach_from_pressure_ratio", pr=0.8)
+
+# =====================================================================================
+section("nozzles")
+Q("Air from a reservoir at 500 kPa and 300 K expands through a throat of 5 cm². Find the choked mass flow "
+  "rate.", "aero_choked_mass_flow", "mdot", p0="500 kPa", T0="300 K", A="5 cm^2")
+Q("choked flow of helium, 10 bar and 600 K upstream, throat 2 cm2, gamma 1.667, R 2077 J/kgK. mass flow?",
+  "aero_choked_mass_flow", "mdot", p0="10 bar", T0="600 K", A="2 cm^2", gamma=1.667, R="2077 J/(kg*K)")
+Q("Which is the temperature in the throat if the stagnation temperature is 400 K and the flow is choked? "
+  "p0 is 200 kPa and the throat area 10 cm².", "aero_choked_mass_flow", "T_star", T0="400 K", p0="200 kPa",
+  A="10 cm^2")
+Q("A C-D nozzle with Ae/At = 3 is fed from a reservoir at 101.325 kPa and exhausts against a back "
+  "pressure of 60.8 kPa. Find the area ratio A/At at which the normal shock stands.",
+  "aero_nozzle_normal_shock", "As_At", eps=3, pc="101.325 kPa", pb="60.8 kPa")
+Q("cd nozzle, eps 2, pc 100 kPa, pb 70 kPa. mach just before the shock?", "aero_nozzle_normal_shock", "M1",
+  eps=2, pc="100 kPa", pb="70 kPa")
+Q("Lab report help: our little blow-down rig has a nozzle with exit to throat area ratio 2.5, the tank "
+  "sits at 500 kPa and the room is at 300 kPa back pressure, so there's a shock inside the diverging part. "
+  "What is the Mach number at the exit? The shadowgraph is blurry so I can't read it off.",
+  "aero_nozzle_normal_shock", "Me", eps=2.5, pc="500 kPa", pb="300 kPa")
+R("choked mass flow for air at 700 kPa and 300 K?", MISSING, "aero_choked_mass_flow", p0="700 kPa",
+  T0="300 K")
+
+# =====================================================================================
+section("rocket propulsion")
+Q("Tc = 3500 K, M = 22 g/mol, γ = 1.2. Find the characteristic velocity c*.", "aero_characteristic_velocity",
+  "c_star", Tc="3500 K", Mw="22 g/mol", gamma=1.2)
+Q("c* for 3200 K, molar mass 24 g/mol, gamma 1.22?", "aero_characteristic_velocity", "c_star",
+  Tc="3200 K", Mw="24 g/mol", gamma=1.22)
+Q("Please, for gamma 1.25, chamber temperature 2800 K and molar mass 20 kg/kmol, how much is the "
+  "Vandenkerckhove function?", "aero_characteristic_velocity", "Gamma", gamma=1.25, Tc="2800 K",
+  Mw="20 kg/kmol")
+Q("Given: Tc = 3300 K, Mw = 21 kg/kmol, γ = 1.21, pc = 7 MPa, pe = 0.1 MPa. Find the ideal exhaust "
+  "velocity.", "aero_ideal_exhaust_velocity", "ve", Tc="3300 K", Mw="21 kg/kmol", gamma=1.21, pc="7 MPa",
+  pe="0.1 MPa")
+Q("Hi all, first time posting. I'm making a sugar motor (KNSB) for a school project, and the propellant "
+  "calculator says chamber temperature around 1600 K, molar mass of the exhaust 42 g/mol and gamma 1.13. "
+  "If the chamber is at 5 MPa and the nozzle expands to 1 atm, what specific impulse should I expect in "
+  "theory? Thanks for any help!!", "aero_ideal_exhaust_velocity", "Isp", Tc="1600 K", Mw="42 g/mol",
+  gamma=1.13, pc="5 MPa", pe="101.325 kPa")
+Q("exit mach for pc 10 MPa expanding to 50 kPa, gamma 1.2, Tc 3400 K, Mw 23?", "aero_ideal_exhaust_velocity",
+  "Me", pc="10 MPa", pe="50 kPa", gamma=1.2, Tc="3400 K", Mw="23 g/mol")
+Q("γ = 1.2, chamber pressure 7 MPa, ambient 101.325 kPa. Determine the optimum nozzle expansion ratio.",
+  "aero_optimum_area_ratio", "eps", gamma=1.2, pc="7 MPa", pa="101.325 kPa")
+Q("For chamber pressure 2 MPa and ambient 50 kPa with gamma 1.25, which is the optimum area ratio?",
+  "aero_optimum_area_ratio", "eps", pc="2 MPa", pa="50 kPa", gamma=1.25)
+Q("thrust coefficient at optimum expansion: gamma 1.22, pc 1000 psi, sea level ambient 14.7 psi",
+  "aero_optimum_area_ratio", "CF", gamma=1.22, pc="1000 psi", pa="14.7 psi")
+Q("γ = 1.2, ε = 8, pc = 7 MPa, pa = 101.325 kPa. Find the thrust coefficient CF.", "aero_thrust_coefficient",
+  "CF", gamma=1.2, eps=8, pc="7 MPa", pa="101.325 kPa")
+Q("vacuum thrust coefficient for an expansion ratio 40 nozzle, gamma 1.2, chamber 5 MPa?",
+  "aero_thrust_coefficient", "CF", eps=40, gamma=1.2, pc="5 MPa", pa="0 Pa")
+Q("Chamber pressure 3 MPa, area ratio 6, gamma 1.25, sea level 101.325 kPa. What pressure ratio pe/pc do "
+  "I get at the nozzle exit?", "aero_thrust_coefficient", "pe_pc", pc="3 MPa", eps=6, gamma=1.25,
+  pa="101.325 kPa")
+Q("Given pc = 7 MPa, Tc = 3300 K, Mw = 22 g/mol, γ = 1.2, At = 0.02 m², ε = 12, sea level "
+  "(pa = 101.325 kPa). Find the thrust.", "aero_rocket_engine_performance", "F", pc="7 MPa", Tc="3300 K",
+  Mw="22 g/mol", gamma=1.2, At="0.02 m^2", eps=12, pa="101.325 kPa")
+Q("Our upper stage concept runs at 4 MPa chamber pressure and 3400 K with products of molar mass 21 g/mol "
+  "and gamma 1.2. Throat area is 0.01 m² and the nozzle has an area ratio of 60. It only fires in vacuum. "
+  "What specific impulse would the ideal engine give? The mixture ratio is still being argued about.",
+  "aero_rocket_engine_performance", "Isp", pc="4 MPa", Tc="3400 K", Mw="21 g/mol", gamma=1.2,
+  At="0.01 m^2", eps=60, pa="0 Pa")
+Q("Please how much is the mass flow of propellant for engine with chamber pressure 5 MPa, temperature "
+  "3000 K, molar mass 22, gamma 1.22, throat 50 cm², area ratio 8 at sea level?",
+  "aero_rocket_engine_performance", "mdot", pc="5 MPa", Tc="3000 K", Mw="22 g/mol", gamma=1.22,
+  At="50 cm^2", eps=8, pa="101.325 kPa")
+Q("Design problem: F = 50 kN at sea level, pc = 5 MPa, Tc = 3000 K, Mw = 22 g/mol, γ = 1.22, ε = 8. "
+  "Determine the required throat area.", "aero_throat_area_for_thrust", "At", F="50 kN", pc="5 MPa",
+  Tc="3000 K", Mw="22 g/mol", gamma=1.22, eps=8, pa="101.325 kPa")
+Q("what throat area do i need for 2,000 lbf at sea level, chamber 300 psi, 3100 K, molar mass 24, "
+  "gamma 1.2, expansion ratio 5", "aero_throat_area_for_thrust", "At", F="2000 lb", pc="300 psi",
+  Tc="3100 K", Mw="24 g/mol", gamma=1.2, eps=5, pa="14.696 psi")
+Q("For a vacuum engine of 100 kN with pc 6 MPa, Tc 3500 K, Mw 13 g/mol, gamma 1.2 and area ratio 50, "
+  "what is the exit area?", "aero_throat_area_for_thrust", "Ae", F="100 kN", pc="6 MPa", Tc="3500 K",
+  Mw="13 g/mol", gamma=1.2, eps=50, pa="0 Pa")
+
+# =====================================================================================
+section("rocket thrust")
+Q("mdot 250 kg/s, ve 3000 m/s, thrust?", "aero_rocket_thrust", "F", mdot="250 kg/s", ve="3000 m/s")
+Q("Given: ṁ = 120 kg/s, ve = 2800 m/s, pe = 70 kPa, pa = 101.325 kPa, Ae = 1.2 m². Find the thrust "
+  "including the pressure term.", "aero_rocket_thrust", "F", mdot="120 kg/s", ve="2800 m/s", pe="70 kPa",
+  pa="101.325 kPa", Ae="1.2 m^2")
+Q("The mass flow is 15 kg/s and the exhaust velocity 2500 m/s. Which is the specific impulse?",
+  "aero_rocket_thrust", "Isp", mdot="15 kg/s", ve="2500 m/s")
+R("Thrust of a rocket with exhaust velocity 2,900 m/s?", MISSING, "aero_rocket_thrust", ve="2900 m/s")
+
+# =====================================================================================
+section("rocket performance")
+Q("isp 300, 10 t down to 4 t, delta v?", "aero_rocket_delta_v", "dv", Isp="300 s", m0="10 t", mf="4 t")
+Q("A stage with Isp = 450 s has an initial mass of 120,000 kg and a burnout mass of 30,000 kg, the "
+  "payload of 5,000 kg included. Find Δv to three significant figures.", "aero_rocket_delta_v", "dv",
+  Isp="450 s", m0="120000 kg", mf="30000 kg")
+Q("Good evening, my rocket has specific impulse 250 second, mass at start 800 kg and mass after burning "
+  "500 kg. How much velocity it gains without gravity?", "aero_rocket_delta_v", "dv", Isp="250 s",
+  m0="800 kg", mf="500 kg")
+Q("How much propellant is needed for Δv = 4.2 km/s with Isp = 320 s and a dry mass of 2,500 kg?",
+  "aero_propellant_for_delta_v", "mp", dv="4.2 km/s", Isp="320 s", mf="2500 kg")
+Q("mass ratio for 9.4 km/s at 450 s isp, burnout mass 20 t?", "aero_propellant_for_delta_v", "R",
+  dv="9.4 km/s", Isp="450 s", mf="20 t")
+Q("A probe needs 1.5 km/s for orbit insertion. The engine has an Isp of 310 s and the probe weighs 800 kg "
+  "dry. What's the total mass before the burn?", "aero_propellant_for_delta_v", "m0", dv="1.5 km/s",
+  Isp="310 s", mf="800 kg")
+Q("Isp 250 s, m0 500 kg, mf 200 kg, vertical burn of 30 s. Find the burnout velocity including gravity "
+  "loss.", "aero_delta_v_gravity_loss", "v_b", Isp="250 s", m0="500 kg", mf="200 kg", tb="30 s")
+Q("gravity loss for a vertical burn of 150 s? isp 280, 50 t to 20 t", "aero_delta_v_gravity_loss", "loss",
+  tb="150 s", Isp="280 s", m0="50 t", mf="20 t")
+Q("So my kid and I are launching model rockets this weekend and she asked how high it goes. The motor has "
+  "an Isp of roughly 80 s, the rocket is 0.5 kg on the pad and 0.4 kg after the burn, which lasts 1.5 s. "
+  "Ignoring drag (I know, I know), how high does it coast to at the top?", "aero_vertical_rocket_trajectory",
+  "h_max", Isp="80 s", m0="0.5 kg", mf="0.4 kg", tb="1.5 s")
+Q("Isp = 230 s, m0 = 1500 kg, mf = 600 kg, tb = 60 s, vertical launch with no drag. Find the burnout "
+  "altitude.", "aero_vertical_rocket_trajectory", "h_b", Isp="230 s", m0="1500 kg", mf="600 kg", tb="60 s")
+Q("vertical sounding rocket, isp 220, 300 kg -> 120 kg in 25 s. time to apogee?",
+  "aero_vertical_rocket_trajectory", "t_apex", Isp="220 s", m0="300 kg", mf="120 kg", tb="25 s")
+Q("Three identical stages, Isp = 300 s each, structural coefficient 0.1, total Δv = 9 km/s. Find the "
+  "overall payload fraction.", "aero_identical_stages_payload", "payload_fraction", n=3, Isp="300 s",
+  eps=0.1, dv="9 km/s")
+Q("For rocket with two same stages, Isp 350 s, structural coefficient 0.12 and delta-v 7.5 km/s, how many "
+  "kg at lift-off are needed for each kg of payload?", "aero_identical_stages_payload", "gross_per_payload",
+  n=2, Isp="350 s", eps=0.12, dv="7.5 km/s")
+Q("Stage 1: Isp 290 s, ignition mass 150 t, burnout 60 t. Stage 2: Isp 340 s, ignition 40 t, burnout 15 t. "
+  "Find the total Δv.", "aero_multistage_delta_v", "dv", Isp=[290, 340], m0=[150000, 40000],
+  mf=[60000, 15000])
+Q("3 stage delta v? isp 280/320/450, masses at ignition 300000/80000/15000 kg and at burnout "
+  "110000/30000/5000 kg", "aero_multistage_delta_v", "dv", Isp=[280, 320, 450], m0=[300000, 80000, 15000],
+  mf=[110000, 30000, 5000])
+Q("Two stages with Isp 300 s and 450 s, structural coefficients 0.1 and 0.12, Δv = 9 km/s, payload "
+  "5000 kg. Find the minimum lift-off mass with optimal staging.", "aero_optimal_staging", "m0",
+  Isp=[300, 450], eps=[0.1, 0.12], dv="9 km/s", m_pl="5000 kg")
+Q("I'm playing with a three-stage launcher in a spreadsheet and want to check it against the textbook "
+  "optimum. Stage Isp values bottom to top are 290, 330 and 440 s, structural coefficients 0.08, 0.1 and "
+  "0.12, the mission needs 9.5 km/s and the payload is 2,000 kg. What payload fraction does optimal "
+  "staging give?", "aero_optimal_staging", "payload_fraction", Isp=[290, 330, 440], eps=[0.08, 0.1, 0.12],
+  dv="9.5 km/s", m_pl="2000 kg")
+R("delta v for my rocket with Isp 300 s and a 12 t lift-off mass?", MISSING, "aero_rocket_delta_v",
+  Isp="300 s", m0="12 t")
+R("isp 300 s, starts at 4 t and burns out at 10 t, delta-v?", INVALID, "aero_rocket_delta_v", Isp="300 s",
+  m0="4 t", mf="10 t")
+R("Payload fraction of an 8-stage rocket with identical stages, Isp 300 s, eps 0.1, 9 km/s?", INVALID,
+  "aero_identical_stages_payload", n=8, Isp="300 s", eps=0.1, dv="9 km/s")
+
+# =====================================================================================
+section("orbits")
+Q("iss is at about 420 km, how fast is it going?", "aero_circular_orbit", "v", h="420 km")
+Q("Find the period, in minutes, of a circular orbit at 800 km altitude.", "aero_circular_orbit", "T_min",
+  h="800 km")
+Q("How many turns per day makes a satellite in circular orbit at 550 km?", "aero_circular_orbit",
+  "revs_per_day", h="550 km")
+Q("What altitude gives a circular orbit period of 12 h? Answer in km.", "aero_altitude_for_period", "h_km",
+  T="12 h")
+Q("altitude for a 90 min orbit", "aero_altitude_for_period", "h", T="90 min")
+Q("Settling an argument in the office: geostationary is meant to match a sidereal day, not 24 hours, so "
+  "taking the period as 86,164 s, what altitude does a circular orbit need? One of us says 35,786 km and "
+  "the other swears it's more.", "aero_altitude_for_period", "h", T="86164 s")
+Q("escape velocity from the surface of the earth?", "aero_escape_speed", "v_esc", h="0 km")
+Q("A spacecraft is in a circular parking orbit at 300 km. Find the Δv needed to escape from it.",
+  "aero_escape_speed", "dv", h="300 km")
+Q("Bi-elliptic transfer from a 500 km orbit to 60,000 km via an intermediate apoapsis at 200,000 km. Find "
+  "the total Δv.", "aero_bielliptic_transfer", "dv", h1="500 km", h2="60000 km", hb="200000 km")
+Q("hohmann from 300 km to GEO (35,786 km), total dv?", "aero_bielliptic_transfer", "dv_hohmann",
+  h1="300 km", h2="35786 km", hb="35786 km")
+Q("For bi-elliptic transfer between 7000 km altitude and 100000 km with intermediate apoapsis 150000 km, "
+  "how many days takes the transfer?", "aero_bielliptic_transfer", "t_days", h1="7000 km", h2="100000 km",
+  hb="150000 km")
+Q("A circular orbit at 700 km has an inclination of 98°. Using J2, find the nodal regression rate in "
+  "degrees per day.", "aero_j2_nodal_regression", "raan_rate_deg_day", hp="700 km", i="98 deg")
+Q("node drift per day for perigee 300 km, apogee 2000 km, inclination 28.5 deg?",
+  "aero_j2_nodal_regression", "raan_rate_deg_day", hp="300 km", ha="2000 km", i="28.5 deg")
+Q("An orbit has a perigee altitude of 500 km, an apogee altitude of 39,900 km and an inclination of 55°. "
+  "Find the rate of rotation of the line of apsides.", "aero_j2_apsidal_rotation", "argp_rate_deg_day",
+  hp="500 km", ha="39900 km", i="55 deg")
+Q("perigee drift deg/day, hp 250 km ha 1500 km i 30 deg", "aero_j2_apsidal_rotation", "argp_rate_deg_day",
+  hp="250 km", ha="1500 km", i="30 deg")
+Q("Given r1 = [5000, 10000, 2100] km and r2 = [-14600, 2500, 7000] km with a time of flight of 1 hour, "
+  "find the transfer angle of the prograde Lambert arc.", "aero_lambert_problem", "dtheta_deg",
+  r1=[5000, 10000, 2100], r2=[-14600, 2500, 7000], tof="1 h")
+Q("lambert: r1 [7000, 0, 0] km, r2 [0, 8000, 0] km, 40 min, prograde. transfer angle?",
+  "aero_lambert_problem", "dtheta_deg", r1=[7000, 0, 0], r2=[0, 8000, 0], tof="40 min",
+  direction="prograde")
+Q("SSO inclination at 600 km?", "aero_sun_synchronous_inclination", "i_deg", h="600 km")
+Q("Which inclination need a sun-synchronous circular orbit at 800 km of altitude?",
+  "aero_sun_synchronous_inclination", "i_deg", h="800 km")
+Q("A satellite orbits at 1000 km and the ground stations need at least 10° elevation. Find the Earth "
+  "central angle to the edge of coverage.", "aero_satellite_coverage", "lambda_deg", h="1000 km",
+  eps_min="10 deg")
+Q("what fraction of the earth can a sat at 35,786 km see, down to the horizon", "aero_satellite_coverage",
+  "coverage", h="35786 km")
+Q("For satellite at 500 km and minimum elevation 5 degree, how much is the slant range to the edge?",
+  "aero_satellite_coverage", "slant_range", h="500 km", eps_min="5 deg")
+R("how long until a cubesat at 400 km decays and re-enters?", OUT_OF_SCOPE)
+R("When will the ISS come down if they stop reboosting it?", OUT_OF_SCOPE)
+R("What's the period of a circular orbit?", MISSING)
+R("orbital speed for a circular orbit at 50 km altitude", INVALID, "aero_circular_orbit", h="50 km")
+R("sun synchronous inclination for a circular orbit at 8000 km?", INVALID,
+  "aero_sun_synchronous_inclination", h="8000 km")
+
+# =====================================================================================
+section("re-entry")
+Q("ballistic coefficient for a 1500 kg capsule, CD 1.3, frontal area 4 m²?", "aero_ballistic_coefficient",
+  "beta", m="1500 kg", CD=1.3, A="4 m^2")
+Q("A re-entry body of mass 250 kg has a drag coefficient of 0.9 and a reference area of 0.8 m². Express "
+  "the ballistic coefficient in lbf/ft².", "aero_ballistic_coefficient", "beta_psf", m="250 kg", CD=0.9,
+  A="0.8 m^2")
+Q("m = 2000 kg, CD = 1.2, A = 5 m², entry speed 7.5 km/s, entry angle 6° below the horizontal. Find the peak "
+  "deceleration in g's (Allen-Eggers).", "aero_ballistic_entry_peak_deceleration", "n_max", m="2000 kg",
+  CD=1.2, A="5 m^2", VE="7.5 km/s", gamma_e="6 deg")
+Q("Working through the classic ballistic entry chapter. A dense body: 300 kg, CD 0.3, area 0.3 m², comes "
+  "in at 7 km/s with a 30 degree flight path angle. At what altitude does the peak deceleration happen? "
+  "The book's answer looks off to me.", "aero_ballistic_entry_peak_deceleration", "h_peak", m="300 kg",
+  CD=0.3, A="0.3 m^2", VE="7 km/s", gamma_e="30 deg")
+Q("The capsule enter at 11 km/s with angle 8 degree. Mass 5000 kg, CD 1.3, area 12 m². Which is the speed "
+  "when deceleration is maximum?", "aero_ballistic_entry_peak_deceleration", "V_peak", VE="11 km/s",
+  gamma_e="8 deg", m="5000 kg", CD=1.3, A="12 m^2")
+Q("Given m = 2000 kg, CD = 1.2, A = 5 m², VE = 7.5 km/s, γE = 6°. Find the speed at 30 km altitude.",
+  "aero_ballistic_entry_velocity", "V", m="2000 kg", CD=1.2, A="5 m^2", VE="7.5 km/s", gamma_e="6 deg",
+  h="30 km")
+Q("decel in g at 50 km for a 400 kg probe, cd 1.0, area 1.5 m2, entering at 7.8 km/s at 12 deg?",
+  "aero_ballistic_entry_velocity", "n", h="50 km", m="400 kg", CD=1.0, A="1.5 m^2", VE="7.8 km/s",
+  gamma_e="12 deg")
+R("ballistic coefficient of a 900 kg probe with CD 1.1?", MISSING, "aero_ballistic_coefficient",
+  m="900 kg", CD=1.1)
+
+# =====================================================================================
+section("propellers and rotors")
+Q("ideal hover power for a 2000 kg helicopter, rotor 11 m diameter, sea level density 1.225 kg/m3?",
+  "aero_actuator_disk_hover", "P_ideal", T="2000 kg-wt", D="11 m", rho="1.225 kg/m^3")
+Q("Building my first quad and trying to understand the numbers. Each rotor is 0.25 m across and has to "
+  "hold up about 5 N, and the air here is about 1.2 kg/m³. What's the induced velocity through one rotor "
+  "in hover from momentum theory?", "aero_actuator_disk_hover", "v_i", D="0.25 m", T="5 N",
+  rho="1.2 kg/m^3")
+Q("A propeller of 2 m diameter gives 3000 N of thrust at 50 m/s in air of density 1.1 kg/m³. Find the "
+  "ideal propulsive efficiency.", "aero_actuator_disk_forward", "eta_ideal", D="2 m", T="3000 N",
+  V="50 m/s", rho="1.1 kg/m^3")
+Q("ideal power for a prop making 1,500 N at 120 kt, 1.9 m diameter, rho 1.0 kg/m3", "aero_actuator_disk_forward",
+  "P_ideal", T="1500 N", V="120 kt", D="1.9 m", rho="1.0 kg/m^3")
+R("hover power for a rotor 10 m in diameter at sea-level density?", MISSING, "aero_actuator_disk_hover",
+  D="10 m", rho="1.225 kg/m^3")
+
+# =====================================================================================
+section("more hangar talk, and the odd exam question")
+Q("station pressure at our field is 25.84 inHg this morning, what's the pressure altitude in feet?",
+  "aero_pressure_altitude", "h_ft", p="25.84 inHg")
+Q("Summer in the mountains: pressure altitude 5,400 ft, OAT 95°F. What's the density altitude in feet? "
+  "Trying to decide if we go with full tanks.", "aero_density_altitude", "h_rho_ft", hp="5400 ft",
+  T="95 degF")
+Q("holding 160 KIAS at 9,500 ft pressure altitude, OAT +5°C. what's that in true airspeed, knots? assume "
+  "no position error", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="160 kt", hp="9500 ft",
+  T="5 degC")
+Q("FL200, 300 KTAS, ISA day. What CAS in knots will I see?", "aero_calibrated_airspeed", "CAS_kt",
+  V="300 kt", hp="20000 ft")
+Q("30° bank at 95 kt, how long does a full 360 take?", "aero_level_turn_bank", "t_360", phi="30 deg",
+  V="95 kt")
+Q("Lost the engine at 4,500 ft above the ground, glide ratio around 11 to 1, gliding at 68 kts. How much "
+  "time have I got before I'm on the ground?", "aero_glide_range", "time", dh="4500 ft", LD=11, V="68 kt")
+Q("planning a leg: TC 045, TAS 115 kt, wind 360 at 20 kt. what GS do I get in knots?", "aero_wind_triangle",
+  "GS_kt", course="45 deg", TAS="115 kt", wind_from="360 deg", wind_speed="20 kt")
+Q("FL390, 485 KTAS, SAT -57°C. What TAT should we see, full recovery?", "aero_total_temperature", "T0",
+  V="485 kt", T="-57 degC")
+Q("Determine the escape speed at an altitude of 1,000 km. Give 3 significant figures.", "aero_escape_speed",
+  "v_esc", h="1000 km")
+Q("How much is the speed of sound at 3000 meter in the standard atmosphere?", "aero_isa_properties", "a",
+  h="3000 m")
+Q("We're pitching a small constellation to investors next week and I need one number for the slide. The "
+  "satellites would sit at 1,200 km and the ground terminals need 15 degrees of elevation minimum. What "
+  "Earth central angle does one satellite cover out to the edge? I'll do the counting of satellites "
+  "myself.", "aero_satellite_coverage", "lambda_deg", h="1200 km", eps_min="15 deg")
+
+# =====================================================================================
+section("things people also ask")
+R("how much fuel does an A320 burn from London to Madrid?", OUT_OF_SCOPE)
+R("Fuel flow of a Cessna 172 at 65% power?", OUT_OF_SCOPE)
+R("convert 2,000 psi to MPa", OUT_OF_SCOPE)
+R("what is 250 knots in km/h", OUT_OF_SCOPE)
+R("What are the winds at FL340 over the North Atlantic tonight? Is the jet stream strong?", OUT_OF_SCOPE)
+R("will it rain at the launch site on friday", OUT_OF_SCOPE)
+
 HEADER = [
     "# Development corpus: aerospace questions as people type them (chat, homework and exam problems,",
     "# pilots' talk, non-native English, long messages with context), written from the model pack alone.",
