@@ -131,7 +131,7 @@ section("aircraft performance")
 Q("quick one: 1,100 kg airplane, wing area 16.2 m², wing loading in kg/m^2?", "aero_wing_loading",
   "wing_loading_kg_m2", W="1100 kg-wt", S="16.2 m^2")
 Q("2,550 lb gross and 174 sq ft of wing. What's the wing loading in pounds per square foot?",
-  "aero_wing_loading", "wing_loading_psf", W="2550 lb", S="174 sq ft")
+  "aero_wing_loading", "wing_loading_psf", W="2550 lb", S="174 ft^2")
 Q("A 9,800 N light aircraft with a wing area of 15 m² and aspect ratio 7.5 cruises at 55 m/s at 1,500 m. "
   "The engine gives 120 kW. Determine the lift coefficient required.", "aero_level_flight_lift_coefficient",
   "CL", W="9800 N", S="15 m^2", V="55 m/s", h="1500 m")
@@ -186,13 +186,13 @@ Q("Given W = 180 kN, S = 95 m², thrust 48 kN at sea level, CD0 = 0.02, AR = 9, 
   "rate of climb.", "aero_max_rate_of_climb_jet", "RC_max", W="180 kN", S="95 m^2", T="48 kN", h="0 m",
   CD0=0.02, AR=9, e=0.8)
 Q("best ROC speed for 22,000 lb, 340 sq ft wing, 6,800 lbf thrust available at 10,000 ft, cd0 .021, AR 7.8, "
-  "e .81?", "aero_max_rate_of_climb_jet", "V", W="22000 lb", S="340 sq ft", T="6800 lb", h="10000 ft",
+  "e .81?", "aero_max_rate_of_climb_jet", "V", W="22000 lb", S="340 ft^2", T="6800 lb", h="10000 ft",
   CD0=0.021, AR=7.8, e=0.81)
 Q("A light aircraft weighs 12,000 N, S = 16 m², shaft power 120 kW, propeller efficiency 0.8, CD0 = 0.03, "
   "AR = 7.5, e = 0.8, sea level. Find the maximum rate of climb.", "aero_max_rate_of_climb_prop", "RC_max",
   W="12000 N", S="16 m^2", P="120 kW", eta=0.8, CD0=0.03, AR=7.5, e=0.8, h="0 m")
 Q("180 hp engine, prop eff 0.78, 2,300 lb, 170 sq ft, cd0 0.028, AR 7.3, e 0.75, at 5,000 ft. max climb "
-  "rate?", "aero_max_rate_of_climb_prop", "RC_max", P="180 hp", eta=0.78, W="2300 lb", S="170 sq ft",
+  "rate?", "aero_max_rate_of_climb_prop", "RC_max", P="180 hp", eta=0.78, W="2300 lb", S="170 ft^2",
   CD0=0.028, AR=7.3, e=0.75, h="5000 ft")
 Q("Determine the absolute ceiling of a jet with W = 200 kN, S = 100 m², sea-level thrust 60 kN, "
   "CD0 = 0.018, AR = 8.5 and e = 0.82, thrust proportional to density.", "aero_absolute_ceiling_jet",
@@ -217,7 +217,7 @@ Q("W = 60,000 N, S = 30 m², sea-level runway, thrust 18 kN, μ = 0.02, CL = 0.3
 Q("Field elevation's 5,000 ft and it's a standard day. She weighs 3,000 lb, 175 sq ft of wing, about "
   "650 lbf of static thrust from the prop, rolling friction 0.04, CL 0.4 and CD 0.05 on the roll, and we "
   "rotate at 65 knots. How many seconds is the ground roll?", "aero_takeoff_ground_roll", "t", h="5000 ft",
-  W="3000 lb", S="175 sq ft", T="650 lb", mu=0.04, CL=0.4, CD=0.05, VLO="65 kt")
+  W="3000 lb", S="175 ft^2", T="650 lb", mu=0.04, CL=0.4, CD=0.05, VLO="65 kt")
 Q("landing: W = 50 kN, S = 28 m², sea level, touchdown at 55 m/s, braking μ 0.4, CL 0.1, CD 0.08 on the "
   "runway. Find the landing ground roll.", "aero_landing_ground_roll", "s", W="50 kN", S="28 m^2", h="0 m",
   VTD="55 m/s", mu=0.4, CL=0.1, CD=0.08)
