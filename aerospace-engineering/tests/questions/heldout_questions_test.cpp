@@ -30,5 +30,12 @@ TEST(HeldOutTalkQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_talk_questions.txt", "held-out talk questions");
 }
 
+// Questions in a mix of voices over every capability: requests with greetings and thanks, homework
+// and exam problems, pilots' talk, non-native English, chat, long messages with context, and
+// values given as a list or in another order.
+TEST(HeldOutMixedQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_mixed_questions.txt", "held-out mixed questions");
+}
+
 }  // namespace
 }  // namespace aero
