@@ -90,13 +90,15 @@ bool read_solution(std::string_view line, StatedCase& stated) {
     return error == std::errc() && end == number.data() + number.size();
 }
 
-// "# <inputs>" under a solution, "# <capability>: <inputs>" under a refusal.
+// "# <inputs>" under a solution, "# <capability>: <inputs>" under a refusal, which may state none
+// ("# <capability>:"): a question missing its every value.
 bool read_inputs(std::string_view line, StatedCase& stated) {
     if (stated.output.empty()) {
-        const size_t colon = line.find(": ");
+        const size_t colon = line.find(':');
         if (colon == std::string_view::npos) return false;
         stated.key = line.substr(0, colon);
-        line = line.substr(colon + 2);
+        line = trimmed(line.substr(colon + 1));
+        if (line.empty()) return true;
     }
     stated.inputs = inputs_object(line);
     return !stated.inputs.empty();
