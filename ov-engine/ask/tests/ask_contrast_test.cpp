@@ -21,8 +21,10 @@ constexpr const char* POD_SPEEDS_PACK = R"({
 using testing::text_of;
 
 // A "not" that opens a phrase before the model's words sets aside what is not asked: it vetoes
-// only the reading whose asked output is what it names. A "not" after a verb negates the clause,
-// and one before words the model never uses says nothing the reader can read: both veto.
+// only the reading whose asked output is what it names. A "not" after a verb negates its clause: it
+// vetoes where the clause states a value or names the model's words. One whose clause names nothing
+// of the model, or that negates the asker ("I don't know"), turns no reading: the reader answers
+// a flurbed pod as it does one not flurbed.
 TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
     const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);
     const struct {
@@ -34,7 +36,12 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"Zorb speed of a 3 kg pod, not the blip one?", "SOLVED", "z"},
         {"What is the blip speed of a 3 kg pod (not the blip speed)?", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod that is not zorbing?", "NEEDS_INPUT", ""},
-        {"What is the blip speed of a 3 kg pod (not flurbed)?", "NEEDS_INPUT", ""},
+        {"What is the blip speed of a 3 kg pod (not flurbed)?", "SOLVED", "v"},
+        {"The scale is not calibrated. What is the blip speed of a 3 kg pod?", "SOLVED", "v"},
+        {"I don't understand pods well: what is the blip speed of a 3 kg pod?", "SOLVED", "v"},
+        {"What is the blip speed of a 3 kg pod? The mass is not right.", "NEEDS_INPUT", ""},
+        {"What is the blip speed of a 3 kg pod, instead of the zorb speed?", "SOLVED", "v"},
+        {"What is the blip speed of a 3 kg pod instead of a 2 kg one?", "NEEDS_INPUT", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

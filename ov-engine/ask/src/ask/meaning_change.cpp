@@ -20,6 +20,17 @@ constexpr std::string_view MEANING_CHANGING_WORDS[] = {
 
 constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u2013", "\u2014"};
 
+constexpr std::string_view NEGATIONS[] = {"not",   "cant",  "dont",   "isnt",   "wont",
+                                          "never", "arent", "cannot", "doesnt", "shouldnt"};
+// What a negation of the asker negates: "I don't know", "can't read it off", "not sure which".
+constexpr std::string_view ASKERS_VERBS[] = {"know",   "knew", "understand", "understood", "think",  "remember",
+                                             "recall", "sure", "see",        "get",        "follow", "figure",
+                                             "care",   "mind", "matter",     "read",       "find",   "mean"};
+constexpr std::string_view PASSED_OVER[] = {"really", "quite", "fully", "exactly", "even", "totally", "actually",
+                                            "well",   "be",    "very",  "so",      "too",  "entirely"};
+constexpr std::string_view CLAUSE_MARKS[] = {".", "?", "!", ";", ",", ":", "(", ")"};
+constexpr std::string_view CLAUSE_WORDS[] = {"but", "so", "because", "although", "though", "while"};
+
 // Where a phrase begins: the question's start, or after a mark that sets a phrase off.
 bool opens_phrase(std::span<const Token> tokens, size_t at) {
     if (at == 0) return true;
@@ -29,6 +40,54 @@ bool opens_phrase(std::span<const Token> tokens, size_t at) {
 
 bool model_word(const SearchIndex& index, const std::string& word) {
     return index.idf.contains(word) || unit_symbol_for_name(word).has_value();
+}
+
+bool bounds_clause(const Token& token) {
+    return token.kind == TokenKind::Symbol ? listed(CLAUSE_MARKS, token.text) : listed(CLAUSE_WORDS, token.lower);
+}
+
+// Whether [from, to) states a value or names anything the model knows.
+bool states_anything(const SearchIndex& index, std::span<const Token> tokens, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+        if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return true;
+        if (tokens[k].kind != TokenKind::Word) continue;
+        for (const std::string& piece : word_pieces(tokens.subspan(k, 1))) {
+            const std::string word = normalize_word(piece);
+            if (!is_generic_word(word) && !changes_meaning(word) && model_word(index, word)) return true;
+        }
+    }
+    return false;
+}
+
+// "I don't know the ...", "I can't really read it off": the negation is of the asker, not the problem.
+bool negates_the_asker(std::span<const Token> tokens, size_t at) {
+    size_t next = at + 1;
+    while (next < tokens.size() && listed(PASSED_OVER, tokens[next].lower)) ++next;
+    return next < tokens.size() && listed(ASKERS_VERBS, tokens[next].lower);
+}
+
+// "instead of", "rather than": what follows is set aside.
+bool contrasts(std::span<const Token> tokens, size_t at) {
+    return at + 1 < tokens.size() && (tokens[at].lower == "instead" || tokens[at].lower == "rather") &&
+           (tokens[at + 1].lower == "of" || tokens[at + 1].lower == "than");
+}
+
+// Where a turning word's reach ends: for "instead of" and "rather than", the phrase after them;
+// for any other, its clause.
+std::pair<size_t, size_t> reach_of(std::span<const Token> tokens, size_t at) {
+    const bool contrast = contrasts(tokens, at);
+    size_t from = contrast ? at + 2 : at, to = at + 1;
+    while (!contrast && from > 0 && !bounds_clause(tokens[from - 1])) --from;
+    while (to < tokens.size() && !bounds_clause(tokens[to])) ++to;
+    return {from, to};
+}
+
+// A negation of the asker, or a turning word whose reach states no value and names nothing of the
+// model ("so it stays readable", "instead of the painted one"), turns no reading.
+bool turns_nothing(const SearchIndex& index, std::span<const Token> tokens, size_t at, const std::string& word) {
+    if (listed(NEGATIONS, word) && negates_the_asker(tokens, at)) return true;
+    const auto [from, to] = reach_of(tokens, at);
+    return !states_anything(index, tokens, from, to);
 }
 
 // The question's word pieces in every form, leaving out the tokens [first, end).
@@ -43,18 +102,20 @@ WordSet words_elsewhere(const ModelVocabulary& vocabulary, std::span<const Token
 }
 
 // What a "not" sets aside when it opens a phrase (first, or after a bracket, a comma, a dash or
-// a colon) and the phrase's first content word is a word of the model or a unit's name: "blip
-// speed (not the zorb speed)", "time in seconds, not minutes". Such a "not" says what is not
-// asked; a "not" after a verb ("does not zorp") negates a clause and sets nothing aside.
+// a colon), or "instead of" and "rather than" anywhere, when the phrase's first content word is a
+// word of the model or a unit's name: "blip speed (not the zorb speed)", "time in seconds, not
+// minutes", "blip speed instead of the zorb one". Such words say what is not asked; a "not" after
+// a verb ("does not zorp") negates a clause and sets nothing aside.
 struct SetAside {
     std::vector<std::string> words;    // the model's words of the phrase
     std::vector<std::string> telling;  // those the question says nowhere else: what tells it apart
 };
 std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVocabulary& vocabulary,
                                         std::span<const Token> tokens, size_t at) {
-    if (!opens_phrase(tokens, at)) return std::nullopt;
+    const bool contrast = contrasts(tokens, at);
+    if (!contrast && (tokens[at].lower != "not" || !opens_phrase(tokens, at))) return std::nullopt;
     SetAside set_aside;
-    size_t end = at + 1;
+    size_t end = contrast ? at + 2 : at + 1;
     for (; end < tokens.size() && tokens[end].kind == TokenKind::Word; ++end) {
         if (is_phrase_stop_word(plain_word(tokens[end]))) break;
         for (const std::string& piece : word_pieces(tokens.subspan(end, 1))) {
@@ -111,8 +172,8 @@ std::optional<MeaningChange> meaning_change(const SearchIndex& index, const Mode
         if (tokens[k].kind != TokenKind::Word) continue;
         for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
             if (changes_meaning(piece)) {
-                std::optional<SetAside> set_aside =
-                    piece == "not" ? set_aside_words(index, vocabulary, tokens, k) : std::nullopt;
+                if (turns_nothing(index, tokens, k, piece)) continue;
+                std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);
                 return MeaningChange{std::move(piece), {}, std::move(set_aside)};
             }
             if (!leaves_out(piece)) continue;
