@@ -52,5 +52,17 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
     }
 }
 
+// A value that a "not" opening its phrase rules out is no input, and the notes say so.
+TEST(AskContrast, AValueAfterNotIsRuledOut) {
+    const ModelPack model = testing::load_fixture_pack(POD_SPEEDS_PACK);
+    for (const char* question : {"What is the blip speed of a pod of 3 kg, not 4 kg?",
+                                 "What is the blip speed of a pod (not 4 kg) of 3 kg?"}) {
+        SCOPED_TRACE(question);
+        const std::string answer = write_json(ask_question(model, question));
+        EXPECT_NE(answer.find(R"("outcome":"SOLVED")"), std::string::npos) << answer;
+        EXPECT_NE(answer.find("'not 4 kg' is ruled out: not read"), std::string::npos) << answer;
+    }
+}
+
 }  // namespace
 }  // namespace ov

@@ -18,8 +18,6 @@ constexpr std::string_view MEANING_CHANGING_WORDS[] = {
     "rather", "cannot", "doesnt", "neither", "instead", "shouldnt", "clockwise", "anticlockwise", "counterclockwise",
 };
 
-constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u2013", "\u2014"};
-
 constexpr std::string_view NEGATIONS[] = {"not",   "cant",  "dont",   "isnt",   "wont",
                                           "never", "arent", "cannot", "doesnt", "shouldnt"};
 // What a negation of the asker negates: "I don't know", "can't read it off", "not sure which".
@@ -30,13 +28,6 @@ constexpr std::string_view PASSED_OVER[] = {"really", "quite", "fully", "exactly
                                             "well",   "be",    "very",  "so",      "too",  "entirely"};
 constexpr std::string_view CLAUSE_MARKS[] = {".", "?", "!", ";", ",", ":", "(", ")"};
 constexpr std::string_view CLAUSE_WORDS[] = {"but", "so", "because", "although", "though", "while"};
-
-// Where a phrase begins: the question's start, or after a mark that sets a phrase off.
-bool opens_phrase(std::span<const Token> tokens, size_t at) {
-    if (at == 0) return true;
-    const Token& before = tokens[at - 1];
-    return before.kind == TokenKind::Symbol && listed(PHRASE_MARKS, before.text);
-}
 
 bool model_word(const SearchIndex& index, const std::string& word) {
     return index.idf.contains(word) || unit_symbol_for_name(word).has_value();
@@ -82,10 +73,10 @@ std::pair<size_t, size_t> reach_of(std::span<const Token> tokens, size_t at) {
     return {from, to};
 }
 
-// A negation of the asker, or a turning word whose reach states no value and names nothing of the
-// model ("so it stays readable", "instead of the painted one"), turns no reading.
+// A negation of the asker, one that rules out a value (the readers leave it out), or a turning word whose reach states
+// no value and names nothing of the model ("so it stays readable", "instead of the painted one"), turns no reading.
 bool turns_nothing(const SearchIndex& index, std::span<const Token> tokens, size_t at, const std::string& word) {
-    if (listed(NEGATIONS, word) && negates_the_asker(tokens, at)) return true;
+    if (listed(NEGATIONS, word) && (negates_the_asker(tokens, at) || ruled_out_by_not(tokens, at + 1))) return true;
     const auto [from, to] = reach_of(tokens, at);
     return !states_anything(index, tokens, from, to);
 }
@@ -233,6 +224,14 @@ bool changes_meaning(std::string_view word) { return listed(MEANING_CHANGING_WOR
 
 void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                            std::span<const Token> tokens, std::vector<Reading>& readings) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (!ruled_out_by_not(tokens, k)) continue;
+        size_t end = k;
+        while (end < tokens.size() && !bounds_clause(tokens[end])) ++end;
+        const std::string ruled_out = written_text(tokens.subspan(k - 1, end - k + 1));
+        const std::string note = "'" + ruled_out + "' is ruled out: not read";
+        for (Reading& reading : readings) reading.notes.push_back(note);
+    }
     if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
         for (Reading& reading : readings)
             if (changes_reading(model, reader, *change, reading))

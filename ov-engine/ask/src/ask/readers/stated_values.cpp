@@ -621,7 +621,9 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
             if (const std::optional<UnitRun>& unit = state.unit_after(p)) p += unit->count;
             continue;
         }
-        if (p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") continue;
+        if ((p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") ||
+            ruled_out_by_not(tokens, p))
+            continue;
         std::optional<UnitRun> unit = state.unit_after(p);
         if (!unit) unit = unit_of_range_end(state, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);

@@ -143,6 +143,18 @@ bool is_generic_word(std::string_view word) {
     return generic.contains(word);
 }
 
+bool opens_phrase(std::span<const Token> tokens, size_t at) {
+    static constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u2013", "\u2014"};
+    if (at == 0) return true;
+    const Token& before = tokens[at - 1];
+    return before.kind == TokenKind::Symbol && listed(PHRASE_MARKS, before.text);
+}
+
+bool ruled_out_by_not(std::span<const Token> tokens, size_t number) {
+    return number > 0 && number < tokens.size() && tokens[number].kind == TokenKind::Number &&
+           tokens[number - 1].lower == "not" && opens_phrase(tokens, number - 1);
+}
+
 bool leaves_out(std::string_view word) {
     static constexpr std::string_view LEAVING_OUT_WORDS[] = {
         "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
