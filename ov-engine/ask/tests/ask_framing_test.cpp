@@ -55,6 +55,22 @@ TEST(Framing, SentencesThatSayNothingTakeNoPart) {
     });
 }
 
+// A school exercise's number opening a sentence, and a score in brackets, say nothing: their
+// numbers are no values.
+TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
+    expect_unframed({
+        {"Problem 3 (10 pts). Find the zorp rate at 5 km.", "Find the zorp rate at 5 km."},
+        {"HW 4.2 - the zorp rate at 5 km?", "the zorp rate at 5 km?"},
+        {"Exercise 2: zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Hi! Question 7) zorp rate at 5 km? (5 marks)", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km (2 points)", "zorp rate at 5 km"},
+        // Not a label: a number with a unit, or a word that names no exercise.
+        {"Problem 3 km: zorp rate?", "Problem 3 km: zorp rate?"},
+        {"blip 3: zorp rate at 5 km?", "blip 3: zorp rate at 5 km?"},
+        {"zorp rate at 5 km (2 km)", "zorp rate at 5 km (2 km)"},
+    });
+}
+
 // A sentence whose words the model uses but that states no quantity takes no part beside one that
 // states a quantity; in a question that states none, every sentence with a word of the model stays.
 TEST(Framing, SentencesThatStateNoQuantityTakeNoPart) {

@@ -43,6 +43,27 @@ constexpr std::string_view CLOSERS =
     "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
     "how can i find it, how should i get it, how should i find it, how would i get it";
 
+// "Problem 3 (10 pts).", "HW 4.2 -", "Exercise 2:": the number of a school exercise opening a
+// sentence, and a score in brackets anywhere ("(5 marks)"), say nothing of what is asked.
+constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise", "question",   "hw",      "homework",
+                                               "task",    "quiz",     "assignment", "example", "ex"};
+constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
+
+size_t score_length(std::span<const Token> tokens, size_t k) {
+    const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
+                       listed(SCORE_WORDS, tokens[k + 2].lower) && is_symbol(tokens[k + 3], ")");
+    return score ? 4 : 0;
+}
+
+// The exercise's label opening the sentence at `start`, with its score and the mark after it.
+size_t exercise_label_length(std::span<const Token> tokens, size_t start) {
+    if (start + 2 >= tokens.size() || !listed(EXERCISE_WORDS, tokens[start].lower) ||
+        tokens[start + 1].kind != TokenKind::Number)
+        return 0;
+    const size_t mark = start + 2 + score_length(tokens, start + 2);
+    return mark + 1 < tokens.size() && is_mark_of(tokens[mark], ".:)-") ? mark + 1 - start : 0;
+}
+
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
     return token.kind == TokenKind::Word && std::ranges::all_of(token.text, [](char c) {
@@ -109,6 +130,7 @@ public:
     Framing(const std::vector<Token>& tokens, const SaysSomething& says_something)
         : tokens_(tokens), kept_(tokens.size(), true) {
         std::transform(tokens.begin(), tokens.end(), std::back_inserter(says_), says_something);
+        drop_exercise_labels();
         silent_below_ = says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord;
     }
 
@@ -116,6 +138,12 @@ public:
         return std::any_of(says_.begin() + static_cast<std::ptrdiff_t>(from),
                            says_.begin() + static_cast<std::ptrdiff_t>(to),
                            [&](Says says) { return says >= at_least; });
+    }
+
+    void drop_exercise_labels() {
+        for (size_t start = 0; start < tokens_.size(); start = sentence_end(tokens_, start))
+            drop(start, start + exercise_label_length(tokens_, start));
+        for (size_t k = 0; k < tokens_.size(); ++k) drop(k, k + score_length(tokens_, k));
     }
 
     // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
@@ -185,7 +213,11 @@ private:
         return start >= end;
     }
 
-    void drop(size_t from, size_t to) { std::fill(kept_.begin() + from, kept_.begin() + to, false); }
+    // What is dropped says nothing more.
+    void drop(size_t from, size_t to) {
+        std::fill(kept_.begin() + from, kept_.begin() + to, false);
+        std::fill(says_.begin() + from, says_.begin() + to, Says::Nothing);
+    }
 
     // The framing that opens and closes a sentence that says something, until none is left.
     void trim_sentence(size_t start, size_t end) {
