@@ -52,6 +52,10 @@ TEST(AskUnitConversion, AValueAskedInAnotherUnitIsAConversion) {
         {"convert 100 knots of zorp at 3 km", ""},
         {"zorp at 100 knots in mph", ""},
         {"how many lbs in a kg", "how many"},
+        {"what is 250 knots in km/h", "what is"},
+        {"What's 3 km in ft?", "What's"},
+        {"what is 250 knots of zorp in km/h", ""},
+        {"what is the zorp at 250 knots in km/h", ""},
         {"how many ft are in 1 m?", ""},
         {"how many seconds in an orbit", ""},
     };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -99,6 +100,14 @@ namespace {
 
 constexpr std::string_view CONVERSION_WORDS[] = {"convert", "converted", "converting", "conversion"};
 constexpr std::string_view INTO_WORDS[] = {"to", "into", "in"};
+constexpr std::string_view ASKING_WORDS[] = {"what", "whats", "is", "how", "much"};
+
+// "what is 250 knots in km/h", "how much is 3 km in ft": nothing but asking words before the value.
+bool asks_only_the_value(std::span<const Token> tokens, size_t number) {
+    return number > 0 && std::ranges::all_of(tokens.first(number), [](const Token& token) {
+               return token.kind == TokenKind::Word && listed(ASKING_WORDS, plain_word(token));
+           });
+}
 
 // Whether only closing marks follow position `k`.
 bool closes(std::span<const Token> tokens, size_t k) {
@@ -124,7 +133,8 @@ std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
         // A value stated with its unit, or a unit counted in another: "how many lbs in a kg".
         const bool counted = k > 0 && tokens[k - 1].lower == "how" && tokens[k].lower == "many";
-        if (!counted && (word == tokens.end() || tokens[k].kind != TokenKind::Number)) continue;
+        const bool asked = tokens[k].kind == TokenKind::Number && asks_only_the_value(tokens, k);
+        if (!counted && !asked && (word == tokens.end() || tokens[k].kind != TokenKind::Number)) continue;
         const std::optional<UnitRun> stated =
             counted ? closing_unit(tokens.first(k + 2), k + 1) : read_unit_after_number(tokens, k);
         if (!stated) continue;
@@ -134,8 +144,10 @@ std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
         const Token& one = tokens[std::min(into + 1, tokens.size() - 1)];
         if (counted && (one.lower == "a" || one.lower == "an" || (one.kind == TokenKind::Number && one.value == 1)))
             ++into;
-        const std::optional<UnitRun> asked = closing_unit(tokens, into + 1);
-        if (asked && asked->unit.dim == stated->unit.dim) return counted ? std::string("how many") : word->text;
+        const std::optional<UnitRun> into_unit = closing_unit(tokens, into + 1);
+        if (!into_unit || into_unit->unit.dim != stated->unit.dim) continue;
+        if (counted) return std::string("how many");
+        return asked ? written_text(tokens.first(k)) : word->text;
     }
     return std::nullopt;
 }
