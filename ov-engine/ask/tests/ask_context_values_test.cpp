@@ -72,6 +72,10 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         {"coast reach from a 300 m drop height with coast ratio 12 and a 15 m long drop", 1, {}},
         // A label of another dimension than the value's labels nothing.
         {"coast reach from a 300 m drop height with coast ratio 12, brim 4", 1, {}},
+        // A label written against the value names it; the word after its unit is then no label.
+        {"coast reach from a 300 m drop height with coast ratio 12, P2 = 40 W drop",
+         0,
+         {"40 W (p2) is not needed for R: set aside"}},
         // One value no label sets aside keeps every other unread too.
         {"coast reach from a 300 m drop height with coast ratio 12, a 15 m brim and 7 m", 2, {}},
     };

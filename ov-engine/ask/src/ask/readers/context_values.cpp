@@ -30,10 +30,17 @@ std::string word_at(std::span<const Token> tokens, size_t k) {
 }
 
 // The words that label a value: the one right before it, through a joining word ("reach of
-// 3 zm", "the reach is 3 zm"), and the last of the words right after its unit, through "in"
-// ("3 zm in reach", "a 3 zm glide reach": a noun's last word names it).
+// 3 zm", "the reach is 3 zm"), and, unless a label is written against it ("T1 = 3 zm"), the
+// last of the words right after its unit, through "in" ("3 zm in reach", "a 3 zm glide reach": a
+// noun's last word names it).
+std::string label_written_against(std::span<const Token> tokens, const StatedNumber& number) {
+    const size_t p = number.position;
+    return p > 1 && is_mark_of(tokens[p - 1], "=:") ? word_at(tokens, p - 2) : std::string();
+}
+
 std::vector<std::string> label_words(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
+    if (std::string label = label_written_against(tokens, number); !label.empty()) return {std::move(label)};
     std::vector<std::string> words;
     size_t before = number.position;
     if (before > 0 && joins_label(tokens[before - 1])) --before;
@@ -149,8 +156,8 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
         return std::nullopt;
     // The note names the value by the word right after it ("a 400 kW engine"), else by its label.
     const size_t after = number.position + number.span + 1;
-    if (after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
-        !is_generic_word(state.tokens[after].lower))
+    if (label_written_against(state.tokens, number).empty() && after < state.tokens.size() &&
+        state.tokens[after].kind == TokenKind::Word && !is_generic_word(state.tokens[after].lower))
         return normalize_word(plain_word(state.tokens[after]));
     const auto telling = std::ranges::find_if(words, std::not_fn(is_generic_word));
     return telling == words.end() ? std::string() : *telling;
