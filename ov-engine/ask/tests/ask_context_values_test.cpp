@@ -76,6 +76,11 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         {"coast reach from a 300 m drop height with coast ratio 12, P2 = 40 W drop",
          0,
          {"40 W (p2) is not needed for R: set aside"}},
+        // A value with a unit written again is read once; a bare number again is not.
+        {"coast reach from a 300 m drop height with coast ratio 12, so 300 m up",
+         0,
+         {"300 m is stated again: read once"}},
+        {"coast reach from a 300 m drop height with coast ratio 12, so 12 up", 1, {}},
         // One value no label sets aside keeps every other unread too.
         {"coast reach from a 300 m drop height with coast ratio 12, a 15 m brim and 7 m", 2, {}},
     };

@@ -240,6 +240,16 @@ std::optional<SiValue> si_value(const InputValue& value) {
     return SiValue{quantity->number * unit->factor, *quantity, unit->dim};
 }
 
+// "a static pressure of 79.5 kPa ... What altitude does 79.5 kPa give?": a value with a unit written
+// again, once placed on an input, says nothing more.
+bool restates_placed_value(const ReaderState& state, const StatedNumber& number, const std::string& written) {
+    const std::optional<SiValue> value = number.unit ? si_value(InputValue(written)) : std::nullopt;
+    return value && std::ranges::any_of(state.reading.inputs, [&](const auto& placed) {
+               const std::optional<SiValue> other = si_value(placed.second);
+               return other && other->dimension == value->dimension && other->si == value->si;
+           });
+}
+
 }  // namespace
 
 void set_aside_context_values(ReaderState& state) {
@@ -260,7 +270,9 @@ void set_aside_context_values(ReaderState& state) {
         if (number.percent) return;
         const std::string written =
             state.tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
-        if (const std::string* label = context_label(state, number))
+        if (restates_placed_value(state, number, written))
+            notes.push_back(written + " is stated again: read once");
+        else if (const std::string* label = context_label(state, number))
             notes.push_back(written + " (" + *label + ") is no input of this capability: set aside");
         else if (const std::optional<std::string> label = distractor_label(state, number))
             notes.push_back(written + (label->empty() ? "" : " (" + *label + ")") + " is not needed for " +
