@@ -70,6 +70,9 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
         {"How much pace does a wobble shed at 3 m/s?", "SOLVED", "v_drop"},
         {"At 3 m/s, how much dv do I shed in a wobble?", "SOLVED", "v_drop"},
         {"What is the end speed of a wobble at 3 m/s?", "SOLVED", "v_end"},
+        // The name of a kind asked alone names the one output of its dimension; of two, neither.
+        {"How much time does a wobble at 3 m/s need?", "SOLVED", "t_9"},
+        {"How much velocity does a wobble at 3 m/s need?", "OUT_OF_SCOPE", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

@@ -58,7 +58,7 @@ void WordingChecks::run() {
         reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
         named_ = TargetNamed::ByCapability;
     }
-    if (!reading.target) read_by_how_dimension();
+    if (!reading.target) read_by_how_dimension(asked.named);
     if (!reading.target && !asked.named) read_around_unnamed_head();
     if (!reading.target) doubt(DoubtKind::NoResultNamed);
     target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
@@ -91,8 +91,10 @@ std::vector<std::string> WordingChecks::beyond_the_whole(const AskedOutput& aske
 }
 
 // "how fast does the cart go": the adverb's dimension names the output; the cart is no asked word.
-void WordingChecks::read_by_how_dimension() {
+// So does the name of a kind of quantity asked alone ("how much time can it stay up").
+void WordingChecks::read_by_how_dimension(bool asked_named) {
     std::optional<std::string> output = output_of_how_dimension(procedure_, words_, state_.question);
+    if (!output && !asked_named) output = output_of_kind_noun(state_.model, procedure_, words_, state_.question);
     if (!output) return;
     state_.reading.target = std::move(output);
     named_ = TargetNamed::ByHowDimension;

@@ -40,7 +40,7 @@ public:
 private:
     void doubt(DoubtKind kind, std::vector<std::string> details = {});
     std::vector<std::string> beyond_the_whole(const AskedOutput& asked) const;
-    void read_by_how_dimension();
+    void read_by_how_dimension(bool asked_named);
     void read_around_unnamed_head();
     bool asks_for_capability() const;
     bool keyword_symbol(const std::string& word) const;

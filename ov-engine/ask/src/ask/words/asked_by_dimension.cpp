@@ -23,14 +23,12 @@ bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from
            tokens[intent + 1].kind == TokenKind::Word && is_auxiliary(tokens[intent + 2].lower);
 }
 
-std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                                   const QuestionWords& question) {
-    if (!question.how_subject) return std::nullopt;
-    const HowAsked* how = how_asked(*question.vocabulary, question.tokens, question.intent.first);
-    if (how == nullptr || !how->quantity.empty() || how->units.empty()) return std::nullopt;
-    std::vector<Dimension> dimensions;
-    for (const std::string& unit : how->units)
-        if (const auto parsed = parse_unit(unit)) dimensions.push_back(parsed->dim);
+namespace {
+
+// The output alone of the dimensions, its repeats in other units counted once, in the unit asked for.
+std::optional<std::string> output_of_dimensions(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                                const QuestionWords& question,
+                                                const std::vector<Dimension>& dimensions) {
     const OutputSpec* found = nullptr;
     for (const OutputSpec& output : procedure.outputs) {
         if (quantity_symbol(*question.vocabulary, procedure, output.symbol) != output.symbol) continue;
@@ -41,6 +39,29 @@ std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedur
     }
     if (found == nullptr) return std::nullopt;
     return in_asked_unit(*question.vocabulary, procedure, found->symbol, question);
+}
+
+}  // namespace
+
+std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                                   const QuestionWords& question) {
+    if (!question.how_subject) return std::nullopt;
+    const HowAsked* how = how_asked(*question.vocabulary, question.tokens, question.intent.first);
+    if (how == nullptr || !how->quantity.empty() || how->units.empty()) return std::nullopt;
+    std::vector<Dimension> dimensions;
+    for (const std::string& unit : how->units)
+        if (const auto parsed = parse_unit(unit)) dimensions.push_back(parsed->dim);
+    return output_of_dimensions(procedure, capability, question, dimensions);
+}
+
+std::optional<std::string> output_of_kind_noun(const ModelPack& model, const ProcedureSpec& procedure,
+                                               const CapabilityWords& capability, const QuestionWords& question) {
+    const PhraseWords& asked = question.asked_phrase;
+    if (asked.head.size() != 1) return std::nullopt;
+    for (const std::string& form : forms_in_full(*question.vocabulary, normalize_word(asked.head.front())))
+        if (const auto kind = model.kinds.find(form); kind != model.kinds.end())
+            return output_of_dimensions(procedure, capability, question, {kind->second.dim});
+    return std::nullopt;
 }
 
 }  // namespace ov

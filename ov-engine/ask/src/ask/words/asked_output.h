@@ -168,4 +168,9 @@ bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from
 std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                                    const QuestionWords& question);
 
+// The output an asked noun that is only the name of a kind of quantity of the model ("how much
+// time", "what velocity") asks for by that kind's dimension, as output_of_how_dimension does.
+std::optional<std::string> output_of_kind_noun(const ModelPack& model, const ProcedureSpec& procedure,
+                                               const CapabilityWords& capability, const QuestionWords& question);
+
 }  // namespace ov
