@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view OPENERS =
     "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, good day, "
     "dear, ok, okay, so, but, just, quick question, please, pls, plz, kindly, can you, could you, would you, will you, "
-    "can u, would you mind, do you know, any idea, tell me, tell us, help me, show me, let me know, work out, "
+    "can u, would you mind, do you know, any idea, tell me, tell us, say me, help me, show me, let me know, work out, "
     "working out, figure out, i would like to know, id like to know, i want to know, i need to know, i wonder, "
     "i was wondering, im wondering, i need, i want, we need, i would like, id like";
 
