@@ -242,6 +242,9 @@ TEST(ReadBack, AnotherFieldIsNeverOfferedAPage) {
              "how long until a 400 km satellite decays from atmospheric drag?",
              "convert 100 knots to mph",
              "how much fuel does a Cessna 172 burn per hour",
+             "What's the fuel burn of a Cessna 172 per hour?",
+             "What's the fuel burn of a Cessna per hour?",
+             "what is 250 knots in km/h",
              "what time is sunrise in Oslo tomorrow?",
              "What is the empty weight of a Piper Cub?",
              "How much fuel does an Embraer 190 burn from Lisbon to Porto?",
@@ -262,6 +265,7 @@ TEST(ReadBack, AQuestionThatNamesItsResultIsOfferedItsPage) {
         {"stall speed of a 1000 kg aircraft with CLmax 1.5", "aero_stall_speed"},
         {"My airspeed indicator shows 120 kt, what's my true airspeed?", "aero_true_airspeed_from_calibrated"},
         {"What's my Mach number at 35,000 ft?", "aero_flight_condition"},
+        {"What's the stall speed of my Cessna 172 at 1100 kg?", "aero_stall_speed"},
     };
     for (const auto& [question, capability] : cases) {
         SCOPED_TRACE(question);

@@ -315,7 +315,8 @@ UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, 
 // "what time is sunset in Denver today?": with no complete reading, a page whose asked output the
 // question names by one word or none ("time") is not offered beside a name the model does not know
 // or where the unknown words outnumber the capability's; one named by more words only where both
-// hold ("fuel burn of an A320 from JFK to LAX"). The question is about something else.
+// hold ("fuel burn of an A320 from JFK to LAX"), or where it places no value of the question
+// ("fuel burn of a Cessna per hour"). The question is about something else.
 void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                    const QuestionWords& question, std::vector<Reading>& readings,
                                    std::vector<Doubt>& notes) {
@@ -332,6 +333,7 @@ void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& in
         const OutputSpec* output = reading.target ? declared_output(*procedure, *reading.target) : nullptr;
         const bool named_once = output == nullptr || said(words.of(*output).telling) <= 1;
         const bool outnumbered = unknown.count > static_cast<size_t>(said(words.known));
+        if (unknown.names > 0 && reading.inputs.empty()) return true;
         return (named_once || unknown.names > 0) && (outnumbered || (named_once && unknown.names > 0));
     });
     if (readings.empty()) notes.push_back({DoubtKind::OutsideModel, {"words this model does not know", unknown.first}});

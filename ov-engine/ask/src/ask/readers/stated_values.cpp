@@ -10,6 +10,7 @@
 #include "base/num/float_text.h"
 #include "base/num/round_twelve_digits.h"
 #include "base/text/unicode_text.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
@@ -305,6 +306,23 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
                next.lower != "or" && next.lower != "x" && next.lower != "per";
     return is_mark_of(next, ",.?;(");
+}
+
+// "a Cessna 172 per hour", "the Falcon 9 upper stage": a whole number right after a
+// capitalised word inside a sentence that is no word, symbol or unit of the model names a maker's
+// model; it is no value.
+bool names_by_maker(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position < 2 || tokens[position].text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const Token& maker = tokens[position - 1];
+    // Capitalised, not in capitals: a question typed in capitals capitalises every word.
+    if (maker.kind != TokenKind::Word || tokens[position - 2].kind != TokenKind::Word ||
+        !is_upper_case_letter(static_cast<unsigned char>(maker.text.front())) ||
+        std::ranges::none_of(maker.text, [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
+        return false;
+    const std::string word = normalize_word(plain_word(maker));
+    return !is_stop_word(word) && !state.index.idf.contains(word) && !state.reader.is_symbol(word) &&
+           !unit_symbol_for_name(maker.lower);
 }
 
 // "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it
@@ -622,7 +640,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
             continue;
         }
         if ((p > 0 && tokens[p - 1].kind == TokenKind::Symbol && tokens[p - 1].text == "^") ||
-            ruled_out_by_not(tokens, p))
+            ruled_out_by_not(tokens, p) || names_by_maker(state, p))
             continue;
         std::optional<UnitRun> unit = state.unit_after(p);
         if (!unit) unit = unit_of_range_end(state, p);
