@@ -410,7 +410,8 @@ TEST_F(AskStatedValues, ADerivativeNamesItsInput) {
     expect_cases(cases);
 }
 
-// Numbers joined by the separator of a code after its word read as the code's values.
+// Numbers joined by the separator of a code after its word read as the code's values; so do
+// numbers said in the words of its parts, with no unit of their own.
 TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
     const StatedCase cases[] = {
         {"test_stream",
@@ -418,6 +419,19 @@ TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
          R"({"course":"090 deg","stream_from":"270 deg","stream_speed":"25 mph"})",
          {}},
         {"test_stream", "course 090, stream 270 / 25", R"({"course":"090 deg"})", {"stream_from", "stream_speed"}},
+        {"test_stream",
+         "course 090, stream from 270 at 25",
+         R"({"course":"090 deg","stream_from":"270 deg","stream_speed":"25 mph"})",
+         {}},
+        {"test_stream",
+         "course 090, stream 270 at 25",
+         R"({"course":"090 deg","stream_from":"270 deg","stream_speed":"25 mph"})",
+         {}},
+        // A number with its own unit is read as written, not as the code's.
+        {"test_stream",
+         "course 090, stream from 270 at 25 km/h",
+         R"({"course":"090 deg","stream_speed":"25 km/h"})",
+         {"stream_from"}},
     };
     expect_cases(cases);
 }

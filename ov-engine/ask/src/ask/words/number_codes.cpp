@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ask/words/unit_run.h"
 #include "base/num/float_text.h"
 #include "base/num/round_twelve_digits.h"
 #include "base/text/ascii_text.h"
@@ -37,13 +38,36 @@ std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std
     return std::pair{std::move(numbers), 2 * numbers.size()};
 }
 
+// The numbers of a separated code said in its parts' words at `k` ("stream from 270 at 25", "stream
+// 270 at 25"): each whole number after its part's words, the first part's words optional, none
+// with a unit; and how many tokens they take.
+std::optional<std::pair<std::vector<std::string>, size_t>> spoken_numbers(std::span<const Token> tokens, size_t k,
+                                                                          const NumberCode& code) {
+    std::vector<std::string> numbers;
+    size_t next = k + 1;
+    for (const CodePart& part : code.parts) {
+        const bool said = next + 1 < tokens.size() && tokens[next].lower == part.words;
+        if (!said && !numbers.empty()) return std::nullopt;
+        next += said ? 1 : 0;
+        if (next >= tokens.size() || tokens[next].kind != TokenKind::Number || !all_digits(tokens[next].text) ||
+            read_unit_after_number(tokens, next))
+            return std::nullopt;
+        numbers.push_back(tokens[next++].text);
+    }
+    return std::pair{std::move(numbers), next - k};
+}
+
 // The code's digits at `k`: written after its word ("ZX 2412") or joined to it ("LV350"), and
 // how many tokens they take; none when no code stands there. A separated code gives its numbers.
 std::optional<std::pair<std::vector<std::string>, size_t>> code_digits(std::span<const Token> tokens, size_t k,
                                                                        const NumberCode& code) {
     const Token& token = tokens[k];
     if (token.kind != TokenKind::Word) return std::nullopt;
-    if (!code.separator.empty()) return separated_numbers(tokens, k, code);
+    if (!code.separator.empty()) {
+        if (tokens[k].lower != code.word) return std::nullopt;
+        auto separated = separated_numbers(tokens, k, code);
+        return separated ? separated : spoken_numbers(tokens, k, code);
+    }
     std::string digits;
     size_t taken = 1;
     if (token.lower == code.word && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number) {
