@@ -152,7 +152,7 @@ TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"I have rocket with isp 290 seconds, it weights 20 crates full and 6 crates empty, how much delta v it have?",
          "2 stated values could not be placed: '20 crates', '6 crates'"},
-        {"groundspeed in knots for TAS 450 knots on a course of 090 with the wind from 270 at 50",
+        {"groundspeed in knots for TAS 450 knots on a course of 090 with the wind from 270 gusting 50",
          "1 stated value could not be placed: '50'"},
     };
     for (const auto& [question, said] : cases) {
