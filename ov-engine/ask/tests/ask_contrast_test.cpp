@@ -34,6 +34,7 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
     } cases[] = {
         {"What is the blip speed of a 3 kg pod (not the zorb speed)?", "SOLVED", "v"},
         {"Zorb speed of a 3 kg pod, not the blip one?", "SOLVED", "z"},
+        {"What is the zorb speed of a 3 kg pod? Not the blip speed.", "SOLVED", "z"},
         {"What is the blip speed of a 3 kg pod (not the blip speed)?", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod that is not zorbing?", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod (not flurbed)?", "SOLVED", "v"},

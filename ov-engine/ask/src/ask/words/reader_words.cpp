@@ -144,7 +144,8 @@ bool is_generic_word(std::string_view word) {
 }
 
 bool opens_phrase(std::span<const Token> tokens, size_t at) {
-    static constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":", ";", "-", "\u2013", "\u2014"};
+    static constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":",      ";",     "-",
+                                                        ".", "?", "!", "\u2013", "\u2014"};
     if (at == 0) return true;
     const Token& before = tokens[at - 1];
     return before.kind == TokenKind::Symbol && listed(PHRASE_MARKS, before.text);
