@@ -276,6 +276,22 @@ TEST(ReadBack, AQuestionThatNamesItsResultIsOfferedItsPage) {
 }
 
 // An answer gives the quantity the question names, or none.
+// The asked quantity in everyday words: "supposed to be" ends the asked words, "turns per day"
+// are revolutions.
+TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"what's the air temperature supposed to be at 11 km?", "T"},
+        {"what is the pressure expected to be at 8 km altitude?", "p"},
+        {"How many turns per day makes a satellite in circular orbit at 550 km?", "revs_per_day"},
+    };
+    for (const auto& [question, target] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED");
+        EXPECT_EQ(text_at(answer, {"target"}), target);
+    }
+}
+
 TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
     const ov::JsonValue answer =
         ov::ask_question(domain_model(), "Please, pressure at 5 km altitude in the standard atmosphere");

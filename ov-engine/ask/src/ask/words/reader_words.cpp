@@ -37,10 +37,10 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
 // Verbs that end a phrase as a stop word does: "what depth gives ...", "outlet area needed for",
 // "how far can a cart go", "what zib angle occurs at ...", "what will the gauge show"; the model
 // may name more.
-constexpr std::array<std::string_view, 24> HEAD_ENDING_VERBS = {
-    "gives", "give",   "yields",      "makes",      "needed", "need",      "required", "requires",
-    "go",    "goes",   "corresponds", "correspond", "based",  "including", "used",     "corresponding",
-    "occur", "occurs", "happen",      "happens",    "show",   "shows",     "read",     "reads"};
+constexpr std::array<std::string_view, 26> HEAD_ENDING_VERBS = {
+    "gives",  "give",        "yields",     "makes", "needed",    "need",  "required",      "requires", "go",
+    "goes",   "corresponds", "correspond", "based", "including", "used",  "corresponding", "occur",    "occurs",
+    "happen", "happens",     "show",       "shows", "read",      "reads", "supposed",      "expected"};
 
 // An article after the first word of a head opens another noun phrase: "the speed below a
 // wobbler" asks for the speed; after a lone word, the word was a verb ("size the wobbler").
