@@ -299,5 +299,25 @@ TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
         << ov::write_json(answer);
 }
 
+// A pressure or a temperature asked is never answered with a ratio of two of them, whatever the
+// question gives beside; the ratio asked is.
+TEST(ReadBack, AQuantityAskedIsNotAnsweredWithARatio) {
+    for (const char* question : {
+             "air flows at Mach 0.5 with a static pressure of 80 kPa. What is the stagnation pressure?",
+             "What is the stagnation pressure at Mach 0.5?",
+             "A supersonic aircraft flies at 600 m/s where the static air temperature is 217 K. Calculate the "
+             "stagnation temperature on the nose, assuming air as a calorically perfect gas.",
+         }) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_TRUE(text_at(answer, {"outcome"}) != "SOLVED" ||
+                    text_at(answer, {"target"}).find('_') == std::string::npos)
+            << ov::write_json(answer);
+    }
+    const ov::JsonValue ratio =
+        ov::ask_question(domain_model(), "What is the stagnation pressure ratio p0/p at Mach 0.5?");
+    EXPECT_EQ(text_at(ratio, {"target"}), "p0_p");
+}
+
 }  // namespace
 }  // namespace aero

@@ -109,12 +109,14 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
             for (const std::string& word : quantities[k].words)
                 reader.quantities_with_word[word].push_back({procedure, output, k});
             reader.quantity_nouns.insert(quantities[k].last_head);
+            add_dimension(reader.noun_dimensions[quantities[k].last_head],
+                          quantities[k].dimension.value_or(Dimension{}));
         }
     }
 }
 
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
     for (size_t p = 0; p < model.procedures.size(); ++p) {
         const ProcedureSpec& procedure = model.procedures[p];
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);

@@ -16,10 +16,7 @@ void WordingChecks::check_how_asked() {
     const size_t intent = state_.question.intent.first;
     const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
     if (how == nullptr || how->units.empty()) return;
-    const OutputSpec* quantity =
-        declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
-    const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
-    const Dimension dimension = kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
+    const Dimension dimension = target_dimension();
     const bool fits = std::ranges::any_of(how->units, [&](const std::string& unit) {
         const auto parsed = parse_unit(unit);
         return parsed && parsed->dim == dimension;
@@ -48,14 +45,35 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
     return std::ranges::none_of(asked, [&](const std::string& word) { return target_words.contains(word); });
 }
 
-// "how many zibs" asks for a count: an output of a dimension, or one repeating such an output
-// in other units, is not what is asked.
-void WordingChecks::check_count_asked() {
-    if (!state_.question.count_asked) return;
+// "What is the stagnation zorp?" of the zorp ratio: an asked noun that names quantities of the
+// model of some dimensions only does not ask for one of another, unless a ratio is written or the
+// noun is the capability's own ("Zorp flow: M = 2"). An angle counts as a pure number ("in deg").
+void WordingChecks::check_asked_noun_dimension() {
+    if (named_ != TargetNamed::ByWords || state_.question.asked_ratio || asked_phrase_.head.empty()) return;
+    const std::string noun = normalize_word(asked_phrase_.head.back());
+    const auto named = state_.reader.noun_dimensions.find(noun);
+    if (is_generic_word(noun) || state_.reader.is_whole_symbol(noun) || noun == words_.name_head ||
+        named == state_.reader.noun_dimensions.end())
+        return;
+    static const Dimension angle = parse_unit("deg")->dim;
+    const auto pure = [&](const Dimension& dimension) { return dimension == angle ? Dimension{} : dimension; };
+    const Dimension target = pure(target_dimension());
+    if (std::ranges::none_of(named->second, [&](const Dimension& dimension) { return pure(dimension) == target; }))
+        doubt(DoubtKind::AskedOfOtherDimension, {noun, target_output_->meaning});
+}
+
+// The target's dimension, of the output it repeats in other units; a kind the model does not list is a pure number.
+Dimension WordingChecks::target_dimension() const {
     const OutputSpec* quantity =
         declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
     const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
-    if (kind == state_.model.kinds.end() || is_dimensionless(kind->second.dim)) return;
+    return kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
+}
+
+// "how many zibs" asks for a count: an output of a dimension, or one repeating such an output
+// in other units, is not what is asked.
+void WordingChecks::check_count_asked() {
+    if (!state_.question.count_asked || is_dimensionless(target_dimension())) return;
     doubt(DoubtKind::AskedOfOtherDimension, {"how many", target_output_->meaning});
 }
 

@@ -67,6 +67,7 @@ void WordingChecks::run() {
     if (target_output_ != nullptr) check_unsaid_condition();
     if (target_output_ != nullptr) check_how_asked();
     if (target_output_ != nullptr) check_count_asked();
+    if (target_output_ != nullptr) check_asked_noun_dimension();
     mention_check();
     sibling_check();
     asked_quantity();

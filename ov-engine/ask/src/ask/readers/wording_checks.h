@@ -53,6 +53,8 @@ private:
     void check_how_asked();
     bool how_leaves_dimension_open(const HowAsked& how) const;
     void check_count_asked();
+    void check_asked_noun_dimension();
+    Dimension target_dimension() const;
 
     // wording_unsaid_qualifier.cpp
     void check_unsaid_modifier();
