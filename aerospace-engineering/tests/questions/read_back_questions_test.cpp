@@ -128,20 +128,25 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
     }
 }
 
-// A value that a nearby noun says measures another quantity (a radius, a distance from the
-// Earth's centre) is never read as an input of another name, such as an altitude or a diameter.
+// A value that a nearby noun says measures another quantity (a radius, a blade, a semi-major axis,
+// a distance from the Earth's centre) is never read as an input of another name, such as an
+// altitude or a diameter; a count of blades is set aside.
 TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
     for (const char* question : {
              "orbital period for a 7000 km radius orbit",
              "circular orbit speed at a radius of 7000 km",
              "what is the period of a satellite at 7,000 km from the centre of the earth",
              "hover power for a rotor of 7 m radius lifting 20 kN at sea level",
+             "hover power for a rotor with 5 m blades, 1500 kg, sea level",
+             "Whats the period of an orbit with semi-major axis 10000 km?",
          }) {
         SCOPED_TRACE(question);
         EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");
     }
     expect_solved({
         {"orbital period of a 400 km circular orbit", "aero_circular_orbit", "h", "400 km", ""},
+        {"hover power for a 1500 kg helicopter at sea level with a 10 m rotor and 4 blades", "aero_actuator_disk_hover",
+         "D", "10 m", ""},
         {"A glider at 2 000 m altitude with a glide ratio of 35: how far can it glide?", "aero_glide_range", "dh",
          "2000 m", ""},
     });
