@@ -128,8 +128,8 @@ TEST(ReadBack, ANumberReadInPartIsRefusedSayingWhich) {
     }
 }
 
-// A value that a nearby noun says measures another quantity (a radius, a blade, a semi-major axis,
-// a distance from the Earth's centre) is never read as an input of another name, such as an
+// A value that a nearby noun says measures another quantity (a radius, a blade, a wingspan, a
+// semi-major axis, a distance from the Earth's centre) is never read as an input of another name, such as an
 // altitude or a diameter; a count of blades is set aside.
 TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
     for (const char* question : {
@@ -139,6 +139,7 @@ TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
              "hover power for a rotor of 7 m radius lifting 20 kN at sea level",
              "hover power for a rotor with 5 m blades, 1500 kg, sea level",
              "Whats the period of an orbit with semi-major axis 10000 km?",
+             "What's the stall speed of a plane with a wingspan of 11 m, wing area 16 m2, 1000 kg and CLmax 1.6?",
          }) {
         SCOPED_TRACE(question);
         EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");

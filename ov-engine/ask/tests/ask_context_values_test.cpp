@@ -61,8 +61,9 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W radio",
          0,
          {"40 W (radio) is not needed for R: set aside"}},
-        // A coast ratio missing: nothing is set aside.
-        {"coast reach from a 300 m drop height on a 15 m brim with a 40 W radio", 3, {}},
+        // A coast ratio missing: nothing is set aside; the brim's 15 m is no drop height.
+        {"coast reach from a 300 m drop height on a 15 m brim with a 40 W radio", 2, {}},
+        {"coast reach with coast ratio 12 from a brim of 15 m", 1, {}},
         // Beside a word of another quantity of the model of its dimension, a value is that
         // quantity's, which the coast reach does not need.
         {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W winch",

@@ -144,16 +144,22 @@ bool capability_mentions(const ReaderState& state, const std::string& word) {
     });
 }
 
-// "a 7000 km radius orbit", "is 1.2 m in radius", "a radius of 7000 km": the noun right after a
-// value and its unit (or after its "in"), or before the "of" that leads to it, names a quantity of the value's
-// dimension that the capability never mentions, so the value measures that quantity.
+// "a 7000 km radius orbit", "is 1.2 m in radius", "a radius of 7000 km", "a wingspan of 11 m": the
+// noun right after a value and its unit (or after its "in"), or before the "of" that leads to it,
+// names a quantity of the value's dimension, or is a context label of it, that the capability never
+// mentions, so the value measures that quantity.
 bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& number) {
     if (!number.unit || number.pure) return false;
+    const auto context_label = [&](const std::string& word) {
+        return std::ranges::any_of(state.reader.vocabulary.context_labels, [&](const ContextLabel& label) {
+            return label.dimension == number.unit->unit.dim && listed(label.words, word);
+        });
+    };
     const auto unmentioned_of_dimension = [&](size_t k) {
         if (k >= state.tokens.size() || state.tokens[k].kind != TokenKind::Word) return false;
         const std::string word = normalize_word(plain_word(state.tokens[k]));
         return !is_generic_word(word) && !state.reader.is_symbol(word) && !capability_mentions(state, word) &&
-               names_quantity_of_dimension(state, word, number);
+               (names_quantity_of_dimension(state, word, number) || context_label(word));
     };
     const size_t p = number.position, after = p + number.span + 1;
     const bool in = after < state.tokens.size() && state.tokens[after].lower == "in";
