@@ -1508,12 +1508,16 @@ TEST(QuestionWords, AValueOfNoInputIsSetAsideInAReadingThatLacksNothing) {
          "aero_oblique_shock_from_wave_angle",
          "rho2_rho1",
          {}},
+        // A span is no height lost, though both are lengths.
+        {"glide range from 2000 m with L/D 20 for a glider with a 15 m span",
+         "aero_glide_range",
+         "range",
+         {"15 m (span) is no input of this capability: set aside"}},
     };
     expect_read_as(cases, Notes::Checked);
     for (const char* refused :
          {"stall speed in a 60 deg banked turn: W 10 kN, S 16 m2, CLmax 1.6, sea level",
           "glide range from 6000 ft with L/D 10 into a 20 kt headwind at 70 kt airspeed",
-          "glide range from 2000 m with L/D 20 for a glider with a 15 m span",
           "Payload fraction for a 3 t payload to 9 km/s with two stages, both Isp 310 s and structural coefficient "
           "0.12, staged optimally, under a fairing 5 m in diameter?"}) {
         SCOPED_TRACE(refused);
