@@ -369,16 +369,6 @@ std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& m
     return pattern;
 }
 
-namespace {
-
-// The documented forms built in this process.
-ModelCache<DocumentedForms, 64>& forms_cache() {
-    static ModelCache<DocumentedForms, 64> cache;
-    return cache;
-}
-
-}  // namespace
-
 DocumentedForms build_documented_forms(const ModelPack& model) {
     DocumentedForms forms;
     for (const JsonValue& entry : model.forms)
@@ -388,11 +378,11 @@ DocumentedForms build_documented_forms(const ModelPack& model) {
 }
 
 std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) {
-    return forms_cache().get(model, build_documented_forms);
+    return documented_forms(model, model_fingerprint(model));
 }
 
 std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint) {
-    return forms_cache().get(model, fingerprint, build_documented_forms);
+    return cached_for_model(model, fingerprint, build_documented_forms);
 }
 
 }  // namespace ov
