@@ -221,16 +221,11 @@ std::vector<std::string> left_out_words(std::span<const Token> tokens, size_t k)
 // The optional number input not yet placed whose meaning holds every one of the words; none when
 // no input or several do.
 const InputSpec* optional_input_named(const ReaderState& state, const std::vector<std::string>& words) {
-    const InputSpec* found = nullptr;
-    for (size_t i = 0; i < state.procedure.inputs.size(); ++i) {
-        const InputSpec& input = state.procedure.inputs[i];
-        if (input.required || !is_number_type(input.type) || state.is_placed(input)) continue;
-        const WordSet& meaning = state.words.inputs[i].meaning_word_set;
-        if (!std::ranges::all_of(words, [&](const std::string& w) { return meaning.contains(w); })) continue;
-        if (found != nullptr) return nullptr;
-        found = &input;
-    }
-    return found;
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
+        const WordSet& meaning = state.words.of(input).meaning_word_set;
+        return !input.required && is_number_type(input.type) && !state.is_placed(input) &&
+               std::ranges::all_of(words, [&](const std::string& w) { return meaning.contains(w); });
+    });
 }
 
 }  // namespace

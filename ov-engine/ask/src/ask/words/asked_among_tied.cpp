@@ -29,13 +29,8 @@ bool names_part(const QuestionWords& question) {
 // none or several are.
 const OutputSpec* extreme_of_one_head(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                       const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& extremes) {
-    const OutputSpec* found = nullptr;
-    for (const OutputSpec* output : tied) {
-        if (!extreme_of_head(vocabulary, extremes, capability.of(*output))) continue;
-        if (found != nullptr) return nullptr;
-        found = output;
-    }
-    return found;
+    return sole(
+        tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
 }
 
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
