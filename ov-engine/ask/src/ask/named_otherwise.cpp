@@ -17,9 +17,7 @@ namespace {
 
 // Whether the question says the word in a form the model writes it, or by a stem of four letters or more.
 bool said(const ModelVocabulary& vocabulary, const QuestionWords& question, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return std::ranges::any_of(forms, [&](const std::string& form) { return question.words.contains(form); }) ||
+    return holds_any(question.words, forms_in_full(vocabulary, word)) ||
            std::ranges::any_of(question.words, [&](const std::string& written) {
                return character_count(written) >= 4 && word.starts_with(written);
            });
@@ -205,9 +203,7 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
     const QuantityWords* words = asked_output_words(model, reader, reading).output;
     if (words == nullptr) return false;
     const auto of_output = [&](const std::string& word) {
-        WordSet forms{word};
-        add_words_in_full(reader.vocabulary, forms);
-        return std::ranges::any_of(forms, [&](const std::string& form) {
+        return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
             return words->words.contains(form) || words->named_with_synonyms.contains(form);
         });
     };
