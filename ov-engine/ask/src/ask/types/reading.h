@@ -110,6 +110,15 @@ struct Reading {
     }
 };
 
+// Adds to each reading the doubt `doubt_of(r)` finds for reading r, every reading judged as it was read.
+template <typename DoubtOf>
+void add_doubts(std::vector<Reading>& readings, DoubtOf doubt_of) {
+    std::vector<std::optional<Doubt>> doubts;
+    for (size_t r = 0; r < readings.size(); ++r) doubts.push_back(doubt_of(r));
+    for (size_t r = 0; r < readings.size(); ++r)
+        if (doubts[r]) readings[r].doubts.push_back(std::move(*doubts[r]));
+}
+
 // One line of the reading trace: key, score, completeness, needs, unread, doubts, target.
 std::string trace_line(const Reading& reading);
 
