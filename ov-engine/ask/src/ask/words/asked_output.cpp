@@ -13,6 +13,7 @@
 #include "ask/words/written_notation.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -119,8 +120,7 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
 
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
     if (procedure.outputs.empty() || capability.name_head != head) return {};
-    for (const OutputSpec& output : procedure.outputs)
-        if (output.symbol == procedure.primary) return {procedure.primary, false};
+    if (declared_output(procedure, procedure.primary) != nullptr) return {procedure.primary, false};
     if (procedure.outputs.size() == 1) return {procedure.outputs.front().symbol, false};
     return {std::nullopt, true};
 }
