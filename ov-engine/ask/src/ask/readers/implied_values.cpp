@@ -120,14 +120,11 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
     if (place == 0) return nullptr;
     const auto end = state.reader.vocabulary.end_words.find(pieces[place - 1].text);
     if (end == state.reader.vocabulary.end_words.end()) return nullptr;
-    std::vector<const InputSpec*> named;
-    for (const InputSpec* input : matching.all) {
+    return sole(matching.all, [&](const InputSpec* input) {
         const std::string& meaning = state.words.of(*input).lower_meaning;
-        if (std::ranges::any_of(end->second,
-                                [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
-            named.push_back(input);
-    }
-    return named.size() == 1 ? named.front() : nullptr;
+        return std::ranges::any_of(end->second,
+                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+    });
 }
 
 // The value a rule puts and how the note writes it: its own, or the value stated for the input

@@ -645,14 +645,13 @@ void place_optional_the_result_needs(ReaderState& state) {
     });
     if (needed == nullptr) return;
     const WordSet& words = state.words.of(*needed).words;
-    std::vector<const StatedNumber*> fitting;
-    for (const StatedNumber& number : state.unread_numbers)
-        if (eligible(state, number, *needed) && !named_otherwise(state, number, *needed, words))
-            fitting.push_back(&number);
-    if (fitting.size() != 1 || !state.dimensioned(*needed)) return;
-    InputValue value = number_value(state, *fitting.front(), *needed);
-    note_value_read_as(state, *fitting.front(), *needed, value);
-    const StatedNumber& number = *fitting.front();
+    const StatedNumber* fitting = sole(state.unread_numbers, [&](const StatedNumber& number) {
+        return eligible(state, number, *needed) && !named_otherwise(state, number, *needed, words);
+    });
+    if (fitting == nullptr || !state.dimensioned(*needed)) return;
+    InputValue value = number_value(state, *fitting, *needed);
+    note_value_read_as(state, *fitting, *needed, value);
+    const StatedNumber& number = *fitting;
     reading.notes.push_back(state.tokens[number.position].text + (number.unit ? " " + number.unit->text : "") +
                             " read as " + needed->symbol + ", which the asked " + target->symbol + " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.
@@ -664,7 +663,7 @@ void place_optional_the_result_needs(ReaderState& state) {
                doubt.details[1] == needed->symbol;
     });
     --reading.unread;
-    state.unread_numbers.erase(state.unread_numbers.begin() + (fitting.front() - state.unread_numbers.data()));
+    state.unread_numbers.erase(state.unread_numbers.begin() + (fitting - state.unread_numbers.data()));
 }
 
 void place_choices(ReaderState& state) {
