@@ -25,10 +25,8 @@ std::optional<JsonValue> text_as_list(const std::string& text) {
 
 std::optional<double> si_number(const JsonValue& value) {
     const JsonValue* si = value.find("si");
-    if (si == nullptr || !si->is_number()) return std::nullopt;
-    const double number = si->number_value();
-    if (!std::isfinite(number)) return std::nullopt;
-    return number;
+    if (si == nullptr || !si->is_number() || !std::isfinite(si->number_value())) return std::nullopt;
+    return si->number_value();
 }
 
 bool texts_equal(const std::string& a, const std::string& b) {

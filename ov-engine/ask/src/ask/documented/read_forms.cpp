@@ -48,10 +48,8 @@ bool is_integer_literal(const JsonValue& number) {
 }
 
 std::optional<double> finite_number(const JsonValue& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double number = value.number_value();
-    if (!std::isfinite(number)) return std::nullopt;
-    return number;
+    if (!value.is_number() || !std::isfinite(value.number_value())) return std::nullopt;
+    return value.number_value();
 }
 
 const JsonValue* si_member(const JsonValue& value) {
