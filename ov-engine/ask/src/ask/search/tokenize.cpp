@@ -190,7 +190,7 @@ private:
         if (parts.size() < 2 || parts.size() > MAX_TUPLE_PARTS) return std::nullopt;
         if (!std::ranges::all_of(parts, is_tuple_number)) return std::nullopt;
 
-        std::string text = "(" + join_texts(parts, ", ") + ")";
+        std::string text = std::string("(").append(join_texts(parts, ", ")).append(")");
         i = close + 1;
         std::string lower = text;
         return Token{std::move(lower), std::move(text), NOT_A_NUMBER, false, TokenKind::Group};

@@ -136,9 +136,9 @@ std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector
         if (!comparison) continue;
         std::vector<Token> words = tokenize(comparison->read);
         words.front().space_before = read[comparison->start].space_before;
-        const std::span<const Token> compared(read.begin() + static_cast<std::ptrdiff_t>(comparison->start),
-                                              read.begin() + static_cast<std::ptrdiff_t>(comparison->end));
-        notes.push_back("'" + written_text(compared) + "' read as '" + comparison->read + "'");
+        const std::string written =
+            written_text(std::span<const Token>(read).subspan(comparison->start, comparison->end - comparison->start));
+        notes.push_back("'" + written + "' read as '" + comparison->read + "'");
         read.erase(read.begin() + static_cast<std::ptrdiff_t>(comparison->start),
                    read.begin() + static_cast<std::ptrdiff_t>(comparison->end));
         read.insert(read.begin() + static_cast<std::ptrdiff_t>(comparison->start), words.begin(), words.end());

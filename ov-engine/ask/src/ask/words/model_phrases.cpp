@@ -118,7 +118,8 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
         std::vector<Token> words = tokenize(*read_as);
         if (!words.empty()) words.front().space_before = tokens[k].space_before;
         worded.tokens.insert(worded.tokens.end(), words.begin(), words.end());
-        worded.notes.push_back("'" + written_text(tokens.subspan(k, count)) + "' read as '" + *read_as + "'");
+        const std::string written = written_text(tokens.subspan(k, count));
+        worded.notes.push_back("'" + written + "' read as '" + *read_as + "'");
         k += count;
     }
     read_number_codes(worded.tokens, worded.notes, vocabulary);

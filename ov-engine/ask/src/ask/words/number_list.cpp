@@ -116,7 +116,7 @@ bool number_lists_equal(const JsonValue& a, const JsonValue& b) {
     return true;
 }
 
-std::string in_brackets(std::string_view inside) { return "[" + std::string(inside) + "]"; }
+std::string in_brackets(std::string_view inside) { return std::string("[").append(inside).append("]"); }
 
 size_t list_depth(const JsonValue& list) {
     size_t depth = 0;
