@@ -49,24 +49,19 @@ void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reade
     std::vector<std::optional<WordSet>> fitted;
     for (const Reading& reading : readings)
         fitted.push_back(reading.complete() ? fitted_words(model, reader, reading, asked) : std::nullopt);
-    std::vector<std::optional<Doubt>> doubts(readings.size());
-    for (size_t b = 0; b < readings.size(); ++b) {
-        if (!fitted[b]) continue;
-        for (size_t r = 0; r < readings.size() && !doubts[b]; ++r) {
+    add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
+        for (size_t r = 0; r < readings.size() && fitted[b]; ++r) {
             if (r == b || !fitted[r] || readings[r].capability == readings[b].capability ||
                 fitted[r]->size() <= fitted[b]->size() ||
                 !std::ranges::all_of(*fitted[b], [&](const std::string& word) { return fitted[r]->contains(word); }))
                 continue;
             for (const std::string& word : asked)
-                if (fitted[r]->contains(word) && !fitted[b]->contains(word)) {
-                    const ProcedureSpec* theirs = find_procedure(model.procedures, readings[r].capability);
-                    doubts[b] = Doubt{DoubtKind::FitsAnotherResult, {word, theirs->name}};
-                    break;
-                }
+                if (fitted[r]->contains(word) && !fitted[b]->contains(word))
+                    return Doubt{DoubtKind::FitsAnotherResult,
+                                 {word, find_procedure(model.procedures, readings[r].capability)->name}};
         }
-    }
-    for (size_t b = 0; b < readings.size(); ++b)
-        if (doubts[b]) readings[b].doubts.push_back(std::move(*doubts[b]));
+        return std::nullopt;
+    });
 }
 
 namespace {

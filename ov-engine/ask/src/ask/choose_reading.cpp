@@ -96,23 +96,11 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
 // Whether the reading's own doubts say the question asks for something its capability does not
 // give, or names another capability: such a reading is no rival to one that reads the question.
 bool doubts_what_is_asked(const Reading& reading) {
-    return std::ranges::any_of(reading.doubts, [](const Doubt& doubt) {
-        switch (doubt.kind) {
-            case DoubtKind::NoResultNamed:
-            case DoubtKind::UnmentionedWord:
-            case DoubtKind::UnsaidSibling:
-            case DoubtKind::AskedNotCapabilityWord:
-            case DoubtKind::AskedQualifierNotCapabilityWord:
-            case DoubtKind::AskedOtherKind:
-            case DoubtKind::ExtremeOfAnother:
-            case DoubtKind::UnnamedResultWord:
-            case DoubtKind::WordOfAnother:
-            case DoubtKind::FitsAnotherResult:
-            case DoubtKind::OppositeSense:
-            case DoubtKind::NamesAnother: return true;
-            default: return false;
-        }
-    });
+    return reading.doubted_any({DoubtKind::NoResultNamed, DoubtKind::UnmentionedWord, DoubtKind::UnsaidSibling,
+                                DoubtKind::AskedNotCapabilityWord, DoubtKind::AskedQualifierNotCapabilityWord,
+                                DoubtKind::AskedOtherKind, DoubtKind::ExtremeOfAnother, DoubtKind::UnnamedResultWord,
+                                DoubtKind::WordOfAnother, DoubtKind::FitsAnotherResult, DoubtKind::OppositeSense,
+                                DoubtKind::NamesAnother});
 }
 
 // How much of the question an incomplete reading read: every stated value placed, and then
@@ -230,13 +218,8 @@ namespace {
 
 // A doubt only about which output the question asks for, not about the capability or its values.
 bool doubts_only_the_asked_output(const Doubt& doubt) {
-    switch (doubt.kind) {
-        case DoubtKind::NoResultNamed:
-        case DoubtKind::NoAskedQuantity:
-        case DoubtKind::AskedAsSymbol:
-        case DoubtKind::AskedNotCapabilityWord: return true;
-        default: return false;
-    }
+    return doubt.of_kind({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedAsSymbol,
+                          DoubtKind::AskedNotCapabilityWord});
 }
 
 }  // namespace

@@ -57,11 +57,6 @@ JsonValue keyless_answer(const FormPattern& pattern) {
     return result;
 }
 
-std::string_view outcome_of(const JsonValue& answer) {
-    const JsonValue* outcome = answer.find("outcome");
-    return outcome != nullptr && outcome->is_string() ? std::string_view(outcome->as_string()) : std::string_view();
-}
-
 // A documented question without a key matches its own words only, so the pack states its
 // outcome. The answer comes from the capability that lists the question: the values the
 // documented questions of that capability read from it, else its own reading of the
@@ -82,17 +77,18 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
         keyed = &match;
     }
     if (keyed != nullptr)
-        if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens); outcome_of(answer) == wanted)
+        if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens);
+            answer.string_member("outcome") == wanted)
             return answer;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
         JsonValue answer =
             build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING, JsonValue::array());
-        if (outcome_of(answer) == wanted) return answer;
+        if (answer.string_member("outcome") == wanted) return answer;
         Reading stated;
         stated.capability = procedure->key;
         stated.inputs = stated_inputs(*procedure, tokens);
         answer = build_ask_result(model, stated, FORM_READING, JsonValue::array());
-        if (outcome_of(answer) == wanted) return answer;
+        if (answer.string_member("outcome") == wanted) return answer;
     }
     return keyless_answer(documented);
 }

@@ -17,9 +17,7 @@ namespace {
 
 // Whether the question says the word in a form the model writes it, or by a stem of four letters or more.
 bool said(const ModelVocabulary& vocabulary, const QuestionWords& question, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return std::ranges::any_of(forms, [&](const std::string& form) { return question.words.contains(form); }) ||
+    return holds_any(question.words, forms_in_full(vocabulary, word)) ||
            std::ranges::any_of(question.words, [&](const std::string& written) {
                return character_count(written) >= 4 && word.starts_with(written);
            });
@@ -66,11 +64,8 @@ std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& 
 
 void doubt_readings_named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                     const QuestionWords& question, std::vector<Reading>& readings) {
-    std::vector<std::optional<Doubt>> doubts;
-    for (const Reading& reading : readings)
-        doubts.push_back(named_otherwise(model, index, reader, question, readings, reading));
-    for (size_t r = 0; r < readings.size(); ++r)
-        if (doubts[r]) readings[r].doubts.push_back(std::move(*doubts[r]));
+    add_doubts(readings,
+               [&](size_t r) { return named_otherwise(model, index, reader, question, readings, readings[r]); });
 }
 
 namespace {
@@ -132,22 +127,18 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
     WordSet asked(question.asked_words.begin(), question.asked_words.end());
     for (const std::string& word : question.asked_phrase.tail) asked.insert(normalize_word(word));
 
-    std::vector<std::optional<Doubt>> doubts(readings.size());
-    for (size_t r = 0; r < readings.size(); ++r) {
+    add_doubts(readings, [&](size_t r) -> std::optional<Doubt> {
         const ProcedureSpec* own = find_procedure(model.procedures, readings[r].capability);
-        if (own == nullptr || !readings[r].complete()) continue;
+        if (own == nullptr || !readings[r].complete()) return std::nullopt;
         for (const Reading& rival : readings) {
             const ProcedureSpec* theirs = find_procedure(model.procedures, rival.capability);
             if (theirs == nullptr || theirs == own || !rival.complete()) continue;
             const std::optional<std::string> named = telling_keyword(*theirs, *own, words, asked);
-            if (named && !telling_keyword(*own, *theirs, words, asked)) {
-                doubts[r] = Doubt{DoubtKind::WordOfAnother, {*named, theirs->name}};
-                break;
-            }
+            if (named && !telling_keyword(*own, *theirs, words, asked))
+                return Doubt{DoubtKind::WordOfAnother, {*named, theirs->name}};
         }
-    }
-    for (size_t r = 0; r < readings.size(); ++r)
-        if (doubts[r]) readings[r].doubts.push_back(std::move(*doubts[r]));
+        return std::nullopt;
+    });
 }
 
 namespace {
@@ -205,9 +196,7 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
     const QuantityWords* words = asked_output_words(model, reader, reading).output;
     if (words == nullptr) return false;
     const auto of_output = [&](const std::string& word) {
-        WordSet forms{word};
-        add_words_in_full(reader.vocabulary, forms);
-        return std::ranges::any_of(forms, [&](const std::string& form) {
+        return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
             return words->words.contains(form) || words->named_with_synonyms.contains(form);
         });
     };

@@ -15,29 +15,26 @@
 namespace ov {
 namespace {
 
+bool meaning_says_any(const InputSpec& input, const std::vector<std::string>& words) {
+    const std::string meaning = lower_case(input.meaning);
+    return std::ranges::any_of(words, [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+}
+
 // Whether the reading states an input whose meaning says one of the words.
 bool states_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    if (procedure == nullptr || words.empty()) return false;
-    return std::ranges::any_of(reading.inputs, [&](const auto& placed) {
-        const auto input =
-            std::ranges::find_if(procedure->inputs, [&](const InputSpec& spec) { return spec.symbol == placed.first; });
-        if (input == procedure->inputs.end()) return false;
-        const std::string meaning = lower_case(input->meaning);
-        return std::ranges::any_of(words,
-                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
-    });
+    return procedure != nullptr && std::ranges::any_of(reading.inputs, [&](const auto& placed) {
+               const InputSpec* input = declared_input(*procedure, placed.first);
+               return input != nullptr && meaning_says_any(*input, words);
+           });
 }
 
 // Whether the capability takes an input, stated or by default, whose meaning says one of the words.
 bool takes_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    if (procedure == nullptr) return true;
-    return std::ranges::any_of(procedure->inputs, [&](const InputSpec& input) {
-        const std::string meaning = lower_case(input.meaning);
-        return std::ranges::any_of(words,
-                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
-    });
+    return procedure == nullptr || std::ranges::any_of(procedure->inputs, [&](const InputSpec& input) {
+               return meaning_says_any(input, words);
+           });
 }
 
 // Whether a reading stands beside a word of another field: it reads the whole question, and
@@ -96,13 +93,19 @@ bool in_model_phrase(const WordPairs& pairs, const std::vector<std::string>& pie
            (k + 1 < pieces.size() && writes_pair(pairs, pieces[k], pieces[k + 1]));
 }
 
+// One value per word piece of the tokens: `of(p)` of the token p it is written in.
+template <typename Value, typename Of>
+std::vector<Value> per_piece(std::span<const Token> tokens, Of of) {
+    std::vector<Value> values;
+    for (size_t p = 0; p < tokens.size(); ++p)
+        values.insert(values.end(), word_pieces(tokens.subspan(p, 1)).size(), of(p));
+    return values;
+}
+
 // One flag per word piece of the tokens: whether it is written in a unit after a number.
 std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
     const std::vector<bool> unit = unit_tokens(units_after_numbers(tokens));
-    std::vector<bool> flags;
-    for (size_t p = 0; p < tokens.size(); ++p)
-        flags.insert(flags.end(), word_pieces(tokens.subspan(p, 1)).size(), unit[p]);
-    return flags;
+    return per_piece<bool>(tokens, [&](size_t p) { return unit[p]; });
 }
 
 // One flag per word piece of the question: whether it is said outside the sentence that holds the
@@ -117,17 +120,7 @@ std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
         end = asked;
         while (end < tokens.size() && !is_mark_of(tokens[end], ".?!;:")) ++end;
     }
-    std::vector<bool> flags;
-    for (size_t p = 0; p < tokens.size(); ++p)
-        flags.insert(flags.end(), word_pieces(tokens.subspan(p, 1)).size(), p < first || p >= end);
-    return flags;
-}
-
-// One index per word piece of the tokens: the token it is written in.
-std::vector<size_t> piece_tokens(std::span<const Token> tokens) {
-    std::vector<size_t> at;
-    for (size_t p = 0; p < tokens.size(); ++p) at.insert(at.end(), word_pieces(tokens.subspan(p, 1)).size(), p);
-    return at;
+    return per_piece<bool>(tokens, [&](size_t p) { return p < first || p >= end; });
 }
 
 // What the question says of the entry from its word at k, as written: the word ("zorpmill"), or
@@ -156,7 +149,7 @@ std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, 
     for (size_t k = 0; k < pieces.size(); ++k) {
         const auto entries = reader.vocabulary.outside_by_word.find(pieces[k]);
         if (entries == reader.vocabulary.outside_by_word.end()) continue;
-        if (tokens.empty()) tokens = piece_tokens(question.tokens);
+        if (tokens.empty()) tokens = per_piece<size_t>(question.tokens, [](size_t p) { return p; });
         for (const size_t entry : entries->second) {
             const OutsideWords& outside = reader.vocabulary.outside[entry];
             std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, tokens, k);

@@ -91,13 +91,8 @@ void replace_markers(std::vector<Token>& tokens, std::vector<Marker> markers) {
         const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(marker.at);
         const bool parted = marker.at == 0 || is_symbol(tokens[marker.at - 1], ":") ||
                             is_symbol(tokens[marker.at - 1], ",") || is_symbol(tokens[marker.at - 1], ";");
-        if (parted) {
-            tokens.erase(first, first + static_cast<std::ptrdiff_t>(marker.length));
-            continue;
-        }
-        Token comma{",", ",", NAN, false, TokenKind::Symbol};
-        tokens.erase(first + 1, first + static_cast<std::ptrdiff_t>(marker.length));
-        tokens[marker.at] = std::move(comma);
+        if (!parted) *first = Token{",", ",", NAN, false, TokenKind::Symbol};
+        tokens.erase(parted ? first : first + 1, first + static_cast<std::ptrdiff_t>(marker.length));
     }
 }
 

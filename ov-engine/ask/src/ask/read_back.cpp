@@ -19,15 +19,12 @@ namespace {
 size_t touching_number_end(std::span<const Token> tokens, size_t i) {
     size_t end = i + 1;
     while (end < tokens.size() && !tokens[end].space_before) {
-        if (tokens[end].kind == TokenKind::Number ||
-            (tokens[end].kind == TokenKind::Word && tokens[end].text.front() == '_')) {
-            ++end;
-        } else if ((is_symbol(tokens[end], ".") || is_symbol(tokens[end], ",")) && end + 1 < tokens.size() &&
-                   !tokens[end + 1].space_before && tokens[end + 1].kind == TokenKind::Number) {
-            end += 2;
-        } else {
-            break;
-        }
+        const bool touching = tokens[end].kind == TokenKind::Number ||
+                              (tokens[end].kind == TokenKind::Word && tokens[end].text.front() == '_');
+        const bool parted = (is_symbol(tokens[end], ".") || is_symbol(tokens[end], ",")) && end + 1 < tokens.size() &&
+                            !tokens[end + 1].space_before && tokens[end + 1].kind == TokenKind::Number;
+        if (!touching && !parted) break;
+        end += touching ? 1 : 2;
     }
     return end;
 }

@@ -25,20 +25,9 @@ std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderMo
 
 // Whether a reading placed the question's values with no doubt on any of them.
 bool reads_values_plainly(const Reading& reading) {
-    return std::ranges::none_of(reading.doubts, [](const Doubt& doubt) {
-        switch (doubt.kind) {
-            case DoubtKind::UnreadExpression:
-            case DoubtKind::UnitMissing:
-            case DoubtKind::UnitOnPureNumber:
-            case DoubtKind::GivenTwice:
-            case DoubtKind::PairsList:
-            case DoubtKind::NotNumberList:
-            case DoubtKind::ListsUnclear:
-            case DoubtKind::ValueDescribesResult:
-            case DoubtKind::SeveralValues: return true;
-            default: return false;
-        }
-    });
+    return !reading.doubted_any({DoubtKind::UnreadExpression, DoubtKind::UnitMissing, DoubtKind::UnitOnPureNumber,
+                                 DoubtKind::GivenTwice, DoubtKind::PairsList, DoubtKind::NotNumberList,
+                                 DoubtKind::ListsUnclear, DoubtKind::ValueDescribesResult, DoubtKind::SeveralValues});
 }
 
 // The reading of another capability that uses the word, takes the question's values (all of
@@ -77,22 +66,11 @@ const Reading* reads_values_set_aside(const ModelPack& model, const std::vector<
 }  // namespace
 
 bool reads_asked_quantity(const Reading& reading) {
-    return std::ranges::none_of(reading.doubts, [](const Doubt& doubt) {
-        switch (doubt.kind) {
-            case DoubtKind::NoResultNamed:
-            case DoubtKind::NoAskedQuantity:
-            case DoubtKind::AskedIsInput:
-            case DoubtKind::AskedNotCapabilityWord:
-            case DoubtKind::AskedQualifierNotCapabilityWord:
-            case DoubtKind::AskedOtherKind:
-            case DoubtKind::ExtremeOfAnother:
-            case DoubtKind::UnnamedResultWord:
-            case DoubtKind::AskedOfOtherDimension:
-            case DoubtKind::OppositeSense:
-            case DoubtKind::NotGivenByPhrase: return true;
-            default: return false;
-        }
-    });
+    return !reading.doubted_any({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedIsInput,
+                                 DoubtKind::AskedNotCapabilityWord, DoubtKind::AskedQualifierNotCapabilityWord,
+                                 DoubtKind::AskedOtherKind, DoubtKind::ExtremeOfAnother, DoubtKind::UnnamedResultWord,
+                                 DoubtKind::AskedOfOtherDimension, DoubtKind::OppositeSense,
+                                 DoubtKind::NotGivenByPhrase});
 }
 
 bool reads_as_value(const Reading& reading, const std::string& word) {

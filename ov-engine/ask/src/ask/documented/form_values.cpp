@@ -7,6 +7,7 @@
 
 #include "ask/words/number_list.h"
 #include "ask/words/unit_run.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -24,10 +25,8 @@ std::optional<JsonValue> text_as_list(const std::string& text) {
 
 std::optional<double> si_number(const JsonValue& value) {
     const JsonValue* si = value.find("si");
-    if (si == nullptr || !si->is_number()) return std::nullopt;
-    const double number = si->number_value();
-    if (!std::isfinite(number)) return std::nullopt;
-    return number;
+    if (si == nullptr || !si->is_number() || !std::isfinite(si->number_value())) return std::nullopt;
+    return si->number_value();
 }
 
 bool texts_equal(const std::string& a, const std::string& b) {
@@ -63,12 +62,10 @@ bool form_values_equal(const JsonValue& a, const JsonValue& b, bool relation) {
     if (a.is_string() && b.is_string()) return texts_equal(a.as_string(), b.as_string());
     if (a.is_string() && b.is_array()) return text_equals_array(a.as_string(), b);
     if (a.is_array() && b.is_string()) return text_equals_array(b.as_string(), a);
-    if (a.is_array() && b.is_array()) {
-        if (a.items().size() != b.items().size()) return false;
-        for (size_t k = 0; k < a.items().size(); ++k)
-            if (!form_values_equal(a.items()[k], b.items()[k], false)) return false;
-        return true;
-    }
+    if (a.is_array() && b.is_array())
+        return std::ranges::equal(a.items(), b.items(), [](const JsonValue& x, const JsonValue& y) {
+            return form_values_equal(x, y, false);
+        });
     return json_values_equal(a, b);
 }
 
@@ -103,8 +100,7 @@ bool values_close(const std::vector<Token>& a, const std::vector<Token>& b) {
 namespace {
 
 bool is_input_symbol(const ProcedureSpec& procedure, const Token& token) {
-    return token.kind == TokenKind::Word &&
-           std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return input.symbol == token.text; });
+    return token.kind == TokenKind::Word && declared_input(procedure, token.text) != nullptr;
 }
 
 // The value token at `at` as a request value: a list as its text, a number alone as a float,
@@ -123,10 +119,9 @@ std::optional<InputValue> stated_value(std::span<const Token> tokens, size_t at)
 NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     NamedInputs inputs;
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
-        if (!is_input_symbol(procedure, tokens[k]) || tokens[k + 1].text != "=") continue;
-        const bool stated =
-            std::ranges::any_of(inputs, [&](const auto& input) { return input.first == tokens[k].text; });
-        if (stated) continue;
+        if (!is_input_symbol(procedure, tokens[k]) || tokens[k + 1].text != "=" ||
+            std::ranges::any_of(inputs, [&](const auto& input) { return input.first == tokens[k].text; }))
+            continue;
         if (std::optional<InputValue> value = stated_value(tokens, k + 2))
             inputs.emplace_back(tokens[k].text, std::move(*value));
     }

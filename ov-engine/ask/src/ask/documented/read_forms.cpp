@@ -48,10 +48,8 @@ bool is_integer_literal(const JsonValue& number) {
 }
 
 std::optional<double> finite_number(const JsonValue& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double number = value.number_value();
-    if (!std::isfinite(number)) return std::nullopt;
-    return number;
+    if (!value.is_number() || !std::isfinite(value.number_value())) return std::nullopt;
+    return value.number_value();
 }
 
 const JsonValue* si_member(const JsonValue& value) {
@@ -369,16 +367,6 @@ std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& m
     return pattern;
 }
 
-namespace {
-
-// The documented forms built in this process.
-ModelCache<DocumentedForms, 64>& forms_cache() {
-    static ModelCache<DocumentedForms, 64> cache;
-    return cache;
-}
-
-}  // namespace
-
 DocumentedForms build_documented_forms(const ModelPack& model) {
     DocumentedForms forms;
     for (const JsonValue& entry : model.forms)
@@ -388,11 +376,11 @@ DocumentedForms build_documented_forms(const ModelPack& model) {
 }
 
 std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) {
-    return forms_cache().get(model, build_documented_forms);
+    return documented_forms(model, model_fingerprint(model));
 }
 
 std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint) {
-    return forms_cache().get(model, fingerprint, build_documented_forms);
+    return cached_for_model(model, fingerprint, build_documented_forms);
 }
 
 }  // namespace ov

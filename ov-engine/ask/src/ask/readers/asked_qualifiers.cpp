@@ -122,11 +122,10 @@ std::string noun_of(const QuantityWords& words) {
 // takes a list where the reading's took a list, a number where it took a number.
 bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure) {
     return std::ranges::all_of(state.reading.inputs, [&](const auto& input) {
-        const auto read = std::ranges::find_if(state.procedure.inputs,
-                                               [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        const InputSpec* read = declared_input(state.procedure, input.first);
         return std::ranges::any_of(procedure.inputs, [&](const InputSpec& spec) {
             return spec.symbol == input.first &&
-                   (read == state.procedure.inputs.end() || is_list_type(read->type) == is_list_type(spec.type));
+                   (read == nullptr || is_list_type(read->type) == is_list_type(spec.type));
         });
     });
 }
@@ -178,11 +177,10 @@ StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& o
     StationedMeaning meaning;
     for (std::string& word : word_pieces(state.words.of(output).meaning)) {
         const std::optional<size_t> station = station_of_word(state, word);
-        if (!station) {
+        if (!station)
             meaning.rest.push_back(std::move(word));
-        } else if (!meaning.station) {
+        else if (!meaning.station)
             meaning.station = station;
-        }
     }
     return meaning;
 }
@@ -191,9 +189,8 @@ StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& o
 // holds none itself.
 std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& state) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
-    if (head.empty()) return std::nullopt;
-    for (const std::string& word : head)
-        if (station_of_word(state, word)) return std::nullopt;
+    const auto stationed = [&](const std::string& word) { return station_of_word(state, word).has_value(); };
+    if (head.empty() || std::ranges::any_of(head, stationed)) return std::nullopt;
     const auto [from, end] = state.question.asked_range;
     for (size_t k = std::max<size_t>(from, 1); k < end && k < state.tokens.size(); ++k) {
         const Token& before = state.tokens[k - 1];
@@ -263,16 +260,14 @@ void check_asked_station(ReaderState& state) {
     if (!asked) return;
     const StationedMeaning own = stationed_meaning(state, *target);
     if (!own.station || *own.station == asked->second) return;
-    std::vector<const OutputSpec*> at_station;
-    for (const OutputSpec& output : state.procedure.outputs) {
+    const OutputSpec* at_station = sole(state.procedure.outputs, [&](const OutputSpec& output) {
         const StationedMeaning meaning = stationed_meaning(state, output);
-        if (meaning.station == asked->second && meaning.rest == own.rest) at_station.push_back(&output);
-    }
-    if (at_station.size() == 1) {
-        reading.target = at_station.front()->symbol;
-        return;
-    }
-    reading.doubts.push_back({DoubtKind::AskedAtOtherStation, {asked->first, target->meaning}});
+        return meaning.station == asked->second && meaning.rest == own.rest;
+    });
+    if (at_station != nullptr)
+        reading.target = at_station->symbol;
+    else
+        reading.doubts.push_back({DoubtKind::AskedAtOtherStation, {asked->first, target->meaning}});
 }
 
 void check_asked_noun_qualifier(ReaderState& state) {

@@ -96,8 +96,6 @@ const CountedItem* labelling_item(const ReaderState& state, size_t position) {
     return nullptr;
 }
 
-bool labelled_by_item(const ReaderState& state, size_t position) { return labelling_item(state, position) != nullptr; }
-
 // Whether an input of the capability sums the item's quantity of the dimension over the items.
 bool sums_dimension(const ReaderState& state, const CountedItem* item, const Dimension& dimension) {
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
@@ -112,12 +110,7 @@ void hold_counts(ReaderState& state) {
     for (const CountedValue& c : state.question.counted) {
         if (c.count_at == CountedValue::NONE) continue;
         if (c.times) {
-            const Dimension& dimension = state.unit_after(c.value_at)->unit.dim;
-            const auto takes = [&](const InputSpec& input) {
-                const Dimension* own = state.kind_dimension(input);
-                return own != nullptr && *own == dimension && summed(state, input, nullptr) != nullptr;
-            };
-            if (std::ranges::none_of(state.procedure.inputs, takes)) continue;
+            if (!sums_dimension(state, nullptr, state.unit_after(c.value_at)->unit.dim)) continue;
             state.used[c.count_at + 1] = true;  // the "x"
         } else if (counts_input(state, *c.item)) {
             continue;  // read_counts places it
@@ -151,7 +144,7 @@ bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t 
 bool count_value(ReaderState& state, const InputSpec& input, size_t position, InputValue& value) {
     if (state.question.counted.empty()) return true;
     const CountedValue* counted = count_of_value(state, position);
-    if (counted == nullptr && labelled_by_item(state, position)) state.per_item_inputs.insert(input.symbol);
+    if (counted == nullptr && labelling_item(state, position) != nullptr) state.per_item_inputs.insert(input.symbol);
     const std::string* quantity = counted == nullptr ? nullptr : summed(state, input, counted->item);
     if (quantity == nullptr) return true;
     // A capability describing one item takes the value said of each; it answers for one item only.

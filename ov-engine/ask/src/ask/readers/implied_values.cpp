@@ -120,14 +120,11 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
     if (place == 0) return nullptr;
     const auto end = state.reader.vocabulary.end_words.find(pieces[place - 1].text);
     if (end == state.reader.vocabulary.end_words.end()) return nullptr;
-    std::vector<const InputSpec*> named;
-    for (const InputSpec* input : matching.all) {
+    return sole(matching.all, [&](const InputSpec* input) {
         const std::string& meaning = state.words.of(*input).lower_meaning;
-        if (std::ranges::any_of(end->second,
-                                [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
-            named.push_back(input);
-    }
-    return named.size() == 1 ? named.front() : nullptr;
+        return std::ranges::any_of(end->second,
+                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
+    });
 }
 
 // The value a rule puts and how the note writes it: its own, or the value stated for the input
@@ -221,16 +218,11 @@ std::vector<std::string> left_out_words(std::span<const Token> tokens, size_t k)
 // The optional number input not yet placed whose meaning holds every one of the words; none when
 // no input or several do.
 const InputSpec* optional_input_named(const ReaderState& state, const std::vector<std::string>& words) {
-    const InputSpec* found = nullptr;
-    for (size_t i = 0; i < state.procedure.inputs.size(); ++i) {
-        const InputSpec& input = state.procedure.inputs[i];
-        if (input.required || !is_number_type(input.type) || state.is_placed(input)) continue;
-        const WordSet& meaning = state.words.inputs[i].meaning_word_set;
-        if (!std::ranges::all_of(words, [&](const std::string& w) { return meaning.contains(w); })) continue;
-        if (found != nullptr) return nullptr;
-        found = &input;
-    }
-    return found;
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
+        const WordSet& meaning = state.words.of(input).meaning_word_set;
+        return !input.required && is_number_type(input.type) && !state.is_placed(input) &&
+               std::ranges::all_of(words, [&](const std::string& w) { return meaning.contains(w); });
+    });
 }
 
 }  // namespace

@@ -639,48 +639,37 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
 
 void place_optional_the_result_needs(ReaderState& state) {
     Reading& reading = state.reading;
-    const OutputSpec* target = nullptr;
-    for (const OutputSpec& output : state.procedure.outputs)
-        if (reading.target && output.symbol == *reading.target) target = &output;
+    const OutputSpec* target = state.asked_output();
     if (target == nullptr || reading.unread == 0) return;
     const std::vector<Token>& meaning = state.words.of(*target).meaning;
     const auto holds = [&](const InputSpec& input) {
         return std::ranges::any_of(reading.inputs, [&](const auto& read) { return read.first == input.symbol; });
     };
-    const InputSpec* needed = nullptr;
-    for (const InputSpec& input : state.procedure.inputs) {
+    const InputSpec* needed = sole(state.procedure.inputs, [&](const InputSpec& input) {
         const bool named = std::ranges::any_of(meaning, [&](const Token& token) { return token.text == input.symbol; });
-        if (input.required || !named || holds(input) || !is_number_type(input.type)) continue;
-        if (needed != nullptr) return;
-        needed = &input;
-    }
+        return !input.required && named && !holds(input) && is_number_type(input.type);
+    });
     if (needed == nullptr) return;
     const WordSet& words = state.words.of(*needed).words;
-    std::vector<const StatedNumber*> fitting;
-    for (const StatedNumber& number : state.unread_numbers)
-        if (eligible(state, number, *needed) && !named_otherwise(state, number, *needed, words))
-            fitting.push_back(&number);
-    if (fitting.size() != 1 || !state.dimensioned(*needed)) return;
-    InputValue value = number_value(state, *fitting.front(), *needed);
-    note_value_read_as(state, *fitting.front(), *needed, value);
-    const StatedNumber& number = *fitting.front();
+    const StatedNumber* fitting = sole(state.unread_numbers, [&](const StatedNumber& number) {
+        return eligible(state, number, *needed) && !named_otherwise(state, number, *needed, words);
+    });
+    if (fitting == nullptr || !state.dimensioned(*needed)) return;
+    InputValue value = number_value(state, *fitting, *needed);
+    note_value_read_as(state, *fitting, *needed, value);
+    const StatedNumber& number = *fitting;
     reading.notes.push_back(state.tokens[number.position].text + (number.unit ? " " + number.unit->text : "") +
                             " read as " + needed->symbol + ", which the asked " + target->symbol + " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.
-    const auto declared_at = [&](const std::string& symbol) {
-        return std::ranges::find_if(state.procedure.inputs,
-                                    [&](const InputSpec& input) { return input.symbol == symbol; });
-    };
-    const auto after = declared_at(needed->symbol);
-    const auto at =
-        std::ranges::find_if(reading.inputs, [&](const auto& read) { return declared_at(read.first) > after; });
+    const auto at = std::ranges::find_if(
+        reading.inputs, [&](const auto& read) { return declared_input(state.procedure, read.first) > needed; });
     reading.inputs.emplace(at, needed->symbol, std::move(value));
     std::erase_if(reading.doubts, [&](const Doubt& doubt) {
         return doubt.kind == DoubtKind::OptionalMentioned && doubt.details.size() >= 2 &&
                doubt.details[1] == needed->symbol;
     });
     --reading.unread;
-    state.unread_numbers.erase(state.unread_numbers.begin() + (fitting.front() - state.unread_numbers.data()));
+    state.unread_numbers.erase(state.unread_numbers.begin() + (fitting - state.unread_numbers.data()));
 }
 
 void place_choices(ReaderState& state) {

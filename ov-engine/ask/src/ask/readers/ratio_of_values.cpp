@@ -111,8 +111,7 @@ bool qualified_otherwise(const ReaderState& state, const StatedNumber& number, c
         if (before.kind != TokenKind::Word || is_generic_word(normalize_word(plain_word(before))) ||
             state.reader.vocabulary.station_words.contains(plain_word(before)))
             continue;
-        WordSet forms{normalize_word(plain_word(before))};
-        add_words_in_full(state.reader.vocabulary, forms);
+        const WordSet forms = forms_in_full(state.reader.vocabulary, normalize_word(plain_word(before)));
         if (kind.modifier.empty() || !forms.contains(normalize_word(kind.modifier))) return true;
     }
     return false;

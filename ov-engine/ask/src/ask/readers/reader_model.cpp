@@ -11,12 +11,6 @@
 namespace ov {
 namespace {
 
-// The reader models built in this process.
-ModelCache<ReaderModel, 64>& reader_cache() {
-    static ModelCache<ReaderModel, 64> cache;
-    return cache;
-}
-
 // Each quantity's dimension, from the model's kinds: the reader tells outputs apart by a unit asked for.
 template <typename Spec>
 void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std::vector<QuantityWords>& quantities) {
@@ -168,11 +162,11 @@ bool ReaderModel::is_symbol_as_written(const std::string& text) const { return w
 bool ReaderModel::is_written_ratio(const std::string& text) const { return written_ratios.contains(text); }
 
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
-    return reader_cache().get(model, build_reader_model);
+    return reader_model(model, model_fingerprint(model));
 }
 
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, uint64_t fingerprint) {
-    return reader_cache().get(model, fingerprint, build_reader_model);
+    return cached_for_model(model, fingerprint, build_reader_model);
 }
 
 }  // namespace ov

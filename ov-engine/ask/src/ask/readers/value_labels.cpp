@@ -21,9 +21,7 @@ namespace ov {
 namespace {
 
 bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
-    if (input_words.contains(word)) return true;
-    const WordSet forms = forms_in_full(state.reader.vocabulary, word);
-    return std::ranges::any_of(forms, [&](const std::string& form) { return input_words.contains(form); });
+    return input_words.contains(word) || holds_any(input_words, forms_in_full(state.reader.vocabulary, word));
 }
 
 // Whether a quantity of the capability other than the input writes `word` right before `noun` in its name.

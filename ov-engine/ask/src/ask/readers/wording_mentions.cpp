@@ -124,8 +124,7 @@ MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) c
     MentionedWord mentioned;
     mentioned.token = k;
     mentioned.word = word;
-    WordSet forms{word};
-    add_words_in_full(state_.reader.vocabulary, forms);
+    const WordSet forms = forms_in_full(state_.reader.vocabulary, word);
     mentioned.forms.assign(forms.begin(), forms.end());
     mentioned.spelled = acronym_words(state_.reader.vocabulary, word);
     for (size_t cut = 2; cut + 2 <= word.size(); ++cut)

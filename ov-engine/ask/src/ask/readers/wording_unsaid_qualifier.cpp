@@ -100,9 +100,8 @@ std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& 
 // letters or more.
 bool WordingChecks::said(const std::string& word) const {
     return std::ranges::any_of(question_, [&](const std::string& written) {
-        WordSet forms{written};
-        add_words_in_full(state_.reader.vocabulary, forms);
-        return forms.contains(word) || (character_count(written) >= 4 && word.starts_with(written));
+        return forms_in_full(state_.reader.vocabulary, written).contains(word) ||
+               (character_count(written) >= 4 && word.starts_with(written));
     });
 }
 

@@ -139,13 +139,11 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
         if (&symbol != target) inputs.push_back(&symbol);
     std::map<size_t, std::string> placed = place_quantities(model, index, question, inputs);
     place_implied_values(terms, question, inputs, placed);
-    for (size_t k = 0; k < inputs.size(); ++k) {
-        if (const auto value = placed.find(k); value != placed.end()) {
+    for (size_t k = 0; k < inputs.size(); ++k)
+        if (const auto value = placed.find(k); value != placed.end())
             reading.inputs.emplace_back(inputs[k]->name, InputValue(value->second));
-        } else if (is_needed(*inputs[k], question)) {
+        else if (is_needed(*inputs[k], question))
             reading.needs.push_back(inputs[k]->name);
-        }
-    }
     if (std::optional<Doubt> doubt = asked_beyond_target(*target, question))
         reading.doubts.push_back(std::move(*doubt));
     return reading;
@@ -261,9 +259,8 @@ std::string text_or_empty(const JsonValue& value) { return value.is_string() ? v
 
 std::vector<SituationPhrase> read_context(const JsonValue& terms) {
     std::vector<SituationPhrase> context;
-    for (const JsonValue& entry : array_items(terms, "context")) {
+    for (const JsonValue& entry : array_items(terms, "context"))
         if (entry.is_object()) context.push_back({entry.string_member("phrase"), entry.string_member("tag")});
-    }
     return context;
 }
 

@@ -17,12 +17,6 @@ template <class Value, std::size_t SIZE>
 class ModelCache {
 public:
     template <class Build>
-    std::shared_ptr<const Value> get(const ModelPack& model, Build&& build) {
-        return get(model, model_fingerprint(model), build);
-    }
-
-    // The same, for a caller that fingerprinted the model once for several caches.
-    template <class Build>
     std::shared_ptr<const Value> get(const ModelPack& model, uint64_t fingerprint, Build&& build) {
         {
             const std::lock_guard<std::mutex> hold(lock_);
@@ -46,5 +40,13 @@ private:
     std::mutex lock_;
     std::deque<Entry> entries_;  // oldest first
 };
+
+// The value `build` makes of the model, from the one cache of its type in this process.
+template <class Value>
+std::shared_ptr<const Value> cached_for_model(const ModelPack& model, uint64_t fingerprint,
+                                              Value (*build)(const ModelPack&)) {
+    static ModelCache<Value, 64> cache;
+    return cache.get(model, fingerprint, build);
+}
 
 }  // namespace ov

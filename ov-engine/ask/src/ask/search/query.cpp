@@ -59,12 +59,8 @@ std::vector<std::string> split_joined_words(const SearchIndex& index, const std:
                 if (keyword_word(std::string_view(word).substr(0, at)) &&
                     keyword_word(std::string_view(word).substr(at)))
                     cut = at;
-        if (cut == 0) {
-            split.push_back(word);
-            continue;
-        }
-        split.push_back(word.substr(0, cut));
-        split.push_back(word.substr(cut));
+        split.push_back(cut == 0 ? word : word.substr(0, cut));
+        if (cut > 0) split.push_back(word.substr(cut));
     }
     return split;
 }
@@ -81,12 +77,9 @@ std::vector<std::string> model_words_of(const SearchIndex& index, const std::vec
                            words.begin() + static_cast<std::ptrdiff_t>(k)) &&
                 (found == nullptr || phrase.written.size() > found->written.size()))
                 found = &phrase;
-        if (found == nullptr) {
-            ++k;
-            continue;
-        }
-        for (std::string& word : query_words(found->model)) model_words.push_back(std::move(word));
-        k += found->written.size();
+        if (found != nullptr)
+            for (std::string& word : query_words(found->model)) model_words.push_back(std::move(word));
+        k += found == nullptr ? 1 : found->written.size();
     }
     return model_words;
 }
@@ -196,15 +189,12 @@ void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups,
 
 // The first text that shows a query word, cut to 160 characters.
 std::string snippet_for(const IndexDoc& doc, const std::vector<bool>& query_words) {
-    const std::string* source = &doc.snippet;
-    for (size_t k = 0; k < doc.texts.size(); ++k) {
-        if (std::ranges::any_of(doc.text_words[k], [&](uint32_t word) { return query_words[word]; })) {
-            source = &doc.texts[k];
-            break;
-        }
-    }
-    std::string snippet = truncate_chars(*source, MAX_SNIPPET_CHARS);
-    if (snippet.size() < source->size()) snippet += "\u2026";
+    const auto shown = std::ranges::find_if(doc.text_words, [&](const std::vector<uint32_t>& words) {
+        return std::ranges::any_of(words, [&](uint32_t word) { return query_words[word]; });
+    });
+    const std::string& source = shown == doc.text_words.end() ? doc.snippet : doc.texts[shown - doc.text_words.begin()];
+    std::string snippet = truncate_chars(source, MAX_SNIPPET_CHARS);
+    if (snippet.size() < source.size()) snippet += "\u2026";
     return snippet;
 }
 

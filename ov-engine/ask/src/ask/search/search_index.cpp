@@ -12,12 +12,6 @@
 namespace ov {
 namespace {
 
-// The indexes built in this process.
-ModelCache<SearchIndex, 64>& index_cache() {
-    static ModelCache<SearchIndex, 64> cache;
-    return cache;
-}
-
 std::string spaced(std::string text) {
     std::replace(text.begin(), text.end(), '_', ' ');
     return text;
@@ -290,11 +284,11 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {
-    return index_cache().get(model, build_search_index);
+    return search_index(model, model_fingerprint(model));
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t fingerprint) {
-    return index_cache().get(model, fingerprint, build_search_index);
+    return cached_for_model(model, fingerprint, build_search_index);
 }
 
 uint64_t siphash13(std::string_view bytes) {

@@ -9,6 +9,7 @@
 #include "base/num/parse_float_text.h"
 #include "base/text/ascii_text.h"
 #include "base/text/decimal_digit.h"
+#include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -149,13 +150,7 @@ private:
 
     Token word(size_t& i) {
         size_t end = i + 1;
-        while (end < w_.size()) {
-            const char32_t c = w_[end];
-            if (continues_word(c) || ((c == '-' || c == '\'') && is_letter(at(end + 1))))
-                ++end;
-            else
-                break;
-        }
+        while (continues_word(at(end)) || ((at(end) == '-' || at(end) == '\'') && is_letter(at(end + 1)))) ++end;
         return make(TokenKind::Word, i, glued_number_start(i, end), i);
     }
 
@@ -185,22 +180,17 @@ private:
         if (close == w_.size() || w_[close] == '(') return std::nullopt;
 
         const std::string inside = encode_utf8(std::u32string_view(w_).substr(i + 1, close - i - 1));
-        std::vector<std::string_view> parts;
+        std::vector<std::string> parts;
         for (size_t start = 0; parts.size() <= MAX_TUPLE_PARTS;) {
             const size_t comma = std::min(inside.find(',', start), inside.size());
-            parts.push_back(trim_white_space(std::string_view(inside).substr(start, comma - start)));
+            parts.emplace_back(trim_white_space(std::string_view(inside).substr(start, comma - start)));
             if (comma == inside.size()) break;
             start = comma + 1;
         }
         if (parts.size() < 2 || parts.size() > MAX_TUPLE_PARTS) return std::nullopt;
         if (!std::ranges::all_of(parts, is_tuple_number)) return std::nullopt;
 
-        std::string text = "(";
-        for (size_t k = 0; k < parts.size(); ++k) {
-            if (k > 0) text += ", ";
-            text += parts[k];
-        }
-        text += ")";
+        std::string text = std::string("(").append(join_texts(parts, ", ")).append(")");
         i = close + 1;
         std::string lower = text;
         return Token{std::move(lower), std::move(text), NOT_A_NUMBER, false, TokenKind::Group};

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ask/search/token.h"
@@ -22,6 +23,19 @@ bool is_stop_word(std::string_view word);
 template <typename List, typename Word>
 bool listed(const List& list, const Word& word) {
     return std::ranges::find(list, word) != std::end(list);
+}
+// The one item of `list` that `holds` is true of (the pointer itself, of a list of pointers); null
+// when none or several are.
+template <typename List, typename Holds>
+auto sole(const List& list, Holds holds) {
+    const auto end = std::ranges::end(list);
+    auto found = std::ranges::find_if(list, holds);
+    if (found != end && std::ranges::find_if(std::next(found), end, holds) != end) found = end;
+    using Item = std::ranges::range_value_t<List>;
+    if constexpr (std::is_pointer_v<Item>)
+        return found == end ? Item{nullptr} : *found;
+    else
+        return found == end ? nullptr : &*found;
 }
 // "a", "an" or "the".
 bool is_article(const Token& token);

@@ -99,12 +99,12 @@ std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts) {
 }
 
 bool unsettles_every_reading(const Doubt& doubt) {
-    return doubt.kind == DoubtKind::UnreadWording || doubt.kind == DoubtKind::StateOfQuantity;
+    return doubt.of_kind({DoubtKind::UnreadWording, DoubtKind::StateOfQuantity});
 }
 
 bool judged_by_rival(const Doubt& doubt) {
-    return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnnamedResultWord ||
-           doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord;
+    return doubt.of_kind(
+        {DoubtKind::UnmentionedWord, DoubtKind::UnnamedResultWord, DoubtKind::AskedQualifierNotCapabilityWord});
 }
 
 std::string trace_line(const Reading& reading) {

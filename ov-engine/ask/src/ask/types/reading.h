@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ enum class DoubtKind {
 struct Doubt {
     DoubtKind kind;
     std::vector<std::string> details{};
+
+    bool of_kind(std::initializer_list<DoubtKind> kinds) const { return std::ranges::find(kinds, kind) != kinds.end(); }
 };
 
 // The sentence of a doubt, as the answer's message shows it.
@@ -101,10 +104,20 @@ struct Reading {
     float bonus = 0.0f;      // the reader's own adjustment
 
     bool complete() const { return needs.empty() && doubts.empty() && unread == 0; }
-    bool doubted(DoubtKind kind) const {
-        return std::ranges::any_of(doubts, [&](const Doubt& doubt) { return doubt.kind == kind; });
+    bool doubted(DoubtKind kind) const { return doubted_any({kind}); }
+    bool doubted_any(std::initializer_list<DoubtKind> kinds) const {
+        return std::ranges::any_of(doubts, [&](const Doubt& doubt) { return doubt.of_kind(kinds); });
     }
 };
+
+// Adds to each reading the doubt `doubt_of(r)` finds for reading r, every reading judged as it was read.
+template <typename DoubtOf>
+void add_doubts(std::vector<Reading>& readings, DoubtOf doubt_of) {
+    std::vector<std::optional<Doubt>> doubts;
+    for (size_t r = 0; r < readings.size(); ++r) doubts.push_back(doubt_of(r));
+    for (size_t r = 0; r < readings.size(); ++r)
+        if (doubts[r]) readings[r].doubts.push_back(std::move(*doubts[r]));
+}
 
 // One line of the reading trace: key, score, completeness, needs, unread, doubts, target.
 std::string trace_line(const Reading& reading);

@@ -29,13 +29,8 @@ bool names_part(const QuestionWords& question) {
 // none or several are.
 const OutputSpec* extreme_of_one_head(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                       const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& extremes) {
-    const OutputSpec* found = nullptr;
-    for (const OutputSpec* output : tied) {
-        if (!extreme_of_head(vocabulary, extremes, capability.of(*output))) continue;
-        if (found != nullptr) return nullptr;
-        found = output;
-    }
-    return found;
+    return sole(
+        tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
 }
 
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
@@ -98,19 +93,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         });
     };
     if (std::ranges::all_of(tail, of_input)) tail.clear();
-    size_t best = 0;
-    std::vector<const OutputSpec*> fitting;
-    for (const OutputSpec* output : tied) {
-        const WordSet& words = capability.of(*output).words_and_symbol;
-        const size_t shared =
-            std::ranges::count_if(tail, [&](const std::string& w) { return words.contains(normalize_word(w)); });
-        if (shared > best) fitting.clear();
-        if (shared >= best && shared > 0) {
-            best = shared;
-            fitting.push_back(output);
-        }
-    }
-    if (fitting.size() == 1)
+    for (std::string& word : tail) word = normalize_word(word);
+    if (const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, tied, tail); fitting.size() == 1)
         return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
     // One alone named with no modifier and no qualifier after its noun that the question does not
     // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").

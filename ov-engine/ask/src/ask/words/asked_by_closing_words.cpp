@@ -73,21 +73,12 @@ const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const Quest
     const auto [start, end] = question.intent;
     const std::span<const Token> tokens = question.tokens;
     if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word) return nullptr;
-    if (is_symbol(tokens[end - 2], ",")) {
-        for (const OutputSpec& output : procedure.outputs)
-            if (output.symbol == tokens[end - 1].text) return &output;
-        return nullptr;
-    }
+    if (is_symbol(tokens[end - 2], ",")) return declared_output(procedure, tokens[end - 1].text);
     const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - 2);
     if (!ratio || ratio->end != end || ratio->start <= start + 1 || !is_symbol(tokens[ratio->start - 1], ","))
         return nullptr;
-    const OutputSpec* spelled = nullptr;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (!ratio_names_symbol(ratio->text, output.symbol)) continue;
-        if (spelled != nullptr) return nullptr;
-        spelled = &output;
-    }
-    return spelled;
+    return sole(procedure.outputs,
+                [&](const OutputSpec& output) { return ratio_names_symbol(ratio->text, output.symbol); });
 }
 
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,

@@ -86,14 +86,9 @@ bool reverses_asked_ratio(const QuantityWords& output, const std::vector<std::pa
                           const ModelVocabulary& vocabulary) {
     if (asked.empty()) return false;  // nothing asked is joined, so no order to reverse
     const std::vector<std::pair<std::string, std::string>> written = joined_pairs(output.meaning, vocabulary);
-    const auto forms = [&](const std::string& word) {
-        WordSet all{word};
-        add_words_in_full(vocabulary, all);
-        return all;
-    };
     return std::ranges::any_of(asked, [&](const auto& pair) {
-        const WordSet first = forms(pair.first);
-        const WordSet second = forms(pair.second);
+        const WordSet first = forms_in_full(vocabulary, pair.first);
+        const WordSet second = forms_in_full(vocabulary, pair.second);
         const auto has = [&](const WordSet& a, const WordSet& b) {
             return std::ranges::any_of(
                 written, [&](const auto& joined) { return a.contains(joined.first) && b.contains(joined.second); });

@@ -13,6 +13,7 @@
 #include "ask/words/written_notation.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -66,13 +67,7 @@ const OutputSpec* output_of_closing_ratio(const ProcedureSpec& procedure, const 
     const auto spells = [&](const std::string& symbol) { return ratio_names_symbol(ratio->text, symbol); };
     if (std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return spells(input.symbol); }))
         return nullptr;
-    const OutputSpec* spelled = nullptr;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (!spells(output.symbol)) continue;
-        if (spelled != nullptr) return nullptr;
-        spelled = &output;
-    }
-    return spelled;
+    return sole(procedure.outputs, [&](const OutputSpec& output) { return spells(output.symbol); });
 }
 
 bool names_head_word(const QuantityWords& output, const WordSet& heads, const std::string& head) {
@@ -125,8 +120,7 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
 
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
     if (procedure.outputs.empty() || capability.name_head != head) return {};
-    for (const OutputSpec& output : procedure.outputs)
-        if (output.symbol == procedure.primary) return {procedure.primary, false};
+    if (declared_output(procedure, procedure.primary) != nullptr) return {procedure.primary, false};
     if (procedure.outputs.size() == 1) return {procedure.outputs.front().symbol, false};
     return {std::nullopt, true};
 }
@@ -182,18 +176,14 @@ const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const Capabi
     std::vector<std::string> run;
     for (size_t k = of + 1; k < end && tokens[k].kind == TokenKind::Word && !is_stop_word(plain_word(tokens[k])); ++k)
         run.push_back(normalize_word(plain_word(tokens[k])));
-    const OutputSpec* named = nullptr;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (listed(holders, &output)) continue;
+    return sole(procedure.outputs, [&](const OutputSpec& output) {
         const QuantityWords& words = capability.of(output);
         const auto holds = [&](const std::string& word) { return words.words_and_symbol.contains(word); };
-        if (words.head.empty() || !std::ranges::all_of(question.asked_words, holds)) continue;
+        if (listed(holders, &output) || words.head.empty() || !std::ranges::all_of(question.asked_words, holds))
+            return false;
         const auto noun = std::ranges::find(run, normalize_word(words.head.back()));
-        if (noun == run.begin() || noun == run.end() || !std::all_of(run.begin(), noun, holds)) continue;
-        if (named != nullptr) return nullptr;
-        named = &output;
-    }
-    return named;
+        return noun != run.begin() && noun != run.end() && std::all_of(run.begin(), noun, holds);
+    });
 }
 
 }  // namespace
@@ -292,16 +282,11 @@ const OutputSpec* output_of_keyword_symbol(const ProcedureSpec& procedure, const
         std::ranges::find_if(procedure.keywords, [&](const std::string& keyword) { return lowers_to(keyword, word); });
     if (written == procedure.keywords.end()) return nullptr;
     const std::string& keyword = *written;
-    const OutputSpec* named = nullptr;
-    for (const OutputSpec& output : procedure.outputs) {
+    return sole(procedure.outputs, [&](const OutputSpec& output) {
         const std::string& symbol = output.symbol;
-        if (symbol.find('_') != std::string::npos || !keyword.starts_with(symbol) ||
-            !lower_letters(std::string_view(keyword).substr(symbol.size())))
-            continue;
-        if (named != nullptr) return nullptr;
-        named = &output;
-    }
-    return named;
+        return symbol.find('_') == std::string::npos && keyword.starts_with(symbol) &&
+               lower_letters(std::string_view(keyword).substr(symbol.size()));
+    });
 }
 
 }  // namespace ov

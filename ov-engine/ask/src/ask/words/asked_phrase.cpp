@@ -219,12 +219,11 @@ bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> t
     if (head.size() != 1 || intent + 2 >= tokens.size() || tokens[intent].lower != "how" ||
         tokens[intent + 1].lower != "many" || plain_word(tokens[intent + 2]) != head.front())
         return false;
-    for (const auto& [unit, meaning] : vocabulary.counting_units)
-        if (unit == head.front()) {
-            head = content_words(meaning);
-            return true;
-        }
-    return false;
+    const auto counted =
+        std::ranges::find(vocabulary.counting_units, head.front(), &std::pair<std::string, std::string>::first);
+    if (counted == vocabulary.counting_units.end()) return false;
+    head = content_words(counted->second);
+    return true;
 }
 
 // Without an intent word, words closing the question after its values ask when it opens with a
@@ -354,18 +353,10 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
     // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
     // gauge level 6000 m. SP?" asks in its last sentence, not its first.
     if (!intent_found && !tokens.empty() && tokens.back().text == "?")
-        for (size_t k = tokens.size() - 1; k > 0; --k)
-            if (ends_sentence(tokens[k - 1])) {
-                start = k;
-                break;
-            }
-    size_t end = tokens.size();
-    for (size_t k = start + 1; k < tokens.size(); ++k)
-        if (ends_sentence(tokens[k])) {
-            end = k;
-            break;
-        }
-    return {start, end};
+        if (const auto last = std::find_if(tokens.rbegin() + 1, tokens.rend(), ends_sentence); last != tokens.rend())
+            start = static_cast<size_t>(tokens.rend() - last);
+    const auto end = std::find_if(tokens.begin() + std::min(start + 1, tokens.size()), tokens.end(), ends_sentence);
+    return {start, static_cast<size_t>(end - tokens.begin())};
 }
 
 size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {

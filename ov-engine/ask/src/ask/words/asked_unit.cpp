@@ -66,14 +66,10 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
                                            const std::optional<UnitRun>& asked) {
     if (!asked) return nullptr;
     const Unit* unit = &asked->unit;
-    const OutputSpec* fitting = nullptr;
-    for (const OutputSpec* output : tied) {
+    return sole(tied, [&](const OutputSpec* output) {
         const std::optional<Dimension>& dimension = capability.of(*output).dimension;
-        if (!dimension || !(*dimension == unit->dim)) continue;
-        if (fitting != nullptr) return nullptr;
-        fitting = output;
-    }
-    return fitting;
+        return dimension && *dimension == unit->dim;
+    });
 }
 
 AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,

@@ -94,10 +94,6 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     return quantity;
 }
 
-void add_text_words(WordSet& words, const std::vector<std::string>& content) {
-    for (const std::string& word : content) words.insert(word);
-}
-
 void add_symbol_words(WordSet& words, std::string_view symbol) {
     words.insert(normalize_word(lower_case(symbol)));
     for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
@@ -212,10 +208,9 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     const std::vector<std::string> topic = content_words(procedure.topic);
     std::vector<std::vector<std::string>> keywords;
     for (const std::string& keyword : procedure.keywords) keywords.push_back(content_words(keyword));
-    WordSet described;
-    add_text_words(described, capability.name);
-    add_text_words(described, topic);
-    for (const std::vector<std::string>& keyword : keywords) add_text_words(described, keyword);
+    WordSet described(capability.name.begin(), capability.name.end());
+    described.insert(topic.begin(), topic.end());
+    for (const std::vector<std::string>& keyword : keywords) described.insert(keyword.begin(), keyword.end());
     for (QuantityWords& output : capability.outputs) {
         output.with_capability = described;
         for (const std::string& word : output.words_and_symbol) output.with_capability.insert(word);
@@ -249,13 +244,11 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
                     const std::vector<std::string>& words) {
     WordSet wanted(words.begin(), words.end());
     add_words_in_full(vocabulary, wanted);
-    return std::ranges::any_of(wanted, [&](const std::string& word) { return capability.known.contains(word); });
+    return holds_any(capability.known, wanted);
 }
 
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
-    WordSet forms{word};
-    add_words_in_full(vocabulary, forms);
-    return std::ranges::any_of(forms, [&](const std::string& form) {
+    return std::ranges::any_of(forms_in_full(vocabulary, word), [&](const std::string& form) {
         return capability.known.contains(form) || capability.all.contains(form);
     });
 }

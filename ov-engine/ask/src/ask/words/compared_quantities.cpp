@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "base/text/join_texts.h"
 
 namespace ov {
 namespace {
@@ -58,14 +59,8 @@ std::optional<Kind> kind_of(const std::optional<std::vector<std::string>>& words
     return Kind{std::vector<std::string>(words->begin(), words->end() - 1), words->back()};
 }
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 std::string difference_of(const Kind& first, const Kind& second) {
-    return joined(first.words) + " minus " + joined(second.words) + " " + first.noun;
+    return join_texts(first.words, " ") + " minus " + join_texts(second.words, " ") + " " + first.noun;
 }
 
 // A comparison found: the tokens [start, end) it spans and the words it reads as.
@@ -141,11 +136,9 @@ std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector
         if (!comparison) continue;
         std::vector<Token> words = tokenize(comparison->read);
         words.front().space_before = read[comparison->start].space_before;
-        std::string note = "'";
-        note +=
+        const std::string written =
             written_text(std::span<const Token>(read).subspan(comparison->start, comparison->end - comparison->start));
-        note += "' read as '" + comparison->read + "'";
-        notes.push_back(std::move(note));
+        notes.push_back("'" + written + "' read as '" + comparison->read + "'");
         read.erase(read.begin() + static_cast<std::ptrdiff_t>(comparison->start),
                    read.begin() + static_cast<std::ptrdiff_t>(comparison->end));
         read.insert(read.begin() + static_cast<std::ptrdiff_t>(comparison->start), words.begin(), words.end());

@@ -87,18 +87,14 @@ std::optional<AskedCount> asked_count(std::span<const Token> tokens, std::pair<s
 const OutputSpec* output_counted_per(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                      const std::optional<AskedCount>& count) {
     if (!count || count->per.empty()) return nullptr;
-    const OutputSpec* found = nullptr;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (!counts(output, capability)) continue;
+    return sole(procedure.outputs, [&](const OutputSpec& output) {
+        if (!counts(output, capability)) return false;
         const std::vector<Token>& meaning = capability.of(output).meaning;
         bool per = false;
         for (size_t k = 0; k + 1 < meaning.size() && !per; ++k)
             per = meaning[k].lower == "per" && normalize_word(plain_word(meaning[k + 1])) == count->per;
-        if (!per) continue;
-        if (found != nullptr) return nullptr;
-        found = &output;
-    }
-    return found;
+        return per;
+    });
 }
 
 namespace {

@@ -108,25 +108,19 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
     worded.tokens.reserve(tokens.size());
     for (size_t k = 0; k < tokens.size();) {
         const auto [phrase, token_count] = phrase_starting(tokens, k, vocabulary);
-        if (phrase == nullptr) {
-            if (const std::optional<std::string> named = qualified_unit_named(tokens, k, vocabulary)) {
-                std::vector<Token> words = tokenize(*named);
-                words.front().space_before = tokens[k].space_before;
-                worded.tokens.insert(worded.tokens.end(), words.begin(), words.end());
-                worded.notes.push_back("'" + tokens[k++].text + "' read as '" + *named + "'");
-                continue;
-            }
+        const std::optional<std::string> read_as =
+            phrase != nullptr ? std::optional<std::string>(phrase->model) : qualified_unit_named(tokens, k, vocabulary);
+        if (!read_as) {
             worded.tokens.push_back(tokens[k++]);
             continue;
         }
-        std::vector<Token> model_words = tokenize(phrase->model);
-        if (!model_words.empty()) model_words.front().space_before = tokens[k].space_before;
-        worded.tokens.insert(worded.tokens.end(), model_words.begin(), model_words.end());
-        std::string note = "'";
-        note += written_text(tokens.subspan(k, token_count));
-        note += "' read as '" + phrase->model + "'";
-        worded.notes.push_back(std::move(note));
-        k += token_count;
+        const size_t count = phrase != nullptr ? token_count : 1;
+        std::vector<Token> words = tokenize(*read_as);
+        if (!words.empty()) words.front().space_before = tokens[k].space_before;
+        worded.tokens.insert(worded.tokens.end(), words.begin(), words.end());
+        const std::string written = written_text(tokens.subspan(k, count));
+        worded.notes.push_back("'" + written + "' read as '" + *read_as + "'");
+        k += count;
     }
     read_number_codes(worded.tokens, worded.notes, vocabulary);
     read_symbol_labels(worded.tokens, worded.notes, vocabulary);
@@ -237,13 +231,11 @@ bool may_be_misspelt(const Token& token, const SearchIndex& index, const ModelVo
 
 // The one word of the model the word misses by a letter; none when there is none, or two.
 std::optional<std::string> meant_word(const std::string& written, const SearchIndex& index) {
-    std::optional<std::string> meant;
-    for (const auto& [word, weight] : index.idf) {
-        if (word.size() < SHORTEST_CORRECTED || !one_letter_off(written, word) || !letters_only(word)) continue;
-        if (meant) return std::nullopt;
-        meant = word;
-    }
-    return meant;
+    const auto* meant = sole(index.idf, [&](const auto& entry) {
+        const std::string& word = entry.first;
+        return word.size() >= SHORTEST_CORRECTED && one_letter_off(written, word) && letters_only(word);
+    });
+    return meant == nullptr ? std::nullopt : std::optional<std::string>(meant->first);
 }
 
 }  // namespace

@@ -24,11 +24,13 @@ std::string text_of(const JsonValue& entry, std::string_view name) {
     return member != nullptr && member->is_string() ? member->as_string() : std::string();
 }
 
-size_t count_of(const JsonValue& entry, std::string_view name) {
+std::optional<double> number_of(const JsonValue& entry, std::string_view name) {
     const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
-    return member != nullptr && member->is_number() && member->number_value() >= 0
-               ? static_cast<size_t>(member->number_value())
-               : 0;
+    return member != nullptr && member->is_number() ? std::optional<double>(member->number_value()) : std::nullopt;
+}
+
+size_t count_of(const JsonValue& entry, std::string_view name) {
+    return static_cast<size_t>(std::max(number_of(entry, name).value_or(0.0), 0.0));
 }
 
 bool flag_of(const JsonValue& entry, std::string_view name) {
@@ -48,6 +50,12 @@ std::unordered_set<std::string> word_list(const JsonValue& terms, std::string_vi
     for (const JsonValue& item : items_of(terms, name))
         if (item.is_string()) words.insert(item.as_string());
     return words;
+}
+
+// Each entry of the list `name` of the terms as `read` reads it, after the entries of `list`.
+template <typename List, typename Read>
+void read_entries(const JsonValue& terms, std::string_view name, List& list, Read read) {
+    for (const JsonValue& entry : items_of(terms, name)) list.push_back(read(entry));
 }
 
 // The word pieces of a phrase as a question's words are compared: lower case, split at hyphens.
@@ -84,8 +92,7 @@ ValueBelowZero value_below_zero(const JsonValue& entry) {
 ValueLeftAside value_left_aside(const JsonValue& entry) {
     ValueLeftAside rule{text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"),
                         text_of(entry, "when_given")};
-    if (const JsonValue* value = entry.is_object() ? entry.find("value") : nullptr; value && value->is_number())
-        rule.value = value->number_value();
+    rule.value = number_of(entry, "value");
     rule.unit_read = unit_of(rule.unit);
     return rule;
 }
@@ -98,10 +105,8 @@ ContextLabel context_label(const JsonValue& entry) {
 }
 
 ValueReadAs value_read_as(const JsonValue& entry) {
-    const JsonValue* written = entry.is_object() ? entry.find("factor") : nullptr;
-    const double factor = written != nullptr && written->is_number() ? written->number_value() : 1.0;
     ValueReadAs rule{text_of(entry, "from"),     text_of(entry, "to"),
-                     text_of(entry, "meaning"),  factor,
+                     text_of(entry, "meaning"),  number_of(entry, "factor").value_or(1.0),
                      text_of(entry, "as"),       texts_of(entry, "capability_keywords"),
                      texts_of(entry, "named_by")};
     rule.from_unit = unit_of(rule.from);
@@ -111,12 +116,9 @@ ValueReadAs value_read_as(const JsonValue& entry) {
 
 NumberCode number_code(const JsonValue& entry) {
     NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}, text_of(entry, "separator")};
-    for (const JsonValue& part : items_of(entry, "parts")) {
-        const JsonValue* scale = part.is_object() ? part.find("scale") : nullptr;
-        code.parts.push_back({count_of(part, "first"), count_of(part, "count"),
-                              scale != nullptr && scale->is_number() ? scale->number_value() : 1.0,
+    for (const JsonValue& part : items_of(entry, "parts"))
+        code.parts.push_back({count_of(part, "first"), count_of(part, "count"), number_of(part, "scale").value_or(1.0),
                               text_of(part, "unit"), text_of(part, "words")});
-    }
     return code;
 }
 
@@ -155,14 +157,12 @@ CountedItem counted_item(const JsonValue& entry) {
 // references angles are measured from, the senses of a turn, counted items, labels of no input and
 // the effects capabilities leave out or include.
 void read_qualifying_words(const JsonValue& terms, ModelVocabulary& vocabulary) {
-    for (const JsonValue& entry : items_of(terms, "defining_qualifiers"))
-        vocabulary.defining_qualifiers.push_back(defining_qualifier(entry));
+    read_entries(terms, "defining_qualifiers", vocabulary.defining_qualifiers, defining_qualifier);
     for (const JsonValue& entry : items_of(terms, "angle_references"))
         vocabulary.angle_references.push_back({texts_of(entry, "words"), texts_of(entry, "perpendicular")});
     for (const JsonValue& entry : items_of(terms, "turn_senses"))
         vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
-    for (const JsonValue& entry : items_of(terms, "counted_items"))
-        vocabulary.counted_items.push_back(counted_item(entry));
+    read_entries(terms, "counted_items", vocabulary.counted_items, counted_item);
     for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
         if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())
             vocabulary.part_qualifiers.push_back(std::move(qualifier));
@@ -222,27 +222,21 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
         vocabulary.ratio_names.emplace_back(text_of(entry, "meaning"), text_of(entry, "ratio"));
     for (const JsonValue& entry : items_of(terms, "end_words"))
         vocabulary.end_words.emplace(text_of(entry, "before"), texts_of(entry, "meaning"));
-    for (const JsonValue& entry : items_of(terms, "implied_inputs"))
-        vocabulary.implied_inputs.push_back(implied_input(entry));
+    read_entries(terms, "implied_inputs", vocabulary.implied_inputs, implied_input);
     vocabulary.phrases = read_written_phrases(terms);
-    for (const JsonValue& entry : items_of(terms, "values_read_as"))
-        vocabulary.values_read_as.push_back(value_read_as(entry));
-    for (const JsonValue& entry : items_of(terms, "out_of_scope")) vocabulary.outside.push_back(outside_words(entry));
+    read_entries(terms, "values_read_as", vocabulary.values_read_as, value_read_as);
+    read_entries(terms, "out_of_scope", vocabulary.outside, outside_words);
     for (const JsonValue& entry : items_of(terms, "qualified_units"))
         vocabulary.qualified_units.push_back({text_of(entry, "written"), text_of(entry, "unit"),
                                               text_of(entry, "after_unit_of"), text_of(entry, "words")});
     for (const JsonValue& entry : items_of(terms, "counting_units"))
         vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
-    for (const JsonValue& entry : items_of(terms, "number_codes"))
-        vocabulary.number_codes.push_back(number_code(entry));
+    read_entries(terms, "number_codes", vocabulary.number_codes, number_code);
     for (const JsonValue& entry : items_of(terms, "output_units"))
         vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
-    for (const JsonValue& entry : items_of(terms, "values_left_aside"))
-        vocabulary.values_left_aside.push_back(value_left_aside(entry));
-    for (const JsonValue& entry : items_of(terms, "context_labels"))
-        vocabulary.context_labels.push_back(context_label(entry));
-    for (const JsonValue& entry : items_of(terms, "values_below_zero"))
-        vocabulary.values_below_zero.push_back(value_below_zero(entry));
+    read_entries(terms, "values_left_aside", vocabulary.values_left_aside, value_left_aside);
+    read_entries(terms, "context_labels", vocabulary.context_labels, context_label);
+    read_entries(terms, "values_below_zero", vocabulary.values_below_zero, value_below_zero);
     for (const JsonValue& entry : items_of(terms, "spent_values"))
         vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
     for (const JsonValue& entry : items_of(terms, "symbol_labels"))

@@ -102,11 +102,8 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
     });
     if (foreign) return std::nullopt;
     Expected<JsonValue, JsonError> json = parse_json(t);
-    std::optional<JsonValue> list;
-    if (json)
-        list = std::move(*json);
-    else
-        list = LenientListReader(decode_utf8(t)).read_whole();
+    std::optional<JsonValue> list =
+        json ? std::optional<JsonValue>(std::move(*json)) : LenientListReader(decode_utf8(t)).read_whole();
     if (!list || !is_number_list(*list, 1)) return std::nullopt;
     return list;
 }
@@ -119,14 +116,7 @@ bool number_lists_equal(const JsonValue& a, const JsonValue& b) {
     return true;
 }
 
-std::string in_brackets(std::string_view inside) {
-    std::string text;
-    text.reserve(inside.size() + 2);
-    text += '[';
-    text += inside;
-    text += ']';
-    return text;
-}
+std::string in_brackets(std::string_view inside) { return std::string("[").append(inside).append("]"); }
 
 size_t list_depth(const JsonValue& list) {
     size_t depth = 0;

@@ -38,12 +38,8 @@ constexpr std::array<std::pair<std::string_view, int>, 12> PARTS = {{
     {"hundredths", 100},
 }};
 
-constexpr std::array<std::pair<std::string_view, double>, 4> SCALES = {{
-    {"hundred", 100.0},
-    {"thousand", 1000.0},
-    {"million", 1e6},
-    {"billion", 1e9},
-}};
+constexpr std::array<std::pair<std::string_view, double>, 4> SCALES = {
+    {{"hundred", 100.0}, {"thousand", 1000.0}, {"million", 1e6}, {"billion", 1e9}}};
 
 // Words after which a lone count word points at a thing ("the other one"), no value.
 constexpr std::array<std::string_view, 24> DETERMINERS = {
@@ -60,11 +56,14 @@ std::optional<int> position_in(const Array& words, std::string_view word) {
     return found == words.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - words.begin()));
 }
 
-std::optional<int> part_of(std::string_view word) {
-    for (const auto& [text, parts] : PARTS)
-        if (word == text) return parts;
-    return std::nullopt;
+// The value a table of words gives the word, if it holds it.
+template <typename Value, size_t N>
+std::optional<Value> value_of(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view word) {
+    const auto found = std::ranges::find(table, word, &std::pair<std::string_view, Value>::first);
+    return found == table.end() ? std::nullopt : std::optional<Value>(found->second);
 }
+
+std::optional<int> part_of(std::string_view word) { return value_of(PARTS, word); }
 
 std::optional<int> ones_value(std::string_view word) {
     const std::optional<int> index = position_in(ONES, word);
@@ -107,11 +106,7 @@ std::string_view word_at(std::span<const Token> tokens, size_t k) {
 
 bool is_article(std::string_view word) { return word == "a" || word == "an"; }
 
-std::optional<double> scale_of(std::string_view word) {
-    for (const auto& [text, scale] : SCALES)
-        if (word == text) return scale;
-    return std::nullopt;
-}
+std::optional<double> scale_of(std::string_view word) { return value_of(SCALES, word); }
 
 // "and a half", "and three quarters", "and half" after a whole: the fraction added and the words
 // it spans.
@@ -247,12 +242,23 @@ Token number_token(const Token& first, double value) {
     return Token{text, text, value, first.space_before, TokenKind::Number};
 }
 
+// The tokens from `k` on, at most a unit's worth.
+std::vector<Token> tokens_from(std::span<const Token> tokens, size_t k) {
+    return std::vector<Token>(tokens.begin() + k, tokens.begin() + std::min(tokens.size(), k + 12));
+}
+
+// The tokens of the unit that starts `rest`, read after the number, if they are one.
+std::optional<std::vector<Token>> unit_in(const Token& number, const std::vector<Token>& rest) {
+    std::vector<Token> probe{number};
+    probe.insert(probe.end(), rest.begin(), rest.end());
+    const std::optional<UnitRun> run = read_unit_after_number(probe, 0);
+    if (!run) return std::nullopt;
+    return std::vector<Token>(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(run->count));
+}
+
 // Whether a unit is written from `k` after the number read.
 bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) {
-    if (k >= tokens.size()) return false;
-    std::vector<Token> probe{number};
-    probe.insert(probe.end(), tokens.begin() + k, tokens.begin() + std::min(tokens.size(), k + 12));
-    return read_unit_after_number(probe, 0).has_value();
+    return k < tokens.size() && unit_in(number, tokens_from(tokens, k));
 }
 
 // Whether the words of the clause before `i` hold a determiner, as a pronoun "one" has ("the heavy
@@ -438,25 +444,11 @@ namespace {
 
 constexpr double THOUSAND = 1000.0;
 
-// The tokens from `k` on, at most a unit's worth.
-std::vector<Token> tokens_from(std::span<const Token> tokens, size_t k) {
-    return std::vector<Token>(tokens.begin() + k, tokens.begin() + std::min(tokens.size(), k + 12));
-}
-
 // A unit written after a thousand: its tokens, and the position after the words read.
 struct ThousandUnit {
     std::vector<Token> unit;
     size_t next;
 };
-
-// The tokens of the unit that starts `rest`, read after the number, if they are one.
-std::optional<std::vector<Token>> unit_in(const Token& number, const std::vector<Token>& rest) {
-    std::vector<Token> probe{number};
-    probe.insert(probe.end(), rest.begin(), rest.end());
-    const std::optional<UnitRun> run = read_unit_after_number(probe, 0);
-    if (!run) return std::nullopt;
-    return std::vector<Token>(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(run->count));
-}
 
 // The unit after the number at `i` with the "k" taken off: a "k" touching the number before a
 // unit ("30k ft"), or one starting a word that only without it is a unit ("70 klb").

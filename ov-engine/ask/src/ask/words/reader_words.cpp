@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <ranges>
 
 #include "ask/search/words.h"
 #include "ask/words/number_codes.h"
@@ -297,11 +298,8 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
 std::vector<std::string> symbol_pieces(std::string_view symbol) {
     std::vector<std::string> pieces;
     const std::string lower = lower_case(symbol);
-    for (size_t start = 0; start <= lower.size();) {
-        const size_t cut = std::min(lower.find('_', start), lower.size());
-        if (cut > start) pieces.push_back(lower.substr(start, cut - start));
-        start = cut + 1;
-    }
+    for (const auto piece : std::views::split(lower, '_'))
+        if (!std::ranges::empty(piece)) pieces.emplace_back(piece.begin(), piece.end());
     return pieces;
 }
 

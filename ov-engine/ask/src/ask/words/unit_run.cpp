@@ -20,17 +20,10 @@ namespace {
 constexpr size_t MAX_UNIT_TOKENS = 12;
 
 // A unit meant another way where the quantity asks for it: written spelling, meant spelling.
-constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {
-    {"F", "degF"},
-    {"C", "degC"},
-};
+constexpr std::pair<std::string_view, std::string_view> MEANT_UNITS[] = {{"F", "degF"}, {"C", "degC"}};
 
 // "20c", "3200k": a temperature scale's letter typed in lower case against its number.
-constexpr std::pair<std::string_view, std::string_view> TOUCHING_SCALES[] = {
-    {"c", "degC"},
-    {"f", "degF"},
-    {"k", "K"},
-};
+constexpr std::pair<std::string_view, std::string_view> TOUCHING_SCALES[] = {{"c", "degC"}, {"f", "degF"}, {"k", "K"}};
 
 std::optional<std::string_view> touching_scale(const Token& token) {
     if (token.space_before || token.kind != TokenKind::Word) return std::nullopt;

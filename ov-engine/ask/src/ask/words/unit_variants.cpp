@@ -7,15 +7,10 @@
 #include "ask/words/asked_output.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
-
-const OutputSpec* output_named(const ProcedureSpec& procedure, std::string_view symbol) {
-    for (const OutputSpec& output : procedure.outputs)
-        if (output.symbol == symbol) return &output;
-    return nullptr;
-}
 
 // The unit suffix of an output that repeats another output of the procedure, or none; the
 // vocabulary lists longer suffixes first, so "_deg_day" is not read as a "_day" of "..._deg".
@@ -25,7 +20,7 @@ const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const Procedure
         if (symbol.size() <= unit.suffix.size() + 1) continue;
         const size_t base = symbol.size() - unit.suffix.size() - 1;
         if (symbol[base] == '_' && symbol.ends_with(unit.suffix) &&
-            output_named(procedure, symbol.substr(0, base)) != nullptr)
+            declared_output(procedure, symbol.substr(0, base)) != nullptr)
             return &unit;
     }
     return nullptr;
@@ -127,7 +122,7 @@ std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabular
         same_dimension = same_dimension || asked->dim == written->dim;
     }
     const bool base_unit = asked && asked->factor == 1.0 && asked->offset == 0.0;
-    if (same_dimension && base_unit && output_named(procedure, quantity) != nullptr) return std::string(quantity);
+    if (same_dimension && base_unit && declared_output(procedure, quantity) != nullptr) return std::string(quantity);
     return std::nullopt;
 }
 

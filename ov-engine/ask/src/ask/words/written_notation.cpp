@@ -153,9 +153,8 @@ std::vector<bool> written_notation(const QuestionWords& question, const Procedur
         if (ratio && (ratios.contains(ratio->text) || names_a_symbol(procedure, ratio->text))) {
             for (size_t m = ratio->start; m < ratio->end; ++m)
                 if (tokens[m].kind == TokenKind::Symbol) notation[m] = true;
-        } else if (starred && (ratios.contains(*starred) || names_a_symbol(procedure, *starred))) {
-            notation[k] = true;
-        } else if (between_numbers(tokens, k) || (is_symbol(tokens[k], "/") && unit_asked_for(tokens, k))) {
+        } else if ((starred && (ratios.contains(*starred) || names_a_symbol(procedure, *starred))) ||
+                   between_numbers(tokens, k) || (is_symbol(tokens[k], "/") && unit_asked_for(tokens, k))) {
             notation[k] = true;
         }
     }
@@ -183,10 +182,8 @@ size_t formula_end(std::span<const Token> tokens, size_t k) {
 }
 
 bool same_run(std::span<const Token> question, size_t at, std::span<const Token> formula) {
-    if (at + formula.size() > question.size()) return false;
-    for (size_t m = 0; m < formula.size(); ++m)
-        if (question[at + m].lower != formula[m].lower) return false;
-    return true;
+    return at + formula.size() <= question.size() &&
+           std::ranges::equal(question.subspan(at, formula.size()), formula, {}, &Token::lower, &Token::lower);
 }
 
 }  // namespace
