@@ -219,6 +219,9 @@ TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
         {"minimum drag of an aircraft weighing 80 kn, wing 40 m^2, at 6000 m, cd0 0.022, ar 9, e 0.8",
          "aero_drag_polar_optimum"},
         {"stall speed in a 60 deg banked turn: W 10 kN, S 16 m2, CLmax 1.6, sea level", "aero_stall_speed"},
+        // The drag at a speed is no minimum drag.
+        {"What is the drag at 200 m/s of a jet weighing 100 kN, S 40 m2, at 8 km, CD0 0.02, AR 8, e 0.8?",
+         "aero_min_drag_power_speeds"},
     };
     for (const auto& [question, capability] : cases) {
         SCOPED_TRACE(question);

@@ -120,6 +120,22 @@ bool restates_value_before(const ReaderState& state, const StatedNumber& number)
            (p - 2 < state.question.unit_flags.size() && state.question.unit_flags[p - 2]);
 }
 
+// "What is the drag at 200 m/s" of a minimum drag: an extreme result asked without its extreme,
+// beside a value of the dimension of another result of the capability (the speed of that minimum),
+// is asked at that value, which then stays unread.
+bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension) {
+    const OutputSpec* target = state.asked_output();
+    const WordSet& extremes = state.reader.vocabulary.extremum_words;
+    const auto extreme = [&](const std::string& word) { return extremes.contains(normalize_word(word)); };
+    const auto of_dimension = [&](const OutputSpec& output) {
+        const auto kind = state.model.kinds.find(output.kind);
+        return kind != state.model.kinds.end() && kind->second.dim == dimension;
+    };
+    return target != nullptr && std::ranges::any_of(state.words.of(*target).meaning_words, extreme) &&
+           std::ranges::none_of(state.question.asked_words, extreme) && !of_dimension(*target) &&
+           std::ranges::any_of(state.procedure.outputs, of_dimension);
+}
+
 // "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem
 // gives values its answer does not need. Where the reading names its asked output, a value no
 // input takes, or one labelled by a word of another quantity of the model of its dimension, is
@@ -133,8 +149,8 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // dimension no quantity of the model has is of another field; an angle may set a condition the
     // capability assumes away ("a 60 deg banked turn").
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asks_for_target(state)) ||
-        restates_value_before(state, number) || labels_own_quantity(state, number) ||
-        (!number.pure && std::ranges::find(known, dimension) == known.end()))
+        extreme_unsaid_beside(state, dimension) || restates_value_before(state, number) ||
+        labels_own_quantity(state, number) || (!number.pure && std::ranges::find(known, dimension) == known.end()))
         return std::nullopt;
     const std::vector<std::string> words = label_words(state, number);
     bool labelled_otherwise = false;
