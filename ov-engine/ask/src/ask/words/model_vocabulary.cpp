@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "ask/search/token.h"
@@ -62,12 +63,7 @@ void read_entries(const JsonValue& terms, std::string_view name, List& list, Rea
 std::vector<std::string> phrase_pieces(std::string_view phrase) {
     std::vector<std::string> pieces;
     for (const Token& token : tokenize(phrase)) {
-        if (token.kind != TokenKind::Word) continue;
-        for (const std::string_view part : hyphen_parts(token.lower)) {
-            std::string piece(part);
-            std::erase(piece, '\'');
-            if (!piece.empty()) pieces.push_back(std::move(piece));
-        }
+        if (token.kind == TokenKind::Word) std::ranges::move(plain_pieces(token.lower), std::back_inserter(pieces));
     }
     return pieces;
 }

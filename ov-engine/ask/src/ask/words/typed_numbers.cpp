@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
 #include "base/num/parse_float_text.h"
 #include "base/text/unicode_text.h"
@@ -17,12 +18,6 @@ namespace ov {
 namespace {
 
 constexpr size_t GROUP_DIGITS = 3;
-
-// The tokens a rewrite gives and the position after the tokens it read.
-struct Rewrite {
-    std::vector<Token> tokens;
-    size_t next;
-};
 
 bool all_digits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return is_ascii_digit(c); });
@@ -298,23 +293,6 @@ std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) 
     const Token& after = tokens[i + 2];
     if (after.kind != TokenKind::Word || !after.space_before) return std::nullopt;
     return Rewrite{{}, i + 2};
-}
-
-// The tokens with each rewrite that `rewrite_at` finds at a position in place of what it spans.
-template <typename RewriteAt>
-std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at) {
-    std::vector<Token> joined;
-    joined.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size();) {
-        const std::optional<Rewrite> rewrite = rewrite_at(tokens, i);
-        if (!rewrite) {
-            joined.push_back(tokens[i++]);
-            continue;
-        }
-        joined.insert(joined.end(), rewrite->tokens.begin(), rewrite->tokens.end());
-        i = rewrite->next;
-    }
-    return joined;
 }
 
 // A number written in digit groups ("35,000", "1 000") or with a decimal comma, joined into one.
