@@ -424,18 +424,13 @@ void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
 }
 
 std::vector<Token> without_restated_values(std::span<const Token> tokens) {
-    std::vector<Token> kept;
-    kept.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        kept.push_back(tokens[i]);
-        const std::optional<BaseValue> first = base_value(tokens, i);
-        if (!first || first->end + 1 >= tokens.size() || !is_symbol(tokens[first->end], "=")) continue;
-        const std::optional<BaseValue> second = base_value(tokens, first->end + 1);
-        if (!second || !same_value(*first, *second)) continue;
-        kept.insert(kept.end(), tokens.begin() + i + 1, tokens.begin() + first->end);
-        i = second->end - 1;
-    }
-    return kept;
+    return rewritten(tokens, [](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
+        const std::optional<BaseValue> first = base_value(all, i);
+        if (!first || first->end + 1 >= all.size() || !is_symbol(all[first->end], "=")) return std::nullopt;
+        const std::optional<BaseValue> second = base_value(all, first->end + 1);
+        if (!second || !same_value(*first, *second)) return std::nullopt;
+        return Rewrite{{all.begin() + i, all.begin() + first->end}, second->end};
+    });
 }
 
 }  // namespace ov
