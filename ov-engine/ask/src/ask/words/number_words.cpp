@@ -436,9 +436,9 @@ namespace {
 
 constexpr double THOUSAND = 1000.0;
 
-// A unit written after a thousand: its tokens, and the position after the words read.
-// The unit after the number at `i` with the "k" taken off: a "k" touching the number before a
-// unit ("30k ft"), or one starting a word that only without it is a unit ("70 klb").
+// The unit after the number at `i` with the "k" taken off, and the position after the words read:
+// a "k" touching the number before a unit ("30k ft"), or one starting a word that only without it
+// is a unit ("70 klb").
 std::optional<Rewrite> thousand_unit(std::span<const Token> tokens, size_t i) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
     const Token& word = tokens[i + 1];
