@@ -50,6 +50,12 @@ constexpr size_t MOST_CANDIDATES = 12;
 constexpr size_t MOST_LATER_CANDIDATES = 2;
 constexpr float CANDIDATE_FLOOR = 0.3f;
 
+// Whether the index holds the word in any form the vocabulary writes it in full.
+bool indexed_in_any_form(const SearchIndex& index, const ReaderModel& reader, const std::string& word) {
+    return std::ranges::any_of(forms_in_full(reader.vocabulary, word),
+                               [&](const std::string& form) { return index.idf.contains(form); });
+}
+
 // What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
 // a word of two characters or more that names a quantity (or that the vocabulary writes alone for
 // the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
@@ -70,10 +76,7 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
         if ((reader.quantity_words.contains(word) && !is_generic_word(word)) || changes_meaning(piece) ||
             leaves_out(piece))
             return Says::Quantity;
-        const WordSet forms = forms_in_full(reader.vocabulary, word);
-        if (index.idf.contains(word) ||
-            std::ranges::any_of(forms, [&](const std::string& form) { return index.idf.contains(form); }))
-            says = Says::ModelWord;
+        if (indexed_in_any_form(index, reader, word)) says = Says::ModelWord;
     }
     return says;
 }
@@ -99,13 +102,10 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
     size_t examined = 0, later = 0;
     // The asked words as the index numbers them, to pass over at a glance the documents that hold none.
     std::vector<uint32_t> asked;
-    for (const std::string& word : question.asked_phrase.head) {
-        WordSet forms{normalize_word(word)};
-        add_words_in_full(reader.vocabulary, forms);
-        for (const std::string& form : forms)
+    for (const std::string& word : question.asked_phrase.head)
+        for (const std::string& form : forms_in_full(reader.vocabulary, normalize_word(word)))
             if (const std::optional<uint32_t> id = index.word_id(form); id && !is_generic_word(form))
                 asked.push_back(*id);
-    }
     const auto holds_asked_word = [&](const IndexDoc& doc) {
         return std::ranges::any_of(asked, [&](uint32_t word) { return doc.word_weights[word] > 0.0f; });
     };
@@ -196,11 +196,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         if (pieces.empty()) continue;
         known_pieces.push_back(pieces);
         known.push_back(std::ranges::any_of(pieces, [&](const std::string& piece) {
-            WordSet forms{piece};
-            add_words_in_full(reader.vocabulary, forms);
-            return character_count(piece) < 3 ||
-                   std::ranges::any_of(forms, [&](const std::string& form) { return index.idf.contains(form); }) ||
-                   reader.is_symbol(piece);
+            return character_count(piece) < 3 || indexed_in_any_form(index, reader, piece) || reader.is_symbol(piece);
         }));
     }
     const auto first_known = std::ranges::find(known, true);
@@ -242,31 +238,26 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     const auto contradicted = [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure && unsaid_defining_qualifier(reader.vocabulary, *procedure, question.tokens)) return true;
-        return std::ranges::any_of(reading.doubts, [](const Doubt& doubt) {
-            return doubt.kind == DoubtKind::UnmentionedWord || doubt.kind == DoubtKind::UnmentionedOperation ||
-                   doubt.kind == DoubtKind::WordOfAnother;
-        });
+        return reading.doubted_any(
+            {DoubtKind::UnmentionedWord, DoubtKind::UnmentionedOperation, DoubtKind::WordOfAnother});
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question.words)) return false;
         return std::ranges::all_of(asked, [&](const std::string& word) { return output.words.contains(word); });
     };
-    std::vector<std::optional<Doubt>> doubts(readings.size());
-    for (size_t b = 0; b < readings.size(); ++b) {
+    add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
         const QuantityWords* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;
-        if (output == nullptr) continue;
+        if (output == nullptr) return std::nullopt;
         const std::optional<std::string> modifier = unsaid_modifier(*output, question.words);
-        if (!modifier) continue;
-        for (const Reading& other : readings)
-            if (const QuantityWords* rival = asked_output(other);
-                rival != nullptr && other.capability != readings[b].capability && other.needs.empty() &&
-                other.unread == 0 && !contradicted(other) && fits_plainly(*rival)) {
-                doubts[b] = Doubt{DoubtKind::UnsaidModifier, {*modifier}};
-                break;
-            }
-    }
-    for (size_t b = 0; b < readings.size(); ++b)
-        if (doubts[b]) readings[b].doubts.push_back(std::move(*doubts[b]));
+        if (!modifier) return std::nullopt;
+        const bool plainer_rival = std::ranges::any_of(readings, [&](const Reading& other) {
+            const QuantityWords* rival = asked_output(other);
+            return rival != nullptr && other.capability != readings[b].capability && other.needs.empty() &&
+                   other.unread == 0 && !contradicted(other) && fits_plainly(*rival);
+        });
+        if (!plainer_rival) return std::nullopt;
+        return Doubt{DoubtKind::UnsaidModifier, {*modifier}};
+    });
 }
 
 // The question's words as written against each reading: words it leaves unused, outputs named

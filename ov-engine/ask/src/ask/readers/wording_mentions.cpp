@@ -20,8 +20,6 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
-bool is_operation_word(std::string_view word) { return listed(OPERATION_WORDS, word); }
-
 // At least two characters, each an upper-case letter or an ASCII digit.
 bool in_capitals(std::string_view text) {
     size_t count = 0;
@@ -100,14 +98,12 @@ MentionedWords WordingChecks::read_mentioned() const {
         }
         if (token.kind != TokenKind::Word) continue;
         const bool capitals = in_capitals(token.text);
-        for (const std::string_view part : hyphen_parts(token.lower)) {
-            std::string piece(part);
-            std::erase(piece, '\'');
+        for (const std::string& piece : plain_pieces(token.lower)) {
             const std::string word = normalize_word(piece);
             if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
                 is_number_word(word) || scene_word(word))
                 continue;
-            const bool operation = is_operation_word(word);
+            const bool operation = listed(OPERATION_WORDS, word);
             if (!operation && !capitals && !distinctive(word)) continue;
             MentionedWord asked = mentioned_word(k, word);
             asked.capitals = capitals;

@@ -28,9 +28,7 @@ std::vector<std::string> query_words(std::string_view query) {
     std::vector<std::string> words;
     for (const Token& token : tokenize(query)) {
         if (token.kind != TokenKind::Word) continue;
-        std::string word = token.lower;
-        std::erase(word, '\'');
-        words.push_back(std::move(word));
+        words.push_back(without_apostrophes(token.lower));
         if (words.size() == MAX_QUERY_WORDS) break;
     }
     return words;

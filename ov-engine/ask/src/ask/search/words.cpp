@@ -42,17 +42,13 @@ constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {
 
 bool is_ascii_byte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-bool ends_with(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
+}  // namespace
 
 std::string without_apostrophes(std::string_view text) {
     std::string out(text);
     std::erase(out, '\'');
     return out;
 }
-
-}  // namespace
 
 std::string normalize_word(std::string_view word) {
     // Called for nearly every word read: a word that begins with an ASCII byte is no Greek letter, and
@@ -62,10 +58,10 @@ std::string normalize_word(std::string_view word) {
             if (word == letter) return std::string(name);
     if (word.size() < 4 || word.back() != 's' || word == "times") return std::string(word);
     const size_t n = character_count(word);
-    if (n > 4 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+    if (n > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
     // "losses" is the plural of "loss", not of "losse".
-    if (n > 5 && ends_with(word, "sses")) return std::string(word.substr(0, word.size() - 2));
-    if (n >= 4 && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+    if (n > 5 && word.ends_with("sses")) return std::string(word.substr(0, word.size() - 2));
+    if (n >= 4 && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
         return std::string(word.substr(0, word.size() - 1));
     return std::string(word);
 }
@@ -84,6 +80,13 @@ std::vector<std::string> normal_pieces(std::string_view word) {
     std::vector<std::string> pieces;
     for (const std::string_view part : hyphen_parts(word))
         if (!part.empty()) pieces.push_back(normalize_word(part));
+    return pieces;
+}
+
+std::vector<std::string> plain_pieces(std::string_view word) {
+    std::vector<std::string> pieces;
+    for (const std::string_view part : hyphen_parts(word))
+        if (std::string piece = without_apostrophes(part); !piece.empty()) pieces.push_back(std::move(piece));
     return pieces;
 }
 

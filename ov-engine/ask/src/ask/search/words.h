@@ -46,6 +46,12 @@ std::string normalize_word(std::string_view word);
 // The pieces of a word between its hyphens, empty ones included.
 std::vector<std::string_view> hyphen_parts(std::string_view word);
 
+// The text without apostrophes: "what's" is "whats".
+std::string without_apostrophes(std::string_view text);
+
+// The pieces of a word between its hyphens without apostrophes, empty ones left out.
+std::vector<std::string> plain_pieces(std::string_view word);
+
 // The pieces of a word between its hyphens in normal form, empty ones left out.
 std::vector<std::string> normal_pieces(std::string_view word);
 

@@ -23,9 +23,7 @@ bool sets_off(const Token& token) {
 }
 
 bool value_before(std::span<const Token> tokens, size_t end) {
-    for (size_t k = 0; k < end; ++k)
-        if (tokens[k].kind == TokenKind::Number) return true;
-    return false;
+    return std::ranges::any_of(tokens.first(end), [](const Token& token) { return token.kind == TokenKind::Number; });
 }
 
 // "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with

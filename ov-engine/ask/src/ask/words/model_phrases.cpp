@@ -9,6 +9,7 @@
 #include "ask/search/words.h"
 #include "ask/words/number_codes.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/token_rewrite.h"
 #include "ask/words/typed_numbers.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit_names.h"
@@ -105,23 +106,18 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordedQuestion worded;
-    worded.tokens.reserve(tokens.size());
-    for (size_t k = 0; k < tokens.size();) {
-        const auto [phrase, token_count] = phrase_starting(tokens, k, vocabulary);
+    worded.tokens = rewritten(tokens, [&](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
+        const auto [phrase, token_count] = phrase_starting(all, k, vocabulary);
         const std::optional<std::string> read_as =
-            phrase != nullptr ? std::optional<std::string>(phrase->model) : qualified_unit_named(tokens, k, vocabulary);
-        if (!read_as) {
-            worded.tokens.push_back(tokens[k++]);
-            continue;
-        }
+            phrase != nullptr ? std::optional<std::string>(phrase->model) : qualified_unit_named(all, k, vocabulary);
+        if (!read_as) return std::nullopt;
         const size_t count = phrase != nullptr ? token_count : 1;
-        std::vector<Token> words = tokenize(*read_as);
-        if (!words.empty()) words.front().space_before = tokens[k].space_before;
-        worded.tokens.insert(worded.tokens.end(), words.begin(), words.end());
-        const std::string written = written_text(tokens.subspan(k, count));
+        Rewrite rewrite{tokenize(*read_as), k + count};
+        if (!rewrite.tokens.empty()) rewrite.tokens.front().space_before = all[k].space_before;
+        const std::string written = written_text(all.subspan(k, count));
         worded.notes.push_back("'" + written + "' read as '" + *read_as + "'");
-        k += count;
-    }
+        return rewrite;
+    });
     read_number_codes(worded.tokens, worded.notes, vocabulary);
     read_symbol_labels(worded.tokens, worded.notes, vocabulary);
     drop_values_restated_in_brackets(worded.tokens);
@@ -174,27 +170,18 @@ constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"
 }  // namespace
 
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
-    std::vector<Token> out;
-    out.reserve(tokens.size());
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        const bool slash_after_w = is_lone(tokens[k], "w") && k + 1 < tokens.size() && is_symbol(tokens[k + 1], "/") &&
-                                   !tokens[k + 1].space_before;
-        if (slash_after_w && k + 2 < tokens.size() && ends_word(tokens, k + 1)) {
-            out.push_back(word(tokens[k], "with"));
-            ++k;
-        } else if (slash_after_w && k + 2 < tokens.size() && is_lone(tokens[k + 2], "o") &&
-                   !tokens[k + 2].space_before && ends_word(tokens, k + 2)) {
-            out.push_back(word(tokens[k], "without"));
-            k += 2;
-        } else if (const auto chat = std::ranges::find_if(
-                       CHAT_SPELLINGS, [&](const auto& spelling) { return tokens[k].lower == spelling.first; });
-                   chat != std::end(CHAT_SPELLINGS)) {
-            out.push_back(word(tokens[k], chat->second));
-        } else {
-            out.push_back(tokens[k]);
-        }
-    }
-    return out;
+    return rewritten(tokens, [](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
+        const bool slash_after_w =
+            is_lone(all[k], "w") && k + 1 < all.size() && is_symbol(all[k + 1], "/") && !all[k + 1].space_before;
+        if (slash_after_w && k + 2 < all.size() && ends_word(all, k + 1)) return Rewrite{{word(all[k], "with")}, k + 2};
+        if (slash_after_w && k + 2 < all.size() && is_lone(all[k + 2], "o") && !all[k + 2].space_before &&
+            ends_word(all, k + 2))
+            return Rewrite{{word(all[k], "without")}, k + 3};
+        const auto chat =
+            std::ranges::find_if(CHAT_SPELLINGS, [&](const auto& spelling) { return all[k].lower == spelling.first; });
+        if (chat == std::end(CHAT_SPELLINGS)) return std::nullopt;
+        return Rewrite{{word(all[k], chat->second)}, k + 1};
+    });
 }
 
 namespace {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
 #include "ask/words/model_word_pairs.h"
+#include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
 
@@ -62,12 +64,7 @@ void read_entries(const JsonValue& terms, std::string_view name, List& list, Rea
 std::vector<std::string> phrase_pieces(std::string_view phrase) {
     std::vector<std::string> pieces;
     for (const Token& token : tokenize(phrase)) {
-        if (token.kind != TokenKind::Word) continue;
-        for (const std::string_view part : hyphen_parts(token.lower)) {
-            std::string piece(part);
-            std::erase(piece, '\'');
-            if (!piece.empty()) pieces.push_back(std::move(piece));
-        }
+        if (token.kind == TokenKind::Word) std::ranges::move(plain_pieces(token.lower), std::back_inserter(pieces));
     }
     return pieces;
 }
@@ -316,23 +313,18 @@ void add_joined_names(const std::vector<std::string>& name_words, JoinedNames& j
 
 std::vector<Token> split_joined_names(std::span<const Token> tokens, const JoinedNames& joined,
                                       std::vector<std::string>& notes) {
-    std::vector<Token> split;
-    split.reserve(tokens.size());
-    for (const Token& token : tokens) {
+    return rewritten(tokens, [&](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
+        const Token& token = all[k];
         const auto found = token.kind == TokenKind::Word ? joined.find(token.lower) : joined.end();
         const std::optional<std::string> greek =
             token.kind == TokenKind::Word && found == joined.end() ? greek_joined(token.lower) : std::nullopt;
-        if (found == joined.end() && !greek) {
-            split.push_back(token);
-            continue;
-        }
+        if (found == joined.end() && !greek) return std::nullopt;
         const std::string& read_as = greek ? *greek : found->second;
-        std::vector<Token> words = tokenize(read_as);
-        words.front().space_before = token.space_before;
-        split.insert(split.end(), words.begin(), words.end());
+        Rewrite rewrite{tokenize(read_as), k + 1};
+        rewrite.tokens.front().space_before = token.space_before;
         notes.push_back("'" + token.text + "' read as '" + read_as + "'");
-    }
-    return split;
+        return rewrite;
+    });
 }
 
 }  // namespace ov

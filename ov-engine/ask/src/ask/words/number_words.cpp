@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ask/search/words.h"
+#include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
 
 namespace ov {
@@ -353,31 +354,22 @@ std::optional<Spoken> with_power_of_ten(std::span<const Token> tokens, size_t i,
 }  // namespace
 
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes) {
-    std::vector<Token> read;
-    read.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size();) {
+    return rewritten(tokens, [&](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
         if (const std::optional<double> multiple =
-                tokens[i].kind == TokenKind::Word ? fold_multiple(tokens[i].lower) : std::nullopt) {
-            read.push_back(number_token(tokens[i], *multiple));
-            read.push_back(word_token("times", "times"));
-            notes.push_back("'" + tokens[i].text + "' read as " + read[read.size() - 2].text + " times");
-            ++i;
-            continue;
+                all[i].kind == TokenKind::Word ? fold_multiple(all[i].lower) : std::nullopt) {
+            Rewrite rewrite{{number_token(all[i], *multiple), word_token("times", "times")}, i + 1};
+            notes.push_back("'" + all[i].text + "' read as " + rewrite.tokens.front().text + " times");
+            return rewrite;
         }
-        std::optional<Spoken> spoken = signed_number(tokens, i);
-        if (!spoken)
-            spoken = tokens[i].kind == TokenKind::Word ? number_value(tokens, i) : typed_times_scale(tokens, i);
-        spoken = with_power_of_ten(tokens, i, spoken);
-        if (!spoken) {
-            read.push_back(tokens[i++]);
-            continue;
-        }
-        read.push_back(number_token(tokens[i], spoken->value));
-        const std::string written = written_text(tokens.subspan(i, spoken->next - i));
-        notes.push_back("'" + written + "' read as " + read.back().text);
-        i = spoken->next;
-    }
-    return read;
+        std::optional<Spoken> spoken = signed_number(all, i);
+        if (!spoken) spoken = all[i].kind == TokenKind::Word ? number_value(all, i) : typed_times_scale(all, i);
+        spoken = with_power_of_ten(all, i, spoken);
+        if (!spoken) return std::nullopt;
+        Rewrite rewrite{{number_token(all[i], spoken->value)}, spoken->next};
+        const std::string written = written_text(all.subspan(i, spoken->next - i));
+        notes.push_back("'" + written + "' read as " + rewrite.tokens.front().text);
+        return rewrite;
+    });
 }
 
 std::optional<int> count_word_value(std::string_view word) { return word == "single" ? 1 : ones_value(word); }
@@ -444,15 +436,10 @@ namespace {
 
 constexpr double THOUSAND = 1000.0;
 
-// A unit written after a thousand: its tokens, and the position after the words read.
-struct ThousandUnit {
-    std::vector<Token> unit;
-    size_t next;
-};
-
-// The unit after the number at `i` with the "k" taken off: a "k" touching the number before a
-// unit ("30k ft"), or one starting a word that only without it is a unit ("70 klb").
-std::optional<ThousandUnit> thousand_unit(std::span<const Token> tokens, size_t i) {
+// The unit after the number at `i` with the "k" taken off, and the position after the words read:
+// a "k" touching the number before a unit ("30k ft"), or one starting a word that only without it
+// is a unit ("70 klb").
+std::optional<Rewrite> thousand_unit(std::span<const Token> tokens, size_t i) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
     const Token& word = tokens[i + 1];
     if (word.kind != TokenKind::Word || word.lower.front() != 'k') return std::nullopt;
@@ -469,31 +456,23 @@ std::optional<ThousandUnit> thousand_unit(std::span<const Token> tokens, size_t 
     std::optional<std::vector<Token>> unit = unit_in(tokens[i], rest);
     if (!unit) return std::nullopt;
     const size_t next = i + 1 + unit->size() + (word.lower == "k" ? 1 : 0);
-    return ThousandUnit{std::move(*unit), next};
+    return Rewrite{std::move(*unit), next};
 }
 
 }  // namespace
 
 std::vector<Token> read_thousand_units(std::span<const Token> tokens, std::vector<std::string>& notes) {
-    std::vector<Token> read;
-    read.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size();) {
-        const std::optional<ThousandUnit> unit = thousand_unit(tokens, i);
-        if (!unit) {
-            read.push_back(tokens[i++]);
-            continue;
-        }
-        Token number = tokens[i];
+    return rewritten(tokens, [&](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
+        std::optional<Rewrite> unit = thousand_unit(all, i);
+        if (!unit) return std::nullopt;
+        Token number = all[i];
         number.value *= THOUSAND;
         number.text = number.lower = number_text(number.value);
-        read.push_back(number);
-        read.insert(read.end(), unit->unit.begin(), unit->unit.end());
-        const size_t next = unit->next;
-        const std::string written = written_text(tokens.subspan(i, next - i));
-        notes.push_back("'" + written + "' read as " + number.text + " " + written_text(unit->unit));
-        i = next;
-    }
-    return read;
+        const std::string written = written_text(all.subspan(i, unit->next - i));
+        notes.push_back("'" + written + "' read as " + number.text + " " + written_text(unit->tokens));
+        unit->tokens.insert(unit->tokens.begin(), number);
+        return unit;
+    });
 }
 
 }  // namespace ov

@@ -63,10 +63,7 @@ std::string joined_ratio(std::string_view numerator, std::string_view denominato
 }
 
 void add_context_pieces(std::vector<ContextWord>& context, const Token& token, float weight) {
-    for (const std::string_view part : hyphen_parts(token.lower)) {
-        std::string piece(part);
-        std::erase(piece, '\'');
-        if (piece.empty()) continue;
+    for (const std::string& piece : plain_pieces(token.lower)) {
         std::string word = normalize_word(piece);
         if (!is_stop_word(word)) context.push_back({std::move(word), weight});
     }
@@ -164,11 +161,7 @@ bool leaves_out(std::string_view word) {
     return listed(LEAVING_OUT_WORDS, word);
 }
 
-std::string plain_word(const Token& token) {
-    std::string word = token.lower;
-    std::erase(word, '\'');
-    return word;
-}
+std::string plain_word(const Token& token) { return without_apostrophes(token.lower); }
 
 std::vector<std::string> word_pieces(std::span<const Token> tokens) {
     std::vector<std::string> pieces;

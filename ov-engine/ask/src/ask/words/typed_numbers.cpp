@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
 #include "base/num/parse_float_text.h"
 #include "base/text/unicode_text.h"
@@ -17,12 +18,6 @@ namespace ov {
 namespace {
 
 constexpr size_t GROUP_DIGITS = 3;
-
-// The tokens a rewrite gives and the position after the tokens it read.
-struct Rewrite {
-    std::vector<Token> tokens;
-    size_t next;
-};
 
 bool all_digits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return is_ascii_digit(c); });
@@ -300,23 +295,6 @@ std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) 
     return Rewrite{{}, i + 2};
 }
 
-// The tokens with each rewrite that `rewrite_at` finds at a position in place of what it spans.
-template <typename RewriteAt>
-std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at) {
-    std::vector<Token> joined;
-    joined.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size();) {
-        const std::optional<Rewrite> rewrite = rewrite_at(tokens, i);
-        if (!rewrite) {
-            joined.push_back(tokens[i++]);
-            continue;
-        }
-        joined.insert(joined.end(), rewrite->tokens.begin(), rewrite->tokens.end());
-        i = rewrite->next;
-    }
-    return joined;
-}
-
 // A number written in digit groups ("35,000", "1 000") or with a decimal comma, joined into one.
 std::optional<Rewrite> digit_groups(std::span<const Token> tokens, size_t i) {
     if (tokens[i].kind != TokenKind::Number) return std::nullopt;
@@ -446,18 +424,13 @@ void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
 }
 
 std::vector<Token> without_restated_values(std::span<const Token> tokens) {
-    std::vector<Token> kept;
-    kept.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        kept.push_back(tokens[i]);
-        const std::optional<BaseValue> first = base_value(tokens, i);
-        if (!first || first->end + 1 >= tokens.size() || !is_symbol(tokens[first->end], "=")) continue;
-        const std::optional<BaseValue> second = base_value(tokens, first->end + 1);
-        if (!second || !same_value(*first, *second)) continue;
-        kept.insert(kept.end(), tokens.begin() + i + 1, tokens.begin() + first->end);
-        i = second->end - 1;
-    }
-    return kept;
+    return rewritten(tokens, [](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
+        const std::optional<BaseValue> first = base_value(all, i);
+        if (!first || first->end + 1 >= all.size() || !is_symbol(all[first->end], "=")) return std::nullopt;
+        const std::optional<BaseValue> second = base_value(all, first->end + 1);
+        if (!second || !same_value(*first, *second)) return std::nullopt;
+        return Rewrite{{all.begin() + i, all.begin() + first->end}, second->end};
+    });
 }
 
 }  // namespace ov
