@@ -229,8 +229,7 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
                            std::span<const Token> tokens, std::vector<Reading>& readings) {
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (!ruled_out_by_not(tokens, k)) continue;
-        size_t end = k;
-        while (end < tokens.size() && !bounds_clause(tokens[end])) ++end;
+        const size_t end = reach_of(tokens, k - 1).second;
         const std::string ruled_out = written_text(tokens.subspan(k - 1, end - k + 1));
         const std::string note = "'" + ruled_out + "' is ruled out: not read";
         for (Reading& reading : readings) reading.notes.push_back(note);

@@ -127,10 +127,7 @@ bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension)
     const OutputSpec* target = state.asked_output();
     const WordSet& extremes = state.reader.vocabulary.extremum_words;
     const auto extreme = [&](const std::string& word) { return extremes.contains(normalize_word(word)); };
-    const auto of_dimension = [&](const OutputSpec& output) {
-        const auto kind = state.model.kinds.find(output.kind);
-        return kind != state.model.kinds.end() && kind->second.dim == dimension;
-    };
+    const auto of_dimension = [&](const OutputSpec& output) { return state.words.of(output).dimension == dimension; };
     return target != nullptr && std::ranges::any_of(state.words.of(*target).meaning_words, extreme) &&
            std::ranges::none_of(state.question.asked_words, extreme) && !of_dimension(*target) &&
            std::ranges::any_of(state.procedure.outputs, of_dimension);
