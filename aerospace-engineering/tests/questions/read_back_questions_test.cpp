@@ -175,9 +175,9 @@ TEST(ReadBack, ARefusalNamesTheValuesItCouldNotPlace) {
 TEST(ReadBack, ValuesTheAnswerDoesNotNeedAreSetAsideWithANote) {
     expect_solved({
         {"Dynamic pressure at 60 m/s at sea level; the aircraft has a wing area of 16 m^2", "aero_flight_condition",
-         "V", "60 m/s", "16 m^2 (area) is not needed for q: set aside"},
+         "V", "60 m/s", "16 m^2 (wing area) is not needed for q: set aside"},
         {"delta-v of a rocket with Isp 300 s, initial mass 5000 kg and final mass 2000 kg, wing area 3 m^2",
-         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (area) is not needed for dv: set aside"},
+         "aero_rocket_delta_v", "m0", "5000 kg", "3 m^2 (wing area) is not needed for dv: set aside"},
         {"what is the air density at 35,000 ft to 3 significant figures", "aero_isa_properties", "h", "35000 ft",
          "'to 3 significant figures' is a precision, not a value: the answer shows its value as computed"},
         {"what is the dynamic pressure at 60 m/s at sea level, to 2 decimal places?", "aero_flight_condition", "V",
@@ -207,6 +207,15 @@ TEST(ReadBack, AnExamProblemsExtraValuesAreSetAside) {
         {"Exam: a jet weighing 60 kN, wing area 25 m^2 and span 12 m, flies level at 180 m/s at 8,000 m. Find the "
          "lift coefficient.",
          "aero_level_flight_lift_coefficient", "h", "8000 m", "12 m (span) is no input of this capability: set aside"},
+        // Named by a phrase of another capability's quantity whose last word is the asked one's.
+        {"A glider of 3.5 kN with a wing area of 12 m^2 flies at 30 m/s at sea level; its aspect ratio is 18 and its "
+         "zero-lift drag coefficient 0.012. Find the lift coefficient.",
+         "aero_level_flight_lift_coefficient", "V", "30 m/s",
+         "0.012 (zero-lift drag coefficient) is not needed for CL: set aside"},
+        // Labelled by a noun of another dimension that no input of the capability has.
+        {"A pitot-static tube measures 50 kPa static and 80 kPa pitot pressure; the tunnel test section is 0.3 m "
+         "square. Determine the Mach number.",
+         "aero_mach_from_pitot", "pt", "80 kPa", "0.3 m (square) is not needed for M: set aside"},
     });
 }
 

@@ -133,6 +133,57 @@ bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension)
            std::ranges::any_of(state.procedure.outputs, of_dimension);
 }
 
+// Whether an input of the capability is of one of the dimensions.
+bool takes_any_dimension(const ReaderState& state, const std::vector<Dimension>& dimensions) {
+    return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
+        const auto kind = state.model.kinds.find(input.kind);
+        return kind != state.model.kinds.end() && listed(dimensions, kind->second.dim);
+    });
+}
+
+// The content words written right before a value, through a joining word, back to a stop word
+// or a mark: "its zero-lift drag coefficient 0.02" gives {drag, coefficient}.
+std::vector<std::string> label_phrase(std::span<const Token> tokens, const StatedNumber& number) {
+    constexpr size_t LONGEST = 4;
+    size_t k = number.position;
+    if (k > 0 && joins_label(tokens[k - 1])) --k;
+    std::vector<std::string> phrase;
+    for (; k > 0 && phrase.size() < LONGEST; --k) {
+        std::string word = word_at(tokens, k - 1);
+        if (word.empty() || is_stop_word(word)) break;
+        phrase.insert(phrase.begin(), std::move(word));
+    }
+    return phrase;
+}
+
+// "aspect ratio 7.5", "zero-lift drag coefficient 0.02" of a lift coefficient: the longest ending
+// of two or more of the label's words that a quantity holds whole names the value. The ending
+// when it names a quantity of the value's dimension that no quantity of this capability is named by.
+std::optional<std::string> names_quantity_of_another(const ReaderState& state, const StatedNumber& number) {
+    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const std::vector<std::string> phrase = label_phrase(state.tokens, number);
+    for (size_t from = 0; from + 2 <= phrase.size(); ++from) {
+        const std::span<const std::string> ending(phrase.begin() + from, phrase.end());
+        const auto holds = [&](const QuantityWords& quantity) {
+            return std::ranges::all_of(ending, [&](const std::string& word) { return quantity.words.contains(word); });
+        };
+        if (std::ranges::any_of(state.words.inputs, holds) || std::ranges::any_of(state.words.outputs, holds))
+            return std::nullopt;
+        const auto places = state.reader.quantities_with_word.find(ending.back());
+        if (places == state.reader.quantities_with_word.end()) continue;
+        const auto of_another = [&](const QuantityPlace& place) {
+            const CapabilityWords& words = state.reader.words_of(state.model.procedures[place.procedure]);
+            const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
+            return holds(quantity) && quantity.dimension.value_or(Dimension{}) == dimension;
+        };
+        if (!std::ranges::any_of(places->second, of_another)) continue;
+        std::string named = ending.front();
+        for (const std::string& word : ending.subspan(1)) named += " " + word;
+        return named;
+    }
+    return std::nullopt;
+}
+
 // "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem
 // gives values its answer does not need. Where the reading names its asked output, a value no
 // input takes, or one labelled by a word of another quantity of the model of its dimension, is
@@ -145,23 +196,30 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // asked; one that a result of it has, only where the question names the result it asks. A
     // dimension no quantity of the model has is of another field; an angle may set a condition the
     // capability assumes away ("a 60 deg banked turn").
-    if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asks_for_target(state)) ||
-        extreme_unsaid_beside(state, dimension) || restates_value_before(state, number) ||
-        labels_own_quantity(state, number) || (!number.pure && std::ranges::find(known, dimension) == known.end()))
+    const bool asked_named = state.reading.target && asks_for_target(state);
+    if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||
+        extreme_unsaid_beside(state, dimension) || restates_value_before(state, number))
+        return std::nullopt;
+    if (std::optional<std::string> named = names_quantity_of_another(state, number); named && asked_named) return named;
+    if (labels_own_quantity(state, number) || (!number.pure && std::ranges::find(known, dimension) == known.end()))
         return std::nullopt;
     const std::vector<std::string> words = label_words(state, number);
     bool labelled_otherwise = false;
     for (const std::string& word : words) {
         const auto found = state.reader.word_dimensions.find(word);
         if (is_generic_word(word) || found == state.reader.word_dimensions.end()) continue;
-        if (std::ranges::find(found->second, dimension) == found->second.end() ||
-            (!number.unit && found->second.size() > 1 && unit_may_follow(state, number))) {
+        if (!number.unit && found->second.size() > 1 && unit_may_follow(state, number)) {
             labelled_otherwise = true;
+            continue;
+        }
+        if (std::ranges::find(found->second, dimension) == found->second.end()) {
+            labelled_otherwise = labelled_otherwise || !asked_named || takes_any_dimension(state, found->second) ||
+                                 state.words.of(*state.asked_output()).words.contains(word);
             continue;
         }
         return word;
     }
-    // "weighing 80 kn": a label of another dimension says the value is misread, not unneeded. A
+    // "weighing 80 kn": a label of a dimension the capability takes says the value is misread, not unneeded. A
     // pure number says nothing of what it is: only a label naming a quantity of the model sets it aside.
     if (labelled_otherwise || number.pure || std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
             return input_takes(state, number, input);
