@@ -463,11 +463,11 @@ Q("Could you work out the sea-level thrust coefficient of a nozzle with area rat
   pa="101.3 kPa")
 Q("pe/pc for eps = 25, gamma = 1.22 (pc 10 MPa, pa 0)", "aero_thrust_coefficient", "pe_pc", gamma=1.22,
   eps=25, pc="10 MPa", pa="0 Pa")
-Q("vacuum CF of an expansion ratio 16 nozzle, gamma 1.2, pc 3 MPa, at sea level 101 kPa ambient",
-  "aero_thrust_coefficient", "CF_vac", gamma=1.2, eps=16, pc="3 MPa", pa="101 kPa")
+R("vacuum CF of an expansion ratio 16 nozzle, gamma 1.2, pc 3 MPa, at sea level 101 kPa ambient",
+  INVALID, "aero_thrust_coefficient", gamma=1.2, eps=16, pc="3 MPa", pa="101 kPa")
 
-Q("engine: pc 7 MPa, Tc 3300 K, Mw 21 g/mol, gamma 1.22, At 0.05 m^2, eps 20, pa 101.325 kPa: F?",
-  "aero_rocket_engine_performance", "F", pc="7 MPa", Tc="3300 K", Mw="21 g/mol", gamma=1.22,
+R("engine: pc 7 MPa, Tc 3300 K, Mw 21 g/mol, gamma 1.22, At 0.05 m^2, eps 20, pa 101.325 kPa: F?",
+  INVALID, "aero_rocket_engine_performance", pc="7 MPa", Tc="3300 K", Mw="21 g/mol", gamma=1.22,
   At="0.05 m^2", eps=20, pa="101.325 kPa")
 Q("Hi everyone, our student engine: chamber 2 MPa, 2900 K, products 25 g/mol, gamma 1.24, throat "
   "12 cm^2, area ratio 4, sea level 101.3 kPa. What mass flow does it swallow?", "aero_rocket_engine_performance",
@@ -479,8 +479,8 @@ Q("nozzle exit pressure for pc 5 MPa, Tc 3100 K, M 22 g/mol, k 1.25, throat 0.01
   "pa 1 atm", "aero_rocket_engine_performance", "pe", pc="5 MPa", Tc="3100 K", Mw="22 g/mol", gamma=1.25,
   At="0.01 m^2", eps=8, pa="1 atm")
 
-Q("At for F = 100 kN, pc 7 MPa, Tc 3300 K, Mw 21 g/mol, gamma 1.22, eps 20, pa 101.325 kPa",
-  "aero_throat_area_for_thrust", "At", F="100 kN", pc="7 MPa", Tc="3300 K", Mw="21 g/mol", gamma=1.22,
+R("At for F = 100 kN, pc 7 MPa, Tc 3300 K, Mw 21 g/mol, gamma 1.22, eps 20, pa 101.325 kPa",
+  INVALID, "aero_throat_area_for_thrust", F="100 kN", pc="7 MPa", Tc="3300 K", Mw="21 g/mol", gamma=1.22,
   eps=20, pa="101.325 kPa")
 Q("I'd like to size the nozzle exit for 50,000 lbf thrust in vacuum: chamber 1000 psi, 3400 K, molar "
   "mass 22 g/mol, gamma 1.2, area ratio 40. What exit area do I need?", "aero_throat_area_for_thrust", "Ae",
