@@ -42,7 +42,7 @@ _UNITS = {
     "N": 1.0, "kN": 1000.0, "MN": 1e6, "lbf": LBF, "lb": LBF, "lbs": LBF,
     "kgf": G0, "kg-wt": G0, "t-wt": 1000.0 * G0,
     # mass
-    "kg": 1.0, "t": 1000.0, "tonne": 1000.0, "tonnes": 1000.0, "lbm": LB, "g": 0.001,
+    "kg": 1.0, "t": 1000.0, "tonne": 1000.0, "tonnes": 1000.0, "lbm": LB, "g": 0.001, "slug": LBF / FT,
     # pressure
     "Pa": 1.0, "kPa": 1000.0, "MPa": 1e6, "hPa": 100.0, "mbar": 100.0, "bar": 1e5,
     "atm": 101325.0, "psi": LBF / 0.0254 ** 2, "N/m^2": 1.0, "inHg": 3386.388640341,
@@ -53,7 +53,7 @@ _UNITS = {
     # angle
     "deg": DEG, "°": DEG, "rad": 1.0,
     # density
-    "kg/m^3": 1.0, "kg/m3": 1.0,
+    "kg/m^3": 1.0, "kg/m3": 1.0, "slug/ft^3": LBF / FT / FT ** 3,
     # molar mass
     "g/mol": 0.001, "kg/kmol": 0.001, "kg/mol": 1.0,
     # fuel consumption

@@ -37,5 +37,12 @@ TEST(HeldOutMixedQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_mixed_questions.txt", "held-out mixed questions");
 }
 
+// Terse calculator input from engineers at a desk (symbols, "given ...; find ...", scientific
+// notation, units in any spelling), and the same questions written around with greetings,
+// context, chat, non-native English and pilots' talk.
+TEST(HeldOutDeskQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_desk_questions.txt", "held-out desk questions");
+}
+
 }  // namespace
 }  // namespace aero
