@@ -202,6 +202,12 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
          "350 kPa. What is the Mach number just upstream of the shock?",
          "aero_nozzle_normal_shock", "M1"},
         {"How many g do you pull in a level 60 degree bank turn at 200 m/s?", "aero_level_turn_bank", "n"},
+        // Among a downstream Mach number and an upstream one normal to the shock, "after" tells
+        // the downstream one; a choice's words ("strong solution") set an input and ask nothing.
+        {"oblique shock M 2.5, theta 15 deg: what is the Mach number after the shock?", "aero_oblique_shock", "M2"},
+        {"Oblique shock, Mach 2.5, deflection 15 degree, strong solution: what is Mach number after shock?",
+         "aero_oblique_shock", "M2"},
+        {"strong shock solution beta for M 3 and theta 20 deg?", "aero_oblique_shock", "beta_deg"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -275,6 +281,8 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
          "aero_breguet_range_jet", ""},
         {"c* Tc 3500 K, Mw 22, gamma 1.2, thrust", "aero_characteristic_velocity", ""},
         {"circular orbit 400 km, period", "aero_circular_orbit", "v"},
+        // "before" tells no output whose meaning has a word unsaid ("normal" of Mn1).
+        {"oblique shock M 2.5, theta 15 deg: what is the Mach number before the shock?", "aero_oblique_shock", ""},
         // The fuel burned is no final weight.
         {"jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, fuel burned 150 kN", "aero_breguet_range_jet",
          ""},

@@ -680,7 +680,14 @@ void place_choices(ReaderState& state) {
         std::vector<const std::string*> written;
         for (const std::string& choice : input->choices)
             if (phrase_occurs(choice, pieces)) written.push_back(&choice);
-        if (written.size() == 1) state.placed.insert_or_assign(input->symbol, InputValue(*written.front()));
+        if (written.size() == 1) {
+            // "strong shock solution beta": the choice and the words naming its input set the input,
+            // so they ask nothing.
+            state.placed.insert_or_assign(input->symbol, InputValue(*written.front()));
+            for (std::string& word : choice_words(*written.front())) state.implying_words.insert(std::move(word));
+            const std::vector<std::string>& named = state.words.of(*input).meaning_words;
+            state.implying_words.insert(named.begin(), named.end());
+        }
         if (written.size() >= 2) state.reading.doubts.push_back({DoubtKind::SeveralValues, {input->symbol}});
     }
 }

@@ -52,6 +52,24 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     for (const QuantityWords& input : capability.inputs)
         for (const std::string& word : input.telling) said.erase(word);
     add_words_in_full(*question.vocabulary, said);
+    // "after the shock" tells the output at the station "after" numbers, whatever word its meaning
+    // uses, where every other word of its meaning is said or common to the tied outputs ("downstream
+    // Mach number", not the "upstream Mach number normal to the shock").
+    const auto& stations = question.vocabulary->station_words;
+    WordSet at_station;
+    for (const auto& [word, station] : stations)
+        if (said.contains(word))
+            for (const auto& [other, other_station] : stations)
+                if (other_station == station && !said.contains(other)) at_station.insert(other);
+    const auto told_at_station = [&](const std::string& word, const QuantityWords& quantity) {
+        const auto common = [&](const std::string& meaning_word) {
+            const std::string normal = normalize_word(lower_case(meaning_word));
+            return meaning_word == word || said.contains(normal) || std::ranges::all_of(tied, [&](const OutputSpec* o) {
+                       return capability.of(*o).telling.contains(normal);
+                   });
+        };
+        return at_station.contains(word) && std::ranges::all_of(quantity.meaning_words, common);
+    };
     std::vector<const WordSet*> words;
     for (const OutputSpec* output : tied) words.push_back(&capability.of(*output).telling);
     const ModelVocabulary& vocabulary = *question.vocabulary;
@@ -60,7 +78,9 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     for (size_t k = 0; k < tied.size(); ++k) {
         const QuantityWords& quantity = capability.of(*tied[k]);
         const bool tells = std::any_of(words[k]->begin(), words[k]->end(), [&](const std::string& word) {
-            if (!said.contains(word) || !extreme_tells(vocabulary, extremes, word, quantity)) return false;
+            if (!(said.contains(word) || told_at_station(word, quantity)) ||
+                !extreme_tells(vocabulary, extremes, word, quantity))
+                return false;
             for (size_t j = 0; j < tied.size(); ++j)
                 if (j != k && words[j]->contains(word)) return false;
             return true;
