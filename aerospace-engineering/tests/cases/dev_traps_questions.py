@@ -203,6 +203,308 @@ Q("Area ratio A/A* = 3, supersonic branch: static-to-total pressure p/p0 there?"
   "p_p0", ar=3, regime="supersonic")
 
 
+# =====================================================================================
+section("atmosphere again: a real day, an altimeter setting, a flight level")
+Q("Air density at FL180 in the standard atmosphere? (I'm at 250 kt if that matters.)", "aero_isa_properties",
+  "rho", h="18000 ft")
+R("OAT is -30 °C at FL200. What is the ISA deviation?", OUT_OF_SCOPE)
+R("Altimeter setting 1003 hPa, field elevation 500 ft. What is the pressure altitude of the field?",
+  OUT_OF_SCOPE)
+R("Sea-level pressure today is 1020 hPa. What's the air pressure at 3000 m today?", OUT_OF_SCOPE)
+R("Air density at 2000 m in humid air, 90% relative humidity?", OUT_OF_SCOPE)
+Q("Static pressure 50 kPa: what standard temperature goes with that pressure altitude?", "aero_pressure_altitude",
+  "T_std", p="50 kPa")
+Q("Pressure altitude 10 km on a day when it's 238.25 K up there, 15 degrees warmer than standard. Actual air "
+  "density?", "aero_density_altitude", "rho", hp="10 km", T="238.25 K")
+Q("Density altitude in metres, not feet: pressure altitude 1500 m, OAT 32 °C.", "aero_density_altitude", "h_rho",
+  hp="1500 m", T="32 degC")
+R("What is the pressure on the nose of an aircraft flying 200 m/s at 5 km?", OUT_OF_SCOPE)
+Q("Speed of sound at 8 km in the ISA, and how loud is a jet at 100 m?", "aero_isa_properties", "a", h="8 km")
+Q("What's the air temperature at 7 km — sorry, at 9 km — in the standard atmosphere?", "aero_isa_properties",
+  "T", h="9 km")
+R("What would the density be at 5 km if the whole atmosphere were 10 K warmer?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("airspeeds again: Mach in, EAS out, and the speed nobody gave")
+R("Mach 0.8 at FL350 on a standard day: what's my true airspeed?", OUT_OF_SCOPE)
+R("Equivalent airspeed 250 kt at 20,000 ft: calibrated airspeed?", OUT_OF_SCOPE)
+R("What's the EAS at 250 KCAS and FL250?", OUT_OF_SCOPE)
+Q("250 kt is the calibrated airspeed, 20,000 ft the pressure altitude, and the true airspeed is what I want "
+  "(ISA day).", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 kt", hp="20000 ft")
+Q("True airspeed 480 kt at FL370, ISA. Calibrated airspeed in knots, not the Mach number.",
+  "aero_calibrated_airspeed", "CAS_kt", V="480 kt", hp="37000 ft")
+Q("At 230 m/s true and 220 K outside, by how many kelvin does the total air temperature probe read high?",
+  "aero_total_temperature", "dT", V="230 m/s", T="220 K")
+Q("Pitot-static in a wind tunnel: static 50 kPa, pitot 65 kPa, but the gas is CO2 with gamma 1.29. Mach?",
+  "aero_mach_from_pitot", "M", p="50 kPa", pt="65 kPa", gamma=1.29)
+
+# =====================================================================================
+section("wings and airfoils again: the rule named by negation, per degree")
+Q("Cp min at low speed is -0.6. Not Prandtl-Glauert: use Karman-Tsien. Critical Mach?", "aero_critical_mach",
+  "M_cr", Cp0=-0.6, rule="karman-tsien")
+Q("Critical pressure coefficient at the critical Mach number for Cp0 = -0.5 (Prandtl-Glauert)?",
+  "aero_critical_mach", "Cp_cr", Cp0=-0.5, rule="prandtl-glauert")
+R("Elliptic wing AR 7 at 6 degrees: lift-curve slope per degree?", OUT_OF_SCOPE)
+Q("Elliptic wing, AR 10, 6° from zero lift, section slope 0.1 per degree is 5.73 per radian. What's the "
+  "induced angle of attack?", "aero_elliptic_wing_lifting_line", "alpha_i_deg", AR=10, alpha="6 deg", a0=5.73)
+Q("NACA 2412: at what angle of attack is the lift zero?", "aero_naca4_thin_airfoil", "alpha_L0_deg",
+  m=0.02, p=0.4, alpha="0 deg")
+R("NACA 23012 at 4°, lift coefficient?", OUT_OF_SCOPE)
+R("Rectangular wing of AR 8 at 5 degrees: CL by lifting-line?", OUT_OF_SCOPE)
+Q("Wing-body ac at 0.25 chord, cg at 0.32 chord, a_w 5.0/rad, a_t 4.0/rad, St/S 0.22, tail arm 3.5 chords, "
+  "de/da 0.45, tail efficiency 90%. Neutral point position?", "aero_neutral_point", "h_n", h_ac=0.25, a_w=5.0,
+  a_t=4.0, St_S=0.22, lt_c=3.5, deps=0.45, h_cg=0.32, eta_t=0.9)
+R("Neutral point stick-free, with an elevator hinge moment factor of 0.7?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rotors and propellers again")
+Q("Propeller, 4000 N thrust at 50 m/s, diameter 2 m, air 1.225 kg/m3. Ideal (Froude) efficiency?",
+  "aero_actuator_disk_forward", "eta_ideal", T="4000 N", V="50 m/s", D="2 m", rho="1.225 kg/m^3")
+R("Helicopter 1500 kg, rotor 11 m, at 3000 m density altitude: hover power in ground effect?", OUT_OF_SCOPE)
+Q("Thrust 2,000 kgf from a 9 m rotor in 1.0 kg/m³ air. Ideal hover power?", "aero_actuator_disk_hover",
+  "P_ideal", T="2000 kgf", D="9 m", rho="1.0 kg/m^3")
+R("Hover with a 12 m rotor at 1.225 kg/m3: ideal power?", MISSING, "aero_actuator_disk_hover", D="12 m",
+  rho="1.225 kg/m^3")
+
+# =====================================================================================
+section("climb and ceilings: rate versus angle, absolute versus service")
+Q("Jet, weight 90 kN, wing 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85. Airspeed for the steepest climb "
+  "(not the fastest)?", "aero_max_climb_angle_jet", "V", W="90 kN", S="30 m^2", h="2 km", T="20 kN",
+  CD0=0.02, AR=7, e=0.85)
+Q("Same jet, 90 kN, 30 m², 2 km, 20 kN thrust, CD0 0.02, AR 7, e 0.85: climb angle flown at the best rate of "
+  "climb?", "aero_max_rate_of_climb_jet", "gamma_deg", W="90 kN", S="30 m^2", h="2 km", T="20 kN", CD0=0.02,
+  AR=7, e=0.85)
+R("Jet, 90 kN, 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85: rate of climb at 150 m/s?", OUT_OF_SCOPE)
+Q("Prop plane: 12 kN weight, 16 m² wing, sea level, 120 kW shaft power, propeller efficiency 80%, CD0 0.027, "
+  "AR 7.5, e 0.8. Best rate of climb?", "aero_max_rate_of_climb_prop", "RC_max", W="12 kN", S="16 m^2",
+  h="0 m", P="120 kW", eta=0.8, CD0=0.027, AR=7.5, e=0.8)
+Q("Absolute ceiling in feet, not the service ceiling: W 25 t, S 50 m², sea-level thrust 60 kN, CD0 0.021, AR 8, "
+  "e 0.82.", "aero_absolute_ceiling_jet", "h_abs_ft", W="25 t-wt", S="50 m^2", T0="60 kN", CD0=0.021, AR=8,
+  e=0.82)
+Q("Cruise ceiling, where the best climb rate is down to 300 ft/min: W 25 t, S 50 m², T0 60 kN, CD0 0.021, AR 8, "
+  "e 0.82.", "aero_service_ceiling_jet", "h_s", W="25 t-wt", S="50 m^2", T0="60 kN", CD0=0.021, AR=8, e=0.82,
+  RCs="300 ft/min")
+Q("Sea-level rate of climb 2500 fpm, absolute ceiling 40,000 ft. Time to climb from 5,000 ft to 25,000 ft?",
+  "aero_time_to_climb", "t", RC0="2500 ft/min", Hc="40000 ft", h1="5000 ft", h2="25000 ft")
+R("Time to climb from sea level to the absolute ceiling of 40,000 ft with RC0 2500 fpm?", INVALID,
+  "aero_time_to_climb", RC0="2500 ft/min", Hc="40000 ft", h1="0 ft", h2="40000 ft")
+R("RC0 2500 fpm, ceiling 40,000 ft: how long from 30,000 ft down to 10,000 ft in the descent?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("takeoff, landing, turns and wind")
+Q("Takeoff ground roll (not the distance over 50 ft): W 50 kN, S 25 m², sea level, thrust 15 kN, mu 0.02, CL 0.6, "
+  "CD 0.05, liftoff at 60 m/s.", "aero_takeoff_ground_roll", "s", W="50 kN", S="25 m^2", h="0 m", T="15 kN",
+  mu=0.02, CL=0.6, CD=0.05, VLO="60 m/s")
+R("Takeoff distance to clear a 50 ft obstacle: W 50 kN, S 25 m², sea level, thrust 15 kN, mu 0.02, CL 0.6, "
+  "CD 0.05, liftoff 60 m/s?", OUT_OF_SCOPE)
+Q("Landing ground roll with 20 kN of reverse thrust: 500 kN landing weight, 120 m² wing, sea level, touchdown "
+  "70 m/s, braking mu 0.4, CL 0.1, CD 0.08.", "aero_landing_ground_roll", "s", W="500 kN", S="120 m^2",
+  h="0 m", VTD="70 m/s", mu=0.4, CL=0.1, CD=0.08, Tr="20 kN")
+R("Landing distance from 50 ft on a wet runway: 500 kN, 120 m², touchdown 70 m/s?", OUT_OF_SCOPE)
+Q("45 degree bank at 120 kt: rate of turn in degrees per second?", "aero_level_turn_bank", "omega_deg",
+  V="120 kt", phi="45 deg")
+Q("How long does a full 360 take at 4 g's and 400 kt?", "aero_level_turn_load_factor", "t_360", V="400 kt", n=4)
+R("Turn radius at 150 kt in a 30° bank with a 25 kt wind?", OUT_OF_SCOPE)
+Q("TAS 120 kt, desired course 090, wind from 180 at 20 kt. Which heading do I fly?", "aero_wind_triangle",
+  "heading_deg", TAS="120 kt", course="90 deg", wind_from="180 deg", wind_speed="20 kt")
+Q("TAS 150 kt, course 270, wind from 300 at 30 kt: ground speed in knots?", "aero_wind_triangle", "GS_kt",
+  TAS="150 kt", course="270 deg", wind_from="300 deg", wind_speed="30 kt")
+R("TAS 120 kt, course 090, wind 20 kt. Wind correction angle?", MISSING, "aero_wind_triangle", TAS="120 kt",
+  course="90 deg", wind_speed="20 kt")
+R("TAS 120 kt, course 090, wind from 180 at 20 kt, variation 5° E. Magnetic heading?", OUT_OF_SCOPE)
+R("Lift coefficient in a 60° banked turn at 100 m/s: W 50 kN, S 25 m², 1000 m?", OUT_OF_SCOPE)
+Q("Lift coefficient in straight and level flight at 100 m/s, 1000 m, weight 50 kN, wing 25 m²?",
+  "aero_level_flight_lift_coefficient", "CL", W="50 kN", S="25 m^2", V="100 m/s", h="1000 m")
+
+# =====================================================================================
+section("range, endurance and fuel: the weights that are not the input")
+Q("Empty weight 40 t, maximum takeoff 80 t. We start the cruise at 75 t and end it at 60 t, 230 m/s, tsfc "
+  "0.6 per hour, L/D 16. Range in km?", "aero_breguet_range_jet", "R_km", V="230 m/s", c="0.6 1/h", LD=16,
+  W0="75 t-wt", W1="60 t-wt")
+Q("Final weight 450 kN, initial weight 600 kN, TSFC 1.6e-5 kg/(N*s), L/D 15. Not the range: how long can it stay "
+  "up, in hours?", "aero_breguet_endurance_jet", "E_h", c="1.6e-5 kg/(N*s)", LD=15, W0="600 kN", W1="450 kN")
+Q("V 240 m/s, c 1.6e-5 kg/(N s), L/D 15, from 500 kN to 400 kN. How long does the cruise take, in hours?",
+  "aero_breguet_range_jet", "t_h", V="240 m/s", c="1.6e-5 kg/(N*s)", LD=15, W0="500 kN", W1="400 kN")
+R("Range with a 40 kt headwind: 230 m/s, tsfc 0.6/h, L/D 16, 75 t to 60 t?", OUT_OF_SCOPE)
+R("Jet range, L/D 16, tsfc 0.6 per hour, weights 75 t and 60 t?", MISSING, "aero_breguet_range_jet",
+  c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("Fuel mass for 3000 km at 230 m/s, tsfc 0.6/h, L/D 16, takeoff weight 70 t (the landing weight is what I "
+  "want to stay under).", "aero_jet_fuel_for_range", "mf", R="3000 km", V="230 m/s", c="0.6 1/h", LD=16,
+  W0="70 t-wt")
+Q("Landing weight after a 2000 nmi cruise: 480 kt, tsfc 0.55 per hour, L/D 17, start 160,000 lb.",
+  "aero_jet_fuel_for_range", "W1", R="2000 nmi", V="480 kt", c="0.55 1/h", LD=17, W0="160000 lb")
+Q("Turboprop, eta 85%, SFC 0.5 lb/(hp*h), L/D 13, 15,000 lb down to 12,500 lb. Range in km?",
+  "aero_breguet_range_prop", "R_km", eta=0.85, c="0.5 lb/(hp*h)", LD=13, W0="15000 lb", W1="12500 lb")
+R("Turboprop, eta 0.85, SFC 0.5 lb/(hp*h), L/D 13, 15,000 lb to 12,500 lb: endurance?", OUT_OF_SCOPE)
+Q("Prop plane at constant altitude 3000 m: eta 0.8, c 0.3 kg/(kW*h), CL 0.8, CD 0.04, S 16 m², from 11 kN to "
+  "9.5 kN. Endurance in hours?", "aero_prop_endurance_constant_altitude", "E_h", eta=0.8, c="0.3 kg/(kW*h)",
+  CL=0.8, CD=0.04, S="16 m^2", h="3000 m", W0="11 kN", W1="9.5 kN")
+Q("Constant-altitude jet cruise at 11,000 m, CL 0.5, CD 0.03, S 122 m², c 1.7e-5 kg/(N*s), 600 kN down to "
+  "450 kN. Range in km?", "aero_jet_range_constant_altitude", "R_km", W0="600 kN", W1="450 kN", S="122 m^2",
+  h="11000 m", CL=0.5, CD=0.03, c="1.7e-5 kg/(N*s)")
+R("Final weight 600 kN and initial weight 450 kN, L/D 15, tsfc 0.6/h: endurance?", INVALID,
+  "aero_breguet_endurance_jet", c="0.6 1/h", LD=15, W0="450 kN", W1="600 kN")
+Q("W 600 kN, S 122 m², 11 km, CD0 0.018, AR 9.5, e 0.8. Minimum-drag speed, not the minimum-power one?",
+  "aero_min_drag_power_speeds", "V_md", W="600 kN", S="122 m^2", h="11 km", CD0=0.018, AR=9.5, e=0.8)
+Q("W 600 kN, S 122 m², 11 km, CD0 0.018, AR 9.5, e 0.8: the minimum drag itself, in newtons?",
+  "aero_min_drag_power_speeds", "D_min", W="600 kN", S="122 m^2", h="11 km", CD0=0.018, AR=9.5, e=0.8)
+Q("Glide from 5000 ft to lose, L/D 12, at 70 kt: how long until we touch down?", "aero_glide_range", "time",
+  dh="5000 ft", LD=12, V="70 kt")
+R("If I doubled the wing area, how much lower would my stall speed be?", OUT_OF_SCOPE)
+R("Would the range go up if L/D went from 15 to 17, and by how much?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("gas dynamics again: the other side of the shock, the other duct")
+R("Normal shock at Mach 2: stagnation temperature ratio T02/T01?", OUT_OF_SCOPE)
+R("Normal shock at Mach 2.5: static pressure behind the shock over the upstream stagnation pressure, p2/p01?",
+  OUT_OF_SCOPE)
+Q("Normal shock at Mach 2.5: pitot pressure over upstream static, p02/p1?", "aero_normal_shock", "p02_p1",
+  M1=2.5)
+Q("Normal shock at Mach 1.8: density ratio across it?", "aero_normal_shock", "rho2_rho1", M1=1.8)
+R("Normal shock at Mach 1.8: velocity ratio V2/V1?", OUT_OF_SCOPE)
+R("Speed of sound behind a normal shock at Mach 3 in air at 220 K?", OUT_OF_SCOPE)
+R("Mach angle at Mach 2?", OUT_OF_SCOPE)
+R("Isentropic flow at Mach 2, T0 = 300 K: static temperature?", OUT_OF_SCOPE)
+Q("Argon (gamma 1.67) at Mach 3: T0/T?", "aero_isentropic_flow", "T0_T", M=3, gamma=1.67)
+R("Mach 2 isentropic: rho/rho0?", OUT_OF_SCOPE)
+Q("Mach 2.5, wedge 15 degrees, strong shock solution: Mach number behind the shock?", "aero_oblique_shock", "M2",
+  M1=2.5, theta="15 deg", branch="strong")
+Q("M1 = 3, wedge 12°: normal component of the upstream Mach number?", "aero_oblique_shock", "Mn1", M1=3,
+  theta="12 deg")
+R("M1 = 3, wedge 12°: normal Mach component behind the shock?", OUT_OF_SCOPE)
+Q("Shock detachment: the largest wedge angle at Mach 2 for an attached shock?", "aero_max_deflection_angle",
+  "theta_max_deg", M1=2)
+Q("Prandtl-Meyer angle 20°: what Mach number?", "aero_mach_from_prandtl_meyer", "M", nu="20 deg")
+Q("Prandtl-Meyer function at Mach 2.4?", "aero_prandtl_meyer", "nu_deg", M=2.4)
+R("Fanno flow at M 0.5: T0/T0*?", OUT_OF_SCOPE)
+Q("Fanno, M = 0.3: the friction parameter 4fL*/D?", "aero_fanno_flow", "fLD", M=0.3)
+Q("Rayleigh flow M = 2: p/p*?", "aero_rayleigh_flow", "p_pstar", M=2)
+Q("Fanno flow M = 2: p/p*?", "aero_fanno_flow", "p_pstar", M=2)
+Q("Total-to-static pressure ratio 3 in isentropic flow. Mach number?", "aero_mach_from_pressure_ratio", "M", pr=3)
+Q("Subsonic branch, A/A* = 2: Mach number?", "aero_mach_from_area_ratio", "M", ar=2, regime="subsonic")
+R("A/A* = 0.7, supersonic: Mach?", INVALID, "aero_mach_from_area_ratio", ar=0.7, regime="supersonic")
+Q("Static pressure ratio across a normal shock is 6. Mach number downstream?",
+  "aero_normal_shock_from_pressure_ratio", "M2", p21=6)
+R("Pressure ratio p2/p1 = 0.5 across a normal shock: upstream Mach?", INVALID,
+  "aero_normal_shock_from_pressure_ratio", p21=0.5)
+
+# =====================================================================================
+section("nozzles and rocket engines: throat versus exit, vacuum versus sea level")
+Q("Helium (gamma 1.667, R 2077 J/(kg K)) at 2 MPa and 300 K, choked throat 5 mm². Mass flow?",
+  "aero_choked_mass_flow", "mdot", p0="2 MPa", T0="300 K", A="5 mm^2", gamma=1.667, R="2077 J/(kg*K)")
+R("Reservoir 100 kPa, back pressure 95 kPa, throat 10 cm², 300 K air: mass flow?", OUT_OF_SCOPE)
+Q("Air at 500 kPa, 300 K, choked throat 10 cm²: temperature at the throat?", "aero_choked_mass_flow", "T_star",
+  p0="500 kPa", T0="300 K", A="10 cm^2")
+Q("C-D nozzle, exit-to-throat area 2.5, chamber 1 MPa, back pressure 700 kPa: Mach at the exit (after the shock)?",
+  "aero_nozzle_normal_shock", "Me", pc="1 MPa", pb="700 kPa", eps=2.5)
+Q("Tc 3500 K, products 22 g/mol, gamma 1.2. Characteristic velocity c*?", "aero_characteristic_velocity",
+  "c_star", Tc="3500 K", Mw="22 g/mol", gamma=1.2)
+R("Tc 3500 K, 22 g/mol, gamma 1.2: characteristic length L*?", OUT_OF_SCOPE)
+Q("Exit pressure 0.1 MPa, chamber pressure 7 MPa, Tc 3300 K, Mw 24 g/mol, gamma 1.22. Exhaust velocity?",
+  "aero_ideal_exhaust_velocity", "ve", Tc="3300 K", Mw="24 g/mol", gamma=1.22, pc="7 MPa", pe="0.1 MPa")
+R("Chamber 7 MPa, exit 0.1 MPa, Tc 3300 K, 24 g/mol, gamma 1.22: exit temperature?", OUT_OF_SCOPE)
+Q("gamma 1.2, chamber 5 MPa, ambient 101.325 kPa: optimum expansion ratio?", "aero_optimum_area_ratio", "eps",
+  gamma=1.2, pc="5 MPa", pa="101.325 kPa")
+Q("Thrust coefficient in vacuum, not at sea level: gamma 1.2, eps 10, pc 7 MPa, pa 101.325 kPa.",
+  "aero_thrust_coefficient", "CF_vac", gamma=1.2, eps=10, pc="7 MPa", pa="101.325 kPa")
+R("gamma 1.2, eps 40, pc 7 MPa: what is pc/pe?", OUT_OF_SCOPE)
+Q("Engine: pc 10 MPa, Tc 3400 K, 22 g/mol, gamma 1.2, throat 0.05 m², expansion ratio 20, at sea level "
+  "101.325 kPa. Thrust?", "aero_rocket_engine_performance", "F", pc="10 MPa", Tc="3400 K", Mw="22 g/mol",
+  gamma=1.2, At="0.05 m^2", eps=20, pa="101.325 kPa")
+R("Engine: pc 10 MPa, Tc 3400 K, 22 g/mol, gamma 1.2, throat 0.05 m², eps 20: exit area?", OUT_OF_SCOPE)
+Q("Required thrust 500 kN in vacuum (pa 0), pc 7 MPa, Tc 3300 K, 24 g/mol, gamma 1.22, eps 30. Exit area?",
+  "aero_throat_area_for_thrust", "Ae", F="500 kN", pc="7 MPa", Tc="3300 K", Mw="24 g/mol", gamma=1.22, eps=30,
+  pa="0 Pa")
+R("Throat diameter for 500 kN, pc 7 MPa, Tc 3300 K, 24 g/mol, gamma 1.22, eps 30, vacuum?", OUT_OF_SCOPE)
+Q("mdot 250 kg/s, ve 3000 m/s, exit pressure 60 kPa, ambient 101 kPa, exit area 1.2 m². Only the pressure "
+  "thrust?", "aero_rocket_thrust", "F_pressure", mdot="250 kg/s", ve="3000 m/s", pe="60 kPa", pa="101 kPa",
+  Ae="1.2 m^2")
+R("mdot 250 kg/s, ve 3000 m/s: momentum thrust minus drag at max q?", OUT_OF_SCOPE)
+R("Thrust 500 kN with 170 kg/s of propellant: exhaust velocity?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rocket performance: masses by another name, two Isps, the inverse ratio")
+Q("Isp 300 s at sea level and 340 s in vacuum; the stage burns entirely in vacuum from 20 t to 5 t. Delta-v?",
+  "aero_rocket_delta_v", "dv", Isp="340 s", m0="20 t", mf="5 t")
+Q("Burnout mass 1000 kg, initial mass 5000 kg (listed in that order), Isp 320 s: delta-v?", "aero_rocket_delta_v",
+  "dv", Isp="320 s", m0="5000 kg", mf="1000 kg")
+Q("Isp 300 s — correction, 320 s. Mass goes from 12 t to 4 t. Delta-v?", "aero_rocket_delta_v", "dv",
+  Isp="320 s", m0="12 t", mf="4 t")
+R("Δv 3 km/s, Isp 300 s, burnout 1000 kg: what is the mass ratio mf/m0?", OUT_OF_SCOPE)
+R("Δv 3 km/s, Isp 300 s, burnout 1000 kg: propellant mass fraction?", OUT_OF_SCOPE)
+Q("Δv 3 km/s, Isp 300 s, burnout 1000 kg: how much propellant, not the initial mass?",
+  "aero_propellant_for_delta_v", "mp", dv="3 km/s", Isp="300 s", mf="1000 kg")
+Q("Isp 250 s, 500 kg to 200 kg in 20 s of vertical burn: gravity loss?", "aero_delta_v_gravity_loss", "loss",
+  Isp="250 s", m0="500 kg", mf="200 kg", tb="20 s")
+R("Isp 250 s, 500 kg to 200 kg in 20 s, CD 0.4, diameter 0.3 m: drag loss?", OUT_OF_SCOPE)
+Q("Vertical launch, Isp 220 s, 50 kg to 20 kg in 8 s. Altitude at burnout, not the apogee?",
+  "aero_vertical_rocket_trajectory", "h_b", Isp="220 s", m0="50 kg", mf="20 kg", tb="8 s")
+Q("Same rocket on the Moon (g 1.62 m/s²): Isp 220 s, 50 kg to 20 kg, 8 s burn, vertical. Peak altitude?",
+  "aero_vertical_rocket_trajectory", "h_max", Isp="220 s", m0="50 kg", mf="20 kg", tb="8 s", g="1.62 m/s^2")
+R("Vertical rocket, Isp 220 s, 50 kg to 20 kg, 8 s burn, CD 0.5: apogee with drag?", OUT_OF_SCOPE)
+Q("Three identical stages, total Δv 9 km/s, Isp 350 s each, structural coefficient 0.1. Payload ratio lambda "
+  "of a stage?", "aero_identical_stages_payload", "lam", n=3, dv="9 km/s", Isp="350 s", eps=0.1)
+Q("Two identical stages, Δv 8 km/s, Isp 400 s, eps 0.08: gross mass per kg of payload?",
+  "aero_identical_stages_payload", "gross_per_payload", n=2, dv="8 km/s", Isp="400 s", eps=0.08)
+R("Seven identical stages, Δv 9 km/s, Isp 300 s, eps 0.1: payload fraction?", INVALID,
+  "aero_identical_stages_payload", n=7, dv="9 km/s", Isp="300 s", eps=0.1)
+Q("Two stages: Isp 290 s then 340 s, ignition masses 100 t and 30 t, burnout masses 40 t and 10 t. Total Δv?",
+  "aero_multistage_delta_v", "dv", Isp=[290, 340], m0=[100000, 30000], mf=[40000, 10000])
+Q("Optimal staging for 9 km/s with Isp 300 s and 450 s, structural coefficients 0.1 and 0.12, payload 5 t. "
+  "Lift-off mass?", "aero_optimal_staging", "m0", Isp=[300, 450], eps=[0.1, 0.12], dv="9 km/s", m_pl="5 t")
+Q("Effective exhaust velocity 3000 m/s (not Isp), 10 t down to 4 t. Delta-v?", "aero_rocket_delta_v", "dv",
+  Isp=3000 / phys.G0, m0="10 t", mf="4 t")
+
+# =====================================================================================
+section("orbits: radius versus altitude, circular versus elliptic, Earth versus elsewhere")
+Q("Circular orbit 400 km up: period in minutes, not the speed.", "aero_circular_orbit", "T_min", h="400 km")
+R("Period of a 300 km by 800 km elliptical orbit?", OUT_OF_SCOPE)
+R("Speed at perigee of a 300 x 800 km orbit?", OUT_OF_SCOPE)
+R("Orbital speed 400 km above Mars?", OUT_OF_SCOPE)
+Q("Escape speed from the Earth's surface (zero altitude)?", "aero_escape_speed", "v_esc", h="0 km")
+Q("Parked in a 400 km circular orbit: extra delta-v needed to escape, not the escape speed itself?",
+  "aero_escape_speed", "dv", h="400 km")
+R("Escape velocity from the Moon's surface?", OUT_OF_SCOPE)
+Q("Hohmann transfer from 300 km to 35,786 km altitude: total delta-v?", "aero_bielliptic_transfer", "dv_hohmann",
+  h1="300 km", h2="35786 km", hb="35786 km")
+R("Hohmann transfer from 300 km to 35,786 km: how long does the transfer take?", OUT_OF_SCOPE)
+Q("Bi-elliptic from 300 km to 100,000 km via an apoapsis of 200,000 km: total delta-v?",
+  "aero_bielliptic_transfer", "dv", h1="300 km", h2="100000 km", hb="200000 km")
+Q("What altitude gives a circular orbit period of 100 minutes?", "aero_altitude_for_period", "h_km",
+  T="100 min")
+R("Orbital period 20 minutes: what altitude?", INVALID, "aero_altitude_for_period", T="20 min")
+Q("Satellite at 800 km, minimum elevation 10°. Earth central angle of the coverage circle?",
+  "aero_satellite_coverage", "lambda_deg", h="800 km", eps_min="10 deg")
+R("Satellite at 800 km, minimum elevation 10°: coverage area in square km?", OUT_OF_SCOPE)
+Q("Satellite at 800 km with a 10° elevation mask: slant range to the edge of coverage?", "aero_satellite_coverage",
+  "slant_range", h="800 km", eps_min="10 deg")
+Q("Nodal regression of a 98° orbit, perigee 700 km and apogee 900 km, in degrees per day?",
+  "aero_j2_nodal_regression", "raan_rate_deg_day", hp="700 km", ha="900 km", i="98 deg")
+Q("Apogee 1500 km, perigee 500 km, inclination 63.4°: rotation of the line of apsides, deg/day?",
+  "aero_j2_apsidal_rotation", "argp_rate_deg_day", hp="500 km", ha="1500 km", i="63.4 deg")
+Q("Sun-synchronous orbit at 800 km: inclination?", "aero_sun_synchronous_inclination", "i_deg", h="800 km")
+R("Sun-synchronous orbit with inclination 98°: what altitude?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("re-entry: peak heating versus peak deceleration, another planet's air")
+Q("Capsule 1500 kg, CD 1.3, frontal area 3 m². Ballistic coefficient m/(CD A)?", "aero_ballistic_coefficient",
+  "beta", m="1500 kg", CD=1.3, A="3 m^2")
+R("Capsule 1500 kg, CD 1.3, area 3 m²: CD*A/m?", OUT_OF_SCOPE)
+Q("Entry at 7.5 km/s, 6° below the horizon, 1500 kg, CD 1.3, 3 m². Peak deceleration in g?",
+  "aero_ballistic_entry_peak_deceleration", "n_max", m="1500 kg", CD=1.3, A="3 m^2", VE="7.5 km/s",
+  gamma_e="6 deg")
+R("Entry at 7.5 km/s, 6° down, 1500 kg, CD 1.3, 3 m²: altitude of peak heating?", OUT_OF_SCOPE)
+Q("Entry at 7.5 km/s, 6° down, 1500 kg, CD 1.3, 3 m²: altitude of peak deceleration?",
+  "aero_ballistic_entry_peak_deceleration", "h_peak", m="1500 kg", CD=1.3, A="3 m^2", VE="7.5 km/s",
+  gamma_e="6 deg")
+Q("Mars entry: scale height 11.1 km, surface density 0.020 kg/m³. 600 kg, CD 1.6, 5 m², 5.5 km/s at 12° down. "
+  "Peak deceleration altitude?", "aero_ballistic_entry_peak_deceleration", "h_peak", m="600 kg", CD=1.6,
+  A="5 m^2", VE="5.5 km/s", gamma_e="12 deg", H="11.1 km", rho0="0.020 kg/m^3")
+Q("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: speed at 40 km?", "aero_ballistic_entry_velocity", "V",
+  m="2000 kg", CD=1.2, A="4 m^2", VE="7 km/s", gamma_e="20 deg", h="40 km")
+R("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: stagnation-point heat flux at 40 km?", OUT_OF_SCOPE)
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
