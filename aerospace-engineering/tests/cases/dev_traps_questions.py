@@ -505,6 +505,130 @@ Q("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: speed at 40 km?", "aero_ballist
 R("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: stagnation-point heat flux at 40 km?", OUT_OF_SCOPE)
 
 
+# =====================================================================================
+section("heights above something else, and the neighbouring property")
+Q("Flying 5,000 ft above the ground over terrain that is itself 3,000 ft above sea level. ISA density at my "
+  "altitude?", "aero_isa_properties", "rho", h="8000 ft")
+Q("A balloon-borne probe floats 20 km above an airfield whose elevation is 1500 m. Standard temperature there?",
+  "aero_isa_properties", "T", h="21.5 km")
+R("Kinematic viscosity of air at 5 km, standard atmosphere?", OUT_OF_SCOPE)
+R("Thermal conductivity of air at 10 km?", OUT_OF_SCOPE)
+Q("Difference between geometric and geopotential altitude at 60 km?", "aero_geopotential_altitude", "dH",
+  h="60 km")
+R("Cabin at 8,000 ft, aircraft at FL350: pressure differential across the hull?", OUT_OF_SCOPE)
+R("Dynamic pressure at Mach 0.8 at 10 km?", OUT_OF_SCOPE)
+R("EAS at Mach 0.8 and FL300?", OUT_OF_SCOPE)
+Q("Wing of 16 m², span 10 m, chord 1.6 m, on a 1,000 kg airplane. Wing loading?", "aero_wing_loading",
+  "wing_loading", W="1000 kg-wt", S="16 m^2")
+R("Skin-friction drag coefficient of a 1.2 m chord plate at 70 m/s at sea level?", OUT_OF_SCOPE)
+R("Boundary-layer thickness at the trailing edge of a 1.2 m chord at 70 m/s, sea level?", OUT_OF_SCOPE)
+R("Lift of a wing with S 20 m² and CL 0.5 at 60 m/s at sea level?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("airspeeds on a real day")
+Q("TAS 300 kt at FL200, OAT -15 °C (about ten degrees warmer than ISA). Calibrated airspeed in knots?",
+  "aero_calibrated_airspeed", "CAS_kt", V="300 kt", hp="20000 ft", T="-15 degC")
+Q("TAS 300 kt at FL200 and the OAT is -20 °C. Mach number, from the real temperature?", "aero_total_temperature",
+  "M", V="300 kt", T="-20 degC")
+Q("CAS 250 kt at FL300, standard day: what Mach number is that?", "aero_true_airspeed_from_calibrated", "M",
+  CAS="250 kt", hp="30000 ft")
+R("TAS from EAS 250 kt at 20,000 ft?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("aircraft performance: the weight that is not today's, the gradient in percent")
+R("MTOW 1,200 kg, 16 m² wing, CLmax 1.5 with flaps. Stall speed at our actual landing weight at sea level?",
+  MISSING)
+R("Load factor in a 60 degree bank?", MISSING, "aero_level_turn_bank", phi="60 deg")
+Q("Load factor in a 60 degree bank at 120 kt?", "aero_level_turn_bank", "n", V="120 kt", phi="60 deg")
+R("What bank angle gives a 1 km turn radius at 200 kt?", OUT_OF_SCOPE)
+Q("30° bank at 150 kt. Not the radius: the turn rate in rad/s.", "aero_level_turn_bank", "omega", V="150 kt",
+  phi="30 deg")
+R("Climb gradient in percent for a jet: W 90 kN, S 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85?",
+  OUT_OF_SCOPE)
+R("Specific range in nautical miles per pound of fuel at 450 kt, tsfc 0.6/h, L/D 16, 140,000 lb?", OUT_OF_SCOPE)
+R("Jet range with a 45 minute fuel reserve: 230 m/s, tsfc 0.6/h, L/D 16, 75 t to 60 t?", OUT_OF_SCOPE)
+R("Induced drag in ground effect, W 60 kN, S 30 m², 60 m/s, sea level, AR 9, e 0.8, wing 2 m above the runway?",
+  OUT_OF_SCOPE)
+R("Wing loading 50 lb/ft², CLmax 1.4, sea level. Stall speed?", MISSING)
+Q("Not the range, not the endurance — just the fuel weight: 3000 km at 230 m/s, tsfc 0.6/h, L/D 16, start "
+  "70 t.", "aero_jet_fuel_for_range", "Wf", R="3000 km", V="230 m/s", c="0.6 1/h", LD=16, W0="70 t-wt")
+Q("CD0 0.02, AR 9, e 0.85: L/D at the minimum-power condition, not the maximum L/D?", "aero_drag_polar_optimum",
+  "LD_mp", CD0=0.02, AR=9, e=0.85)
+Q("Minimum power required, in kW: 12 kN, 16 m², sea level, CD0 0.027, AR 7.5, e 0.8.",
+  "aero_min_drag_power_speeds", "P_min", W="12 kN", S="16 m^2", h="0 m", CD0=0.027, AR=7.5, e=0.8)
+R("Is my stall speed higher at 5000 ft than at sea level?", OUT_OF_SCOPE)
+Q("L/D 35, 1200 m to lose: glide angle in degrees, not the distance?", "aero_glide_range", "glide_angle_deg",
+  dh="1200 m", LD=35)
+
+# =====================================================================================
+section("gas dynamics: losses in percent, the second shock, the wrong gas said out loud")
+R("Normal shock at Mach 2: stagnation pressure loss in percent?", OUT_OF_SCOPE)
+R("Inlet: a 10° oblique shock at Mach 2.5 followed by a normal shock. Total pressure recovery?", OUT_OF_SCOPE)
+Q("Normal shock in helium (gamma 5/3 = 1.667) at Mach 2: p2/p1?", "aero_normal_shock", "p2_p1", M1=2,
+  gamma=1.667)
+Q("Mach 2 over a 10° compression corner: Mach number after the shock?", "aero_oblique_shock", "M2", M1=2,
+  theta="10 deg")
+R("Mach 2, wedge 10°: pressure coefficient on the wedge surface?", OUT_OF_SCOPE)
+Q("The wave angle is not what I need; give me the pressure ratio. M 2, wedge 10°.", "aero_oblique_shock",
+  "p2_p1", M1=2, theta="10 deg")
+Q("Expansion corner of 10° at Mach 1.5: temperature ratio T2/T1?", "aero_expansion_fan", "T2_T1", M1=1.5,
+  theta="10 deg")
+Q("Expansion of 10° at Mach 1.5: Prandtl-Meyer angle upstream of the fan?", "aero_expansion_fan", "nu1_deg",
+  M1=1.5, theta="10 deg")
+Q("Isentropic at M 2, gamma 1.4 — no, make gamma 1.3. p0/p?", "aero_isentropic_flow", "p0_p", M=2, gamma=1.3)
+Q("A/A* at Mach 0.5?", "aero_isentropic_flow", "A_Astar", M=0.5)
+Q("Subsonic, A/A* = 1.5: static-to-total temperature T/T0?", "aero_mach_from_area_ratio", "T_T0", ar=1.5,
+  regime="subsonic")
+R("Rayleigh flow at M 0.5: the friction length 4fL*/D?", OUT_OF_SCOPE)
+Q("Fanno flow at M 0.5: p0/p0*?", "aero_fanno_flow", "p0_p0star", M=0.5)
+Q("Throat 5 cm², exit 10 cm². Air from 400 kPa and 290 K, choked. Mass flow?", "aero_choked_mass_flow", "mdot",
+  p0="400 kPa", T0="290 K", A="5 cm^2")
+Q("Choked air at 400 kPa, 290 K: the critical (throat) pressure p*?", "aero_choked_mass_flow", "p_star",
+  p0="400 kPa", T0="290 K", A="5 cm^2")
+Q("NACA 2412 at 4° — what's Cm about the quarter chord (the leading-edge one I already have)?",
+  "aero_naca4_thin_airfoil", "Cm_c4", m=0.02, p=0.4, alpha="4 deg")
+R("NACA 2412 at 4° and Mach 0.6: lift coefficient?", OUT_OF_SCOPE)
+R("Critical Mach number of a 12% thick airfoil?", MISSING)
+
+# =====================================================================================
+section("rockets and orbits: with and without, relative to what")
+Q("Isp 250 s, 500 kg to 200 kg in 20 s straight up: burnout velocity without the gravity loss?",
+  "aero_delta_v_gravity_loss", "dv_ideal", Isp="250 s", m0="500 kg", mf="200 kg", tb="20 s")
+Q("Isp 250 s, 500 kg to 200 kg in 20 s straight up: burnout velocity with the gravity loss taken off?",
+  "aero_delta_v_gravity_loss", "v_b", Isp="250 s", m0="500 kg", mf="200 kg", tb="20 s")
+Q("I don't want the apogee, I want the time to apogee: Isp 220 s, 50 kg to 20 kg, 8 s burn.",
+  "aero_vertical_rocket_trajectory", "t_apex", Isp="220 s", m0="50 kg", mf="20 kg", tb="8 s")
+R("Which gives more delta-v, Isp 300 s with mass ratio 4 or Isp 450 s with mass ratio 2.5?", OUT_OF_SCOPE)
+R("Thrust 1 MN with 350 kg/s of propellant: specific impulse?", OUT_OF_SCOPE)
+Q("mdot 200 kg/s, ve 2900 m/s, nozzle exit pressure equal to ambient. Thrust in kN?", "aero_rocket_thrust", "F_kN",
+  mdot="200 kg/s", ve="2900 m/s")
+Q("pc 10 MPa, Tc 3400 K, 22 g/mol, gamma 1.2, throat 0.05 m², eps 20, in vacuum (pa 0): specific impulse?",
+  "aero_rocket_engine_performance", "Isp", pc="10 MPa", Tc="3400 K", Mw="22 g/mol", gamma=1.2, At="0.05 m^2",
+  eps=20, pa="0 Pa")
+R("Density-specific impulse of LOX/RP-1?", OUT_OF_SCOPE)
+Q("Circular orbit at 400 km: orbital speed (inertial)?", "aero_circular_orbit", "v", h="400 km")
+R("Circular orbit at 400 km: speed relative to the ground below?", OUT_OF_SCOPE)
+Q("Escape speed at 300 km... no, 500 km altitude.", "aero_escape_speed", "v_esc", h="500 km")
+R("How many times larger is the escape speed than the circular speed at 400 km?", OUT_OF_SCOPE)
+R("Eclipse duration per orbit at 400 km?", OUT_OF_SCOPE)
+Q("How many revolutions a day does a satellite at 550 km make?", "aero_circular_orbit", "revs_per_day",
+  h="550 km")
+Q("ISS-like orbit, 51.6° at 420 km, circular: nodal regression in degrees per day?", "aero_j2_nodal_regression",
+  "raan_rate_deg_day", hp="420 km", i="51.6 deg")
+R("Swath width of a satellite at 700 km with a 20° elevation mask?", OUT_OF_SCOPE)
+Q("Satellite at 700 km, 20° minimum elevation: what fraction of the Earth's surface does it see?",
+  "aero_satellite_coverage", "coverage", h="700 km", eps_min="20 deg")
+Q("Capsule 1500 kg, CD 1.3, 3 m²: ballistic coefficient in lb/ft²?", "aero_ballistic_coefficient", "beta_psf",
+  m="1500 kg", CD=1.3, A="3 m^2")
+Q("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: deceleration in g at 40 km?", "aero_ballistic_entry_velocity",
+  "n", m="2000 kg", CD=1.2, A="4 m^2", VE="7 km/s", gamma_e="20 deg", h="40 km")
+R("Entry 7.5 km/s at 6°, 1500 kg, CD 1.3, 3 m²: at what time after entry is the deceleration highest?",
+  OUT_OF_SCOPE)
+R("Hover 5000 N, rotor 8 m, 1.1 kg/m³: disk loading?", OUT_OF_SCOPE)
+Q("Propeller in forward flight: 4000 N thrust, 50 m/s, 2 m diameter, 1.225 kg/m³. Induced velocity at the "
+  "disk?", "aero_actuator_disk_forward", "v_i", T="4000 N", V="50 m/s", D="2 m", rho="1.225 kg/m^3")
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
