@@ -629,6 +629,60 @@ Q("Propeller in forward flight: 4000 N thrust, 50 m/s, 2 m diameter, 1.225 kg/m�
   "disk?", "aero_actuator_disk_forward", "v_i", T="4000 N", V="50 m/s", D="2 m", rho="1.225 kg/m^3")
 
 
+# =====================================================================================
+section("a qualifier that changes the quantity, and nothing else to see")
+R("Temperature lapse rate at 5 km in the standard atmosphere?", OUT_OF_SCOPE)
+R("Pressure scale height of the atmosphere at 10 km?", OUT_OF_SCOPE)
+R("Average temperature of the standard atmosphere between sea level and 11 km?", OUT_OF_SCOPE)
+R("Speed of sound in helium at 300 K?", OUT_OF_SCOPE)
+R("Power-on stall speed: 11 kN, 16 m², CLmax 1.5, sea level?", OUT_OF_SCOPE)
+R("Minimum control speed Vmc of a twin with 11 kN weight, 16 m² wing, CLmax 1.5 at sea level?", OUT_OF_SCOPE)
+R("Swept wing, 30° sweep, AR 8, 5° from zero lift: lift coefficient?", OUT_OF_SCOPE)
+R("Oswald efficiency factor of a wing with aspect ratio 8?", OUT_OF_SCOPE)
+R("Coaxial rotor, 5000 N, two 8 m rotors, 1.225 kg/m³: ideal hover power?", OUT_OF_SCOPE)
+R("Helicopter in edgewise forward flight at 30 m/s: 5000 N, 8 m rotor, 1.225 kg/m³. Induced velocity?",
+  OUT_OF_SCOPE)
+Q("Helicopter climbing vertically at 5 m/s: thrust 5000 N, rotor 8 m, air 1.225 kg/m³. Ideal power?",
+  "aero_actuator_disk_forward", "P_ideal", T="5000 N", V="5 m/s", D="8 m", rho="1.225 kg/m^3")
+Q("Hover at 3000 m where the density is 0.909 kg/m³: 5000 N, 8 m rotor. Ideal power?", "aero_actuator_disk_hover",
+  "P_ideal", T="5000 N", D="8 m", rho="0.909 kg/m^3")
+R("Semi-major axis of a 400 km circular orbit?", OUT_OF_SCOPE)
+R("Specific orbital energy of a 400 km circular orbit?", OUT_OF_SCOPE)
+Q("Hohmann from 300 km to 35,786 km: the first burn only.", "aero_bielliptic_transfer", "dv1", h1="300 km",
+  h2="35786 km", hb="35786 km")
+Q("Circular orbit with a 24 hour period: altitude in km?", "aero_altitude_for_period", "h_km", T="24 h")
+R("Lifting entry with L/D 0.3 at 7.5 km/s, 6°, 1500 kg, CD 1.3, 3 m²: peak deceleration?", OUT_OF_SCOPE)
+R("Terminal velocity of a 1500 kg capsule, CD 1.3, 3 m² at sea level?", OUT_OF_SCOPE)
+R("Isp 300 s, 10 t to 4 t: delta-v keeping a 2% propellant reserve?", OUT_OF_SCOPE)
+R("Chamber temperature needed for a c* of 1600 m/s with 22 g/mol and gamma 1.2?", OUT_OF_SCOPE)
+Q("gamma 1.2, pc 5 MPa, ambient 101.325 kPa: exit Mach number of the optimally expanded nozzle?",
+  "aero_optimum_area_ratio", "Me", gamma=1.2, pc="5 MPa", pa="101.325 kPa")
+
+# =====================================================================================
+section("the value given is the output, or a cone is not a wedge")
+R("Downstream of a normal shock the Mach number is 0.6. What was the upstream Mach?", OUT_OF_SCOPE)
+R("Oblique shock on a 10° wedge, Mach behind it is 1.5: upstream Mach?", OUT_OF_SCOPE)
+R("Turning angle needed to expand from Mach 1.5 to Mach 2.5?", OUT_OF_SCOPE)
+R("Cone of half-angle 10° at Mach 2: shock angle?", OUT_OF_SCOPE)
+Q("Weak oblique shock at Mach 2 with a wave angle of 40°: p2/p1?", "aero_oblique_shock_from_wave_angle", "p2_p1",
+  M1=2, beta="40 deg")
+R("Isentropic compression from Mach 2 down to Mach 1: pressure ratio?", OUT_OF_SCOPE)
+R("Runway 27, wind 300 at 20 kt: crosswind component?", OUT_OF_SCOPE)
+R("Runway 09, wind 060 at 15 kt: headwind component?", OUT_OF_SCOPE)
+Q("CAS 250 kt at FL250 and the OAT reads -40 °C. Mach number?", "aero_true_airspeed_from_calibrated", "M",
+  CAS="250 kt", hp="25000 ft", T="-40 degC")
+Q("TAS 250 kt, pressure altitude 10,000 ft, OAT 30 °C. Density altitude in feet?", "aero_density_altitude",
+  "h_rho_ft", hp="10000 ft", T="30 degC")
+Q("h_ac 0.24, a_w 4.8, a_t 4.5, St/S 0.18, lt/c 3.2, de/da 0.45, cg at 0.28 now. What would the static margin be "
+  "with the cg moved to 0.33?", "aero_neutral_point", "SM", h_ac=0.24, a_w=4.8, a_t=4.5, St_S=0.18, lt_c=3.2,
+  deps=0.45, h_cg=0.33)
+R("h_ac 0.24, a_w 4.8, a_t 4.5, St/S 0.18, lt/c 3.2, de/da 0.45: how far aft can the cg go for a 5% margin?",
+  OUT_OF_SCOPE)
+R("Turn at 60° bank and 150 kt while descending at 1500 ft/min: radius?", OUT_OF_SCOPE)
+R("Δv for a 28.5° plane change at 400 km?", OUT_OF_SCOPE)
+R("Mass flow per unit throat area for air at 500 kPa and 300 K?", OUT_OF_SCOPE)
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
