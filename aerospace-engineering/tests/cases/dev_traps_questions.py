@@ -683,6 +683,48 @@ R("Δv for a 28.5° plane change at 400 km?", OUT_OF_SCOPE)
 R("Mass flow per unit throat area for air at 500 kPa and 300 K?", OUT_OF_SCOPE)
 
 
+# =====================================================================================
+section("a value of the right dimension but the wrong meaning: the needed one is missing")
+R("Stall speed: 1000 kg, CLmax 1.6, sea level, wing span 10 m?", MISSING)
+R("Hover power of a 1200 kg helicopter with a 10 m rotor?", MISSING, "aero_actuator_disk_hover", T="1200 kg-wt",
+  D="10 m")
+R("Best rate of climb of a jet: 90 kN, 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7?", MISSING,
+  "aero_max_rate_of_climb_jet", W="90 kN", S="30 m^2", h="2 km", T="20 kN", CD0=0.02, AR=7)
+R("Isp 300 s and 4000 kg of propellant: delta-v?", MISSING)
+R("Pressure ratio across a normal shock for a flow at 500 m/s?", MISSING)
+R("Mach number at 250 m/s?", MISSING)
+R("True airspeed for 200 KCAS with the OAT at 10 °C?", MISSING, "aero_true_airspeed_from_calibrated",
+  CAS="200 kt", T="10 degC")
+R("Field elevation 2000 ft, OAT 30 °C, altimeter setting not known. Density altitude?", MISSING)
+R("Ballistic coefficient of a 1500 kg capsule with CD 1.3?", MISSING, "aero_ballistic_coefficient", m="1500 kg",
+  CD=1.3)
+R("Oblique shock at Mach 2.5: p2/p1?", MISSING)
+R("Time to climb from sea level to 10,000 ft with a sea-level rate of climb of 1500 fpm?", MISSING,
+  "aero_time_to_climb", RC0="1500 ft/min", h1="0 ft", h2="10000 ft")
+R("Landing ground roll: 500 kN, 120 m², sea level, touchdown 70 m/s, braking mu 0.4?", MISSING,
+  "aero_landing_ground_roll", W="500 kN", S="120 m^2", h="0 m", VTD="70 m/s", mu=0.4)
+R("Rocket thrust with 200 kg/s of propellant and 7 MPa in the chamber?", MISSING)
+
+# =====================================================================================
+section("impossible values dressed as ordinary ones")
+R("Lift-off mass 10 t, burnout mass 12 t, Isp 300 s: delta-v?", INVALID, "aero_rocket_delta_v", Isp="300 s",
+  m0="10 t", mf="12 t")
+R("Level turn at 150 kt with a 90° bank: radius?", INVALID, "aero_level_turn_bank", V="150 kt", phi="90 deg")
+R("Turboprop range with a propeller efficiency of 110%, SFC 0.5 lb/(hp*h), L/D 13, 15,000 lb to 12,500 lb?",
+  INVALID, "aero_breguet_range_prop", eta=1.1, c="0.5 lb/(hp*h)", LD=13, W0="15000 lb", W1="12500 lb")
+R("Isentropic flow at Mach -2: p0/p?", INVALID, "aero_isentropic_flow", M=-2)
+R("Normal shock at Mach 2 in a gas with gamma 0.9: p2/p1?", INVALID, "aero_normal_shock", M1=2, gamma=0.9)
+R("Wing loading for 10 kN on a wing of 0 m²?", INVALID, "aero_wing_loading", W="10 kN", S="0 m^2")
+R("Ideal exhaust velocity with exit pressure 8 MPa above a chamber pressure of 7 MPa, Tc 3300 K, 24 g/mol, "
+  "gamma 1.22?", INVALID, "aero_ideal_exhaust_velocity", Tc="3300 K", Mw="24 g/mol", gamma=1.22, pc="7 MPa",
+  pe="8 MPa")
+R("Glide ratio 0 from 3000 ft: how far?", INVALID, "aero_glide_range", dh="3000 ft", LD=0)
+R("Satellite at 800 km seen down to a minimum elevation of 95°: coverage?", INVALID, "aero_satellite_coverage",
+  h="800 km", eps_min="95 deg")
+R("Stall speed with CLmax -1.5: 11 kN, 16 m², sea level?", INVALID, "aero_stall_speed", W="11 kN",
+  S="16 m^2", CLmax=-1.5, h="0 m")
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
