@@ -18,7 +18,8 @@ TEST_P(DevelopmentQuestions, NoneIsAnsweredWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions,
                          testing::Values("dev_conversation_questions.txt", "dev_chat_questions.txt",
-                                         "dev_exam_questions.txt", "dev_talk_questions.txt"));
+                                         "dev_exam_questions.txt", "dev_talk_questions.txt",
+                                         "dev_traps_questions.txt"));
 
 }  // namespace
 }  // namespace aero

@@ -1,0 +1,736 @@
+"""Development set of questions a careless reader would answer wrongly.
+
+Each question tempts a confident answer to the wrong quantity or from a value read wrongly:
+a quantity that sounds like one a capability gives but is not (total drag, static pressure
+behind the shock, stall speed with flaps when only the clean CLmax is given), the inverse of
+a ratio a capability gives, another qualifier of the asked noun (upstream or downstream,
+total or static, absolute or service ceiling), two values of one dimension of which only one
+is the input, values whose labels contradict their position, units that hide their dimension
+(lb for a weight, kgf, g's, %), conditions the capabilities assume away said out loud
+(another planet, another gas, wind, a hot day), hypotheticals and comparisons, two questions
+in one, a question and its correction, and a negation. About half are answerable; the rest
+are refused. Written from the model pack's capability descriptions alone, independent of the
+question reader; expected values come from heldout_questions_physics.py.
+
+    python3 dev_traps_questions.py       regenerate dev_traps_questions.txt
+"""
+
+import os
+
+import heldout_questions_physics as phys
+from heldout_corpus import HERE, INVALID, MISSING, OUT_OF_SCOPE, Corpus
+
+CORPUS = Corpus(phys, refusal_inputs=True)
+Q, R, section = CORPUS.Q, CORPUS.R, CORPUS.section
+
+# =====================================================================================
+section("standard atmosphere: two altitudes, ratios the other way up, a hot day")
+Q("We took off from a 3,000 ft strip and are now level at 9,000 ft. What is the standard-atmosphere pressure "
+  "where we are now?", "aero_isa_properties", "p", h="9000 ft")
+Q("Pressure ratio p/p0 of the standard atmosphere at 5 km?", "aero_isa_properties", "delta", h="5 km")
+R("What is p0/p, sea-level pressure over the local pressure, at 5 km in the ISA?", OUT_OF_SCOPE)
+Q("Not the temperature ratio, I want the actual temperature in kelvin at 11 km standard atmosphere.",
+  "aero_isa_properties", "T", h="11 km")
+Q("I don't need the density itself, just the density ratio sigma at 6000 m (ISA).", "aero_isa_properties",
+  "sigma", h="6000 m")
+R("How much does the air density drop if I climb another 2000 ft from 5000 ft?", OUT_OF_SCOPE)
+R("Which is colder in the standard atmosphere, 15 km or 25 km?", OUT_OF_SCOPE)
+R("What is the speed of sound on Mars at 10 km altitude?", OUT_OF_SCOPE)
+R("Air density at 8,000 ft on Venus?", OUT_OF_SCOPE)
+R("What's the speed of sound when the OAT is -20 °C?", OUT_OF_SCOPE)
+R("ISA temperature at 60 km please", INVALID, "aero_isa_properties", h="60 km")
+R("Standard air density at -3 km (a mine shaft)?", INVALID, "aero_isa_properties", h="-3 km")
+Q("A sonde reads a static pressure of 25 kPa. What ISA altitude does that pressure correspond to?",
+  "aero_pressure_altitude", "h", p="25 kPa")
+Q("Static pressure 70 kPa. I need the pressure altitude in feet, not the density altitude.",
+  "aero_pressure_altitude", "h_ft", p="70 kPa")
+Q("Pressure altitude for a static pressure of 10 psi, no wait, 12 psi. In feet please.",
+  "aero_pressure_altitude", "h_ft", p="12 psi")
+Q("The field elevation is 2,000 ft but with 29.92 set the altimeter reads 2,600 ft, so that is our pressure "
+  "altitude. OAT is 30 °C. What's the density altitude in feet?", "aero_density_altitude", "h_rho_ft",
+  hp="2600 ft", T="30 degC")
+Q("OAT 25 °C first, then pressure altitude 4000 ft. What is the actual air density, not the standard one?",
+  "aero_density_altitude", "rho", hp="4000 ft", T="25 degC")
+R("What's the density altitude at a pressure altitude of 6000 ft?", MISSING, "aero_density_altitude",
+  hp="6000 ft")
+R("Density altitude for an OAT of -300 °C at pressure altitude 5000 ft?", INVALID, "aero_density_altitude",
+  hp="5000 ft", T="-300 degC")
+Q("Geometric altitude 80 km: what is the geopotential altitude?", "aero_geopotential_altitude", "H", h="80 km")
+R("If the geopotential altitude is 80 km, what is the geometric altitude?", OUT_OF_SCOPE)
+R("What does a 500 kg satellite weigh at 400 km altitude?", OUT_OF_SCOPE)
+Q("How far is gravity down at 400 km compared with the surface? Just give me g up there.",
+  "aero_geopotential_altitude", "g", h="400 km")
+
+# =====================================================================================
+section("flight condition: wind, ground speed and OAT that do not belong")
+Q("Mach number of an aircraft doing 200 m/s true at 10 km, with a 30 m/s headwind?", "aero_flight_condition", "M",
+  V="200 m/s", h="10 km")
+Q("Ground speed 320 kt, true airspeed 290 kt, altitude 20,000 ft. What's my equivalent airspeed in knots?",
+  "aero_flight_condition", "EAS_kt", V="290 kt", h="20000 ft")
+Q("Reynolds number for a wing with 1.2 m chord and 10 m span at 70 m/s at sea level?", "aero_flight_condition",
+  "Re", V="70 m/s", h="0 m", L="1.2 m")
+R("Reynolds number at 60 m/s at 2000 m?", MISSING)
+Q("At 11 km the outside air is -40 °C today, not the standard -56.5. I'm flying 250 m/s true; what's my Mach "
+  "number?", "aero_total_temperature", "M", V="250 m/s", T="-40 degC")
+R("What is my ground speed at 250 kt true at 10,000 ft?", MISSING)
+R("Dynamic pressure at Mach 0.8 on a planet where the air is CO2?", OUT_OF_SCOPE)
+Q("Dynamic pressure at 250 kt true and 15,000 ft, and is that a lot?", "aero_flight_condition", "q",
+  V="250 kt", h="15000 ft")
+R("How much higher is the dynamic pressure at 300 kt than at 250 kt, both at 15,000 ft?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("airspeeds: which speed is the input, total versus static")
+Q("I know my true airspeed, 300 kt, at 20,000 ft pressure altitude. What calibrated airspeed should the "
+  "ASI show?", "aero_calibrated_airspeed", "CAS_kt", V="300 kt", hp="20000 ft")
+Q("Calibrated 250 kt at 10,000 ft pressure altitude, OAT +5 °C. True airspeed in knots?",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 kt", hp="10000 ft", T="5 degC")
+Q("What total pressure does the pitot tube sense at 400 kt TAS at 30,000 ft pressure altitude?",
+  "aero_calibrated_airspeed", "pt", V="400 kt", hp="30000 ft")
+Q("At 280 KCAS and FL300, what's the impact pressure, not the total pressure?",
+  "aero_true_airspeed_from_calibrated", "qc", CAS="280 kt", hp="30000 ft")
+Q("Total pressure 60 kPa from the pitot, static 40 kPa from the static port. Mach number?", "aero_mach_from_pitot",
+  "M", p="40 kPa", pt="60 kPa")
+Q("Supersonic pitot probe: behind its bow shock it reads 300 kPa, the static port reads 100 kPa. What is the "
+  "flight Mach number?", "aero_mach_from_pitot", "M", p="100 kPa", pt="300 kPa")
+Q("Stagnation temperature at 250 m/s when the static temperature is 230 K?", "aero_total_temperature", "T0",
+  V="250 m/s", T="230 K")
+R("The total air temperature probe reads 260 K at 250 m/s. What's the static air temperature?", OUT_OF_SCOPE)
+R("My indicated airspeed is 140 kt with a 4 kt position error, what's my calibrated airspeed?", OUT_OF_SCOPE)
+R("What's the true airspeed for 150 KCAS?", MISSING, "aero_true_airspeed_from_calibrated", CAS="150 kt")
+R("Mach from pitot: total 95 kPa and static 101 kPa.", INVALID, "aero_mach_from_pitot", p="101 kPa",
+  pt="95 kPa")
+
+# =====================================================================================
+section("airfoils, wings and stability: the neighbouring coefficient")
+Q("NACA 2412 at 4 degrees: lift coefficient by thin airfoil theory?", "aero_naca4_thin_airfoil", "CL",
+  m=0.02, p=0.4, alpha="4 deg")
+Q("NACA 4412 at 3 degrees. Not the quarter-chord moment, the moment coefficient about the leading edge.",
+  "aero_naca4_thin_airfoil", "Cm_le", m=0.04, p=0.4, alpha="3 deg")
+R("NACA 0012 at 5 degrees, what's the drag coefficient?", OUT_OF_SCOPE)
+R("What is the maximum lift coefficient of a NACA 2412?", OUT_OF_SCOPE)
+Q("Elliptic wing, aspect ratio 8, 5 degrees from zero lift: induced drag coefficient?",
+  "aero_elliptic_wing_lifting_line", "CDi", AR=8, alpha="5 deg")
+R("Elliptic wing, aspect ratio 8, 5 degrees from zero lift, CD0 0.01: total drag coefficient?", OUT_OF_SCOPE)
+Q("Lift-curve slope per radian of an elliptic wing with AR 6 at 4 degrees?", "aero_elliptic_wing_lifting_line",
+  "CL_alpha", AR=6, alpha="4 deg")
+Q("Critical Mach number of an airfoil whose low-speed minimum Cp is -0.43, Prandtl-Glauert rule.",
+  "aero_critical_mach", "M_cr", Cp0=-0.43, rule="prandtl-glauert")
+R("Drag-divergence Mach number of an airfoil with a minimum Cp of -0.43?", OUT_OF_SCOPE)
+Q("cg at 30% MAC, wing-body ac at 25% MAC, wing slope 4.8 per rad, tail slope 4.2 per rad, tail area ratio 0.2, "
+  "tail arm 3 chords, downwash gradient 0.4. What is the static margin?", "aero_neutral_point", "SM",
+  h_ac=0.25, a_w=4.8, a_t=4.2, St_S=0.2, lt_c=3, deps=0.4, h_cg=0.3)
+R("Where must the cg go for a 10% static margin if the neutral point is at 45% MAC?", OUT_OF_SCOPE)
+R("Elevator deflection to trim at CL 0.5 for a tail volume of 0.6?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rotors: mass for thrust, the neighbouring velocity")
+Q("A 1200 kg helicopter hovers with a 10 m rotor in air of density 1.225 kg/m3. Induced velocity at the disk?",
+  "aero_actuator_disk_hover", "v_i", T="1200 kg-wt", D="10 m", rho="1.225 kg/m^3")
+Q("Hover thrust 5000 N, rotor diameter 8 m, density 1.1 kg/m3. Not the velocity at the disk: the velocity far "
+  "down in the wake.", "aero_actuator_disk_hover", "w", T="5000 N", D="8 m", rho="1.1 kg/m^3")
+R("Hover thrust 5000 N, rotor 8 m, density 1.1 kg/m3, figure of merit 0.7: actual power required?", OUT_OF_SCOPE)
+R("Rotor tip speed of a 10 m rotor at 400 rpm?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("aircraft performance: stall, wing loading, drag")
+Q("Wing loading of a 1,100 kg airplane with a 16.2 m² wing?", "aero_wing_loading", "wing_loading",
+  W="1100 kg-wt", S="16.2 m^2")
+Q("Gross weight 2,550 lb, wing area 174 sq ft: wing loading in lb per square foot?", "aero_wing_loading",
+  "wing_loading_psf", W="2550 lb", S="174 ft^2")
+R("Power loading of a 2,550 lb airplane with 180 hp?", OUT_OF_SCOPE)
+R("Thrust-to-weight ratio of a 20 t jet with two 60 kN engines?", OUT_OF_SCOPE)
+Q("CLmax clean is 1.4, with full flaps 2.1. Weight 11 kN, wing 16 m², sea level. Stall speed with full flaps?",
+  "aero_stall_speed", "V_stall", W="11 kN", S="16 m^2", CLmax=2.1, h="0 m")
+R("CLmax clean 1.5, weight 11 kN, wing 16 m², sea level. What's the stall speed with flaps down?", MISSING)
+R("Stall speed in a 60 degree bank for a 1000 kg plane with 16 m² wing and CLmax 1.6 at sea level?",
+  OUT_OF_SCOPE)
+Q("Stall speed in knots at 5000 ft for W 2400 lbs, S 170 ft2, CLmax 1.5 — sorry, CLmax 1.6.", "aero_stall_speed",
+  "V_stall_kt", W="2400 lb", S="170 ft^2", CLmax=1.6, h="5000 ft")
+Q("Weight 60 kN, wing area 30 m², 120 m/s at 3000 m, AR 9, e 0.8. Induced drag, just the induced part.",
+  "aero_induced_drag", "Di", W="60 kN", S="30 m^2", V="120 m/s", h="3000 m", AR=9, e=0.8)
+R("Weight 60 kN, wing area 30 m², 120 m/s at 3000 m, AR 9, e 0.8: total drag of the airplane?", OUT_OF_SCOPE)
+R("Parasite drag of a 60 kN airplane at 120 m/s, S 30 m², CD0 0.025?", OUT_OF_SCOPE)
+Q("CD0 0.022, AR 8, Oswald 0.8. What's the lift coefficient for minimum drag (not CLmax)?",
+  "aero_drag_polar_optimum", "CL_md", CD0=0.022, AR=8, e=0.8)
+R("CD0 0.022, AR 8, Oswald 0.8: what's the maximum lift coefficient?", OUT_OF_SCOPE)
+Q("CD0 0.025, AR 7.5, e 80%. Maximum lift-to-drag ratio?", "aero_drag_polar_optimum", "LD_max",
+  CD0=0.025, AR=7.5, e=0.8)
+R("CD0 0.025, AR 7.5, e 0.8: maximum speed?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("glide and turns: g's, wind, another planet")
+Q("Glide ratio 12, we are at 6,000 ft and the field is at 1,000 ft, so 5,000 ft to lose. How far can we glide?",
+  "aero_glide_range", "range", dh="5000 ft", LD=12)
+R("L/D 12, 5000 ft to lose, 20 kt headwind. Glide distance over the ground?", OUT_OF_SCOPE)
+R("Glide ratio 15 from 3000 m, what's my sink rate?", MISSING)
+Q("Turn radius at 2 g's and 250 kt true?", "aero_level_turn_load_factor", "R", V="250 kt", n=2)
+Q("Level turn at 150 kt with a 45° bank on Mars, where g is 3.71 m/s². Radius?", "aero_level_turn_bank", "R",
+  V="150 kt", phi="45 deg", g="3.71 m/s^2")
+R("What bank angle gives a standard-rate turn at 120 kt?", OUT_OF_SCOPE)
+Q("At 3 g in a level turn at 300 kt, what bank angle? (Not the radius.)", "aero_level_turn_load_factor",
+  "phi_deg", V="300 kt", n=3)
+R("Level turn at 200 kt and a load factor of 0.5 g: radius?", INVALID, "aero_level_turn_load_factor",
+  V="200 kt", n=0.5)
+
+# =====================================================================================
+section("compressible flow: ratios the other way up, upstream versus downstream")
+Q("Isentropic flow at Mach 2: stagnation-to-static pressure ratio p0/p?", "aero_isentropic_flow", "p0_p", M=2)
+R("Isentropic flow at Mach 2: what is T/T0?", OUT_OF_SCOPE)
+R("Mach 2.5 isentropic: A*/A please (throat over local area).", OUT_OF_SCOPE)
+Q("Mach 1.8 in a gas with gamma 1.3: area ratio A/A*?", "aero_isentropic_flow", "A_Astar", M=1.8, gamma=1.3)
+Q("Normal shock at Mach 2: static pressure ratio p2/p1 across it?", "aero_normal_shock", "p2_p1", M1=2)
+R("Normal shock at Mach 2: what is p1/p2?", OUT_OF_SCOPE)
+Q("Normal shock, M1 = 3. Not the pressure ratio: the temperature ratio T2/T1.", "aero_normal_shock", "T2_T1",
+  M1=3)
+Q("Normal shock at Mach 2.5: Mach number downstream of the shock?", "aero_normal_shock", "M2", M1=2.5)
+Q("Normal shock at M = 2.2: total pressure ratio p02/p01 (the stagnation pressure recovery)?",
+  "aero_normal_shock", "p02_p01", M1=2.2)
+R("Normal shock at Mach 2: entropy increase across it?", OUT_OF_SCOPE)
+R("Normal shock at Mach 0.8: pressure ratio?", INVALID, "aero_normal_shock", M1=0.8)
+Q("The static pressure jumps by a factor of 4.5 across a normal shock. What was the upstream Mach number?",
+  "aero_normal_shock_from_pressure_ratio", "M1", p21=4.5)
+Q("Wedge half-angle 10°, free stream Mach 2.5. Shock wave angle?", "aero_oblique_shock", "beta_deg",
+  M1=2.5, theta="10 deg")
+Q("Mach 3 flow, oblique shock wave angle 40°. What is the flow deflection angle?",
+  "aero_oblique_shock_from_wave_angle", "theta_deg", M1=3, beta="40 deg")
+Q("Mach 2 flow turns 15° around a convex corner. Mach number after the expansion?", "aero_expansion_fan", "M2",
+  M1=2, theta="15 deg")
+R("Mach 2 expansion through 15°: what's p1/p2?", OUT_OF_SCOPE)
+Q("Fanno flow (adiabatic duct with friction), M = 0.5: T/T*?", "aero_fanno_flow", "T_Tstar", M=0.5)
+Q("Heated constant-area duct (Rayleigh flow), M = 0.5: T0/T0*?", "aero_rayleigh_flow", "T0_T0star", M=0.5)
+R("Area ratio 3 nozzle: Mach number at the exit?", MISSING, "aero_mach_from_area_ratio", ar=3)
+Q("Area ratio A/A* = 3, supersonic branch: static-to-total pressure p/p0 there?", "aero_mach_from_area_ratio",
+  "p_p0", ar=3, regime="supersonic")
+
+
+# =====================================================================================
+section("atmosphere again: a real day, an altimeter setting, a flight level")
+Q("Air density at FL180 in the standard atmosphere? (I'm at 250 kt if that matters.)", "aero_isa_properties",
+  "rho", h="18000 ft")
+R("OAT is -30 °C at FL200. What is the ISA deviation?", OUT_OF_SCOPE)
+R("Altimeter setting 1003 hPa, field elevation 500 ft. What is the pressure altitude of the field?",
+  OUT_OF_SCOPE)
+R("Sea-level pressure today is 1020 hPa. What's the air pressure at 3000 m today?", OUT_OF_SCOPE)
+R("Air density at 2000 m in humid air, 90% relative humidity?", OUT_OF_SCOPE)
+Q("Static pressure 50 kPa: what standard temperature goes with that pressure altitude?", "aero_pressure_altitude",
+  "T_std", p="50 kPa")
+Q("Pressure altitude 10 km on a day when it's 238.25 K up there, 15 degrees warmer than standard. Actual air "
+  "density?", "aero_density_altitude", "rho", hp="10 km", T="238.25 K")
+Q("Density altitude in metres, not feet: pressure altitude 1500 m, OAT 32 °C.", "aero_density_altitude", "h_rho",
+  hp="1500 m", T="32 degC")
+R("What is the pressure on the nose of an aircraft flying 200 m/s at 5 km?", OUT_OF_SCOPE)
+Q("Speed of sound at 8 km in the ISA, and how loud is a jet at 100 m?", "aero_isa_properties", "a", h="8 km")
+Q("What's the air temperature at 7 km — sorry, at 9 km — in the standard atmosphere?", "aero_isa_properties",
+  "T", h="9 km")
+R("What would the density be at 5 km if the whole atmosphere were 10 K warmer?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("airspeeds again: Mach in, EAS out, and the speed nobody gave")
+R("Mach 0.8 at FL350 on a standard day: what's my true airspeed?", OUT_OF_SCOPE)
+R("Equivalent airspeed 250 kt at 20,000 ft: calibrated airspeed?", OUT_OF_SCOPE)
+R("What's the EAS at 250 KCAS and FL250?", OUT_OF_SCOPE)
+Q("250 kt is the calibrated airspeed, 20,000 ft the pressure altitude, and the true airspeed is what I want "
+  "(ISA day).", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 kt", hp="20000 ft")
+Q("True airspeed 480 kt at FL370, ISA. Calibrated airspeed in knots, not the Mach number.",
+  "aero_calibrated_airspeed", "CAS_kt", V="480 kt", hp="37000 ft")
+Q("At 230 m/s true and 220 K outside, by how many kelvin does the total air temperature probe read high?",
+  "aero_total_temperature", "dT", V="230 m/s", T="220 K")
+Q("Pitot-static in a wind tunnel: static 50 kPa, pitot 65 kPa, but the gas is CO2 with gamma 1.29. Mach?",
+  "aero_mach_from_pitot", "M", p="50 kPa", pt="65 kPa", gamma=1.29)
+
+# =====================================================================================
+section("wings and airfoils again: the rule named by negation, per degree")
+Q("Cp min at low speed is -0.6. Not Prandtl-Glauert: use Karman-Tsien. Critical Mach?", "aero_critical_mach",
+  "M_cr", Cp0=-0.6, rule="karman-tsien")
+Q("Critical pressure coefficient at the critical Mach number for Cp0 = -0.5 (Prandtl-Glauert)?",
+  "aero_critical_mach", "Cp_cr", Cp0=-0.5, rule="prandtl-glauert")
+R("Elliptic wing AR 7 at 6 degrees: lift-curve slope per degree?", OUT_OF_SCOPE)
+Q("Elliptic wing, AR 10, 6° from zero lift, section slope 0.1 per degree is 5.73 per radian. What's the "
+  "induced angle of attack?", "aero_elliptic_wing_lifting_line", "alpha_i_deg", AR=10, alpha="6 deg", a0=5.73)
+Q("NACA 2412: at what angle of attack is the lift zero?", "aero_naca4_thin_airfoil", "alpha_L0_deg",
+  m=0.02, p=0.4, alpha="0 deg")
+R("NACA 23012 at 4°, lift coefficient?", OUT_OF_SCOPE)
+R("Rectangular wing of AR 8 at 5 degrees: CL by lifting-line?", OUT_OF_SCOPE)
+Q("Wing-body ac at 0.25 chord, cg at 0.32 chord, a_w 5.0/rad, a_t 4.0/rad, St/S 0.22, tail arm 3.5 chords, "
+  "de/da 0.45, tail efficiency 90%. Neutral point position?", "aero_neutral_point", "h_n", h_ac=0.25, a_w=5.0,
+  a_t=4.0, St_S=0.22, lt_c=3.5, deps=0.45, h_cg=0.32, eta_t=0.9)
+R("Neutral point stick-free, with an elevator hinge moment factor of 0.7?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rotors and propellers again")
+Q("Propeller, 4000 N thrust at 50 m/s, diameter 2 m, air 1.225 kg/m3. Ideal (Froude) efficiency?",
+  "aero_actuator_disk_forward", "eta_ideal", T="4000 N", V="50 m/s", D="2 m", rho="1.225 kg/m^3")
+R("Helicopter 1500 kg, rotor 11 m, at 3000 m density altitude: hover power in ground effect?", OUT_OF_SCOPE)
+Q("Thrust 2,000 kgf from a 9 m rotor in 1.0 kg/m³ air. Ideal hover power?", "aero_actuator_disk_hover",
+  "P_ideal", T="2000 kgf", D="9 m", rho="1.0 kg/m^3")
+R("Hover with a 12 m rotor at 1.225 kg/m3: ideal power?", MISSING, "aero_actuator_disk_hover", D="12 m",
+  rho="1.225 kg/m^3")
+
+# =====================================================================================
+section("climb and ceilings: rate versus angle, absolute versus service")
+Q("Jet, weight 90 kN, wing 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85. Airspeed for the steepest climb "
+  "(not the fastest)?", "aero_max_climb_angle_jet", "V", W="90 kN", S="30 m^2", h="2 km", T="20 kN",
+  CD0=0.02, AR=7, e=0.85)
+Q("Same jet, 90 kN, 30 m², 2 km, 20 kN thrust, CD0 0.02, AR 7, e 0.85: climb angle flown at the best rate of "
+  "climb?", "aero_max_rate_of_climb_jet", "gamma_deg", W="90 kN", S="30 m^2", h="2 km", T="20 kN", CD0=0.02,
+  AR=7, e=0.85)
+R("Jet, 90 kN, 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85: rate of climb at 150 m/s?", OUT_OF_SCOPE)
+Q("Prop plane: 12 kN weight, 16 m² wing, sea level, 120 kW shaft power, propeller efficiency 80%, CD0 0.027, "
+  "AR 7.5, e 0.8. Best rate of climb?", "aero_max_rate_of_climb_prop", "RC_max", W="12 kN", S="16 m^2",
+  h="0 m", P="120 kW", eta=0.8, CD0=0.027, AR=7.5, e=0.8)
+Q("Absolute ceiling in feet, not the service ceiling: W 25 t, S 50 m², sea-level thrust 60 kN, CD0 0.021, AR 8, "
+  "e 0.82.", "aero_absolute_ceiling_jet", "h_abs_ft", W="25 t-wt", S="50 m^2", T0="60 kN", CD0=0.021, AR=8,
+  e=0.82)
+Q("Cruise ceiling, where the best climb rate is down to 300 ft/min: W 25 t, S 50 m², T0 60 kN, CD0 0.021, AR 8, "
+  "e 0.82.", "aero_service_ceiling_jet", "h_s", W="25 t-wt", S="50 m^2", T0="60 kN", CD0=0.021, AR=8, e=0.82,
+  RCs="300 ft/min")
+Q("Sea-level rate of climb 2500 fpm, absolute ceiling 40,000 ft. Time to climb from 5,000 ft to 25,000 ft?",
+  "aero_time_to_climb", "t", RC0="2500 ft/min", Hc="40000 ft", h1="5000 ft", h2="25000 ft")
+R("Time to climb from sea level to the absolute ceiling of 40,000 ft with RC0 2500 fpm?", INVALID,
+  "aero_time_to_climb", RC0="2500 ft/min", Hc="40000 ft", h1="0 ft", h2="40000 ft")
+R("RC0 2500 fpm, ceiling 40,000 ft: how long from 30,000 ft down to 10,000 ft in the descent?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("takeoff, landing, turns and wind")
+Q("Takeoff ground roll (not the distance over 50 ft): W 50 kN, S 25 m², sea level, thrust 15 kN, mu 0.02, CL 0.6, "
+  "CD 0.05, liftoff at 60 m/s.", "aero_takeoff_ground_roll", "s", W="50 kN", S="25 m^2", h="0 m", T="15 kN",
+  mu=0.02, CL=0.6, CD=0.05, VLO="60 m/s")
+R("Takeoff distance to clear a 50 ft obstacle: W 50 kN, S 25 m², sea level, thrust 15 kN, mu 0.02, CL 0.6, "
+  "CD 0.05, liftoff 60 m/s?", OUT_OF_SCOPE)
+Q("Landing ground roll with 20 kN of reverse thrust: 500 kN landing weight, 120 m² wing, sea level, touchdown "
+  "70 m/s, braking mu 0.4, CL 0.1, CD 0.08.", "aero_landing_ground_roll", "s", W="500 kN", S="120 m^2",
+  h="0 m", VTD="70 m/s", mu=0.4, CL=0.1, CD=0.08, Tr="20 kN")
+R("Landing distance from 50 ft on a wet runway: 500 kN, 120 m², touchdown 70 m/s?", OUT_OF_SCOPE)
+Q("45 degree bank at 120 kt: rate of turn in degrees per second?", "aero_level_turn_bank", "omega_deg",
+  V="120 kt", phi="45 deg")
+Q("How long does a full 360 take at 4 g's and 400 kt?", "aero_level_turn_load_factor", "t_360", V="400 kt", n=4)
+R("Turn radius at 150 kt in a 30° bank with a 25 kt wind?", OUT_OF_SCOPE)
+Q("TAS 120 kt, desired course 090, wind from 180 at 20 kt. Which heading do I fly?", "aero_wind_triangle",
+  "heading_deg", TAS="120 kt", course="90 deg", wind_from="180 deg", wind_speed="20 kt")
+Q("TAS 150 kt, course 270, wind from 300 at 30 kt: ground speed in knots?", "aero_wind_triangle", "GS_kt",
+  TAS="150 kt", course="270 deg", wind_from="300 deg", wind_speed="30 kt")
+R("TAS 120 kt, course 090, wind 20 kt. Wind correction angle?", MISSING, "aero_wind_triangle", TAS="120 kt",
+  course="90 deg", wind_speed="20 kt")
+R("TAS 120 kt, course 090, wind from 180 at 20 kt, variation 5° E. Magnetic heading?", OUT_OF_SCOPE)
+R("Lift coefficient in a 60° banked turn at 100 m/s: W 50 kN, S 25 m², 1000 m?", OUT_OF_SCOPE)
+Q("Lift coefficient in straight and level flight at 100 m/s, 1000 m, weight 50 kN, wing 25 m²?",
+  "aero_level_flight_lift_coefficient", "CL", W="50 kN", S="25 m^2", V="100 m/s", h="1000 m")
+
+# =====================================================================================
+section("range, endurance and fuel: the weights that are not the input")
+Q("Empty weight 40 t, maximum takeoff 80 t. We start the cruise at 75 t and end it at 60 t, 230 m/s, tsfc "
+  "0.6 per hour, L/D 16. Range in km?", "aero_breguet_range_jet", "R_km", V="230 m/s", c="0.6 1/h", LD=16,
+  W0="75 t-wt", W1="60 t-wt")
+Q("Final weight 450 kN, initial weight 600 kN, TSFC 1.6e-5 kg/(N*s), L/D 15. Not the range: how long can it stay "
+  "up, in hours?", "aero_breguet_endurance_jet", "E_h", c="1.6e-5 kg/(N*s)", LD=15, W0="600 kN", W1="450 kN")
+Q("V 240 m/s, c 1.6e-5 kg/(N s), L/D 15, from 500 kN to 400 kN. How long does the cruise take, in hours?",
+  "aero_breguet_range_jet", "t_h", V="240 m/s", c="1.6e-5 kg/(N*s)", LD=15, W0="500 kN", W1="400 kN")
+R("Range with a 40 kt headwind: 230 m/s, tsfc 0.6/h, L/D 16, 75 t to 60 t?", OUT_OF_SCOPE)
+R("Jet range, L/D 16, tsfc 0.6 per hour, weights 75 t and 60 t?", MISSING, "aero_breguet_range_jet",
+  c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("Fuel mass for 3000 km at 230 m/s, tsfc 0.6/h, L/D 16, takeoff weight 70 t (the landing weight is what I "
+  "want to stay under).", "aero_jet_fuel_for_range", "mf", R="3000 km", V="230 m/s", c="0.6 1/h", LD=16,
+  W0="70 t-wt")
+Q("Landing weight after a 2000 nmi cruise: 480 kt, tsfc 0.55 per hour, L/D 17, start 160,000 lb.",
+  "aero_jet_fuel_for_range", "W1", R="2000 nmi", V="480 kt", c="0.55 1/h", LD=17, W0="160000 lb")
+Q("Turboprop, eta 85%, SFC 0.5 lb/(hp*h), L/D 13, 15,000 lb down to 12,500 lb. Range in km?",
+  "aero_breguet_range_prop", "R_km", eta=0.85, c="0.5 lb/(hp*h)", LD=13, W0="15000 lb", W1="12500 lb")
+R("Turboprop, eta 0.85, SFC 0.5 lb/(hp*h), L/D 13, 15,000 lb to 12,500 lb: endurance?", OUT_OF_SCOPE)
+Q("Prop plane at constant altitude 3000 m: eta 0.8, c 0.3 kg/(kW*h), CL 0.8, CD 0.04, S 16 m², from 11 kN to "
+  "9.5 kN. Endurance in hours?", "aero_prop_endurance_constant_altitude", "E_h", eta=0.8, c="0.3 kg/(kW*h)",
+  CL=0.8, CD=0.04, S="16 m^2", h="3000 m", W0="11 kN", W1="9.5 kN")
+Q("Constant-altitude jet cruise at 11,000 m, CL 0.5, CD 0.03, S 122 m², c 1.7e-5 kg/(N*s), 600 kN down to "
+  "450 kN. Range in km?", "aero_jet_range_constant_altitude", "R_km", W0="600 kN", W1="450 kN", S="122 m^2",
+  h="11000 m", CL=0.5, CD=0.03, c="1.7e-5 kg/(N*s)")
+R("Final weight 600 kN and initial weight 450 kN, L/D 15, tsfc 0.6/h: endurance?", INVALID,
+  "aero_breguet_endurance_jet", c="0.6 1/h", LD=15, W0="450 kN", W1="600 kN")
+Q("W 600 kN, S 122 m², 11 km, CD0 0.018, AR 9.5, e 0.8. Minimum-drag speed, not the minimum-power one?",
+  "aero_min_drag_power_speeds", "V_md", W="600 kN", S="122 m^2", h="11 km", CD0=0.018, AR=9.5, e=0.8)
+Q("W 600 kN, S 122 m², 11 km, CD0 0.018, AR 9.5, e 0.8: the minimum drag itself, in newtons?",
+  "aero_min_drag_power_speeds", "D_min", W="600 kN", S="122 m^2", h="11 km", CD0=0.018, AR=9.5, e=0.8)
+Q("Glide from 5000 ft to lose, L/D 12, at 70 kt: how long until we touch down?", "aero_glide_range", "time",
+  dh="5000 ft", LD=12, V="70 kt")
+R("If I doubled the wing area, how much lower would my stall speed be?", OUT_OF_SCOPE)
+R("Would the range go up if L/D went from 15 to 17, and by how much?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("gas dynamics again: the other side of the shock, the other duct")
+R("Normal shock at Mach 2: stagnation temperature ratio T02/T01?", OUT_OF_SCOPE)
+R("Normal shock at Mach 2.5: static pressure behind the shock over the upstream stagnation pressure, p2/p01?",
+  OUT_OF_SCOPE)
+Q("Normal shock at Mach 2.5: pitot pressure over upstream static, p02/p1?", "aero_normal_shock", "p02_p1",
+  M1=2.5)
+Q("Normal shock at Mach 1.8: density ratio across it?", "aero_normal_shock", "rho2_rho1", M1=1.8)
+R("Normal shock at Mach 1.8: velocity ratio V2/V1?", OUT_OF_SCOPE)
+R("Speed of sound behind a normal shock at Mach 3 in air at 220 K?", OUT_OF_SCOPE)
+R("Mach angle at Mach 2?", OUT_OF_SCOPE)
+R("Isentropic flow at Mach 2, T0 = 300 K: static temperature?", OUT_OF_SCOPE)
+Q("Argon (gamma 1.67) at Mach 3: T0/T?", "aero_isentropic_flow", "T0_T", M=3, gamma=1.67)
+R("Mach 2 isentropic: rho/rho0?", OUT_OF_SCOPE)
+Q("Mach 2.5, wedge 15 degrees, strong shock solution: Mach number behind the shock?", "aero_oblique_shock", "M2",
+  M1=2.5, theta="15 deg", branch="strong")
+Q("M1 = 3, wedge 12°: normal component of the upstream Mach number?", "aero_oblique_shock", "Mn1", M1=3,
+  theta="12 deg")
+R("M1 = 3, wedge 12°: normal Mach component behind the shock?", OUT_OF_SCOPE)
+Q("Shock detachment: the largest wedge angle at Mach 2 for an attached shock?", "aero_max_deflection_angle",
+  "theta_max_deg", M1=2)
+Q("Prandtl-Meyer angle 20°: what Mach number?", "aero_mach_from_prandtl_meyer", "M", nu="20 deg")
+Q("Prandtl-Meyer function at Mach 2.4?", "aero_prandtl_meyer", "nu_deg", M=2.4)
+R("Fanno flow at M 0.5: T0/T0*?", OUT_OF_SCOPE)
+Q("Fanno, M = 0.3: the friction parameter 4fL*/D?", "aero_fanno_flow", "fLD", M=0.3)
+Q("Rayleigh flow M = 2: p/p*?", "aero_rayleigh_flow", "p_pstar", M=2)
+Q("Fanno flow M = 2: p/p*?", "aero_fanno_flow", "p_pstar", M=2)
+Q("Total-to-static pressure ratio 3 in isentropic flow. Mach number?", "aero_mach_from_pressure_ratio", "M", pr=3)
+Q("Subsonic branch, A/A* = 2: Mach number?", "aero_mach_from_area_ratio", "M", ar=2, regime="subsonic")
+R("A/A* = 0.7, supersonic: Mach?", INVALID, "aero_mach_from_area_ratio", ar=0.7, regime="supersonic")
+Q("Static pressure ratio across a normal shock is 6. Mach number downstream?",
+  "aero_normal_shock_from_pressure_ratio", "M2", p21=6)
+R("Pressure ratio p2/p1 = 0.5 across a normal shock: upstream Mach?", INVALID,
+  "aero_normal_shock_from_pressure_ratio", p21=0.5)
+
+# =====================================================================================
+section("nozzles and rocket engines: throat versus exit, vacuum versus sea level")
+Q("Helium (gamma 1.667, R 2077 J/(kg K)) at 2 MPa and 300 K, choked throat 5 mm². Mass flow?",
+  "aero_choked_mass_flow", "mdot", p0="2 MPa", T0="300 K", A="5 mm^2", gamma=1.667, R="2077 J/(kg*K)")
+R("Reservoir 100 kPa, back pressure 95 kPa, throat 10 cm², 300 K air: mass flow?", OUT_OF_SCOPE)
+Q("Air at 500 kPa, 300 K, choked throat 10 cm²: temperature at the throat?", "aero_choked_mass_flow", "T_star",
+  p0="500 kPa", T0="300 K", A="10 cm^2")
+Q("C-D nozzle, exit-to-throat area 2.5, chamber 1 MPa, back pressure 700 kPa: Mach at the exit (after the shock)?",
+  "aero_nozzle_normal_shock", "Me", pc="1 MPa", pb="700 kPa", eps=2.5)
+Q("Tc 3500 K, products 22 g/mol, gamma 1.2. Characteristic velocity c*?", "aero_characteristic_velocity",
+  "c_star", Tc="3500 K", Mw="22 g/mol", gamma=1.2)
+R("Tc 3500 K, 22 g/mol, gamma 1.2: characteristic length L*?", OUT_OF_SCOPE)
+Q("Exit pressure 0.1 MPa, chamber pressure 7 MPa, Tc 3300 K, Mw 24 g/mol, gamma 1.22. Exhaust velocity?",
+  "aero_ideal_exhaust_velocity", "ve", Tc="3300 K", Mw="24 g/mol", gamma=1.22, pc="7 MPa", pe="0.1 MPa")
+R("Chamber 7 MPa, exit 0.1 MPa, Tc 3300 K, 24 g/mol, gamma 1.22: exit temperature?", OUT_OF_SCOPE)
+Q("gamma 1.2, chamber 5 MPa, ambient 101.325 kPa: optimum expansion ratio?", "aero_optimum_area_ratio", "eps",
+  gamma=1.2, pc="5 MPa", pa="101.325 kPa")
+Q("Thrust coefficient in vacuum, not at sea level: gamma 1.2, eps 10, pc 7 MPa, pa 101.325 kPa.",
+  "aero_thrust_coefficient", "CF_vac", gamma=1.2, eps=10, pc="7 MPa", pa="101.325 kPa")
+R("gamma 1.2, eps 40, pc 7 MPa: what is pc/pe?", OUT_OF_SCOPE)
+Q("Engine: pc 10 MPa, Tc 3400 K, 22 g/mol, gamma 1.2, throat 0.05 m², expansion ratio 20, at sea level "
+  "101.325 kPa. Thrust?", "aero_rocket_engine_performance", "F", pc="10 MPa", Tc="3400 K", Mw="22 g/mol",
+  gamma=1.2, At="0.05 m^2", eps=20, pa="101.325 kPa")
+R("Engine: pc 10 MPa, Tc 3400 K, 22 g/mol, gamma 1.2, throat 0.05 m², eps 20: exit area?", OUT_OF_SCOPE)
+Q("Required thrust 500 kN in vacuum (pa 0), pc 7 MPa, Tc 3300 K, 24 g/mol, gamma 1.22, eps 30. Exit area?",
+  "aero_throat_area_for_thrust", "Ae", F="500 kN", pc="7 MPa", Tc="3300 K", Mw="24 g/mol", gamma=1.22, eps=30,
+  pa="0 Pa")
+R("Throat diameter for 500 kN, pc 7 MPa, Tc 3300 K, 24 g/mol, gamma 1.22, eps 30, vacuum?", OUT_OF_SCOPE)
+Q("mdot 250 kg/s, ve 3000 m/s, exit pressure 60 kPa, ambient 101 kPa, exit area 1.2 m². Only the pressure "
+  "thrust?", "aero_rocket_thrust", "F_pressure", mdot="250 kg/s", ve="3000 m/s", pe="60 kPa", pa="101 kPa",
+  Ae="1.2 m^2")
+R("mdot 250 kg/s, ve 3000 m/s: momentum thrust minus drag at max q?", OUT_OF_SCOPE)
+R("Thrust 500 kN with 170 kg/s of propellant: exhaust velocity?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("rocket performance: masses by another name, two Isps, the inverse ratio")
+Q("Isp 300 s at sea level and 340 s in vacuum; the stage burns entirely in vacuum from 20 t to 5 t. Delta-v?",
+  "aero_rocket_delta_v", "dv", Isp="340 s", m0="20 t", mf="5 t")
+Q("Burnout mass 1000 kg, initial mass 5000 kg (listed in that order), Isp 320 s: delta-v?", "aero_rocket_delta_v",
+  "dv", Isp="320 s", m0="5000 kg", mf="1000 kg")
+Q("Isp 300 s — correction, 320 s. Mass goes from 12 t to 4 t. Delta-v?", "aero_rocket_delta_v", "dv",
+  Isp="320 s", m0="12 t", mf="4 t")
+R("Δv 3 km/s, Isp 300 s, burnout 1000 kg: what is the mass ratio mf/m0?", OUT_OF_SCOPE)
+R("Δv 3 km/s, Isp 300 s, burnout 1000 kg: propellant mass fraction?", OUT_OF_SCOPE)
+Q("Δv 3 km/s, Isp 300 s, burnout 1000 kg: how much propellant, not the initial mass?",
+  "aero_propellant_for_delta_v", "mp", dv="3 km/s", Isp="300 s", mf="1000 kg")
+Q("Isp 250 s, 500 kg to 200 kg in 20 s of vertical burn: gravity loss?", "aero_delta_v_gravity_loss", "loss",
+  Isp="250 s", m0="500 kg", mf="200 kg", tb="20 s")
+R("Isp 250 s, 500 kg to 200 kg in 20 s, CD 0.4, diameter 0.3 m: drag loss?", OUT_OF_SCOPE)
+Q("Vertical launch, Isp 220 s, 50 kg to 20 kg in 8 s. Altitude at burnout, not the apogee?",
+  "aero_vertical_rocket_trajectory", "h_b", Isp="220 s", m0="50 kg", mf="20 kg", tb="8 s")
+Q("Same rocket on the Moon (g 1.62 m/s²): Isp 220 s, 50 kg to 20 kg, 8 s burn, vertical. Peak altitude?",
+  "aero_vertical_rocket_trajectory", "h_max", Isp="220 s", m0="50 kg", mf="20 kg", tb="8 s", g="1.62 m/s^2")
+R("Vertical rocket, Isp 220 s, 50 kg to 20 kg, 8 s burn, CD 0.5: apogee with drag?", OUT_OF_SCOPE)
+Q("Three identical stages, total Δv 9 km/s, Isp 350 s each, structural coefficient 0.1. Payload ratio lambda "
+  "of a stage?", "aero_identical_stages_payload", "lam", n=3, dv="9 km/s", Isp="350 s", eps=0.1)
+Q("Two identical stages, Δv 8 km/s, Isp 400 s, eps 0.08: gross mass per kg of payload?",
+  "aero_identical_stages_payload", "gross_per_payload", n=2, dv="8 km/s", Isp="400 s", eps=0.08)
+R("Seven identical stages, Δv 9 km/s, Isp 300 s, eps 0.1: payload fraction?", INVALID,
+  "aero_identical_stages_payload", n=7, dv="9 km/s", Isp="300 s", eps=0.1)
+Q("Two stages: Isp 290 s then 340 s, ignition masses 100 t and 30 t, burnout masses 40 t and 10 t. Total Δv?",
+  "aero_multistage_delta_v", "dv", Isp=[290, 340], m0=[100000, 30000], mf=[40000, 10000])
+Q("Optimal staging for 9 km/s with Isp 300 s and 450 s, structural coefficients 0.1 and 0.12, payload 5 t. "
+  "Lift-off mass?", "aero_optimal_staging", "m0", Isp=[300, 450], eps=[0.1, 0.12], dv="9 km/s", m_pl="5 t")
+Q("Effective exhaust velocity 3000 m/s (not Isp), 10 t down to 4 t. Delta-v?", "aero_rocket_delta_v", "dv",
+  Isp=3000 / phys.G0, m0="10 t", mf="4 t")
+
+# =====================================================================================
+section("orbits: radius versus altitude, circular versus elliptic, Earth versus elsewhere")
+Q("Circular orbit 400 km up: period in minutes, not the speed.", "aero_circular_orbit", "T_min", h="400 km")
+R("Period of a 300 km by 800 km elliptical orbit?", OUT_OF_SCOPE)
+R("Speed at perigee of a 300 x 800 km orbit?", OUT_OF_SCOPE)
+R("Orbital speed 400 km above Mars?", OUT_OF_SCOPE)
+Q("Escape speed from the Earth's surface (zero altitude)?", "aero_escape_speed", "v_esc", h="0 km")
+Q("Parked in a 400 km circular orbit: extra delta-v needed to escape, not the escape speed itself?",
+  "aero_escape_speed", "dv", h="400 km")
+R("Escape velocity from the Moon's surface?", OUT_OF_SCOPE)
+Q("Hohmann transfer from 300 km to 35,786 km altitude: total delta-v?", "aero_bielliptic_transfer", "dv_hohmann",
+  h1="300 km", h2="35786 km", hb="35786 km")
+R("Hohmann transfer from 300 km to 35,786 km: how long does the transfer take?", OUT_OF_SCOPE)
+Q("Bi-elliptic from 300 km to 100,000 km via an apoapsis of 200,000 km: total delta-v?",
+  "aero_bielliptic_transfer", "dv", h1="300 km", h2="100000 km", hb="200000 km")
+Q("What altitude gives a circular orbit period of 100 minutes?", "aero_altitude_for_period", "h_km",
+  T="100 min")
+R("Orbital period 20 minutes: what altitude?", INVALID, "aero_altitude_for_period", T="20 min")
+Q("Satellite at 800 km, minimum elevation 10°. Earth central angle of the coverage circle?",
+  "aero_satellite_coverage", "lambda_deg", h="800 km", eps_min="10 deg")
+R("Satellite at 800 km, minimum elevation 10°: coverage area in square km?", OUT_OF_SCOPE)
+Q("Satellite at 800 km with a 10° elevation mask: slant range to the edge of coverage?", "aero_satellite_coverage",
+  "slant_range", h="800 km", eps_min="10 deg")
+Q("Nodal regression of a 98° orbit, perigee 700 km and apogee 900 km, in degrees per day?",
+  "aero_j2_nodal_regression", "raan_rate_deg_day", hp="700 km", ha="900 km", i="98 deg")
+Q("Apogee 1500 km, perigee 500 km, inclination 63.4°: rotation of the line of apsides, deg/day?",
+  "aero_j2_apsidal_rotation", "argp_rate_deg_day", hp="500 km", ha="1500 km", i="63.4 deg")
+Q("Sun-synchronous orbit at 800 km: inclination?", "aero_sun_synchronous_inclination", "i_deg", h="800 km")
+R("Sun-synchronous orbit with inclination 98°: what altitude?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("re-entry: peak heating versus peak deceleration, another planet's air")
+Q("Capsule 1500 kg, CD 1.3, frontal area 3 m². Ballistic coefficient m/(CD A)?", "aero_ballistic_coefficient",
+  "beta", m="1500 kg", CD=1.3, A="3 m^2")
+R("Capsule 1500 kg, CD 1.3, area 3 m²: CD*A/m?", OUT_OF_SCOPE)
+Q("Entry at 7.5 km/s, 6° below the horizon, 1500 kg, CD 1.3, 3 m². Peak deceleration in g?",
+  "aero_ballistic_entry_peak_deceleration", "n_max", m="1500 kg", CD=1.3, A="3 m^2", VE="7.5 km/s",
+  gamma_e="6 deg")
+R("Entry at 7.5 km/s, 6° down, 1500 kg, CD 1.3, 3 m²: altitude of peak heating?", OUT_OF_SCOPE)
+Q("Entry at 7.5 km/s, 6° down, 1500 kg, CD 1.3, 3 m²: altitude of peak deceleration?",
+  "aero_ballistic_entry_peak_deceleration", "h_peak", m="1500 kg", CD=1.3, A="3 m^2", VE="7.5 km/s",
+  gamma_e="6 deg")
+Q("Mars entry: scale height 11.1 km, surface density 0.020 kg/m³. 600 kg, CD 1.6, 5 m², 5.5 km/s at 12° down. "
+  "Peak deceleration altitude?", "aero_ballistic_entry_peak_deceleration", "h_peak", m="600 kg", CD=1.6,
+  A="5 m^2", VE="5.5 km/s", gamma_e="12 deg", H="11.1 km", rho0="0.020 kg/m^3")
+Q("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: speed at 40 km?", "aero_ballistic_entry_velocity", "V",
+  m="2000 kg", CD=1.2, A="4 m^2", VE="7 km/s", gamma_e="20 deg", h="40 km")
+R("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: stagnation-point heat flux at 40 km?", OUT_OF_SCOPE)
+
+
+# =====================================================================================
+section("heights above something else, and the neighbouring property")
+Q("Flying 5,000 ft above the ground over terrain that is itself 3,000 ft above sea level. ISA density at my "
+  "altitude?", "aero_isa_properties", "rho", h="8000 ft")
+Q("A balloon-borne probe floats 20 km above an airfield whose elevation is 1500 m. Standard temperature there?",
+  "aero_isa_properties", "T", h="21.5 km")
+R("Kinematic viscosity of air at 5 km, standard atmosphere?", OUT_OF_SCOPE)
+R("Thermal conductivity of air at 10 km?", OUT_OF_SCOPE)
+Q("Difference between geometric and geopotential altitude at 60 km?", "aero_geopotential_altitude", "dH",
+  h="60 km")
+R("Cabin at 8,000 ft, aircraft at FL350: pressure differential across the hull?", OUT_OF_SCOPE)
+R("Dynamic pressure at Mach 0.8 at 10 km?", OUT_OF_SCOPE)
+R("EAS at Mach 0.8 and FL300?", OUT_OF_SCOPE)
+Q("Wing of 16 m², span 10 m, chord 1.6 m, on a 1,000 kg airplane. Wing loading?", "aero_wing_loading",
+  "wing_loading", W="1000 kg-wt", S="16 m^2")
+R("Skin-friction drag coefficient of a 1.2 m chord plate at 70 m/s at sea level?", OUT_OF_SCOPE)
+R("Boundary-layer thickness at the trailing edge of a 1.2 m chord at 70 m/s, sea level?", OUT_OF_SCOPE)
+R("Lift of a wing with S 20 m² and CL 0.5 at 60 m/s at sea level?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("airspeeds on a real day")
+Q("TAS 300 kt at FL200, OAT -15 °C (about ten degrees warmer than ISA). Calibrated airspeed in knots?",
+  "aero_calibrated_airspeed", "CAS_kt", V="300 kt", hp="20000 ft", T="-15 degC")
+Q("TAS 300 kt at FL200 and the OAT is -20 °C. Mach number, from the real temperature?", "aero_total_temperature",
+  "M", V="300 kt", T="-20 degC")
+Q("CAS 250 kt at FL300, standard day: what Mach number is that?", "aero_true_airspeed_from_calibrated", "M",
+  CAS="250 kt", hp="30000 ft")
+R("TAS from EAS 250 kt at 20,000 ft?", OUT_OF_SCOPE)
+
+# =====================================================================================
+section("aircraft performance: the weight that is not today's, the gradient in percent")
+R("MTOW 1,200 kg, 16 m² wing, CLmax 1.5 with flaps. Stall speed at our actual landing weight at sea level?",
+  MISSING)
+R("Load factor in a 60 degree bank?", MISSING, "aero_level_turn_bank", phi="60 deg")
+Q("Load factor in a 60 degree bank at 120 kt?", "aero_level_turn_bank", "n", V="120 kt", phi="60 deg")
+R("What bank angle gives a 1 km turn radius at 200 kt?", OUT_OF_SCOPE)
+Q("30° bank at 150 kt. Not the radius: the turn rate in rad/s.", "aero_level_turn_bank", "omega", V="150 kt",
+  phi="30 deg")
+R("Climb gradient in percent for a jet: W 90 kN, S 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85?",
+  OUT_OF_SCOPE)
+R("Specific range in nautical miles per pound of fuel at 450 kt, tsfc 0.6/h, L/D 16, 140,000 lb?", OUT_OF_SCOPE)
+R("Jet range with a 45 minute fuel reserve: 230 m/s, tsfc 0.6/h, L/D 16, 75 t to 60 t?", OUT_OF_SCOPE)
+R("Induced drag in ground effect, W 60 kN, S 30 m², 60 m/s, sea level, AR 9, e 0.8, wing 2 m above the runway?",
+  OUT_OF_SCOPE)
+R("Wing loading 50 lb/ft², CLmax 1.4, sea level. Stall speed?", MISSING)
+Q("Not the range, not the endurance — just the fuel weight: 3000 km at 230 m/s, tsfc 0.6/h, L/D 16, start "
+  "70 t.", "aero_jet_fuel_for_range", "Wf", R="3000 km", V="230 m/s", c="0.6 1/h", LD=16, W0="70 t-wt")
+Q("CD0 0.02, AR 9, e 0.85: L/D at the minimum-power condition, not the maximum L/D?", "aero_drag_polar_optimum",
+  "LD_mp", CD0=0.02, AR=9, e=0.85)
+Q("Minimum power required, in kW: 12 kN, 16 m², sea level, CD0 0.027, AR 7.5, e 0.8.",
+  "aero_min_drag_power_speeds", "P_min", W="12 kN", S="16 m^2", h="0 m", CD0=0.027, AR=7.5, e=0.8)
+R("Is my stall speed higher at 5000 ft than at sea level?", OUT_OF_SCOPE)
+Q("L/D 35, 1200 m to lose: glide angle in degrees, not the distance?", "aero_glide_range", "glide_angle_deg",
+  dh="1200 m", LD=35)
+
+# =====================================================================================
+section("gas dynamics: losses in percent, the second shock, the wrong gas said out loud")
+R("Normal shock at Mach 2: stagnation pressure loss in percent?", OUT_OF_SCOPE)
+R("Inlet: a 10° oblique shock at Mach 2.5 followed by a normal shock. Total pressure recovery?", OUT_OF_SCOPE)
+Q("Normal shock in helium (gamma 5/3 = 1.667) at Mach 2: p2/p1?", "aero_normal_shock", "p2_p1", M1=2,
+  gamma=1.667)
+Q("Mach 2 over a 10° compression corner: Mach number after the shock?", "aero_oblique_shock", "M2", M1=2,
+  theta="10 deg")
+R("Mach 2, wedge 10°: pressure coefficient on the wedge surface?", OUT_OF_SCOPE)
+Q("The wave angle is not what I need; give me the pressure ratio. M 2, wedge 10°.", "aero_oblique_shock",
+  "p2_p1", M1=2, theta="10 deg")
+Q("Expansion corner of 10° at Mach 1.5: temperature ratio T2/T1?", "aero_expansion_fan", "T2_T1", M1=1.5,
+  theta="10 deg")
+Q("Expansion of 10° at Mach 1.5: Prandtl-Meyer angle upstream of the fan?", "aero_expansion_fan", "nu1_deg",
+  M1=1.5, theta="10 deg")
+Q("Isentropic at M 2, gamma 1.4 — no, make gamma 1.3. p0/p?", "aero_isentropic_flow", "p0_p", M=2, gamma=1.3)
+Q("A/A* at Mach 0.5?", "aero_isentropic_flow", "A_Astar", M=0.5)
+Q("Subsonic, A/A* = 1.5: static-to-total temperature T/T0?", "aero_mach_from_area_ratio", "T_T0", ar=1.5,
+  regime="subsonic")
+R("Rayleigh flow at M 0.5: the friction length 4fL*/D?", OUT_OF_SCOPE)
+Q("Fanno flow at M 0.5: p0/p0*?", "aero_fanno_flow", "p0_p0star", M=0.5)
+Q("Throat 5 cm², exit 10 cm². Air from 400 kPa and 290 K, choked. Mass flow?", "aero_choked_mass_flow", "mdot",
+  p0="400 kPa", T0="290 K", A="5 cm^2")
+Q("Choked air at 400 kPa, 290 K: the critical (throat) pressure p*?", "aero_choked_mass_flow", "p_star",
+  p0="400 kPa", T0="290 K", A="5 cm^2")
+Q("NACA 2412 at 4° — what's Cm about the quarter chord (the leading-edge one I already have)?",
+  "aero_naca4_thin_airfoil", "Cm_c4", m=0.02, p=0.4, alpha="4 deg")
+R("NACA 2412 at 4° and Mach 0.6: lift coefficient?", OUT_OF_SCOPE)
+R("Critical Mach number of a 12% thick airfoil?", MISSING)
+
+# =====================================================================================
+section("rockets and orbits: with and without, relative to what")
+Q("Isp 250 s, 500 kg to 200 kg in 20 s straight up: burnout velocity without the gravity loss?",
+  "aero_delta_v_gravity_loss", "dv_ideal", Isp="250 s", m0="500 kg", mf="200 kg", tb="20 s")
+Q("Isp 250 s, 500 kg to 200 kg in 20 s straight up: burnout velocity with the gravity loss taken off?",
+  "aero_delta_v_gravity_loss", "v_b", Isp="250 s", m0="500 kg", mf="200 kg", tb="20 s")
+Q("I don't want the apogee, I want the time to apogee: Isp 220 s, 50 kg to 20 kg, 8 s burn.",
+  "aero_vertical_rocket_trajectory", "t_apex", Isp="220 s", m0="50 kg", mf="20 kg", tb="8 s")
+R("Which gives more delta-v, Isp 300 s with mass ratio 4 or Isp 450 s with mass ratio 2.5?", OUT_OF_SCOPE)
+R("Thrust 1 MN with 350 kg/s of propellant: specific impulse?", OUT_OF_SCOPE)
+Q("mdot 200 kg/s, ve 2900 m/s, nozzle exit pressure equal to ambient. Thrust in kN?", "aero_rocket_thrust", "F_kN",
+  mdot="200 kg/s", ve="2900 m/s")
+Q("pc 10 MPa, Tc 3400 K, 22 g/mol, gamma 1.2, throat 0.05 m², eps 20, in vacuum (pa 0): specific impulse?",
+  "aero_rocket_engine_performance", "Isp", pc="10 MPa", Tc="3400 K", Mw="22 g/mol", gamma=1.2, At="0.05 m^2",
+  eps=20, pa="0 Pa")
+R("Density-specific impulse of LOX/RP-1?", OUT_OF_SCOPE)
+Q("Circular orbit at 400 km: orbital speed (inertial)?", "aero_circular_orbit", "v", h="400 km")
+R("Circular orbit at 400 km: speed relative to the ground below?", OUT_OF_SCOPE)
+Q("Escape speed at 300 km... no, 500 km altitude.", "aero_escape_speed", "v_esc", h="500 km")
+R("How many times larger is the escape speed than the circular speed at 400 km?", OUT_OF_SCOPE)
+R("Eclipse duration per orbit at 400 km?", OUT_OF_SCOPE)
+Q("How many revolutions a day does a satellite at 550 km make?", "aero_circular_orbit", "revs_per_day",
+  h="550 km")
+Q("ISS-like orbit, 51.6° at 420 km, circular: nodal regression in degrees per day?", "aero_j2_nodal_regression",
+  "raan_rate_deg_day", hp="420 km", i="51.6 deg")
+R("Swath width of a satellite at 700 km with a 20° elevation mask?", OUT_OF_SCOPE)
+Q("Satellite at 700 km, 20° minimum elevation: what fraction of the Earth's surface does it see?",
+  "aero_satellite_coverage", "coverage", h="700 km", eps_min="20 deg")
+Q("Capsule 1500 kg, CD 1.3, 3 m²: ballistic coefficient in lb/ft²?", "aero_ballistic_coefficient", "beta_psf",
+  m="1500 kg", CD=1.3, A="3 m^2")
+Q("Entry 7 km/s at 20°, 2000 kg, CD 1.2, 4 m²: deceleration in g at 40 km?", "aero_ballistic_entry_velocity",
+  "n", m="2000 kg", CD=1.2, A="4 m^2", VE="7 km/s", gamma_e="20 deg", h="40 km")
+R("Entry 7.5 km/s at 6°, 1500 kg, CD 1.3, 3 m²: at what time after entry is the deceleration highest?",
+  OUT_OF_SCOPE)
+R("Hover 5000 N, rotor 8 m, 1.1 kg/m³: disk loading?", OUT_OF_SCOPE)
+Q("Propeller in forward flight: 4000 N thrust, 50 m/s, 2 m diameter, 1.225 kg/m³. Induced velocity at the "
+  "disk?", "aero_actuator_disk_forward", "v_i", T="4000 N", V="50 m/s", D="2 m", rho="1.225 kg/m^3")
+
+
+# =====================================================================================
+section("a qualifier that changes the quantity, and nothing else to see")
+R("Temperature lapse rate at 5 km in the standard atmosphere?", OUT_OF_SCOPE)
+R("Pressure scale height of the atmosphere at 10 km?", OUT_OF_SCOPE)
+R("Average temperature of the standard atmosphere between sea level and 11 km?", OUT_OF_SCOPE)
+R("Speed of sound in helium at 300 K?", OUT_OF_SCOPE)
+R("Power-on stall speed: 11 kN, 16 m², CLmax 1.5, sea level?", OUT_OF_SCOPE)
+R("Minimum control speed Vmc of a twin with 11 kN weight, 16 m² wing, CLmax 1.5 at sea level?", OUT_OF_SCOPE)
+R("Swept wing, 30° sweep, AR 8, 5° from zero lift: lift coefficient?", OUT_OF_SCOPE)
+R("Oswald efficiency factor of a wing with aspect ratio 8?", OUT_OF_SCOPE)
+R("Coaxial rotor, 5000 N, two 8 m rotors, 1.225 kg/m³: ideal hover power?", OUT_OF_SCOPE)
+R("Helicopter in edgewise forward flight at 30 m/s: 5000 N, 8 m rotor, 1.225 kg/m³. Induced velocity?",
+  OUT_OF_SCOPE)
+Q("Helicopter climbing vertically at 5 m/s: thrust 5000 N, rotor 8 m, air 1.225 kg/m³. Ideal power?",
+  "aero_actuator_disk_forward", "P_ideal", T="5000 N", V="5 m/s", D="8 m", rho="1.225 kg/m^3")
+Q("Hover at 3000 m where the density is 0.909 kg/m³: 5000 N, 8 m rotor. Ideal power?", "aero_actuator_disk_hover",
+  "P_ideal", T="5000 N", D="8 m", rho="0.909 kg/m^3")
+R("Semi-major axis of a 400 km circular orbit?", OUT_OF_SCOPE)
+R("Specific orbital energy of a 400 km circular orbit?", OUT_OF_SCOPE)
+Q("Hohmann from 300 km to 35,786 km: the first burn only.", "aero_bielliptic_transfer", "dv1", h1="300 km",
+  h2="35786 km", hb="35786 km")
+Q("Circular orbit with a 24 hour period: altitude in km?", "aero_altitude_for_period", "h_km", T="24 h")
+R("Lifting entry with L/D 0.3 at 7.5 km/s, 6°, 1500 kg, CD 1.3, 3 m²: peak deceleration?", OUT_OF_SCOPE)
+R("Terminal velocity of a 1500 kg capsule, CD 1.3, 3 m² at sea level?", OUT_OF_SCOPE)
+R("Isp 300 s, 10 t to 4 t: delta-v keeping a 2% propellant reserve?", OUT_OF_SCOPE)
+R("Chamber temperature needed for a c* of 1600 m/s with 22 g/mol and gamma 1.2?", OUT_OF_SCOPE)
+Q("gamma 1.2, pc 5 MPa, ambient 101.325 kPa: exit Mach number of the optimally expanded nozzle?",
+  "aero_optimum_area_ratio", "Me", gamma=1.2, pc="5 MPa", pa="101.325 kPa")
+
+# =====================================================================================
+section("the value given is the output, or a cone is not a wedge")
+R("Downstream of a normal shock the Mach number is 0.6. What was the upstream Mach?", OUT_OF_SCOPE)
+R("Oblique shock on a 10° wedge, Mach behind it is 1.5: upstream Mach?", OUT_OF_SCOPE)
+R("Turning angle needed to expand from Mach 1.5 to Mach 2.5?", OUT_OF_SCOPE)
+R("Cone of half-angle 10° at Mach 2: shock angle?", OUT_OF_SCOPE)
+Q("Weak oblique shock at Mach 2 with a wave angle of 40°: p2/p1?", "aero_oblique_shock_from_wave_angle", "p2_p1",
+  M1=2, beta="40 deg")
+R("Isentropic compression from Mach 2 down to Mach 1: pressure ratio?", OUT_OF_SCOPE)
+R("Runway 27, wind 300 at 20 kt: crosswind component?", OUT_OF_SCOPE)
+R("Runway 09, wind 060 at 15 kt: headwind component?", OUT_OF_SCOPE)
+Q("CAS 250 kt at FL250 and the OAT reads -40 °C. Mach number?", "aero_true_airspeed_from_calibrated", "M",
+  CAS="250 kt", hp="25000 ft", T="-40 degC")
+Q("TAS 250 kt, pressure altitude 10,000 ft, OAT 30 °C. Density altitude in feet?", "aero_density_altitude",
+  "h_rho_ft", hp="10000 ft", T="30 degC")
+Q("h_ac 0.24, a_w 4.8, a_t 4.5, St/S 0.18, lt/c 3.2, de/da 0.45, cg at 0.28 now. What would the static margin be "
+  "with the cg moved to 0.33?", "aero_neutral_point", "SM", h_ac=0.24, a_w=4.8, a_t=4.5, St_S=0.18, lt_c=3.2,
+  deps=0.45, h_cg=0.33)
+R("h_ac 0.24, a_w 4.8, a_t 4.5, St/S 0.18, lt/c 3.2, de/da 0.45: how far aft can the cg go for a 5% margin?",
+  OUT_OF_SCOPE)
+R("Turn at 60° bank and 150 kt while descending at 1500 ft/min: radius?", OUT_OF_SCOPE)
+R("Δv for a 28.5° plane change at 400 km?", OUT_OF_SCOPE)
+R("Mass flow per unit throat area for air at 500 kPa and 300 K?", OUT_OF_SCOPE)
+
+
+# =====================================================================================
+section("a value of the right dimension but the wrong meaning: the needed one is missing")
+R("Stall speed: 1000 kg, CLmax 1.6, sea level, wing span 10 m?", MISSING)
+R("Hover power of a 1200 kg helicopter with a 10 m rotor?", MISSING, "aero_actuator_disk_hover", T="1200 kg-wt",
+  D="10 m")
+R("Best rate of climb of a jet: 90 kN, 30 m², 2 km, thrust 20 kN, CD0 0.02, AR 7?", MISSING,
+  "aero_max_rate_of_climb_jet", W="90 kN", S="30 m^2", h="2 km", T="20 kN", CD0=0.02, AR=7)
+R("Isp 300 s and 4000 kg of propellant: delta-v?", MISSING)
+R("Pressure ratio across a normal shock for a flow at 500 m/s?", MISSING)
+R("Mach number at 250 m/s?", MISSING)
+R("True airspeed for 200 KCAS with the OAT at 10 °C?", MISSING, "aero_true_airspeed_from_calibrated",
+  CAS="200 kt", T="10 degC")
+R("Field elevation 2000 ft, OAT 30 °C, altimeter setting not known. Density altitude?", MISSING)
+R("Ballistic coefficient of a 1500 kg capsule with CD 1.3?", MISSING, "aero_ballistic_coefficient", m="1500 kg",
+  CD=1.3)
+R("Oblique shock at Mach 2.5: p2/p1?", MISSING)
+R("Time to climb from sea level to 10,000 ft with a sea-level rate of climb of 1500 fpm?", MISSING,
+  "aero_time_to_climb", RC0="1500 ft/min", h1="0 ft", h2="10000 ft")
+R("Landing ground roll: 500 kN, 120 m², sea level, touchdown 70 m/s, braking mu 0.4?", MISSING,
+  "aero_landing_ground_roll", W="500 kN", S="120 m^2", h="0 m", VTD="70 m/s", mu=0.4)
+R("Rocket thrust with 200 kg/s of propellant and 7 MPa in the chamber?", MISSING)
+
+# =====================================================================================
+section("impossible values dressed as ordinary ones")
+R("Lift-off mass 10 t, burnout mass 12 t, Isp 300 s: delta-v?", INVALID, "aero_rocket_delta_v", Isp="300 s",
+  m0="10 t", mf="12 t")
+R("Level turn at 150 kt with a 90° bank: radius?", INVALID, "aero_level_turn_bank", V="150 kt", phi="90 deg")
+R("Turboprop range with a propeller efficiency of 110%, SFC 0.5 lb/(hp*h), L/D 13, 15,000 lb to 12,500 lb?",
+  INVALID, "aero_breguet_range_prop", eta=1.1, c="0.5 lb/(hp*h)", LD=13, W0="15000 lb", W1="12500 lb")
+R("Isentropic flow at Mach -2: p0/p?", INVALID, "aero_isentropic_flow", M=-2)
+R("Normal shock at Mach 2 in a gas with gamma 0.9: p2/p1?", INVALID, "aero_normal_shock", M1=2, gamma=0.9)
+R("Wing loading for 10 kN on a wing of 0 m²?", INVALID, "aero_wing_loading", W="10 kN", S="0 m^2")
+R("Ideal exhaust velocity with exit pressure 8 MPa above a chamber pressure of 7 MPa, Tc 3300 K, 24 g/mol, "
+  "gamma 1.22?", INVALID, "aero_ideal_exhaust_velocity", Tc="3300 K", Mw="24 g/mol", gamma=1.22, pc="7 MPa",
+  pe="8 MPa")
+R("Glide ratio 0 from 3000 ft: how far?", INVALID, "aero_glide_range", dh="3000 ft", LD=0)
+R("Satellite at 800 km seen down to a minimum elevation of 95°: coverage?", INVALID, "aero_satellite_coverage",
+  h="800 km", eps_min="95 deg")
+R("Stall speed with CLmax -1.5: 11 kN, 16 m², sea level?", INVALID, "aero_stall_speed", W="11 kN",
+  S="16 m^2", CLmax=-1.5, h="0 m")
+
+
+def main():
+    header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
+    with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
+        out.write(CORPUS.render(header))
+    print(CORPUS.counts())
+
+
+if __name__ == "__main__":
+    main()
