@@ -545,6 +545,9 @@ TEST(AskQuestions, OtherFieldsAreOutOfScope) {
         // An asked quantity named in words the model has not ("noise temperature") is not one
         // of its own, even where a capability reads the values.
         {"What is the noise temperature at 10 km?", "OUT_OF_SCOPE", "No capability"},
+        // A sentence of no model word but one of another field is no framing: it asks.
+        {"Normal shock at Mach 2: entropy increase across it?", "OUT_OF_SCOPE", "'entropy'"},
+        {"Kinematic viscosity of air at 5 km, standard atmosphere?", "OUT_OF_SCOPE", "'kinematic viscosity'"},
         // A symbol of the model, or a piece of one, is a word of the model.
         {"circular orbit at 700 km, revs per day?", "SOLVED", "Circular orbit"},
         // A temperature in degrees written "C" is no charge in coulombs, and a symbol after a unit

@@ -114,9 +114,9 @@ CorpusFigures print_corpus_figures(const std::string& path, std::string_view tit
         }
         if (g == Grade::NotSolved) ++unsolved_outcomes[text_of(&answer, "outcome")];
         if (g != Grade::Right && g != Grade::RefusedRight) {
-            listing += "  " + question.where + ": " + question.text + "\n    -> " + text_of(&answer, "outcome") + " " +
-                       text_of(&answer, "capability") + " " + headline_output(answer) + " — " +
-                       text_of(&answer, "message") + "\n";
+            listing += std::string(g == Grade::Wrong ? "  WRONG " : "  ") + question.where + ": " + question.text +
+                       "\n    -> " + text_of(&answer, "outcome") + " " + text_of(&answer, "capability") + " " +
+                       headline_output(answer) + " — " + text_of(&answer, "message") + "\n";
         }
     }
     const int refusals = static_cast<int>(corpus.questions.size()) - answerable;

@@ -59,7 +59,8 @@ bool indexed_in_any_form(const SearchIndex& index, const ReaderModel& reader, co
 // What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
 // a word of two characters or more that names a quantity (or that the vocabulary writes alone for
 // the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
-// model, that it is one. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
+// model, or of the fields it lists as outside it, that it is one. The first word of a phrase of the vocabulary ("one"
+// of "one orbit") says nothing alone.
 Says says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token))
         return Says::Quantity;
@@ -76,7 +77,9 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
         if ((reader.quantity_words.contains(word) && !is_generic_word(word)) || changes_meaning(piece) ||
             leaves_out(piece))
             return Says::Quantity;
-        if (indexed_in_any_form(index, reader, word)) says = Says::ModelWord;
+        // A word the model lists as of another field ("entropy") says what the question is about.
+        if (indexed_in_any_form(index, reader, word) || reader.vocabulary.outside_by_word.contains(word))
+            says = Says::ModelWord;
     }
     return says;
 }

@@ -200,7 +200,11 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||
         extreme_unsaid_beside(state, dimension) || restates_value_before(state, number))
         return std::nullopt;
-    if (std::optional<std::string> named = names_quantity_of_another(state, number); named && asked_named) return named;
+    // A value of a dimension an input takes ("back pressure 95 kPa" of a choked flow) may well be meant.
+    const bool taken = std::ranges::any_of(state.procedure.inputs,
+                                           [&](const InputSpec& input) { return input_takes(state, number, input); });
+    if (std::optional<std::string> named = names_quantity_of_another(state, number); named && asked_named && !taken)
+        return named;
     if (labels_own_quantity(state, number) || (!number.pure && std::ranges::find(known, dimension) == known.end()))
         return std::nullopt;
     const std::vector<std::string> words = label_words(state, number);
