@@ -208,6 +208,9 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
         {"Oblique shock, Mach 2.5, deflection 15 degree, strong solution: what is Mach number after shock?",
          "aero_oblique_shock", "M2"},
         {"strong shock solution beta for M 3 and theta 20 deg?", "aero_oblique_shock", "beta_deg"},
+        // A one-letter symbol written in its own case after words naming it ("H" beside a geometric h).
+        {"Given: geometric altitude z = 60 km. Find: the geopotential altitude H (3 s.f.).",
+         "aero_geopotential_altitude", "H"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -29,6 +29,8 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"zib coeff one, zap 3", "zib coeff 1, zap 3"},
         {"zap 2, zib one?", "zap 2, zib 1?"},
         {"Zorp three in air", "Zorp 3 in air"},
+        {"Zorp three upstream of the zib", "Zorp 3 upstream of the zib"},
+        {"Zorp two behind it", "Zorp 2 behind it"},
         {"at zap two for the zib", "at zap 2 for the zib"},
         {"turns a quarter of a radian", "turns 0.25 radian"},
         {"zib coeff one-tenth, zap 3", "zib coeff 0.1, zap 3"},

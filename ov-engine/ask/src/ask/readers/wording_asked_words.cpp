@@ -107,10 +107,27 @@ bool WordingChecks::names_target_symbol(const std::string& word) const {
     std::string whole = lower_case(target_output_->symbol);
     std::erase(whole, '_');
     if (word + "star" == whole) return true;  // "c*" for c_star
-    if (character_count(word) < 2) return whole == word && symbol_names_one(word);
+    if (character_count(word) < 2) return whole == word && (symbol_names_one(word) || written_in_its_case());
     if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
     const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
     return std::ranges::any_of(pieces, [&](const std::string& piece) { return normalize_word(piece) == word; });
+}
+
+// "the geopotential altitude H" beside a geometric h: the asked words name the target and write
+// its symbol in its own letter case, which no other input or output of the capability is written in.
+bool WordingChecks::written_in_its_case() const {
+    const std::string& symbol = target_output_->symbol;
+    const WordSet& named = words_.of(*target_output_).words;
+    const auto names_target = [&](const std::string& word) {
+        return character_count(word) > 1 && named.contains(normalize_word(word));
+    };
+    if (std::ranges::none_of(asked_phrase_.head, names_target)) return false;
+    const auto [from, end] = state_.question.asked_range;
+    const bool written =
+        std::any_of(tokens_.begin() + std::min(from, tokens_.size()), tokens_.begin() + std::min(end, tokens_.size()),
+                    [&](const Token& token) { return token.text == symbol; });
+    const auto same = [&](const QuantityWords& quantity) { return quantity.symbol == symbol; };
+    return written && std::ranges::count_if(words_.inputs, same) + std::ranges::count_if(words_.outputs, same) == 1;
 }
 
 // Whether one input or output alone of the capability is written `word`, in either case.

@@ -270,8 +270,10 @@ bool determined(std::span<const Token> tokens, size_t i) {
     return false;
 }
 
-// Words that open a phrase of their own after a value: "Mach three in air", "Mach two at sea level".
-constexpr std::array<std::string_view, 4> PHRASE_OPENERS = {"in", "at", "for", "with"};
+// Words that open a phrase of their own after a value: "Mach three in air", "Mach two at sea level",
+// a side of something ("Mach three upstream").
+constexpr std::array<std::string_view, 10> PHRASE_OPENERS = {"in",    "at",    "for",    "with",     "before",
+                                                             "after", "ahead", "behind", "upstream", "downstream"};
 
 // A lone count word closing its clause, or followed by a phrase of its own, right after a word that
 // names no thing it points at and is no unit of a number before it; "one" only where it is no pronoun.
