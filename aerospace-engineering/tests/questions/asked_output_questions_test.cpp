@@ -95,6 +95,9 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
          "aero_nozzle_normal_shock", "As_At"},
         // An expansion that deflects the flow is no oblique shock.
         {"expansion fan, M1 2.2, flow deflection 12 deg: p2/p1?", "aero_expansion_fan", "p2_p1"},
+        // The asked words before a colon label no value its own symbol labels after it.
+        {"I'd like my true airspeed: 150 kt CAS, pressure altitude 9,000 ft.", "aero_true_airspeed_from_calibrated",
+         "TAS_kt"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

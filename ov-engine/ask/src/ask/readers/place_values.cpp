@@ -65,17 +65,6 @@ bool part_of_previous_value(const ReaderState& state, size_t w) {
     return w <= end || (w <= end + 2 && state.qualified_unit_at(end + 1) != nullptr);
 }
 
-// Whether the asked quantity's head words, all of them, are written right before `p`.
-bool asked_head_ends_at(const ReaderState& state, size_t p) {
-    const std::vector<std::string>& head = state.question.asked_phrase.head;
-    if (head.empty() || head.size() > p) return false;
-    for (size_t k = 0; k < head.size(); ++k) {
-        const Token& token = state.tokens[p - head.size() + k];
-        if (token.kind != TokenKind::Word || lower_case(plain_word(token)) != head[k]) return false;
-    }
-    return true;
-}
-
 // "mass 60 t" for a weight: the word is the name of the kind the value is written in, and the
 // value is read as the input's quantity by a rule of the model, so the word names the value as
 // written, not another input.
@@ -512,6 +501,16 @@ const InputSpec* written_before(const ReaderState& state, size_t position) {
 }
 
 }  // namespace
+
+bool asked_head_ends_at(const ReaderState& state, size_t p) {
+    const std::vector<std::string>& head = state.question.asked_phrase.head;
+    if (head.empty() || head.size() > p) return false;
+    for (size_t k = 0; k < head.size(); ++k) {
+        const Token& token = state.tokens[p - head.size() + k];
+        if (token.kind != TokenKind::Word || lower_case(plain_word(token)) != head[k]) return false;
+    }
+    return true;
+}
 
 bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word) {
     const auto end = state.reader.vocabulary.end_words.find(end_word);

@@ -247,6 +247,8 @@ void check_extremum_noun(ReaderState& state);
 
 // Whether the word weighs at least ln(N / 15 + 1) in the index of N documents.
 bool distinctive(const SearchIndex& index, const std::string& word);
+// Whether the asked quantity's head words, all of them, are written right before `p`.
+bool asked_head_ends_at(const ReaderState& state, size_t p);
 
 // value_labels.cpp
 // "dial setting 1020 hPa", "1020 hPa dial setting": a value labelled, right before it or right

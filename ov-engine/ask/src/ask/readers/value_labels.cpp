@@ -228,8 +228,15 @@ bool labelled_before_as_other_kind(const ModelVocabulary& vocabulary, std::span<
 bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const QuantityWords& input = state.words.of(spec);
+    // "my true airspeed: 140 kt CAS": the asked words before a colon label no value that the input's
+    // own word labels after it.
+    const size_t p = number.position, after = p + number.span + 1;
+    const bool own_after = after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
+                           input.words.contains(normalize_word(plain_word(state.tokens[after])));
+    const bool asked_before =
+        own_after && p > 0 && links_label_to_value(state.tokens[p - 1]) && asked_head_ends_at(state, p - 1);
     return names_kind_of_its_noun(vocabulary, input) &&
-           (labelled_before_as_other_kind(vocabulary, state.tokens, number, input) ||
+           ((!asked_before && labelled_before_as_other_kind(vocabulary, state.tokens, number, input)) ||
             labelled_after_as_other_kind(vocabulary, state.tokens, number, input));
 }
 
