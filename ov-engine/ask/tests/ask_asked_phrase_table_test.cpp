@@ -38,6 +38,7 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         {"Find the zorp rate for k = 2", "zorp rate"},
         {"what's the blip speed", "blip speed"},
         {"Compute the outer gush ratio at 3 m/s", "outer gush ratio"},
+        {"How much time until the zib lands?", "time"},
         {"k = 2. Which zonk number does it give?", "zonk number"},
         {"the blip is 3 kg", "blip"},  // no intent word: the opening phrase, for the readers to weigh
         {"blip speed ignoring the zorp for k = 2", "blip speed"},  // a negation ends the asked words
