@@ -95,6 +95,9 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
          "aero_nozzle_normal_shock", "As_At"},
         // An expansion that deflects the flow is no oblique shock.
         {"expansion fan, M1 2.2, flow deflection 12 deg: p2/p1?", "aero_expansion_fan", "p2_p1"},
+        // "airspeed" is how people write the speed an output names.
+        {"airspeed for the steepest climb of a jet: W 90 kN, S 30 m2, 2 km, T 20 kN, CD0 0.02, AR 7, e 0.85",
+         "aero_max_climb_angle_jet", "V"},
         // The asked words before a colon label no value its own symbol labels after it.
         {"I'd like my true airspeed: 150 kt CAS, pressure altitude 9,000 ft.", "aero_true_airspeed_from_calibrated",
          "TAS_kt"},
