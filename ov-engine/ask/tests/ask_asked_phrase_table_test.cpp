@@ -72,7 +72,8 @@ TEST(AskedPhraseTable, AskedPhraseStartsPastHowAndItsVerb) {
 }
 
 // asked_range: without an intent word, a closing clause set off by a colon, a comma before a
-// "?", an arrow or "= ?" asks; a clause that opens with a stop word or a negation does not.
+// "?", a full stop after a value, an arrow or "= ?" asks; a clause that opens with a stop word, a
+// negation or a word leaving something out does not.
 TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
     const struct {
         const char* question;
@@ -86,6 +87,10 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         {"k = 2, zap = ?", "zap"},
         {"k = 2, at the rim?", ""},
         {"k = 2, no wind?", ""},
+        // A full stop right after the last value and its unit sets the closing words off too.
+        {"zib 270/310, mass 12 t. total zap", "total zap"},
+        {"zib 3 m/s. glim height thx", "glim height thx"},
+        {"zib 3 m/s. Ignore the wind.", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

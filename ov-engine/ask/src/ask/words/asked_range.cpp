@@ -120,8 +120,20 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // "... -> zorp height" asks too; one word after an arrow names an output only as its symbol.
     const bool words_after_arrow = std::count_if(tokens.begin() + k, tokens.begin() + stop,
                                                  [](const Token& token) { return token.kind == TokenKind::Word; }) >= 2;
+    // "... burnout 200t/55t/12t. total dv": a full stop right after the last value and its unit sets
+    // off the words that close the question as a colon does.
+    constexpr size_t LONGEST_UNIT = 3;  // "m / s"
+    const auto stop_after_value = [&](size_t at) {
+        if (tokens[at].text != ".") return false;
+        for (size_t k = at; k-- > start && at - k <= LONGEST_UNIT + 1;) {
+            if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return true;
+            if (tokens[k].kind == TokenKind::Word ? is_phrase_stop_word(tokens[k].lower) : tokens[k].text != "/")
+                return false;
+        }
+        return false;
+    };
     const auto separates = [&](size_t at) {
-        return tokens[at].text == ":" || (words_after_arrow && is_arrow(tokens, at, start)) ||
+        return tokens[at].text == ":" || (words_after_arrow && is_arrow(tokens, at, start)) || stop_after_value(at) ||
                (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
@@ -133,8 +145,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
     // result; one that opens with a negation ("..., no wind?") leaves a condition out.
     if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) &&
-        !states_setting(tokens, k, stop, vocabulary))
+        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) && !leaves_out(tokens[k].lower) &&
+        !is_stop_word(tokens[k].lower) && !states_setting(tokens, k, stop, vocabulary))
         return {k, stop};
     if (const std::optional<size_t> phrase = phrase_after_heading(tokens, start, end)) return {*phrase, end};
     if (!phrase_asked) return {0, 0};
