@@ -290,6 +290,8 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
          "aero_breguet_range_jet", ""},
         {"c* Tc 3500 K, Mw 22, gamma 1.2, thrust", "aero_characteristic_velocity", ""},
         {"circular orbit 400 km, period", "aero_circular_orbit", "v"},
+        // A heading naming the capability asks nothing when the words after it name another result.
+        {"standard atmosphere: air temperature at 10 km", "aero_isa_properties", "rho"},
         // "before" tells no output whose meaning has a word unsaid ("normal" of Mn1).
         {"oblique shock M 2.5, theta 15 deg: what is the Mach number before the shock?", "aero_oblique_shock", ""},
         // The fuel burned is no final weight.

@@ -99,6 +99,41 @@ void WordingChecks::asked_words_against_capability() {
     }
 }
 
+// "standard atmosphere: air temperature at 10 km": where no asked word names the main result
+// taken, the noun of another of the capability's results, labelling no value and naming no input,
+// says the question asks for that one.
+void WordingChecks::check_other_output_named() {
+    constexpr size_t LABEL_REACH = 3;  // words between a value and the noun labelling it
+    if (target_output_ == nullptr || *state_.reading.target != procedure_.primary || !asks_for_capability()) return;
+    const QuantityWords& target = words_.of(*target_output_);
+    const auto of_input = [&](const std::string& word) {
+        return std::ranges::any_of(words_.inputs,
+                                   [&](const QuantityWords& input) { return input.words.contains(word); });
+    };
+    // A value of the noun's own dimension near it ("temperature 250 K") is what the noun labels.
+    const auto labels_value = [&](size_t k, const QuantityWords& output) {
+        const size_t from = k > LABEL_REACH ? k - LABEL_REACH : 0, to = std::min(k + LABEL_REACH + 1, tokens_.size());
+        for (size_t j = from; j < to; ++j) {
+            if (tokens_[j].kind != TokenKind::Number) continue;
+            const std::optional<UnitRun>& unit = state_.unit_after(j);
+            if ((unit ? unit->unit.dim : Dimension{}) == output.dimension.value_or(Dimension{})) return true;
+        }
+        return false;
+    };
+    for (size_t k = 0; k < tokens_.size(); ++k) {
+        // A word before another content word qualifies it ("pressure altitude"): no noun of its own.
+        const bool qualifies_next = k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+                                    !is_stop_word(tokens_[k + 1].lower) && !is_phrase_stop_word(tokens_[k + 1].lower);
+        if (tokens_[k].kind != TokenKind::Word || qualifies_next) continue;
+        const std::string word = normalize_word(plain_word(tokens_[k]));
+        if (is_generic_word(word) || target.words.contains(word) || of_input(word) || listed(words_.name, word))
+            continue;
+        for (const QuantityWords& output : words_.outputs)
+            if (&output != &target && output.last_head == word && !labels_value(k, output))
+                return doubt(DoubtKind::AskedOfOtherDimension, {tokens_[k].text, target_output_->meaning});
+    }
+}
+
 // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter
 // names it only when it is the target's whole symbol and no other symbol of the capability.
 bool WordingChecks::names_target_symbol(const std::string& word) const {

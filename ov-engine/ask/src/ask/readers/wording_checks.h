@@ -49,6 +49,9 @@ private:
     const WordSet& capability_words() const;
     bool distinctive(const std::string& word) const;
 
+    // wording_asked_words.cpp
+    void check_other_output_named();
+
     // wording_asked_dimension.cpp
     void check_how_asked();
     bool how_leaves_dimension_open(const HowAsked& how) const;
