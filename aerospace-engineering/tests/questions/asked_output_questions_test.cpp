@@ -90,6 +90,7 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
          "argp_rate"},
         {"how much does the temperature rise from ram heating at 250 m/s with an OAT of 220 K?",
          "aero_total_temperature", "dT"},
+        {"OAT 230 K, TAS 250 m/s: how much does the air heat up at the nose?", "aero_total_temperature", "dT"},
         // A ratio in brackets closing the question names the output.
         {"CD nozzle, area ratio 2.5, chamber pressure 2 MPa, back pressure 1.3 MPa: where does the shock sit (As/At)?",
          "aero_nozzle_normal_shock", "As_At"},
@@ -290,6 +291,8 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
          "aero_breguet_range_jet", ""},
         {"c* Tc 3500 K, Mw 22, gamma 1.2, thrust", "aero_characteristic_velocity", ""},
         {"circular orbit 400 km, period", "aero_circular_orbit", "v"},
+        // "how cold" asks for a temperature, which the main result is not.
+        {"how cold is it at 11 km in the standard atmosphere", "aero_isa_properties", "rho"},
         // A heading naming the capability asks nothing when the words after it name another result.
         {"standard atmosphere: air temperature at 10 km", "aero_isa_properties", "rho"},
         // "before" tells no output whose meaning has a word unsaid ("normal" of Mn1).
