@@ -96,6 +96,9 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
          "aero_nozzle_normal_shock", "As_At"},
         // An expansion that deflects the flow is no oblique shock.
         {"expansion fan, M1 2.2, flow deflection 12 deg: p2/p1?", "aero_expansion_fan", "p2_p1"},
+        // An abbreviation read completes a longer phrase ("best ROC" as "best rate of climb").
+        {"best ROC speed: W 180 kN, S 95 m2, T 48 kN at sea level, CD0 0.02, AR 9, e 0.8", "aero_max_rate_of_climb_jet",
+         "V"},
         // "airspeed" is how people write the speed an output names.
         {"airspeed for the steepest climb of a jet: W 90 kN, S 30 m2, 2 km, T 20 kN, CD0 0.02, AR 7, e 0.85",
          "aero_max_climb_angle_jet", "V"},

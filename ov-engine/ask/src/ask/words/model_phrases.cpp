@@ -106,7 +106,7 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordedQuestion worded;
-    worded.tokens = rewritten(tokens, [&](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
+    const auto read_phrase = [&](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
         const auto [phrase, token_count] = phrase_starting(all, k, vocabulary);
         const std::optional<std::string> read_as =
             phrase != nullptr ? std::optional<std::string>(phrase->model) : qualified_unit_named(all, k, vocabulary);
@@ -117,7 +117,10 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
         const std::string written = written_text(all.subspan(k, count));
         worded.notes.push_back("'" + written + "' read as '" + *read_as + "'");
         return rewrite;
-    });
+    };
+    worded.tokens = rewritten(tokens, read_phrase);
+    // A phrase read may complete a longer one ("best ROC" as "best rate of climb"): read it again.
+    if (!worded.notes.empty()) worded.tokens = rewritten(worded.tokens, read_phrase);
     read_number_codes(worded.tokens, worded.notes, vocabulary);
     read_symbol_labels(worded.tokens, worded.notes, vocabulary);
     drop_values_restated_in_brackets(worded.tokens);
