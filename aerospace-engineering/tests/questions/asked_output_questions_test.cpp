@@ -99,6 +99,9 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         // An abbreviation read completes a longer phrase ("best ROC" as "best rate of climb").
         {"best ROC speed: W 180 kN, S 95 m2, T 48 kN at sea level, CD0 0.02, AR 9, e 0.8", "aero_max_rate_of_climb_jet",
          "V"},
+        // Everyday abbreviations of the model's words ("crit", "incl").
+        {"crit mach w/ prandtl glauert, cp min -0.4", "aero_critical_mach", "M_cr"},
+        {"sso incl at 600 km", "aero_sun_synchronous_inclination", "i_deg"},
         // "airspeed" is how people write the speed an output names.
         {"airspeed for the steepest climb of a jet: W 90 kN, S 30 m2, 2 km, T 20 kN, CD0 0.02, AR 7, e 0.85",
          "aero_max_climb_angle_jet", "V"},
