@@ -22,8 +22,7 @@ using TokenIt = std::vector<Token>::const_iterator;
 // Whether the quantity's words hold a word of an extreme (the model lists them in normal form):
 // read first, as most meanings hold none.
 bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
-    return std::ranges::any_of(vocabulary.extremum_words,
-                               [&](const std::string& word) { return quantity.words.contains(word); });
+    return holds_any(quantity.words, vocabulary.extremum_words);
 }
 
 bool is_content(const std::string& word) {
@@ -81,13 +80,6 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
     at_condition = false;
     if (!names_extreme(vocabulary, state.words.of(target))) return std::nullopt;
     return extreme_from(vocabulary, meaning.begin(), meaning.end());
-}
-
-bool said(const ReaderState& state, const std::string& word) {
-    if (holds_any(state.question.words, forms_in_full(state.reader.vocabulary, word))) return true;
-    return std::ranges::any_of(state.question.words, [&](const std::string& written) {
-        return written.size() >= 4 && word.starts_with(written);
-    });
 }
 
 WordSet normalized(const std::vector<std::string>& words) {
@@ -164,7 +156,10 @@ bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extr
     for (const std::string& word : extreme.qualified)
         if (!own.contains(word)) telling.push_back(word);
     if (telling.empty()) telling.push_back(extreme.word);
-    return std::ranges::any_of(telling, [&](const std::string& word) { return said(state, word); }) ||
+    return std::ranges::any_of(telling,
+                               [&](const std::string& word) {
+                                   return says_word_or_stem(state.question.words, state.reader.vocabulary, word);
+                               }) ||
            says_capability_point(state, target, own);
 }
 
@@ -260,8 +255,7 @@ void check_extremum_noun(ReaderState& state) {
     size_t end = from;
     while (end < state.tokens.size() && state.tokens[end].kind != TokenKind::Number) ++end;
     const std::vector<std::string> asked = written_words(vocabulary, state.tokens.subspan(from, end - from));
-    WordSet head;
-    for (const std::string& word : target_words.head) head.insert(normalize_word(word));
+    const WordSet head = normalized(target_words.head);
     for (size_t k = 0; k < asked.size(); ++k) {
         if (!is_extremum_word(vocabulary, asked[k])) continue;
         const std::string noun = noun_after(asked, k);
@@ -286,9 +280,7 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 
 size_t past_extremum_word(const ReaderState& state, size_t at) {
     if (at + 1 >= state.tokens.size() || state.tokens[at].kind != TokenKind::Word) return at;
-    const bool extreme = holds_any(state.reader.vocabulary.extremum_words,
-                                   forms_in_full(state.reader.vocabulary, state.tokens[at].lower));
-    return extreme ? at + 1 : at;
+    return is_extremum_word(state.reader.vocabulary, state.tokens[at].lower) ? at + 1 : at;
 }
 
 }  // namespace ov

@@ -400,13 +400,6 @@ std::span<const Token> label_before(std::span<const Token> tokens, size_t positi
     return tokens.subspan(first, position - first);
 }
 
-// Where the phrase begins among the pieces; none when it is not there.
-std::optional<size_t> phrase_at(const std::vector<std::string>& pieces, const std::vector<std::string>& phrase) {
-    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k)
-        if (std::equal(phrase.begin(), phrase.end(), pieces.begin() + k)) return k;
-    return std::nullopt;
-}
-
 bool of_rule_sort(const QuantityWords& words, const ImpliedInput& rule) {
     return words.dimension == rule.dimension && words.lower_meaning.find(rule.meaning) != std::string::npos;
 }
@@ -465,13 +458,13 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
     const std::vector<std::string> pieces = word_pieces(label);
     const QuantityWords& own = state.words.of(input);
     for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs) {
-        const std::optional<size_t> at = phrase_at(pieces, rule.phrase);
+        const auto at = std::ranges::search(pieces, rule.phrase);
         // The phrase qualifies the noun after it, and stands in no name of the input ("zib surface").
         // A value of the condition's own sort ("from zib level to 3 km") is no value at it.
-        if (rule.value.empty() || !rule.dimension || !at || *at + rule.phrase.size() >= pieces.size() ||
-            of_rule_sort(own, rule) || phrase_at(word_pieces(own.meaning), rule.phrase))
+        if (rule.value.empty() || !rule.dimension || at.empty() || at.end() == pieces.end() ||
+            of_rule_sort(own, rule) || words_occur(rule.phrase, word_pieces(own.meaning)))
             continue;
-        const bool inside_own_name = std::any_of(pieces.begin(), pieces.begin() + *at, [&](const std::string& piece) {
+        const bool inside_own_name = std::any_of(pieces.begin(), at.begin(), [&](const std::string& piece) {
             return own.meaning_word_set.contains(normalize_word(piece));
         });
         if (!inside_own_name && takes_other_input_of(state, rule, input) &&

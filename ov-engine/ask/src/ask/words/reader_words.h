@@ -86,6 +86,8 @@ void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word);
 // Whether `words` holds any of `forms`.
 bool holds_any(const WordSet& words, const WordSet& forms);
+// Whether `words` holds the word in a form the model writes it, or a stem of it of four letters or more.
+bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word);
 // Whether the word, in any form the model writes it, is one of the model's extremum words ("max", "best").
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word);
 
