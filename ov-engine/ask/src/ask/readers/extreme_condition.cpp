@@ -82,12 +82,6 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
     return extreme_from(vocabulary, meaning.begin(), meaning.end());
 }
 
-WordSet normalized(const std::vector<std::string>& words) {
-    WordSet set;
-    for (const std::string& word : words) set.insert(normalize_word(word));
-    return set;
-}
-
 // The content words a word of an extreme at `k` in the question qualifies, up to a mark or a stop
 // word, at most three ("best zorp rate"); a hyphenated word in pieces ("best-zorp"). Empty when
 // the word at `k` is no extreme.
@@ -126,7 +120,7 @@ std::optional<std::string> extreme_of_another(const ReaderState& state,
 // extreme of another of its quantities ("at the maximum zorp angle"), or a keyword of one word
 // after "at" ("at Vq").
 bool says_capability_point(const ReaderState& state, const OutputSpec& target, const WordSet& own) {
-    WordSet capability = normalized(state.words.name);
+    WordSet capability = normal_word_set(state.words.name);
     for (const OutputSpec& output : state.procedure.outputs)
         if (output.symbol != target.symbol) {
             const WordSet& words = state.words.of(output).words;
@@ -226,7 +220,7 @@ void check_extreme_condition(ReaderState& state) {
     const std::optional<Extreme> extreme = extreme_of_target(state, *target, at_condition);
     if (!extreme) return;
     // The words the asked output says itself ("zib rate at that pace") tell no extreme.
-    const WordSet own = normalized(state.words.of(*target).meaning_words);
+    const WordSet own = normal_word_set(state.words.of(*target).meaning_words);
     if (at_condition && !says_extreme(state, *target, *extreme, own)) {
         state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
         return;
@@ -255,7 +249,7 @@ void check_extremum_noun(ReaderState& state) {
     size_t end = from;
     while (end < state.tokens.size() && state.tokens[end].kind != TokenKind::Number) ++end;
     const std::vector<std::string> asked = written_words(vocabulary, state.tokens.subspan(from, end - from));
-    const WordSet head = normalized(target_words.head);
+    const WordSet head = normal_word_set(target_words.head);
     for (size_t k = 0; k < asked.size(); ++k) {
         if (!is_extremum_word(vocabulary, asked[k])) continue;
         const std::string noun = noun_after(asked, k);

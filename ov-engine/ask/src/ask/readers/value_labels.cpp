@@ -20,6 +20,14 @@
 namespace ov {
 namespace {
 
+// The mark that writes a value against its label: "M = 2", "M: 2".
+bool marks_label(const Token& token) { return token.text == "=" || token.text == ":"; }
+
+// A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
+bool links_label_to_value(const Token& token) {
+    return token.lower == "of" || token.lower == "is" || token.lower == "was" || marks_label(token);
+}
+
 bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
     return input_words.contains(word) || holds_any(input_words, forms_in_full(state.reader.vocabulary, word));
 }
@@ -148,11 +156,6 @@ bool label_names_other_quantity(const ReaderState& state, const StatedNumber& nu
 }
 
 namespace {
-
-// A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
-bool links_label_to_value(const Token& token) {
-    return token.lower == "of" || token.lower == "is" || token.lower == "was" || token.text == "=" || token.text == ":";
-}
 
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
 // code says how the model reads its number, which goes to the input its words fit, kind or not.
@@ -321,10 +324,7 @@ bool written_from(std::span<const Token> tokens, size_t first, const std::vector
 bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     size_t before = number.position;
-    // A word joining the label to its value ("setting of 1020", "setting = 1020").
-    if (before > 0 && (tokens[before - 1].lower == "of" || tokens[before - 1].lower == "is" ||
-                       tokens[before - 1].text == "=" || tokens[before - 1].text == ":"))
-        --before;
+    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;  // "setting of 1020", "setting = 1020"
     const size_t after = number.position + number.span + 1;
     return std::ranges::any_of(state.reader.vocabulary.labels_of_no_input, [&](const std::vector<std::string>& label) {
         return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
@@ -369,7 +369,7 @@ bool other_subscript(const Token& label, const std::string& symbol) {
 
 bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     size_t k = number.position;
-    const bool said = k > 0 && (state.tokens[k - 1].text == "=" || state.tokens[k - 1].text == ":");
+    const bool said = k > 0 && marks_label(state.tokens[k - 1]);
     if (said) --k;
     if (k == 0 || state.tokens[k - 1].kind != TokenKind::Word) return false;
     const Token& label = state.tokens[k - 1];
@@ -424,7 +424,7 @@ std::optional<double> rule_si_value(const ImpliedInput& rule) {
 // Whether the word right before the number names an input not of the rule's sort ("zib 5 kPa").
 bool labelled_by_other_input(const ReaderState& state, size_t position, const ImpliedInput& rule) {
     size_t before = position;
-    if (before > 0 && (state.tokens[before - 1].text == "=" || state.tokens[before - 1].text == ":")) --before;
+    if (before > 0 && marks_label(state.tokens[before - 1])) --before;
     if (before == 0 || state.tokens[before - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[before - 1]));
     return std::ranges::any_of(state.words.inputs, [&](const QuantityWords& words) {

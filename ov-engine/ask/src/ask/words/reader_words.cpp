@@ -433,4 +433,10 @@ bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& word
 
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
+WordSet normal_word_set(const std::vector<std::string>& words) {
+    WordSet set;
+    for (const std::string& word : words) set.insert(normalize_word(word));
+    return set;
+}
+
 }  // namespace ov

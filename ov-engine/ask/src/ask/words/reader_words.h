@@ -102,7 +102,8 @@ std::vector<std::string> choice_words(std::string_view text);
 bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
 bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words);
 
-// The words of a text as a set.
+// The words of a text as a set, as written or normalised.
 WordSet word_set(const std::vector<std::string>& words);
+WordSet normal_word_set(const std::vector<std::string>& words);
 
 }  // namespace ov
