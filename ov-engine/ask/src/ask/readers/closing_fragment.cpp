@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ask/search/words.h"
-#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ask/words/unit_variants.h"
-#include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {

@@ -11,7 +11,6 @@
 #include "ask/words/closing_unit.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
-#include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {

@@ -1,7 +1,6 @@
 #include "ask/words/unit_variants.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "ask/words/asked_output.h"
