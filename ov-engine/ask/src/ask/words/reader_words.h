@@ -84,7 +84,6 @@ const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary,
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 // One word in every form the model writes it ("max" with "maximum").
 WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word);
-// Whether `words` holds any of `forms`.
 bool holds_any(const WordSet& words, const WordSet& forms);
 // Whether `words` holds the word in a form the model writes it, or a stem of it of four letters or more.
 bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word);

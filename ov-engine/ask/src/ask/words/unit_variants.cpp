@@ -45,7 +45,6 @@ std::vector<std::string> texts_after_in(std::span<const Token> tokens, std::pair
     return texts;
 }
 
-// The length of the longest name of an output unit, in bytes.
 size_t longest_unit_name(const ModelVocabulary& vocabulary) {
     size_t longest = 0;
     for (const OutputUnit& unit : vocabulary.output_units)
