@@ -257,11 +257,6 @@ std::optional<StatedReference> meaning_reference(const ReaderState& state, const
     return std::nullopt;
 }
 
-const Unit& radian() {
-    static const Unit unit = *parse_unit("rad");
-    return unit;
-}
-
 // "above" and "below" one reference are its two sides.
 bool other_side(const std::string& one, const std::string& other) {
     return (one == "above" && other == "below") || (one == "below" && other == "above");
@@ -278,9 +273,10 @@ bool measured_otherwise(const ReaderState& state, const StatedNumber& number, co
 }
 
 ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
+    static const Dimension of_angle = parse_unit("rad")->dim;
     const std::optional<StatedReference>& stated = state.question.references[position];
     const Dimension* dimension = stated ? state.kind_dimension(input) : nullptr;
-    if (dimension == nullptr || *dimension != radian().dim) return ReferenceFit::Unstated;
+    if (dimension == nullptr || *dimension != of_angle) return ReferenceFit::Unstated;
     // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
     const std::optional<StatedReference> measured = meaning_reference(state, input);
     if (!measured) return ReferenceFit::Unstated;
@@ -288,7 +284,7 @@ ReferenceFit reference_fit(const ReaderState& state, size_t position, const Inpu
         return ReferenceFit::Unreadable;
     if (measured->perpendicular == stated->perpendicular) return ReferenceFit::Same;
     const std::optional<UnitRun>& unit = state.unit_after(position);
-    if (!unit || unit->unit.dim != radian().dim) return ReferenceFit::Unreadable;
+    if (!unit || unit->unit.dim != of_angle) return ReferenceFit::Unreadable;
     const double angle = state.tokens[position].value * unit->unit.factor;
     return angle >= 0.0 && angle <= std::numbers::pi / 2 ? ReferenceFit::Perpendicular : ReferenceFit::Unreadable;
 }
@@ -313,10 +309,11 @@ namespace {
 
 // Whether the label's words are written from `first` on.
 bool written_from(std::span<const Token> tokens, size_t first, const std::vector<std::string>& label) {
-    if (first + label.size() > tokens.size()) return false;
-    for (size_t k = 0; k < label.size(); ++k)
-        if (tokens[first + k].kind != TokenKind::Word || tokens[first + k].lower != label[k]) return false;
-    return true;
+    return first + label.size() <= tokens.size() && std::ranges::equal(tokens.subspan(first, label.size()), label,
+                                                                       [](const Token& token, const std::string& word) {
+                                                                           return token.kind == TokenKind::Word &&
+                                                                                  token.lower == word;
+                                                                       });
 }
 
 }  // namespace
