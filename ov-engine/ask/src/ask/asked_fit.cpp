@@ -114,8 +114,7 @@ void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderMo
                                           const QuestionWords& question, std::vector<Reading>& readings) {
     const WordSet condition = condition_words(question);
     if (condition.empty()) return;
-    WordSet asked;
-    for (const std::string& word : question.asked_words) asked.insert(word);
+    const WordSet asked = word_set(question.asked_words);
     std::vector<AskedOutputWords> outputs;
     for (const Reading& reading : readings)
         outputs.push_back(reading.complete() ? asked_output_words(model, reader, reading) : AskedOutputWords{});
@@ -152,8 +151,7 @@ std::vector<std::string> condition_words(const QuantityWords& output) {
 // Whether the rival names the output's quantity plainly: every head word of the output is one
 // of the rival's ("zoom angle" of "glorp zoom angle"), and the question says each of those.
 bool names_plainly(const QuantityWords& rival, const QuantityWords& output, const WordSet& question) {
-    WordSet rival_head;
-    for (const std::string& word : rival.head) rival_head.insert(normalize_word(word));
+    const WordSet rival_head = normal_word_set(rival.head);
     return !unsaid_modifier(rival, question) && std::ranges::all_of(output.head, [&](const std::string& word) {
         return rival_head.contains(normalize_word(word));
     });

@@ -23,13 +23,10 @@ struct FormMatch {
 };
 
 bool same_values(const FormMatch& a, const FormMatch& b) {
-    if (a.pattern->target != b.pattern->target || a.values.size() != b.values.size()) return false;
-    for (size_t k = 0; k < a.values.size(); ++k) {
-        if (a.values[k].name != b.values[k].name) return false;
-        if (!json_values_equal(form_value_to_json(a.values[k].value), form_value_to_json(b.values[k].value)))
-            return false;
-    }
-    return true;
+    return a.pattern->target == b.pattern->target &&
+           std::ranges::equal(a.values, b.values, [](const FormValue& x, const FormValue& y) {
+               return x.name == y.name && json_values_equal(form_value_to_json(x.value), form_value_to_json(y.value));
+           });
 }
 
 // The output asked is the one the procedure reader names, as for the question written otherwise.

@@ -119,11 +119,8 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
     }
     if (set_aside.words.empty()) return std::nullopt;
     const WordSet elsewhere = words_elsewhere(vocabulary, tokens, at, end);
-    for (const std::string& word : set_aside.words) {
-        const WordSet forms = forms_in_full(vocabulary, word);
-        if (std::ranges::none_of(forms, [&](const std::string& form) { return elsewhere.contains(form); }))
-            set_aside.telling.push_back(word);
-    }
+    for (const std::string& word : set_aside.words)
+        if (!holds_any(elsewhere, forms_in_full(vocabulary, word))) set_aside.telling.push_back(word);
     return set_aside;
 }
 

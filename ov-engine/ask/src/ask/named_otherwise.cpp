@@ -15,21 +15,13 @@
 namespace ov {
 namespace {
 
-// Whether the question says the word in a form the model writes it, or by a stem of four letters or more.
-bool said(const ModelVocabulary& vocabulary, const QuestionWords& question, const std::string& word) {
-    return holds_any(question.words, forms_in_full(vocabulary, word)) ||
-           std::ranges::any_of(question.words, [&](const std::string& written) {
-               return character_count(written) >= 4 && word.starts_with(written);
-           });
-}
-
 // The first distinctive word of the capability's name that the question never says.
 std::optional<std::string> unsaid_name_word(const SearchIndex& index, const ModelVocabulary& vocabulary,
                                             const CapabilityWords& capability, const QuestionWords& question) {
     std::vector<std::string> words(capability.distinctive_name.begin(), capability.distinctive_name.end());
     std::sort(words.begin(), words.end());
     for (const std::string& word : words)
-        if (distinctive(index, word) && !said(vocabulary, question, word)) return word;
+        if (distinctive(index, word) && !says_word_or_stem(question.words, vocabulary, word)) return word;
     return std::nullopt;
 }
 

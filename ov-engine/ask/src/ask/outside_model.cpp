@@ -1,7 +1,6 @@
 #include "ask/outside_model.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "ask/search/words.h"

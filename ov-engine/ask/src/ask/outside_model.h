@@ -1,11 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "ask/readers/reader_model.h"
-#include "ask/search/token.h"
 #include "ask/types/reading.h"
 #include "ask/words/question_words.h"
 #include "engine/pack/model_pack.h"

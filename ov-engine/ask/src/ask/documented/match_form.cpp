@@ -76,13 +76,9 @@ std::optional<InputValue> read_value(const SlotShape& shape, const Token& patter
                           [&](const Percent&) -> std::optional<InputValue> { return v / 100; },
                           [&](const NumberWithUnitText& shape) -> std::optional<InputValue> {
                               const std::string_view number = q.text;
-                              std::string s;
-                              if (shape.negated) {
-                                  s.push_back('-');
-                                  s.append(number.substr(std::min(number.find_first_not_of('+'), number.size())));
-                              } else {
-                                  s.append(number);
-                              }
+                              std::string s(shape.negated ? "-" : "");
+                              s += shape.negated ? number.substr(std::min(number.find_first_not_of('+'), number.size()))
+                                                 : number;
                               s = remove_double_minus(std::move(s));
                               if (!shape.unit.empty()) s += " " + shape.unit;
                               return s;
@@ -100,9 +96,9 @@ std::optional<InputValue> read_value(const SlotShape& shape, const Token& patter
                               return number_value(item.number_value(), element.integer);
                           },
                           [&](const NumberList&) -> std::optional<InputValue> {
-                              std::optional<JsonValue> list = list_like_pattern(pattern, q);
-                              if (!list) return std::nullopt;
-                              return std::move(*list);
+                              if (std::optional<JsonValue> list = list_like_pattern(pattern, q))
+                                  return std::move(*list);
+                              return std::nullopt;
                           },
                           [&](const NumberListText& shape) -> std::optional<InputValue> {
                               if (!list_like_pattern(pattern, q)) return std::nullopt;

@@ -140,9 +140,8 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
             return vocabulary.kind_qualifiers.contains(normalize_word(word));
         }))
         return false;
-    WordSet asked;
-    for (const auto* words : {&state.question.asked_phrase.head, &state.question.asked_phrase.tail})
-        for (const std::string& word : *words) asked.insert(normalize_word(word));
+    WordSet asked = normal_word_set(state.question.asked_phrase.head);
+    asked.merge(normal_word_set(state.question.asked_phrase.tail));
     return std::ranges::any_of(phrase.tail, [&](const std::string& word) {
         const std::string normal = normalize_word(word);
         return !is_generic_word(normal) && !is_stop_word(normal) && !asked.contains(normal);

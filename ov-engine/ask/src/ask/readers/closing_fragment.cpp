@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ask/search/words.h"
-#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
@@ -59,20 +58,13 @@ std::optional<std::vector<std::string>> closing_content_words(const ReaderState&
     return words;
 }
 
-// Whether a form of the word is the noun that ends the name of a result of the model ("drift" of
-// "zib drift"); a word of a medium or a condition ("air", "standard") names none.
-bool names_a_result(const ReaderModel& reader, const WordSet& forms) {
-    return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
-        return std::ranges::any_of(entry.second.outputs,
-                                   [&](const QuantityWords& output) { return forms.contains(output.last_head); });
-    });
-}
-
-// Whether a result of the model ends in the noun and holds the word before it ("zib drift").
-bool names_a_result_with(const ReaderModel& reader, const WordSet& word, const WordSet& noun) {
+// Whether a form of the noun ends the name of a result of the model ("drift" of "zib drift"), one
+// that holds the word before it when one is given; a word of a medium or a condition ("air",
+// "standard") names none.
+bool names_a_result(const ReaderModel& reader, const WordSet& noun, const WordSet* word = nullptr) {
     return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
         return std::ranges::any_of(entry.second.outputs, [&](const QuantityWords& output) {
-            return noun.contains(output.last_head) && holds_any(output.words, word);
+            return noun.contains(output.last_head) && (word == nullptr || holds_any(output.words, *word));
         });
     });
 }
@@ -111,7 +103,7 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
     };
     for (size_t k = 0; k + 1 < words->size(); ++k) {
         const WordSet before = forms_in_full(state.reader.vocabulary, (*words)[k]);
-        if (!of_capability(before) && names_a_result_with(state.reader, before, forms)) return (*words)[k];
+        if (!of_capability(before) && names_a_result(state.reader, forms, &before)) return (*words)[k];
     }
     return std::nullopt;
 }

@@ -22,8 +22,7 @@ using TokenIt = std::vector<Token>::const_iterator;
 // Whether the quantity's words hold a word of an extreme (the model lists them in normal form):
 // read first, as most meanings hold none.
 bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
-    return std::ranges::any_of(vocabulary.extremum_words,
-                               [&](const std::string& word) { return quantity.words.contains(word); });
+    return holds_any(quantity.words, vocabulary.extremum_words);
 }
 
 bool is_content(const std::string& word) {
@@ -83,19 +82,6 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
     return extreme_from(vocabulary, meaning.begin(), meaning.end());
 }
 
-bool said(const ReaderState& state, const std::string& word) {
-    if (holds_any(state.question.words, forms_in_full(state.reader.vocabulary, word))) return true;
-    return std::ranges::any_of(state.question.words, [&](const std::string& written) {
-        return written.size() >= 4 && word.starts_with(written);
-    });
-}
-
-WordSet normalized(const std::vector<std::string>& words) {
-    WordSet set;
-    for (const std::string& word : words) set.insert(normalize_word(word));
-    return set;
-}
-
 // The content words a word of an extreme at `k` in the question qualifies, up to a mark or a stop
 // word, at most three ("best zorp rate"); a hyphenated word in pieces ("best-zorp"). Empty when
 // the word at `k` is no extreme.
@@ -134,7 +120,7 @@ std::optional<std::string> extreme_of_another(const ReaderState& state,
 // extreme of another of its quantities ("at the maximum zorp angle"), or a keyword of one word
 // after "at" ("at Vq").
 bool says_capability_point(const ReaderState& state, const OutputSpec& target, const WordSet& own) {
-    WordSet capability = normalized(state.words.name);
+    WordSet capability = normal_word_set(state.words.name);
     for (const OutputSpec& output : state.procedure.outputs)
         if (output.symbol != target.symbol) {
             const WordSet& words = state.words.of(output).words;
@@ -164,7 +150,10 @@ bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extr
     for (const std::string& word : extreme.qualified)
         if (!own.contains(word)) telling.push_back(word);
     if (telling.empty()) telling.push_back(extreme.word);
-    return std::ranges::any_of(telling, [&](const std::string& word) { return said(state, word); }) ||
+    return std::ranges::any_of(telling,
+                               [&](const std::string& word) {
+                                   return says_word_or_stem(state.question.words, state.reader.vocabulary, word);
+                               }) ||
            says_capability_point(state, target, own);
 }
 
@@ -231,7 +220,7 @@ void check_extreme_condition(ReaderState& state) {
     const std::optional<Extreme> extreme = extreme_of_target(state, *target, at_condition);
     if (!extreme) return;
     // The words the asked output says itself ("zib rate at that pace") tell no extreme.
-    const WordSet own = normalized(state.words.of(*target).meaning_words);
+    const WordSet own = normal_word_set(state.words.of(*target).meaning_words);
     if (at_condition && !says_extreme(state, *target, *extreme, own)) {
         state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
         return;
@@ -260,8 +249,7 @@ void check_extremum_noun(ReaderState& state) {
     size_t end = from;
     while (end < state.tokens.size() && state.tokens[end].kind != TokenKind::Number) ++end;
     const std::vector<std::string> asked = written_words(vocabulary, state.tokens.subspan(from, end - from));
-    WordSet head;
-    for (const std::string& word : target_words.head) head.insert(normalize_word(word));
+    const WordSet head = normal_word_set(target_words.head);
     for (size_t k = 0; k < asked.size(); ++k) {
         if (!is_extremum_word(vocabulary, asked[k])) continue;
         const std::string noun = noun_after(asked, k);
@@ -286,9 +274,7 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 
 size_t past_extremum_word(const ReaderState& state, size_t at) {
     if (at + 1 >= state.tokens.size() || state.tokens[at].kind != TokenKind::Word) return at;
-    const bool extreme = holds_any(state.reader.vocabulary.extremum_words,
-                                   forms_in_full(state.reader.vocabulary, state.tokens[at].lower));
-    return extreme ? at + 1 : at;
+    return is_extremum_word(state.reader.vocabulary, state.tokens[at].lower) ? at + 1 : at;
 }
 
 }  // namespace ov

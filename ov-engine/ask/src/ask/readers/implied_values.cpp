@@ -61,13 +61,10 @@ std::vector<Piece> pieces_of(std::span<const Token> tokens) {
     return pieces;
 }
 
-// Whether the phrase stands anywhere among the question's word pieces.
-bool phrase_occurs(const std::vector<Piece>& pieces, const std::vector<std::string>& phrase) {
-    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k)
-        if (std::equal(phrase.begin(), phrase.end(), pieces.begin() + k,
-                       [](const std::string& word, const Piece& piece) { return word == piece.text; }))
-            return true;
-    return false;
+// Whether the phrase stands at `k` among the question's word pieces.
+bool phrase_at(const std::vector<Piece>& pieces, size_t k, const std::vector<std::string>& phrase) {
+    return !phrase.empty() && k + phrase.size() <= pieces.size() &&
+           std::ranges::equal(phrase, std::span(pieces).subspan(k, phrase.size()), {}, {}, &Piece::text);
 }
 
 // Per rule of the vocabulary: whether its phrase stands among the question's word pieces, read
@@ -78,7 +75,7 @@ const std::vector<bool>& said_phrases(const ReaderState& state) {
     const std::vector<Piece> pieces = pieces_of(state.question.tokens);
     said.emplace();
     for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs)
-        said->push_back(phrase_occurs(pieces, rule.phrase));
+        said->push_back(!rule.phrase.empty() && !std::ranges::search(pieces, rule.phrase, {}, &Piece::text).empty());
     return *said;
 }
 
@@ -97,10 +94,8 @@ bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t
 std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<Piece>& pieces,
                                   const std::vector<std::string>& phrase, const WordSet& other_inputs) {
     std::vector<size_t> places;
-    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k) {
-        if (!std::equal(phrase.begin(), phrase.end(), pieces.begin() + k,
-                        [](const std::string& word, const Piece& piece) { return word == piece.text; }))
-            continue;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (!phrase_at(pieces, k, phrase)) continue;
         const size_t first = pieces[k].token, next = pieces[k + phrase.size() - 1].token + 1;
         const bool measured =
             std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,

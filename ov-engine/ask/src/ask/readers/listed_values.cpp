@@ -88,8 +88,6 @@ void mark_item_labels(ReaderState& state, const std::string& noun) {
     }
 }
 
-bool separates_items(const Token& token) { return token.text == "," || token.text == "/"; }
-
 // The unit written after each number of a run: all of one dimension, and written after every
 // number or after the last alone ("300, 350 and 450 s"); else the run does not read as one list.
 bool units_agree(const std::vector<std::optional<UnitRun>>& units) {
@@ -221,7 +219,7 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     std::string_view mark;
     for (size_t end = start + (units.back() ? units.back()->count : 0);;) {
         size_t j = end + 1;
-        const bool separated = j < tokens.size() && separates_items(tokens[j]);
+        const bool separated = j < tokens.size() && is_mark_of(tokens[j], ",/");
         if (separated && !mark.empty() && tokens[j].text != mark) break;
         if (separated) mark = tokens[j++].text;
         const bool closing = j < tokens.size() && tokens[j].lower == "and";

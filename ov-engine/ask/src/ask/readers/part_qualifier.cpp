@@ -8,6 +8,7 @@
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
 #include "base/text/ascii_text.h"
+#include "base/text/join_texts.h"
 
 namespace ov {
 namespace {
@@ -72,8 +73,7 @@ void check_part_qualifier(ReaderState& state) {
         return state.question.words.contains(word) || listed(name, word) || listed(capability_name, word);
     };
     if (std::ranges::any_of(part->whole_in, says_whole)) return;
-    std::string word;
-    for (const std::string& piece : part->pieces) word += (word.empty() ? "" : "-") + piece;
+    const std::string word = join_texts(part->pieces, "-");
     // The check of an unsaid modifier may have doubted the same word already.
     std::vector<Doubt>& doubts = state.reading.doubts;
     const auto same = [&](const Doubt& doubt) {

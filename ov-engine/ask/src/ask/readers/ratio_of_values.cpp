@@ -68,12 +68,6 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
     return std::nullopt;
 }
 
-bool ends_clause_at(const Token& token) {
-    if (token.kind == TokenKind::Number) return true;
-    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".,;?!");
-    return token.lower == "and" || token.lower == "but" || token.lower == "while" || token.lower == "whereas";
-}
-
 // The station a value is at: by a label of the ratio's symbol at a station right before it
 // ("x1 = 60"), else by the model's nearest station word before it in its clause, else the first
 // after it; none when nothing says.
@@ -90,9 +84,9 @@ std::optional<size_t> station_of(const ReaderState& state, const StatedNumber& n
         const auto found = words.find(tokens[k].lower);
         return found == words.end() ? std::nullopt : std::optional<size_t>(found->second);
     };
-    for (size_t k = number.position; k-- > 0 && !ends_clause_at(tokens[k]);)
+    for (size_t k = number.position; k-- > 0 && !ends_value_clause(tokens[k]);)
         if (const std::optional<size_t> station = station_at(k)) return station;
-    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_clause_at(tokens[k]); ++k)
+    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_value_clause(tokens[k]); ++k)
         if (const std::optional<size_t> station = station_at(k)) return station;
     return std::nullopt;
 }
@@ -102,8 +96,8 @@ std::optional<size_t> station_of(const ReaderState& state, const StatedNumber& n
 bool qualified_otherwise(const ReaderState& state, const StatedNumber& number, const KindInMeaning& kind) {
     const std::span<const Token> tokens = state.tokens;
     size_t from = number.position, to = number.position + number.span + 1;
-    while (from > 0 && !ends_clause_at(tokens[from - 1])) --from;
-    while (to < tokens.size() && !ends_clause_at(tokens[to])) ++to;
+    while (from > 0 && !ends_value_clause(tokens[from - 1])) --from;
+    while (to < tokens.size() && !ends_value_clause(tokens[to])) ++to;
     for (size_t k = from + 1; k < to; ++k) {
         if (k == number.position || normalize_word(plain_word(tokens[k])) != normalize_word(kind.noun)) continue;
         // A station word ("uphill pressure") says where, not which pressure.

@@ -48,13 +48,11 @@ bool made_with(const Dimension& dimension, const Dimension& to, std::span<const 
 void add_read_as_dimensions(const ModelVocabulary& vocabulary, std::vector<Dimension>& dimensions) {
     const std::vector<Dimension> declared = dimensions;
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
-        const auto from = parse_unit(rule.from);
-        const auto to = parse_unit(rule.to);
-        if (!from || !to) continue;
-        const std::optional<Dimension> ratio = dimension_div(from->dim, to->dim);
+        const std::optional<Dimension> ratio =
+            rule.from_unit && rule.to_unit ? dimension_div(rule.from_unit->dim, rule.to_unit->dim) : std::nullopt;
         if (!ratio) continue;
         for (const Dimension& dimension : declared)
-            if (made_with(dimension, to->dim, declared))
+            if (made_with(dimension, rule.to_unit->dim, declared))
                 if (const std::optional<Dimension> written = dimension_mul(dimension, *ratio))
                     add_dimension(dimensions, *written);
     }
@@ -88,11 +86,9 @@ void add_word_dimension_readings(ReaderModel& reader) {
             for (const Dimension& dimension : of_model_word) add_dimension(dimensions[written], dimension);
         }
     for (const ValueReadAs& rule : reader.vocabulary.values_read_as) {
-        const auto from = parse_unit(rule.from);
-        const auto to = parse_unit(rule.to);
-        if (!from || !to) continue;
+        if (!rule.from_unit || !rule.to_unit) continue;
         for (auto& [word, of_word] : dimensions)
-            if (listed(of_word, to->dim)) add_dimension(of_word, from->dim);
+            if (listed(of_word, rule.to_unit->dim)) add_dimension(of_word, rule.from_unit->dim);
     }
 }
 

@@ -20,6 +20,14 @@
 namespace ov {
 namespace {
 
+// The mark that writes a value against its label: "M = 2", "M: 2".
+bool marks_label(const Token& token) { return token.text == "=" || token.text == ":"; }
+
+// A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
+bool links_label_to_value(const Token& token) {
+    return token.lower == "of" || token.lower == "is" || token.lower == "was" || marks_label(token);
+}
+
 bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
     return input_words.contains(word) || holds_any(input_words, forms_in_full(state.reader.vocabulary, word));
 }
@@ -149,11 +157,6 @@ bool label_names_other_quantity(const ReaderState& state, const StatedNumber& nu
 
 namespace {
 
-// A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
-bool links_label_to_value(const Token& token) {
-    return token.lower == "of" || token.lower == "is" || token.lower == "was" || token.text == "=" || token.text == ":";
-}
-
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
 // code says how the model reads its number, which goes to the input its words fit, kind or not.
 bool written_by_code(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t k) {
@@ -261,11 +264,6 @@ std::optional<StatedReference> meaning_reference(const ReaderState& state, const
     return std::nullopt;
 }
 
-const Unit& radian() {
-    static const Unit unit = *parse_unit("rad");
-    return unit;
-}
-
 // "above" and "below" one reference are its two sides.
 bool other_side(const std::string& one, const std::string& other) {
     return (one == "above" && other == "below") || (one == "below" && other == "above");
@@ -282,9 +280,10 @@ bool measured_otherwise(const ReaderState& state, const StatedNumber& number, co
 }
 
 ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
+    static const Dimension of_angle = parse_unit("rad")->dim;
     const std::optional<StatedReference>& stated = state.question.references[position];
     const Dimension* dimension = stated ? state.kind_dimension(input) : nullptr;
-    if (dimension == nullptr || *dimension != radian().dim) return ReferenceFit::Unstated;
+    if (dimension == nullptr || *dimension != of_angle) return ReferenceFit::Unstated;
     // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
     const std::optional<StatedReference> measured = meaning_reference(state, input);
     if (!measured) return ReferenceFit::Unstated;
@@ -292,7 +291,7 @@ ReferenceFit reference_fit(const ReaderState& state, size_t position, const Inpu
         return ReferenceFit::Unreadable;
     if (measured->perpendicular == stated->perpendicular) return ReferenceFit::Same;
     const std::optional<UnitRun>& unit = state.unit_after(position);
-    if (!unit || unit->unit.dim != radian().dim) return ReferenceFit::Unreadable;
+    if (!unit || unit->unit.dim != of_angle) return ReferenceFit::Unreadable;
     const double angle = state.tokens[position].value * unit->unit.factor;
     return angle >= 0.0 && angle <= std::numbers::pi / 2 ? ReferenceFit::Perpendicular : ReferenceFit::Unreadable;
 }
@@ -317,10 +316,11 @@ namespace {
 
 // Whether the label's words are written from `first` on.
 bool written_from(std::span<const Token> tokens, size_t first, const std::vector<std::string>& label) {
-    if (first + label.size() > tokens.size()) return false;
-    for (size_t k = 0; k < label.size(); ++k)
-        if (tokens[first + k].kind != TokenKind::Word || tokens[first + k].lower != label[k]) return false;
-    return true;
+    return first + label.size() <= tokens.size() && std::ranges::equal(tokens.subspan(first, label.size()), label,
+                                                                       [](const Token& token, const std::string& word) {
+                                                                           return token.kind == TokenKind::Word &&
+                                                                                  token.lower == word;
+                                                                       });
 }
 
 }  // namespace
@@ -328,10 +328,7 @@ bool written_from(std::span<const Token> tokens, size_t first, const std::vector
 bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     size_t before = number.position;
-    // A word joining the label to its value ("setting of 1020", "setting = 1020").
-    if (before > 0 && (tokens[before - 1].lower == "of" || tokens[before - 1].lower == "is" ||
-                       tokens[before - 1].text == "=" || tokens[before - 1].text == ":"))
-        --before;
+    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;  // "setting of 1020", "setting = 1020"
     const size_t after = number.position + number.span + 1;
     return std::ranges::any_of(state.reader.vocabulary.labels_of_no_input, [&](const std::vector<std::string>& label) {
         return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
@@ -376,7 +373,7 @@ bool other_subscript(const Token& label, const std::string& symbol) {
 
 bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     size_t k = number.position;
-    const bool said = k > 0 && (state.tokens[k - 1].text == "=" || state.tokens[k - 1].text == ":");
+    const bool said = k > 0 && marks_label(state.tokens[k - 1]);
     if (said) --k;
     if (k == 0 || state.tokens[k - 1].kind != TokenKind::Word) return false;
     const Token& label = state.tokens[k - 1];
@@ -407,13 +404,6 @@ std::span<const Token> label_before(std::span<const Token> tokens, size_t positi
     return tokens.subspan(first, position - first);
 }
 
-// Where the phrase begins among the pieces; none when it is not there.
-std::optional<size_t> phrase_at(const std::vector<std::string>& pieces, const std::vector<std::string>& phrase) {
-    for (size_t k = 0; !phrase.empty() && k + phrase.size() <= pieces.size(); ++k)
-        if (std::equal(phrase.begin(), phrase.end(), pieces.begin() + k)) return k;
-    return std::nullopt;
-}
-
 bool of_rule_sort(const QuantityWords& words, const ImpliedInput& rule) {
     return words.dimension == rule.dimension && words.lower_meaning.find(rule.meaning) != std::string::npos;
 }
@@ -438,7 +428,7 @@ std::optional<double> rule_si_value(const ImpliedInput& rule) {
 // Whether the word right before the number names an input not of the rule's sort ("zib 5 kPa").
 bool labelled_by_other_input(const ReaderState& state, size_t position, const ImpliedInput& rule) {
     size_t before = position;
-    if (before > 0 && (state.tokens[before - 1].text == "=" || state.tokens[before - 1].text == ":")) --before;
+    if (before > 0 && marks_label(state.tokens[before - 1])) --before;
     if (before == 0 || state.tokens[before - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[before - 1]));
     return std::ranges::any_of(state.words.inputs, [&](const QuantityWords& words) {
@@ -472,13 +462,13 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
     const std::vector<std::string> pieces = word_pieces(label);
     const QuantityWords& own = state.words.of(input);
     for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs) {
-        const std::optional<size_t> at = phrase_at(pieces, rule.phrase);
+        const auto at = std::ranges::search(pieces, rule.phrase);
         // The phrase qualifies the noun after it, and stands in no name of the input ("zib surface").
         // A value of the condition's own sort ("from zib level to 3 km") is no value at it.
-        if (rule.value.empty() || !rule.dimension || !at || *at + rule.phrase.size() >= pieces.size() ||
-            of_rule_sort(own, rule) || phrase_at(word_pieces(own.meaning), rule.phrase))
+        if (rule.value.empty() || !rule.dimension || at.empty() || at.end() == pieces.end() ||
+            of_rule_sort(own, rule) || words_occur(rule.phrase, word_pieces(own.meaning)))
             continue;
-        const bool inside_own_name = std::any_of(pieces.begin(), pieces.begin() + *at, [&](const std::string& piece) {
+        const bool inside_own_name = std::any_of(pieces.begin(), at.begin(), [&](const std::string& piece) {
             return own.meaning_word_set.contains(normalize_word(piece));
         });
         if (!inside_own_name && takes_other_input_of(state, rule, input) &&

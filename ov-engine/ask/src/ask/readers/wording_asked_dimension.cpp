@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ask/words/unit_variants.h"
-#include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -16,12 +15,7 @@ void WordingChecks::check_how_asked() {
     const size_t intent = state_.question.intent.first;
     const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
     if (how == nullptr || how->units.empty()) return;
-    const Dimension dimension = target_dimension();
-    const bool fits = std::ranges::any_of(how->units, [&](const std::string& unit) {
-        const auto parsed = parse_unit(unit);
-        return parsed && parsed->dim == dimension;
-    });
-    if (!fits)
+    if (!listed(how->dimensions, target_dimension()))
         doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
     else if (how_leaves_dimension_open(*how))
         doubt(DoubtKind::NoAskedQuantity);
@@ -33,10 +27,7 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
     std::vector<Dimension> given;
     for (const OutputSpec& output : procedure_.outputs) {
         const std::optional<Dimension>& dimension = words_.of(output).dimension;
-        const bool of_adverb = dimension && std::ranges::any_of(how.units, [&](const std::string& unit) {
-                                   const auto parsed = parse_unit(unit);
-                                   return parsed && parsed->dim == *dimension;
-                               });
+        const bool of_adverb = dimension && listed(how.dimensions, *dimension);
         if (of_adverb && std::ranges::find(given, *dimension) == given.end()) given.push_back(*dimension);
     }
     if (given.size() < 2) return false;

@@ -7,7 +7,6 @@
 #include "ask/words/asked_around_head.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_predicate.h"
-#include "ask/words/count_words.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"

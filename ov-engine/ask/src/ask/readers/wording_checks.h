@@ -67,7 +67,6 @@ private:
     bool tells_from_other_output(const std::string& noun, const std::string& modifier) const;
     std::vector<std::string> asked_symbol_pieces() const;
     std::optional<std::string> unsaid_condition(const QuantityWords& target) const;
-    bool said(const std::string& word) const;
 
     // wording_mentions.cpp
     void mention_check();

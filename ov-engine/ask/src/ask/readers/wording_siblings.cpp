@@ -5,7 +5,6 @@
 
 #include "ask/search/words.h"
 #include "ask/words/unit_variants.h"
-#include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {

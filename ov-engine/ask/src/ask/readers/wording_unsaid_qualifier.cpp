@@ -92,17 +92,10 @@ std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& 
     }
     // The words before the condition's noun qualify it.
     for (size_t k = 0; k + 1 < condition.size(); ++k)
-        if (words_.distinctive_name.contains(condition[k]) && !said(condition[k])) return condition[k];
+        if (words_.distinctive_name.contains(condition[k]) &&
+            !says_word_or_stem(question_, state_.reader.vocabulary, condition[k]))
+            return condition[k];
     return std::nullopt;
-}
-
-// Whether the question says the word, in a form the model writes it or by a stem of four
-// letters or more.
-bool WordingChecks::said(const std::string& word) const {
-    return std::ranges::any_of(question_, [&](const std::string& written) {
-        return forms_in_full(state_.reader.vocabulary, written).contains(word) ||
-               (character_count(written) >= 4 && word.starts_with(written));
-    });
 }
 
 }  // namespace ov

@@ -96,12 +96,14 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
 
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question) {
-    if (tied.size() == 1)
-        return {in_asked_unit(*question.vocabulary, procedure, tied.front()->symbol, question), false};
+    const auto asked = [&](const std::string& symbol) -> AskedOutput {
+        return {in_asked_unit(*question.vocabulary, procedure, symbol, question), false};
+    };
+    if (tied.size() == 1) return asked(tied.front()->symbol);
     if (std::optional<std::string> variant = choose_unit_variant(*question.vocabulary, procedure, tied, question))
         return {std::move(variant), false};
     if (const OutputSpec* by_unit = alone_of_asked_dimension(capability, tied, question.unit_asked))
-        return {in_asked_unit(*question.vocabulary, procedure, by_unit->symbol, question), false};
+        return asked(by_unit->symbol);
     // The words after the asked noun settle it before the main result, or an output whose words the
     // question says elsewhere, does: "speed for minimum power" is not the main speed of minimum wear.
     // What the words after "including" name is a part of the asked whole, not the asked output.
@@ -115,7 +117,7 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     if (std::ranges::all_of(tail, of_input)) tail.clear();
     for (std::string& word : tail) word = normalize_word(word);
     if (const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, tied, tail); fitting.size() == 1)
-        return {in_asked_unit(*question.vocabulary, procedure, fitting.front()->symbol, question), false};
+        return asked(fitting.front()->symbol);
     // One alone named with no modifier and no qualifier after its noun that the question does not
     // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
     const auto plain = [&](const OutputSpec* output) {
@@ -125,11 +127,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return std::ranges::all_of(
             phrase.tail, [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
     };
-    if (std::ranges::count_if(tied, plain) == 1)
-        return {in_asked_unit(*question.vocabulary, procedure, (*std::ranges::find_if(tied, plain))->symbol, question),
-                false};
-    if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question))
-        return {in_asked_unit(*question.vocabulary, procedure, told->symbol, question), false};
+    if (std::ranges::count_if(tied, plain) == 1) return asked((*std::ranges::find_if(tied, plain))->symbol);
+    if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question)) return asked(told->symbol);
     const bool primary_tied =
         std::ranges::any_of(tied, [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result; what it

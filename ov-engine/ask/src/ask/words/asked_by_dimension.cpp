@@ -48,10 +48,7 @@ std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedur
     if (!question.how_subject) return std::nullopt;
     const HowAsked* how = how_asked(*question.vocabulary, question.tokens, question.intent.first);
     if (how == nullptr || !how->quantity.empty() || how->units.empty()) return std::nullopt;
-    std::vector<Dimension> dimensions;
-    for (const std::string& unit : how->units)
-        if (const auto parsed = parse_unit(unit)) dimensions.push_back(parsed->dim);
-    return output_of_dimensions(procedure, capability, question, dimensions);
+    return output_of_dimensions(procedure, capability, question, how->dimensions);
 }
 
 std::optional<std::string> output_of_kind_noun(const ModelPack& model, const ProcedureSpec& procedure,

@@ -9,7 +9,6 @@
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
-#include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {

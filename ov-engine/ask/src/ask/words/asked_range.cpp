@@ -7,11 +7,9 @@
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/closing_unit.h"
-#include "ask/words/count_words.h"
 #include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/written_notation.h"
-#include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {

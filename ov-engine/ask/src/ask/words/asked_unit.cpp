@@ -11,7 +11,6 @@
 #include "ask/words/closing_unit.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
-#include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
@@ -65,11 +64,7 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
                                            const std::vector<const OutputSpec*>& tied,
                                            const std::optional<UnitRun>& asked) {
     if (!asked) return nullptr;
-    const Unit* unit = &asked->unit;
-    return sole(tied, [&](const OutputSpec* output) {
-        const std::optional<Dimension>& dimension = capability.of(*output).dimension;
-        return dimension && *dimension == unit->dim;
-    });
+    return sole(tied, [&](const OutputSpec* output) { return capability.of(*output).dimension == asked->unit.dim; });
 }
 
 AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,

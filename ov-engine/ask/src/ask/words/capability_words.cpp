@@ -169,13 +169,9 @@ std::vector<std::string> meaning_head_words(std::span<const Token> written, cons
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
     // "glim factor F/(q k)", "glim spread Fo - Fi": the first term of a formula is no word of
     // the name.
-    const auto operation = [](const Token& token) {
-        return token.kind == TokenKind::Symbol &&
-               (token.text == "/" || token.text == "-" || token.text == "+" || token.text == "*");
-    };
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
-            operation(meaning[k + 1]) && head.size() > 1) {
+            is_mark_of(meaning[k + 1], "/-+*") && head.size() > 1) {
             head.pop_back();
             break;
         }
@@ -213,7 +209,7 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     for (const std::vector<std::string>& keyword : keywords) described.insert(keyword.begin(), keyword.end());
     for (QuantityWords& output : capability.outputs) {
         output.with_capability = described;
-        for (const std::string& word : output.words_and_symbol) output.with_capability.insert(word);
+        output.with_capability.insert(output.words_and_symbol.begin(), output.words_and_symbol.end());
         add_synonyms(vocabulary, output.with_capability);
     }
     capability.described = described;
@@ -226,15 +222,13 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     add_known_text(capability.known, capability.name);
     add_known_text(capability.known, topic);
     for (const std::vector<std::string>& keyword : keywords) add_known_text(capability.known, keyword);
-    for (const QuantityWords& output : capability.outputs) add_known_text(capability.known, output.meaning_words);
-    for (const QuantityWords& input : capability.inputs) add_known_text(capability.known, input.meaning_words);
-
     capability.all = described;
     capability.all.insert(capability.symbols.begin(), capability.symbols.end());
-    for (const QuantityWords& input : capability.inputs)
-        capability.all.insert(input.meaning_word_set.begin(), input.meaning_word_set.end());
-    for (const QuantityWords& output : capability.outputs)
-        capability.all.insert(output.meaning_word_set.begin(), output.meaning_word_set.end());
+    for (const std::vector<QuantityWords>* quantities : {&capability.outputs, &capability.inputs})
+        for (const QuantityWords& quantity : *quantities) {
+            add_known_text(capability.known, quantity.meaning_words);
+            capability.all.insert(quantity.meaning_word_set.begin(), quantity.meaning_word_set.end());
+        }
     add_synonyms(vocabulary, capability.all);
     capability.ratios = capability_ratios(procedure);
     return capability;

@@ -210,6 +210,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     vocabulary.kind_qualifiers = word_list(terms, "kind_qualifiers");
     for (const JsonValue& entry : items_of(terms, "asked_by_how")) {
         HowAsked how{text_of(entry, "quantity"), texts_of(entry, "units"), texts_of(entry, "ending_verbs")};
+        for (const std::string& unit : how.units)
+            if (const std::optional<Unit> read = unit_of(unit)) how.dimensions.push_back(read->dim);
         if (how.ending_verbs.empty())
             vocabulary.asked_by_how.emplace(text_of(entry, "adverb"), std::move(how));
         else

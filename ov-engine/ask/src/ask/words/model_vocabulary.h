@@ -69,6 +69,7 @@ struct HowAsked {
     std::string quantity;
     std::vector<std::string> units;
     std::vector<std::string> ending_verbs;
+    std::vector<Dimension> dimensions{};  // of `units`, read once with the vocabulary
 };
 
 // A unit written with a qualifier of its quantity (a unit symbol run together with the quantity's initials), or a

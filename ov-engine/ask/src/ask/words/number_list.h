@@ -18,7 +18,6 @@ std::optional<JsonValue> parse_number_list(std::string_view text);
 // Same shape, and numbers pairwise close.
 bool number_lists_equal(const JsonValue& a, const JsonValue& b);
 
-// "[" + inside + "]".
 std::string in_brackets(std::string_view inside);
 
 // Levels of arrays counted by following first elements: [1] is 1, [[1]] is 2, [] is 1.

@@ -64,8 +64,6 @@ std::optional<Value> value_of(const std::array<std::pair<std::string_view, Value
     return found == table.end() ? std::nullopt : std::optional<Value>(found->second);
 }
 
-std::optional<int> part_of(std::string_view word) { return value_of(PARTS, word); }
-
 std::optional<int> ones_value(std::string_view word) {
     const std::optional<int> index = position_in(ONES, word);
     return index ? std::optional<int>(*index + 1) : std::nullopt;
@@ -107,15 +105,13 @@ std::string_view word_at(std::span<const Token> tokens, size_t k) {
 
 bool is_article(std::string_view word) { return word == "a" || word == "an"; }
 
-std::optional<double> scale_of(std::string_view word) { return value_of(SCALES, word); }
-
 // "and a half", "and three quarters", "and half" after a whole: the fraction added and the words
 // it spans.
 std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> tokens, size_t k) {
     if (word_at(tokens, k) != "and") return std::nullopt;
     const std::string_view count = word_at(tokens, k + 1);
     if (count == "half") return std::pair{0.5, size_t{2}};
-    const std::optional<int> parts = part_of(word_at(tokens, k + 2));
+    const std::optional<int> parts = value_of(PARTS, word_at(tokens, k + 2));
     if (!parts) return std::nullopt;
     if (is_article(count)) return std::pair{1.0 / *parts, size_t{3}};
     const std::optional<std::pair<int, bool>> numerator = small_word(count);
@@ -127,7 +123,7 @@ std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> t
 std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
     const std::string_view first = word_at(tokens, i);
     std::optional<std::pair<int, bool>> small = small_word(first);
-    if (!small && is_article(first) && scale_of(word_at(tokens, i + 1))) small = std::pair{1, false};
+    if (!small && is_article(first) && value_of(SCALES, word_at(tokens, i + 1))) small = std::pair{1, false};
     if (!small) return std::nullopt;
     Spoken spoken{static_cast<double>(small->first), i + 1, small->second};
     const std::optional<int> ones = ones_value(word_at(tokens, spoken.next));
@@ -166,7 +162,7 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
     Spoken spoken{0.0, part->next, part->compound};
     double last_scale = 0.0;
     while (part) {
-        const std::optional<double> scale = scale_of(word_at(tokens, part->next));
+        const std::optional<double> scale = value_of(SCALES, word_at(tokens, part->next));
         if (!scale || *scale == 100.0 || (last_scale > 0.0 && *scale >= last_scale)) {
             spoken.value += part->value;
             spoken.next = part->next;
@@ -219,7 +215,7 @@ std::optional<Spoken> spoken_fraction(std::span<const Token> tokens, size_t i) {
         part = first.substr(hyphen + 1);
         next = i + 1;
     }
-    const std::optional<int> parts = part_of(part);
+    const std::optional<int> parts = value_of(PARTS, part);
     if (!parts) return std::nullopt;
     if (is_article(count)) return Spoken{1.0 / *parts, next, true, word_at(tokens, next) != "of"};
     const std::optional<std::pair<int, bool>> numerator = small_word(count);
@@ -235,7 +231,7 @@ std::optional<double> fold_multiple(std::string_view word) {
     if (stem.ends_with('-')) stem.remove_suffix(1);
     if (const std::optional<std::pair<int, bool>> small = small_word(stem); small && small->first >= 2)
         return small->first;
-    return scale_of(stem);
+    return value_of(SCALES, stem);
 }
 
 Token number_token(const Token& first, double value) {
@@ -310,7 +306,7 @@ std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
 // "6 thousand", "1.5 million": a typed number and the scale word after it.
 std::optional<Spoken> typed_times_scale(std::span<const Token> tokens, size_t i) {
     const std::optional<double> scale =
-        tokens[i].kind == TokenKind::Number ? scale_of(word_at(tokens, i + 1)) : std::nullopt;
+        tokens[i].kind == TokenKind::Number ? value_of(SCALES, word_at(tokens, i + 1)) : std::nullopt;
     if (!scale) return std::nullopt;
     return Spoken{tokens[i].value * *scale, i + 2, true};
 }
@@ -377,7 +373,7 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
 std::optional<int> count_word_value(std::string_view word) { return word == "single" ? 1 : ones_value(word); }
 
 bool is_number_word(std::string_view word) {
-    return word == "zero" || word == "single" || small_word(word) || scale_of(word);
+    return word == "zero" || word == "single" || small_word(word) || value_of(SCALES, word);
 }
 
 std::string number_text(double value) {

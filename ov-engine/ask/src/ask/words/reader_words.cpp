@@ -393,6 +393,12 @@ bool holds_any(const WordSet& words, const WordSet& forms) {
     return std::ranges::any_of(forms, [&](const std::string& form) { return words.contains(form); });
 }
 
+bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word) {
+    return holds_any(words, forms_in_full(vocabulary, word)) || std::ranges::any_of(words, [&](const std::string& w) {
+               return character_count(w) >= 4 && word.starts_with(w);
+           });
+}
+
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word) {
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
@@ -427,5 +433,11 @@ bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& word
 }
 
 WordSet word_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
+
+WordSet normal_word_set(const std::vector<std::string>& words) {
+    WordSet set;
+    for (const std::string& word : words) set.insert(normalize_word(word));
+    return set;
+}
 
 }  // namespace ov

@@ -84,8 +84,9 @@ const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary,
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 // One word in every form the model writes it ("max" with "maximum").
 WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word);
-// Whether `words` holds any of `forms`.
 bool holds_any(const WordSet& words, const WordSet& forms);
+// Whether `words` holds the word in a form the model writes it, or a stem of it of four letters or more.
+bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word);
 // Whether the word, in any form the model writes it, is one of the model's extremum words ("max", "best").
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word);
 
@@ -100,7 +101,8 @@ std::vector<std::string> choice_words(std::string_view text);
 bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words);
 bool phrase_occurs(std::string_view phrase, const std::vector<std::string>& words);
 
-// The words of a text as a set.
+// The words of a text as a set, as written or normalised.
 WordSet word_set(const std::vector<std::string>& words);
+WordSet normal_word_set(const std::vector<std::string>& words);
 
 }  // namespace ov

@@ -1,7 +1,6 @@
 #include "ask/words/unit_variants.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "ask/words/asked_output.h"
@@ -46,7 +45,6 @@ std::vector<std::string> texts_after_in(std::span<const Token> tokens, std::pair
     return texts;
 }
 
-// The length of the longest name of an output unit, in bytes.
 size_t longest_unit_name(const ModelVocabulary& vocabulary) {
     size_t longest = 0;
     for (const OutputUnit& unit : vocabulary.output_units)
@@ -61,18 +59,16 @@ struct AskedUnitText {
     std::optional<UnitRun> run;
 };
 
-AskedUnitText asked_unit_text(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
-                              std::optional<UnitRun> run, size_t longest) {
-    AskedUnitText asked{texts_after_in(tokens, intent, longest), std::move(run)};
-    if (std::optional<UnitRun> after = unit_after_asked(tokens, intent)) asked.texts.push_back(lower_case(after->text));
-    return asked;
-}
-
 // The reader of the unit words of a question as read with its words: its intent span and
 // asked unit were read then.
 auto read_from(const ModelVocabulary& vocabulary, const QuestionWords& question) {
     return [&vocabulary, &question] {
-        return asked_unit_text(question.tokens, question.intent, question.unit_asked, longest_unit_name(vocabulary));
+        const std::vector<std::string> texts =
+            texts_after_in(question.tokens, question.intent, longest_unit_name(vocabulary));
+        AskedUnitText asked{texts, question.unit_asked};
+        if (std::optional<UnitRun> after = unit_after_asked(question.tokens, question.intent))
+            asked.texts.push_back(lower_case(after->text));
+        return asked;
     };
 }
 

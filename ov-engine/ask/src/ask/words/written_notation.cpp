@@ -14,6 +14,8 @@ namespace {
 
 bool touches(const Token& token) { return !token.space_before; }
 
+bool is_operator(const Token& token) { return is_symbol(token, "/") || is_symbol(token, "*"); }
+
 // "c*": a word with a touching "*" that ends no ratio.
 std::optional<std::string> starred_symbol(std::span<const Token> tokens, size_t star) {
     if (star == 0 || !is_symbol(tokens[star], "*") || !touches(tokens[star]) ||
@@ -143,11 +145,9 @@ std::vector<bool> written_notation(const QuestionWords& question, const Procedur
     const std::span<const Token> tokens = question.tokens;
     std::vector<bool> notation = question.unit_flags;
     flag_split_symbols(tokens, procedure, notation);
-    const bool operators =
-        std::ranges::any_of(tokens, [](const Token& token) { return is_symbol(token, "/") || is_symbol(token, "*"); });
-    if (!operators) return notation;
+    if (std::ranges::none_of(tokens, is_operator)) return notation;
     for (size_t k = 0; k < tokens.size(); ++k) {
-        if (notation[k] || !(is_symbol(tokens[k], "/") || is_symbol(tokens[k], "*"))) continue;
+        if (notation[k] || !is_operator(tokens[k])) continue;
         const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
         const std::optional<std::string> starred = starred_symbol(tokens, k);
         if (ratio && (ratios.contains(ratio->text) || names_a_symbol(procedure, ratio->text))) {
@@ -164,8 +164,6 @@ std::vector<bool> written_notation(const QuestionWords& question, const Procedur
 namespace {
 
 constexpr size_t SHORTEST_FORMULA = 4;  // a word, an operator and a bracketed word at least
-
-bool is_operator(const Token& token) { return is_symbol(token, "/") || is_symbol(token, "*"); }
 
 // The end of the formula starting at `k` of the meaning's tokens: the word before a touching
 // operator and what it applies to, a word or a bracketed run; `k` when none starts there.
