@@ -153,11 +153,10 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
 // ends in the noun ("outer blip" of a capability that also reads the blip's values).
 bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
     return std::ranges::any_of(state.model.procedures, [&](const ProcedureSpec& other) {
-        if (other.key == state.procedure.key) return false;
-        const bool names = std::ranges::any_of(state.reader.words_of(other).outputs, [&](const QuantityWords& output) {
+        if (other.key == state.procedure.key || !takes_values_read(state, other)) return false;
+        return std::ranges::any_of(state.reader.words_of(other).outputs, [&](const QuantityWords& output) {
             return holds_any(output.named_with_synonyms, forms) && noun_of(output) == noun;
         });
-        return names && takes_values_read(state, other);
     });
 }
 

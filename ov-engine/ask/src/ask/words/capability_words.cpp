@@ -1,6 +1,7 @@
 #include "ask/words/capability_words.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
@@ -109,7 +110,10 @@ void add_known_text(WordSet& words, const std::vector<std::string>& content) {
 }
 
 template <typename Spec>
-const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, const Spec& spec) {
+const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, std::span<const Spec> specs,
+                                 const Spec& spec) {
+    if (std::less_equal<>()(specs.data(), &spec) && std::less<>()(&spec, specs.data() + specs.size()))
+        if (const QuantityWords& placed = quantities[&spec - specs.data()]; placed.symbol == spec.symbol) return placed;
     const auto found =
         std::ranges::find_if(quantities, [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
     if (found == quantities.end()) fatal_stop("no gathered words for the symbol " + spec.symbol);
@@ -161,8 +165,12 @@ void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const Pr
 
 }  // namespace
 
-const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
-const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }
+const QuantityWords& CapabilityWords::of(const InputSpec& input) const {
+    return quantity_of(inputs, input_specs, input);
+}
+const QuantityWords& CapabilityWords::of(const OutputSpec& output) const {
+    return quantity_of(outputs, output_specs, output);
+}
 
 std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
     const std::vector<Token> meaning = without_asides(written);
@@ -188,6 +196,8 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
 
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;
+    capability.input_specs = procedure.inputs;
+    capability.output_specs = procedure.outputs;
     for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
         if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");
@@ -248,6 +258,7 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
 }
 
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
+    if (capability.known.contains(word) || capability.all.contains(word)) return true;  // before its other forms
     return std::ranges::any_of(forms_in_full(vocabulary, word), [&](const std::string& form) {
         return capability.known.contains(form) || capability.all.contains(form);
     });

@@ -47,6 +47,9 @@ struct CapabilityWords {
     WordSet known;                         // `symbols` and every text's words, also without hyphens
     WordSet all;                           // `described` and `symbols` with every meaning's words, with synonyms
     WordSet ratios;                        // capability_ratios
+    // The specs gathered from, where a spec's words are found by its place (by its symbol otherwise).
+    std::span<const InputSpec> input_specs;
+    std::span<const OutputSpec> output_specs;
 
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;
