@@ -396,7 +396,8 @@ bool holds_any(const WordSet& words, const WordSet& forms) {
 }
 
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word) {
-    if (vocabulary.extremum_words.contains(word)) return true;  // before its other forms
+    if (vocabulary.extremum_words.contains(word)) return true;  // before its other forms, when it has any
+    if (!vocabulary.synonyms_by_written.contains(word)) return false;
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
 
