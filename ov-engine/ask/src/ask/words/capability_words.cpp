@@ -6,6 +6,7 @@
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
 #include "base/lib/fatal.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -120,6 +121,14 @@ const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, s
     return *found;
 }
 
+// Whether the name writes the qualifier's text, in any case: read for every capability, so the
+// name is not split into words first.
+bool names_with(const std::string& name, const std::string& qualifier) {
+    const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
+    return !qualifier.empty() &&
+           std::search(name.begin(), name.end(), qualifier.begin(), qualifier.end(), same) != name.end();
+}
+
 // The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a
 // rim speed.
 std::vector<Token> without_asides(std::span<const Token> meaning) {
@@ -198,6 +207,9 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     CapabilityWords capability;
     capability.input_specs = procedure.inputs;
     capability.output_specs = procedure.outputs;
+    for (size_t k = 0; k < vocabulary.defining_qualifiers.size(); ++k)
+        if (names_with(procedure.name, vocabulary.defining_qualifiers[k].text))
+            capability.defining_qualifiers.push_back(k);
     for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
         if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");

@@ -50,6 +50,7 @@ struct CapabilityWords {
     // The specs gathered from, where a spec's words are found by its place (by its symbol otherwise).
     std::span<const InputSpec> input_specs;
     std::span<const OutputSpec> output_specs;
+    std::vector<size_t> defining_qualifiers;  // of the vocabulary's, those the name writes, in order
 
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;
