@@ -93,6 +93,8 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.named.insert(quantity.whole_symbol);
     quantity.named_with_synonyms = quantity.named;
     add_synonyms(vocabulary, quantity.named_with_synonyms);
+    quantity.names_extreme = std::ranges::any_of(
+        vocabulary.extremum_words, [&](const std::string& word) { return quantity.words.contains(word); });
     return quantity;
 }
 

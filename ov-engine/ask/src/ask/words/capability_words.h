@@ -32,6 +32,7 @@ struct QuantityWords {
     WordSet named_with_synonyms;             // `named` with synonyms
     WordSet with_capability;                 // `words_and_symbol` with the capability's name, topic and keywords
     std::optional<Dimension> dimension{};    // of its kind, when the model lists the kind
+    bool names_extreme = false;              // `words` hold one of the model's extremum words
 };
 
 // Every word a capability is described by, gathered once when the model is indexed, so that
