@@ -275,9 +275,7 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 
 size_t past_extremum_word(const ReaderState& state, size_t at) {
     if (at + 1 >= state.tokens.size() || state.tokens[at].kind != TokenKind::Word) return at;
-    const bool extreme = holds_any(state.reader.vocabulary.extremum_words,
-                                   forms_in_full(state.reader.vocabulary, state.tokens[at].lower));
-    return extreme ? at + 1 : at;
+    return is_extremum_word(state.reader.vocabulary, state.tokens[at].lower) ? at + 1 : at;
 }
 
 }  // namespace ov

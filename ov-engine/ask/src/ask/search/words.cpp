@@ -79,23 +79,15 @@ std::vector<std::string_view> hyphen_parts(std::string_view word) {
 
 std::vector<std::string> normal_pieces(std::string_view word) {
     std::vector<std::string> pieces;
-    if (word.find('-') == std::string_view::npos && !word.empty())  // most words are one piece
-        pieces.push_back(normalize_word(word));
-    else
-        for (const std::string_view part : hyphen_parts(word))
-            if (!part.empty()) pieces.push_back(normalize_word(part));
+    for (const std::string_view part : hyphen_parts(word))
+        if (!part.empty()) pieces.push_back(normalize_word(part));
     return pieces;
 }
 
 std::vector<std::string> plain_pieces(std::string_view word) {
     std::vector<std::string> pieces;
-    const auto add = [&](std::string_view part) {
+    for (const std::string_view part : hyphen_parts(word))
         if (std::string piece = without_apostrophes(part); !piece.empty()) pieces.push_back(std::move(piece));
-    };
-    if (word.find('-') == std::string_view::npos)  // most words are one piece
-        add(word);
-    else
-        std::ranges::for_each(hyphen_parts(word), add);
     return pieces;
 }
 

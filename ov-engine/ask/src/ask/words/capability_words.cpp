@@ -1,7 +1,7 @@
 #include "ask/words/capability_words.h"
 
 #include <algorithm>
-#include <functional>
+#include <ranges>
 
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
@@ -79,6 +79,10 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
     if (!quantity.head.empty()) quantity.last_head = normalize_word(quantity.head.back());
+    const auto noun = std::ranges::find_if(quantity.head | std::views::reverse, [](const std::string& word) {
+        return !is_generic_word(normalize_word(word));
+    });
+    quantity.noun = noun == quantity.head.rend() ? quantity.last_head : normalize_word(*noun);
     for (const std::string& piece : symbol_pieces(symbol)) quantity.symbol_words.push_back(normalize_word(piece));
     quantity.words = symbol_and_meaning_words(vocabulary, symbol, without_default(quantity.meaning));
     quantity.name_words = symbol_and_meaning_words(vocabulary, symbol, without_explanations(quantity.meaning));
@@ -113,18 +117,14 @@ void add_known_text(WordSet& words, const std::vector<std::string>& content) {
 }
 
 template <typename Spec>
-const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, std::span<const Spec> specs,
-                                 const Spec& spec) {
-    if (std::less_equal<>()(specs.data(), &spec) && std::less<>()(&spec, specs.data() + specs.size()))
-        if (const QuantityWords& placed = quantities[&spec - specs.data()]; placed.symbol == spec.symbol) return placed;
+const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, const Spec& spec) {
     const auto found =
         std::ranges::find_if(quantities, [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
     if (found == quantities.end()) fatal_stop("no gathered words for the symbol " + spec.symbol);
     return *found;
 }
 
-// Whether the name writes the qualifier's text, in any case: read for every capability, so the
-// name is not split into words first.
+// Whether the name writes the qualifier's text, in any case, as written: no need to split it into words.
 bool names_with(const std::string& name, const std::string& qualifier) {
     const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
     return !qualifier.empty() &&
@@ -176,12 +176,8 @@ void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const Pr
 
 }  // namespace
 
-const QuantityWords& CapabilityWords::of(const InputSpec& input) const {
-    return quantity_of(inputs, input_specs, input);
-}
-const QuantityWords& CapabilityWords::of(const OutputSpec& output) const {
-    return quantity_of(outputs, output_specs, output);
-}
+const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
+const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }
 
 std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
     const std::vector<Token> meaning = without_asides(written);
@@ -207,8 +203,6 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
 
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;
-    capability.input_specs = procedure.inputs;
-    capability.output_specs = procedure.outputs;
     for (size_t k = 0; k < vocabulary.defining_qualifiers.size(); ++k)
         if (names_with(procedure.name, vocabulary.defining_qualifiers[k].text))
             capability.defining_qualifiers.push_back(k);

@@ -23,6 +23,7 @@ struct QuantityWords {
     WordSet meaning_word_set;                // the same as a set
     std::vector<std::string> head;           // the head words of the meaning
     std::string last_head;                   // the last head word normalised
+    std::string noun;                        // the last head word not a generic one ("blip" of "blip number")
     std::vector<std::string> symbol_words;   // the symbol's pieces normalised
     WordSet words;                           // symbol_and_meaning_words of the symbol and meaning
     WordSet name_words;                      // the same, leaving out an explanation in brackets that closes it
@@ -48,10 +49,8 @@ struct CapabilityWords {
     WordSet known;                         // `symbols` and every text's words, also without hyphens
     WordSet all;                           // `described` and `symbols` with every meaning's words, with synonyms
     WordSet ratios;                        // capability_ratios
-    // The specs gathered from, where a spec's words are found by its place (by its symbol otherwise).
-    std::span<const InputSpec> input_specs;
-    std::span<const OutputSpec> output_specs;
-    std::vector<size_t> defining_qualifiers;  // of the vocabulary's, those the name writes, in order
+    // Of the vocabulary's defining qualifiers, those the name writes, in order.
+    std::vector<size_t> defining_qualifiers;
 
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;
