@@ -240,7 +240,8 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     // A rival naming a word the question never says, or leaving its defining qualifier unsaid, is no plainer reading.
     const auto contradicted = [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        if (procedure && unsaid_defining_qualifier(reader.vocabulary, *procedure, question.tokens)) return true;
+        if (procedure && unsaid_defining_qualifier(reader.vocabulary, reader.words_of(*procedure), question.tokens))
+            return true;
         return reading.doubted_any(
             {DoubtKind::UnmentionedWord, DoubtKind::UnmentionedOperation, DoubtKind::WordOfAnother});
     };

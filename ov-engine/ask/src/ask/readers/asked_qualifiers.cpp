@@ -109,15 +109,6 @@ AskedQualifiers read_asked_qualifiers(const ReaderState& state) {
     return asked;
 }
 
-// The noun a quantity's name ends in, generic words aside ("blip" of "blip number").
-std::string noun_of(const QuantityWords& words) {
-    for (auto word = words.head.rbegin(); word != words.head.rend(); ++word) {
-        std::string normal = normalize_word(*word);
-        if (!is_generic_word(normal)) return normal;
-    }
-    return words.last_head;
-}
-
 // Whether the procedure takes every value the reading placed: an input of the same name that
 // takes a list where the reading's took a list, a number where it took a number.
 bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure) {
@@ -152,11 +143,10 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
 // ends in the noun ("outer blip" of a capability that also reads the blip's values).
 bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
     return std::ranges::any_of(state.model.procedures, [&](const ProcedureSpec& other) {
-        if (other.key == state.procedure.key) return false;
-        const bool names = std::ranges::any_of(state.reader.words_of(other).outputs, [&](const QuantityWords& output) {
-            return holds_any(output.named_with_synonyms, forms) && noun_of(output) == noun;
+        if (other.key == state.procedure.key || !takes_values_read(state, other)) return false;
+        return std::ranges::any_of(state.reader.words_of(other).outputs, [&](const QuantityWords& output) {
+            return holds_any(output.named_with_synonyms, forms) && output.noun == noun;
         });
-        return names && takes_values_read(state, other);
     });
 }
 
@@ -232,7 +222,7 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
     // The word qualifies the target's own noun as the question writes it, or its symbol written
     // for it ("total zb").
     const QuantityWords& own = state.words.of(target);
-    const std::string noun = noun_of(own);
+    const std::string& noun = own.noun;
     const WordSet& asked = state.question.asked_head_forms;
     if (noun.empty() || (!asked.contains(noun) && !asked.contains(own.whole_symbol))) return false;
     if (sum_word_tells_quantities(state, word, target)) return false;
@@ -245,7 +235,7 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
         // The word of another output of this capability may ask for that one.
         if (holds_any(words.named_with_synonyms, forms)) return false;
         const bool repeat = quantity_symbol(vocabulary, state.procedure, output.symbol) != output.symbol;
-        if (!repeat && noun_of(words) == noun && (output.symbol == target.symbol || !narrowed_past_asked(state, words)))
+        if (!repeat && words.noun == noun && (output.symbol == target.symbol || !narrowed_past_asked(state, words)))
             ++with_noun;
     }
     return with_noun == 1 && !named_by_another(state, forms, noun);

@@ -19,12 +19,6 @@ constexpr size_t SHORTEST_NOUN = 3;
 
 using TokenIt = std::vector<Token>::const_iterator;
 
-// Whether the quantity's words hold a word of an extreme (the model lists them in normal form):
-// read first, as most meanings hold none.
-bool names_extreme(const ModelVocabulary& vocabulary, const QuantityWords& quantity) {
-    return holds_any(quantity.words, vocabulary.extremum_words);
-}
-
 bool is_content(const std::string& word) {
     return word.size() >= SHORTEST_NOUN && !is_stop_word(word) && !is_generic_word(word);
 }
@@ -74,11 +68,11 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
         const QuantityWords& sibling = state.words.of(output);
         if (noun.empty() || output.symbol == target.symbol || sibling.last_head != noun) continue;
         at_condition = true;
-        if (!names_extreme(vocabulary, sibling)) return std::nullopt;
+        if (!sibling.names_extreme) return std::nullopt;
         return extreme_from(vocabulary, sibling.meaning.begin(), sibling.meaning.end());
     }
     at_condition = false;
-    if (!names_extreme(vocabulary, state.words.of(target))) return std::nullopt;
+    if (!state.words.of(target).names_extreme) return std::nullopt;
     return extreme_from(vocabulary, meaning.begin(), meaning.end());
 }
 
@@ -175,8 +169,7 @@ std::optional<std::string> extreme_of_plain_sibling(const ReaderState& state, co
             continue;
         for (const OutputSpec& output : state.procedure.outputs) {
             const QuantityWords& sibling = state.words.of(output);
-            if (output.symbol != target.symbol && sibling.last_head == words.back() &&
-                !names_extreme(state.reader.vocabulary, sibling))
+            if (output.symbol != target.symbol && sibling.last_head == words.back() && !sibling.names_extreme)
                 return state.tokens[k].text;
         }
     }
@@ -241,10 +234,7 @@ void check_extremum_noun(ReaderState& state) {
     if (target == nullptr) return;
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const QuantityWords& target_words = state.words.of(*target);
-    if (names_extreme(vocabulary, target_words)) return;
-    const bool tells_extremes = std::ranges::any_of(
-        state.words.outputs, [&](const QuantityWords& output) { return names_extreme(vocabulary, output); });
-    if (!tells_extremes) return;
+    if (target_words.names_extreme || std::ranges::none_of(state.words.outputs, &QuantityWords::names_extreme)) return;
     const size_t from = std::min(state.question.asked_range.first, state.tokens.size());
     size_t end = from;
     while (end < state.tokens.size() && state.tokens[end].kind != TokenKind::Number) ++end;

@@ -7,7 +7,6 @@
 #include "ask/words/asked_output.h"
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/reader_words.h"
-#include "base/text/ascii_text.h"
 #include "base/text/join_texts.h"
 
 namespace ov {
@@ -42,14 +41,6 @@ std::vector<std::string> question_text_words(std::span<const Token> tokens) {
     return words;
 }
 
-// Whether the name writes the qualifier's text, in any case: read for every capability tried, so
-// the name is not split into words first.
-bool names_with(const std::string& name, const std::string& qualifier) {
-    const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
-    return !qualifier.empty() &&
-           std::search(name.begin(), name.end(), qualifier.begin(), qualifier.end(), same) != name.end();
-}
-
 }  // namespace
 
 void check_part_qualifier(ReaderState& state) {
@@ -82,11 +73,11 @@ void check_part_qualifier(ReaderState& state) {
     if (std::ranges::none_of(doubts, same)) doubts.push_back({DoubtKind::UnsaidModifier, {word}});
 }
 
-std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
-                                                     std::span<const Token> tokens) {
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary,
+                                                     const CapabilityWords& capability, std::span<const Token> tokens) {
     std::vector<std::string> question;
-    for (const DefiningQualifier& qualifier : vocabulary.defining_qualifiers) {
-        if (!names_with(procedure.name, qualifier.text)) continue;
+    for (const size_t k : capability.defining_qualifiers) {
+        const DefiningQualifier& qualifier = vocabulary.defining_qualifiers[k];
         if (question.empty()) question = question_text_words(tokens);
         if (!says_qualifier(question, qualifier.words, qualifier.written)) return qualifier.text;
     }
@@ -95,7 +86,7 @@ std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& voca
 
 void check_defining_qualifier(ReaderState& state) {
     if (std::optional<std::string> unsaid =
-            unsaid_defining_qualifier(state.reader.vocabulary, state.procedure, state.tokens))
+            unsaid_defining_qualifier(state.reader.vocabulary, state.words, state.tokens))
         state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {std::move(*unsaid)}});
 }
 

@@ -470,8 +470,8 @@ void check_defining_qualifier(ReaderState& state);
 
 // The first defining qualifier the procedure's name holds that the question never says; none
 // when it says them all.
-std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
-                                                     std::span<const Token> tokens);
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary,
+                                                     const CapabilityWords& capability, std::span<const Token> tokens);
 
 // assign_values.cpp
 // Rows are stated values, columns inputs.

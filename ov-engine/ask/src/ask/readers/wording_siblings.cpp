@@ -30,7 +30,8 @@ void WordingChecks::sibling_check() {
         const ProcedureSpec* sibling = find_procedure(state_.model.procedures, key);
         if (sibling == nullptr || own.empty()) continue;
         // A sibling that answers only where its defining qualifier is said is no rival where it is not.
-        if (unsaid_defining_qualifier(state_.reader.vocabulary, *sibling, state_.tokens)) continue;
+        if (unsaid_defining_qualifier(state_.reader.vocabulary, state_.reader.words_of(*sibling), state_.tokens))
+            continue;
         const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
         // The words of this name the sibling's lacks tell the two apart: none, or one the
         // question says, leaves nothing unsaid. The first of them in order is named.

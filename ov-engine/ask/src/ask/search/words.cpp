@@ -27,7 +27,8 @@ const std::array<std::string_view, 115> STOP_WORDS = {
 bool is_stop_word(std::string_view word) {
     // Looked up for nearly every word the index and the readers see, so hashed once.
     static const std::unordered_set<std::string_view> stop_words(STOP_WORDS.begin(), STOP_WORDS.end());
-    return stop_words.contains(word);
+    static const size_t longest = std::ranges::max(STOP_WORDS, {}, &std::string_view::size).size();
+    return word.size() <= longest && stop_words.contains(word);
 }
 
 bool is_article(const Token& token) { return token.lower == "a" || token.lower == "an" || token.lower == "the"; }

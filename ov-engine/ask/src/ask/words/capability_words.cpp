@@ -1,10 +1,12 @@
 #include "ask/words/capability_words.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "ask/search/words.h"
 #include "ask/words/written_notation.h"
 #include "base/lib/fatal.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -77,6 +79,10 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.meaning_word_set = word_set(quantity.meaning_words);
     quantity.head = meaning_head_words(quantity.meaning, vocabulary);
     if (!quantity.head.empty()) quantity.last_head = normalize_word(quantity.head.back());
+    const auto noun = std::ranges::find_if(quantity.head | std::views::reverse, [](const std::string& word) {
+        return !is_generic_word(normalize_word(word));
+    });
+    quantity.noun = noun == quantity.head.rend() ? quantity.last_head : normalize_word(*noun);
     for (const std::string& piece : symbol_pieces(symbol)) quantity.symbol_words.push_back(normalize_word(piece));
     quantity.words = symbol_and_meaning_words(vocabulary, symbol, without_default(quantity.meaning));
     quantity.name_words = symbol_and_meaning_words(vocabulary, symbol, without_explanations(quantity.meaning));
@@ -91,6 +97,8 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.named.insert(quantity.whole_symbol);
     quantity.named_with_synonyms = quantity.named;
     add_synonyms(vocabulary, quantity.named_with_synonyms);
+    quantity.names_extreme = std::ranges::any_of(
+        vocabulary.extremum_words, [&](const std::string& word) { return quantity.words.contains(word); });
     return quantity;
 }
 
@@ -114,6 +122,13 @@ const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, c
         std::ranges::find_if(quantities, [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
     if (found == quantities.end()) fatal_stop("no gathered words for the symbol " + spec.symbol);
     return *found;
+}
+
+// Whether the name writes the qualifier's text, in any case, as written: no need to split it into words.
+bool names_with(const std::string& name, const std::string& qualifier) {
+    const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
+    return !qualifier.empty() &&
+           std::search(name.begin(), name.end(), qualifier.begin(), qualifier.end(), same) != name.end();
 }
 
 // The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a
@@ -184,6 +199,9 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
 
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;
+    for (size_t k = 0; k < vocabulary.defining_qualifiers.size(); ++k)
+        if (names_with(procedure.name, vocabulary.defining_qualifiers[k].text))
+            capability.defining_qualifiers.push_back(k);
     for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
         if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");
@@ -242,6 +260,8 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
 }
 
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
+    if (capability.known.contains(word) || capability.all.contains(word)) return true;  // before its other forms,
+    if (!vocabulary.synonyms_by_written.contains(word)) return false;                   // when it has any
     return std::ranges::any_of(forms_in_full(vocabulary, word), [&](const std::string& form) {
         return capability.known.contains(form) || capability.all.contains(form);
     });

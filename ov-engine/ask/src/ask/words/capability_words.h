@@ -23,6 +23,7 @@ struct QuantityWords {
     WordSet meaning_word_set;                // the same as a set
     std::vector<std::string> head;           // the head words of the meaning
     std::string last_head;                   // the last head word normalised
+    std::string noun;                        // the last head word not a generic one ("blip" of "blip number")
     std::vector<std::string> symbol_words;   // the symbol's pieces normalised
     WordSet words;                           // symbol_and_meaning_words of the symbol and meaning
     WordSet name_words;                      // the same, leaving out an explanation in brackets that closes it
@@ -32,6 +33,7 @@ struct QuantityWords {
     WordSet named_with_synonyms;             // `named` with synonyms
     WordSet with_capability;                 // `words_and_symbol` with the capability's name, topic and keywords
     std::optional<Dimension> dimension{};    // of its kind, when the model lists the kind
+    bool names_extreme = false;              // `words` hold one of the model's extremum words
 };
 
 // Every word a capability is described by, gathered once when the model is indexed, so that
@@ -47,6 +49,8 @@ struct CapabilityWords {
     WordSet known;                         // `symbols` and every text's words, also without hyphens
     WordSet all;                           // `described` and `symbols` with every meaning's words, with synonyms
     WordSet ratios;                        // capability_ratios
+    // Of the vocabulary's defining qualifiers, those the name writes, in order.
+    std::vector<size_t> defining_qualifiers;
 
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;

@@ -168,8 +168,11 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens) {
     std::vector<std::string> pieces;
     for (const Token& token : tokens) {
         if (token.kind != TokenKind::Word) continue;
-        for (const std::string_view part : hyphen_parts(token.lower))
-            if (!part.empty()) pieces.push_back(owner_word(part));
+        if (token.lower.find('-') == std::string::npos && !token.lower.empty())  // most words are one piece
+            pieces.push_back(owner_word(token.lower));
+        else
+            for (const std::string_view part : hyphen_parts(token.lower))
+                if (!part.empty()) pieces.push_back(owner_word(part));
     }
     return pieces;
 }
@@ -400,6 +403,8 @@ bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, 
 }
 
 bool is_extremum_word(const ModelVocabulary& vocabulary, const std::string& word) {
+    if (vocabulary.extremum_words.contains(word)) return true;  // before its other forms, when it has any
+    if (!vocabulary.synonyms_by_written.contains(word)) return false;
     return holds_any(vocabulary.extremum_words, forms_in_full(vocabulary, word));
 }
 

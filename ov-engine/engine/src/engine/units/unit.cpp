@@ -78,6 +78,10 @@ bool starts_with_any(std::string_view token, std::string_view characters) {
 }  // namespace
 
 Expected<Unit, std::string> parse_unit(std::string_view text) {
+    // Most units are one plain word ("km"): nothing to normalise or split, read straight away.
+    const auto letter = [](char c) { return is_ascii_letter(c); };
+    if (!text.empty() && text.size() <= MAX_UNIT_CHARACTERS && std::ranges::all_of(text, letter))
+        return read_word(text);
     const std::string normalised = normalise_unit(text);
     if (normalised.empty() || character_count(normalised) > MAX_UNIT_CHARACTERS) {
         return Unexpected{std::string("empty or oversized unit")};
