@@ -16,7 +16,8 @@ std::string written(const std::vector<Token>& tokens) {
 }
 
 // "w/" before a spaced word or number reads "with" and "w/o" "without"; a slash with no space
-// after it, or an upper-case W, is a ratio or a unit. "wat" and "wut" are "what" as spelt in a chat.
+// after it, or an upper-case W, is a ratio or a unit. "wat" and "wut" are "what" as spelt in a chat,
+// and "g's" the plural of a letter.
 TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
     const struct {
         const char* question;
@@ -30,6 +31,8 @@ TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
         {"ratio W/S 40", "ratio W/S 40"},
         {"wat is the zorp speed", "what is the zorp speed"},
         {"Wut zorp speed, wats blip?", "what zorp speed, whats blip?"},
+        // A letter, or two capitals, with "'s" is their plural; "it's" stays.
+        {"how many g's, the ZP's, it's", "how many g, the ZP, it's"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

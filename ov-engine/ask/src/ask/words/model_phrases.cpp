@@ -1,6 +1,7 @@
 #include "ask/words/model_phrases.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -180,6 +181,17 @@ std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
         if (slash_after_w && k + 2 < all.size() && is_lone(all[k + 2], "o") && !all[k + 2].space_before &&
             ends_word(all, k + 2))
             return Rewrite{{word(all[k], "without")}, k + 3};
+        // "g's", "CL's": a letter, or two capitals, written with "'s" is their plural (not "it's").
+        const std::string& text = all[k].text;
+        const bool letters_plural =
+            text.ends_with("'s") &&
+            (text.size() == 3 || (text.size() == 4 && std::isupper(text[0]) != 0 && std::isupper(text[1]) != 0));
+        if (all[k].kind == TokenKind::Word && letters_plural) {
+            Token letters = all[k];
+            letters.text = text.substr(0, text.size() - 2);
+            letters.lower = all[k].lower.substr(0, text.size() - 2);
+            return Rewrite{{letters}, k + 1};
+        }
         const auto chat =
             std::ranges::find_if(CHAT_SPELLINGS, [&](const auto& spelling) { return all[k].lower == spelling.first; });
         if (chat == std::end(CHAT_SPELLINGS)) return std::nullopt;
