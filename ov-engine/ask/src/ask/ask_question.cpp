@@ -374,8 +374,7 @@ std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderMod
                                     notes);
 }
 
-}  // namespace
-
+// One exact-word group for each distinct content word, at most 60.
 std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
     std::vector<TermGroup> groups;
     std::unordered_set<std::string> seen;
@@ -388,6 +387,8 @@ std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
     }
     return groups;
 }
+
+}  // namespace
 
 JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::vector<Token> written = tokenize(question);

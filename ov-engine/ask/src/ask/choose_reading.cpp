@@ -140,20 +140,8 @@ void make_ambiguous(JsonValue& result, std::string message) {
     set_member(result, "message", JsonValue::string(std::move(message)));
 }
 
-}  // namespace
-
-std::optional<std::vector<std::string>> target_meaning_words(const ModelPack& model, const Reading& reading) {
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    if (procedure == nullptr || !reading.target) return std::nullopt;
-    const OutputSpec* output = declared_output(*procedure, *reading.target);
-    if (output == nullptr) return std::nullopt;
-    const std::vector<Token> tokens = tokenize(output->meaning);
-    std::vector<std::string> words = phrase_words(tokens, 0, tokens.size()).head;
-    if (words.empty()) return std::nullopt;
-    for (std::string& word : words) word = normalize_word(word);
-    return words;
-}
-
+// The complete readings after the best one that read the question about as well and give the
+// asked quantity another value.
 std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Reading& best,
                                               const std::vector<Reading>& readings) {
     std::vector<const Reading*> group;
@@ -177,6 +165,20 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
             group.push_back(&reading);
     }
     return group;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> target_meaning_words(const ModelPack& model, const Reading& reading) {
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr || !reading.target) return std::nullopt;
+    const OutputSpec* output = declared_output(*procedure, *reading.target);
+    if (output == nullptr) return std::nullopt;
+    const std::vector<Token> tokens = tokenize(output->meaning);
+    std::vector<std::string> words = phrase_words(tokens, 0, tokens.size()).head;
+    if (words.empty()) return std::nullopt;
+    for (std::string& word : words) word = normalize_word(word);
+    return words;
 }
 
 JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const std::vector<Reading>& readings,

@@ -17,11 +17,6 @@ namespace ov {
 JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const std::vector<Reading>& readings,
                          const std::vector<Candidate>& candidates, const std::vector<Doubt>& notes);
 
-// The complete readings after the best one that read the question about as well and give the
-// asked quantity another value.
-std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Reading& best,
-                                              const std::vector<Reading>& readings);
-
 // The normalised head words of the meaning of the reading's asked output, if any.
 std::optional<std::vector<std::string>> target_meaning_words(const ModelPack& model, const Reading& reading);
 

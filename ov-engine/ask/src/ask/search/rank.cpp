@@ -150,14 +150,15 @@ float first_pass_total(const IndexDoc& doc, const std::vector<std::vector<Weighe
     return total;
 }
 
-}  // namespace
-
+// Weight descending, then term ascending; stable.
 void sort_term_alternatives(TermGroup& group) {
     std::stable_sort(group.begin(), group.end(), [](const QueryTerm& a, const QueryTerm& b) {
         if (a.weight != b.weight) return a.weight > b.weight;
         return a.term < b.term;
     });
 }
+
+}  // namespace
 
 void sort_candidates(std::vector<Candidate>& candidates, const SearchIndex& index) {
     std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {

@@ -29,9 +29,6 @@ std::vector<Candidate> rank_capabilities(const SearchIndex& index, const std::ve
 // typed or not), and words a small misspelling away. At most 40, best first.
 TermGroup expand_term(const std::vector<std::string>& vocabulary, std::string_view word, bool typing);
 
-// Weight descending, then term ascending; stable.
-void sort_term_alternatives(TermGroup& group);
-
 // Candidates by total descending, then key ascending; stable.
 void sort_candidates(std::vector<Candidate>& candidates, const SearchIndex& index);
 

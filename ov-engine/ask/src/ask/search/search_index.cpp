@@ -35,6 +35,14 @@ NameParts name_parts(const std::string& text) {
     return {text.substr(0, from), text.substr(from + 6)};
 }
 
+// Appends the field of the content words of all `texts`.
+void add_index_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight) {
+    IndexField field{{}, weight};
+    for (const std::string& text : texts)
+        for (std::string& word : content_words(text)) field.words.insert(std::move(word));
+    fields.push_back(std::move(field));
+}
+
 IndexDoc procedure_doc(const ProcedureSpec& procedure) {
     IndexDoc doc;
     doc.key = procedure.key;
@@ -204,13 +212,6 @@ uint64_t little_endian_word(std::string_view bytes, size_t at, size_t count) {
 }
 
 }  // namespace
-
-void add_index_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight) {
-    IndexField field{{}, weight};
-    for (const std::string& text : texts)
-        for (std::string& word : content_words(text)) field.words.insert(std::move(word));
-    fields.push_back(std::move(field));
-}
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
     InputSignature signature;

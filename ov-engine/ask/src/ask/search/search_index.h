@@ -87,9 +87,6 @@ std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t
 
 SearchIndex build_search_index(const ModelPack& model);
 
-// Appends the field of the content words of all `texts`.
-void add_index_field(std::vector<IndexField>& fields, const std::vector<std::string>& texts, float weight);
-
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only);
 // The keys of the groups of the procedure's required inputs' signature, then of all its
 // inputs', each key once, in that order.

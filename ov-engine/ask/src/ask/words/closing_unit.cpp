@@ -17,13 +17,16 @@ bool closes_clause(const Token& token) {
 
 constexpr size_t SHORTEST_UNIT_ALONE = 3;
 
-}  // namespace
-
+// Whether the `count` tokens from `from` read as a unit when they stand alone: a unit's name
+// ("hours"), a unit of several tokens ("rad/s") or one of three letters or more; a short symbol
+// standing alone ("V", "cl") is an asked symbol rather than a unit.
 bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t count) {
     if (count != 1 || from >= tokens.size()) return count > 1;
     const Token& word = tokens[from];
     return unit_symbol_for_name(word.lower).has_value() || character_count(word.text) >= SHORTEST_UNIT_ALONE;
 }
+
+}  // namespace
 
 std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     size_t end = tokens.size();

@@ -20,11 +20,6 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens);
 // after the asked words ("..., zorp speed m/s"). Such a clause asks as one closed by "?" does.
 bool clause_ends_in_asked_unit(std::span<const Token> tokens, size_t from, size_t end);
 
-// Whether the `count` tokens from `from` read as a unit when they stand alone: a unit's name
-// ("hours"), a unit of several tokens ("rad/s") or one of three letters or more; a short symbol
-// standing alone ("V", "cl") is an asked symbol rather than a unit.
-bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t count);
-
 // Whether brackets opened by the unit of `count` tokens from `unit_from` ask for that unit: they
 // close right after it ("(kg)"), or go on to close with no value stated ("(kg, not g)", "(kg is
 // fine)") after a unit that reads as one alone.

@@ -362,8 +362,10 @@ bool opens_request(std::span<const Token> tokens, size_t k) {
     return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
 }
 
-}  // namespace
-
+// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word
+// does: "I need the zorp rate", "the client wants the zorp rate", "..., need zorp". A verb
+// before a value ("need 3 zorps"), "to" or another stop word ("need at least ...") says what is
+// required, not what is asked.
 bool requests_at(std::span<const Token> tokens, size_t k) {
     if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower))
         return false;
@@ -374,6 +376,8 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
     const bool ratio = k + 2 < tokens.size() && tokens[k + 2].text == "/" && !tokens[k + 2].space_before;
     return (ratio || !is_stop_word(plain_word(next))) && opens_request(tokens, k);
 }
+
+}  // namespace
 
 bool asks_at(std::span<const Token> tokens, size_t k) {
     return k < tokens.size() && (is_intent_word(tokens[k]) || requests_at(tokens, k));

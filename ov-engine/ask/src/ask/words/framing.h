@@ -27,12 +27,6 @@ using SaysSomething = std::function<Says(const Token&)>;
 // ("can you tell me ...", "... for me, please"). A question that states no quantity is left as it is.
 std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something);
 
-// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word
-// does: "I need the zorp rate", "the client wants the zorp rate", "..., need zorp". A verb
-// before a value ("need 3 zorps"), "to" or another stop word ("need at least ...") says what is
-// required, not what is asked.
-bool requests_at(std::span<const Token> tokens, size_t k);
-
 // Whether the token closes a sentence: ".", "?" or "!".
 bool is_closing_mark(const Token& token);
 

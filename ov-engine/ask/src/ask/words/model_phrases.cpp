@@ -103,6 +103,33 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
     return std::nullopt;
 }
 
+// Whether the token at `k` labels a number: the number right after it, or after "=" or ":".
+bool labels_number(const std::vector<Token>& tokens, size_t k) {
+    if (k > 0 && tokens[k - 1].kind == TokenKind::Number) return false;  // a unit after a number
+    size_t value = k + 1;
+    if (value < tokens.size() && (is_symbol(tokens[value], "=") || is_symbol(tokens[value], ":"))) ++value;
+    return value < tokens.size() && tokens[value].kind == TokenKind::Number;
+}
+
+// "q = 3", "q: 3", "q 3" where the model's words say people write "q" for the symbol "zeta": a
+// word so written as the label of a number reads as that symbol, with a note; the same word
+// anywhere else ("300 Q", "Q times 2") is left as written.
+void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& notes,
+                        const ModelVocabulary& vocabulary) {
+    if (vocabulary.symbol_labels.empty()) return;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        Token& token = tokens[k];
+        if (token.kind != TokenKind::Word) continue;
+        const auto label = std::ranges::find_if(
+            vocabulary.symbol_labels,
+            [&](const std::pair<std::string, std::string>& entry) { return entry.first == token.lower; });
+        if (label == vocabulary.symbol_labels.end() || !labels_number(tokens, k)) continue;
+        notes.push_back("'" + token.text + "' read as '" + label->second + "'");
+        token.text = label->second;
+        token.lower = lower_case(label->second);
+    }
+}
+
 }  // namespace
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
@@ -126,34 +153,6 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
     read_symbol_labels(worded.tokens, worded.notes, vocabulary);
     drop_values_restated_in_brackets(worded.tokens);
     return worded;
-}
-
-namespace {
-
-// Whether the token at `k` labels a number: the number right after it, or after "=" or ":".
-bool labels_number(const std::vector<Token>& tokens, size_t k) {
-    if (k > 0 && tokens[k - 1].kind == TokenKind::Number) return false;  // a unit after a number
-    size_t value = k + 1;
-    if (value < tokens.size() && (is_symbol(tokens[value], "=") || is_symbol(tokens[value], ":"))) ++value;
-    return value < tokens.size() && tokens[value].kind == TokenKind::Number;
-}
-
-}  // namespace
-
-void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& notes,
-                        const ModelVocabulary& vocabulary) {
-    if (vocabulary.symbol_labels.empty()) return;
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        Token& token = tokens[k];
-        if (token.kind != TokenKind::Word) continue;
-        const auto label = std::ranges::find_if(
-            vocabulary.symbol_labels,
-            [&](const std::pair<std::string, std::string>& entry) { return entry.first == token.lower; });
-        if (label == vocabulary.symbol_labels.end() || !labels_number(tokens, k)) continue;
-        notes.push_back("'" + token.text + "' read as '" + label->second + "'");
-        token.text = label->second;
-        token.lower = lower_case(label->second);
-    }
 }
 
 namespace {

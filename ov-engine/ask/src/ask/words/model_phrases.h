@@ -21,11 +21,6 @@ struct WordedQuestion {
 };
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
 
-// "q = 3", "q: 3", "q 3" where the model's words say people write "q" for the symbol "zeta": a
-// word so written as the label of a number reads as that symbol, with a note; the same word
-// anywhere else ("300 Q", "Q times 2") is left as written.
-void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& notes, const ModelVocabulary& vocabulary);
-
 // The tokens with the shorthand of plain English written out: "w/" set before a spaced word or
 // number reads as "with", "w/o" as "without" ("critical zorp w/ the blip rule"). A slash with
 // no space after it ("w/s") is a ratio or a unit and stays. A question word spelt as in a chat
