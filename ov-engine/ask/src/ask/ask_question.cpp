@@ -93,8 +93,6 @@ std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& 
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
-bool is_subject_pronoun(const std::string& word) { return listed(SUBJECT_PRONOUNS, word); }
-
 // Procedure readings of the candidates above the floor, at most 12 examined, and of at most
 // 2 further candidates whose outputs the question names, appended to `readings`. Wording
 // the relations reader noted as unread leaves each of them in doubt too.
@@ -176,7 +174,9 @@ bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& ques
                             const Reading& reading) {
     const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
     const std::vector<std::string>& head = question.asked_phrase.head;
-    if (how == nullptr || !reading.complete() || std::ranges::none_of(head, is_subject_pronoun)) return false;
+    if (how == nullptr || !reading.complete() ||
+        std::ranges::none_of(head, [](const std::string& word) { return listed(SUBJECT_PRONOUNS, word); }))
+        return false;
     return how->quantity.empty() || knows_any_word(reader.vocabulary, reader.words_of(procedure), {how->quantity});
 }
 

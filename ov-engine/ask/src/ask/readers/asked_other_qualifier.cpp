@@ -29,8 +29,6 @@ bool said_in(const WordSet& words, const ReaderState& state, const std::string& 
            });
 }
 
-bool said(const ReaderState& state, const std::string& word) { return said_in(state.question.words, state, word); }
-
 // The content words of a text before the first word that opens a phrase after its noun ("zorp
 // gauge" of "zorp gauge of a blip"), hyphenated words in pieces.
 std::vector<std::string> leading_words(const std::string& text) {
@@ -56,7 +54,8 @@ bool said_of_capability(const ReaderState& state, const std::string& word) {
             return false;
         const std::vector<std::string> words = leading_words(text);
         return std::ranges::any_of(words, [&](const std::string& w) { return forms.contains(w); }) &&
-               std::ranges::all_of(words, [&](const std::string& w) { return said(state, w); });
+               std::ranges::all_of(words,
+                                   [&](const std::string& w) { return said_in(state.question.words, state, w); });
     };
     return said_phrase(state.procedure.name) || std::ranges::any_of(state.procedure.keywords, said_phrase);
 }

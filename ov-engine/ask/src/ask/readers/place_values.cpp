@@ -25,8 +25,6 @@ std::vector<const InputSpec*> unplaced_inputs(const ReaderState& state, bool (*t
     return inputs;
 }
 
-bool is_choice_type(const std::string& type) { return type == "choice"; }
-
 bool is_whole(double value) { return value == std::trunc(value); }
 
 int64_t saturated_integer(double value) {
@@ -672,7 +670,8 @@ void place_optional_the_result_needs(ReaderState& state) {
 }
 
 void place_choices(ReaderState& state) {
-    const std::vector<const InputSpec*> choice_inputs = unplaced_inputs(state, is_choice_type);
+    const std::vector<const InputSpec*> choice_inputs =
+        unplaced_inputs(state, [](const std::string& type) { return type == "choice"; });
     if (choice_inputs.empty()) return;
     const std::vector<std::string> pieces = word_pieces(state.tokens);
     for (const InputSpec* input : choice_inputs) {

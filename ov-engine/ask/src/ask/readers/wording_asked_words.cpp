@@ -75,7 +75,7 @@ void WordingChecks::asked_words_against_capability() {
         if (is_generic_word(word) || implying(word) || word == head_set_aside_) continue;
         // A common word before the asked noun ("air density") does not change what is asked.
         const bool modifier = k + 1 < asked_phrase_.head.size();
-        if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !distinctive(word)) continue;
+        if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !ov::distinctive(state_.index, word)) continue;
         const bool names_capability =
             state_.reading.target == procedure_.primary || named_ == TargetNamed::ByCapability;
         if (names_target_symbol(word) || (names_capability && keyword_symbol(word))) continue;
@@ -244,8 +244,8 @@ void WordingChecks::tail_words() {
     for (const std::string& word : asked_phrase_.tail)
         for (const std::string& piece : hyphen_pieces(word)) {
             if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) ||
-                is_number_word(piece) || implying(piece) || scene_word(piece) || !distinctive(piece) ||
-                names_asked_unit(piece))
+                is_number_word(piece) || implying(piece) || scene_word(piece) ||
+                !ov::distinctive(state_.index, piece) || names_asked_unit(piece))
                 continue;
             if (!words_.all.contains(piece)) return doubt(DoubtKind::UnnamedResultWord, {piece});
         }

@@ -156,6 +156,4 @@ const WordSet& WordingChecks::capability_words() const {
     return target_output_ != nullptr ? words_.of(*target_output_).with_capability : words_.described;
 }
 
-bool WordingChecks::distinctive(const std::string& word) const { return ov::distinctive(state_.index, word); }
-
 }  // namespace ov

@@ -47,7 +47,6 @@ private:
     bool implying(const std::string& word) const;
     bool scene_word(const std::string& word) const;
     const WordSet& capability_words() const;
-    bool distinctive(const std::string& word) const;
 
     // wording_asked_words.cpp
     void check_other_output_named();

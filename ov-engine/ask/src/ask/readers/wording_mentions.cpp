@@ -104,10 +104,10 @@ MentionedWords WordingChecks::read_mentioned() const {
                 is_number_word(word) || scene_word(word))
                 continue;
             const bool operation = listed(OPERATION_WORDS, word);
-            if (!operation && !capitals && !distinctive(word)) continue;
+            if (!operation && !capitals && !ov::distinctive(state_.index, word)) continue;
             MentionedWord asked = mentioned_word(k, word);
             asked.capitals = capitals;
-            asked.distinctive = distinctive(word);
+            asked.distinctive = ov::distinctive(state_.index, word);
             asked.operation = operation;
             mentioned.asked.push_back(std::move(asked));
         }
