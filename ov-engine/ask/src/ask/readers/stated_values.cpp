@@ -174,6 +174,13 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
     return UnitRun{text, 0, *unit};
 }
 
+// The one input the test holds for; none when no input or more than one does.
+std::vector<InputSpec>::const_iterator sole_input(const ReaderState& state, const auto& holds) {
+    const auto none = state.procedure.inputs.end();
+    const auto found = std::find_if(state.procedure.inputs.begin(), none, holds);
+    return found == none || std::find_if(std::next(found), none, holds) != none ? none : found;
+}
+
 // "q0 = 3 bar" where this capability calls the same quantity "qc": the symbol another
 // capability of the model gives a quantity names the one input here whose meaning has the same
 // words and whose kind is the same; none when no input or more than one has.
@@ -190,13 +197,9 @@ std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& 
             meant_kind = &input.kind;
         }
     if (meant_key == nullptr || meant_key->empty()) return none;
-    auto found = none;
-    for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
-        if (input->kind != *meant_kind || state.words.of(*input).meaning_key != *meant_key) continue;
-        if (found != none) return none;
-        found = input;
-    }
-    return found;
+    return sole_input(state, [&](const InputSpec& input) {
+        return input.kind == *meant_kind && state.words.of(input).meaning_key == *meant_key;
+    });
 }
 
 // "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit
@@ -207,15 +210,10 @@ std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, c
     if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return none;
     const std::optional<UnitRun>& unit = state.unit_after(value);
     if (!unit || is_dimensionless(unit->unit.dim)) return none;
-    auto found = none;
-    for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
-        const Dimension* wanted = state.kind_dimension(*input);
-        if (!starts_with_lower(input->symbol, word.lower) || wanted == nullptr || !unit_for_dimension(*unit, *wanted))
-            continue;
-        if (found != none) return none;
-        found = input;
-    }
-    return found;
+    return sole_input(state, [&](const InputSpec& input) {
+        const Dimension* wanted = state.kind_dimension(input);
+        return starts_with_lower(input.symbol, word.lower) && wanted != nullptr && unit_for_dimension(*unit, *wanted);
+    });
 }
 
 // "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
@@ -227,16 +225,10 @@ std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState
     const std::string base = state.tokens[symbol_at].text;
     const std::string qualifier = normalize_word(state.tokens[symbol_at - 1].lower);
     if (base.empty() || is_generic_word(qualifier)) return none;
-    auto found = none;
-    for (auto input = state.procedure.inputs.begin(); input != none; ++input) {
-        const std::string& symbol = input->symbol;
-        if (symbol.size() < base.size() + 2 || !symbol.starts_with(base) || symbol[base.size()] != '_' ||
-            !state.words.of(*input).words.contains(qualifier))
-            continue;
-        if (found != none) return none;
-        found = input;
-    }
-    return found;
+    return sole_input(state, [&](const InputSpec& input) {
+        return input.symbol.size() >= base.size() + 2 && input.symbol.starts_with(base) &&
+               input.symbol[base.size()] == '_' && state.words.of(input).words.contains(qualifier);
+    });
 }
 
 // "zorp power in hp: 2,300 lb, ...": the word after "in" is the unit the result is asked in, not
