@@ -66,7 +66,7 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
         return Says::Quantity;
     if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return Says::Nothing;
     const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
-    if (unit_symbol_for_name(token.lower) || reader.is_symbol_as_written(token.text) ||
+    if (unit_symbol_for_name(token.lower) || reader.written_symbols.contains(token.text) ||
         (phrases != reader.vocabulary.phrases_by_first_word.end() &&
          std::ranges::any_of(phrases->second,
                              [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))
@@ -199,7 +199,8 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         if (pieces.empty()) continue;
         known_pieces.push_back(pieces);
         known.push_back(std::ranges::any_of(pieces, [&](const std::string& piece) {
-            return character_count(piece) < 3 || indexed_in_any_form(index, reader, piece) || reader.is_symbol(piece);
+            return character_count(piece) < 3 || indexed_in_any_form(index, reader, piece) ||
+                   reader.symbols.contains(piece);
         }));
     }
     const auto first_known = std::ranges::find(known, true);

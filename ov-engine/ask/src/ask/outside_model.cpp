@@ -61,7 +61,7 @@ std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, s
         if (!unit || takes_unit(reader, *unit)) continue;
         const size_t last = k + unit->count;
         if (last < tokens.size() && tokens[last].kind == TokenKind::Word &&
-            reader.is_symbol(normalize_word(tokens[last].lower))) {
+            reader.symbols.contains(normalize_word(tokens[last].lower))) {
             const std::optional<UnitRun> shorter = read_unit_after_number(tokens.first(last), k);
             if (!shorter || takes_unit(reader, *shorter)) continue;
         }

@@ -137,7 +137,7 @@ size_t past_numbering(std::span<const Token> tokens, size_t k) {
 // Whether a word may name a heading: no quantity of the model, no unit.
 bool labels_no_quantity(const ReaderModel& reader, const Token& word) {
     const std::string plain = plain_word(word);
-    return !reader.quantity_words.contains(normalize_word(plain)) && !reader.is_symbol(normalize_word(plain)) &&
+    return !reader.quantity_words.contains(normalize_word(plain)) && !reader.symbols.contains(normalize_word(plain)) &&
            !unit_symbol_for_name(word.lower) && !reader.vocabulary.scene_words.contains(normalize_word(plain));
 }
 

@@ -145,7 +145,7 @@ bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& num
     const auto unmentioned_of_dimension = [&](size_t k) {
         if (k >= state.tokens.size() || state.tokens[k].kind != TokenKind::Word) return false;
         const std::string word = normalize_word(plain_word(state.tokens[k]));
-        return !is_generic_word(word) && !state.reader.is_symbol(word) && !capability_mentions(state, word) &&
+        return !is_generic_word(word) && !state.reader.symbols.contains(word) && !capability_mentions(state, word) &&
                (names_quantity_of_dimension(state, word, number) || context_label(word));
     };
     const size_t p = number.position, after = p + number.span + 1;

@@ -152,11 +152,6 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
     return words->second;
 }
 
-bool ReaderModel::is_symbol(const std::string& word) const { return symbols.contains(word); }
-bool ReaderModel::is_whole_symbol(const std::string& word) const { return whole_symbols.contains(word); }
-bool ReaderModel::is_symbol_as_written(const std::string& text) const { return written_symbols.contains(text); }
-bool ReaderModel::is_written_ratio(const std::string& text) const { return written_ratios.contains(text); }
-
 std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
     return reader_model(model, model_fingerprint(model));
 }

@@ -48,19 +48,12 @@ struct ReaderModel {
     std::vector<Dimension> dimensions;
     // The words the model's names write one after the other.
     WordPairs written_pairs;
-    // Every capability's symbols (normalised, whole and in pieces), its quantities' whole symbols,
-    // their symbols as written and its written ratios: a word is looked up once, not per capability.
+    // Every capability's symbols, so that a word is looked up once, not per capability: normalised,
+    // whole and in pieces ("revs" of revs_per_day); the whole symbols of inputs and outputs; those
+    // as written, letter case and all; the ratios its own texts write in lower case ("p2/p1").
     WordSet symbols{}, whole_symbols{}, written_symbols{}, written_ratios{};
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
-    // Whether a normalised word is a symbol of the model, whole or a piece of one ("revs" of revs_per_day).
-    bool is_symbol(const std::string& word) const;
-    // Whether a normalised word is the whole symbol of an input or output of the model.
-    bool is_whole_symbol(const std::string& word) const;
-    // Whether `text` is the symbol of an input or output of the model, letter case and all.
-    bool is_symbol_as_written(const std::string& text) const;
-    // Whether a procedure's own texts write the ratio `text` in lower case ("p2/p1").
-    bool is_written_ratio(const std::string& text) const;
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the

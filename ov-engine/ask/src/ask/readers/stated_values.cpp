@@ -313,7 +313,7 @@ bool names_by_maker(const ReaderState& state, size_t position) {
         std::ranges::none_of(maker.text, [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
         return false;
     const std::string word = normalize_word(plain_word(maker));
-    return !is_stop_word(word) && !state.index.idf.contains(word) && !state.reader.is_symbol(word) &&
+    return !is_stop_word(word) && !state.index.idf.contains(word) && !state.reader.symbols.contains(word) &&
            !unit_symbol_for_name(maker.lower);
 }
 

@@ -101,8 +101,8 @@ void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader
             continue;
         const std::string written = left.text + "/" + right.text;
         const std::string plain_left = without_marks(left.text), plain_right = without_marks(right.text);
-        if (plain_left.empty() || plain_right.empty() || reader.is_written_ratio(lower_case(written)) ||
-            !reader.is_written_ratio(lower_case(plain_left + "/" + plain_right)))
+        if (plain_left.empty() || plain_right.empty() || reader.written_ratios.contains(lower_case(written)) ||
+            !reader.written_ratios.contains(lower_case(plain_left + "/" + plain_right)))
             continue;
         notes.push_back("'" + written + "' read as '" + plain_left + "/" + plain_right + "'");
         read_plain(left, plain_left);
@@ -117,7 +117,7 @@ void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, s
         const bool star = over + 2 < tokens.size() && tokens[over + 2].lower == "star";
         const std::string ratio = tokens[over - 1].text + "/" + tokens[over + 1].text + (star ? "*" : "");
         if (tokens[over].lower != "over" || tokens[over + 1].kind != TokenKind::Word ||
-            !reader.is_written_ratio(lower_case(ratio)))
+            !reader.written_ratios.contains(lower_case(ratio)))
             continue;
         const std::string spoken = written_text(std::span<const Token>(tokens).subspan(over - 1, star ? 4 : 3));
         notes.push_back("'" + spoken + "' read as '" + ratio + "'");
@@ -130,8 +130,8 @@ void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, s
 // Whether a subscripted word stays as written: it is a symbol of the model, unless only its plain
 // form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
 bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
-    if (!reader.is_whole_symbol(normalize_word(token.lower))) return false;
-    return reader.is_symbol_as_written(token.text) || !reader.is_symbol_as_written(plain);
+    if (!reader.whole_symbols.contains(normalize_word(token.lower))) return false;
+    return reader.written_symbols.contains(token.text) || !reader.written_symbols.contains(plain);
 }
 
 }  // namespace
@@ -553,7 +553,7 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
         std::string written = token.text;
         for (size_t j = k + 1; j < k + length; ++j) written += tokens[j].text;
         const std::string plain = without_marks(written);
-        if (plain.empty() || !reader.is_whole_symbol(normalize_word(lower_case(plain)))) continue;
+        if (plain.empty() || !reader.whole_symbols.contains(normalize_word(lower_case(plain)))) continue;
         notes.push_back("'" + written + "' read as '" + plain + "'");
         read_plain(token, plain);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
@@ -566,7 +566,7 @@ std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const Read
     for (size_t k = 0; k + 1 < tokens.size(); ++k) {
         Token& token = tokens[k];
         if (token.kind != TokenKind::Word || token.text != token.lower || !is_symbol(tokens[k + 1], "=") ||
-            reader.is_symbol_as_written(token.text))
+            reader.written_symbols.contains(token.text))
             continue;
         std::unordered_set<std::string> found;  // the symbols written so in any letter case
         for (const auto& [key, words] : reader.capabilities)

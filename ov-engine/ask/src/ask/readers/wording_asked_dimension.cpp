@@ -43,7 +43,7 @@ void WordingChecks::check_asked_noun_dimension() {
     if (named_ != TargetNamed::ByWords || state_.question.asked_ratio || asked_phrase_.head.empty()) return;
     const std::string noun = normalize_word(asked_phrase_.head.back());
     const auto named = state_.reader.noun_dimensions.find(noun);
-    if (is_generic_word(noun) || state_.reader.is_whole_symbol(noun) || noun == words_.name_head ||
+    if (is_generic_word(noun) || state_.reader.whole_symbols.contains(noun) || noun == words_.name_head ||
         named == state_.reader.noun_dimensions.end())
         return;
     static const Dimension angle = parse_unit("deg")->dim;

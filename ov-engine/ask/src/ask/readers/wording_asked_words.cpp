@@ -192,7 +192,7 @@ bool WordingChecks::asks_only_a_keyword() const {
             if (tokens_[from + k].lower != words[k]) return false;
             const std::string word = normalize_word(words[k]);
             if (is_stop_word(word)) continue;
-            if (state_.reader.quantity_words.contains(word) || state_.reader.is_symbol(word) ||
+            if (state_.reader.quantity_words.contains(word) || state_.reader.symbols.contains(word) ||
                 std::ranges::any_of(words_.name,
                                     [&](const std::string& named) { return normalize_word(named) == word; }))
                 return false;

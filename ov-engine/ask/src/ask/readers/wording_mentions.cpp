@@ -166,7 +166,7 @@ bool WordingChecks::same_noun_after(size_t k) const {
 bool WordingChecks::names_quantity(const Token& token) const {
     if (token.kind != TokenKind::Word) return false;
     const std::string word = normalize_word(token.lower);
-    return state_.reader.is_symbol(word) || state_.reader.quantity_words.contains(word);
+    return state_.reader.symbols.contains(word) || state_.reader.quantity_words.contains(word);
 }
 
 // Whether the word at `k` is what "how many" counts ("how many times"): a count, not an operation.
