@@ -35,7 +35,7 @@ void WordingChecks::asked_quantity() {
     for (const auto* words : {&asked_phrase_.head, &asked_phrase_.tail})
         for (const std::string& word : *words) {
             std::string normal = normalize_word(word);
-            if (is_generic_word(normal) || implying(normal)) continue;
+            if (is_generic_word(normal) || state_.implying_words.contains(normal)) continue;
             if (words == &asked_phrase_.head) asked_head.insert(normal);
             asked_.insert(std::move(normal));
         }
@@ -72,7 +72,7 @@ void WordingChecks::asked_words_against_capability() {
     for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
         const std::string& head = asked_phrase_.head[k];
         const std::string word = normalize_word(head);
-        if (is_generic_word(word) || implying(word) || word == head_set_aside_) continue;
+        if (is_generic_word(word) || state_.implying_words.contains(word) || word == head_set_aside_) continue;
         // A common word before the asked noun ("air density") does not change what is asked.
         const bool modifier = k + 1 < asked_phrase_.head.size();
         if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !ov::distinctive(state_.index, word)) continue;
@@ -83,7 +83,7 @@ void WordingChecks::asked_words_against_capability() {
         // drift") qualifies the quantity; it is no symbol written for it.
         if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
             return doubt(DoubtKind::AskedAsSymbol, {word});
-        if (capability.contains(word) || (modifier && scene_word(word))) continue;
+        if (capability.contains(word) || (modifier && state_.reader.vocabulary.scene_words.contains(word))) continue;
         if (head.find('-') != std::string::npos) {
             const bool covered = std::ranges::all_of(hyphen_pieces(head), [&](const std::string& piece) {
                 return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
@@ -244,8 +244,9 @@ void WordingChecks::tail_words() {
     for (const std::string& word : asked_phrase_.tail)
         for (const std::string& piece : hyphen_pieces(word)) {
             if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) ||
-                is_number_word(piece) || implying(piece) || scene_word(piece) ||
-                !ov::distinctive(state_.index, piece) || names_asked_unit(piece))
+                is_number_word(piece) || state_.implying_words.contains(piece) ||
+                state_.reader.vocabulary.scene_words.contains(piece) || !ov::distinctive(state_.index, piece) ||
+                names_asked_unit(piece))
                 continue;
             if (!words_.all.contains(piece)) return doubt(DoubtKind::UnnamedResultWord, {piece});
         }

@@ -142,15 +142,6 @@ bool WordingChecks::keyword_symbol(const std::string& word) const {
     });
 }
 
-// A word the reader took as a value, by a phrase the model says implies one.
-bool WordingChecks::implying(const std::string& word) const { return state_.implying_words.contains(word); }
-
-// What moves, and where and when ("a 300 kg cart", "a field at 3000 ft"), in the model's
-// words: the setting of the question, never the quantity asked.
-bool WordingChecks::scene_word(const std::string& word) const {
-    return state_.reader.vocabulary.scene_words.contains(word);
-}
-
 // The words of the capability's name, topic and keywords and of the asked output.
 const WordSet& WordingChecks::capability_words() const {
     return target_output_ != nullptr ? words_.of(*target_output_).with_capability : words_.described;

@@ -44,8 +44,6 @@ private:
     void read_around_unnamed_head();
     bool asks_for_capability() const;
     bool keyword_symbol(const std::string& word) const;
-    bool implying(const std::string& word) const;
-    bool scene_word(const std::string& word) const;
     const WordSet& capability_words() const;
 
     // wording_asked_words.cpp

@@ -60,7 +60,7 @@ void WordingChecks::mention_check() {
         const size_t k = asked.token;
         if (notation[k]) continue;
         if (asked.sign) return doubt(DoubtKind::UnmentionedOperation, {word});
-        if (implying(word) || asks_whole(word)) continue;
+        if (state_.implying_words.contains(word) || asks_whole(word)) continue;
         if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted(k))
             return doubt(DoubtKind::UnmentionedOperation, {word});
         if ((asked.capitals || asked.distinctive) && !known(asked) && !asked_extremum(word)) return not_mentioned(word);
@@ -101,7 +101,7 @@ MentionedWords WordingChecks::read_mentioned() const {
         for (const std::string& piece : plain_pieces(token.lower)) {
             const std::string word = normalize_word(piece);
             if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                is_number_word(word) || scene_word(word))
+                is_number_word(word) || state_.reader.vocabulary.scene_words.contains(word))
                 continue;
             const bool operation = listed(OPERATION_WORDS, word);
             if (!operation && !capitals && !ov::distinctive(state_.index, word)) continue;
