@@ -73,9 +73,6 @@ private:
     bool writes_unit_of_model(size_t k) const;
     bool same_noun_after(size_t k) const;
     bool names_quantity(const Token& token) const;
-    bool counted(size_t k) const;
-    const IndexDoc* document() const;
-    bool document_has_word(const IndexDoc& doc, const std::string& word) const;
 
     // wording_siblings.cpp
     void sibling_check();

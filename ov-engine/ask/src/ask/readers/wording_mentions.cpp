@@ -34,14 +34,19 @@ bool in_capitals(std::string_view text) {
 }  // namespace
 
 void WordingChecks::mention_check() {
-    const IndexDoc* doc = document();
-    if (doc == nullptr) return;
+    const auto found = state_.index.doc_of_key.find(procedure_.key);
+    if (found == state_.index.doc_of_key.end()) return;
+    const IndexDoc& doc = state_.index.docs[found->second];
     std::optional<MentionedWords>& read = state_.question.mentioned;
     if (!read) read = read_mentioned();
     if (read->acronyms.empty() && read->asked.empty()) return;
     // Known: a word of the capability's document, in one of the forms the model writes it
-    // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol.
-    const auto in_document = [&](const std::string& w) { return document_has_word(*doc, w); };
+    // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol. Every field
+    // weighs more than nothing, so a word's weight in the document says whether a field holds it.
+    const auto in_document = [&](const std::string& w) {
+        const std::optional<uint32_t> id = state_.index.word_id(w);
+        return id && doc.word_weights[*id] > 0.0f;
+    };
     const auto known = [&](const MentionedWord& mentioned) {
         const std::vector<std::string>& forms = mentioned.forms;
         const std::vector<std::string>* spelled = mentioned.spelled;
@@ -61,7 +66,9 @@ void WordingChecks::mention_check() {
         if (notation[k]) continue;
         if (asked.sign) return doubt(DoubtKind::UnmentionedOperation, {word});
         if (state_.implying_words.contains(word) || asks_whole(word)) continue;
-        if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted(k))
+        // What "how many" counts ("how many times") is a count, not an operation.
+        const bool counted = k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how";
+        if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted)
             return doubt(DoubtKind::UnmentionedOperation, {word});
         if ((asked.capitals || asked.distinctive) && !known(asked) && !asked_extremum(word)) return not_mentioned(word);
     }
@@ -167,22 +174,6 @@ bool WordingChecks::names_quantity(const Token& token) const {
     if (token.kind != TokenKind::Word) return false;
     const std::string word = normalize_word(token.lower);
     return state_.reader.symbols.contains(word) || state_.reader.quantity_words.contains(word);
-}
-
-// Whether the word at `k` is what "how many" counts ("how many times"): a count, not an operation.
-bool WordingChecks::counted(size_t k) const {
-    return k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how";
-}
-
-const IndexDoc* WordingChecks::document() const {
-    const auto doc = state_.index.doc_of_key.find(procedure_.key);
-    return doc == state_.index.doc_of_key.end() ? nullptr : &state_.index.docs[doc->second];
-}
-
-// Every field weighs more than nothing, so a word's weight in the document says whether a field holds it.
-bool WordingChecks::document_has_word(const IndexDoc& doc, const std::string& word) const {
-    const std::optional<uint32_t> id = state_.index.word_id(word);
-    return id && doc.word_weights[*id] > 0.0f;
 }
 
 }  // namespace ov
