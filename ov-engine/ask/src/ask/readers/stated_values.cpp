@@ -15,6 +15,8 @@
 namespace ov {
 namespace {
 
+bool ends_word_value(const Token& token) { return is_mark_of(token, "!,.;?") || token.lower == "and"; }
+
 void flag(ReaderState& state, size_t from, size_t count) {
     for (size_t k = from; k < std::min(from + count, state.tokens.size()); ++k) state.used[k] = true;
 }
@@ -35,9 +37,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
     switch (token.kind) {
         case TokenKind::Word:
             if (input.type != "choice" && input.type != "text") return std::nullopt;
-            if (value + 1 >= tokens.size() || is_mark_of(tokens[value + 1], "!,.;?") ||
-                tokens[value + 1].lower == "and")
-                return InputValue(token.text);
+            if (value + 1 >= tokens.size() || ends_word_value(tokens[value + 1])) return InputValue(token.text);
             doubt(DoubtKind::UnreadExpression);
             return std::nullopt;
         case TokenKind::Number: {
