@@ -11,6 +11,7 @@
 #include "ask/words/reader_words.h"
 #include "base/num/float_text.h"
 #include "base/num/round_twelve_digits.h"
+#include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/read_quantity.h"
 #include "engine/units/unit.h"
@@ -136,8 +137,8 @@ bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension)
 // Whether an input of the capability is of one of the dimensions.
 bool takes_any_dimension(const ReaderState& state, const std::vector<Dimension>& dimensions) {
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        const auto kind = state.model.kinds.find(input.kind);
-        return kind != state.model.kinds.end() && listed(dimensions, kind->second.dim);
+        const Dimension* dimension = state.kind_dimension(input);
+        return dimension != nullptr && listed(dimensions, *dimension);
     });
 }
 
@@ -176,10 +177,7 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
             const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
             return holds(quantity) && quantity.dimension.value_or(Dimension{}) == dimension;
         };
-        if (!std::ranges::any_of(places->second, of_another)) continue;
-        std::string named = ending.front();
-        for (const std::string& word : ending.subspan(1)) named += " " + word;
-        return named;
+        if (std::ranges::any_of(places->second, of_another)) return join_texts({ending.begin(), ending.end()}, " ");
     }
     return std::nullopt;
 }
@@ -225,10 +223,7 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     }
     // "weighing 80 kn": a label of a dimension the capability takes says the value is misread, not unneeded. A
     // pure number says nothing of what it is: only a label naming a quantity of the model sets it aside.
-    if (labelled_otherwise || number.pure || std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-            return input_takes(state, number, input);
-        }))
-        return std::nullopt;
+    if (labelled_otherwise || number.pure || taken) return std::nullopt;
     // The note names the value by the word right after it ("a 400 kW engine"), else by its label.
     const size_t after = number.position + number.span + 1;
     if (label_written_against(state.tokens, number).empty() && after < state.tokens.size() &&

@@ -123,9 +123,9 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     constexpr size_t LONGEST_UNIT = 3;  // "m / s"
     const auto stop_after_value = [&](size_t at) {
         if (tokens[at].text != ".") return false;
-        for (size_t k = at; k-- > start && at - k <= LONGEST_UNIT + 1;) {
-            if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return true;
-            if (tokens[k].kind == TokenKind::Word ? is_phrase_stop_word(tokens[k].lower) : tokens[k].text != "/")
+        for (size_t j = at; j-- > start && at - j <= LONGEST_UNIT + 1;) {
+            if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::Group) return true;
+            if (tokens[j].kind == TokenKind::Word ? is_phrase_stop_word(tokens[j].lower) : tokens[j].text != "/")
                 return false;
         }
         return false;
