@@ -33,7 +33,12 @@ constexpr const char* CLOSING_SETTING_PACK = R"pack({
      "topic": "hops", "keywords": ["blip hop"],
      "inputs": [{"symbol": "h", "kind": "length", "meaning": "hop height"}],
      "outputs": [{"symbol": "w", "kind": "length", "meaning": "zib span", "expr": {"s": "h"}},
-                 {"symbol": "zib_u", "kind": "speed", "meaning": "zib pace", "expr": {"s": "h"}}]}
+                 {"symbol": "zib_u", "kind": "speed", "meaning": "zib pace", "expr": {"s": "h"}}]},
+    {"key": "test_dash", "name": "Glim dash", "method": "w = h", "primary": "w",
+     "topic": "dashes", "keywords": ["glim dash"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "dash zib"}],
+     "outputs": [{"symbol": "w", "kind": "length", "meaning": "dash length", "expr": {"s": "h"}},
+                 {"symbol": "r", "kind": "ratio", "meaning": "rest-to-dash zib ratio", "expr": {"s": "h"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -97,6 +102,9 @@ TEST_F(AskClosingSetting, OneClosingNounNamesTheOutputItEnds) {
     }
     // "zib" of zib_u only qualifies it: the closing noun names the output.
     EXPECT_EQ(read("test_hop", "zib 3 m span").target, "w");
+    // Words of a ratio without its noun name no ratio: a rest zib is a length, no zib ratio.
+    testing::expect_asked_target(read("test_dash", "glim dash 3 m: zib ratio?"), "r");
+    EXPECT_NE(testing::joined_doubts(read("test_dash", "glim dash 3 m: rest zib?")), "");
 }
 
 // Words after the last value that name another output leave the reading in doubt, even when the

@@ -98,12 +98,14 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
         choose_unit_variant(*question.vocabulary, procedure, outputs_fitting(capability, outputs, closing), question);
     const OutputSpec* output = closed ? declared_output(procedure, *closed) : nullptr;
     if (output == nullptr) return std::nullopt;
-    const WordSet& held = capability.of(*output).words_and_symbol;
-    const auto shared = std::ranges::count_if(closing, [&](const std::string& w) { return held.contains(w); });
-    // One word names an output only as its whole symbol ("... -> Zb") or as the noun its meaning ends with.
-    if (shared < 2 && !(closing.size() == 1 && (names_whole_symbol(procedure, closing.front()) == output ||
-                                                capability.of(*output).last_head == closing.front())))
-        return std::nullopt;
+    const QuantityWords& quantity = capability.of(*output);
+    const auto shared =
+        std::ranges::count_if(closing, [&](const std::string& w) { return quantity.words_and_symbol.contains(w); });
+    // Words name an output with the noun its meaning ends with ("static zorp" is no zorp ratio); one
+    // word names it only as that noun or its whole symbol ("... -> Zb").
+    if (closing.size() == 1 && names_whole_symbol(procedure, closing.front()) == output) return output->symbol;
+    if (!listed(closing, quantity.last_head) && !listed(closing, quantity.noun)) return std::nullopt;
+    if (shared < 2 && closing.size() > 1) return std::nullopt;
     return output->symbol;
 }
 
