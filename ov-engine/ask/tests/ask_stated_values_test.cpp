@@ -312,7 +312,7 @@ TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
 
 // A word of another capability's quantity before a value names it only where such a quantity
 // takes a value of that unit: "drains 2 m/s" names no draining quantity, "stream 2 m/s" names
-// the stream's speed, and so does "2 m/s of stream" after any word.
+// the stream's speed, and so does "2 m/s of stream" after any word, unless another noun ends the words.
 TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
     const StatedCase cases[] = {
         {"test_hold",
@@ -324,6 +324,11 @@ TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
          "hold time at 30 m when the diver drains 2 m/s of stream, fin area ratio 2",
          R"({"d":"30 m","f":2.0})",
          {"q"}},
+        // The noun ends the words after "of": a stream sink is a sink.
+        {"test_hold",
+         "hold time at 30 m when the diver drains 2 m/s of stream sink, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
         // So does a noun of a quantity of the value's unit after "in", or closing the value's phrase.
         {"test_hold",
          "hold time, fin area ratio 2, sinking at 2 m/s, 30 m in drift",

@@ -154,10 +154,9 @@ bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& num
            (p >= 2 && state.tokens[p - 1].lower == "of" && unmentioned_of_dimension(p - 2));
 }
 
-// "drains 2 m/s of stream": a value with a unit followed by "of" and a word of another quantity
-// of the model, or one word that names none and then such a word ("of cold stream"), measures
-// that quantity, whatever the word before it; so does the noun of a quantity of the value's
-// dimension closing the value's phrase ("a duct of 0.2 m diameter.").
+// "drains 2 m/s of stream": a value with a unit followed by "of" and words ending in a noun of
+// another quantity of the model ("of cold stream") measures that quantity, whatever the word before it; so does the
+// noun of a quantity of the value's dimension closing the value's phrase ("a duct of 0.2 m diameter.").
 bool measures_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t of = number.position + number.span + 1;
     if (!number.unit || number.pure || of >= state.tokens.size() || state.tokens[of].kind != TokenKind::Word)
@@ -168,10 +167,14 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
                names_quantity_of_dimension(state, noun, number);
     }
     if (state.tokens[of + 1].kind != TokenKind::Word) return false;
-    if (state.tokens[of].lower != "of") return false;
+    // "of a zib" says whose the value is, not what it measures.
+    if (state.tokens[of].lower != "of" || is_stop_word(state.tokens[of + 1].lower)) return false;
+    // The noun ends the words after "of": "of static thrust" measures a thrust.
+    constexpr size_t LONGEST_NAME = 3;
     size_t noun = of + 1;
-    if (noun + 1 < state.tokens.size() && state.tokens[noun + 1].kind == TokenKind::Word &&
-        !state.reader.quantity_words.contains(normalize_word(plain_word(state.tokens[noun]))))
+    while (noun + 1 < state.tokens.size() && noun < of + LONGEST_NAME &&
+           state.tokens[noun + 1].kind == TokenKind::Word && !is_stop_word(state.tokens[noun + 1].lower) &&
+           !is_phrase_stop_word(state.tokens[noun + 1].lower))
         ++noun;
     const std::string word = normalize_word(plain_word(state.tokens[noun]));
     return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
