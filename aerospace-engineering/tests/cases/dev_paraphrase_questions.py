@@ -325,6 +325,288 @@ refused("speed of sound on Titan", OUT_OF_SCOPE, None, dict(),
         "10 km above the surface of Titan: sonic speed?")
 
 
+# =====================================================================================
+asked("true airspeed from 135 KCAS", "aero_true_airspeed_from_calibrated", "TAS_kt",
+      dict(CAS="135 kt", hp="9500 ft", T="-3 degC"),
+      "An aircraft flies at a calibrated airspeed of 135 knots at a pressure altitude of 9,500 ft where the "
+      "outside air temperature is -3 °C. What is its true airspeed in knots?",
+      "TAS in kt: CAS 135 kt, hp 9500 ft, OAT -3 C",
+      "135 kcas 9500ft pa oat minus 3 c whats my tas in kts",
+      "Cross-country tomorrow: the POH says fly 135 knots calibrated, I'll be at 9,500 ft pressure altitude and "
+      "the forecast OAT is -3°C. What true airspeed in knots do I put in the nav log?",
+      "OAT -3 degrees Celsius, pressure altitude 9.5k ft, 135 KCAS. True airspeed in knots?")
+
+asked("stagnation temperature rise at 250 m/s", "aero_total_temperature", "dT", dict(V="250 m/s", T="220 K"),
+      "Air at a static temperature of 220 K is brought to rest from a speed of 250 m/s. By how much does its "
+      "temperature rise?",
+      "ram temperature rise: V = 250 m/s, T = 220 K",
+      "ram rise 250 m/s static temp 220k",
+      "Our jet probe flies at 250 metres per second in air at 220 kelvin. How much warmer than the outside "
+      "air does its nose get (the ram temperature rise)?",
+      "220 K outside, 250 m/s: how many kelvin of temperature rise from stagnation?")
+
+asked("lift coefficient of a NACA 2412 at 4 degrees", "aero_naca4_thin_airfoil", "CL",
+      dict(m=0.02, p=0.4, alpha="4 deg"),
+      "Using thin-airfoil theory, calculate the lift coefficient of a NACA 2412 airfoil at an angle of attack "
+      "of 4 degrees.",
+      "NACA 2412, alpha = 4 deg: cl",
+      "naca 2412 lift coeff at 4 deg aoa",
+      "The wing of my model plane uses the NACA 2412 section. At four degrees angle of attack, how much lift "
+      "coefficient does thin-airfoil theory give?",
+      "At 4° angle of attack, a NACA 2412 section: section lift coefficient?")
+
+asked("critical Mach number by Karman-Tsien", "aero_critical_mach", "M_cr",
+      dict(Cp0=-0.45, rule="karman-tsien"),
+      "The minimum pressure coefficient on an airfoil in incompressible flow is -0.45. Using the Karman-Tsien "
+      "rule, what is its critical Mach number?",
+      "M_cr: Cp0 = -0.45, Karman-Tsien",
+      "critical mach cp min -0.45 karman tsien",
+      "Wind-tunnel data at low speed shows a minimum Cp of minus 0.45 on our section. At what flight Mach does "
+      "the flow first reach sonic speed on it, with the Karman-Tsien correction?",
+      "Cp0 -0.45, Kármán–Tsien: at which free-stream Mach does the airfoil go critical?")
+
+asked("wing loading of a 52 kN aircraft", "aero_wing_loading", "wing_loading", dict(W="52 kN", S="30 m^2"),
+      "What is the wing loading of an aircraft weighing 52 kN with a wing area of 30 m²?",
+      "W/S: W = 52 kN, S = 30 m^2",
+      "wing loading 52kN 30 m2",
+      "Our twin weighs 52,000 newtons and has 30 square metres of wing. How much weight does each square metre "
+      "of wing carry?",
+      "Weight 5.2e4 N, area 30 m². Wing loading?")
+
+asked("lift coefficient in level flight", "aero_level_flight_lift_coefficient", "CL",
+      dict(W="60 kN", S="35 m^2", V="100 m/s", h="3000 m"),
+      "An aircraft of weight 60 kN and wing area 35 m² flies level at 100 m/s at 3,000 m altitude. What lift "
+      "coefficient does it need?",
+      "CL: W = 60 kN, S = 35 m^2, V = 100 m/s, h = 3000 m",
+      "cl needed 60kN 35m2 100 m/s 3000 m",
+      "Cruising our commuter at 3 km altitude at 100 metres per second, weight 60 kN, wing 35 m². What CL is "
+      "the wing working at?",
+      "3000 m, 100 m/s, 60,000 N, 35 m²: what's the required lift coefficient?")
+
+asked("induced drag in level flight", "aero_induced_drag", "Di",
+      dict(W="50 kN", S="27 m^2", V="90 m/s", h="2000 m", AR=7.5, e=0.8),
+      "Calculate the induced drag of an aircraft weighing 50 kN with a wing area of 27 m², aspect ratio 7.5 and "
+      "Oswald efficiency 0.8, flying level at 90 m/s at 2,000 m.",
+      "Di: W 50 kN, S 27 m^2, V 90 m/s, h 2000 m, AR 7.5, e 0.8",
+      "induced drag 50 kN 27 m2 90 m/s 2km ar 7.5 e 0.8",
+      "We fly at 2,000 metres and 90 m/s, weight 50 kN, wing area 27 square metres, AR 7.5, Oswald 0.8. How "
+      "much of the drag is the drag due to lift, in newtons?",
+      "AR 7.5, e 0.8, 27 m², 50 kN, 90 m/s at 2 km: the induced drag force?")
+
+asked("speed for minimum power required", "aero_min_drag_power_speeds", "V_mp",
+      dict(W="12 kN", S="16 m^2", h="1000 m", CD0=0.03, AR=7, e=0.8),
+      "Find the flight speed for minimum power required of an aircraft weighing 12 kN with a wing area of "
+      "16 m², CD0 of 0.03, aspect ratio 7 and Oswald factor 0.8 at 1,000 m altitude.",
+      "V_mp: W 12 kN, S 16 m^2, h 1000 m, CD0 0.03, AR 7, e 0.8",
+      "min power speed 12kN 16m2 1000m cd0 .03 ar 7 e .8",
+      "For loitering over the search area at 1,000 m I want to burn the least fuel per hour. Plane is 12 kN, "
+      "16 m² wing, CD0 0.03, AR 7, e 0.8. At what speed should I fly for minimum power?",
+      "12,000 N, 16 m², CD0 0.03, AR seven, e 0.8, 1 km altitude: minimum-power speed?")
+
+asked("sink rate of a glider", "aero_glide_range", "sink_rate", dict(dh="1000 m", LD=30, V="25 m/s"),
+      "A glider with a lift-to-drag ratio of 30 glides at 25 m/s from 1,000 m. What is its rate of sink?",
+      "sink rate: dh = 1000 m, L/D = 30, V = 25 m/s",
+      "sink rate glider l/d 30 25 m/s 1000m",
+      "Soaring this afternoon: my glider does 30 to 1 at 25 metres per second and I'm 1000 m above the field. "
+      "How fast am I coming down?",
+      "1 km of height, L/D thirty, 25 m/s along the path: the vertical speed down?")
+
+asked("rate of turn at 30 degrees of bank", "aero_level_turn_bank", "omega_deg",
+      dict(V="150 kt", phi="30 deg"),
+      "What is the rate of turn, in degrees per second, of an aircraft in a level turn at 150 knots and 30 "
+      "degrees of bank?",
+      "turn rate deg/s: V = 150 kt, phi = 30 deg",
+      "rate of turn 150kts 30 deg bank in deg per sec",
+      "In the hold I fly 150 knots true with 30° of bank. How many degrees per second am I turning?",
+      "Bank 30°, TAS 150 kt: rate of turn in degrees per second?")
+
+asked("maximum rate of climb of a propeller aircraft", "aero_max_rate_of_climb_prop", "RC_max",
+      dict(W="11 kN", S="16 m^2", h="0 m", P="120 kW", eta=0.8, CD0=0.028, AR=7.5, e=0.8),
+      "Determine the maximum rate of climb at sea level of a propeller aircraft weighing 11 kN with a wing area "
+      "of 16 m², 120 kW of shaft power, propeller efficiency 0.8, CD0 0.028, aspect ratio 7.5 and Oswald "
+      "efficiency 0.8.",
+      "RC_max prop: W 11 kN, S 16 m^2, h 0, P 120 kW, eta 0.8, CD0 0.028, AR 7.5, e 0.8",
+      "max roc prop plane 11kN 16 m2 sea level 120 kw prop eff 0.8 cd0 .028 ar 7.5 e .8",
+      "My four-seater weighs 11 kN, wing 16 m², engine 120 kilowatts, prop efficiency 80 %, CD0 0.028, AR 7.5, "
+      "e 0.8. What's the best climb rate I can get at sea level?",
+      "Sea level, 120 kW, eta 0.8, 11,000 N, 16 m², CD0 0.028, AR 7.5, e 0.8: maximum rate of climb?")
+
+asked("time to climb to 10,000 ft", "aero_time_to_climb", "t",
+      dict(RC0="1200 ft/min", Hc="18000 ft", h1="0 ft", h2="10000 ft"),
+      "An aircraft has a maximum rate of climb of 1,200 ft/min at sea level and an absolute ceiling of "
+      "18,000 ft. How long does it take to climb from sea level to 10,000 ft?",
+      "time to climb: RC0 1200 ft/min, ceiling 18000 ft, from 0 to 10000 ft",
+      "time to climb sl to 10k ft roc 1200 fpm ceiling 18k",
+      "Our club single climbs at 1,200 feet per minute at sea level and tops out at 18,000 ft. How long will it "
+      "take me to get from sea level up to ten thousand feet?",
+      "Sea level to 10,000 ft, 1200 fpm at sea level, absolute ceiling 18,000 ft: how long?")
+
+asked("takeoff ground roll", "aero_takeoff_ground_roll", "s",
+      dict(W="53 kN", S="26 m^2", h="0 m", T="12 kN", mu=0.02, CL=0.4, CD=0.05, VLO="55 m/s"),
+      "Calculate the takeoff ground roll at sea level of an aircraft weighing 53 kN with a wing area of 26 m², "
+      "12 kN of thrust, a rolling friction coefficient of 0.02, CL 0.4 and CD 0.05 during the run and a "
+      "lift-off speed of 55 m/s.",
+      "takeoff s: W 53 kN, S 26 m^2, h 0, T 12 kN, mu 0.02, CL 0.4, CD 0.05, VLO 55 m/s",
+      "t/o ground roll 53kN 26 m2 sl thrust 12 kN mu .02 cl .4 cd .05 vlo 55 m/s",
+      "Planning a short strip at sea level: our plane weighs 53 kN, wing 26 m², 12 kN thrust, rolling friction "
+      "0.02, CL 0.4 and CD 0.05 on the ground, lifts off at 55 m/s. How much runway does the ground run eat?",
+      "Lift-off at 55 m/s, 12,000 N thrust, 53,000 N weight, 26 m², mu 0.02, CL 0.4, CD 0.05, sea level: "
+      "ground roll distance?")
+
+asked("jet endurance by Breguet", "aero_breguet_endurance_jet", "E",
+      dict(c="0.7 1/h", LD=17, W0="80000 lb", W1="62000 lb"),
+      "Find the endurance of a jet aircraft with a thrust-specific fuel consumption of 0.7 per hour and an L/D "
+      "of 17 whose weight falls from 80,000 lb to 62,000 lb.",
+      "jet endurance: TSFC 0.7 1/h, L/D 17, W0 80000 lb, W1 62000 lb",
+      "endurance jet tsfc .7/hr l/d 17 80k to 62k lb",
+      "Our patrol jet has an SFC of 0.7 lb/lbf/h and an L/D of 17. Starting at 80,000 lb and landing with "
+      "62,000 lb, how long can it stay airborne?",
+      "80,000 lb down to 62,000 lb, L/D seventeen, TSFC 0.7 per hour: how long can it loiter?")
+
+asked("propeller aircraft range by Breguet", "aero_breguet_range_prop", "R",
+      dict(eta=0.82, c="0.45 lb/(hp*h)", LD=12, W0="5000 lb", W1="4400 lb"),
+      "Using the Breguet equation, calculate the range of a propeller aircraft with a propeller efficiency of "
+      "0.82, a specific fuel consumption of 0.45 lb/(hp·h), an L/D of 12, and weights of 5,000 lb at the start "
+      "and 4,400 lb at the end.",
+      "prop Breguet: eta 0.82, BSFC 0.45 lb/(hp*h), L/D 12, W0 5000 lb, W1 4400 lb -> range",
+      "range prop plane eta .82 sfc .45 lb/hp/hr l/d 12 5000 lb to 4400 lb",
+      "My twin piston burns 0.45 pounds per horsepower per hour, prop efficiency 82 %, L/D 12. Taking off at "
+      "5,000 lb and burning down to 4,400 lb, how far can it fly?",
+      "5000 lb to 4400 lb, L/D 12, eta 0.82, 0.45 lb/(hp h): what's the range?")
+
+asked("fuel a jet burns on a 3,000 nmi cruise", "aero_jet_fuel_for_range", "Wf",
+      dict(R="3000 nmi", V="470 kt", c="0.58 1/h", LD=17, W0="170000 lb"),
+      "How much fuel weight does a jet burn to cruise 3,000 nautical miles at 470 knots with a thrust-specific "
+      "fuel consumption of 0.58 per hour and an L/D of 17, starting at 170,000 lb?",
+      "fuel for range: R 3000 nmi, V 470 kt, TSFC 0.58 1/h, L/D 17, W0 170000 lb -> Wf",
+      "fuel burn 3000nm 470 kts tsfc .58 l/d 17 170k lb",
+      "Planning a transatlantic leg of 3,000 NM at 470 KTAS. Our jet starts cruise at 170,000 lb, SFC 0.58 "
+      "per hour, L/D 17. What weight of fuel will that leg use?",
+      "170,000 lb, L/D 17, 0.58 /h, 470 kt, 3,000 nmi: fuel weight burned?")
+
+asked("Mach number behind a normal shock at Mach 3", "aero_normal_shock", "M2", dict(M1=3),
+      "What is the Mach number downstream of a normal shock wave whose upstream Mach number is 3?",
+      "normal shock M1 = 3: M2",
+      "mach after normal shock at m 3",
+      "In my ramjet intake a normal shock sits in a Mach 3 stream. How fast, as a Mach number, is the air "
+      "behind it?",
+      "Upstream Mach three, normal shock: downstream Mach?")
+
+asked("Prandtl-Meyer angle at Mach 2.2", "aero_prandtl_meyer", "nu_deg", dict(M=2.2),
+      "Calculate the Prandtl-Meyer function for air at a Mach number of 2.2.",
+      "nu(M = 2.2)",
+      "prandtl meyer angle mach 2.2",
+      "For the expansion corner on our nozzle lip the flow is at Mach 2.2. What's the Prandtl–Meyer angle there, "
+      "in degrees?",
+      "At Mach 2.2, what is the Prandtl-Meyer function nu?")
+
+asked("supersonic Mach number for an area ratio of 2.5", "aero_mach_from_area_ratio", "M",
+      dict(ar=2.5, regime="supersonic"),
+      "Find the supersonic Mach number at which the area ratio A/A* of an isentropic flow is 2.5.",
+      "A/A* = 2.5, supersonic: M",
+      "mach for area ratio 2.5 supersonic branch",
+      "Our nozzle exit is 2.5 times the throat area and the flow is supersonic there. What exit Mach do we get?",
+      "Area ratio two point five, supersonic solution: Mach number?")
+
+asked("optimum nozzle area ratio at sea level", "aero_optimum_area_ratio", "eps",
+      dict(gamma=1.25, pc="5 MPa", pa="1 atm"),
+      "What is the optimum nozzle expansion area ratio for a rocket with a chamber pressure of 5 MPa "
+      "exhausting to 1 atm, with gamma 1.25?",
+      "optimum Ae/At: gamma 1.25, pc 5 MPa, pa 1 atm",
+      "best expansion ratio pc 5mpa pa 1 atm gamma 1.25",
+      "Designing the nozzle of our first-stage engine: chamber at 5 MPa, it fires at sea level (1 atm), gamma "
+      "1.25. What exit-to-throat area ratio expands the gas exactly to ambient?",
+      "gamma 1.25, 5 MPa chamber, 1 atm outside: optimum area ratio?")
+
+asked("ideal exhaust velocity of a rocket", "aero_ideal_exhaust_velocity", "ve",
+      dict(Tc="3300 K", Mw="21 g/mol", gamma=1.22, pc="10 MPa", pe="100 kPa"),
+      "Calculate the ideal exhaust velocity of a rocket with a chamber temperature of 3,300 K, product molar "
+      "mass 21 g/mol, gamma 1.22, chamber pressure 10 MPa and exit pressure 100 kPa.",
+      "ve: Tc 3300 K, Mw 21 g/mol, gamma 1.22, pc 10 MPa, pe 100 kPa",
+      "exhaust vel tc 3300k mw 21 gamma 1.22 pc 10 mpa pe 100 kpa",
+      "Our engine's combustion gases are at 3300 kelvin with a molecular weight of 21, gamma 1.22; the chamber "
+      "runs at 100 bar and the nozzle expands to 1 bar. How fast does the exhaust come out?",
+      "Chamber 10 MPa and 3300 K, exit 100 kPa, 21 g/mol, gamma 1.22: jet velocity?")
+
+asked("propellant needed for 3.2 km/s", "aero_propellant_for_delta_v", "mp",
+      dict(dv="3.2 km/s", Isp="450 s", mf="8000 kg"),
+      "How much propellant mass does a stage with a specific impulse of 450 s and a burnout mass of 8,000 kg "
+      "need for a delta-v of 3.2 km/s?",
+      "mp: dv 3.2 km/s, Isp 450 s, mf 8000 kg",
+      "prop mass for 3.2 km/s isp 450 dry 8000kg",
+      "Our upper stage plus payload is 8 tonnes dry and the hydrogen engine gives 450 s. How much fuel do we "
+      "have to load for 3,200 m/s of delta-v?",
+      "Delta-v 3200 m/s, Isp 450 s, burnout mass 8,000 kg: propellant mass?")
+
+asked("apogee of a vertical rocket", "aero_vertical_rocket_trajectory", "h_max",
+      dict(Isp="220 s", m0="25 kg", mf="15 kg", tb="4 s"),
+      "A rocket launched vertically has a specific impulse of 220 s, a lift-off mass of 25 kg, a burnout mass "
+      "of 15 kg and a burn time of 4 s. Neglecting drag, what maximum height does it reach?",
+      "vertical rocket: Isp 220 s, m0 25 kg, mf 15 kg, tb 4 s -> apogee",
+      "apogee isp 220 25kg to 15kg burn 4 s",
+      "Our club's high-power rocket weighs 25 kg on the pad and 15 kg after a 4 second burn, motor Isp about "
+      "220 s. Ignoring drag, how high will it go?",
+      "25 kg, 15 kg at burnout, 4 s burn, Isp 220 s: peak altitude?")
+
+asked("escape speed from 700 km", "aero_escape_speed", "v_esc", dict(h="700 km"),
+      "What is the escape speed from the Earth at an altitude of 700 km?",
+      "v_esc at h = 700 km",
+      "escape velocity 700km",
+      "Our probe is parked in a 700 km orbit before heading out. How fast would it need to go at that height "
+      "to leave Earth for good?",
+      "Seven hundred kilometres up: Earth escape speed?")
+
+asked("sun-synchronous inclination at 700 km", "aero_sun_synchronous_inclination", "i_deg", dict(h="700 km"),
+      "What inclination does a circular orbit at 700 km altitude need to be sun-synchronous?",
+      "SSO inclination: h = 700 km",
+      "sso incl at 700km",
+      "Our Earth-imaging cubesat needs the same local time at every pass, orbiting at 700 km. What inclination "
+      "should we ask the launcher for?",
+      "At 7e5 m altitude, which inclination makes the orbit sun-synchronous?")
+
+# =====================================================================================
+refused("orbital period without an altitude", MISSING, "aero_circular_orbit", dict(),
+        "What is the orbital period of a satellite in a circular orbit around the Earth?",
+        "circular orbit: period",
+        "orbital period of a satellite?",
+        "My son asked how long a satellite takes to go once around the Earth in a circular orbit. How long is "
+        "it?",
+        "A circular Earth orbit: how long is one revolution?")
+
+refused("jet range without an L/D", MISSING, "aero_breguet_range_jet",
+        dict(V="230 m/s", c="0.55 1/h", W0="400 kN", W1="310 kN"),
+        "What is the Breguet range of a jet cruising at 230 m/s with a TSFC of 0.55 per hour, from 400 kN to "
+        "310 kN?",
+        "Breguet range: V 230 m/s, TSFC 0.55 1/h, W0 400 kN, W1 310 kN",
+        "jet range 230 m/s tsfc .55/hr 400 kN to 310 kN",
+        "Our airliner cruises at 230 m/s, SFC 0.55 per hour, starts at 400 kN and lands at 310 kN. How far can "
+        "it fly?",
+        "400 kN to 310 kN at 230 m/s, TSFC 0.55/h: range?")
+
+refused("pressure ratio of a normal shock without a Mach number", MISSING, "aero_normal_shock", dict(),
+        "What is the static pressure ratio across a normal shock wave in air?",
+        "normal shock: p2/p1",
+        "normal shock pressure ratio?",
+        "Studying for my gas dynamics exam. How much does the static pressure jump across a normal shock?",
+        "Across a normal shock in air: p2 over p1?")
+
+refused("wing root bending moment", OUT_OF_SCOPE, None, dict(),
+        "What is the bending moment at the wing root of an aircraft weighing 20 kN with a span of 10 m?",
+        "wing root bending moment: W = 20 kN, b = 10 m",
+        "root bending moment 20 kN plane 10m span",
+        "Sizing the main spar of our homebuilt: 20 kN all-up weight, 10 metre span. How big is the bending "
+        "moment at the wing root?",
+        "Span 10 m, weight 20,000 N: bending moment at the root?")
+
+refused("launch cost per kilogram", OUT_OF_SCOPE, None, dict(),
+        "What does it cost to launch a 500 kg satellite into low Earth orbit?",
+        "launch cost: 500 kg to LEO",
+        "how much $ to launch 500kg to leo",
+        "Our startup has a 500 kg satellite ready. Roughly what price should we expect for a ride to low Earth "
+        "orbit?",
+        "500 kg to LEO: how much does the launch cost?")
+
+
 def main():
     with open(os.path.join(HERE, "dev_paraphrase_questions.txt"), "w") as out:
         out.write(CORPUS.render(HEADER))
