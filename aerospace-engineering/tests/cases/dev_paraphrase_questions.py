@@ -564,6 +564,56 @@ asked("sun-synchronous inclination at 700 km", "aero_sun_synchronous_inclination
       "should we ask the launcher for?",
       "At 7e5 m altitude, which inclination makes the orbit sun-synchronous?")
 
+asked("Reynolds number on a wing chord", "aero_flight_condition", "Re", dict(V="65 m/s", h="1500 m", L="1.4 m"),
+      "What is the Reynolds number based on a chord of 1.4 m for an aircraft flying at 65 m/s at 1,500 m in "
+      "the standard atmosphere?",
+      "Re: V = 65 m/s, h = 1500 m, L = 1.4 m",
+      "reynolds no 65 m/s 1500m chord 1.4m",
+      "I'm picking airfoil polars for our trainer: chord 1.4 metres, cruise 65 m/s at 1,500 m. Which Reynolds "
+      "number should I look up?",
+      "Chord 1.4 m, 65 m/s, 1.5 km altitude: Reynolds number?")
+
+asked("ideal efficiency of a propeller", "aero_actuator_disk_forward", "eta_ideal",
+      dict(T="2000 N", V="60 m/s", D="1.9 m", rho="1.1 kg/m^3"),
+      "By momentum theory, what is the ideal propulsive efficiency of a 1.9 m propeller giving 2,000 N of "
+      "thrust at a flight speed of 60 m/s in air of density 1.1 kg/m³?",
+      "actuator disk: T 2000 N, V 60 m/s, D 1.9 m, rho 1.1 kg/m^3 -> eta_ideal",
+      "ideal prop efficiency 2000n thrust 60 m/s 1.9m dia rho 1.1",
+      "Our bush plane's prop is 1.9 m across and gives 2 kN of thrust at 60 m/s where the air is 1.1 kg/m³. "
+      "What's the best efficiency momentum theory allows?",
+      "Thrust 2,000 N, speed 60 m/s, diameter 1.9 m, density 1.1 kg/m3: ideal (Froude) efficiency?")
+
+asked("vacuum thrust coefficient of a nozzle", "aero_thrust_coefficient", "CF",
+      dict(gamma=1.2, eps=40, pc="7 MPa", pa="0 Pa"),
+      "Calculate the thrust coefficient in vacuum of a nozzle with an expansion area ratio of 40, a chamber "
+      "pressure of 7 MPa and gamma 1.2.",
+      "CF: gamma 1.2, Ae/At 40, pc 7 MPa, pa 0",
+      "cf vacuum eps 40 pc 7mpa gamma 1.2",
+      "Our upper-stage engine runs at 70 bar with a 40:1 nozzle and gamma of 1.2. Firing in space, what "
+      "thrust coefficient does it get?",
+      "Area ratio forty, 7 MPa chamber, gamma 1.2, ambient pressure zero: CF?")
+
+asked("peak deceleration of a ballistic entry", "aero_ballistic_entry_peak_deceleration", "n_max",
+      dict(m="1200 kg", CD=1.4, A="3.5 m^2", VE="7.8 km/s", gamma_e="5 deg"),
+      "A capsule of mass 1,200 kg, drag coefficient 1.4 and reference area 3.5 m² enters the atmosphere "
+      "ballistically at 7.8 km/s at 5 degrees below the horizontal. What is its peak deceleration in g?",
+      "peak g: m 1200 kg, CD 1.4, A 3.5 m^2, VE 7.8 km/s, gamma 5 deg",
+      "max g's ballistic entry 1200kg cd 1.4 3.5 m2 7.8 km/s 5 deg",
+      "Writing a sci-fi story and want it right: a 1.2 tonne capsule, CD 1.4, 3.5 square metres, hits the "
+      "air at 7,800 m/s on a 5° path with no lift. How many g do the crew feel at worst?",
+      "Entry at 7.8 km/s and 5°, 1200 kg, CD 1.4, 3.5 m²: the highest deceleration, in g?")
+
+asked("nodal regression of an inclined orbit", "aero_j2_nodal_regression", "raan_rate_deg_day",
+      dict(hp="500 km", i="51.6 deg"),
+      "At what rate, in degrees per day, does the ascending node of a circular 500 km orbit inclined at 51.6 "
+      "degrees regress because of J2?",
+      "J2 node rate deg/day: h = 500 km, i = 51.6 deg",
+      "raan drift 500km circ 51.6 deg incl in deg per day",
+      "Our cubesat will be released at 500 km in a 51.6° orbit like the station. How many degrees per day "
+      "does its orbital plane swing round?",
+      "Inclination 51.6°, circular at 500 km: nodal precession in degrees per day?")
+
+
 # =====================================================================================
 refused("orbital period without an altitude", MISSING, "aero_circular_orbit", dict(),
         "What is the orbital period of a satellite in a circular orbit around the Earth?",
