@@ -744,6 +744,9 @@ TEST(QuestionWords, OtherFluidsPlanetsAndFieldsAreOutOfScope) {
         {"how far does a 3 m steel tie rod stretch under 20 kN", "(the material or a member of a structure: 'steel')"},
         {"how long does a 5000 mAh lithium pack run a 60 W drone", "(electrical power: 'mah')"},
         {"sonic boom overpressure under a jet at Mach 1.4 and 12 km", "(the sonic boom: 'boom')"},
+        // A sentence of talk that names another world is no framing to drop.
+        {"Reading about the Dragonfly drone going to Titan. How fast does sound travel 10 km up there?",
+         "(another planet than the Earth: 'titan')"},
         {"ascent rate of a hydrogen balloon of 2 m diameter lifting 3 kg", "(a craft lighter than air: 'balloon')"},
         {"takeoff distance over a 50 ft obstacle: W 50 kN, S 25 m^2, sea level, T 15 kN, mu 0.02, CL 0.1, CD 0.03, "
          "VLO 60 m/s",

@@ -77,8 +77,14 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
         if ((reader.quantity_words.contains(word) && !is_generic_word(word)) || changes_meaning(piece) ||
             leaves_out(piece))
             return Says::Quantity;
-        // A word the model lists as of another field ("entropy") says what the question is about.
-        if (indexed_in_any_form(index, reader, word) || reader.vocabulary.outside_by_word.contains(word))
+        // A word the model lists as of another field ("entropy") says what the question is about;
+        // one of another scene, never named only in passing ("on Titan"), as much as a value does.
+        const auto outside = reader.vocabulary.outside_by_word.find(word);
+        if (outside != reader.vocabulary.outside_by_word.end() &&
+            std::ranges::any_of(outside->second,
+                                [&](size_t entry) { return !reader.vocabulary.outside[entry].in_passing; }))
+            return Says::Quantity;
+        if (indexed_in_any_form(index, reader, word) || outside != reader.vocabulary.outside_by_word.end())
             says = Says::ModelWord;
     }
     return says;
