@@ -45,14 +45,15 @@ bool written_as_quotient(std::span<const Token> meaning) {
 }
 
 // "zorb factor (default 1.4, blip)": the words in brackets from "default" on tell the value
-// taken when none is given, not what the quantity is; the meaning without them.
+// taken when none is given, not what the quantity is, and so do those from an "=" on ("(= 4
+// times the zib)"); the meaning without them.
 std::vector<Token> without_default(std::span<const Token> meaning) {
     std::vector<Token> kept;
     bool open = false, skipping = false;
     for (const Token& token : meaning) {
         if (is_symbol(token, "(")) open = true;
         if (is_symbol(token, ")")) open = skipping = false;
-        if (open && token.lower == "default") skipping = true;
+        if (open && (token.lower == "default" || is_symbol(token, "="))) skipping = true;
         if (!skipping) kept.push_back(token);
     }
     return kept;
