@@ -416,12 +416,15 @@ std::vector<std::string> words_right_before(std::span<const Token> tokens, size_
 // Whether the words right before the value name the output and none of them the input or the
 // capability's name: "at Mach roughly 8" is no pressure ratio where the Mach number is a result;
 // "glide 2500 m" of a glide range says the capability; a written ratio ("L/D 14") labels it whole.
+// The word running into the value labels it alone ("zib flow mach 2").
 bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input, const WordSet& output) {
     const std::vector<std::string>& name = state.words.name;
     const std::vector<std::string> near = words_right_before(state.tokens, p);
-    return !ratio_label(state.tokens, p) &&
-           std::ranges::none_of(near, [&](const std::string& w) { return input.contains(w) || listed(name, w); }) &&
-           std::ranges::any_of(near, [&](const std::string& w) { return output.contains(w); });
+    const auto of_input_or_name = [&](const std::string& w) { return input.contains(w) || listed(name, w); };
+    const auto of_output = [&](const std::string& w) { return output.contains(w); };
+    if (ratio_label(state.tokens, p)) return false;
+    if (!near.empty() && of_output(near.front()) && !of_input_or_name(near.front())) return true;
+    return std::ranges::none_of(near, of_input_or_name) && std::ranges::any_of(near, of_output);
 }
 
 // Whether an output's words beside a value can mean the value is that result: not when the
