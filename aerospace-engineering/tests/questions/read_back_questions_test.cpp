@@ -140,6 +140,8 @@ TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
              "hover power for a rotor with 5 m blades, 1500 kg, sea level",
              "Whats the period of an orbit with semi-major axis 10000 km?",
              "What's the stall speed of a plane with a wingspan of 11 m, wing area 16 m2, 1000 kg and CLmax 1.6?",
+             // The word running into a value labels it: a Mach number, which this capability gives.
+             "normal shock mach 2 pressure ratio",
          }) {
         SCOPED_TRACE(question);
         EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");

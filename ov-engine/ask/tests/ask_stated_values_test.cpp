@@ -380,8 +380,6 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     // result, however many of the input's words stand further back.
     EXPECT_TRUE(describes_result("range of a slide from 3000 m, steepness factor slope at time roughly 15"));
     EXPECT_FALSE(describes_result("range of a slide from 3000 m, steepness factor roughly 15"));
-    // The word running into the value labels it, whatever words of the name stand before it.
-    EXPECT_TRUE(describes_result("range of a slide from 3000 m, slide time 15 steepness factor"));
 }
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a
