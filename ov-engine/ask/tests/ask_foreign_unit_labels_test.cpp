@@ -43,6 +43,10 @@ TEST(AskForeignUnitLabels, AUnitOfNoQuantityOfTheModelLabelsWhatFollows) {
     }
     // Without the model's dimensions nothing is set apart.
     EXPECT_EQ(units_read("zib .8 cd .045", {}), (std::vector<std::string>{"cd", "-"}));
+    // A unit word that opens the ratio labelling the next value is that label's, whatever it measures.
+    const std::vector<Dimension> with_volume = {parse_unit("m^3")->dim, Dimension{}};
+    EXPECT_EQ(units_read("zib .58 l/d 17", with_volume), (std::vector<std::string>{"-", "-"}));
+    EXPECT_EQ(units_read("zib 5 l, 2 l", with_volume), (std::vector<std::string>{"L", "L"}));
 }
 
 // A word that spells a unit only in another letter case ("a" as amperes, "w/w" as W/W) is no unit

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -233,7 +234,12 @@ void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dim
         // none of a quantity the model lacks, nor of a pure number.
         const bool label = run->count == 1 && tokens[p + 1].space_before && tokens[p + 1].kind == TokenKind::Word &&
                            labels_what_follows(tokens, p + 1);
-        if ((!run->cased_from.empty() && (foreign || is_dimensionless(run->unit.dim))) || (foreign && label))
+        // "tsfc .58 l/d 17": a unit word that opens a ratio written as the next value's label is that label's.
+        const size_t next_value = p + 4;
+        const bool opens_ratio = run->count == 1 && next_value < tokens.size() &&
+                                 tokens[next_value].kind == TokenKind::Number && ratio_label(tokens, next_value);
+        if ((!run->cased_from.empty() && (foreign || is_dimensionless(run->unit.dim))) || (foreign && label) ||
+            opens_ratio)
             units_after[p].reset();
     }
 }
