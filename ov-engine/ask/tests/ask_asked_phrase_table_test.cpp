@@ -10,6 +10,8 @@
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_range.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/question_words.h"
+#include "engine/units/unit.h"
 
 namespace ov {
 namespace {
@@ -48,6 +50,20 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         SCOPED_TRACE(row.question);
         EXPECT_EQ(joined(asked_phrase_words(tokenize(row.question))), row.head);
     }
+}
+
+// asked_phrase: the opening words' last word labels the value it runs into when it is short, or a
+// noun of the model that names quantities of the value's dimension.
+TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
+    const NounDimensions nouns = {{"heft", {parse_unit("kg")->dim}}};
+    const auto head = [&](const char* question) {
+        const std::vector<Token> tokens = tokenize(question);
+        return joined(read_question_words(tokens, empty_vocabulary(), {}, &nouns).asked_phrase.head);
+    };
+    EXPECT_EQ(head("zorp rate heft 14 kg"), "zorp rate");
+    EXPECT_EQ(head("zorp rate zb 14 kg"), "zorp rate");
+    EXPECT_EQ(head("zorp heft 14 m"), "zorp heft");
+    EXPECT_EQ(head("zorp rate glim 14 kg"), "zorp rate glim");
 }
 
 // asked_phrase: where the asked words start after "how" and its adverb and verb, and after "convert ... to".

@@ -436,7 +436,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     std::vector<Doubt> notes = relation_readings.notes;
-    const QuestionWords question_words = read_question_words(typed.tokens, reader->vocabulary, reader->dimensions);
+    const QuestionWords question_words =
+        read_question_words(typed.tokens, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
     read_candidates(model, *index, *reader, candidates, question_words, notes, readings);
     sort_readings(readings);
     for (Reading& reading : readings)
@@ -444,7 +445,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     doubt_meaning_changes(model, *index, *reader, typed.tokens, readings);
     // The question as written, before typed numbers were joined, says what it asks.
     std::optional<QuestionWords> written_apart;
-    if (!none_joined) written_apart = read_question_words(worded, reader->vocabulary, reader->dimensions);
+    if (!none_joined)
+        written_apart = read_question_words(worded, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
     const QuestionWords& as_written = written_apart ? *written_apart : question_words;
     judge_wording(model, *index, *reader, as_written, readings);
     keep_relation_readings(model, readings);

@@ -38,7 +38,8 @@ JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const R
     reading.target = match.pattern->target;
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return build_ask_result(model, reading, FORM_READING, JsonValue::array());
-    const QuestionWords words = read_question_words(tokens, reader.vocabulary, reader.dimensions);
+    const QuestionWords words =
+        read_question_words(tokens, reader.vocabulary, reader.dimensions, &reader.noun_dimensions);
     reading.target = read_procedure(model, index, reader, *procedure, words).target;
     return in_question_units(build_ask_result(model, reading, FORM_READING, JsonValue::array()), model, words,
                              std::nullopt);

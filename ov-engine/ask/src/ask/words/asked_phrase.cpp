@@ -72,11 +72,20 @@ std::optional<std::pair<size_t, size_t>> closing_words_after_values(std::span<co
     return std::pair{from, stop};
 }
 
-// "zorp rate zb 14 ...": the last of two or more head words read from `from`, a short word that
-// runs straight into a number, labels that number and is no word of the asked quantity; it is
-// dropped.
-void drop_label_word(std::span<const Token> tokens, size_t from, std::vector<std::string>& head) {
-    if (head.size() < 2 || character_count(head.back()) > LONGEST_LABEL_WORD) return;
+// Whether the word names quantities of the model of the value's dimension ("weight" of a force).
+bool noun_of_value(const QuestionWords& question, const std::string& word, size_t value) {
+    if (question.noun_dimensions == nullptr) return false;
+    const auto named = question.noun_dimensions->find(normalize_word(word));
+    const std::optional<UnitRun>& unit = question.units_after[value];
+    return named != question.noun_dimensions->end() && listed(named->second, unit ? unit->unit.dim : Dimension{});
+}
+
+// "zorp rate zb 14 ...", "zorp rate heft 14 kg": the last of two or more head words read from
+// `from`, a short word or a noun of the value's dimension that runs straight into a number,
+// labels that number and is no word of the asked quantity; it is dropped.
+void drop_label_word(const QuestionWords& question, size_t from, std::vector<std::string>& head) {
+    const std::span<const Token> tokens = question.tokens;
+    if (head.size() < 2) return;
     size_t k = from;
     while (k < tokens.size() && tokens[k].kind != TokenKind::Word) ++k;
     size_t words = 0;
@@ -86,7 +95,8 @@ void drop_label_word(std::span<const Token> tokens, size_t from, std::vector<std
         ++words;
         last = k;
     }
-    if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back())
+    if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back() &&
+        (character_count(head.back()) <= LONGEST_LABEL_WORD || noun_of_value(question, head.back(), k)))
         head.pop_back();
 }
 
@@ -269,7 +279,7 @@ void read_asked_phrase(QuestionWords& question) {
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
     if (opening_asked && !closing_names && question.asked_range.first == question.intent.first)
-        drop_label_word(tokens, question.asked_range.first, head);
+        drop_label_word(question, question.asked_range.first, head);
     bool verb_popped = false;
     if (how != nullptr && !head.empty() && listed(how->ending_verbs, head.back()))
         head.pop_back();

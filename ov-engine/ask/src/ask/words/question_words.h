@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -135,9 +136,13 @@ struct NumberContext {
 
 // What a question's words say whatever capability reads it, read once per question so that
 // each capability the reader tries starts from them.
+// The dimensions of the quantities each noun of the model ends the name of ("weight": a force).
+using NounDimensions = std::unordered_map<std::string, std::vector<Dimension>>;
+
 struct QuestionWords {
     std::span<const Token> tokens;
-    const ModelVocabulary* vocabulary;  // the model's words the question is read with
+    const ModelVocabulary* vocabulary;                // the model's words the question is read with
+    const NounDimensions* noun_dimensions = nullptr;  // none when the model's quantities are not known
     // Per token: the unit written after it when it is a number (read_unit_after_number), else none.
     std::vector<std::optional<UnitRun>> units_after;
     // Per token: the words of a qualified unit written there (qualifier_at).
@@ -190,10 +195,11 @@ struct QuestionWords {
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary);
 
-// The question's words; `tokens` and `vocabulary` must outlive the result. With the dimensions of
-// the model's quantities, a unit word of none of them may label the number after it
-// (drop_foreign_unit_labels).
+// The question's words; `tokens`, `vocabulary` and `noun_dimensions` must outlive the result. With
+// the dimensions of the model's quantities, a unit word of none of them may label the number after
+// it (drop_foreign_unit_labels); with those of its nouns, a noun may label the value it runs into.
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary(),
-                                  std::span<const Dimension> model_dimensions = {});
+                                  std::span<const Dimension> model_dimensions = {},
+                                  const NounDimensions* noun_dimensions = nullptr);
 
 }  // namespace ov
