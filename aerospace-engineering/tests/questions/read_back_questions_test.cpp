@@ -319,6 +319,23 @@ TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
         << ov::write_json(answer);
 }
 
+// A question naming a capability is not answered by another that its name never says, though the
+// one named does not give what is asked; a name said after "not" names nothing.
+TEST(ReadBack, ACapabilityNamedIsNotAnsweredByAnother) {
+    for (const char* question :
+         {"Fanno flow at M 0.5: T0/T0*?", "Rayleigh flow at M 0.5: the friction length 4fL*/D?"}) {
+        SCOPED_TRACE(question);
+        EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");
+    }
+    expect_solved({
+        {"Absolute ceiling in feet, not the service ceiling: W 25 t, S 50 m², sea-level thrust 60 kN, CD0 0.021, AR 8, "
+         "e 0.82.",
+         "aero_absolute_ceiling_jet", "AR", "8.0", ""},
+        // The article opening the asked words after the givens opens the noun asked.
+        {"AR 7.5, e 0.8, 27 m², 50 kN, 90 m/s at 2 km: the induced drag force?", "aero_induced_drag", "AR", "7.5", ""},
+    });
+}
+
 // A pressure or a temperature asked is never answered with a ratio of two of them, whatever the
 // question gives beside; the ratio asked is.
 TEST(ReadBack, AQuantityAskedIsNotAnsweredWithARatio) {
@@ -327,6 +344,7 @@ TEST(ReadBack, AQuantityAskedIsNotAnsweredWithARatio) {
              "What is the stagnation pressure at Mach 0.5?",
              "A supersonic aircraft flies at 600 m/s where the static air temperature is 217 K. Calculate the "
              "stagnation temperature on the nose, assuming air as a calorically perfect gas.",
+             "Isentropic flow at Mach 2: static temperature?",
          }) {
         SCOPED_TRACE(question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);

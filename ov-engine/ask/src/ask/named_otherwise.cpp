@@ -8,6 +8,7 @@
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/unused_words.h"
+#include "ask/words/asked_range.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
@@ -25,6 +26,22 @@ std::optional<std::string> unsaid_name_word(const SearchIndex& index, const Mode
     return std::nullopt;
 }
 
+// Whether every place the question says the word follows a negation close before it, with no
+// mark between ("not the zorb ceiling"): it says what is not asked.
+bool said_negated(std::span<const Token> tokens, const std::string& word) {
+    constexpr size_t NEGATION_REACH = 3;
+    bool said = false;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || normalize_word(plain_word(tokens[k])) != word) continue;
+        said = true;
+        bool negated = false;
+        for (size_t j = k; j-- > 0 && k - j <= NEGATION_REACH && tokens[j].kind == TokenKind::Word;)
+            negated = negated || negates(tokens[j]);
+        if (!negated) return false;
+    }
+    return said;
+}
+
 // The doubt of a reading whose capability another one's name in the question displaces, if any.
 std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                      const QuestionWords& question, const std::vector<Reading>& readings,
@@ -38,13 +55,17 @@ std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& 
     std::sort(words.begin(), words.end());
     for (const std::string& word : words) {
         if (is_generic_word(word) || reader.vocabulary.scene_words.contains(word) || !distinctive(index, word) ||
-            uses_word(reader.vocabulary, own, word) || reads_as_value(reading, word))
+            uses_word(reader.vocabulary, own, word) || reads_as_value(reading, word) ||
+            said_negated(question.tokens, word))
             continue;
         for (const Reading& other : readings) {
             const ProcedureSpec* theirs = find_procedure(model.procedures, other.capability);
-            if (theirs == nullptr || theirs == procedure || !other.target || !reads_asked_quantity(other) ||
+            // The capability named takes every value, whether or not it gives what is asked.
+            const bool takes_all = other.unread == 0 && other.needs.empty();
+            if (theirs == nullptr || theirs == procedure ||
+                (!takes_all && (!other.target || !reads_asked_quantity(other))) ||
                 !reader.words_of(*theirs).distinctive_name.contains(word) ||
-                unsaid_name_word(index, reader.vocabulary, reader.words_of(*theirs), question))
+                (!takes_all && unsaid_name_word(index, reader.vocabulary, reader.words_of(*theirs), question)))
                 continue;
             return Doubt{DoubtKind::NamesAnother, {word, theirs->name, *unsaid}};
         }

@@ -141,11 +141,13 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         if (named < last - 1) return {named, last - 1};
     }
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
-    // result; one that opens with a negation ("..., no wind?") leaves a condition out.
-    if (k > start && k < stop && tokens[k].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[k])) && !negates(tokens[k]) && !leaves_out(tokens[k].lower) &&
-        !is_stop_word(tokens[k].lower) && !states_setting(tokens, k, stop, vocabulary))
-        return {k, stop};
+    // result; one that opens with a negation ("..., no wind?") leaves a condition out. An article
+    // opens the noun it asks for (": the zib flux?").
+    const size_t noun = k + 1 < stop && is_article(tokens[k]) ? k + 1 : k;
+    if (k > start && noun < stop && tokens[noun].kind == TokenKind::Word && separates(k - 1) &&
+        !is_phrase_stop_word(plain_word(tokens[noun])) && !negates(tokens[noun]) && !leaves_out(tokens[noun].lower) &&
+        !is_stop_word(tokens[noun].lower) && !states_setting(tokens, noun, stop, vocabulary))
+        return {noun, stop};
     if (const std::optional<size_t> phrase = phrase_after_heading(tokens, start, end)) return {*phrase, end};
     if (!phrase_asked) return {0, 0};
     return {start, end};
