@@ -26,18 +26,16 @@ std::optional<std::string> unsaid_name_word(const SearchIndex& index, const Mode
     return std::nullopt;
 }
 
-// Whether every place the question says the word follows a negation close before it, with no
-// mark between ("not the zorb ceiling"): it says what is not asked.
+// Whether every place the question says the word follows a negation close before it ("not the
+// zorb ceiling"): it says what is not asked.
 bool said_negated(std::span<const Token> tokens, const std::string& word) {
     constexpr size_t NEGATION_REACH = 3;
     bool said = false;
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word || normalize_word(plain_word(tokens[k])) != word) continue;
+        if (std::none_of(tokens.begin() + (k > NEGATION_REACH ? k - NEGATION_REACH : 0), tokens.begin() + k, negates))
+            return false;
         said = true;
-        bool negated = false;
-        for (size_t j = k; j-- > 0 && k - j <= NEGATION_REACH && tokens[j].kind == TokenKind::Word;)
-            negated = negated || negates(tokens[j]);
-        if (!negated) return false;
     }
     return said;
 }

@@ -22,10 +22,6 @@ bool sets_off(const Token& token) {
     return is_mark_of(token, ">-:,?;") || is_symbol(token, "\u2013") || is_symbol(token, "\u2014");
 }
 
-bool value_before(std::span<const Token> tokens, size_t end) {
-    return std::ranges::any_of(tokens.first(end), [](const Token& token) { return token.kind == TokenKind::Number; });
-}
-
 // "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with
 // no intent word after its last value, or after a mark that sets them off after it, normalised;
 // none when the question has an intent word, states no value, or holds anything else after its
@@ -39,8 +35,10 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
     if (from == 0 || from == end) return {};
     // The words follow the last value, or a mark that sets them off after it ("... 3 kg -> glim ratio").
-    const bool after_value = tokens[from - 1].kind == TokenKind::Number;
-    if (!after_value && !(sets_off(tokens[from - 1]) && value_before(tokens, from - 1))) return {};
+    const auto is_value = [](const Token& token) { return token.kind == TokenKind::Number; };
+    if (!is_value(tokens[from - 1]) &&
+        !(sets_off(tokens[from - 1]) && std::ranges::any_of(tokens.first(from), is_value)))
+        return {};
     std::vector<std::string> words;
     for (size_t k = from; k < end; ++k) words.push_back(normalize_word(plain_word(tokens[k])));
     return words;
