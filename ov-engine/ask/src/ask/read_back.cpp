@@ -9,6 +9,7 @@
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
+#include "ask/words/written_notation.h"
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
@@ -71,7 +72,7 @@ bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> token
 // capability when it is the main result, not counting the words it shares with the inputs given
 // values unless they head its meaning ("altitude" of "gravitational acceleration at the
 // altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
-// keyword of the capability name it in their own way.
+// keyword of the capability name it in their own way, and so does its ratio written anywhere.
 bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                         const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
@@ -82,6 +83,9 @@ bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const
         return true;
     const OutputSpec* output = declared_output(*procedure, *reading.target);
     if (output == nullptr) return true;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (const auto ratio = written_ratio(tokens, k); ratio && ratio_names_symbol(ratio->text, output->symbol))
+            return true;
     const CapabilityWords& words = reader.words_of(*procedure);
     const QuantityWords& asked = words.of(*output);
     const auto names_given_input = [&](const std::string& word) {
