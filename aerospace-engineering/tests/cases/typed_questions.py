@@ -22,7 +22,7 @@ UNITS = {
     "m/s": 1.0, "km/s": 1000.0, "kt": phys.KT, "km/h": 1 / 3.6, "ft/min": phys.FT / 60,
     "N": 1.0, "kN": 1000.0, "lbf": phys.LBF,
     "Pa": 1.0, "kPa": 1e3, "hPa": 100.0, "MPa": 1e6, "bar": 1e5, "psi": phys.LBF / 0.0254 ** 2,
-    "atm": 101325.0, "inHg": 3386.389,
+    "atm": 101325.0, "inHg": 3386.388640341,
     "K": 1.0, "deg": math.pi / 180, "rad": 1.0,
     "s": 1.0, "min": 60.0, "h": 3600.0, "day": 86400.0,
     "kg": 1.0, "t": 1000.0, "g/mol": 1e-3, "kg/mol": 1.0,

@@ -42,7 +42,7 @@ void expect_read(std::span<const SpellingCase> cases) {
 }
 
 constexpr double PSF = 47.88025898033584;
-constexpr double INHG = 3386.389;
+constexpr double INHG = 3386.388640341;
 
 TEST(UnitSpellingQuestions, ValuesInTypedUnitsReachTheirInputs) {
     const SpellingCase cases[] = {

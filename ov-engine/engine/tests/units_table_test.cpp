@@ -97,7 +97,7 @@ const TableCase TABLE[] = {
     {"psia", PRESS_, 6894.757293168361, false},
     {"in", LENGTH_, 0.0254, false},
     {"fpm", SPEED_, 0.00508, false},
-    {"inHg", PRESS_, 3386.389, false},
+    {"inHg", PRESS_, 3386.388640341, false},
     {"hPa", PRESS_, 100.0, false},
     {"slug", MASS_, 14.593902937206364, false},
 };

@@ -100,8 +100,8 @@ constexpr TableEntry BASE_UNITS[] = {
     {"psi", {PRESSURE, 6894.757293168361, false, CUSTOMARY}},
     {"psia", {PRESSURE, 6894.757293168361, false, CUSTOMARY}},  // psi written as an absolute pressure
     {"in", {LENGTH_DIM, 0.0254, false, CUSTOMARY}},
-    {"fpm", {SPEED, 0.00508, false, CUSTOMARY}},  // feet per minute
-    {"inHg", {PRESSURE, 3386.389, false, CUSTOMARY}},
+    {"fpm", {SPEED, 0.00508, false, CUSTOMARY}},                   // feet per minute
+    {"inHg", {PRESSURE, 25.4 * 133.322387415, false, CUSTOMARY}},  // the conventional inch of mercury
     {"hPa", {PRESSURE, 100.0, false}},
     {"slug", {MASS_DIM, 14.593902937206364, false, CUSTOMARY}},
     {"psf", {PRESSURE, 47.880258980335840, false, CUSTOMARY}},  // pound-force per square foot
