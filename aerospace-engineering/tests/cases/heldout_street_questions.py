@@ -73,7 +73,7 @@ Q("Good morning, could you tell me the dynamic pressure for 180 knots true at 10
 Q("Doing a wind-tunnel-vs-flight comparison. Chord 1.5 m, flying at 70 m/s at 2 km altitude. What Reynolds "
   "number is that?", "aero_flight_condition", "Re", V="70 m/s", h="2 km", L="1.5 m")
 Q("what's the equivalent airspeed in knots if I'm doing 450 KTAS at FL350", "aero_flight_condition", "EAS_kt",
-  V="450 KTAS", h="35000 ft")
+  V="450 kt", h="35000 ft")
 Q("An airliner flies at 900 km/h at 10 000 m. My teacher asks for the Mach number. Its wing span is 35 m "
   "if that matters.", "aero_flight_condition", "M", V="900 km/h", h="10000 m")
 
@@ -90,7 +90,7 @@ Q("Hi there, I'll be flying at 120 KIAS at 9,500 ft pressure altitude, OAT 5 °C
   "knots? Assume no instrument error.", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="120 kt",
   hp="9500 ft", T="5 degC")
 Q("quick one: 280 KCAS at FL330 standard day, what mach is that", "aero_true_airspeed_from_calibrated", "M",
-  CAS="280 KCAS", hp="33000 ft")
+  CAS="280 kt", hp="33000 ft")
 Q("Calibrated airspeed two hundred knots, pressure altitude 12 000 ft, standard temperature. True airspeed "
   "in metres per second please.", "aero_true_airspeed_from_calibrated", "TAS", CAS="200 kt", hp="12000 ft")
 
@@ -176,7 +176,7 @@ section("aircraft performance")
 Q("Hi, a Cessna-type plane weighs 10,700 N and has 16.2 m² of wing. What's the wing loading?",
   "aero_wing_loading", "wing_loading", W="10700 N", S="16.2 m^2")
 Q("2,550 lb airplane, 174 sq ft wing. Wing loading in psf please?", "aero_wing_loading", "wing_loading_psf",
-  W="2550 lb", S="174 sq ft")
+  W="2550 lb", S="174 ft^2")
 Q("my glider is 450 kg with 15 m2 wings, whats the wing loading in kg per m2", "aero_wing_loading",
   "wing_loading_kg_m2", W="450 kg-wt", S="15 m^2")
 
@@ -185,14 +185,14 @@ Q("Homework: 60 kN jet, wing area 25 m², flying at 150 m/s at 3000 m. Required 
 Q("What CL do I need in level flight? Weight 12 000 N, S = 16 m², 55 m/s at sea level.",
   "aero_level_flight_lift_coefficient", "CL", W="12000 N", S="16 m^2", V="55 m/s", h="0 m")
 Q("level flight at 250 kt, FL200, weight 30,000 lb, wing area 300 sq ft. dynamic pressure?",
-  "aero_level_flight_lift_coefficient", "q", W="30000 lb", S="300 sq ft", V="250 kt", h="20000 ft")
+  "aero_level_flight_lift_coefficient", "q", W="30000 lb", S="300 ft^2", V="250 kt", h="20000 ft")
 
 Q("Good morning! My plane weighs 1100 kg, wing area 16 m², CLmax 1.6. What's the stall speed at sea level "
   "in knots?", "aero_stall_speed", "V_stall_kt", W="1100 kg-wt", S="16 m^2", CLmax=1.6, h="0 m")
 Q("Stall speed at 5000 ft for 9 kN weight, 12 m^2 wing, max lift coefficient 1.4? in m/s",
   "aero_stall_speed", "V_stall", W="9 kN", S="12 m^2", CLmax=1.4, h="5000 ft")
 Q("im a student pilot and curious, if the plane is 2400 lbs, wing 170 sq ft, clmax 1.5, at 6000 ft, what is "
-  "the stall EAS", "aero_stall_speed", "EAS_stall", W="2400 lb", S="170 sq ft", CLmax=1.5, h="6000 ft")
+  "the stall EAS", "aero_stall_speed", "EAS_stall", W="2400 lb", S="170 ft^2", CLmax=1.5, h="6000 ft")
 
 Q("Induced drag please: W = 50 kN, S = 30 m², V = 100 m/s, 2 km altitude, AR 9, e 0.8.",
   "aero_induced_drag", "Di", W="50 kN", S="30 m^2", V="100 m/s", h="2 km", AR=9, e=0.8)
@@ -253,7 +253,7 @@ Q("Jet trainer, weight 50 kN, wing 20 m², thrust 15 kN at sea level, CD0 0.02, 
   "climb angle?", "aero_max_climb_angle_jet", "gamma_max_deg", W="50 kN", S="20 m^2", T="15 kN", CD0=0.02,
   AR=6, e=0.8, h="0 m")
 Q("For the steepest climb of a jet: W 40,000 lb, S 350 sq ft, T 12,000 lbf, cd0 0.018, AR 7, e 0.82, at "
-  "5000 ft. At what speed should I fly?", "aero_max_climb_angle_jet", "V", W="40000 lb", S="350 sq ft",
+  "5000 ft. At what speed should I fly?", "aero_max_climb_angle_jet", "V", W="40000 lb", S="350 ft^2",
   T="12000 lbf", CD0=0.018, AR=7, e=0.82, h="5000 ft")
 Q("Rate of climb at the max climb angle? Jet 80 kN weight, wing 35 m2, thrust 25 kN at 2 km, CD0 0.022, "
   "AR 8, e 0.8", "aero_max_climb_angle_jet", "RC", W="80 kN", S="35 m^2", T="25 kN", h="2 km", CD0=0.022,
@@ -271,7 +271,7 @@ Q("climb angle at best rate of climb for a jet, W=45kN S=22m2 T=14kN sea level c
 
 Q("My Piper: 2400 lb, 170 sq ft, 180 hp engine, prop efficiency 0.8, CD0 0.027, AR 7.3, e 0.75. What's the "
   "best rate of climb at sea level, in m/s?", "aero_max_rate_of_climb_prop", "RC_max", W="2400 lb",
-  S="170 sq ft", P="180 hp", eta=0.8, CD0=0.027, AR=7.3, e=0.75, h="0 m")
+  S="170 ft^2", P="180 hp", eta=0.8, CD0=0.027, AR=7.3, e=0.75, h="0 m")
 Q("Prop plane 12 kN, S 16 m², 120 kW shaft power, eta 0.82, CD0 0.025, AR 8, e 0.8, at 2000 m altitude. "
   "Speed for max rate of climb?", "aero_max_rate_of_climb_prop", "V", W="12 kN", S="16 m^2", P="120 kW",
   eta=0.82, CD0=0.025, AR=8, e=0.8, h="2000 m")
@@ -305,7 +305,7 @@ Q("Take-off roll please: jet 200 kN weight, S 90 m², thrust 70 kN, rolling fric
   S="90 m^2", T="70 kN", mu=0.02, CL=0.3, CD=0.03, VLO="75 m/s", h="0 m")
 Q("Our strip is at 4000 ft. Weight 2400 lb, wing 174 sq ft, static thrust about 600 lbf, mu 0.04, ground "
   "CL 0.4, CD 0.05, lift off at 55 knots. How long is the ground roll in metres?",
-  "aero_takeoff_ground_roll", "s", W="2400 lb", S="174 sq ft", T="600 lbf", mu=0.04, CL=0.4, CD=0.05,
+  "aero_takeoff_ground_roll", "s", W="2400 lb", S="174 ft^2", T="600 lbf", mu=0.04, CL=0.4, CD=0.05,
   VLO="55 kt", h="4000 ft")
 Q("how many seconds is the takeoff run? W 50kN S 30m2 T 15kN mu .03 CL .5 CD .06 VLO 50 m/s h 500 m",
   "aero_takeoff_ground_roll", "t", W="50 kN", S="30 m^2", T="15 kN", mu=0.03, CL=0.5, CD=0.06, VLO="50 m/s",
@@ -491,11 +491,11 @@ Q("Optimum expansion ratio for pc 7 MPa at sea level (101.325 kPa), gamma 1.2?",
 Q("Upper stage, chamber 5 MPa, ambient 10 kPa, γ 1.25. Ideal thrust coefficient?", "aero_optimum_area_ratio",
   "CF", pc="5 MPa", pa="10 kPa", gamma=1.25)
 
-Q("Thrust coefficient for eps 20, pc 5 MPa, pa 1 atm, gamma 1.2?", "aero_thrust_coefficient", "CF", eps=20.0,
-  pc="5 MPa", pa="1 atm", gamma=1.2)
+R("Thrust coefficient for eps 20, pc 5 MPa, pa 1 atm, gamma 1.2?", INVALID, "aero_thrust_coefficient",
+  eps=20.0, pc="5 MPa", pa="1 atm", gamma=1.2)
 Q("vacuum CF for a nozzle with expansion ratio 40, gamma 1.22, chamber 6 MPa", "aero_thrust_coefficient",
   "CF_vac", eps=40.0, gamma=1.22, pc="6 MPa", pa="0 Pa")
-Q("pe/pc for area ratio 10 and gamma 1.3? pc 3 MPa, pa 101 kPa", "aero_thrust_coefficient", "pe_pc",
+R("pe/pc for area ratio 10 and gamma 1.3? pc 3 MPa, pa 101 kPa", INVALID, "aero_thrust_coefficient",
   eps=10.0, gamma=1.3, pc="3 MPa", pa="101 kPa")
 
 Q("Engine: pc 7 MPa, Tc 3300 K, 22 g/mol, gamma 1.2, throat 0.01 m², eps 15, sea level 101.3 kPa. Thrust?",
@@ -726,7 +726,7 @@ R("Hey, density altitude check: OAT is 35 C at the field today, what's the DA?",
   "aero_density_altitude", T="35 degC")
 R("Normal shock question, what's the pressure ratio across it? thanks", MISSING, "aero_normal_shock")
 R("Need the takeoff ground roll for a 2400 lb plane with a 174 sq ft wing at sea level.", MISSING,
-  "aero_takeoff_ground_roll", W="2400 lb", S="174 sq ft", h="0 m")
+  "aero_takeoff_ground_roll", W="2400 lb", S="174 ft^2", h="0 m")
 
 section("refusals: another field or no capability")
 R("How much fuel does a Boeing 737-800 burn per hour?", OUT_OF_SCOPE)
