@@ -44,5 +44,12 @@ TEST(HeldOutDeskQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_desk_questions.txt", "held-out desk questions");
 }
 
+// Questions as people type them on a normal day (a student stuck on homework, a pilot before a
+// flight, a model-rocket hobbyist, an engineer in a hurry, a non-native speaker): context and thanks
+// around the question, values in any order and unit spelling, numbers in words or as 35k / 3.5e4.
+TEST(HeldOutStreetQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_street_questions.txt", "held-out street questions");
+}
+
 }  // namespace
 }  // namespace aero
