@@ -99,10 +99,6 @@ bool values_close(const std::vector<Token>& a, const std::vector<Token>& b) {
 
 namespace {
 
-bool is_input_symbol(const ProcedureSpec& procedure, const Token& token) {
-    return token.kind == TokenKind::Word && declared_input(procedure, token.text) != nullptr;
-}
-
 // The value token at `at` as a request value: a list as its text, a number alone as a float,
 // a number with the unit written after it as "number unit".
 std::optional<InputValue> stated_value(std::span<const Token> tokens, size_t at) {
@@ -119,7 +115,8 @@ std::optional<InputValue> stated_value(std::span<const Token> tokens, size_t at)
 NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     NamedInputs inputs;
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
-        if (!is_input_symbol(procedure, tokens[k]) || tokens[k + 1].text != "=" ||
+        if (tokens[k].kind != TokenKind::Word || declared_input(procedure, tokens[k].text) == nullptr ||
+            tokens[k + 1].text != "=" ||
             std::ranges::any_of(inputs, [&](const auto& input) { return input.first == tokens[k].text; }))
             continue;
         if (std::optional<InputValue> value = stated_value(tokens, k + 2))

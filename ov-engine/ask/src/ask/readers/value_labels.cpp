@@ -28,10 +28,6 @@ bool links_label_to_value(const Token& token) {
     return token.lower == "of" || token.lower == "is" || token.lower == "was" || marks_label(token);
 }
 
-bool written_as_input_word(const ReaderState& state, const std::string& word, const WordSet& input_words) {
-    return input_words.contains(word) || holds_any(input_words, forms_in_full(state.reader.vocabulary, word));
-}
-
 // Whether a quantity of the capability other than the input writes `word` right before `noun` in its name.
 bool names_quantity_of_capability(const ReaderState& state, const WordSet& input_words, const std::string& word,
                                   const std::string& noun) {
@@ -150,7 +146,7 @@ bool label_names_other_quantity(const ReaderState& state, const StatedNumber& nu
         if (is_sum_word(word) || listed(state.words.name, word) ||
             !names_quantity_of_capability(state, input_words, word, noun_word))
             return false;
-        if (!written_as_input_word(state, word, input_words)) return true;
+        if (!holds_any(input_words, forms_in_full(state.reader.vocabulary, word))) return true;
     }
     return false;
 }

@@ -21,10 +21,6 @@ constexpr size_t MOST_CANDIDATES = 40;
 constexpr float SOLE_DIMENSION_BONUS = 1.0f;
 constexpr float ASSIGNMENT_MARGIN = 1.25f;
 
-bool fits_label(const RelationSymbol& symbol, const LabelEntry& label) {
-    return symbol.kind == label.kind && (label.role == "plain" || symbol.role == label.role);
-}
-
 size_t asked_words_in(const RelationQuestion& question, const std::string& desc) {
     const std::vector<std::string> words = content_words(desc);
     return std::ranges::count_if(question.asked, [&](const std::string& word) { return listed(words, word); });
@@ -35,7 +31,9 @@ size_t asked_words_in(const RelationQuestion& question, const std::string& desc)
 const RelationSymbol* find_target(const RelationSpec& relation, const RelationQuestion& question) {
     std::vector<std::pair<size_t, const RelationSymbol*>> matching;
     for (const RelationSymbol& symbol : relation.symbols)
-        if (fits_label(symbol, *question.label)) matching.emplace_back(asked_words_in(question, symbol.desc), &symbol);
+        if (symbol.kind == question.label->kind &&
+            (question.label->role == "plain" || symbol.role == question.label->role))
+            matching.emplace_back(asked_words_in(question, symbol.desc), &symbol);
     if (matching.size() == 1) return matching.front().second;
     if (matching.empty()) return nullptr;
     std::stable_sort(matching.begin(), matching.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
