@@ -303,6 +303,10 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
         {"what's the air temperature supposed to be at 11 km?", "T"},
         {"what is the pressure expected to be at 8 km altitude?", "p"},
         {"How many turns per day makes a satellite in circular orbit at 550 km?", "revs_per_day"},
+        {"A circular orbit at 550 km: how long is one revolution?", "T"},
+        {"mdot 300 kg/s and ve 3 km/s, how hard does it push?", "F"},
+        {"Flying at 90 knots with 30 degrees of bank, how big a circle do I fly?", "R"},
+        {"W 10.5 kN, S 15 m2, CLmax 1.5, sea level: how slow can it fly?", "V_stall"},
     };
     for (const auto& [question, target] : cases) {
         SCOPED_TRACE(question);
