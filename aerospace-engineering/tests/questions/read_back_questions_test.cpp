@@ -319,6 +319,22 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
     }
 }
 
+// An output's symbol among words of its capability's name or keywords names that output,
+// however they are ordered; a symbol abbreviating the defining word ("esc") says it.
+TEST(ReadBack, AnOutputsSymbolAmongItsCapabilitysWordsNamesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"RC_max prop: W 11 kN, S 16 m^2, h 0, P 120 kW, eta 0.8, CD0 0.028, AR 7.5, e 0.8", "RC_max"},
+        {"cdi elliptic wing ar 8 aoa 5 deg", "CDi"},
+        {"v_esc at h = 700 km", "v_esc"},
+    };
+    for (const auto& [question, target] : cases) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED");
+        EXPECT_EQ(text_at(answer, {"target"}), target);
+    }
+}
+
 TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
     const ov::JsonValue answer =
         ov::ask_question(domain_model(), "Please, pressure at 5 km altitude in the standard atmosphere");

@@ -77,6 +77,20 @@ const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const Quest
                 [&](const OutputSpec& output) { return ratio_names_symbol(ratio->text, output.symbol); });
 }
 
+const OutputSpec* symbol_among_described(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                         const std::vector<std::string>& words) {
+    const OutputSpec* named = nullptr;
+    if (words.size() < 2) return nullptr;
+    for (const std::string& word : words) {
+        const OutputSpec* output = character_count(word) > 1 ? names_whole_symbol(procedure, word) : nullptr;
+        if (output != nullptr && named == nullptr)
+            named = output;
+        else if (!capability.described.contains(word) || capability.symbols.contains(word))
+            return nullptr;
+    }
+    return named;
+}
+
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
                                                          const CapabilityWords& capability,
                                                          const QuestionWords& question) {
@@ -86,6 +100,7 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
     for (std::string& word : closing_words(question))
         if (!is_stop_word(word) && (character_count(word) >= 3 || names_whole_symbol(procedure, word)))
             closing.push_back(std::move(word));
+    if (const OutputSpec* named = symbol_among_described(procedure, capability, closing)) return named->symbol;
     // Words an input holds every one of label a value, not the result.
     const auto labels_input = [&](const QuantityWords& input) {
         return std::ranges::all_of(closing, [&](const std::string& w) { return input.words_and_symbol.contains(w); });

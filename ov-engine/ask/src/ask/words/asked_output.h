@@ -122,6 +122,12 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
 // spells ("..., r2/r1" of r2_r1).
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question);
 
+// "RC_max prop", "cdi elliptic wing": the output whose whole symbol, of two characters or more,
+// stands among words only of the capability's name, topic and keywords; none when another word
+// stands there, or a piece of a symbol ("hohmann dv" of dv beside dv_hohmann).
+const OutputSpec* symbol_among_described(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                         const std::vector<std::string>& words);
+
 // "zib flow k 2.5 glim ratio": words closing the question after its values name the output
 // that alone holds two of them or more.
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
