@@ -273,10 +273,12 @@ constexpr std::array<std::string_view, 10> PHRASE_OPENERS = {"in",    "at",    "
 
 // A lone count word closing its clause, or followed by a phrase of its own, right after a word that
 // names no thing it points at and is no unit of a number before it; "one" only where it is no pronoun.
+// After "of" a count word other than "one" is a value ("an L/D of fourteen").
 bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t next) {
-    if (i == 0 || (tokens[i].lower == "one" && determined(tokens, i)) || tokens[i - 1].kind != TokenKind::Word ||
-        position_in(DETERMINERS, tokens[i - 1].lower) || small_word(tokens[i - 1].lower) ||
-        (i >= 2 && tokens[i - 2].kind == TokenKind::Number))
+    const bool one = tokens[i].lower == "one";
+    if (i == 0 || (one && determined(tokens, i)) || tokens[i - 1].kind != TokenKind::Word ||
+        (position_in(DETERMINERS, tokens[i - 1].lower) && (one || tokens[i - 1].lower != "of")) ||
+        small_word(tokens[i - 1].lower) || (i >= 2 && tokens[i - 2].kind == TokenKind::Number))
         return false;
     if (next >= tokens.size()) return true;
     const Token& after = tokens[next];
