@@ -310,6 +310,8 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
         {"how dense is the air at 3000 m?", "rho"},
         {"how thick is the air at 3000 m?", "rho"},
         {"how hot is the air at 11 km?", "T"},
+        {"my plane climbs 1000 fpm at sea level and tops out around 15,000 ft, how long to climb from 0 to 8000 ft?",
+         "t"},
     };
     for (const auto& [question, target] : cases) {
         SCOPED_TRACE(question);
