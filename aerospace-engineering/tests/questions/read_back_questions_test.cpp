@@ -322,12 +322,14 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
 }
 
 // An output's symbol among words of its capability's name or keywords names that output,
-// however they are ordered; a symbol abbreviating the defining word ("esc") says it.
+// however they are ordered, and so does its symbol asked alone; a symbol abbreviating the
+// defining word ("esc") says it.
 TEST(ReadBack, AnOutputsSymbolAmongItsCapabilitysWordsNamesIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"RC_max prop: W 11 kN, S 16 m^2, h 0, P 120 kW, eta 0.8, CD0 0.028, AR 7.5, e 0.8", "RC_max"},
         {"cdi elliptic wing ar 8 aoa 5 deg", "CDi"},
         {"v_esc at h = 700 km", "v_esc"},
+        {"M for V = 460 kt TAS, h = 39000 ft", "M"},
     };
     for (const auto& [question, target] : cases) {
         SCOPED_TRACE(question);

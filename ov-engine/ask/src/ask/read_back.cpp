@@ -72,7 +72,8 @@ bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> token
 // capability when it is the main result, not counting the words it shares with the inputs given
 // values unless they head its meaning ("altitude" of "gravitational acceleration at the
 // altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
-// keyword of the capability name it in their own way, and so does its ratio written anywhere.
+// keyword of the capability name it in their own way, and so do its ratio written anywhere and its
+// whole symbol asked.
 bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                         const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
@@ -102,7 +103,7 @@ bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const
         });
     };
     return says_any(asked.telling) || (output->symbol == procedure->primary && says_any(asked.with_capability)) ||
-           writes_keyword(*procedure, tokens);
+           writes_keyword(*procedure, tokens) || listed(question.asked_words, asked.whole_symbol);
 }
 
 // "burn per hour": the unit the question asks its quantity per, a "per" and a unit after a word,
