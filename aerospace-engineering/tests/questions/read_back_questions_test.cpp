@@ -98,6 +98,8 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
          "aero_level_turn_load_factor", "V", "200 km/h", ""},
         {"time to climb from 0 m to 3000, rate of climb 20 m/s, ceiling 10 km", "aero_time_to_climb", "h2", "3000 m",
          ""},
+        // An arrow ends the words of the value before it: "GS" after it is asked, not the value's.
+        {"wind triangle: TAS 110 kt, course 090, wind 040/20 -> GS", "aero_wind_triangle", "wind_speed", "20 kt", ""},
     });
 }
 

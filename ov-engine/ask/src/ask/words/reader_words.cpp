@@ -116,7 +116,7 @@ bool labels_next_value(std::span<const Token> tokens, size_t position, size_t sp
 
 bool ends_value_clause(const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;
-    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".?!;,");
+    if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".?!;,>");  // ">" of an arrow to what is asked
     // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
     return token.lower == "and" || token.lower == "while" || token.lower == "whereas" || token.lower == "but" ||
            token.lower == "where" || token.lower == "if" || token.lower == "when";
