@@ -374,6 +374,8 @@ TEST(ReadBack, AQuantityAskedIsNotAnsweredWithARatio) {
              "A supersonic aircraft flies at 600 m/s where the static air temperature is 217 K. Calculate the "
              "stagnation temperature on the nose, assuming air as a calorically perfect gas.",
              "Isentropic flow at Mach 2: static temperature?",
+             "T0 for M=0.8 at h=10 km",
+             "p0 for M 2",
          }) {
         SCOPED_TRACE(question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);
