@@ -309,6 +309,7 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
         {"mdot 300 kg/s and ve 3 km/s, how hard does it push?", "F"},
         {"Flying at 90 knots with 30 degrees of bank, how big a circle do I fly?", "R"},
         {"W 10.5 kN, S 15 m2, CLmax 1.5, sea level: how slow can it fly?", "V_stall"},
+        {"peak g: m 1200 kg, CD 1.4, A 3.5 m^2, VE 7.8 km/s, gamma 5 deg", "n_max"},
         {"how dense is the air at 3000 m?", "rho"},
         {"how thick is the air at 3000 m?", "rho"},
         {"how hot is the air at 11 km?", "T"},
