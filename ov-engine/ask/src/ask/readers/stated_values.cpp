@@ -495,26 +495,7 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                           const ProcedureSpec& procedure, const QuestionWords& question) {
-    ReaderState state{model,
-                      index,
-                      reader,
-                      procedure,
-                      reader.words_of(procedure),
-                      question,
-                      question.tokens,
-                      std::vector<bool>(question.tokens.size(), false),
-                      {},
-                      {},
-                      {},
-                      {},
-                      {},
-                      std::nullopt,
-                      {},
-                      std::nullopt,
-                      {},
-                      {},
-                      {},
-                      {}};
+    ReaderState state{model, index, reader, procedure, reader.words_of(procedure), question, question.tokens};
     state.reading.capability = procedure.key;
     return state;
 }
