@@ -79,11 +79,7 @@ std::optional<size_t> station_of(const ReaderState& state, const StatedNumber& n
         if (const std::optional<StationSymbol> symbol = station_symbol(tokens[label - 1].lower);
             symbol && symbol->stem == stem)
             return symbol->station;
-    const auto& words = state.reader.vocabulary.station_words;
-    const auto station_at = [&](size_t k) -> std::optional<size_t> {
-        const auto found = words.find(tokens[k].lower);
-        return found == words.end() ? std::nullopt : std::optional<size_t>(found->second);
-    };
+    const auto station_at = [&](size_t k) { return state.reader.vocabulary.station_of(tokens[k].lower); };
     for (size_t k = number.position; k-- > 0 && !ends_value_clause(tokens[k]);)
         if (const std::optional<size_t> station = station_at(k)) return station;
     for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_value_clause(tokens[k]); ++k)
