@@ -58,8 +58,7 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
                                              const Dimension& dimension) {
     const std::vector<std::string> meaning = word_pieces(state.words.of(input).meaning);
     for (const auto& [key, kind] : state.model.kinds) {
-        std::string name = key;
-        std::replace(name.begin(), name.end(), '_', ' ');
+        const std::string name = spaced(key);
         if (!(kind.dim == dimension) || !phrase_occurs(name, meaning)) continue;
         const std::vector<std::string> name_words = word_pieces(tokenize(name));
         const auto at = std::search(meaning.begin(), meaning.end(), name_words.begin(), name_words.end());
