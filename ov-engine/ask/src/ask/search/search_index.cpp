@@ -279,11 +279,7 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
     return id->second;
 }
 
-std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {
-    return search_index(model, model_fingerprint(model));
-}
-
-std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t fingerprint) {
+std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, std::optional<uint64_t> fingerprint) {
     return cached_for_model(model, fingerprint, build_search_index);
 }
 
