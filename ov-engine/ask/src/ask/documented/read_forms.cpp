@@ -375,11 +375,7 @@ DocumentedForms build_documented_forms(const ModelPack& model) {
     return forms;
 }
 
-std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model) {
-    return documented_forms(model, model_fingerprint(model));
-}
-
-std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint) {
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, std::optional<uint64_t> fingerprint) {
     return cached_for_model(model, fingerprint, build_documented_forms);
 }
 

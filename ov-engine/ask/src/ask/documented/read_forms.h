@@ -98,9 +98,8 @@ struct DocumentedForms {
 DocumentedForms build_documented_forms(const ModelPack& model);
 
 // The documented forms of this model, built once and then shared from a process-wide cache, as
-// the search index is.
-std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model);
-// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
-std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model, uint64_t fingerprint);
+// the search index is; `fingerprint` is the model's (model_fingerprint) where the caller holds it.
+std::shared_ptr<const DocumentedForms> documented_forms(const ModelPack& model,
+                                                        std::optional<uint64_t> fingerprint = {});
 
 }  // namespace ov

@@ -150,12 +150,6 @@ bool named_by_another(const ReaderState& state, const WordSet& forms, const std:
     });
 }
 
-std::optional<size_t> station_of_word(const ReaderState& state, const std::string& word) {
-    const auto& stations = state.reader.vocabulary.station_words;
-    const auto found = stations.find(word);
-    return found == stations.end() ? std::nullopt : std::optional<size_t>(found->second);
-}
-
 // An output's station by the first station word of its meaning, and the meaning's other words.
 struct StationedMeaning {
     std::optional<size_t> station;
@@ -165,7 +159,7 @@ struct StationedMeaning {
 StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& output) {
     StationedMeaning meaning;
     for (std::string& word : word_pieces(state.words.of(output).meaning)) {
-        const std::optional<size_t> station = station_of_word(state, word);
+        const std::optional<size_t> station = state.reader.vocabulary.station_of(word);
         if (!station)
             meaning.rest.push_back(std::move(word));
         else if (!meaning.station)
@@ -178,14 +172,17 @@ StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& o
 // holds none itself.
 std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& state) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
-    const auto stationed = [&](const std::string& word) { return station_of_word(state, word).has_value(); };
+    const auto stationed = [&](const std::string& word) {
+        return state.reader.vocabulary.station_of(word).has_value();
+    };
     if (head.empty() || std::ranges::any_of(head, stationed)) return std::nullopt;
     const auto [from, end] = state.question.asked_range;
     for (size_t k = std::max<size_t>(from, 1); k < end && k < state.tokens.size(); ++k) {
         const Token& before = state.tokens[k - 1];
         if (before.kind != TokenKind::Word || plain_word(before) != head.back()) continue;
         const std::string word = plain_word(state.tokens[k]);
-        if (const std::optional<size_t> station = station_of_word(state, word)) return std::pair{word, *station};
+        if (const std::optional<size_t> station = state.reader.vocabulary.station_of(word))
+            return std::pair{word, *station};
         return std::nullopt;
     }
     return std::nullopt;

@@ -58,8 +58,7 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
                                              const Dimension& dimension) {
     const std::vector<std::string> meaning = word_pieces(state.words.of(input).meaning);
     for (const auto& [key, kind] : state.model.kinds) {
-        std::string name = key;
-        std::replace(name.begin(), name.end(), '_', ' ');
+        const std::string name = spaced(key);
         if (!(kind.dim == dimension) || !phrase_occurs(name, meaning)) continue;
         const std::vector<std::string> name_words = word_pieces(tokenize(name));
         const auto at = std::search(meaning.begin(), meaning.end(), name_words.begin(), name_words.end());
@@ -79,11 +78,7 @@ std::optional<size_t> station_of(const ReaderState& state, const StatedNumber& n
         if (const std::optional<StationSymbol> symbol = station_symbol(tokens[label - 1].lower);
             symbol && symbol->stem == stem)
             return symbol->station;
-    const auto& words = state.reader.vocabulary.station_words;
-    const auto station_at = [&](size_t k) -> std::optional<size_t> {
-        const auto found = words.find(tokens[k].lower);
-        return found == words.end() ? std::nullopt : std::optional<size_t>(found->second);
-    };
+    const auto station_at = [&](size_t k) { return state.reader.vocabulary.station_of(tokens[k].lower); };
     for (size_t k = number.position; k-- > 0 && !ends_value_clause(tokens[k]);)
         if (const std::optional<size_t> station = station_at(k)) return station;
     for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_value_clause(tokens[k]); ++k)

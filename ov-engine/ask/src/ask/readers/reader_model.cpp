@@ -152,11 +152,7 @@ const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) con
     return words->second;
 }
 
-std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model) {
-    return reader_model(model, model_fingerprint(model));
-}
-
-std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, uint64_t fingerprint) {
+std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, std::optional<uint64_t> fingerprint) {
     return cached_for_model(model, fingerprint, build_reader_model);
 }
 

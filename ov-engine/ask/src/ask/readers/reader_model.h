@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,9 +58,7 @@ struct ReaderModel {
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the
-// search index is.
-std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model);
-// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
-std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, uint64_t fingerprint);
+// search index is; `fingerprint` is the model's (model_fingerprint) where the caller holds it.
+std::shared_ptr<const ReaderModel> reader_model(const ModelPack& model, std::optional<uint64_t> fingerprint = {});
 
 }  // namespace ov

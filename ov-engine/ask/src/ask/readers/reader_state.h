@@ -58,21 +58,21 @@ struct ReaderState {
     const ProcedureSpec& procedure;
     const CapabilityWords& words;  // the procedure's
     const QuestionWords& question;
-    std::span<const Token> tokens;             // the question's
-    std::vector<bool> used;                    // tokens a phase has consumed
-    std::map<std::string, InputValue> placed;  // input symbol to its value
-    std::vector<ListValue> lists;
-    Reading reading;
-    WordSet implying_words;  // words read as a value (the words of a phrase the model says implies one)
-    std::vector<const ImpliedInput*> implied;  // the rules of the model's vocabulary that placed a value
-    std::optional<int> item_count;             // how many items the question says its lists have
-    std::set<std::string> defaulted;           // optional inputs a phrase leaves to their default
-    std::optional<SpentValue> spent;           // a value spent between two ends of a change
-    std::vector<StatedNumber> unread_numbers;  // the numbers no input took
-    std::vector<StatedNumber> aside_numbers;   // the numbers left aside as of a dimension no quantity takes
+    std::span<const Token> tokens;                                     // the question's
+    std::vector<bool> used = std::vector<bool>(tokens.size(), false);  // tokens a phase has consumed
+    std::map<std::string, InputValue> placed{};                        // input symbol to its value
+    std::vector<ListValue> lists{};
+    Reading reading{};
+    WordSet implying_words{};  // words read as a value (the words of a phrase the model says implies one)
+    std::vector<const ImpliedInput*> implied{};  // the rules of the model's vocabulary that placed a value
+    std::optional<int> item_count{};             // how many items the question says its lists have
+    std::set<std::string> defaulted{};           // optional inputs a phrase leaves to their default
+    std::optional<SpentValue> spent{};           // a value spent between two ends of a change
+    std::vector<StatedNumber> unread_numbers{};  // the numbers no input took
+    std::vector<StatedNumber> aside_numbers{};   // the numbers left aside as of a dimension no quantity takes
     // The numbers placed by their kind alone, no word of their input beside them, by input symbol.
-    std::map<std::string, StatedNumber> placed_by_kind;
-    std::set<std::string> per_item_inputs;  // inputs holding a value said of one item (CountedValue)
+    std::map<std::string, StatedNumber> placed_by_kind{};
+    std::set<std::string> per_item_inputs{};  // inputs holding a value said of one item (CountedValue)
 
     // The declared output the reading asks for; none when it asks none.
     const OutputSpec* asked_output() const {

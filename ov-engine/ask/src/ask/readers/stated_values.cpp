@@ -85,6 +85,15 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
     return std::nullopt;
 }
 
+// The value at `value` on the input its label from `label` names; a second one leaves the reading in doubt.
+void place_named_value(ReaderState& state, const InputSpec& input, size_t label, size_t value) {
+    std::optional<InputValue> read = named_value(state, input, value);
+    if (!read) return;
+    if (state.placed.contains(input.symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input.symbol}});
+    state.placed.insert_or_assign(input.symbol, std::move(*read));
+    flag(state, label, value - label + 1);
+}
+
 // Whether a word, `name` normalised, writes the symbol: itself in any case, or a Greek letter
 // whose name the symbol is or begins ("γ" for gamma, "ε" for eps).
 bool writes_symbol(const Token& word, const std::string& name, const std::string& symbol) {
@@ -495,26 +504,7 @@ bool ReaderState::dimensioned(const InputSpec& input) const {
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                           const ProcedureSpec& procedure, const QuestionWords& question) {
-    ReaderState state{model,
-                      index,
-                      reader,
-                      procedure,
-                      reader.words_of(procedure),
-                      question,
-                      question.tokens,
-                      std::vector<bool>(question.tokens.size(), false),
-                      {},
-                      {},
-                      {},
-                      {},
-                      {},
-                      std::nullopt,
-                      {},
-                      std::nullopt,
-                      {},
-                      {},
-                      {},
-                      {}};
+    ReaderState state{model, index, reader, procedure, reader.words_of(procedure), question, question.tokens};
     state.reading.capability = procedure.key;
     return state;
 }
@@ -555,12 +545,7 @@ void read_named_values(ReaderState& state) {
             }
             continue;
         }
-        std::optional<InputValue> value = named_value(state, *input, i + 2);
-        if (!value) continue;
-        if (state.placed.contains(input->symbol))
-            state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
-        state.placed.insert_or_assign(input->symbol, std::move(*value));
-        flag(state, i, 3);
+        place_named_value(state, *input, i, i + 2);
     }
 }
 
@@ -586,12 +571,7 @@ void read_ratio_values(ReaderState& state) {
             }
             continue;
         }
-        std::optional<InputValue> read = named_value(state, *input, value);
-        if (!read) continue;
-        if (state.placed.contains(input->symbol))
-            state.reading.doubts.push_back({DoubtKind::GivenTwice, {input->symbol}});
-        state.placed.insert_or_assign(input->symbol, std::move(*read));
-        flag(state, ratio->start, value - ratio->start + 1);
+        place_named_value(state, *input, ratio->start, value);
     }
 }
 

@@ -35,10 +35,9 @@ bool names_quantity_of_capability(const ReaderState& state, const WordSet& input
         // The input's own words are the very set it is read with.
         if (&quantity.words == &input_words || !quantity.words.contains(word) || !quantity.words.contains(noun))
             return false;
-        const std::vector<std::string>& head = quantity.head;
-        for (size_t k = 0; k + 1 < head.size(); ++k)
-            if (normalize_word(head[k]) == word && normalize_word(head[k + 1]) == noun) return true;
-        return false;
+        return std::ranges::adjacent_find(quantity.head, [&](const std::string& one, const std::string& next) {
+                   return normalize_word(one) == word && normalize_word(next) == noun;
+               }) != quantity.head.end();
     };
     return std::ranges::any_of(state.words.inputs, writes) || std::ranges::any_of(state.words.outputs, writes);
 }

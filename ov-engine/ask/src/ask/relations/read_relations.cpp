@@ -111,11 +111,6 @@ std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const Rel
     return std::nullopt;
 }
 
-std::string spaced_tag(std::string tag) {
-    std::replace(tag.begin(), tag.end(), '_', ' ');
-    return tag;
-}
-
 std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& index, const RelationTerms& terms,
                                      const RelationQuestion& question, const RelationSpec& relation) {
     const RelationSymbol* target = find_target(relation, question);
@@ -128,8 +123,7 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
     reading.capability = relation.key;
     reading.target = target->name;
     for (const std::string& tag : relation.requirements)
-        if (!question.situation.contains(tag))
-            reading.doubts.push_back({DoubtKind::UnstatedSituation, {spaced_tag(tag)}});
+        if (!question.situation.contains(tag)) reading.doubts.push_back({DoubtKind::UnstatedSituation, {spaced(tag)}});
     reading.doubts.insert(reading.doubts.end(), question.notes.begin(), question.notes.end());
 
     std::vector<const RelationSymbol*> inputs;

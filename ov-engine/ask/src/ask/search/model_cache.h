@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "ask/search/search_index.h"
 #include "engine/pack/model_pack.h"
@@ -41,12 +42,13 @@ private:
     std::deque<Entry> entries_;  // oldest first
 };
 
-// The value `build` makes of the model, from the one cache of its type in this process.
+// The value `build` makes of the model, from the one cache of its type in this process; the
+// model's fingerprint (model_fingerprint) is taken anew unless the caller holds it.
 template <class Value>
-std::shared_ptr<const Value> cached_for_model(const ModelPack& model, uint64_t fingerprint,
+std::shared_ptr<const Value> cached_for_model(const ModelPack& model, std::optional<uint64_t> fingerprint,
                                               Value (*build)(const ModelPack&)) {
     static ModelCache<Value, 64> cache;
-    return cache.get(model, fingerprint, build);
+    return cache.get(model, fingerprint ? *fingerprint : model_fingerprint(model), build);
 }
 
 }  // namespace ov

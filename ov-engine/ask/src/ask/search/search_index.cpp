@@ -12,11 +12,6 @@
 namespace ov {
 namespace {
 
-std::string spaced(std::string text) {
-    std::replace(text.begin(), text.end(), '_', ' ');
-    return text;
-}
-
 std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -284,11 +279,7 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
     return id->second;
 }
 
-std::shared_ptr<const SearchIndex> search_index(const ModelPack& model) {
-    return search_index(model, model_fingerprint(model));
-}
-
-std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t fingerprint) {
+std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, std::optional<uint64_t> fingerprint) {
     return cached_for_model(model, fingerprint, build_search_index);
 }
 

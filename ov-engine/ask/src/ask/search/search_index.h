@@ -80,10 +80,9 @@ struct SearchIndex {
     std::unordered_map<std::string, uint32_t> phrase_word_ids;
 };
 
-// The index of this model, built once and then shared from a process-wide cache.
-std::shared_ptr<const SearchIndex> search_index(const ModelPack& model);
-// The same, for a model whose fingerprint (model_fingerprint) the caller holds.
-std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, uint64_t fingerprint);
+// The index of this model, built once and then shared from a process-wide cache; `fingerprint`
+// is the model's (model_fingerprint) where the caller holds it.
+std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, std::optional<uint64_t> fingerprint = {});
 
 SearchIndex build_search_index(const ModelPack& model);
 

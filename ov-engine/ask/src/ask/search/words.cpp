@@ -51,6 +51,11 @@ std::string without_apostrophes(std::string_view text) {
     return out;
 }
 
+std::string spaced(std::string key) {
+    std::ranges::replace(key, '_', ' ');
+    return key;
+}
+
 std::string normalize_word(std::string_view word) {
     // Called for nearly every word read: a word that begins with an ASCII byte is no Greek letter, and
     // one of fewer than four bytes has fewer than four characters, so no plural ending to cut.

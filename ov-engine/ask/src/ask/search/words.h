@@ -48,6 +48,8 @@ std::vector<std::string_view> hyphen_parts(std::string_view word);
 
 // The text without apostrophes: "what's" is "whats".
 std::string without_apostrophes(std::string_view text);
+// A key's words apart: "wind_speed" is "wind speed".
+std::string spaced(std::string key);
 
 // The pieces of a word between its hyphens without apostrophes, empty ones left out.
 std::vector<std::string> plain_pieces(std::string_view word);

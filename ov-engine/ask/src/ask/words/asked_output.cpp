@@ -214,15 +214,13 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     std::vector<const OutputSpec*> holders;
     for (const size_t k : candidates) {
         const OutputSpec* output = &procedure.outputs[k];
-        if (reverses_asked_ratio(capability.of(*output), question.asked_joined_pairs, *question.vocabulary)) continue;
         const QuantityWords& quantity = capability.of(*output);
-        const WordSet& words_of_output = quantity.words_and_symbol;
+        if (reverses_asked_ratio(quantity, question.asked_joined_pairs, *question.vocabulary)) continue;
         // The head in any of the model's forms ("run-off" is the symbol "ro").
-        if (std::ranges::none_of(heads, [&](const std::string& form) { return words_of_output.contains(form); }))
-            continue;
+        if (!holds_any(quantity.words_and_symbol, heads)) continue;
         // An extremum word counts where it says what it says of the asked noun (extreme_tells).
         const size_t score = std::ranges::count_if(words, [&](const std::string& w) {
-            return words_of_output.contains(w) &&
+            return quantity.words_and_symbol.contains(w) &&
                    extreme_tells(*question.vocabulary, question.asked_extremes, w, quantity);
         });
         if (holders.empty() || score > best) {

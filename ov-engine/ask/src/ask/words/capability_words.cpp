@@ -194,10 +194,6 @@ std::vector<std::string> meaning_head_words(std::span<const Token> written, cons
     return head;
 }
 
-CapabilityWords gather_capability_words(const ProcedureSpec& procedure) {
-    return gather_capability_words(procedure, empty_vocabulary());
-}
-
 CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     CapabilityWords capability;
     for (size_t k = 0; k < vocabulary.defining_qualifiers.size(); ++k)

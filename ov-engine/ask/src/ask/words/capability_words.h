@@ -59,8 +59,8 @@ struct CapabilityWords {
 
 // The words as the procedure's own texts give them, and with the model's vocabulary: its
 // synonyms and acronyms added, its joined phrases read as one.
-CapabilityWords gather_capability_words(const ProcedureSpec& procedure);
-CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const ModelVocabulary& vocabulary);
+CapabilityWords gather_capability_words(const ProcedureSpec& procedure,
+                                        const ModelVocabulary& vocabulary = empty_vocabulary());
 
 // Whether a procedure is described by any of the words or their forms in the model: its
 // symbols, or a word of its name, topic, keywords or meanings, also written without hyphens.

@@ -17,11 +17,10 @@ constexpr std::array<std::string_view, 3> SUM_WORDS = {"total", "combined", "ove
 
 constexpr double LARGEST_COUNT = 1000.0;
 
-// The count of a digit token with no unit after it: a whole positive number.
-std::optional<int> digit_count(std::span<const Token> tokens, size_t p) {
-    const Token& token = tokens[p];
-    if (token.kind != TokenKind::Number || token.value < 1.0 || token.value > LARGEST_COUNT ||
-        token.value != std::trunc(token.value) || read_unit_after_number(tokens, p))
+// A whole positive number up to `largest` with no unit after it: a count written in digits.
+std::optional<int> digit_count(const Token& token, bool unit_after, double largest) {
+    if (token.kind != TokenKind::Number || unit_after || token.value < 1.0 || token.value > largest ||
+        token.value != std::trunc(token.value))
         return std::nullopt;
     return static_cast<int>(token.value);
 }
@@ -52,7 +51,9 @@ std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, st
         if (tokens[k].kind != TokenKind::Word) break;
     }
     if (!counts_noun) return std::nullopt;
-    const std::optional<int> value = number ? digit_count(tokens, p) : count_word_value(token.lower);
+    const std::optional<int> value =
+        number ? digit_count(token, read_unit_after_number(tokens, p).has_value(), LARGEST_COUNT)
+               : count_word_value(token.lower);
     if (!value) return std::nullopt;
     return WrittenCount{*value, number};
 }
@@ -122,21 +123,12 @@ struct Reader {
     const CountedItem* item_at(size_t k) const { return has(k) ? item_written(tokens[k], vocabulary) : nullptr; }
 };
 
-// A whole number with no unit: a count written in digits.
-std::optional<int> digit_count(const Reader& reader, size_t p, double largest) {
-    const Token& token = reader.tokens[p];
-    if (token.kind != TokenKind::Number || reader.units[p] || token.value < 1.0 || token.value > largest ||
-        token.value != std::trunc(token.value))
-        return std::nullopt;
-    return static_cast<int>(token.value);
-}
-
 std::optional<int> written_count(const Reader& reader, size_t p) {
     if (reader.tokens[p].kind == TokenKind::Word) {
         if (reader.tokens[p].lower == "twin") return 2;
         return count_word_value(reader.tokens[p].lower);
     }
-    return digit_count(reader, p, 1000.0);
+    return digit_count(reader.tokens[p], reader.units[p].has_value(), LARGEST_COUNT);
 }
 
 // "85 kN together", "85 kN total": the value is the whole of what the items give.
@@ -158,7 +150,7 @@ std::optional<size_t> item_after(const Reader& reader, size_t from) {
 std::optional<CountedValue> times_count(const Reader& reader, size_t p) {
     if (!reader.is_word(p + 1, "x") && !(reader.has(p + 1) && is_symbol(reader.tokens[p + 1], "*")))
         return std::nullopt;
-    const std::optional<int> count = digit_count(reader, p, LARGEST_TIMES_COUNT);
+    const std::optional<int> count = digit_count(reader.tokens[p], reader.units[p].has_value(), LARGEST_TIMES_COUNT);
     if (!count || *count < 2 || !reader.is_value(p + 2) || said_as_whole(reader, p + 2)) return std::nullopt;
     return CountedValue{p, p + 2, *count, nullptr, true};
 }

@@ -48,10 +48,8 @@ std::vector<std::string> texts_of(const JsonValue& entry, std::string_view name)
 }
 
 std::unordered_set<std::string> word_list(const JsonValue& terms, std::string_view name) {
-    std::unordered_set<std::string> words;
-    for (const JsonValue& item : items_of(terms, name))
-        if (item.is_string()) words.insert(item.as_string());
-    return words;
+    std::vector<std::string> words = texts_of(terms, name);
+    return {std::make_move_iterator(words.begin()), std::make_move_iterator(words.end())};
 }
 
 // Each entry of the list `name` of the terms as `read` reads it, after the entries of `list`.

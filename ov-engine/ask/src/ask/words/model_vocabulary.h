@@ -242,6 +242,11 @@ struct ModelVocabulary {
     std::unordered_map<std::string, std::unordered_set<std::string>> effects_included;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
+
+    std::optional<size_t> station_of(const std::string& word) const {
+        const auto found = station_words.find(word);
+        return found == station_words.end() ? std::nullopt : std::optional<size_t>(found->second);
+    }
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.

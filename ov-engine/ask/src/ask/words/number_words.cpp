@@ -24,23 +24,13 @@ constexpr std::array<std::string_view, 8> TENS = {"twenty", "thirty",  "forty", 
                                                   "sixty",  "seventy", "eighty", "ninety"};
 
 // The parts a whole is shared into, singular and plural: "a quarter", "three quarters".
-constexpr std::array<std::pair<std::string_view, int>, 12> PARTS = {{
-    {"half", 2},
-    {"halves", 2},
-    {"third", 3},
-    {"thirds", 3},
-    {"quarter", 4},
-    {"quarters", 4},
-    {"fifth", 5},
-    {"fifths", 5},
-    {"tenth", 10},
-    {"tenths", 10},
-    {"hundredth", 100},
-    {"hundredths", 100},
-}};
+constexpr std::pair<std::string_view, int> PARTS[] = {
+    {"half", 2},  {"halves", 2}, {"third", 3},  {"thirds", 3},  {"quarter", 4},     {"quarters", 4},
+    {"fifth", 5}, {"fifths", 5}, {"tenth", 10}, {"tenths", 10}, {"hundredth", 100}, {"hundredths", 100},
+};
 
-constexpr std::array<std::pair<std::string_view, double>, 4> SCALES = {
-    {{"hundred", 100.0}, {"thousand", 1000.0}, {"million", 1e6}, {"billion", 1e9}}};
+constexpr std::pair<std::string_view, double> SCALES[] = {
+    {"hundred", 100.0}, {"thousand", 1000.0}, {"million", 1e6}, {"billion", 1e9}};
 
 // Words after which a lone count word points at a thing ("the other one"), no value.
 constexpr std::array<std::string_view, 24> DETERMINERS = {
@@ -59,9 +49,9 @@ std::optional<int> position_in(const Array& words, std::string_view word) {
 
 // The value a table of words gives the word, if it holds it.
 template <typename Value, size_t N>
-std::optional<Value> value_of(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view word) {
+std::optional<Value> value_of(const std::pair<std::string_view, Value> (&table)[N], std::string_view word) {
     const auto found = std::ranges::find(table, word, &std::pair<std::string_view, Value>::first);
-    return found == table.end() ? std::nullopt : std::optional<Value>(found->second);
+    return found == std::end(table) ? std::nullopt : std::optional<Value>(found->second);
 }
 
 std::optional<int> ones_value(std::string_view word) {

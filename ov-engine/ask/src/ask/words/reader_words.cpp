@@ -422,10 +422,9 @@ float context_match_score(const std::vector<ContextWord>& context, const WordSet
 }
 
 std::vector<std::string> choice_words(std::string_view text) {
-    std::string spaced = lower_case(text);
-    std::replace(spaced.begin(), spaced.end(), '-', ' ');
-    std::replace(spaced.begin(), spaced.end(), '_', ' ');
-    return word_pieces(tokenize(spaced));
+    std::string words = spaced(lower_case(text));
+    std::ranges::replace(words, '-', ' ');
+    return word_pieces(tokenize(words));
 }
 
 bool words_occur(const std::vector<std::string>& phrase, const std::vector<std::string>& words) {
