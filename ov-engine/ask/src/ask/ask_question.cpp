@@ -395,6 +395,27 @@ std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
     return groups;
 }
 
+// The question's words as typed (numbers joined) and as written.
+struct TypedAndWritten {
+    const QuestionWords& typed;
+    const QuestionWords& written;
+};
+
+// The readings judged against the whole question, each judgment dropping or doubting some; the
+// notes say why none is left.
+void judge_readings(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                    const TypedAndWritten& question, std::vector<Reading>& readings, std::vector<Doubt>& notes) {
+    judge_wording(model, index, reader, question.written, readings);
+    keep_relation_readings(model, readings);
+    trace_readings(readings);
+    drop_readings_of_other_quantities(model, index, reader, question.written, readings);
+    if (std::optional<Doubt> outside = drop_readings_outside_model(model, reader, question.written, readings))
+        notes.push_back(std::move(*outside));
+    if (std::optional<Doubt> unread = read_back_readings(model, reader, question.typed, readings))
+        notes.push_back(std::move(*unread));
+    drop_pages_of_another_subject(model, index, reader, question.written, readings, notes);
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& model, std::string_view question) {
@@ -436,27 +457,19 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);
     std::vector<Reading> readings = std::move(relation_readings.readings);
     std::vector<Doubt> notes = relation_readings.notes;
-    const QuestionWords question_words =
-        read_question_words(typed.tokens, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
+    const auto words_of = [&](std::span<const Token> read) {
+        return read_question_words(read, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
+    };
+    const QuestionWords question_words = words_of(typed.tokens);
     read_candidates(model, *index, *reader, candidates, question_words, notes, readings);
     sort_readings(readings);
     for (Reading& reading : readings)
         reading.notes.insert(reading.notes.begin(), typed.notes.begin(), typed.notes.end());
     doubt_meaning_changes(model, *index, *reader, typed.tokens, readings);
     // The question as written, before typed numbers were joined, says what it asks.
-    std::optional<QuestionWords> written_apart;
-    if (!none_joined)
-        written_apart = read_question_words(worded, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
+    const std::optional<QuestionWords> written_apart = none_joined ? std::nullopt : std::optional(words_of(worded));
     const QuestionWords& as_written = written_apart ? *written_apart : question_words;
-    judge_wording(model, *index, *reader, as_written, readings);
-    keep_relation_readings(model, readings);
-    trace_readings(readings);
-    drop_readings_of_other_quantities(model, *index, *reader, as_written, readings);
-    if (std::optional<Doubt> outside = drop_readings_outside_model(model, *reader, as_written, readings))
-        notes.push_back(std::move(*outside));
-    if (std::optional<Doubt> unread = read_back_readings(model, *reader, question_words, readings))
-        notes.push_back(std::move(*unread));
-    drop_pages_of_another_subject(model, *index, *reader, as_written, readings, notes);
+    judge_readings(model, *index, *reader, {question_words, as_written}, readings, notes);
     return in_question_units(choose_reading(model, *index, readings, candidates, notes), model, question_words,
                              as_written.unit_asked);
 }
