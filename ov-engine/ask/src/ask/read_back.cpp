@@ -83,10 +83,7 @@ bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const
         (question.intent.first < tokens.size() && tokens[question.intent.first].lower == "how"))
         return true;
     const OutputSpec* output = declared_output(*procedure, *reading.target);
-    if (output == nullptr) return true;
-    for (size_t k = 0; k < tokens.size(); ++k)
-        if (const auto ratio = written_ratio(tokens, k); ratio && ratio_names_symbol(ratio->text, output->symbol))
-            return true;
+    if (output == nullptr || writes_ratio_of(tokens, output->symbol)) return true;
     const CapabilityWords& words = reader.words_of(*procedure);
     const QuantityWords& asked = words.of(*output);
     const auto names_given_input = [&](const std::string& word) {

@@ -146,11 +146,7 @@ bool WordingChecks::names_target_symbol(const std::string& word) const {
     if (character_count(word) < 2) return whole == word && (symbol_names_one(word) || written_in_its_case());
     if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
     // A piece of a ratio's symbol names a quantity of the ratio, not the ratio ("T0" of T0/T0*).
-    const std::vector<Token>& meaning = words_.of(*target_output_).meaning;
-    for (size_t k = 0; k < meaning.size(); ++k)
-        if (const auto ratio = written_ratio(meaning, k);
-            ratio && ratio_names_symbol(ratio->text, target_output_->symbol))
-            return false;
+    if (writes_ratio_of(words_.of(*target_output_).meaning, target_output_->symbol)) return false;
     const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
     return std::ranges::any_of(pieces, [&](const std::string& piece) { return normalize_word(piece) == word; });
 }

@@ -131,6 +131,14 @@ bool ratio_names_symbol(std::string_view ratio, std::string_view symbol) {
     return ratio_key(ratio, "star") == key || ratio_key(ratio, "") == key;
 }
 
+bool writes_ratio_of(std::span<const Token> tokens, std::string_view symbol) {
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
+            ratio && ratio_names_symbol(ratio->text, symbol))
+            return true;
+    return false;
+}
+
 bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std::string>& symbols) {
     // The ratio's two keys are read once for all the symbols.
     const std::string starred = ratio_key(ratio, "star"), unstarred = ratio_key(ratio, "");

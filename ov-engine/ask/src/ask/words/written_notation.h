@@ -31,6 +31,8 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
 // Whether a written ratio or starred symbol is this symbol: "L/D" the symbol LD, "T0/T" the
 // symbol T0_T, "fL*/D" the symbol fLD, "c*" the symbol c_star.
 bool ratio_names_symbol(std::string_view ratio, std::string_view symbol);
+// Whether the tokens write, anywhere, a ratio that is this symbol ("... p2/p1" of p2_p1).
+bool writes_ratio_of(std::span<const Token> tokens, std::string_view symbol);
 // Whether it is any of these symbols.
 bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std::string>& symbols);
 
