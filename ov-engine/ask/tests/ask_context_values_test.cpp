@@ -10,7 +10,7 @@ namespace ov {
 namespace {
 
 // A model whose context labels name a brim and a length of the scene and a crew count; one
-// capability takes a drop height and a coast ratio, another a winch power.
+// capability takes a drop height and a coast ratio and leaves the wind out, another a winch power.
 constexpr const char* CONTEXT_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -19,7 +19,8 @@ constexpr const char* CONTEXT_VALUES_PACK = R"pack({
   },
   "relations": [],
   "terms": {
-    "context_labels": [{"words": ["brim", "long"], "unit": "m"}, {"words": ["crews"], "unit": "1"}]
+    "context_labels": [{"words": ["brim", "long"], "unit": "m"}, {"words": ["crews"], "unit": "1"}],
+    "effects": [{"words": ["wind"], "left_out_by": ["test_coast"]}]
   },
   "procedures": [
     {"key": "test_coast", "name": "Coast reach", "method": "R = h LD", "primary": "R",
@@ -30,7 +31,8 @@ constexpr const char* CONTEXT_VALUES_PACK = R"pack({
     {"key": "test_winch", "name": "Winch head", "method": "H = P", "primary": "H",
      "topic": "winching", "keywords": ["winch"],
      "inputs": [{"symbol": "P", "kind": "power", "meaning": "winch power"}],
-     "outputs": [{"symbol": "H", "kind": "length", "meaning": "winch head", "expr": {"s": "P"}}]}
+     "outputs": [{"symbol": "H", "kind": "length", "meaning": "winch head", "expr": {"s": "P"}},
+                 {"symbol": "Pw", "kind": "power", "meaning": "wind power", "expr": {"s": "P"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -82,6 +84,10 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
          0,
          {"300 m is stated again: read once"}},
         {"coast reach from a 300 m drop height with coast ratio 12, so 12 up", 1, {}},
+        // A value of an effect the capability leaves out, said beside it or named by its label's
+        // quantity, is no distractor: set aside, the answer would be another question's.
+        {"coast reach from a 300 m drop height with coast ratio 12 and 40 W of wind", 1, {}},
+        {"coast reach from a 300 m drop height with coast ratio 12, Pw = 40 W", 1, {}},
         // One value no label sets aside keeps every other unread too.
         {"coast reach from a 300 m drop height with coast ratio 12, a 15 m brim and 7 m", 2, {}},
     };

@@ -182,6 +182,42 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
     return std::nullopt;
 }
 
+// "CD 0.5" of a rocket flown without drag, "climbing at 5 m/s" of a hovering rotor: a value whose
+// words name an effect the capability leaves out, or whose label is the symbol of a quantity of
+// that effect or an acronym of it ("OAT"), is no distractor; set aside, the answer would be
+// another question's.
+bool states_left_out_effect(const ReaderState& state, const StatedNumber& number) {
+    const auto& left_out = state.reader.vocabulary.effects_left_out;
+    const auto effects = left_out.find(state.procedure.key);
+    if (effects == left_out.end()) return false;
+    const auto is_effect = [&](const std::string& word) { return effects->second.contains(word); };
+    const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
+    if (context && std::ranges::any_of(context->words, [&](const ContextWord& near) { return is_effect(near.word); }))
+        return true;
+    const auto& named = state.reader.quantities_with_word;
+    const auto same_quantity = [](const QuantityPlace& a, const QuantityPlace& b) {
+        return a.procedure == b.procedure && a.output == b.output && a.index == b.index;
+    };
+    const auto symbol_of_effect = [&](const std::string& word) {
+        const auto places = named.find(word);
+        if (!state.reader.whole_symbols.contains(word) || places == named.end()) return false;
+        return std::ranges::any_of(effects->second, [&](const std::string& effect) {
+            const auto of_effect = named.find(effect);
+            return of_effect != named.end() && std::ranges::any_of(places->second, [&](const QuantityPlace& at) {
+                       return std::ranges::any_of(of_effect->second, std::bind_front(same_quantity, at));
+                   });
+        });
+    };
+    const auto acronym_of_effect = [&](const std::string& word) {
+        const auto& acronyms = state.reader.vocabulary.acronyms;
+        const auto acronym = std::ranges::find_if(acronyms, [&](const auto& entry) { return entry.first == word; });
+        return acronym != acronyms.end() && std::ranges::any_of(acronym->second, is_effect);
+    };
+    const std::vector<std::string> labels = label_words(state, number);
+    return std::ranges::any_of(labels, is_effect) || std::ranges::any_of(labels, symbol_of_effect) ||
+           std::ranges::any_of(labels, acronym_of_effect);
+}
+
 // "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem
 // gives values its answer does not need. Where the reading names its asked output, a value no
 // input takes, or one labelled by a word of another quantity of the model of its dimension, is
@@ -196,7 +232,8 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // capability assumes away ("a 60 deg banked turn").
     const bool asked_named = state.reading.target && asks_for_target(state);
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||
-        extreme_unsaid_beside(state, dimension) || restates_value_before(state, number))
+        extreme_unsaid_beside(state, dimension) || restates_value_before(state, number) ||
+        states_left_out_effect(state, number))
         return std::nullopt;
     // A value of a dimension an input takes ("back pressure 95 kPa" of a choked flow) may well be meant.
     const bool taken = std::ranges::any_of(state.procedure.inputs,
