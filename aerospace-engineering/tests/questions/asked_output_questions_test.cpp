@@ -46,6 +46,10 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"W 12 kN, S 15 m^2, 50 m/s at 1000 m - lift coefficient in level flight?",
          "aero_level_flight_lift_coefficient", "CL"},
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
+        // The capability's words with a label running straight into its value ask for its main result.
+        {"endurance jet tsfc .7/hr l/d 17 80000 lb to 62000 lb", "aero_breguet_endurance_jet", "E_h"},
+        // An extreme's other words name the extreme.
+        {"CD0 0.025, aspect ratio nine, e 0.85. Highest L/D?", "aero_drag_polar_optimum", "LD_max"},
         {"normal shock M1=1.8 density ratio", "aero_normal_shock", "rho2_rho1"},
         {"karman-tsien, incompressible Cp min = -0.6, M_crit = ?", "aero_critical_mach", "M_cr"},
         {"Minimum power required speed at sea level: W 10 kN, S 16 m^2, CD0 0.025, AR 8, e 0.8",

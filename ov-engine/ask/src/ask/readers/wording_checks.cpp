@@ -112,12 +112,19 @@ void WordingChecks::read_around_unnamed_head() {
     named_ = TargetNamed::AroundHead;
 }
 
-// No asked word, or only words of the capability's name and its symbol-like keywords.
+// No asked word, or only words of the capability's name and its symbol-like keywords, and a
+// word running straight into a value, which labels it ("endurance jet tsfc .7/hr ...").
 bool WordingChecks::asks_for_capability() const {
     const std::vector<std::string>& name = words_.name;
+    WordSet labels;
+    const auto [first, end] = state_.question.asked_range;
+    for (size_t k = first; k + 1 < tokens_.size() && k < end; ++k)
+        if (tokens_[k].kind == TokenKind::Word && tokens_[k + 1].kind == TokenKind::Number)
+            labels.insert(normalize_word(plain_word(tokens_[k])));
     for (const std::string& word : asked_phrase_.head)
         for (const std::string& piece : content_words(word))
-            if (!is_generic_word(piece) && std::ranges::find(name, piece) == name.end() && !keyword_symbol(piece))
+            if (!is_generic_word(piece) && std::ranges::find(name, piece) == name.end() && !keyword_symbol(piece) &&
+                !labels.contains(word))
                 return false;
     return true;
 }
