@@ -150,9 +150,6 @@ ListValue run_list(ReaderState& state, const std::vector<size_t>& run);
 // The list as the input takes it: of its depth, and a list written with a unit in the unit the
 // input's meaning names ("in seconds").
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input);
-// The number as an item of the list input, in the unit the input's meaning names; none when
-// its unit is of another dimension.
-std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 // Values written once per item ("top tier load 290 kg, ...; bottom tier load 340 kg, ..."): each
 // unused number whose words name one free list input better than any other input goes to it, in
 // question order, when every free list input gets as many values: the question's count, if it says
