@@ -500,8 +500,7 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
 // The input whose symbol is the word right before `position` ("ε 0.1, 0.12"), if any.
 const InputSpec* written_before(const ReaderState& state, size_t position) {
     if (position == 0 || state.tokens[position - 1].kind != TokenKind::Word) return nullptr;
-    const auto input = input_written(state.procedure, state.tokens[position - 1]);
-    return input == state.procedure.inputs.end() ? nullptr : &*input;
+    return input_written(state.procedure, state.tokens[position - 1]);
 }
 
 }  // namespace

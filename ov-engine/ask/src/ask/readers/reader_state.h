@@ -126,7 +126,7 @@ void note_read_as(ReaderState& state, const Token& number, const std::optional<U
 // The input whose symbol the word writes; else the one input whose symbol is the word with a
 // subscript ("M" for the first M1, "gamma" for gamma_e) when no other input's symbol
 // starts with the word: a symbol written without its subscript where nothing else is meant.
-std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word);
+const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);
