@@ -92,6 +92,10 @@ struct ReaderState {
         const std::vector<std::optional<std::string>>& qualified = question.qualified_units;
         return position < qualified.size() && qualified[position] ? &*qualified[position] : nullptr;
     }
+    // The number as written, with its unit: "20 kN".
+    std::string written(const StatedNumber& number) const {
+        return tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
+    }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);
