@@ -155,8 +155,7 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
 namespace {
 
 const std::string* first_held(const std::vector<std::string>& words, const WordSet& set) {
-    const auto found = std::ranges::find_if(words, [&](const std::string& word) { return set.contains(word); });
-    return found == words.end() ? nullptr : &*found;
+    return first_of(words, [&](const std::string& word) { return set.contains(word); });
 }
 
 }  // namespace

@@ -74,11 +74,9 @@ bool may_name_kind(const ReaderState& state, const AskedQualifier& qualifier) {
 // the same kind and type, as a capability reading the question its own way would place it.
 bool takes_values(const ReaderState& state, const ProcedureSpec& other) {
     return std::ranges::all_of(state.reading.inputs, [&](const auto& input) {
-        const auto own = std::ranges::find_if(state.procedure.inputs,
-                                              [&](const InputSpec& spec) { return spec.symbol == input.first; });
+        const InputSpec* own = declared_input(state.procedure, input.first);
         return std::ranges::any_of(other.inputs, [&](const InputSpec& spec) {
-            return spec.symbol == input.first ||
-                   (own != state.procedure.inputs.end() && spec.kind == own->kind && spec.type == own->type);
+            return spec.symbol == input.first || (own != nullptr && spec.kind == own->kind && spec.type == own->type);
         });
     });
 }

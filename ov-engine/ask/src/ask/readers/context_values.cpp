@@ -375,8 +375,7 @@ void set_aside_context_values(ReaderState& state) {
     std::vector<std::string> notes;
     for (const StatedNumber& number : state.unread_numbers) {
         if (number.percent) return;
-        const std::string written =
-            state.tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
+        const std::string written = state.written(number);
         if (restates_placed_value(state, number, written))
             notes.push_back(written + " is stated again: read once");
         else if (const std::string* label = context_label(state, number))
@@ -491,7 +490,7 @@ void read_restated_value(ReaderState& state, size_t phrase_end, const std::strin
     constexpr size_t NEAR = 3;  // "(1 atm)", ", 1 atm", "= 1 atm"
     const auto restated = std::ranges::find_if(state.unread_numbers, [&](const auto& number) {
         return number.unit && number.position > phrase_end && number.position <= phrase_end + NEAR &&
-               same_value(InputValue(state.tokens[number.position].text + " " + number.unit->text), implied);
+               same_value(InputValue(state.written(number)), implied);
     });
     if (restated == state.unread_numbers.end()) return;
     state.unread_numbers.erase(restated);

@@ -49,9 +49,7 @@ bool counts_input(const ReaderState& state, const CountedItem& item) {
 }
 
 const CountedValue* count_of_value(const ReaderState& state, size_t position) {
-    const std::vector<CountedValue>& counted = state.question.counted;
-    const auto found = std::ranges::find_if(counted, [&](const CountedValue& c) { return c.value_at == position; });
-    return found == counted.end() ? nullptr : &*found;
+    return first_of(state.question.counted, [&](const CountedValue& c) { return c.value_at == position; });
 }
 
 // The one count the question writes of the item (of any item when none is named); none when it

@@ -60,6 +60,16 @@ std::optional<Unit> meaning_unit(const InputSpec& input) {
     return std::nullopt;
 }
 
+// A stated number as an item of a list input: bare, or with a unit of the dimension the
+// input's meaning names, read into that unit.
+std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    const double written = state.tokens[number.position].value;
+    if (!number.unit) return written;
+    const std::optional<Unit> unit = meaning_unit(input);
+    if (!unit || unit->dim != number.unit->unit.dim || number.unit->unit.offset != 0.0) return std::nullopt;
+    return round_to_twelve_digits(written * number.unit->unit.factor / unit->factor);
+}
+
 // The count written for `noun`, each write of it the same; none when none is, or two differ.
 std::optional<WrittenCount> written_count(ReaderState& state, const std::string& noun, bool& differ) {
     std::optional<WrittenCount> found;
@@ -265,16 +275,6 @@ std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& i
     for (const JsonValue& item : list.value.items())
         value.push_back(JsonValue::number(round_to_twelve_digits(item.number_value() / unit->factor)));
     return value;
-}
-
-// A stated number as an item of a list input: bare, or with a unit of the dimension the
-// input's meaning names, read into that unit.
-std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    const double written = state.tokens[number.position].value;
-    if (!number.unit) return written;
-    const std::optional<Unit> unit = meaning_unit(input);
-    if (!unit || unit->dim != number.unit->unit.dim || number.unit->unit.offset != 0.0) return std::nullopt;
-    return round_to_twelve_digits(written * number.unit->unit.factor / unit->factor);
 }
 
 namespace {

@@ -500,8 +500,7 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
 // The input whose symbol is the word right before `position` ("ε 0.1, 0.12"), if any.
 const InputSpec* written_before(const ReaderState& state, size_t position) {
     if (position == 0 || state.tokens[position - 1].kind != TokenKind::Word) return nullptr;
-    const auto input = input_written(state.procedure, state.tokens[position - 1]);
-    return input == state.procedure.inputs.end() ? nullptr : &*input;
+    return input_written(state.procedure, state.tokens[position - 1]);
 }
 
 }  // namespace
@@ -608,12 +607,6 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     place_by_kind(state, numbers, inputs, fits, scores, contexts, assignment);
     place_ends_in_order(state, numbers, inputs, scores, assignment);
 
-    std::vector<const OutputSpec*> outputs;
-    std::vector<const WordSet*> output_words;
-    for (const OutputSpec& output : state.procedure.outputs) {
-        outputs.push_back(&output);
-        output_words.push_back(&capability.of(output).words);
-    }
     // The words of the asked quantity before a value ("the water depth at 80,000 ft")
     // ask for the result; they do not describe the value.
     const WordSet& asked = state.question.asked_pieces;
@@ -622,14 +615,17 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         std::vector<ContextWord> describing = contexts[v];
         // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
         std::erase_if(describing, [&](const ContextWord& word) {
-            return asked.contains(word.word) ||
-                   (std::ranges::any_of(output_words, [&](const WordSet* set) { return set->contains(word.word); }) &&
-                    parse_unit(word.word));
+            return asked.contains(word.word) || (std::ranges::any_of(capability.outputs,
+                                                                     [&](const QuantityWords& output) {
+                                                                         return output.words.contains(word.word);
+                                                                     }) &&
+                                                 parse_unit(word.word));
         });
-        for (size_t o = 0; o < outputs.size(); ++o) {
-            if (!could_describe(state, numbers[v], *words[k], *outputs[o])) continue;
-            if (context_match_score(describing, *output_words[o], state.index.idf) > own ||
-                labelled_as_output(state, numbers[v].position, *words[k], *output_words[o])) {
+        for (const OutputSpec& output : state.procedure.outputs) {
+            const WordSet& output_words = capability.of(output).words;
+            if (!could_describe(state, numbers[v], *words[k], output)) continue;
+            if (context_match_score(describing, output_words, state.index.idf) > own ||
+                labelled_as_output(state, numbers[v].position, *words[k], output_words)) {
                 state.reading.doubts.push_back(
                     {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});
                 break;
@@ -660,9 +656,8 @@ void place_optional_the_result_needs(ReaderState& state) {
     if (fitting == nullptr || !state.dimensioned(*needed)) return;
     InputValue value = number_value(state, *fitting, *needed);
     note_value_read_as(state, *fitting, *needed, value);
-    const StatedNumber& number = *fitting;
-    reading.notes.push_back(state.tokens[number.position].text + (number.unit ? " " + number.unit->text : "") +
-                            " read as " + needed->symbol + ", which the asked " + target->symbol + " needs");
+    reading.notes.push_back(state.written(*fitting) + " read as " + needed->symbol + ", which the asked " +
+                            target->symbol + " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.
     const auto at = std::ranges::find_if(
         reading.inputs, [&](const auto& read) { return declared_input(state.procedure, read.first) > needed; });

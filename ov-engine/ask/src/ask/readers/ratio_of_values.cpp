@@ -118,10 +118,6 @@ double si_value(const ReaderState& state, const StatedNumber& number) {
     return state.tokens[number.position].value * number.unit->unit.factor + number.unit->unit.offset;
 }
 
-std::string stated_text(const ReaderState& state, const StatedNumber& number) {
-    return state.tokens[number.position].text + " " + number.unit->text;
-}
-
 // The two stated values of one dimension that no free input of the capability takes; none when
 // the question states another number of that dimension.
 std::optional<std::pair<StatedNumber, StatedNumber>> lone_pair(const ReaderState& state,
@@ -175,7 +171,7 @@ void place_ratios_of_values(ReaderState& state) {
         state.placed.insert_or_assign(input.symbol, InputValue(value));
         for (const StatedNumber* number : {over, under})
             for (size_t k = number->position; k <= number->position + number->span; ++k) state.used[k] = true;
-        state.reading.notes.push_back(stated_text(state, *over) + " over " + stated_text(state, *under) + " read as " +
+        state.reading.notes.push_back(state.written(*over) + " over " + state.written(*under) + " read as " +
                                       input.symbol + " = " + float_repr(round_to_twelve_digits(value)));
         return;
     }

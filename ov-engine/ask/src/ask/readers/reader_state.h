@@ -92,6 +92,10 @@ struct ReaderState {
         const std::vector<std::optional<std::string>>& qualified = question.qualified_units;
         return position < qualified.size() && qualified[position] ? &*qualified[position] : nullptr;
     }
+    // The number as written, with its unit: "20 kN".
+    std::string written(const StatedNumber& number) const {
+        return tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
+    }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);
@@ -126,7 +130,7 @@ void note_read_as(ReaderState& state, const Token& number, const std::optional<U
 // The input whose symbol the word writes; else the one input whose symbol is the word with a
 // subscript ("M" for the first M1, "gamma" for gamma_e) when no other input's symbol
 // starts with the word: a symbol written without its subscript where nothing else is meant.
-std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word);
+const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word);
 
 // The input types the phases read: numbers (no type, "number", "integer") and lists.
 bool is_number_type(const std::string& type);
@@ -150,9 +154,6 @@ ListValue run_list(ReaderState& state, const std::vector<size_t>& run);
 // The list as the input takes it: of its depth, and a list written with a unit in the unit the
 // input's meaning names ("in seconds").
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input);
-// The number as an item of the list input, in the unit the input's meaning names; none when
-// its unit is of another dimension.
-std::optional<double> item_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 // Values written once per item ("top tier load 290 kg, ...; bottom tier load 340 kg, ..."): each
 // unused number whose words name one free list input better than any other input goes to it, in
 // question order, when every free list input gets as many values: the question's count, if it says

@@ -153,21 +153,12 @@ bool starts_with_lower(const std::string& symbol, const std::string& word) {
     return lower.size() > word.size() && lower.starts_with(word);
 }
 
-// Whether a rule of reading one quantity as another holds in this capability.
-bool holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
-    if (rule.capability_keywords.empty()) return true;
-    return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
-        return listed(rule.capability_keywords, lower_case(keyword));
-    });
-}
-
 // The unit the model's words give a number written bare for this input, if any.
 std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
     const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         const std::optional<Unit>& from = rule.from_unit;
-        if (!from || !is_dimensionless(from->dim)) continue;
-        if (meaning.find(rule.meaning) == std::string::npos || !holds_in(rule, state.procedure)) continue;
+        if (!from || !is_dimensionless(from->dim) || !read_as_holds(rule, meaning, state.procedure)) continue;
         if (const std::optional<Unit>& to = rule.to_unit; to && to->dim == wanted)
             return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
@@ -183,30 +174,22 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
     return UnitRun{text, 0, *unit};
 }
 
-// The one input the test holds for; none when no input or more than one does.
-std::vector<InputSpec>::const_iterator sole_input(const ReaderState& state, const auto& holds) {
-    const auto none = state.procedure.inputs.end();
-    const auto found = std::find_if(state.procedure.inputs.begin(), none, holds);
-    return found == none || std::find_if(std::next(found), none, holds) != none ? none : found;
-}
-
 // "q0 = 3 bar" where this capability calls the same quantity "qc": the symbol another
 // capability of the model gives a quantity names the one input here whose meaning has the same
 // words and whose kind is the same; none when no input or more than one has.
-std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& state, const Token& word) {
-    const auto none = state.procedure.inputs.end();
+const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& word) {
     const std::vector<std::string>* meant_key = nullptr;  // the meaning's words
     const std::string* meant_kind = nullptr;
     for (const ProcedureSpec& other : state.model.procedures)
         for (const InputSpec& input : other.inputs) {
             if (input.symbol != word.text) continue;
             const std::vector<std::string>& key = state.reader.words_of(other).of(input).meaning_key;
-            if (meant_key != nullptr && (*meant_key != key || *meant_kind != input.kind)) return none;
+            if (meant_key != nullptr && (*meant_key != key || *meant_kind != input.kind)) return nullptr;
             meant_key = &key;
             meant_kind = &input.kind;
         }
-    if (meant_key == nullptr || meant_key->empty()) return none;
-    return sole_input(state, [&](const InputSpec& input) {
+    if (meant_key == nullptr || meant_key->empty()) return nullptr;
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
         return input.kind == *meant_kind && state.words.of(input).meaning_key == *meant_key;
     });
 }
@@ -214,12 +197,11 @@ std::vector<InputSpec>::const_iterator input_named_elsewhere(const ReaderState& 
 // "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit
 // (Qd): a symbol written short names that input when the unit written says it is the one
 // meant; none when the value has no unit of a dimension or more than one input fits.
-std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, const Token& word, size_t value) {
-    const auto none = state.procedure.inputs.end();
-    if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return none;
+const InputSpec* input_of_unit(const ReaderState& state, const Token& word, size_t value) {
+    if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return nullptr;
     const std::optional<UnitRun>& unit = state.unit_after(value);
-    if (!unit || is_dimensionless(unit->unit.dim)) return none;
-    return sole_input(state, [&](const InputSpec& input) {
+    if (!unit || is_dimensionless(unit->unit.dim)) return nullptr;
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
         const Dimension* wanted = state.kind_dimension(input);
         return starts_with_lower(input.symbol, word.lower) && wanted != nullptr && unit_for_dimension(*unit, *wanted);
     });
@@ -228,13 +210,12 @@ std::vector<InputSpec>::const_iterator input_of_unit(const ReaderState& state, c
 // "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
 // subscript and qualified by the word before it names the one input that is the symbol with a
 // subscript and whose words hold the qualifier; none when no input or more than one does.
-std::vector<InputSpec>::const_iterator input_qualified_by_word(const ReaderState& state, size_t symbol_at) {
-    const auto none = state.procedure.inputs.end();
-    if (symbol_at == 0 || state.tokens[symbol_at - 1].kind != TokenKind::Word) return none;
+const InputSpec* input_qualified_by_word(const ReaderState& state, size_t symbol_at) {
+    if (symbol_at == 0 || state.tokens[symbol_at - 1].kind != TokenKind::Word) return nullptr;
     const std::string base = state.tokens[symbol_at].text;
     const std::string qualifier = normalize_word(state.tokens[symbol_at - 1].lower);
-    if (base.empty() || is_generic_word(qualifier)) return none;
-    return sole_input(state, [&](const InputSpec& input) {
+    if (base.empty() || is_generic_word(qualifier)) return nullptr;
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
         return input.symbol.size() >= base.size() + 2 && input.symbol.starts_with(base) &&
                input.symbol[base.size()] == '_' && state.words.of(input).words.contains(qualifier);
     });
@@ -269,7 +250,7 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
     if (position < 2 || tokens[position].space_before || tokens[position - 1].text != "-" ||
         tokens[position - 1].space_before || tokens[position - 2].kind != TokenKind::Word ||
-        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
+        !all_digits(tokens[position].text))
         return false;
     const Token& word = tokens[position - 2];
     const auto& acronyms = state.reader.vocabulary.acronyms;
@@ -283,8 +264,7 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
 bool joined_to_number(std::span<const Token> tokens, size_t position) {
     return position >= 2 && position < tokens.size() && tokens[position].kind == TokenKind::Number &&
            !tokens[position].space_before && tokens[position - 1].text == "-" && !tokens[position - 1].space_before &&
-           tokens[position - 2].kind == TokenKind::Number &&
-           tokens[position].text.find_first_not_of("0123456789") == std::string::npos;
+           tokens[position - 2].kind == TokenKind::Number && all_digits(tokens[position].text);
 }
 
 // "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps": a
@@ -299,9 +279,7 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
                                                                     "your", "his", "her", "their"};
     const std::string& article = tokens[position - 1].lower;
     const Token& number = tokens[position];
-    if (std::ranges::find(DETERMINERS, article) == DETERMINERS.end() ||
-        number.text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+    if (std::ranges::find(DETERMINERS, article) == DETERMINERS.end() || !all_digits(number.text)) return false;
     const Token& next = tokens[after];
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
@@ -314,7 +292,7 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
 // model; it is no value.
 bool names_by_maker(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
-    if (position < 2 || tokens[position].text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (position < 2 || !all_digits(tokens[position].text)) return false;
     const Token& maker = tokens[position - 1];
     // Capitalised, not in capitals: a question typed in capitals capitalises every word.
     if (maker.kind != TokenKind::Word || tokens[position - 2].kind != TokenKind::Word ||
@@ -332,7 +310,7 @@ bool names_by_suffix(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
     if (position + 2 >= tokens.size() || tokens[position + 1].text != "-" || tokens[position + 1].space_before ||
         tokens[position + 2].space_before || tokens[position + 2].kind != TokenKind::Word ||
-        tokens[position].text.find_first_not_of("0123456789") != std::string::npos)
+        !all_digits(tokens[position].text))
         return false;
     return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
 }
@@ -375,8 +353,8 @@ std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t positi
 }
 
 // "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
-std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec& procedure, const Token& word) {
-    return std::ranges::find_if(procedure.inputs, [&](const InputSpec& spec) {
+const InputSpec* input_written_joined(const ProcedureSpec& procedure, const Token& word) {
+    return first_of(procedure.inputs, [&](const InputSpec& spec) {
         std::string joined = lower_case(spec.symbol);
         return std::erase(joined, '_') > 0 && joined == word.lower;
     });
@@ -384,22 +362,18 @@ std::vector<InputSpec>::const_iterator input_written_joined(const ProcedureSpec&
 
 }  // namespace
 
-std::vector<InputSpec>::const_iterator input_written(const ProcedureSpec& procedure, const Token& word) {
+const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word) {
     // Of symbols told apart by case alone ("h" and "H"), the one written in the same case.
-    const auto as_written =
-        std::ranges::find_if(procedure.inputs, [&](const InputSpec& spec) { return word.text == spec.symbol; });
-    if (as_written != procedure.inputs.end()) return as_written;
+    if (const InputSpec* as_written = declared_input(procedure, word.text)) return as_written;
     const std::string name = normalize_word(word.lower);
-    const auto exact = std::ranges::find_if(
-        procedure.inputs, [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); });
-    if (exact != procedure.inputs.end()) return exact;
-    auto found = procedure.inputs.end();
-    for (auto input = procedure.inputs.begin(); input != procedure.inputs.end(); ++input) {
-        const std::string symbol = lower_case(input->symbol);
+    const auto exact = [&](const InputSpec& spec) { return writes_symbol(word, name, spec.symbol); };
+    if (const InputSpec* written = first_of(procedure.inputs, exact)) return written;
+    const InputSpec* found = nullptr;
+    for (const InputSpec& input : procedure.inputs) {
+        const std::string symbol = lower_case(input.symbol);
         if (!symbol.starts_with(word.lower) && !symbol.starts_with(name)) continue;
-        if (found != procedure.inputs.end() || !(subscripted(symbol, word.lower) || subscripted(symbol, name)))
-            return procedure.inputs.end();
-        found = input;
+        if (found != nullptr || !(subscripted(symbol, word.lower) || subscripted(symbol, name))) return nullptr;
+        found = &input;
     }
     return found;
 }
@@ -419,8 +393,7 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
         const std::optional<Unit>& from = rule.from_unit;
         const std::optional<Unit>& to = rule.to_unit;
         if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted) continue;
-        const std::string& meaning = state.words.of(input).lower_meaning;
-        if (meaning.find(rule.meaning) == std::string::npos || !holds_in(rule, state.procedure)) continue;
+        if (!read_as_holds(rule, state.words.of(input).lower_meaning, state.procedure)) continue;
         // The written unit to the rule's, across the rule, to the unit the value is written in.
         const double scale = unit->unit.factor / from->factor * rule.factor;
         return UnitRun{rule.to, unit->count, *to, scale, rule.as};
@@ -517,18 +490,17 @@ void read_named_values(ReaderState& state) {
         if (tokens[i].kind != TokenKind::Word || (!said && !of_value && tokens[i + 1].kind != TokenKind::Number) ||
             (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
             continue;
-        auto input = input_written(state.procedure, tokens[i]);
-        if (said && input == state.procedure.inputs.end()) input = input_written_joined(state.procedure, tokens[i]);
-        if (said && input == state.procedure.inputs.end()) input = input_named_elsewhere(state, tokens[i]);
-        if (said && input == state.procedure.inputs.end() && i + 2 < tokens.size())
-            input = input_of_unit(state, tokens[i], i + 2);
-        if (said && input == state.procedure.inputs.end()) input = input_qualified_by_word(state, i);
+        const InputSpec* input = input_written(state.procedure, tokens[i]);
+        if (said && input == nullptr) input = input_written_joined(state.procedure, tokens[i]);
+        if (said && input == nullptr) input = input_named_elsewhere(state, tokens[i]);
+        if (said && input == nullptr && i + 2 < tokens.size()) input = input_of_unit(state, tokens[i], i + 2);
+        if (said && input == nullptr) input = input_qualified_by_word(state, i);
         if (!said) {
-            if (input != state.procedure.inputs.end()) read_symbol_value(state, *input, i);
+            if (input != nullptr) read_symbol_value(state, *input, i);
             continue;
         }
         if (i + 2 >= tokens.size()) continue;
-        if (input == state.procedure.inputs.end()) {
+        if (input == nullptr) {
             // Another capability's input symbol, a Greek letter by its name ("β =" as "beta =").
             const TokenKind kind = tokens[i + 2].kind;
             if ((state.index.symbols.contains(tokens[i].lower) ||

@@ -63,8 +63,7 @@ size_t symbol_length(const std::vector<Token>& tokens, size_t k) {
     if (!glued_at(tokens, k + 1) || !is_symbol(tokens[k + 1], ",") || !glued_at(tokens, k + 2)) return 1;
     const Token& second = tokens[k + 2];
     const bool short_word = second.kind == TokenKind::Word && second.text.size() <= 2;
-    const bool digits = second.kind == TokenKind::Number &&
-                        std::ranges::all_of(second.text, [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = second.kind == TokenKind::Number && all_digits(second.text);
     return short_word || digits ? 3 : 1;
 }
 

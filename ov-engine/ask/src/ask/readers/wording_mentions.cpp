@@ -79,9 +79,7 @@ MentionedWords WordingChecks::read_mentioned() const {
     MentionedWords mentioned;
     for (size_t k = 0; k < tokens_.size(); ++k) {
         const Token& token = tokens_[k];
-        if (token.kind != TokenKind::Word || !in_capitals(token.text) ||
-            std::ranges::all_of(token.text, [](char c) { return is_ascii_digit(c); }))
-            continue;
+        if (token.kind != TokenKind::Word || !in_capitals(token.text) || all_digits(token.text)) continue;
         const std::string word = normalize_word(token.lower);
         if (state_.index.idf.contains(word)) mentioned.acronyms.push_back(mentioned_word(k, word));
     }

@@ -37,6 +37,11 @@ inline bool is_mark_of(const Token& token, std::string_view marks) {
     return token.kind == TokenKind::Symbol && token.text.size() == 1 && marks.find(token.text[0]) != marks.npos;
 }
 
+// Whether the text is digits alone, one or more: a whole number written plainly ("4711").
+inline bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
 // The tokens of at most the first 2000 characters of a text, at most 400 of them.
 std::vector<Token> tokenize(std::string_view text);
 

@@ -37,6 +37,12 @@ auto sole(const List& list, Holds holds) {
     else
         return found == end ? nullptr : &*found;
 }
+// The first item of `list` that `holds` is true of; null when none is.
+template <typename List, typename Holds>
+auto first_of(const List& list, Holds holds) {
+    const auto found = std::ranges::find_if(list, holds);
+    return found == std::ranges::end(list) ? nullptr : &*found;
+}
 // "a", "an" or "the".
 bool is_article(const Token& token);
 

@@ -278,14 +278,13 @@ bool lowers_to(std::string_view keyword, std::string_view word) {
 }  // namespace
 
 const OutputSpec* output_of_keyword_symbol(const ProcedureSpec& procedure, const std::string& word) {
-    const auto written =
-        std::ranges::find_if(procedure.keywords, [&](const std::string& keyword) { return lowers_to(keyword, word); });
-    if (written == procedure.keywords.end()) return nullptr;
-    const std::string& keyword = *written;
+    const std::string* keyword =
+        first_of(procedure.keywords, [&](const std::string& written) { return lowers_to(written, word); });
+    if (keyword == nullptr) return nullptr;
     return sole(procedure.outputs, [&](const OutputSpec& output) {
         const std::string& symbol = output.symbol;
-        return symbol.find('_') == std::string::npos && keyword.starts_with(symbol) &&
-               lower_letters(std::string_view(keyword).substr(symbol.size()));
+        return symbol.find('_') == std::string::npos && keyword->starts_with(symbol) &&
+               lower_letters(std::string_view(*keyword).substr(symbol.size()));
     });
 }
 

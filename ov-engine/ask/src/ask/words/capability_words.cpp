@@ -150,15 +150,6 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
     return kept;
 }
 
-// Whether a rule of reading one quantity as another holds in this capability: it names none of
-// the capability's keywords, or one of them.
-bool rule_holds_in(const ValueReadAs& rule, const ProcedureSpec& procedure) {
-    if (rule.capability_keywords.empty()) return true;
-    return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
-        return listed(rule.capability_keywords, lower_case(keyword));
-    });
-}
-
 // The words the model's rules of reading add to an input where they hold: a value the rule reads
 // as the input's quantity may be named by the quantity it is read from ("blip 40" for a zorb
 // that a blip is read as).
@@ -166,8 +157,7 @@ void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const Pr
                        const ModelVocabulary& vocabulary) {
     const std::string meaning = lower_case(input.meaning);
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
-        if (rule.named_by.empty() || meaning.find(rule.meaning) == std::string::npos || !rule_holds_in(rule, procedure))
-            continue;
+        if (rule.named_by.empty() || !read_as_holds(rule, meaning, procedure)) continue;
         for (const std::string& word : rule.named_by) {
             quantity.words.insert(word);
             quantity.words_and_symbol.insert(word);
@@ -176,6 +166,13 @@ void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const Pr
 }
 
 }  // namespace
+
+bool read_as_holds(const ValueReadAs& rule, const std::string& lower_meaning, const ProcedureSpec& procedure) {
+    if (lower_meaning.find(rule.meaning) == std::string::npos) return false;
+    return rule.capability_keywords.empty() || std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
+               return listed(rule.capability_keywords, lower_case(keyword));
+           });
+}
 
 const QuantityWords& CapabilityWords::of(const InputSpec& input) const { return quantity_of(inputs, input); }
 const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { return quantity_of(outputs, output); }

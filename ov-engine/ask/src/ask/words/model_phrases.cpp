@@ -120,9 +120,8 @@ void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& no
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
         if (token.kind != TokenKind::Word) continue;
-        const auto label = std::ranges::find_if(
-            vocabulary.symbol_labels,
-            [&](const std::pair<std::string, std::string>& entry) { return entry.first == token.lower; });
+        const auto label =
+            std::ranges::find(vocabulary.symbol_labels, token.lower, &std::pair<std::string, std::string>::first);
         if (label == vocabulary.symbol_labels.end() || !labels_number(tokens, k)) continue;
         notes.push_back("'" + token.text + "' read as '" + label->second + "'");
         token.text = label->second;

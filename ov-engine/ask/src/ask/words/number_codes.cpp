@@ -16,10 +16,6 @@ namespace {
 
 Token code_word(const std::string& text) { return word_token(ascii_lowered(text), text); }
 
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return is_ascii_digit(c); });
-}
-
 // The numbers of a separated code at `k` ("stream 270/25": 270 and 25), each whole number written
 // after the word, touching the separator; and how many tokens they take.
 std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std::span<const Token> tokens, size_t k,

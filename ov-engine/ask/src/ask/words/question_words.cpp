@@ -106,9 +106,7 @@ namespace {
 
 // The count written "2 x" right before the value at `p`, where there is one.
 const CountedValue* times_count_of(const QuestionWords& question, size_t p) {
-    const auto found =
-        std::ranges::find_if(question.counted, [&](const CountedValue& c) { return c.times && c.value_at == p; });
-    return found == question.counted.end() ? nullptr : &*found;
+    return first_of(question.counted, [&](const CountedValue& c) { return c.times && c.value_at == p; });
 }
 
 // The words around each number, which every capability's reading weighs its values by. The

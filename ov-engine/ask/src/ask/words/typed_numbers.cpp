@@ -19,10 +19,6 @@ namespace {
 
 constexpr size_t GROUP_DIGITS = 3;
 
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return is_ascii_digit(c); });
-}
-
 std::string_view unsigned_part(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
     return text;
