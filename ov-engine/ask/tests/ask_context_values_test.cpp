@@ -84,6 +84,11 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
          0,
          {"300 m is stated again: read once"}},
         {"coast reach from a 300 m drop height with coast ratio 12, so 12 up", 1, {}},
+        // The same value written twice where neither names its input is one value, read once.
+        {"coast reach with coast ratio 12: the winch at 300 m, the glide at 300 m",
+         0,
+         {"300 m is stated again: read once"}},
+        {"coast reach with coast ratio 12: the winch at 300 m, the glide at 200 m", 2, {}},
         // A value of an effect the capability leaves out, said beside it or named by its label's
         // quantity, is no distractor: set aside, the answer would be another question's.
         {"coast reach from a 300 m drop height with coast ratio 12 and 40 W of wind", 1, {}},

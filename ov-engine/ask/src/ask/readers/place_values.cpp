@@ -297,10 +297,17 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
         });
     };
     // A value with a unit that fits another input as well is no rival: the value that fits only
-    // this input takes it, and the other, left one input, takes that one on the next pass.
+    // this input takes it, and the other, left one input, takes that one on the next pass. Nor is
+    // the same value written again ("the thrust at 6 000 m ... climb at 6 000 m"): it is read once.
+    const auto same_value = [&](size_t v, size_t w) {
+        const std::optional<UnitRun>&a = numbers[v].unit, &b = numbers[w].unit;
+        return state.tokens[numbers[v].position].value == state.tokens[numbers[w].position].value && a.has_value() &&
+               b.has_value() && a->unit.dim == b->unit.dim && a->unit.factor == b->unit.factor &&
+               a->unit.offset == b->unit.offset;
+    };
     const auto rival = [&](size_t v, size_t k) {
         return std::ranges::any_of(assignment.free_rows, [&](size_t w) {
-            return w != v && fits(w, k) && (numbers[w].pure || fitting(w).size() == 1);
+            return w != v && fits(w, k) && (numbers[w].pure || fitting(w).size() == 1) && !same_value(v, w);
         });
     };
     std::vector<std::pair<size_t, size_t>> found;
@@ -310,7 +317,9 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
             const std::vector<size_t> columns = fitting(v);
             if (columns.size() != 1 || !only_words_for(v, columns.front())) continue;
             const size_t k = columns.front();
-            if (rival(v, k) || (numbers[v].pure && names_result(v))) continue;
+            if (rival(v, k) || (numbers[v].pure && names_result(v)) ||
+                std::ranges::any_of(found, [&](const auto& pair) { return pair.second == k; }))
+                continue;
             found.emplace_back(v, k);
         }
         for (const auto& [v, k] : found) {
