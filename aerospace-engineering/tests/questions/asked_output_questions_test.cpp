@@ -48,6 +48,8 @@ TEST(AskedOutput, TheClosingSentenceOrClauseAsks) {
         {"Isentropic flow at M = 1.8: T0/T?", "aero_isentropic_flow", "T0_T"},
         // The capability's words with a label running straight into its value ask for its main result.
         {"endurance jet tsfc .7/hr l/d 17 80000 lb to 62000 lb", "aero_breguet_endurance_jet", "E_h"},
+        // A ratio closing a line that opens with a label asks, with no question mark.
+        {"M=2 normal shock p2/p1", "aero_normal_shock", "p2_p1"},
         // An extreme's other words name the extreme.
         {"CD0 0.025, aspect ratio nine, e 0.85. Highest L/D?", "aero_drag_polar_optimum", "LD_max"},
         {"normal shock M1=1.8 density ratio", "aero_normal_shock", "rho2_rho1"},

@@ -68,7 +68,8 @@ TEST_F(AskClosingSetting, AClosingClauseThatSaysTheSettingAsksNothing) {
     }
 }
 
-// A question typed as labelled values with no intent word: when it opens with a label, the words
+// A question typed as labelled values with no intent word: when it opens with a label ("k 2",
+// "k=2"), the words
 // closing it after the last value and its unit ask; the label word that runs into a number is
 // no word of the asked quantity. A question opening with its asked words keeps them.
 TEST_F(AskClosingSetting, ClosingWordsAfterLabelledValuesAsk) {
@@ -78,6 +79,7 @@ TEST_F(AskClosingSetting, ClosingWordsAfterLabelledValuesAsk) {
     } cases[] = {
         {"k 2 h 3 m zib speed?", "v"}, {"cart k 2 h 3 m zib speed?", "v"},      {"k 2 h 3 m roll length?", "d"},
         {"zib speed k 2 h 3 m", "v"},  {"cart roll zib speed k 2 h 3 m?", "v"}, {"zib speed at 3 m track height?", "v"},
+        {"k=2 h 3 m zib speed?", "v"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

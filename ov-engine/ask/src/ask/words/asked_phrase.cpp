@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,9 @@ bool phrase_token(const Token& token) {
     return token.kind == TokenKind::Word && !is_phrase_stop_word(plain_word(token));
 }
 
-// Whether the words opening the sentence at `start` run straight into a number: they label it
-// ("zib 4 kg ...", "x/y 2.5 ..."), and ask nothing. An article opens a phrase, not a label.
+// Whether the words opening the sentence at `start` run straight, or through "=", into a number:
+// they label it ("zib 4 kg ...", "x/y 2.5 ...", "Z=2 ..."), and ask nothing. An article opens a
+// phrase, not a label.
 bool opens_with_label(std::span<const Token> tokens, size_t start) {
     if (start >= tokens.size()) return false;
     // "a 1100 kg zorp" opens with an article; "a/a* 2.5" with a ratio.
@@ -52,6 +54,7 @@ bool opens_with_label(std::span<const Token> tokens, size_t start) {
         return false;
     size_t k = start;
     while (k < tokens.size() && phrase_token(tokens[k])) ++k;
+    if (k > start && k + 1 < tokens.size() && tokens[k].text == "=") ++k;
     return k > start && k < tokens.size() && is_number(tokens[k]);
 }
 
@@ -237,7 +240,7 @@ bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> t
 }
 
 // Without an intent word, words closing the question after its values ask when it opens with a
-// label ("zib 4 kg glim?"): the asked range becomes theirs. Whether such words, naming something
+// label ("zib 4 kg glim?", "Z=2 zib p2/p1"): the asked range becomes theirs. Whether such words, naming something
 // rather than the setting, stand there: the opening then keeps all its words.
 bool read_closing_words(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
@@ -246,7 +249,12 @@ bool read_closing_words(QuestionWords& question) {
     if (!closing || negates(tokens[closing->first]) ||
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
         return false;
-    if (tokens.back().text == "?" && opens_with_label(tokens, question.intent.first)) question.asked_range = *closing;
+    // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too.
+    const bool ratio_closes = std::ranges::any_of(std::views::iota(closing->first, closing->second), [&](size_t k) {
+        return tokens[k].text == "/" && written_ratio(tokens, k).has_value();
+    });
+    if ((tokens.back().text == "?" || ratio_closes) && opens_with_label(tokens, question.intent.first))
+        question.asked_range = *closing;
     return true;
 }
 
