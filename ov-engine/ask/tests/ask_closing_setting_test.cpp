@@ -69,9 +69,8 @@ TEST_F(AskClosingSetting, AClosingClauseThatSaysTheSettingAsksNothing) {
 }
 
 // A question typed as labelled values with no intent word: when it opens with a label ("k 2",
-// "k=2"), the words
-// closing it after the last value and its unit ask; the label word that runs into a number is
-// no word of the asked quantity. A question opening with its asked words keeps them.
+// "k=2"), the words closing it after the last value and its unit ask; the label word that runs
+// into a number is no word of the asked quantity. A question opening with its asked words keeps them.
 TEST_F(AskClosingSetting, ClosingWordsAfterLabelledValuesAsk) {
     const struct {
         const char* question;
