@@ -76,9 +76,16 @@ TEST_F(AskClosingSetting, ClosingWordsAfterLabelledValuesAsk) {
         const char* question;
         std::optional<std::string> target;
     } cases[] = {
-        {"k 2 h 3 m zib speed?", "v"}, {"cart k 2 h 3 m zib speed?", "v"},      {"k 2 h 3 m roll length?", "d"},
-        {"zib speed k 2 h 3 m", "v"},  {"cart roll zib speed k 2 h 3 m?", "v"}, {"zib speed at 3 m track height?", "v"},
+        {"k 2 h 3 m zib speed?", "v"},
+        {"cart k 2 h 3 m zib speed?", "v"},
+        {"k 2 h 3 m roll length?", "d"},
+        {"zib speed k 2 h 3 m", "v"},
+        {"cart roll zib speed k 2 h 3 m?", "v"},
+        {"zib speed at 3 m track height?", "v"},
         {"k=2 h 3 m zib speed?", "v"},
+        // After a one-word label and its value, the words up to the next condition ask.
+        {"k 2 zib speed at 3 m track height", "v"},
+        {"k 2 roll length for a 3 m track height", "d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

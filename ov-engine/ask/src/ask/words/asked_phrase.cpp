@@ -258,6 +258,21 @@ bool read_closing_words(QuestionWords& question) {
     return true;
 }
 
+// "M 2.5 shock angle for a 12 deg wedge": after a one-word label and its value opening the
+// question, the words up to the stop word that opens the next condition ask.
+std::optional<std::pair<size_t, size_t>> words_after_opening_value(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    size_t k = question.intent.first + 1;
+    if (k < tokens.size() && tokens[k].text == "=") ++k;
+    if (!opens_with_label(tokens, question.intent.first) || k >= tokens.size() || !is_number(tokens[k]))
+        return std::nullopt;
+    for (++k; k < tokens.size() && k < question.unit_flags.size() && question.unit_flags[k];) ++k;
+    const size_t first = k;
+    while (k < tokens.size() && phrase_token(tokens[k])) ++k;
+    if (k == first || k >= tokens.size() || tokens[k].kind != TokenKind::Word) return std::nullopt;
+    return std::pair{first, k};
+}
+
 }  // namespace
 
 std::optional<std::string> head_word(const std::vector<std::string>& words) {
@@ -277,6 +292,8 @@ void read_asked_phrase(QuestionWords& question) {
         !asks_at(tokens, question.intent.first) &&
         (question.asked_range.first == question.intent.first || question.asked_range.second == 0);
     const bool closing_names = opening_asked && read_closing_words(question);
+    if (opening_asked && question.asked_range.first == question.intent.first)
+        if (const auto asked = words_after_opening_value(question)) question.asked_range = *asked;
     // A unit right after the asked words ("zorp rate deg/s") ends them.
     question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
     if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;
