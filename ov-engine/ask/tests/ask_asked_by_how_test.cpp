@@ -82,9 +82,9 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
     }
 }
 
-// A subject after "how" and its adverb ("can it still ...") opens a clause about what the
-// subject does: its words name no quantity, the adverb does, or its units say the dimension, for
-// a reading that reads every value.
+// A subject after "how", its adverb and an auxiliary ("can it still ...", "can our flurpy zonk
+// ...") opens a clause about what the subject does: its words name no quantity, the adverb does,
+// or its units say the dimension, for a reading that reads every value.
 TEST_F(AskAskedByHow, AClauseAfterASubjectNamesNoQuantity) {
     struct Case {
         const char* question;
@@ -93,6 +93,8 @@ TEST_F(AskAskedByHow, AClauseAfterASubjectNamesNoQuantity) {
     const std::vector<Case> cases = {
         {"A wobble at 3 m/s: how wide can it still get?", "R"},
         {"I wobble at 3 m/s. How wide do I really get?", "R"},
+        // A noun phrase after an auxiliary is a subject as a pronoun is.
+        {"A wobble at 3 m/s: how wide can our flurpy zonk get?", "R"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

@@ -172,16 +172,20 @@ std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const Q
     return head;
 }
 
-// "how far can it still zorp": a subject after "how" and its adverb makes the rest a clause about
-// what the subject does, which names no quantity: the adverb does, or its units alone. A reading
-// that reads every value and knows the adverb's quantity answers it whatever the clause's words;
-// one that lacks values is no sign the question is about this model.
+// "how far can it still zorp", "how long can our survey zib stay up": a subject after "how", its
+// adverb and an auxiliary makes the rest a clause about what the subject does, which names no
+// quantity: the adverb does, or its units alone. A reading that reads every value and knows the
+// adverb's quantity answers it whatever the clause's words; one that lacks values is no sign the
+// question is about this model.
 bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& question, const ProcedureSpec& procedure,
                             const Reading& reading) {
     const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
     const std::vector<std::string>& head = question.asked_phrase.head;
+    const size_t verb = question.intent.first + 2;
+    const bool acts = question.how_subject && verb < question.tokens.size() &&
+                      is_auxiliary(question.tokens[verb].lower);
     if (how == nullptr || !reading.complete() ||
-        std::ranges::none_of(head, [](const std::string& word) { return listed(SUBJECT_PRONOUNS, word); }))
+        (!acts && std::ranges::none_of(head, [](const std::string& word) { return listed(SUBJECT_PRONOUNS, word); })))
         return false;
     return how->quantity.empty() || knows_any_word(reader.vocabulary, reader.words_of(procedure), {how->quantity});
 }
