@@ -182,8 +182,8 @@ bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& ques
     const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
     const std::vector<std::string>& head = question.asked_phrase.head;
     const size_t verb = question.intent.first + 2;
-    const bool acts = question.how_subject && verb < question.tokens.size() &&
-                      is_auxiliary(question.tokens[verb].lower);
+    const bool acts =
+        question.how_subject && verb < question.tokens.size() && is_auxiliary(question.tokens[verb].lower);
     if (how == nullptr || !reading.complete() ||
         (!acts && std::ranges::none_of(head, [](const std::string& word) { return listed(SUBJECT_PRONOUNS, word); })))
         return false;
