@@ -441,12 +441,10 @@ void leave_unread(ReaderState& state, const InputSpec& input, const StatedNumber
 }
 
 std::optional<double> si_number(const InputValue& value) {
-    const std::optional<Quantity> quantity = read_quantity(value, "");
-    if (!quantity) return std::nullopt;
-    if (quantity->unit.empty()) return quantity->number;
-    const auto unit = parse_unit(quantity->unit);
-    if (!unit || unit->offset != 0.0) return std::nullopt;
-    return quantity->number * unit->factor;
+    if (const std::optional<Quantity> quantity = read_quantity(value, ""); quantity && quantity->unit.empty())
+        return quantity->number;
+    const std::optional<SiValue> si = si_value(value);
+    return si ? std::optional(si->si) : std::nullopt;
 }
 
 // Whether two values are the same quantity to a part in a thousand: the number restates the phrase.
