@@ -22,9 +22,7 @@ Reading reading_lacking_output(const ModelPack& model, const Reading& reading, c
     Reading lacking = reading;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
         for (const InputSpec& input : procedure->inputs)
-            if (!input.required &&
-                std::ranges::none_of(reading.inputs, [&](const auto& stated) { return stated.first == input.symbol; }))
-                lacking.needs.push_back(input.symbol);
+            if (!input.required && !reading.states(input.symbol)) lacking.needs.push_back(input.symbol);
     lacking.doubts.push_back({DoubtKind::AskedNotGiven, {asked.meaning}});
     return lacking;
 }

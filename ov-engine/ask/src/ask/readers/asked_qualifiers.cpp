@@ -190,9 +190,9 @@ std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& s
 
 // Whether any word of the capability, its name's or a quantity's, is one of the forms.
 bool capability_holds(const CapabilityWords& words, const WordSet& forms) {
-    if (holds_any(words.described, forms)) return true;
-    const auto holds = [&](const QuantityWords& quantity) { return holds_any(quantity.named_with_synonyms, forms); };
-    return std::ranges::any_of(words.inputs, holds) || std::ranges::any_of(words.outputs, holds);
+    return holds_any(words.described, forms) || words.any_quantity([&](const QuantityWords& quantity) {
+        return holds_any(quantity.named_with_synonyms, forms);
+    });
 }
 
 // A word before the asked noun that names a kind of it the capability never names.

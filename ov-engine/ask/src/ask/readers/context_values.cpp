@@ -59,17 +59,12 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     return words;
 }
 
-bool names_own_quantity(const ReaderState& state, const std::string& word) {
-    const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
-    return std::ranges::any_of(state.words.inputs, has_word) || std::ranges::any_of(state.words.outputs, has_word);
-}
-
 // The context label of the value's dimension that labels it, when no quantity of the capability
 // has its word and no other label word names one.
 const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const std::vector<std::string> words = label_words(state, number);
-    if (std::ranges::any_of(words, [&](const std::string& word) { return names_own_quantity(state, word); }))
+    if (std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); }))
         return nullptr;
     for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
         if (!label.dimension || *label.dimension != dimension) continue;
@@ -168,8 +163,7 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
         const auto holds = [&](const QuantityWords& quantity) {
             return std::ranges::all_of(ending, [&](const std::string& word) { return quantity.words.contains(word); });
         };
-        if (std::ranges::any_of(state.words.inputs, holds) || std::ranges::any_of(state.words.outputs, holds))
-            return std::nullopt;
+        if (state.words.any_quantity(holds)) return std::nullopt;
         const auto places = state.reader.quantities_with_word.find(ending.back());
         if (places == state.reader.quantities_with_word.end()) continue;
         const auto of_another = [&](const QuantityPlace& place) {
@@ -369,7 +363,7 @@ void set_aside_context_values(ReaderState& state) {
     // a zorp ratio) says the question may be another's.
     const auto named_here = [&](const StatedNumber& number) {
         const std::vector<std::string> words = label_words(state, number);
-        return std::ranges::any_of(words, [&](const std::string& word) { return names_own_quantity(state, word); });
+        return std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); });
     };
     if (std::ranges::any_of(state.aside_numbers, named_here)) return;
     std::vector<std::string> notes;
@@ -447,12 +441,10 @@ void leave_unread(ReaderState& state, const InputSpec& input, const StatedNumber
 }
 
 std::optional<double> si_number(const InputValue& value) {
-    const std::optional<Quantity> quantity = read_quantity(value, "");
-    if (!quantity) return std::nullopt;
-    if (quantity->unit.empty()) return quantity->number;
-    const auto unit = parse_unit(quantity->unit);
-    if (!unit || unit->offset != 0.0) return std::nullopt;
-    return quantity->number * unit->factor;
+    if (const std::optional<Quantity> quantity = read_quantity(value, ""); quantity && quantity->unit.empty())
+        return quantity->number;
+    const std::optional<SiValue> si = si_value(value);
+    return si ? std::optional(si->si) : std::nullopt;
 }
 
 // Whether two values are the same quantity to a part in a thousand: the number restates the phrase.

@@ -257,8 +257,7 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
         return quantity.words.contains(noun) && holds_any(quantity.words, forms);
     };
     return std::ranges::none_of(state.model.procedures, [&](const ProcedureSpec& procedure) {
-        const CapabilityWords& words = state.reader.words_of(procedure);
-        return std::ranges::any_of(words.inputs, joins) || std::ranges::any_of(words.outputs, joins);
+        return state.reader.words_of(procedure).any_quantity(joins);
     });
 }
 

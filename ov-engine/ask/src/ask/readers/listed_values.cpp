@@ -192,13 +192,6 @@ bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms,
     });
 }
 
-// Whether the reading holds a value of the input (the phases' values, once they are all placed).
-bool given(const ReaderState& state, const InputSpec& input) {
-    const NamedInputs& inputs = state.reading.inputs;
-    return state.placed.contains(input.symbol) ||
-           std::ranges::any_of(inputs, [&](const auto& named) { return named.first == input.symbol; });
-}
-
 }  // namespace
 
 void read_counts(ReaderState& state) {
@@ -379,7 +372,7 @@ bool sums_stated_input(const ReaderState& state, size_t k) {
         const std::string noun = normalize_word(plain_word(state.tokens[next]));
         if (is_generic_word(noun)) continue;
         for (const InputSpec& input : state.procedure.inputs)
-            if (given(state, input) && state.words.of(input).words.contains(noun))
+            if (state.given(input) && state.words.of(input).words.contains(noun))
                 return !names_quantity_of_dimension(state, forms, dimension_of(state.model, input.kind));
     }
     return false;

@@ -96,9 +96,7 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
 // name that none of its quantities has says the scene, not another quantity.
 bool says_the_scene(const ReaderState& state, const std::string& word) {
-    if (!listed(state.words.name, word)) return false;
-    const auto has_word = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
-    return std::ranges::none_of(state.words.inputs, has_word) && std::ranges::none_of(state.words.outputs, has_word);
+    return listed(state.words.name, word) && !state.words.names_quantity(word);
 }
 
 // Whether the word names a quantity of the model of the value's dimension.
@@ -497,12 +495,8 @@ void place_number(ReaderState& state, const StatedNumber& number, const InputSpe
 // Whether a word is one of the meaning of an input that holds a value: an optional input sharing
 // it is not mentioned by it.
 bool names_placed_input(const ReaderState& state, const std::string& word) {
-    const auto holds_value = [&](const InputSpec& input) {
-        return state.placed.contains(input.symbol) ||
-               std::ranges::any_of(state.reading.inputs, [&](const auto& read) { return read.first == input.symbol; });
-    };
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        return holds_value(input) && listed(state.words.of(input).meaning_words, word);
+        return state.given(input) && listed(state.words.of(input).meaning_words, word);
     });
 }
 
@@ -650,12 +644,9 @@ void place_optional_the_result_needs(ReaderState& state) {
     const OutputSpec* target = state.asked_output();
     if (target == nullptr || reading.unread == 0) return;
     const std::vector<Token>& meaning = state.words.of(*target).meaning;
-    const auto holds = [&](const InputSpec& input) {
-        return std::ranges::any_of(reading.inputs, [&](const auto& read) { return read.first == input.symbol; });
-    };
     const InputSpec* needed = sole(state.procedure.inputs, [&](const InputSpec& input) {
         const bool named = std::ranges::any_of(meaning, [&](const Token& token) { return token.text == input.symbol; });
-        return !input.required && named && !holds(input) && is_number_type(input.type);
+        return !input.required && named && !reading.states(input.symbol) && is_number_type(input.type);
     });
     if (needed == nullptr) return;
     const WordSet& words = state.words.of(*needed).words;

@@ -96,6 +96,8 @@ struct ReaderState {
     std::string written(const StatedNumber& number) const {
         return tokens[number.position].text + (number.unit ? " " + number.unit->text : std::string());
     }
+    // Whether the reading holds a value of the input (the phases' values, once they are all placed).
+    bool given(const InputSpec& input) const { return placed.contains(input.symbol) || reading.states(input.symbol); }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);

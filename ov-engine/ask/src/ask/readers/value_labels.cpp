@@ -39,7 +39,7 @@ bool names_quantity_of_capability(const ReaderState& state, const WordSet& input
                    return normalize_word(one) == word && normalize_word(next) == noun;
                }) != quantity.head.end();
     };
-    return std::ranges::any_of(state.words.inputs, writes) || std::ranges::any_of(state.words.outputs, writes);
+    return state.words.any_quantity(writes);
 }
 
 // The value has words of its own after it, all of them the input's: "for 2 km height".

@@ -79,7 +79,6 @@ private:
     bool sibling_takes_values(const ProcedureSpec& sibling) const;
     bool sibling_gives_asked(const ProcedureSpec& sibling) const;
     bool says_word_of(const WordSet& theirs, const WordSet& own) const;
-    bool names_quantity_of_own(const std::string& word) const;
 
     // wording_asked_words.cpp
     void check_closing_words();

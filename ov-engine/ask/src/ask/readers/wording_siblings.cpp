@@ -100,13 +100,8 @@ bool WordingChecks::says_word_of(const WordSet& theirs, const WordSet& own) cons
     if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;
     // A word of this capability's inputs or outputs ("pressure ratio") says what is given or asked, not the kind.
     return std::ranges::any_of(theirs, [&](const std::string& w) {
-        return !own.contains(w) && question_.contains(w) && !names_quantity_of_own(w);
+        return !own.contains(w) && question_.contains(w) && !words_.names_quantity(w);
     });
-}
-
-bool WordingChecks::names_quantity_of_own(const std::string& word) const {
-    const auto holds = [&](const QuantityWords& quantity) { return quantity.words.contains(word); };
-    return std::ranges::any_of(words_.inputs, holds) || std::ranges::any_of(words_.outputs, holds);
 }
 
 }  // namespace ov

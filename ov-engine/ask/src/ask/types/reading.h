@@ -105,6 +105,9 @@ struct Reading {
 
     bool complete() const { return needs.empty() && doubts.empty() && unread == 0; }
     bool doubted(DoubtKind kind) const { return doubted_any({kind}); }
+    bool states(const std::string& input) const {
+        return std::ranges::any_of(inputs, [&](const auto& stated) { return stated.first == input; });
+    }
     bool doubted_any(std::initializer_list<DoubtKind> kinds) const {
         return std::ranges::any_of(doubts, [&](const Doubt& doubt) { return doubt.of_kind(kinds); });
     }

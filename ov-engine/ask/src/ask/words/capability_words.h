@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,15 @@ struct CapabilityWords {
     // The words of an input or output of this capability, found by its symbol.
     const QuantityWords& of(const InputSpec& input) const;
     const QuantityWords& of(const OutputSpec& output) const;
+    // Whether `holds` is true of an input or an output.
+    template <typename Holds>
+    bool any_quantity(Holds holds) const {
+        return std::ranges::any_of(inputs, holds) || std::ranges::any_of(outputs, holds);
+    }
+    // Whether an input's or output's words hold the word.
+    bool names_quantity(const std::string& word) const {
+        return any_quantity([&](const QuantityWords& quantity) { return quantity.words.contains(word); });
+    }
 };
 
 // The words as the procedure's own texts give them, and with the model's vocabulary: its

@@ -70,31 +70,19 @@ struct Comparison {
     std::string read;
 };
 
-// "<comparative> is [the] zib flux than [the] zab flux" at `than`.
-std::optional<Comparison> comparative_at(std::span<const Token> tokens, size_t than) {
-    for (size_t verb = than; verb-- > 1 && than - verb <= MOST_WORDS_TO_VERB;) {
-        if (!among(BE, tokens[verb])) continue;
-        const bool less = among(LESS, tokens[verb - 1]);
-        if (!less && !among(MORE, tokens[verb - 1])) return std::nullopt;
-        const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, than));
-        const size_t end = run_end(tokens, than + 1);
-        const std::optional<Kind> other = kind_of(content_run(tokens, than + 1, end));
+// "<comparative> is [the] zib flux than [the] zab flux" at `than`, or "does [the] zab flux exceed
+// [the] zib flux" at an "exceed" (`than` false): the verb stands a few words before `at`.
+std::optional<Comparison> compared_at(std::span<const Token> tokens, size_t at, bool than) {
+    for (size_t verb = at; verb-- > (than ? 1 : 0) && at - verb <= MOST_WORDS_TO_VERB;) {
+        if (than ? !among(BE, tokens[verb]) : !among(DO, tokens[verb])) continue;
+        const bool less = than && among(LESS, tokens[verb - 1]);
+        if (than && !less && !among(MORE, tokens[verb - 1])) return std::nullopt;
+        const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, at));
+        const size_t end = run_end(tokens, at + 1);
+        const std::optional<Kind> other = kind_of(content_run(tokens, at + 1, end));
         if (!said || !other || said->noun != other->noun) return std::nullopt;
         const std::string difference = less ? difference_of(*other, *said) : difference_of(*said, *other);
-        return Comparison{verb - 1, end, tokens[verb].lower + " the " + difference};
-    }
-    return std::nullopt;
-}
-
-// "does [the] zab flux exceed [the] zib flux" at `exceed`.
-std::optional<Comparison> excess_at(std::span<const Token> tokens, size_t exceed) {
-    for (size_t verb = exceed; verb-- > 0 && exceed - verb <= MOST_WORDS_TO_VERB;) {
-        if (!among(DO, tokens[verb])) continue;
-        const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, exceed));
-        const size_t end = run_end(tokens, exceed + 1);
-        const std::optional<Kind> other = kind_of(content_run(tokens, exceed + 1, end));
-        if (!said || !other || said->noun != other->noun) return std::nullopt;
-        return Comparison{verb, end, "is the " + difference_of(*said, *other)};
+        return Comparison{than ? verb - 1 : verb, end, (than ? tokens[verb].lower : "is") + " the " + difference};
     }
     return std::nullopt;
 }
@@ -120,8 +108,8 @@ std::optional<Comparison> difference_at(std::span<const Token> tokens, size_t di
 
 std::optional<Comparison> comparison_at(std::span<const Token> tokens, size_t at) {
     if (tokens[at].kind != TokenKind::Word) return std::nullopt;
-    if (tokens[at].lower == "than") return comparative_at(tokens, at);
-    if (among(EXCEED, tokens[at])) return excess_at(tokens, at);
+    if (tokens[at].lower == "than" || among(EXCEED, tokens[at]))
+        return compared_at(tokens, at, tokens[at].lower == "than");
     if (tokens[at].lower == "difference") return difference_at(tokens, at);
     return std::nullopt;
 }
