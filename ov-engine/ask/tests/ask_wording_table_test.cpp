@@ -29,7 +29,8 @@ constexpr const char* WORDING_PACK = R"pack({
                 {"symbol": "k", "kind": "ratio", "meaning": "glim factor"}],
      "outputs": [{"symbol": "F", "kind": "ratio", "meaning": "glim flux", "expr": {"s": "k"}},
                  {"symbol": "Fo", "kind": "ratio", "meaning": "outer glim flux", "expr": {"s": "k"}},
-                 {"symbol": "tw", "kind": "time", "meaning": "wobble time", "expr": {"s": "k"}}]},
+                 {"symbol": "tw", "kind": "time", "meaning": "wobble time", "expr": {"s": "k"}},
+                 {"symbol": "s", "kind": "ratio", "meaning": "wobble slope per radian", "expr": {"s": "k"}}]},
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
@@ -66,6 +67,11 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         // asked dimension: "how many" asks for a count, never a time.
         {"asked dimension", "test_glim", "How many wobble time for q = 3 m/s and k = 2?", "tw",
          DoubtKind::AskedOfOtherDimension},
+        // ... nor "per degree" a slope per radian.
+        {"asked dimension", "test_glim", "What is the wobble slope per degree for q = 3 m/s and k = 2?", "s",
+         DoubtKind::AskedOfOtherDimension},
+        {"asked dimension", "test_glim", "What is the wobble slope per radian for q = 3 m/s and k = 2?", "s",
+         std::nullopt},
         // asked unit: a unit of the output's dimension asks for it.
         {"asked unit", "test_glim", "What is the wobble time in s for q = 3 m/s and k = 2?", "tw", std::nullopt},
         // mentions: an operation word the capability's document never uses changes the result.

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "ask/search/token.h"
 #include "ask/words/unit_variants.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 
@@ -66,6 +69,22 @@ Dimension WordingChecks::target_dimension() const {
 void WordingChecks::check_count_asked() {
     if (!state_.question.count_asked || is_dimensionless(target_dimension())) return;
     doubt(DoubtKind::AskedOfOtherDimension, {"how many", target_output_->meaning});
+}
+
+// "lift slope per degree" of a slope per radian: a unit after "per" where the output's meaning
+// names another asks for another quantity.
+void WordingChecks::check_asked_per_unit() {
+    const auto unit_per = [](std::span<const Token> words, size_t k) -> std::optional<std::string> {
+        if (k + 1 >= words.size() || words[k].lower != "per") return std::nullopt;
+        if (const auto symbol = unit_symbol_for_name(words[k + 1].lower)) return std::string(*symbol);
+        return parse_unit(words[k + 1].text) ? std::optional(words[k + 1].text) : std::nullopt;
+    };
+    const std::vector<Token> meaning = tokenize(target_output_->meaning);
+    std::optional<std::string> own;
+    for (size_t k = 0; k < meaning.size() && !own; ++k) own = unit_per(meaning, k);
+    for (size_t k = state_.question.asked_range.first; own && k < tokens_.size(); ++k)
+        if (const std::optional<std::string> asked = unit_per(tokens_, k); asked && *asked != *own)
+            return doubt(DoubtKind::AskedOfOtherDimension, {"per " + tokens_[k + 1].lower, target_output_->meaning});
 }
 
 }  // namespace ov

@@ -67,6 +67,7 @@ void WordingChecks::run() {
     if (target_output_ != nullptr) check_how_asked();
     if (target_output_ != nullptr) check_count_asked();
     if (target_output_ != nullptr) check_asked_noun_dimension();
+    if (target_output_ != nullptr) check_asked_per_unit();
     mention_check();
     sibling_check();
     asked_quantity();

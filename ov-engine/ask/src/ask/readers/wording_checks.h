@@ -54,6 +54,7 @@ private:
     bool how_leaves_dimension_open(const HowAsked& how) const;
     void check_count_asked();
     void check_asked_noun_dimension();
+    void check_asked_per_unit();
     Dimension target_dimension() const;
 
     // wording_unsaid_qualifier.cpp
