@@ -176,40 +176,33 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
     return std::nullopt;
 }
 
-// "CD 0.5" of a rocket flown without drag, "climbing at 5 m/s" of a hovering rotor: a value whose
-// words name an effect the capability leaves out, or whose label is the symbol of a quantity of
-// that effect or an acronym of it ("OAT"), is no distractor; set aside, the answer would be
+// "CD 0.5" of a rocket flown without drag, "the OAT is -20 °C" of a standard day: a value whose
+// words name an effect the capability leaves out, by themselves or as an acronym, or whose label
+// is the symbol of a quantity of that effect, is no distractor; set aside, the answer would be
 // another question's.
 bool states_left_out_effect(const ReaderState& state, const StatedNumber& number) {
     const auto& left_out = state.reader.vocabulary.effects_left_out;
     const auto effects = left_out.find(state.procedure.key);
     if (effects == left_out.end()) return false;
     const auto is_effect = [&](const std::string& word) { return effects->second.contains(word); };
-    const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
-    if (context && std::ranges::any_of(context->words, [&](const ContextWord& near) { return is_effect(near.word); }))
-        return true;
-    const auto& named = state.reader.quantities_with_word;
-    const auto same_quantity = [](const QuantityPlace& a, const QuantityPlace& b) {
-        return a.procedure == b.procedure && a.output == b.output && a.index == b.index;
-    };
-    const auto symbol_of_effect = [&](const std::string& word) {
-        const auto places = named.find(word);
-        if (!state.reader.whole_symbols.contains(word) || places == named.end()) return false;
-        return std::ranges::any_of(effects->second, [&](const std::string& effect) {
-            const auto of_effect = named.find(effect);
-            return of_effect != named.end() && std::ranges::any_of(places->second, [&](const QuantityPlace& at) {
-                       return std::ranges::any_of(of_effect->second, std::bind_front(same_quantity, at));
-                   });
-        });
-    };
-    const auto acronym_of_effect = [&](const std::string& word) {
+    const auto names_effect = [&](const ContextWord& near) {
         const auto& acronyms = state.reader.vocabulary.acronyms;
-        const auto acronym = std::ranges::find_if(acronyms, [&](const auto& entry) { return entry.first == word; });
-        return acronym != acronyms.end() && std::ranges::any_of(acronym->second, is_effect);
+        const auto acronym =
+            std::ranges::find_if(acronyms, [&](const auto& entry) { return entry.first == near.word; });
+        return is_effect(near.word) || (acronym != acronyms.end() && std::ranges::any_of(acronym->second, is_effect));
     };
-    const std::vector<std::string> labels = label_words(state, number);
-    return std::ranges::any_of(labels, is_effect) || std::ranges::any_of(labels, symbol_of_effect) ||
-           std::ranges::any_of(labels, acronym_of_effect);
+    const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
+    if (context && std::ranges::any_of(context->words, names_effect)) return true;
+    const auto& named = state.reader.quantities_with_word;
+    return std::ranges::any_of(label_words(state, number), [&](const std::string& word) {
+        const auto places = named.find(word);
+        return state.reader.whole_symbols.contains(word) && places != named.end() &&
+               std::ranges::any_of(effects->second, [&](const std::string& effect) {
+                   const auto of_effect = named.find(effect);
+                   return of_effect != named.end() &&
+                          std::ranges::find_first_of(places->second, of_effect->second) != places->second.end();
+               });
+    });
 }
 
 // "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem

@@ -22,6 +22,7 @@ struct QuantityPlace {
     size_t procedure;
     bool output;
     size_t index;
+    bool operator==(const QuantityPlace&) const = default;
 };
 
 // What the procedure reader knows of one model: the vocabulary of its "terms", the words of
