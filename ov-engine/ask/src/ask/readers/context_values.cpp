@@ -186,10 +186,8 @@ bool states_left_out_effect(const ReaderState& state, const StatedNumber& number
     if (effects == left_out.end()) return false;
     const auto is_effect = [&](const std::string& word) { return effects->second.contains(word); };
     const auto names_effect = [&](const ContextWord& near) {
-        const auto& acronyms = state.reader.vocabulary.acronyms;
-        const auto acronym =
-            std::ranges::find_if(acronyms, [&](const auto& entry) { return entry.first == near.word; });
-        return is_effect(near.word) || (acronym != acronyms.end() && std::ranges::any_of(acronym->second, is_effect));
+        const std::vector<std::string>* spelled = acronym_words(state.reader.vocabulary, near.word);
+        return is_effect(near.word) || (spelled != nullptr && std::ranges::any_of(*spelled, is_effect));
     };
     const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
     if (context && std::ranges::any_of(context->words, names_effect)) return true;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ask/search/token.h"
 #include "ask/words/unit_variants.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit.h"
@@ -79,7 +78,7 @@ void WordingChecks::check_asked_per_unit() {
         if (const auto symbol = unit_symbol_for_name(words[k + 1].lower)) return std::string(*symbol);
         return parse_unit(words[k + 1].text) ? std::optional(words[k + 1].text) : std::nullopt;
     };
-    const std::vector<Token> meaning = tokenize(target_output_->meaning);
+    const std::vector<Token>& meaning = words_.of(*target_output_).meaning;
     std::optional<std::string> own;
     for (size_t k = 0; k < meaning.size() && !own; ++k) own = unit_per(meaning, k);
     for (size_t k = state_.question.asked_range.first; own && k < tokens_.size(); ++k)
