@@ -106,11 +106,13 @@ bool names_quantity_of_dimension(const ReaderState& state, const std::string& wo
            std::ranges::find(found->second, number.unit->unit.dim) != found->second.end();
 }
 
-// "soaks 250 kg/s": a word of no input of this capability whose quantities are all of other
-// dimensions than the value's unit does not name the value (a verb that is also a noun of the model).
+// "soaks 250 kg/s": a word whose quantities are all of other dimensions than the value's unit does
+// not name the value, when it is a word of no input of this capability (a verb that is also a noun
+// of the model) or ends the value before it ("2000 N thrust 60 m/s", a terse list's label after its value).
 bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
     if (!number.unit || number.pure) return false;
-    if (std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) { return input.words.contains(word); }))
+    if (!(number.position >= 2 && part_of_previous_value(state, number.position - 2)) &&
+        std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) { return input.words.contains(word); }))
         return false;
     return state.reader.word_dimensions.contains(word) && !names_quantity_of_dimension(state, word, number);
 }
