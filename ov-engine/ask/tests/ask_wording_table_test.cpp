@@ -21,7 +21,7 @@ constexpr const char* WORDING_PACK = R"pack({
     "ratio": {"dim": [], "unit": "1"}
   },
   "relations": [],
-  "terms": {},
+  "terms": {"synonyms": [{"word": "wobbler", "written": ["wob"]}]},
   "procedures": [
     {"key": "test_glim", "name": "Glim flux of a wobbler", "method": "F = q*k", "primary": "F",
      "topic": "wobblers", "keywords": ["glim flux", "wobbler"],
@@ -55,9 +55,11 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         std::optional<std::string> target;
         std::optional<DoubtKind> doubt;  // none: no doubt at all
     } rows[] = {
-        // target choice: the asked words, or the capability itself when nothing else is asked.
+        // target choice: the asked words, or the capability itself (its name's words in any form the
+        // model writes them) when nothing else is asked.
         {"target", "test_glim", "What is the glim flux for q = 3 m/s and k = 2?", "F", std::nullopt},
         {"target", "test_glim", "glim flux of a wobbler at q = 3 m/s and k = 2", "F", std::nullopt},
+        {"target", "test_glim", "glim flux wob q 3 m/s k 2", "F", std::nullopt},
         // asked words: the whole symbol names its output; an input asked for is no output.
         {"asked words", "test_glim", "What is Fo for q = 3 m/s and k = 2?", "Fo", std::nullopt},
         {"asked words", "test_glim", "What is the wobble speed for k = 2?", std::nullopt, DoubtKind::NoResultNamed},

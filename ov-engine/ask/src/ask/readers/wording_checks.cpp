@@ -124,8 +124,9 @@ bool WordingChecks::asks_for_capability() const {
             labels.insert(normalize_word(plain_word(tokens_[k])));
     for (const std::string& word : asked_phrase_.head)
         for (const std::string& piece : content_words(word))
-            if (!is_generic_word(piece) && std::ranges::find(name, piece) == name.end() && !keyword_symbol(piece) &&
-                !labels.contains(word))
+            if (!is_generic_word(piece) && !keyword_symbol(piece) && !labels.contains(word) &&
+                std::ranges::none_of(forms_in_full(state_.reader.vocabulary, piece),
+                                     [&](const std::string& form) { return listed(name, form); }))
                 return false;
     return true;
 }

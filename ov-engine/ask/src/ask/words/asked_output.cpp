@@ -118,8 +118,8 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
     return best == 0 ? outputs : holding;
 }
 
-AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& head) {
-    if (procedure.outputs.empty() || capability.name_head != head) return {};
+AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const WordSet& heads) {
+    if (procedure.outputs.empty() || !capability.name_head || !heads.contains(*capability.name_head)) return {};
     if (declared_output(procedure, procedure.primary) != nullptr) return {procedure.primary, false};
     if (procedure.outputs.size() == 1) return {procedure.outputs.front().symbol, false};
     return {std::nullopt, true};
@@ -247,7 +247,7 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
                           question);
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question), false};
-    return by_name(procedure, capability, *head);
+    return by_name(procedure, capability, heads);
 }
 
 AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
