@@ -542,6 +542,9 @@ TEST(AskQuestions, OtherFieldsAreOutOfScope) {
         {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
          "Gravity loss of a vertical rocket burn."},
         {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
+        // A capability's keyword in brackets is no unit of another field.
+        {"RAAN drift for a 500 km circular orbit at 51.6° inclination (J2)?", "SOLVED",
+         "Nodal regression from the Earth's oblateness (J2)."},
         // An asked quantity named in words the model has not ("noise temperature") is not one
         // of its own, even where a capability reads the values.
         {"What is the noise temperature at 10 km?", "OUT_OF_SCOPE", "No capability"},

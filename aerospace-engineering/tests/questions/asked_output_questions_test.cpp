@@ -298,6 +298,9 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
         {"NACA 4412 at 6 deg: what is the drag coefficient?", "aero_naca4_thin_airfoil", "CL"},
         {"speed for max endurance of a propeller aircraft, W 50 kN, S 30 m2, 3000 m, CD0 .02, AR 8, e .8",
          "aero_min_drag_power_speeds", "V_md"},
+        // A word of an output in a condition after a value ("in sea-level air") asks for nothing.
+        {"Where does boundary layer transition happen on a flat plate at 40 m/s in sea-level air?",
+         "aero_flight_condition", ""},
         // Words closing a question without an intent word name the asked result.
         {"Breguet: jet at 450 kt, TSFC 0.6 lb/(lbf h), L/D 16, initial weight 600 kN, final 450 kN, endurance",
          "aero_breguet_range_jet", ""},

@@ -51,6 +51,13 @@ bool takes_unit(const ReaderModel& reader, const UnitRun& unit) {
         reader.dimensions, [&](const Dimension& dimension) { return unit_for_dimension(unit, dimension).has_value(); });
 }
 
+// Whether the unit, as typed with its exponent ("J2" read as J^2), is a capability's keyword.
+bool is_keyword(const ModelPack& model, std::string text) {
+    std::erase(text, '^');
+    return std::ranges::any_of(model.procedures,
+                               [&](const ProcedureSpec& procedure) { return listed(procedure.keywords, text); });
+}
+
 // The first number written with a unit of a dimension that no quantity of the model has, as
 // written with its unit. A run that ends with a symbol of the model after a unit of the model
 // ("20 m^2 S") reads the next value's symbol, not a unit of another field.
@@ -176,8 +183,9 @@ std::optional<Doubt> drop_readings_outside_model(const ModelPack& model, const R
         return outside;
     const std::span<const Token> tokens = question.tokens;
     const std::optional<UnitRun>& asked_unit = question.unit_asked;
-    // A result asked in a unit that no quantity of the model takes ("... in W/cm^2") is read by none.
-    if (asked_unit && !takes_unit(reader, *asked_unit)) {
+    // A result asked in a unit that no quantity of the model takes ("... in W/cm^2") is read by none;
+    // a capability's keyword in brackets ("(J2)") asks for no unit.
+    if (asked_unit && !takes_unit(reader, *asked_unit) && !is_keyword(model, asked_unit->text)) {
         readings.clear();
         return Doubt{DoubtKind::OutsideModel, {"a result of a quantity this model has none of", asked_unit->text}};
     }
