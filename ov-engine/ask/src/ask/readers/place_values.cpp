@@ -111,8 +111,7 @@ bool names_quantity_of_dimension(const ReaderState& state, const std::string& wo
 // of the model) or ends the value before it ("2000 N thrust 60 m/s", a terse list's label after its value).
 bool names_no_quantity_of_unit(const ReaderState& state, const StatedNumber& number, const std::string& word) {
     if (!number.unit || number.pure) return false;
-    if (!(number.position >= 2 && part_of_previous_value(state, number.position - 2)) &&
-        std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) { return input.words.contains(word); }))
+    if (!(number.position >= 2 && part_of_previous_value(state, number.position - 2)) && state.words.names_input(word))
         return false;
     return state.reader.word_dimensions.contains(word) && !names_quantity_of_dimension(state, word, number);
 }
@@ -125,8 +124,7 @@ bool capability_mentions(const ReaderState& state, const std::string& word) {
     add_written_forms(state.reader.vocabulary, word, forms);
     const std::vector<IndexField>& fields = state.index.docs[doc->second].fields;
     return std::ranges::any_of(forms, [&](const std::string& form) {
-        return std::ranges::any_of(state.words.inputs,
-                                   [&](const QuantityWords& in) { return in.words.contains(form); }) ||
+        return state.words.names_input(form) ||
                std::ranges::any_of(fields, [&](const IndexField& field) { return field.words.contains(form); });
     });
 }
@@ -620,11 +618,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         std::vector<ContextWord> describing = contexts[v];
         // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
         std::erase_if(describing, [&](const ContextWord& word) {
-            return asked.contains(word.word) || (std::ranges::any_of(capability.outputs,
-                                                                     [&](const QuantityWords& output) {
-                                                                         return output.words.contains(word.word);
-                                                                     }) &&
-                                                 parse_unit(word.word));
+            return asked.contains(word.word) || (capability.names_output(word.word) && parse_unit(word.word));
         });
         for (const OutputSpec& output : state.procedure.outputs) {
             const WordSet& output_words = capability.of(output).words;

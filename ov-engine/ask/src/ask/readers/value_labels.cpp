@@ -310,11 +310,11 @@ namespace {
 
 // Whether the label's words are written from `first` on.
 bool written_from(std::span<const Token> tokens, size_t first, const std::vector<std::string>& label) {
-    return first + label.size() <= tokens.size() && std::ranges::equal(tokens.subspan(first, label.size()), label,
-                                                                       [](const Token& token, const std::string& word) {
-                                                                           return token.kind == TokenKind::Word &&
-                                                                                  token.lower == word;
-                                                                       });
+    const auto is_word = [](const Token& token, const std::string& word) {
+        return token.kind == TokenKind::Word && token.lower == word;
+    };
+    return first + label.size() <= tokens.size() &&
+           std::ranges::equal(tokens.subspan(first, label.size()), label, is_word);
 }
 
 }  // namespace
@@ -516,8 +516,7 @@ bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number
     const size_t mark = number.position;
     if (!number.unit || number.pure || mark < 4 || mark > state.tokens.size()) return false;
     const std::span<const Token> tokens = state.tokens;
-    if (tokens[mark - 1].text != ":" && tokens[mark - 1].text != "=") return false;
-    if (tokens[mark - 3].text != "/" || tokens[mark - 2].kind != TokenKind::Word ||
+    if (!marks_label(tokens[mark - 1]) || tokens[mark - 3].text != "/" || tokens[mark - 2].kind != TokenKind::Word ||
         tokens[mark - 4].kind != TokenKind::Word)
         return false;
     const auto unit = parse_unit(tokens[mark - 4].text + "/" + tokens[mark - 2].text);

@@ -107,10 +107,6 @@ void WordingChecks::check_other_output_named() {
     constexpr size_t LABEL_REACH = 3;  // words between a value and the noun labelling it
     if (target_output_ == nullptr || *state_.reading.target != procedure_.primary || !asks_for_capability()) return;
     const QuantityWords& target = words_.of(*target_output_);
-    const auto of_input = [&](const std::string& word) {
-        return std::ranges::any_of(words_.inputs,
-                                   [&](const QuantityWords& input) { return input.words.contains(word); });
-    };
     // A value of the noun's own dimension near it ("temperature 250 K") is what the noun labels.
     const auto labels_value = [&](size_t k, const QuantityWords& output) {
         const size_t from = k > LABEL_REACH ? k - LABEL_REACH : 0, to = std::min(k + LABEL_REACH + 1, tokens_.size());
@@ -127,7 +123,8 @@ void WordingChecks::check_other_output_named() {
                                     !is_stop_word(tokens_[k + 1].lower) && !is_phrase_stop_word(tokens_[k + 1].lower);
         if (tokens_[k].kind != TokenKind::Word || qualifies_next) continue;
         const std::string word = normalize_word(plain_word(tokens_[k]));
-        if (is_generic_word(word) || target.words.contains(word) || of_input(word) || listed(words_.name, word))
+        if (is_generic_word(word) || target.words.contains(word) || words_.names_input(word) ||
+            listed(words_.name, word))
             continue;
         for (const QuantityWords& output : words_.outputs)
             if (&output != &target && output.last_head == word && !labels_value(k, output))

@@ -62,8 +62,12 @@ struct CapabilityWords {
         return std::ranges::any_of(inputs, holds) || std::ranges::any_of(outputs, holds);
     }
     // Whether an input's or output's words hold the word.
-    bool names_quantity(const std::string& word) const {
-        return any_quantity([&](const QuantityWords& quantity) { return quantity.words.contains(word); });
+    bool names_quantity(const std::string& word) const { return names_input(word) || names_output(word); }
+    bool names_input(const std::string& word) const {
+        return std::ranges::any_of(inputs, [&](const QuantityWords& input) { return input.words.contains(word); });
+    }
+    bool names_output(const std::string& word) const {
+        return std::ranges::any_of(outputs, [&](const QuantityWords& output) { return output.words.contains(word); });
     }
 };
 

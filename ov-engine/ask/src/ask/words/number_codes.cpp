@@ -1,6 +1,5 @@
 #include "ask/words/number_codes.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
