@@ -277,10 +277,7 @@ bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
 bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     size_t before = number.position;
-    if (before > 0) {
-        const std::string& link = tokens[before - 1].lower;
-        if (link == "=" || link == ":" || link == "is" || link == "of") --before;
-    }
+    if (before > 0 && joins_label(tokens[before - 1])) --before;
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
     const size_t of = number.position + number.span + 1;
     if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;
@@ -381,8 +378,7 @@ void hold_spent_value(ReaderState& state) {
         const InputSpec *start = nullptr, *end = nullptr;
         const std::vector<StatedNumber> spent = spent_values(state, rule, start, end);
         if (spent.empty()) continue;
-        for (const StatedNumber& number : spent)
-            for (size_t k = 0; k <= number.span; ++k) state.used[number.position + k] = true;
+        for (const StatedNumber& number : spent) state.use(number.position, number.position + number.span + 1);
         if (spent.size() > 1) {
             // Two values spent: which is which is not read, and neither is the final end.
             state.reading.unread += spent.size();

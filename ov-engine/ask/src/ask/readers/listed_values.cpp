@@ -20,7 +20,7 @@ bool takes_depth(const InputSpec& input, size_t depth) {
     return (input.type == "matrix" || input.type == "edges") && depth == 2;
 }
 
-// The word after `marker` in a meaning, without a possessive "'s": "tier" of "at each tier's edge".
+// The word after `marker` in a meaning, normalised, without a possessive "'s": "tier" of "at each tier's edge".
 std::optional<std::string> word_after(const std::string& meaning, std::string_view marker) {
     const size_t at = meaning.find(marker);
     if (at == std::string::npos || (at > 0 && meaning[at - 1] != ' ')) return std::nullopt;
@@ -28,16 +28,14 @@ std::optional<std::string> word_after(const std::string& meaning, std::string_vi
     size_t end = start;
     while (end < meaning.size() && (is_letter(static_cast<unsigned char>(meaning[end])) || meaning[end] == '-')) ++end;
     if (end == start) return std::nullopt;
-    return meaning.substr(start, end - start);
+    return normalize_word(meaning.substr(start, end - start));
 }
 
 // The noun an integer input counts: "bin" of "number of bins".
 std::optional<std::string> counted_noun(const InputSpec& input) {
-    if (input.type != "integer") return std::nullopt;
     const std::string meaning = lower_case(input.meaning);
-    if (!meaning.starts_with("number of ")) return std::nullopt;
-    if (const std::optional<std::string> noun = word_after(meaning, "number of ")) return normalize_word(*noun);
-    return std::nullopt;
+    if (input.type != "integer" || !meaning.starts_with("number of ")) return std::nullopt;
+    return word_after(meaning, "number of ");
 }
 
 // The noun whose items a list input holds a value of: "tier" of "load of each tier".
@@ -45,7 +43,7 @@ std::optional<std::string> item_noun(const InputSpec& input) {
     if (input.type != "vector") return std::nullopt;
     const std::string meaning = lower_case(input.meaning);
     for (const std::string_view marker : {"each ", "every "})
-        if (const std::optional<std::string> noun = word_after(meaning, marker)) return normalize_word(*noun);
+        if (std::optional<std::string> noun = word_after(meaning, marker)) return noun;
     return std::nullopt;
 }
 
@@ -164,9 +162,7 @@ void place_pair(ReaderState& state, size_t first, size_t second, const UnitRun& 
         const UnitRun meant = *unit_for_input(state, unit, *inputs[k], number.value);
         state.placed.insert_or_assign(inputs[k]->symbol, InputValue(number.text + " " + meant.text));
     }
-    const size_t end = std::min(second + unit.count + 1, state.tokens.size());
-    std::fill(state.used.begin() + static_cast<std::ptrdiff_t>(first),
-              state.used.begin() + static_cast<std::ptrdiff_t>(end), true);
+    state.use(first, second + unit.count + 1);
 }
 
 constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
@@ -244,17 +240,14 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
 }
 
 ListValue run_list(ReaderState& state, const std::vector<size_t>& run) {
-    const std::span<const Token> tokens = state.tokens;
     const std::optional<UnitRun>& last = state.unit_after(run.back());
     ListValue list{run.front(), JsonValue::array(), std::nullopt};
     if (last) list.dimension = last->unit.dim;
     for (const size_t k : run) {
         const std::optional<UnitRun>& own = state.unit_after(k);
-        const size_t span = own ? own->count : 0;
-        std::fill(state.used.begin() + static_cast<std::ptrdiff_t>(k),
-                  state.used.begin() + static_cast<std::ptrdiff_t>(std::min(k + span + 1, tokens.size())), true);
+        state.use(k, k + (own ? own->count : 0) + 1);
         const double factor = own ? own->unit.factor : last ? last->unit.factor : 1.0;
-        list.value.push_back(JsonValue::number(tokens[k].value * factor));
+        list.value.push_back(JsonValue::number(state.tokens[k].value * factor));
     }
     return list;
 }
@@ -340,7 +333,7 @@ void place_items(ReaderState& state) {
         JsonValue list = JsonValue::array();
         for (const StatedNumber* number : items[k]) {
             list.push_back(JsonValue::number(*item_value(state, *number, *lists[k])));
-            for (size_t p = number->position; p <= number->position + number->span; ++p) state.used[p] = true;
+            state.use(number->position, number->position + number->span + 1);
         }
         state.placed.insert_or_assign(lists[k]->symbol, std::move(list));
     }

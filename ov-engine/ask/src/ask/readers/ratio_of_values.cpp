@@ -170,7 +170,7 @@ void place_ratios_of_values(ReaderState& state) {
         const double value = si_value(state, *over) / divisor;
         state.placed.insert_or_assign(input.symbol, InputValue(value));
         for (const StatedNumber* number : {over, under})
-            for (size_t k = number->position; k <= number->position + number->span; ++k) state.used[k] = true;
+            state.use(number->position, number->position + number->span + 1);
         state.reading.notes.push_back(state.written(*over) + " over " + state.written(*under) + " read as " +
                                       input.symbol + " = " + float_repr(round_to_twelve_digits(value)));
         return;

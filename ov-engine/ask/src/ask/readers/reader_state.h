@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -98,6 +99,10 @@ struct ReaderState {
     }
     // Whether the reading holds a value of the input (the phases' values, once they are all placed).
     bool given(const InputSpec& input) const { return placed.contains(input.symbol) || reading.states(input.symbol); }
+    // Marks the tokens from `from` up to `end`, within the question, as consumed.
+    void use(size_t from, size_t end) {
+        for (size_t k = from; k < std::min(end, tokens.size()); ++k) used[k] = true;
+    }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);

@@ -17,10 +17,6 @@ namespace {
 
 bool ends_word_value(const Token& token) { return is_mark_of(token, "!,.;?") || token.lower == "and"; }
 
-void flag(ReaderState& state, size_t from, size_t count) {
-    for (size_t k = from; k < std::min(from + count, state.tokens.size()); ++k) state.used[k] = true;
-}
-
 // The value a named input gets from the tokens at `value`, or none. Written after "=" (`said`),
 // a value that does not fit leaves the reading in doubt; after the bare symbol it is left to
 // the later phases.
@@ -50,7 +46,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
                     return std::nullopt;
                 }
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
-                    flag(state, value + 1, meant->count);
+                    state.use(value + 1, value + 1 + meant->count);
                     if (fit == ReferenceFit::Perpendicular) {
                         std::string text = complement_text(state, value, *meant);
                         note_complement(state, value, input, text);
@@ -91,7 +87,7 @@ void place_named_value(ReaderState& state, const InputSpec& input, size_t label,
     if (!read) return;
     if (state.placed.contains(input.symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input.symbol}});
     state.placed.insert_or_assign(input.symbol, std::move(*read));
-    flag(state, label, value - label + 1);
+    state.use(label, value + 1);
 }
 
 // Whether a word, `name` normalised, writes the symbol: itself in any case, or a Greek letter
@@ -121,7 +117,7 @@ void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     std::optional<InputValue> value = named_value(state, input, value_at, false);
     if (!value) return;
     state.placed.insert_or_assign(input.symbol, std::move(*value));
-    flag(state, at, value_at - at + 1);
+    state.use(at, value_at + 1);
 }
 
 // Whether a written name is the name of a derivative's variable: itself, its Greek letter, or a
