@@ -233,18 +233,22 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
     return !counted_for_other(state, input, number.position);
 }
 
+// Whether the words around a value hold a word of an output's meaning.
+bool context_names_output(const ReaderState& state, const std::vector<ContextWord>& context) {
+    return std::ranges::any_of(state.words.outputs, [&](const QuantityWords& output) {
+        return context_match_score(context, output.meaning_word_set, state.index.idf) > 0.0f;
+    });
+}
+
 // The lone-number rule: a single bare number that matches no words fills a single missing
 // dimensionless input whose meaning names no more than a data set.
 bool lone_number_fits(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                       const std::vector<ContextWord>& context) {
     if (state.dimensioned(input) || !number.pure) return false;
     if (input.type == "integer" && !is_whole(state.tokens[number.position].value)) return false;
-    const CapabilityWords& capability = state.words;
-    for (const std::string& word : capability.of(input).meaning_words)
+    for (const std::string& word : state.words.of(input).meaning_words)
         if (!is_dataset_noun(word) && character_count(word) != 1) return false;
-    return std::ranges::none_of(capability.outputs, [&](const QuantityWords& output) {
-        return context_match_score(context, output.meaning_word_set, state.index.idf) > 0.0f;
-    });
+    return !context_names_output(state, context);
 }
 
 // Per value and input: whether the value may be the input's, eligible and named as no other quantity.
@@ -288,12 +292,6 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
                 return false;
         return true;
     };
-    const std::vector<QuantityWords>& outputs = state.words.outputs;
-    const auto names_result = [&](size_t v) {
-        return std::ranges::any_of(outputs, [&](const QuantityWords& output) {
-            return context_match_score(contexts[v], output.meaning_word_set, state.index.idf) > 0.0f;
-        });
-    };
     // A value with a unit that fits another input as well is no rival: the value that fits only
     // this input takes it, and the other, left one input, takes that one on the next pass. Nor is
     // the same value written again ("the thrust at 6 000 m ... climb at 6 000 m"): it is read once.
@@ -315,7 +313,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
             const std::vector<size_t> columns = fitting(v);
             if (columns.size() != 1 || !only_words_for(v, columns.front())) continue;
             const size_t k = columns.front();
-            if (rival(v, k) || (numbers[v].pure && names_result(v)) ||
+            if (rival(v, k) || (numbers[v].pure && context_names_output(state, contexts[v])) ||
                 std::ranges::any_of(found, [&](const auto& pair) { return pair.second == k; }))
                 continue;
             found.emplace_back(v, k);
@@ -596,11 +594,9 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
             if (fits[v][k]) scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
-    std::vector<size_t> free_required;
-    std::copy_if(assignment.free_columns.begin(), assignment.free_columns.end(), std::back_inserter(free_required),
-                 [&](size_t k) { return inputs[k]->required; });
-    if (assignment.free_rows.size() == 1 && free_required.size() == 1) {
-        const size_t v = assignment.free_rows.front(), k = free_required.front();
+    const size_t* required = sole(assignment.free_columns, [&](size_t k) { return inputs[k]->required; });
+    if (assignment.free_rows.size() == 1 && required != nullptr) {
+        const size_t v = assignment.free_rows.front(), k = *required;
         const bool no_words = std::ranges::all_of(scores[v], [](float s) { return s == 0.0f; });
         if (no_words && lone_number_fits(state, numbers[v], *inputs[k], contexts[v])) {
             assignment.pairs.emplace_back(v, k);

@@ -335,10 +335,30 @@ bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& num
 // not a ratio's label.
 bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number);
 
+// Whether the value at `position` (its unit `span` tokens after it) is introduced as a condition
+// of the question: right after "at" or "for", or after "of a" ("the zorb of a 60 kN blip"), and
+// followed by words of its own, all of them the input's ("for 2 km height"). The words before the preposition
+// then say what is asked or what the scene is, not what the value is.
+bool introduced_as_condition(std::span<const Token> tokens, size_t position, size_t span, const WordSet& input_words);
+
+// A symbol written with its subscript set off by "_" or a comma ("T_0", "C_D,0") reads as the model writes it ("T0",
+// "CD0") where the model has that symbol and no symbol written the first way, or none in the very letter case written
+// while the plain one is ("A_t" is At beside a_t); a ratio of such symbols ("p_2/p_1") reads plain where the model
+// writes that ratio, as does one said in words ("p over p star" is p/p*). The notes say so. Any other word is left
+// as written.
+std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
+                                           std::vector<std::string>& notes);
+// A symbol typed in lower case before "=" ("m1 = 3") reads as the one symbol of the model it
+// stands for in another letter case ("M1"); where the model writes it as typed or in two cases, as typed.
+std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader);
+
 // asked_qualifiers.cpp
 // What the question's asked words name in the model (AskedQualifiers): read by the first reading
 // that asks and kept with the question's words, so that every capability tried reads it once.
 const AskedQualifiers& asked_qualifiers(const ReaderState& state);
+
+// A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
+std::string content_form(std::string_view word);
 
 // part_qualifier.cpp
 // An output named with a part qualifier of the model (PartQualifier: a "blip zorp" that is one
@@ -347,6 +367,17 @@ const AskedQualifiers& asked_qualifiers(const ReaderState& state);
 // reading is in doubt, unless the question, the output's name or the capability's says a setting
 // in which the part is all of it.
 void check_part_qualifier(ReaderState& state);
+
+// A capability whose name holds a defining qualifier of the model (DefiningQualifier) gives
+// results that hold only under the condition it states ("zorb-locked tilt" beside any tilt): a
+// question that never says the qualifier, in any of its forms, asks for something else, and the
+// reading is in doubt.
+void check_defining_qualifier(ReaderState& state);
+
+// The first defining qualifier the procedure's name holds that the question never says; none
+// when it says them all.
+std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary,
+                                                     const CapabilityWords& capability, std::span<const Token> tokens);
 
 // context_values.cpp
 // A reading that lacks no input and holds no doubt but of words the judging settles, and left
@@ -360,65 +391,6 @@ void check_part_qualifier(ReaderState& state);
 // so do all of them when one does. The notes say each one set aside.
 void set_aside_context_values(ReaderState& state);
 
-// implied_values.cpp
-// The unit of the default an input's meaning states ("default 9.80665 zm/s^2") for a bare number
-// that is that default as people round it (within 1 %): "zib = 9.81" is the default's quantity
-// written without its unit. None where the meaning states no default of the wanted dimension.
-std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
-
-// value_labels.cpp
-// Whether the value at `position` (its unit `span` tokens after it) is introduced as a condition
-// of the question: right after "at" or "for", or after "of a" ("the zorb of a 60 kN blip"), and
-// followed by words of its own, all of them the input's ("for 2 km height"). The words before the preposition
-// then say what is asked or what the scene is, not what the value is.
-bool introduced_as_condition(std::span<const Token> tokens, size_t position, size_t span, const WordSet& input_words);
-
-// closing_fragment.cpp
-// "zib flow k 2.5, blip drag": a question with no intent word that closes with words after its
-// last value asks with them. The first of those words that names a quantity of the model and
-// that neither the target output, the capability's name nor any of its inputs holds: the
-// question then asks for another quantity than the target; or, before a noun the capability
-// says, a word that names another result with that noun ("..., glim speed"). None when the words close with no
-// such word, or leave something out ("..., ignoring blip").
-std::optional<std::string> closing_word_of_another_quantity(const ReaderState& state, const OutputSpec& target);
-
-// extreme_condition.cpp
-// An output that holds at an extreme its meaning names ("zib rate at the maximum", "zib rate at
-// that pace" where the pace is "pace for the steepest zorp", "zib ratio for the best glim"):
-// - when it names the extreme as a condition after "at", it is the asked quantity only if the
-//   question says that extreme: the words it qualifies that the output's own meaning lacks, or
-//   the word of the extreme when it qualifies none. Otherwise the question asks for the quantity
-//   as such, or at another extreme ("maximum zib rate"), and the reading is in doubt;
-// - a question that asks for an extreme of another quantity ("zib ratio for the best blurp"), or
-//   of an output the capability gives only at the target's extreme ("pace for the best blurp"
-//   where the blurp is "blurp at that pace"), asks for another output, and the reading is in doubt.
-void check_extreme_condition(ReaderState& state);
-
-// value_labels.cpp
-// A symbol written with its subscript set off by "_" or a comma ("T_0", "C_D,0") reads as the model writes it ("T0",
-// "CD0") where the model has that symbol and no symbol written the first way, or none in the very letter case written
-// while the plain one is ("A_t" is At beside a_t); a ratio of such symbols ("p_2/p_1") reads plain where the model
-// writes that ratio, as does one said in words ("p over p star" is p/p*). The notes say so. Any other word is left
-// as written.
-std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
-                                           std::vector<std::string>& notes);
-// A symbol typed in lower case before "=" ("m1 = 3") reads as the one symbol of the model it
-// stands for in another letter case ("M1"); where the model writes it as typed or in two cases, as typed.
-std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader);
-
-// extreme_condition.cpp
-// Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
-// noun, tells nothing apart in this model: no input or output of any capability joins the word, in
-// any form the model writes it, with that noun. The capability's quantity of that noun is then what
-// is asked, at the conditions the question states; where the model does join them ("maximum zib"
-// beside "zib"), the word says which quantity is meant and the capability must hold it.
-bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun);
-
-// Where the value written after an input's symbol starts: past a word of an extreme ("Zq max 18")
-// that says at which point the value holds, not which quantity it is; else `at` itself.
-size_t past_extremum_word(const ReaderState& state, size_t at);
-
-// context_values.cpp
 // "starts at 900 kg and drops 40 kg of ballast": a value the model's words say is spent between
 // the two ends of a change (SpentBetweenEnds), written right after its word or as "<value> of
 // <word>", holds the final end's place while the numbers are placed, so the starting value is the
@@ -450,9 +422,43 @@ void read_restated_value(ReaderState& state, size_t phrase_end, const std::strin
 // spent; it is left unread.
 void release_bare_end(ReaderState& state);
 
-// asked_qualifiers.cpp
-// A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
-std::string content_form(std::string_view word);
+// implied_values.cpp
+// The unit of the default an input's meaning states ("default 9.80665 zm/s^2") for a bare number
+// that is that default as people round it (within 1 %): "zib = 9.81" is the default's quantity
+// written without its unit. None where the meaning states no default of the wanted dimension.
+std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
+
+// closing_fragment.cpp
+// "zib flow k 2.5, blip drag": a question with no intent word that closes with words after its
+// last value asks with them. The first of those words that names a quantity of the model and
+// that neither the target output, the capability's name nor any of its inputs holds: the
+// question then asks for another quantity than the target; or, before a noun the capability
+// says, a word that names another result with that noun ("..., glim speed"). None when the words close with no
+// such word, or leave something out ("..., ignoring blip").
+std::optional<std::string> closing_word_of_another_quantity(const ReaderState& state, const OutputSpec& target);
+
+// extreme_condition.cpp
+// An output that holds at an extreme its meaning names ("zib rate at the maximum", "zib rate at
+// that pace" where the pace is "pace for the steepest zorp", "zib ratio for the best glim"):
+// - when it names the extreme as a condition after "at", it is the asked quantity only if the
+//   question says that extreme: the words it qualifies that the output's own meaning lacks, or
+//   the word of the extreme when it qualifies none. Otherwise the question asks for the quantity
+//   as such, or at another extreme ("maximum zib rate"), and the reading is in doubt;
+// - a question that asks for an extreme of another quantity ("zib ratio for the best blurp"), or
+//   of an output the capability gives only at the target's extreme ("pace for the best blurp"
+//   where the blurp is "blurp at that pace"), asks for another output, and the reading is in doubt.
+void check_extreme_condition(ReaderState& state);
+
+// Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
+// noun, tells nothing apart in this model: no input or output of any capability joins the word, in
+// any form the model writes it, with that noun. The capability's quantity of that noun is then what
+// is asked, at the conditions the question states; where the model does join them ("maximum zib"
+// beside "zib"), the word says which quantity is meant and the capability must hold it.
+bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun);
+
+// Where the value written after an input's symbol starts: past a word of an extreme ("Zq max 18")
+// that says at which point the value holds, not which quantity it is; else `at` itself.
+size_t past_extremum_word(const ReaderState& state, size_t at);
 
 // aside_values.cpp
 // The stated values no input took, counted and kept as unread. A value of a dimension the model's
@@ -468,18 +474,6 @@ bool input_takes(const ReaderState& state, const StatedNumber& number, const Inp
 
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);
-
-// part_qualifier.cpp
-// A capability whose name holds a defining qualifier of the model (DefiningQualifier) gives
-// results that hold only under the condition it states ("zorb-locked tilt" beside any tilt): a
-// question that never says the qualifier, in any of its forms, asks for something else, and the
-// reading is in doubt.
-void check_defining_qualifier(ReaderState& state);
-
-// The first defining qualifier the procedure's name holds that the question never says; none
-// when it says them all.
-std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary,
-                                                     const CapabilityWords& capability, std::span<const Token> tokens);
 
 // assign_values.cpp
 // Rows are stated values, columns inputs.

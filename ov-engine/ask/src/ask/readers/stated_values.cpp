@@ -249,8 +249,7 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
         !all_digits(tokens[position].text))
         return false;
     const Token& word = tokens[position - 2];
-    const auto& acronyms = state.reader.vocabulary.acronyms;
-    if (std::ranges::any_of(acronyms, [&](const auto& acronym) { return acronym.first == word.lower; })) return false;
+    if (acronym_words(state.reader.vocabulary, word.lower) != nullptr) return false;
     const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
     return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
 }

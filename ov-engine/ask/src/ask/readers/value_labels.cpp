@@ -495,10 +495,9 @@ bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& w
 
 bool labelled_by_end_of_change(const ReaderState& state, size_t position) {
     if (position < 3 || position > state.tokens.size()) return false;
-    const Token& of = state.tokens[position - 2];
     const Token& head = state.tokens[position - 3];
-    return state.tokens[position - 1].kind == TokenKind::Word && of.lower == "of" && head.kind == TokenKind::Word &&
-           names_end_of_change(state.reader.vocabulary, head.lower);
+    return state.tokens[position - 1].kind == TokenKind::Word && state.tokens[position - 2].lower == "of" &&
+           head.kind == TokenKind::Word && names_end_of_change(state.reader.vocabulary, head.lower);
 }
 
 bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
