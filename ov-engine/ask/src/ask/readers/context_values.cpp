@@ -25,18 +25,13 @@ bool joins_label(const Token& token) {
     return token.lower == "of" || token.lower == "is" || token.lower == "are" || token.text == "=" || token.text == ":";
 }
 
-std::string word_at(std::span<const Token> tokens, size_t k) {
-    return k < tokens.size() && tokens[k].kind == TokenKind::Word ? normalize_word(plain_word(tokens[k]))
-                                                                  : std::string();
-}
-
 // The words that label a value: the one right before it, through a joining word ("reach of
 // 3 zm", "the reach is 3 zm"), and, unless a label is written against it ("T1 = 3 zm"), the
 // last of the words right after its unit, through "in" ("3 zm in reach", "a 3 zm glide reach": a
 // noun's last word names it).
 std::string label_written_against(std::span<const Token> tokens, const StatedNumber& number) {
     const size_t p = number.position;
-    return p > 1 && is_mark_of(tokens[p - 1], "=:") ? word_at(tokens, p - 2) : std::string();
+    return p > 1 && is_mark_of(tokens[p - 1], "=:") ? normal_word_at(tokens, p - 2) : std::string();
 }
 
 std::vector<std::string> label_words(const ReaderState& state, const StatedNumber& number) {
@@ -45,12 +40,12 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     std::vector<std::string> words;
     size_t before = number.position;
     if (before > 0 && joins_label(tokens[before - 1])) --before;
-    if (before > 0) words.push_back(word_at(tokens, before - 1));
+    if (before > 0) words.push_back(normal_word_at(tokens, before - 1));
     size_t after = number.position + number.span + 1;
     if (after < tokens.size() && tokens[after].lower == "in") ++after;
     std::string head;
     for (size_t k = after; k < after + NEAR_WORDS; ++k) {
-        const std::string word = word_at(tokens, k);
+        const std::string word = normal_word_at(tokens, k);
         if (word.empty() || is_stop_word(word)) break;
         head = word;
     }
@@ -145,7 +140,7 @@ std::vector<std::string> label_phrase(std::span<const Token> tokens, const State
     if (k > 0 && joins_label(tokens[k - 1])) --k;
     std::vector<std::string> phrase;
     for (; k > 0 && phrase.size() < LONGEST; --k) {
-        std::string word = word_at(tokens, k - 1);
+        std::string word = normal_word_at(tokens, k - 1);
         if (word.empty() || is_stop_word(word)) break;
         phrase.insert(phrase.begin(), std::move(word));
     }

@@ -80,10 +80,8 @@ bool names_value_as_written(const ReaderState& state, const StatedNumber& number
 // no input of this capability, so it qualifies that noun rather than labelling the value.
 bool measures_noun_after(const ReaderState& state, const StatedNumber& number, const WordSet& input_words,
                          const std::string& before) {
-    const size_t next = number.position + number.span + 1;
-    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(plain_word(state.tokens[next]));
-    if (is_generic_word(word) || !input_words.contains(word)) return false;
+    const std::string word = normal_word_at(state.tokens, number.position + number.span + 1);
+    if (word.empty() || is_generic_word(word) || !input_words.contains(word)) return false;
     return std::ranges::none_of(state.procedure.inputs,
                                 [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
 }
@@ -141,9 +139,9 @@ bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& num
         });
     };
     const auto unmentioned_of_dimension = [&](size_t k) {
-        if (k >= state.tokens.size() || state.tokens[k].kind != TokenKind::Word) return false;
-        const std::string word = normalize_word(plain_word(state.tokens[k]));
-        return !is_generic_word(word) && !state.reader.symbols.contains(word) && !capability_mentions(state, word) &&
+        const std::string word = normal_word_at(state.tokens, k);
+        return !word.empty() && !is_generic_word(word) && !state.reader.symbols.contains(word) &&
+               !capability_mentions(state, word) &&
                (names_quantity_of_dimension(state, word, number) || context_label(word));
     };
     const size_t p = number.position, after = p + number.span + 1;
@@ -348,8 +346,7 @@ bool other_noun_before(const ReaderState& state, const StatedNumber& number, con
 bool said_to_be_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     size_t next = number.position + number.span + 1;
     if (next < state.tokens.size() && (state.tokens[next].lower == "is" || state.tokens[next].lower == "are")) ++next;
-    if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(plain_word(state.tokens[next]));
+    const std::string word = normal_word_at(state.tokens, next);
     return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
 }
 

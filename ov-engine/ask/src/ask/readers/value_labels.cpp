@@ -228,8 +228,7 @@ bool labels_other_kind(const ReaderState& state, const StatedNumber& number, con
     // "my true airspeed: 140 kt CAS": the asked words before a colon label no value that the input's
     // own word labels after it.
     const size_t p = number.position, after = p + number.span + 1;
-    const bool own_after = after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
-                           input.words.contains(normalize_word(plain_word(state.tokens[after])));
+    const bool own_after = input.words.contains(normal_word_at(state.tokens, after));
     const bool asked_before =
         own_after && p > 0 && links_label_to_value(state.tokens[p - 1]) && asked_head_ends_at(state, p - 1);
     return names_kind_of_its_noun(vocabulary, input) &&

@@ -164,6 +164,11 @@ bool leaves_out(std::string_view word) {
 
 std::string plain_word(const Token& token) { return without_apostrophes(token.lower); }
 
+std::string normal_word_at(std::span<const Token> tokens, size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::Word ? normalize_word(plain_word(tokens[k]))
+                                                                  : std::string();
+}
+
 std::vector<std::string> word_pieces(std::span<const Token> tokens) {
     std::vector<std::string> pieces;
     for (const Token& token : tokens) {
