@@ -269,9 +269,7 @@ void check_asked_noun_qualifier(ReaderState& state) {
     for (auto word = head.rbegin(); word != head.rend() && asked_noun.empty(); ++word) asked_noun = content_form(*word);
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
     const WordSet& asked = asked_qualifiers(state).clause;
-    const bool qualifier_said =
-        std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); });
-    if (qualifier_said) return;
+    if (std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); })) return;
     if (const std::optional<std::string> word = other_kind(state))
         state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target->meaning}});
 }

@@ -82,9 +82,7 @@ const std::vector<bool>& said_phrases(const ReaderState& state) {
 // "zorb rim 60 m^2": the phrase, after a word of another input and right before a number, is
 // that input's noun naming the value, not the scene.
 bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t next, const WordSet& other_inputs) {
-    if (first == 0 || tokens[first - 1].kind != TokenKind::Word ||
-        !other_inputs.contains(normalize_word(plain_word(tokens[first - 1]))))
-        return false;
+    if (first == 0 || !other_inputs.contains(normal_word_at(tokens, first - 1))) return false;
     if (next < tokens.size() && (tokens[next].text == "=" || tokens[next].text == ":")) ++next;
     return next < tokens.size() && tokens[next].kind == TokenKind::Number;
 }
@@ -100,8 +98,7 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
         const bool measured =
             std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
                         [](const Token& token) { return token.lower == "above" || token.lower == "below"; });
-        const bool of_another = next < tokens.size() && tokens[next].kind == TokenKind::Word &&
-                                other_inputs.contains(normalize_word(plain_word(tokens[next])));
+        const bool of_another = other_inputs.contains(normal_word_at(tokens, next));
         if (!measured && !of_another && !labels_value_of_another(tokens, first, next, other_inputs))
             places.push_back(k);
     }
@@ -144,23 +141,21 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
     if (input == nullptr) return;
     // A number placed there by its kind alone gives way to the phrase and is left unread.
     if (state.is_placed(*input) && (says_default(rule) || !release_for_phrase(state, *input, rule.value))) return;
+    std::string read_as = " at its default";
     if (says_default(rule)) {
         if (input->required) return;
         state.defaulted.insert(input->symbol);
-        std::string note = "'";
-        note += join_texts(rule.phrase, " ");
-        note += "' read as " + input->symbol + " at its default";
-        state.reading.notes.push_back(std::move(note));
     } else {
         std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
         if (!value) return;
         state.placed.insert_or_assign(input->symbol, std::move(value->first));
         read_restated_value(state, pieces[place + rule.phrase.size() - 1].token, value->second);
-        std::string note = "'";
-        note += join_texts(rule.phrase, " ");
-        note += "' read as " + input->symbol + " = " + value->second;
-        state.reading.notes.push_back(std::move(note));
+        read_as = " = " + value->second;
     }
+    std::string note = "'";
+    note += join_texts(rule.phrase, " ");
+    note += "' read as " + input->symbol + read_as;
+    state.reading.notes.push_back(std::move(note));
     state.implying_words.insert(rule.phrase.begin(), rule.phrase.end());
     state.implied.push_back(&rule);
 }
@@ -250,7 +245,6 @@ std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimens
     return unit;
 }
 
-// "no zorp brake" of an optional input "zorp brake": the question says the input is zero.
 void place_left_out_inputs(ReaderState& state) {
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         if (!leaves_out(state.tokens[k])) continue;

@@ -216,19 +216,16 @@ void check_implied_outputs(ReaderState& state);
 // result. Not when a quantity of the model of that input's dimension is named with the word, in
 // any form the vocabulary writes it: the word then tells two quantities apart.
 bool sums_stated_input(const ReaderState& state, size_t k);
-// Whether a sum word before the asked noun ("total zorp power?") asks for the whole of the target
-// quantity, which it then changes nothing of: not when a quantity of the model of the target's
-// dimension is named with the word, which then tells the two apart.
+// Whether a sum word before the asked noun ("total zorp power?") asks for the whole of the target,
+// changing nothing of it: not when it tells quantities apart (sum_word_tells_quantities).
 bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target);
 // Whether the word is a sum word that a quantity of the model of the target's dimension is named with.
 bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target);
 
 // Whether a word of the model before the asked noun that the target's words lack is left to the
 // decision rule, as a word the capability does not mention is ("outer zib speed" of the only zib
-// speed): the asked noun is the target's, the word names no other output of this capability nor,
-// as a sum word, a quantity of the target's dimension, nor asks for an extreme, the target is the only output whose
-// name ends in its noun, and no other capability taking the values read names an output with the word and that noun.
-// Else the word may say another result is asked.
+// speed): it names no other output, extreme or, as a sum word, quantity of the target's dimension, and
+// no other output here or of another capability taking the values read is named with it and the noun.
 bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word);
 
 // The asked output, the checks of the question's words against the capability, the bonus.
@@ -264,35 +261,28 @@ bool asked_head_ends_at(const ReaderState& state, size_t p);
 // input, whatever its unit fits.
 bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number);
 
-// "zib-level zorp 15 kN, ... at 20 km": a value whose label qualifies its noun with a phrase the
-// model says implies another input's value ("zib level" an altitude of 0 m) holds at that
-// condition. Where the capability takes that other input and the question states a value of its
-// kind elsewhere, the value is not of an input whose meaning does not say the phrase: it holds at
-// another condition than the one asked at.
+// "zib-level zorp 15 kN, ... at 20 km": a value whose label qualifies its noun with a phrase the model
+// says implies another input's value ("zib level" an altitude of 0 m) holds at that condition; where
+// the capability takes that input and the question states a value of its kind elsewhere, the value is
+// not of an input whose meaning does not say the phrase.
 bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 
-// "zorp ratio 2" for an input named "blip ratio": read back from the value, the words before it
-// are the input's until one is not, and another quantity of the capability writes that word right
-// before the next in its name ("zorp ratio" is a result of its own). The label names that
-// quantity, so the value is not the input's. A sum word, a word of the capability's name and a word written
-// as one of the input's by the model's vocabulary qualify nothing away from the input.
+// "zorp ratio 2" for an input named "blip ratio": read back from the value past the input's words,
+// the first other word is one another quantity of the capability writes right before the next in its
+// name ("zorp ratio" is a result of its own), so the value is that quantity's. A sum word, a word of
+// the capability's name and a form of one of the input's words qualify nothing away.
 bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words);
 
-// "ZP 5 m" for an input "plain zorp" beside another quantity of the capability written ZP, or
-// beside an acronym of the model, ZP for "blip zorp": a symbol or acronym right before the value
-// (past "=" or ":") that names another quantity than the input labels the value as that one, so
-// the value is not the input's; so does "V2 = 160 kt" for an input written VLO, the same letters
-// with another subscript. A word that is the input's own symbol, or whose words the input holds,
-// names the input.
+// "ZP 5 m" for an input "plain zorp": the symbol of another quantity of the capability, or an acronym
+// of the model for other words ("blip zorp"), right before the value (past "=" or ":") labels it as
+// that quantity's; so does "V2 = 160 kt" for an input VLO, the same letters with another subscript.
+// The input's own symbol, or a word whose words the input holds, names the input.
 bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 
-// "blip zorp 5 m" for an input named "plain zorp": the words labelling the value end in the
-// input's noun, and before it, past the input's own words, stands a word the model names kinds of
-// that noun by ("blip"), in no form a word of the input, while the input's name qualifies the noun
-// with a kind of its own; or the value's unit runs straight into such a word and the noun, which
-// end the label ("5 m blip zorp, ..."). The value is another kind of the noun, not the input's. A sum word says
-// the value is a whole and qualifies nothing away; the words a number code of the model is read
-// into say how the model reads that code, wherever it fits.
+// "blip zorp 5 m" for an input named "plain zorp": a word the model names kinds of the input's noun
+// by ("blip"), in no form the input's, labels the value before that noun, or right after its unit
+// ("5 m blip zorp, ..."), while the input's name qualifies the noun with a kind of its own: the value
+// is another kind. A sum word says a whole and qualifies nothing away, nor do a number code's words.
 bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
 
 // "blows towards 30 deg" for an input whose meaning is where a thing comes "from" ("direction the
@@ -380,15 +370,12 @@ std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& voca
                                                      const CapabilityWords& capability, std::span<const Token> tokens);
 
 // context_values.cpp
-// A reading that lacks no input and holds no doubt but of words the judging settles, and left
-// stated values unread, sets them aside when none of them can be meant for its capability: a
-// value labelled by one of the model's context labels that no quantity of the capability has
-// ("a 3 zm brim"), or one no input takes, of a dimension the model knows and no angle, where the
-// question names the asked result or the capability neither takes nor gives that dimension ("a
-// 100 zW radio"), or whose label names another quantity of the model of its dimension ("wing area
-// 16 m^2" of a dynamic pressure). A value labelled by a quantity of the capability that could hold
-// it, one restating the value before it, or a pure number no quantity word labels stays unread;
-// so do all of them when one does. The notes say each one set aside.
+// A reading that lacks no input and holds no doubt but of words the judging settles sets its unread
+// values aside when none can be meant for its capability: one under a context label no quantity of it
+// has ("a 3 zm brim"), one no input takes where the question names the result asked or the capability
+// neither takes nor gives its dimension ("a 100 zW radio"), or one whose label names another quantity
+// of its dimension ("wing area 16 m^2" of a dynamic pressure). One value that may be meant keeps them
+// all unread. The notes say each one set aside.
 void set_aside_context_values(ReaderState& state);
 
 // "starts at 900 kg and drops 40 kg of ballast": a value the model's words say is spent between
@@ -429,31 +416,26 @@ void release_bare_end(ReaderState& state);
 std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value);
 
 // closing_fragment.cpp
-// "zib flow k 2.5, blip drag": a question with no intent word that closes with words after its
-// last value asks with them. The first of those words that names a quantity of the model and
-// that neither the target output, the capability's name nor any of its inputs holds: the
-// question then asks for another quantity than the target; or, before a noun the capability
-// says, a word that names another result with that noun ("..., glim speed"). None when the words close with no
-// such word, or leave something out ("..., ignoring blip").
+// "zib flow k 2.5, blip drag": a question with no intent word that closes with words after its last
+// value asks with them: the first that names a quantity of the model held by neither the target, the
+// capability's name nor an input, or a word naming another result with a noun the capability says
+// ("..., glim speed"). None when there is no such word, or the words leave something out ("..., ignoring blip").
 std::optional<std::string> closing_word_of_another_quantity(const ReaderState& state, const OutputSpec& target);
 
 // extreme_condition.cpp
-// An output that holds at an extreme its meaning names ("zib rate at the maximum", "zib rate at
-// that pace" where the pace is "pace for the steepest zorp", "zib ratio for the best glim"):
-// - when it names the extreme as a condition after "at", it is the asked quantity only if the
-//   question says that extreme: the words it qualifies that the output's own meaning lacks, or
-//   the word of the extreme when it qualifies none. Otherwise the question asks for the quantity
-//   as such, or at another extreme ("maximum zib rate"), and the reading is in doubt;
-// - a question that asks for an extreme of another quantity ("zib ratio for the best blurp"), or
-//   of an output the capability gives only at the target's extreme ("pace for the best blurp"
-//   where the blurp is "blurp at that pace"), asks for another output, and the reading is in doubt.
+// An output that holds at an extreme its meaning names ("zib rate at the maximum", "zib rate at that
+// pace" where the pace is "pace for the steepest zorp", "zib ratio for the best glim") leaves the
+// reading in doubt where the question asks for it as such or at another extreme ("maximum zib rate"):
+// an extreme named as a condition after "at" must be said, by the words it qualifies that the output's
+// meaning lacks or by its own word. A question asking for an extreme of another quantity ("zib ratio
+// for the best blurp"), or of an output given only at the target's extreme ("pace for the best blurp"
+// where the blurp is "blurp at that pace"), asks for another output.
 void check_extreme_condition(ReaderState& state);
 
-// Whether a word that asks for a quantity at an extreme ("maximum", "best"), said before the asked
-// noun, tells nothing apart in this model: no input or output of any capability joins the word, in
-// any form the model writes it, with that noun. The capability's quantity of that noun is then what
-// is asked, at the conditions the question states; where the model does join them ("maximum zib"
-// beside "zib"), the word says which quantity is meant and the capability must hold it.
+// Whether a word that asks for an extreme ("maximum", "best"), said before the asked noun, tells
+// nothing apart in this model: no quantity of any capability joins the word, in any form, with that
+// noun, so the capability's quantity of that noun is asked; where the model does join them ("maximum
+// zib" beside "zib"), the word says which quantity is meant and the capability must hold it.
 bool extremum_tells_nothing(const ReaderState& state, const std::string& modifier, const std::string& noun);
 
 // Where the value written after an input's symbol starts: past a word of an extreme ("Zq max 18")
@@ -461,17 +443,14 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
 size_t past_extremum_word(const ReaderState& state, size_t at);
 
 // aside_values.cpp
-// The stated values no input took, counted and kept as unread. A value of a dimension the model's
-// words leave aside ("a 1.5 t aircraft" of a turn) is not, where no input or output of the
-// capability is of that dimension or takes the value read as another quantity, and no input
-// takes a list: it describes the scene, and the reading notes it was left aside.
 // Whether an input or output of the capability is of the value's dimension, or an input (a list
-// input, any) may take it; a bare number is of no result's dimension in particular, so only an
-// input that may take it uses it.
+// input, any) may take it; a bare number is of no result's dimension, so only an input may use it.
 bool capability_uses(const ReaderState& state, const StatedNumber& number);
 // Whether the input may take the value: a list, or of the value's dimension or unit.
 bool input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input);
-
+// The stated values no input took, counted and kept as unread; a value of a dimension the model's
+// words leave aside ("a 1.5 t aircraft" of a turn) that the capability does not use describes the
+// scene, and the reading notes it was left aside.
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);
 
