@@ -104,8 +104,8 @@ private:
     Token make(TokenKind kind, size_t begin, size_t end, size_t& next) const {
         next = end;
         std::string text = encode_utf8(std::u32string_view(w_).substr(begin, end - begin));
-        // "300 & 400 s": an ampersand is read as the word it stands for.
-        std::string lower = text == "&" ? std::string("and") : lower_case(text);
+        // "300 & 400 s", "wind 200 @ 25": an ampersand or an at sign is read as the word it stands for.
+        std::string lower = text == "&" ? std::string("and") : text == "@" ? std::string("at") : lower_case(text);
         return Token{std::move(lower), std::move(text), NOT_A_NUMBER, false, kind};
     }
 
