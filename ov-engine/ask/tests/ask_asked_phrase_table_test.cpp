@@ -107,6 +107,8 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         {"zib 270/310, mass 12 t. total zap", "total zap"},
         {"zib 3 m/s. glim height thx", "glim height thx"},
         {"zib 3 m/s. Ignore the wind.", ""},
+        // Brackets after the question mark leave the question before them.
+        {"zib 3 m/s, glim height? (assume k = 2)", "glim height"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

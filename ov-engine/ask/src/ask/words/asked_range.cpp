@@ -100,7 +100,13 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing or a full stop follows it.)
-    const size_t last = tokens.size() - 1;
+    size_t last = tokens.size() - 1;
+    // "... KTAS? (assume IAS = CAS)": brackets after the question mark leave the question before them.
+    for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
+        if (is_symbol(tokens[open], "(")) {
+            last = tokens[open - 1].text == "?" ? open - 1 : last;
+            break;
+        }
     const bool question_mark = tokens[last].text == "?";
     const size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
