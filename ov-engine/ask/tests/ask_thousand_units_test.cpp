@@ -9,8 +9,8 @@
 namespace ov {
 namespace {
 
-// A "k" typed against a unit that takes no prefix reads as thousands of that unit; a word that is
-// a unit as written, or no unit without its "k", stays.
+// A "k" typed against a unit that takes no prefix reads as thousands of that unit, and so does one
+// against the first end of such a range; a word that is a unit as written, or no unit without its "k", stays.
 TEST(AskThousandUnits, AKForThousandsBeforeAUnitOfNoPrefix) {
     const struct {
         const char* question;
@@ -31,6 +31,11 @@ TEST(AskThousandUnits, AKForThousandsBeforeAUnitOfNoPrefix) {
         {"at 3200k", "at 3200k", 0},
         {"30 k ft", "30 k ft", 0},
         {"zorp 70 klb", "zorp 70000 lb", 1},
+        // The first end of a range whose last is in thousands of a unit is in thousands too.
+        {"80k to 62k lb", "80000 to 62000 lb", 2},
+        {"80k - 62k lb", "80000 - 62000 lb", 2},
+        {"80k to 62 lb", "80k to 62 lb", 0},
+        {"at 18k", "at 18k", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

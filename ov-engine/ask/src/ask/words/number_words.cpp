@@ -449,17 +449,26 @@ std::optional<Rewrite> thousand_unit(std::span<const Token> tokens, size_t i) {
     return Rewrite{std::move(*unit), next};
 }
 
+// "80k to 62k lb": a "k" touching the first end of a range whose last end is in thousands of a unit.
+bool opens_range_in_thousands(std::span<const Token> tokens, size_t i) {
+    return i + 3 < tokens.size() && tokens[i].kind == TokenKind::Number && tokens[i + 1].lower == "k" &&
+           !tokens[i + 1].space_before && (tokens[i + 2].lower == "to" || tokens[i + 2].text == "-") &&
+           thousand_unit(tokens, i + 3);
+}
+
 }  // namespace
 
 std::vector<Token> read_thousand_units(std::span<const Token> tokens, std::vector<std::string>& notes) {
     return rewritten(tokens, [&](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
         std::optional<Rewrite> unit = thousand_unit(all, i);
+        if (!unit && opens_range_in_thousands(all, i)) unit = Rewrite{{}, i + 2};
         if (!unit) return std::nullopt;
         Token number = all[i];
         number.value *= THOUSAND;
         number.text = number.lower = number_text(number.value);
         const std::string written = written_text(all.subspan(i, unit->next - i));
-        notes.push_back("'" + written + "' read as " + number.text + " " + written_text(unit->tokens));
+        const std::string unit_text = written_text(unit->tokens);
+        notes.push_back("'" + written + "' read as " + number.text + (unit_text.empty() ? "" : " " + unit_text));
         unit->tokens.insert(unit->tokens.begin(), number);
         return unit;
     });
