@@ -31,5 +31,14 @@ TEST(TrapQuestions, WrongAnswersOnlyBecomeFewer) {
     EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";
 }
 
+// The newest corpus, in voices the others rarely use (typed on a phone, e-mails to a colleague,
+// exercise statements): its wrong answers may only become fewer.
+TEST(NewestDevelopmentQuestions, WrongAnswersOnlyBecomeFewer) {
+    constexpr int WRONG_TODAY = 1;
+    const CorpusFigures figures =
+        print_corpus_figures(AERO_TEST_CASES_DIR "/dev_mobile_questions.txt", "dev_mobile_questions.txt");
+    EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";
+}
+
 }  // namespace
 }  // namespace aero

@@ -106,6 +106,7 @@ TEST(AskUnitSpellings, MassesAndForces) {
     const SpellingCase cases[] = {
         {"100 kg", "kg", 1},
         {"100 kilos", "kg", 1},
+        {"100 kgs", "kg", 1},
         {"100 lbm", "lb", 1},
         {"100 lbs", "lb", 1},
         {"100 slugs", "slug", 1},
