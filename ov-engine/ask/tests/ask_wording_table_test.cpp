@@ -21,7 +21,7 @@ constexpr const char* WORDING_PACK = R"pack({
     "ratio": {"dim": [], "unit": "1"}
   },
   "relations": [],
-  "terms": {"synonyms": [{"word": "wobbler", "written": ["wob"]}]},
+  "terms": {"synonyms": [{"word": "wobbler", "written": ["wob"]}, {"word": "time", "written": ["tm"]}]},
   "procedures": [
     {"key": "test_glim", "name": "Glim flux of a wobbler", "method": "F = q*k", "primary": "F",
      "topic": "wobblers", "keywords": ["glim flux", "wobbler"],
@@ -64,6 +64,8 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         {"asked words", "test_glim", "What is Fo for q = 3 m/s and k = 2?", "Fo", std::nullopt},
         {"asked words", "test_glim", "What is the wobble speed for k = 2?", std::nullopt, DoubtKind::NoResultNamed},
         {"asked words", "test_blob", "m = 3 kg, find M", "M", DoubtKind::AskedAsSymbol},
+        // ... but a short form the model writes for a word of the capability is that word.
+        {"asked words", "test_glim", "What is the wobble tm for q = 3 m/s and k = 2?", "tw", std::nullopt},
         // unsaid qualifier: the modifier that tells an output from another of its noun is said.
         {"unsaid qualifier", "test_glim", "What is the outer glim flux for q = 3 m/s and k = 2?", "Fo", std::nullopt},
         // asked dimension: "how many" asks for a count, never a time.

@@ -81,7 +81,11 @@ void WordingChecks::asked_words_against_capability() {
             state_.reading.target == procedure_.primary || named_ == TargetNamed::ByCapability;
         if (names_target_symbol(word) || (names_capability && keyword_symbol(word))) continue;
         // A short word before the asked noun that the capability itself is known by ("J2 node
-        // drift") qualifies the quantity; it is no symbol written for it.
+        // drift") qualifies the quantity; it is no symbol written for it. Nor is a short form the
+        // model writes for a word of the capability ("geopotential ht").
+        WordSet forms = forms_in_full(state_.reader.vocabulary, word);
+        forms.erase(word);
+        if (holds_any(capability, forms)) continue;
         if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
             return doubt(DoubtKind::AskedAsSymbol, {word});
         if (capability.contains(word) || (modifier && state_.reader.vocabulary.scene_words.contains(word))) continue;
