@@ -110,13 +110,8 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
 const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<Piece>& pieces,
                               size_t place) {
     if (place == 0) return nullptr;
-    const auto end = state.reader.vocabulary.end_words.find(pieces[place - 1].text);
-    if (end == state.reader.vocabulary.end_words.end()) return nullptr;
-    return sole(matching.all, [&](const InputSpec* input) {
-        const std::string& meaning = state.words.of(*input).lower_meaning;
-        return std::ranges::any_of(end->second,
-                                   [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
-    });
+    const std::string& end = pieces[place - 1].text;
+    return sole(matching.all, [&](const InputSpec* input) { return names_end(state, *input, end.c_str()); });
 }
 
 // The value a rule puts and how the note writes it: its own, or the value stated for the input
