@@ -61,8 +61,7 @@ const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& n
 
 bool input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
-    const auto found = state.model.kinds.find(input.kind);
-    if (is_list_type(input.type) || (found != state.model.kinds.end() && found->second.dim == dimension)) return true;
+    if (is_list_type(input.type) || state.words.of(input).dimension == dimension) return true;
     const double value = state.tokens[number.position].value;
     return state.dimensioned(input) ? unit_for_input(state, number.unit, input, value).has_value()
                                     : pure_for_input(state, number.unit, input);
@@ -70,14 +69,10 @@ bool input_takes(const ReaderState& state, const StatedNumber& number, const Inp
 
 bool capability_uses(const ReaderState& state, const StatedNumber& number) {
     const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
-    const auto of_dimension = [&](const std::string& kind) {
-        const auto found = state.model.kinds.find(kind);
-        return found != state.model.kinds.end() && found->second.dim == dimension;
-    };
+    const auto of_dimension = [&](const OutputSpec& output) { return state.words.of(output).dimension == dimension; };
     const bool input = std::ranges::any_of(state.procedure.inputs,
                                            [&](const InputSpec& in) { return input_takes(state, number, in); });
-    return input || (number.unit && std::ranges::any_of(state.procedure.outputs,
-                                                        [&](const OutputSpec& out) { return of_dimension(out.kind); }));
+    return input || (number.unit && std::ranges::any_of(state.procedure.outputs, of_dimension));
 }
 
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,

@@ -75,8 +75,7 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
         if (places == state.reader.quantities_with_word.end()) continue;
         for (const QuantityPlace& place : places->second) {
             const ProcedureSpec& procedure = state.model.procedures[place.procedure];
-            const CapabilityWords& words = state.reader.words_of(procedure);
-            const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
+            const QuantityWords& quantity = state.quantity_at(place);
             if (listed(seen, &quantity)) continue;
             seen.push_back(&quantity);
             if (asked.noun_forms.contains(quantity.last_head))

@@ -162,8 +162,7 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
         const auto places = state.reader.quantities_with_word.find(ending.back());
         if (places == state.reader.quantities_with_word.end()) continue;
         const auto of_another = [&](const QuantityPlace& place) {
-            const CapabilityWords& words = state.reader.words_of(state.model.procedures[place.procedure]);
-            const QuantityWords& quantity = (place.output ? words.outputs : words.inputs)[place.index];
+            const QuantityWords& quantity = state.quantity_at(place);
             return holds(quantity) && quantity.dimension.value_or(Dimension{}) == dimension;
         };
         if (std::ranges::any_of(places->second, of_another)) return join_texts({ending.begin(), ending.end()}, " ");

@@ -167,20 +167,13 @@ void place_pair(ReaderState& state, size_t first, size_t second, const UnitRun& 
 
 constexpr size_t LONGEST_NAME = 3;  // the words after a sum word that may name the input it sums
 
-Dimension dimension_of(const ModelPack& model, const std::string& kind) {
-    const auto found = model.kinds.find(kind);
-    return found == model.kinds.end() ? Dimension{} : found->second.dim;
-}
-
-// Whether a quantity of the model of this dimension is named with one of the forms: the word
-// then tells one such quantity from another ("total" of a stagnation pressure), not a sum. The
+// Whether a quantity of the model of the dimension of `quantity` is named with one of the forms: the
+// word then tells one such quantity from another ("total" of a stagnation pressure), not a sum. The
 // quantities are looked up by word, as a question may repeat a sum word hundreds of times.
-bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms, const Dimension& dimension) {
+bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms, const QuantityWords& quantity) {
+    const Dimension dimension = quantity.dimension.value_or(Dimension{});
     const auto of_dimension = [&](const QuantityPlace& place) {
-        const ProcedureSpec& procedure = state.model.procedures[place.procedure];
-        const std::string& kind =
-            place.output ? procedure.outputs[place.index].kind : procedure.inputs[place.index].kind;
-        return dimension_of(state.model, kind) == dimension;
+        return state.quantity_at(place).dimension.value_or(Dimension{}) == dimension;
     };
     return std::ranges::any_of(forms, [&](const std::string& form) {
         const auto places = state.reader.quantities_with_word.find(form);
@@ -366,7 +359,7 @@ bool sums_stated_input(const ReaderState& state, size_t k) {
         if (is_generic_word(noun)) continue;
         for (const InputSpec& input : state.procedure.inputs)
             if (state.given(input) && state.words.of(input).words.contains(noun))
-                return !names_quantity_of_dimension(state, forms, dimension_of(state.model, input.kind));
+                return !names_quantity_of_dimension(state, forms, state.words.of(input));
     }
     return false;
 }
@@ -377,8 +370,7 @@ bool sum_word_asks_whole(const ReaderState& state, const std::string& word, cons
 
 bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target) {
     if (!is_sum_word(word)) return false;
-    return names_quantity_of_dimension(state, forms_in_full(state.reader.vocabulary, word),
-                                       dimension_of(state.model, target.kind));
+    return names_quantity_of_dimension(state, forms_in_full(state.reader.vocabulary, word), state.words.of(target));
 }
 
 }  // namespace ov

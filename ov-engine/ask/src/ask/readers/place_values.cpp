@@ -183,8 +183,7 @@ bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, c
     const std::vector<std::string>& key = state.words.of(input).meaning_key;
     return found != state.reader.quantities_with_word.end() &&
            std::ranges::all_of(found->second, [&](const QuantityPlace& place) {
-               const CapabilityWords& words = state.reader.words_of(state.model.procedures[place.procedure]);
-               std::vector<std::string> other = (place.output ? words.outputs : words.inputs)[place.index].meaning_key;
+               std::vector<std::string> other = state.quantity_at(place).meaning_key;
                return std::erase(other, word) == 1 && other == key;
            });
 }
@@ -396,8 +395,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
 // An output's dimension: its kind's, or for a plain number written in a named unit ("deg",
 // "km/h"), the unit's.
 Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
-    const auto kind = state.model.kinds.find(output.kind);
-    const Dimension dimension = kind == state.model.kinds.end() ? Dimension{} : kind->second.dim;
+    const Dimension dimension = state.words.of(output).dimension.value_or(Dimension{});
     if (!is_dimensionless(dimension) || output.unit.empty()) return dimension;
     const auto unit = parse_unit(output.unit);
     return unit ? unit->dim : dimension;

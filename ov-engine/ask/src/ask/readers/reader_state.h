@@ -103,6 +103,11 @@ struct ReaderState {
     void use(size_t from, size_t end) {
         for (size_t k = from; k < std::min(end, tokens.size()); ++k) used[k] = true;
     }
+    // The words of the model's quantity at `place`.
+    const QuantityWords& quantity_at(const QuantityPlace& place) const {
+        const CapabilityWords& of_procedure = reader.words_of(model.procedures[place.procedure]);
+        return (place.output ? of_procedure.outputs : of_procedure.inputs)[place.index];
+    }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);
