@@ -206,8 +206,7 @@ std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t 
     }
     const std::optional<std::pair<size_t, std::string>> exponent = touching_exponent(tokens, k);
     if (!exponent || tokens[i].text.find_first_of("eE") != std::string::npos) return std::nullopt;
-    Rewrite rewrite{{number_token(tokens[i].text + "e" + exponent->second, tokens[i].space_before)}, exponent->first};
-    return rewrite;
+    return Rewrite{{number_token(tokens[i].text + "e" + exponent->second, tokens[i].space_before)}, exponent->first};
 }
 
 // The tokens of a qualified unit's words ("brisk pace"), each with a blank before it.
@@ -276,8 +275,7 @@ std::optional<Rewrite> touching_times(std::span<const Token> tokens, size_t i) {
         return std::nullopt;
     if (i + 2 < tokens.size() && !tokens[i + 2].space_before && tokens[i + 2].kind != TokenKind::Word)
         return std::nullopt;
-    Token times = word_token("x", "x");
-    return Rewrite{{tokens[i], std::move(times), number_token(joined.lower.substr(1), true)}, i + 2};
+    return Rewrite{{tokens[i], word_token("x", "x"), number_token(joined.lower.substr(1), true)}, i + 2};
 }
 
 // "a 2D duct", "3d printing": a 2 or a 3 joined to a "d" before a word counts the dimensions of
@@ -294,23 +292,18 @@ std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) 
 // A number written in digit groups ("35,000", "1 000") or with a decimal comma, joined into one.
 std::optional<Rewrite> digit_groups(std::span<const Token> tokens, size_t i) {
     if (tokens[i].kind != TokenKind::Number) return std::nullopt;
-    std::optional<Rewrite> rewrite = comma_grouped(tokens, i);
-    if (!rewrite) rewrite = decimal_comma(tokens, i);
-    if (!rewrite) rewrite = space_grouped(tokens, i);
-    return rewrite;
+    for (const auto read : {comma_grouped, decimal_comma, space_grouped})
+        if (std::optional<Rewrite> rewrite = read(tokens, i)) return rewrite;
+    return std::nullopt;
 }
 
 // A number written in groups or as a product, joined into one.
 std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
     if (tokens[i].kind != TokenKind::Number) return std::nullopt;
-    std::optional<Rewrite> rewrite = dimension_count(tokens, i);
-    if (!rewrite) rewrite = digit_groups(tokens, i);
-    if (!rewrite) rewrite = ratio(tokens, i);
-    if (!rewrite) rewrite = times_pi(tokens, i);
-    if (!rewrite) rewrite = compound_duration(tokens, i);
-    if (!rewrite) rewrite = times_power_of_ten(tokens, i);
-    if (!rewrite) rewrite = touching_times(tokens, i);
-    return rewrite;
+    for (const auto read :
+         {dimension_count, digit_groups, ratio, times_pi, compound_duration, times_power_of_ten, touching_times})
+        if (std::optional<Rewrite> rewrite = read(tokens, i)) return rewrite;
+    return std::nullopt;
 }
 
 }  // namespace
