@@ -127,8 +127,7 @@ bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension)
 // Whether an input of the capability is of one of the dimensions.
 bool takes_any_dimension(const ReaderState& state, const std::vector<Dimension>& dimensions) {
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        const Dimension* dimension = state.kind_dimension(input);
-        return dimension != nullptr && listed(dimensions, *dimension);
+        return listed(dimensions, state.words.of(input).dimension);
     });
 }
 

@@ -17,8 +17,7 @@ namespace {
 const std::string* summed(const ReaderState& state, const InputSpec& input, const CountedItem* item) {
     if (!is_number_type(input.type) || !state.dimensioned(input)) return nullptr;
     const WordSet& meaning = state.words.of(input).meaning_word_set;
-    const std::vector<CountedItem>& items = state.reader.vocabulary.counted_items;
-    for (const CountedItem& counted : items) {
+    for (const CountedItem& counted : state.reader.vocabulary.counted_items) {
         if (item != nullptr && &counted != item) continue;
         for (const std::string& word : counted.sums)
             if (meaning.contains(word)) return &word;
@@ -97,8 +96,7 @@ const CountedItem* labelling_item(const ReaderState& state, size_t position) {
 // Whether an input of the capability sums the item's quantity of the dimension over the items.
 bool sums_dimension(const ReaderState& state, const CountedItem* item, const Dimension& dimension) {
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        const Dimension* own = state.kind_dimension(input);
-        return own != nullptr && *own == dimension && summed(state, input, item) != nullptr;
+        return state.words.of(input).dimension == dimension && summed(state, input, item) != nullptr;
     });
 }
 

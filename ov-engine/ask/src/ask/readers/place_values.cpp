@@ -493,12 +493,6 @@ bool names_placed_input(const ReaderState& state, const std::string& word) {
     });
 }
 
-// The input whose symbol is the word right before `position` ("ε 0.1, 0.12"), if any.
-const InputSpec* written_before(const ReaderState& state, size_t position) {
-    if (position == 0 || state.tokens[position - 1].kind != TokenKind::Word) return nullptr;
-    return input_written(state.procedure, state.tokens[position - 1]);
-}
-
 }  // namespace
 
 bool asked_head_ends_at(const ReaderState& state, size_t p) {
@@ -550,10 +544,12 @@ void place_lists(ReaderState& state) {
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
-            const std::vector<ContextWord> context = state.context_words(state.lists[j].position, 0);
-            const auto written = written_before(state, state.lists[j].position);
-            // "from [...] to [...]": the word before a list names the end of a change it is.
             const size_t p = state.lists[j].position;
+            const std::vector<ContextWord> context = state.context_words(p, 0);
+            // The word before a list may be an input's symbol ("ε 0.1, 0.12") or name the end of a change it
+            // is ("from [...] to [...]").
+            const bool word_before = p > 0 && state.tokens[p - 1].kind == TokenKind::Word;
+            const InputSpec* written = word_before ? input_written(state.procedure, state.tokens[p - 1]) : nullptr;
             const std::string end = p > 0 ? state.tokens[p - 1].lower : std::string();
             for (size_t k = 0; k < inputs.size(); ++k) {
                 if (!list_on_input(state.lists[j], *inputs[k])) continue;

@@ -275,8 +275,7 @@ bool measured_otherwise(const ReaderState& state, const StatedNumber& number, co
 ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
     static const Dimension of_angle = parse_unit("rad")->dim;
     const std::optional<StatedReference>& stated = state.question.references[position];
-    const Dimension* dimension = stated ? state.kind_dimension(input) : nullptr;
-    if (dimension == nullptr || *dimension != of_angle) return ReferenceFit::Unstated;
+    if (!stated || state.words.of(input).dimension != of_angle) return ReferenceFit::Unstated;
     // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
     const std::optional<StatedReference> measured = meaning_reference(state, input);
     if (!measured) return ReferenceFit::Unstated;
