@@ -90,7 +90,7 @@ void WordingChecks::asked_words_against_capability() {
             return doubt(DoubtKind::AskedAsSymbol, {word});
         if (capability.contains(word) || (modifier && state_.reader.vocabulary.scene_words.contains(word))) continue;
         if (head.find('-') != std::string::npos) {
-            const bool covered = std::ranges::all_of(hyphen_pieces(head), [&](const std::string& piece) {
+            const bool covered = std::ranges::all_of(normal_pieces(head), [&](const std::string& piece) {
                 return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
                        capability.contains(piece);
             });
@@ -246,7 +246,7 @@ void WordingChecks::tail_words() {
         });
     };
     for (const std::string& word : asked_phrase_.tail)
-        for (const std::string& piece : hyphen_pieces(word)) {
+        for (const std::string& piece : normal_pieces(word)) {
             if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) ||
                 is_number_word(piece) || state_.implying_words.contains(piece) ||
                 state_.reader.vocabulary.scene_words.contains(piece) || !ov::distinctive(state_.index, piece) ||

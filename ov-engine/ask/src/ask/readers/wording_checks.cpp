@@ -13,12 +13,6 @@
 
 namespace ov {
 
-std::vector<std::string> hyphen_pieces(std::string_view word) {
-    std::vector<std::string> pieces;
-    for (const std::string_view part : hyphen_parts(word)) pieces.push_back(normalize_word(part));
-    return pieces;
-}
-
 size_t shared_words(const WordSet& a, const WordSet& b) {
     return std::ranges::count_if(a, [&](const std::string& word) { return b.contains(word); });
 }

@@ -23,8 +23,6 @@ enum class TargetNamed {
     AroundHead,      // "zorp location": words around a head noun that names no quantity
 };
 
-// The normalised pieces of a hyphenated word ("run-off": run, off), or the word alone.
-std::vector<std::string> hyphen_pieces(std::string_view word);
 // How many words of `a` are in `b`.
 size_t shared_words(const WordSet& a, const WordSet& b);
 

@@ -62,7 +62,7 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
         const std::vector<std::string>& head = words_.of(output).head;
         if (head.empty() || normalize_word(head.back()) != noun) continue;
         const bool has_modifier =
-            std::ranges::any_of(head, [&](const std::string& word) { return listed(hyphen_pieces(word), modifier); });
+            std::ranges::any_of(head, [&](const std::string& word) { return listed(normal_pieces(word), modifier); });
         if (!has_modifier) return true;
     }
     return false;
