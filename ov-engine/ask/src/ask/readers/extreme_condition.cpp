@@ -19,10 +19,6 @@ constexpr size_t SHORTEST_NOUN = 3;
 
 using TokenIt = std::vector<Token>::const_iterator;
 
-bool is_content(const std::string& word) {
-    return word.size() >= SHORTEST_NOUN && !is_stop_word(word) && !is_generic_word(word);
-}
-
 // An extreme a meaning names: its word and the content words it qualifies, up to the next mark.
 struct Extreme {
     std::string word;
@@ -36,7 +32,7 @@ std::optional<Extreme> extreme_from(const ModelVocabulary& vocabulary, TokenIt f
     if (at == end) return std::nullopt;
     Extreme extreme{normalize_word(plain_word(*at)), {}};
     for (auto token = at + 1; token != end && token->kind == TokenKind::Word; ++token)
-        if (std::string word = normalize_word(plain_word(*token)); is_content(word))
+        if (std::string word = content_form(plain_word(*token)); !word.empty())
             extreme.qualified.push_back(std::move(word));
     return extreme;
 }
@@ -89,7 +85,7 @@ std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
         const std::string word = plain_word(state.tokens[next]);
         if (is_stop_word(word) || is_phrase_stop_word(word) || words.size() >= MOST_WORDS) break;
         for (const std::string_view piece : hyphen_parts(word))
-            if (std::string normal = normalize_word(piece); is_content(normal)) words.push_back(std::move(normal));
+            if (std::string normal = content_form(piece); !normal.empty()) words.push_back(std::move(normal));
     }
     return words;
 }
