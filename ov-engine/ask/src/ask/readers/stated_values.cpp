@@ -27,24 +27,21 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
     }
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
-    const auto doubt = [&](DoubtKind kind) {
+    const auto doubt = [&](DoubtKind kind) -> std::optional<InputValue> {
         if (said) state.reading.doubts.push_back({kind, {input.symbol}});
+        return std::nullopt;
     };
     switch (token.kind) {
         case TokenKind::Word:
             if (input.type != "choice" && input.type != "text") return std::nullopt;
             if (value + 1 >= tokens.size() || ends_word_value(tokens[value + 1])) return InputValue(token.text);
-            doubt(DoubtKind::UnreadExpression);
-            return std::nullopt;
+            return doubt(DoubtKind::UnreadExpression);
         case TokenKind::Number: {
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitRun>& unit = state.unit_after(value);
             if (state.dimensioned(input)) {
                 const ReferenceFit fit = reference_fit(state, value, input);
-                if (fit == ReferenceFit::Unreadable) {
-                    doubt(DoubtKind::UnreadExpression);
-                    return std::nullopt;
-                }
+                if (fit == ReferenceFit::Unreadable) return doubt(DoubtKind::UnreadExpression);
                 if (const std::optional<UnitRun> meant = unit_for_input(state, unit, input, token.value)) {
                     state.use(value + 1, value + 1 + meant->count);
                     if (fit == ReferenceFit::Perpendicular) {
@@ -57,13 +54,9 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
                     if (!count_value(state, input, value, read)) return std::nullopt;
                     return read;
                 }
-                doubt(DoubtKind::UnitMissing);
-                return std::nullopt;
+                return doubt(DoubtKind::UnitMissing);
             }
-            if (!pure_for_input(state, unit, input)) {
-                doubt(DoubtKind::UnitOnPureNumber);
-                return std::nullopt;
-            }
+            if (!pure_for_input(state, unit, input)) return doubt(DoubtKind::UnitOnPureNumber);
             if (value + 1 < tokens.size() && tokens[value + 1].text == "%") {
                 state.used[value + 1] = true;
                 return InputValue(token.value / 100.0);
