@@ -210,14 +210,10 @@ void check_extreme_condition(ReaderState& state) {
     if (!extreme) return;
     // The words the asked output says itself ("zib rate at that pace") tell no extreme.
     const WordSet own = normal_word_set(state.words.of(*target).meaning_words);
-    if (at_condition && !says_extreme(state, *target, *extreme, own)) {
-        state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
-        return;
-    }
-    if (const std::optional<std::string> word = extreme_of_plain_sibling(state, *target, *extreme, own)) {
-        state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
-        return;
-    }
+    if (at_condition && !says_extreme(state, *target, *extreme, own))
+        return state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
+    if (const std::optional<std::string> word = extreme_of_plain_sibling(state, *target, *extreme, own))
+        return state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
     const auto known = [&](const std::string& word) {
         return own.contains(word) || state.words.all.contains(word) || listed(extreme->qualified, word);
     };
@@ -239,9 +235,8 @@ void check_extremum_noun(ReaderState& state) {
     for (size_t k = 0; k < asked.size(); ++k) {
         if (!is_extremum_word(vocabulary, asked[k])) continue;
         const std::string noun = noun_after(asked, k);
-        if (noun.empty() || !holds_any(head, forms_in_full(vocabulary, noun))) continue;
-        state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {asked[k]}});
-        return;
+        if (!noun.empty() && holds_any(head, forms_in_full(vocabulary, noun)))
+            return state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {asked[k]}});
     }
 }
 

@@ -44,10 +44,8 @@ void WordingChecks::sibling_check() {
             if (first == nullptr || w < *first) first = &w;
         }
         if (first == nullptr || said) continue;
-        if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling))) {
-            doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
-            return;
-        }
+        if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling)))
+            return doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
     }
 }
 
