@@ -209,18 +209,15 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (!head) return by_overlap_or_unit(procedure, capability, question);
 
     const WordSet& heads = question.asked_head_forms;
-    std::vector<size_t> candidates;
-    for (size_t k = 0; k < procedure.outputs.size(); ++k)
-        if (names_head_word(capability.of(procedure.outputs[k]), heads, *head)) candidates.push_back(k);
-    const bool noun_of_output = !candidates.empty();
-    if (!noun_of_output)
-        for (size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
+    // The outputs the head noun names, or all of them where it names none.
+    const auto names_head = [&](const OutputSpec& spec) { return names_head_word(capability.of(spec), heads, *head); };
+    const bool noun_of_output = std::ranges::any_of(procedure.outputs, names_head);
 
     size_t best = 0;
     std::vector<const OutputSpec*> holders;
-    for (const size_t k : candidates) {
-        const OutputSpec* output = &procedure.outputs[k];
-        const QuantityWords& quantity = capability.of(*output);
+    for (const OutputSpec& output : procedure.outputs) {
+        if (noun_of_output && !names_head(output)) continue;
+        const QuantityWords& quantity = capability.of(output);
         if (reverses_asked_ratio(quantity, question.asked_joined_pairs, *question.vocabulary)) continue;
         // The head in any of the model's forms ("run-off" is the symbol "ro").
         if (!holds_any(quantity.words_and_symbol, heads)) continue;
@@ -231,9 +228,9 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         });
         if (holders.empty() || score > best) {
             best = score;
-            holders = {output};
+            holders = {&output};
         } else if (score == best) {
-            holders.push_back(output);
+            holders.push_back(&output);
         }
     }
     // The noun of the capability's name and of no output, with no other asked word naming an output
