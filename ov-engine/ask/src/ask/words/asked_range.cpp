@@ -75,6 +75,14 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
     return asked;
 }
 
+// "... KTAS? (assume IAS = CAS)": brackets after the question mark leave the question before them.
+size_t last_asking_token(std::span<const Token> tokens, size_t start) {
+    const size_t last = tokens.size() - 1;
+    for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
+        if (is_symbol(tokens[open], "(")) return tokens[open - 1].text == "?" ? open - 1 : last;
+    return last;
+}
+
 }  // namespace
 
 bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
@@ -100,13 +108,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
     // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
     // ("...: total run-off" asks as well when nothing or a full stop follows it.)
-    size_t last = tokens.size() - 1;
-    // "... KTAS? (assume IAS = CAS)": brackets after the question mark leave the question before them.
-    for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
-        if (is_symbol(tokens[open], "(")) {
-            last = tokens[open - 1].text == "?" ? open - 1 : last;
-            break;
-        }
+    const size_t last = last_asking_token(tokens, start);
     const bool question_mark = tokens[last].text == "?";
     const size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
