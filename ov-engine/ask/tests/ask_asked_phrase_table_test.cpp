@@ -53,7 +53,8 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
 }
 
 // asked_phrase: the opening words' last word labels the value it runs into when it is short, or a
-// noun of the model that names quantities of the value's dimension.
+// noun of the model that names quantities of the value's dimension, unless only words of the scene
+// stand before it.
 TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     const NounDimensions nouns = {{"heft", {parse_unit("kg")->dim}}};
     const auto head = [&](const char* question) {
@@ -64,6 +65,11 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     EXPECT_EQ(head("zorp rate zb 14 kg"), "zorp rate");
     EXPECT_EQ(head("zorp heft 14 m"), "zorp heft");
     EXPECT_EQ(head("zorp rate glim 14 kg"), "zorp rate glim");
+    // Words of the scene alone before the short word leave it the asked word.
+    ModelVocabulary vocabulary;
+    vocabulary.scene_words.insert("yard");
+    const std::vector<Token> tokens = tokenize("yard zb 14 kg");
+    EXPECT_EQ(joined(read_question_words(tokens, vocabulary, {}, &nouns).asked_phrase.head), "yard zb");
 }
 
 // asked_phrase: where the asked words start after "how" and its adverb and verb, and after "convert ... to".

@@ -98,8 +98,11 @@ void drop_label_word(const QuestionWords& question, size_t from, std::vector<std
         ++words;
         last = k;
     }
+    // Words of the scene alone before it ("isa rho 9km") leave it the asked word.
+    const auto scene = [&](const std::string& word) { return question.vocabulary->scene_words.contains(word); };
     if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back() &&
-        (character_count(head.back()) <= LONGEST_LABEL_WORD || noun_of_value(question, head.back(), k)))
+        (character_count(head.back()) <= LONGEST_LABEL_WORD || noun_of_value(question, head.back(), k)) &&
+        !std::all_of(head.begin(), head.end() - 1, scene))
         head.pop_back();
 }
 
