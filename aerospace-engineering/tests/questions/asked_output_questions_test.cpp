@@ -135,6 +135,9 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
          "aero_takeoff_ground_roll", "t"},
         {"how much of the thrust is pressure thrust: mdot 80 kg/s, ve 3200 m/s, pe 0.9 bar, pa 0.3 bar, Ae 1.2 m^2?",
          "aero_rocket_thrust", "F_pressure"},
+
+        // A unit's name right after the one asked noun.
+        {"EAS kts? TAS 900 kph, h=11km", "aero_flight_condition", "EAS_kt"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -122,12 +122,6 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_
 
 std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
     const auto [start, end] = intent;
-    // Only a question writing a "/" after a word that follows a word is read for one.
-    bool slash = false;
-    for (size_t k = start + 2; k < end && !slash; ++k)
-        slash =
-            is_symbol(tokens[k], "/") && tokens[k - 1].kind == TokenKind::Word && tokens[k - 2].kind == TokenKind::Word;
-    if (!slash) return std::nullopt;
     const std::pair<size_t, size_t> range = asked_quantity_range(tokens, {start, end}, true);
     const auto [first, after] = unit_after_asked_words(tokens, range);
     if (after == 0) return std::nullopt;
