@@ -109,9 +109,9 @@ std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, 
     }
     // "EAS kts?": a unit's name of three letters or more right after the one asked noun; "min" may
     // be the minimum.
+    if (end != first + 2 || !content_word(tokens[first])) return {0, 0};
     const Token& last = tokens[end - 1];
-    if (end != first + 2 || !content_word(tokens[first]) || character_count(last.text) < 3 || last.lower == "min" ||
-        !written_in_lower_case(tokens.subspan(end - 1, 1)))
+    if (character_count(last.text) < 3 || last.lower == "min" || !written_in_lower_case(tokens.subspan(end - 1, 1)))
         return {0, 0};
     const std::optional<UnitRun> run = read_unit_after_number(asked, end - 2);
     return run && run->count == 1 ? std::pair{end - 1, end} : std::pair<size_t, size_t>{0, 0};
