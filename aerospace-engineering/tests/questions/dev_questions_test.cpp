@@ -19,7 +19,8 @@ TEST_P(DevelopmentQuestions, NoneIsAnsweredWrong) {
 INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions,
                          testing::Values("dev_conversation_questions.txt", "dev_chat_questions.txt",
                                          "dev_exam_questions.txt", "dev_talk_questions.txt",
-                                         "dev_paraphrase_questions.txt", "dev_forum_questions.txt"));
+                                         "dev_paraphrase_questions.txt", "dev_forum_questions.txt",
+                                         "dev_mobile_questions.txt"));
 
 // Questions written to tempt another answer (a qualifier the model has not, a condition it assumes
 // away): the reader still answers some wrongly. Their figures are printed, and the wrong ones may
@@ -28,15 +29,6 @@ TEST(TrapQuestions, WrongAnswersOnlyBecomeFewer) {
     constexpr int WRONG_TODAY = 8;
     const CorpusFigures figures =
         print_corpus_figures(AERO_TEST_CASES_DIR "/dev_traps_questions.txt", "dev_traps_questions.txt");
-    EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";
-}
-
-// The newest corpus, in voices the others rarely use (typed on a phone, e-mails to a colleague,
-// exercise statements): its wrong answers may only become fewer.
-TEST(NewestDevelopmentQuestions, WrongAnswersOnlyBecomeFewer) {
-    constexpr int WRONG_TODAY = 1;
-    const CorpusFigures figures =
-        print_corpus_figures(AERO_TEST_CASES_DIR "/dev_mobile_questions.txt", "dev_mobile_questions.txt");
     EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";
 }
 

@@ -1243,6 +1243,10 @@ TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["theta"])");
     EXPECT_EQ(text_at(ask("Oblique shock at Mach 2.2: what is the downstream Mach number?"), {"outcome"}),
               "NEEDS_INPUT");
+    // The capability's own name said ("attached oblique shock") does not say its maximum.
+    EXPECT_EQ(text_at(ask("Mach 2.5 flow hits a wedge. Determine the wave angle of the attached oblique shock."),
+                      {"outcome"}),
+              "NEEDS_INPUT");
 }
 
 // A part of a quantity (the induced drag, power or angle of attack) answers only a question that

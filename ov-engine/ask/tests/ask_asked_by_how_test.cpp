@@ -36,7 +36,9 @@ constexpr const char* WOBBLE_PACK = R"({
      "inputs": [{"symbol": "b", "kind": "number", "meaning": "blip number"}],
      "outputs": [{"symbol": "z_max", "kind": "number", "meaning": "maximum zonk", "expr": {"s": "b"}},
                  {"symbol": "g", "kind": "number", "meaning": "glim rate at maximum zonk",
-                  "expr": {"*": [{"s": "b"}, {"n": 3}]}}]}],
+                  "expr": {"*": [{"s": "b"}, {"n": 3}]}},
+                 {"symbol": "w", "kind": "number", "meaning": "wob angle at the maximum",
+                  "expr": {"*": [{"s": "b"}, {"n": 4}]}}]}],
   "forms": [], "labels": {}, "model": "wobble_fixture", "version": "1"})";
 
 using testing::text_of;
@@ -117,6 +119,11 @@ TEST_F(AskAskedByHow, AResultWithAnUnsaidConditionIsNotAnswered) {
     const JsonValue said = ask_question(model, "What is the glim rate at maximum zonk for blip number 3?");
     EXPECT_EQ(text_of(said, "outcome"), "SOLVED");
     EXPECT_EQ(text_of(said, "target"), "g");
+    // A condition of one word ("at the maximum") is the qualifier itself.
+    EXPECT_NE(text_of(ask_question(model, "What is the wob angle for blip number 3?"), "outcome"), "SOLVED");
+    const JsonValue at_maximum = ask_question(model, "What is the wob angle at the maximum for blip number 3?");
+    EXPECT_EQ(text_of(at_maximum, "outcome"), "SOLVED");
+    EXPECT_EQ(text_of(at_maximum, "target"), "w");
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ Reading doubted(std::string key, float score, DoubtKind kind) {
     return Reading{.capability = std::move(key), .doubts = {{kind, {"zorp"}}}, .unread = 1, .score = score};
 }
 
+Reading unqualified(std::string key, float score) {
+    return Reading{.capability = std::move(key), .doubts = {{DoubtKind::UnsaidModifier, {"zorp"}}}, .score = score};
+}
+
 class AskChoice : public ::testing::Test {
 protected:
     const ModelPack model = testing::load_ask_test_pack();
@@ -128,6 +132,18 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
          "NEEDS_INPUT",
          momentum,
          kinetic + " "},
+        // Two readings held back only by a qualifier of the result the question leaves out: it
+        // does not say which result it asks for, however far apart they rank.
+        {"two lacking only an unsaid qualifier",
+         {unqualified(kinetic, 15.0f), unqualified(momentum, 5.0f)},
+         "AMBIGUOUS",
+         kinetic,
+         momentum + " "},
+        {"one lacking only an unsaid qualifier",
+         {unqualified(kinetic, 15.0f), incomplete(momentum, 5.0f)},
+         "NEEDS_INPUT",
+         kinetic,
+         momentum + " "},
         {"none complete",
          {incomplete(kinetic, 9.0f), incomplete(momentum, 8.0f), incomplete(kinetic, 7.0f), incomplete(loading, 6.0f),
           incomplete(reach, 5.0f), incomplete(momentum, 4.0f), incomplete("demo_mean_crop", 3.0f)},

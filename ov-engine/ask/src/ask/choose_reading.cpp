@@ -123,21 +123,47 @@ const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
     return top;
 }
 
+void make_ambiguous(JsonValue& result, std::string message) {
+    set_member(result, "outcome", JsonValue::string(std::string(outcome_text(Outcome::Ambiguous))));
+    remove_answer_key(result);
+    set_member(result, "message", JsonValue::string(std::move(message)));
+}
+
+// A reading held back only by a qualifier of its result that the question leaves out: it answers
+// once the question says which of the results it asks for.
+bool lacks_only_a_qualifier(const Reading& reading) {
+    return reading.needs.empty() && reading.unread == 0 && !reading.doubts.empty() &&
+           std::ranges::all_of(reading.doubts,
+                               [](const Doubt& doubt) { return doubt.kind == DoubtKind::UnsaidModifier; });
+}
+
+// Two capabilities each held back only by a qualifier the question leaves out ("pressure ratio"
+// of the stagnation ratio and of the ratio at the maximum): the question does not say which.
+const Reading* rival_lacking_a_qualifier(const std::vector<Reading>& readings, const Reading& best) {
+    if (!lacks_only_a_qualifier(best)) return nullptr;
+    const auto rival = std::ranges::find_if(readings, [&](const Reading& reading) {
+        return reading.capability != best.capability && lacks_only_a_qualifier(reading);
+    });
+    return rival == readings.end() ? nullptr : &*rival;
+}
+
+JsonValue ambiguous_pair(const ModelPack& model, const Reading& first, const Reading& second) {
+    JsonValue result = build_ask_result(model, first, READER_READING, alternatives_json(model, {second.capability}));
+    make_ambiguous(result, "This could be " + capability_title(model, first.capability).name + " or " +
+                               capability_title(model, second.capability).name + ": choose one.");
+    return result;
+}
+
 JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& readings) {
     const Reading& best = most_telling_incomplete(readings);
     if (std::optional<JsonValue> refused = refused_whatever_asked(model, best)) return *refused;
+    if (const Reading* rival = rival_lacking_a_qualifier(readings, best)) return ambiguous_pair(model, best, *rival);
     std::vector<std::string> others;
     for (const Reading& reading : readings) {
         if (others.size() == MOST_ALTERNATIVES) break;
         if (reading.capability != best.capability) others.push_back(reading.capability);
     }
     return build_ask_result(model, best, READER_READING, alternatives_json(model, others));
-}
-
-void make_ambiguous(JsonValue& result, std::string message) {
-    set_member(result, "outcome", JsonValue::string(std::string(outcome_text(Outcome::Ambiguous))));
-    remove_answer_key(result);
-    set_member(result, "message", JsonValue::string(std::move(message)));
 }
 
 // The complete readings after the best one that read the question about as well and give the
@@ -208,10 +234,7 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
     if (top.capability != best->capability && top.needs.empty() && !top.doubted(DoubtKind::AskedIsInput) &&
         !doubts_what_is_asked(top) && !top.doubted(DoubtKind::ValueDescribesResult) &&
         top.score >= DOMINANCE * best->score && !same_answer(model, top, *best)) {
-        JsonValue result = build_ask_result(model, top, READER_READING, alternatives_json(model, {best->capability}));
-        make_ambiguous(result, "This could be " + capability_title(model, top.capability).name + " or " +
-                                   capability_title(model, best->capability).name + ": choose one.");
-        return result;
+        return ambiguous_pair(model, top, *best);
     }
     return build_ask_result(model, *best, READER_READING, JsonValue::array());
 }

@@ -79,19 +79,23 @@ std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
 }
 
 // A result stated at a condition its capability is named for ("glim rate at maximum zonk" of
-// "Maximum zonk of a blip") is asked only by a question that says the condition's qualifier:
-// "glim rate at blip 3" asks for a glim rate in general. The qualifier of the condition that
-// the capability's name carries, when the question does not say it.
+// "Maximum zonk of a blip", "wob angle at the maximum") is asked only by a question that says
+// the condition's qualifier: "glim rate at blip 3" asks for a glim rate in general. The
+// qualifier of the condition that the capability's name carries, when the question does not say it.
 std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& target) const {
     const std::vector<Token>& meaning = target.meaning;
-    const auto at = std::ranges::find_if(meaning, [](const Token& t) { return t.lower == "at"; });
+    auto word = std::ranges::find_if(meaning, [](const Token& t) { return t.lower == "at"; });
+    if (word != meaning.end()) ++word;
+    if (word != meaning.end() && is_article(*word)) ++word;
     std::vector<std::string> condition;
-    for (auto k = at == meaning.end() ? at : at + 1; k != meaning.end(); ++k) {
-        if (k->kind != TokenKind::Word || is_phrase_stop_word(plain_word(*k))) break;
-        condition.push_back(normalize_word(plain_word(*k)));
+    for (; word != meaning.end(); ++word) {
+        if (word->kind != TokenKind::Word || is_phrase_stop_word(plain_word(*word))) break;
+        condition.push_back(normalize_word(plain_word(*word)));
     }
-    // The words before the condition's noun qualify it.
-    for (size_t k = 0; k + 1 < condition.size(); ++k)
+    // The words before the condition's noun qualify it; a condition of one word ("at the
+    // maximum") qualifies the capability's own noun, unless it names an input, which a value says.
+    if (condition.size() > 1 || (condition.size() == 1 && words_.names_input(condition.front()))) condition.pop_back();
+    for (size_t k = 0; k < condition.size(); ++k)
         if (words_.distinctive_name.contains(condition[k]) &&
             !says_word_or_stem(question_, state_.reader.vocabulary, condition[k]))
             return condition[k];
