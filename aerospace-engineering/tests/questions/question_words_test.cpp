@@ -1243,6 +1243,8 @@ TEST(QuestionWords, AResultAtAnUnsaidConditionIsNoAnswer) {
     EXPECT_EQ(text_at(answer, {"needs"}), R"(["theta"])");
     EXPECT_EQ(text_at(ask("Oblique shock at Mach 2.2: what is the downstream Mach number?"), {"outcome"}),
               "NEEDS_INPUT");
+    // A ratio's symbol names the quantity, not the condition it is taken at.
+    EXPECT_EQ(text_at(ask("Oblique shock at Mach 2.5: p2/p1?"), {"outcome"}), "NEEDS_INPUT");
     // The capability's own name said ("attached oblique shock") does not say its maximum.
     EXPECT_EQ(text_at(ask("Mach 2.5 flow hits a wedge. Determine the wave angle of the attached oblique shock."),
                       {"outcome"}),

@@ -119,6 +119,8 @@ TEST_F(AskAskedByHow, AResultWithAnUnsaidConditionIsNotAnswered) {
     const JsonValue said = ask_question(model, "What is the glim rate at maximum zonk for blip number 3?");
     EXPECT_EQ(text_of(said, "outcome"), "SOLVED");
     EXPECT_EQ(text_of(said, "target"), "g");
+    // A symbol names the result, not the condition it holds at.
+    EXPECT_NE(text_of(ask_question(model, "blip number 3: g?"), "outcome"), "SOLVED");
     // A condition of one word ("at the maximum") is the qualifier itself.
     EXPECT_NE(text_of(ask_question(model, "What is the wob angle for blip number 3?"), "outcome"), "SOLVED");
     const JsonValue at_maximum = ask_question(model, "What is the wob angle at the maximum for blip number 3?");

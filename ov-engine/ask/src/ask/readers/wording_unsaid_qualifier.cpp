@@ -19,7 +19,9 @@ void WordingChecks::check_unsaid_modifier() {
 }
 
 void WordingChecks::check_unsaid_condition() {
-    if (named_without_qualifier()) return;
+    if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
+        quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
+        return;
     if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
         doubt(DoubtKind::UnsaidModifier, {*condition});
 }
