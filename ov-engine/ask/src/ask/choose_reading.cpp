@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "ask/ask_result.h"
 #include "ask/search/words.h"
@@ -35,14 +36,18 @@ struct AskedValue {
     Dimension dimension;
 };
 
-std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& reading) {
+// The engine's answer to the reading: a relation solved for its asked symbol, a procedure for all its results.
+SolveResult solve_reading(const ModelPack& model, const Reading& reading) {
     const bool relation = find_relation(model.relations, reading.capability) != nullptr;
-    const SolveResult result =
-        solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt);
+    return solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt);
+}
+
+std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& reading) {
+    const SolveResult result = solve_reading(model, reading);
     if (result.outcome != Outcome::Solved) return std::nullopt;
     std::optional<double> value = result.value;
     std::string unit = result.unit.value_or("");
-    if (!relation) {
+    if (find_relation(model.relations, reading.capability) == nullptr) {
         const std::optional<std::string> asked = reading.target ? reading.target : result.solved_for;
         const auto found = std::ranges::find_if(
             result.values, [&](const AnswerValue& answer) { return asked && answer.name == *asked; });
@@ -53,13 +58,6 @@ std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& rea
     const auto parsed = parse_unit(unit.empty() ? "1" : unit);
     if (!value || !parsed) return std::nullopt;
     return AskedValue{*value * parsed->factor + parsed->offset, parsed->dim};
-}
-
-// Whether the capability refuses the values the reading gives it as invalid.
-bool refuses_its_values(const ModelPack& model, const Reading& reading) {
-    const bool relation = find_relation(model.relations, reading.capability) != nullptr;
-    return solve(model, reading.capability, reading.inputs, relation ? reading.target : std::nullopt).outcome ==
-           Outcome::InvalidInput;
 }
 
 // Two complete readings that give the asked quantity the same value answer alike.
@@ -171,13 +169,8 @@ JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& read
 std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Reading& best,
                                               const std::vector<Reading>& readings) {
     std::vector<const Reading*> group;
-    bool after_best = false;
-    for (const Reading& reading : readings) {
-        if (&reading == &best) {
-            after_best = true;
-            continue;
-        }
-        if (!after_best || !reading.complete() || (best.set_aside == 0 && reading.set_aside > 0)) continue;
+    for (const Reading& reading : std::span(readings).subspan(&best - readings.data() + 1)) {
+        if (!reading.complete() || (best.set_aside == 0 && reading.set_aside > 0)) continue;
         // Of two capabilities that give the asked quantity, the one whose main result it is
         // answers it; the other gives it on the side.
         if (asks_main_result(model, best) && !asks_main_result(model, reading) &&
@@ -187,7 +180,8 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
             best.score <= NEAR_TIE * reading.score ||
             (best.score <= NEAR_TIE_SAME_QUANTITY * reading.score && same_asked_quantity(model, reading, best));
         // A rival whose values lie outside its range gives no other answer.
-        if (near && !same_answer(model, best, reading) && !refuses_its_values(model, reading))
+        if (near && !same_answer(model, best, reading) &&
+            solve_reading(model, reading).outcome != Outcome::InvalidInput)
             group.push_back(&reading);
     }
     return group;
