@@ -78,16 +78,12 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
         if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens);
             answer.string_member("outcome") == wanted)
             return answer;
-    if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by)) {
-        JsonValue answer =
-            build_ask_result(model, read_procedure(model, index, *procedure, tokens), FORM_READING, JsonValue::array());
-        if (answer.string_member("outcome") == wanted) return answer;
-        Reading stated;
-        stated.capability = procedure->key;
-        stated.inputs = stated_inputs(*procedure, tokens);
-        answer = build_ask_result(model, stated, FORM_READING, JsonValue::array());
-        if (answer.string_member("outcome") == wanted) return answer;
-    }
+    if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by))
+        for (const Reading& reading : {read_procedure(model, index, *procedure, tokens),
+                                       Reading{procedure->key, stated_inputs(*procedure, tokens)}})
+            if (JsonValue answer = build_ask_result(model, reading, FORM_READING, JsonValue::array());
+                answer.string_member("outcome") == wanted)
+                return answer;
     return keyless_answer(documented);
 }
 
