@@ -118,18 +118,16 @@ void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderMo
     std::vector<AskedOutputWords> outputs;
     for (const Reading& reading : readings)
         outputs.push_back(reading.complete() ? asked_output_words(model, reader, reading) : AskedOutputWords{});
-    std::vector<std::optional<std::string>> doubted(readings.size());
-    for (size_t r = 0; r < readings.size(); ++r) {
-        if (outputs[r].output == nullptr) continue;
+    add_doubts(readings, [&](size_t r) -> std::optional<Doubt> {
+        if (outputs[r].output == nullptr) return std::nullopt;
         const std::optional<std::string> modifier = modifier_in_condition(*outputs[r].output, asked, condition);
-        if (!modifier) continue;
-        for (size_t b = 0; b < readings.size() && !doubted[r]; ++b)
+        if (!modifier) return std::nullopt;
+        for (size_t b = 0; b < readings.size(); ++b)
             if (b != r && outputs[b].output != nullptr && readings[b].capability != readings[r].capability &&
                 condition_names(outputs[b], condition, question, *modifier, asked))
-                doubted[r] = modifier;
-    }
-    for (size_t r = 0; r < readings.size(); ++r)
-        if (doubted[r]) readings[r].doubts.push_back({DoubtKind::UnsaidModifier, {*doubted[r]}});
+                return Doubt{DoubtKind::UnsaidModifier, {*modifier}};
+        return std::nullopt;
+    });
 }
 
 namespace {
