@@ -191,27 +191,24 @@ bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& ques
 
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                        const QuestionWords& question, std::vector<Reading>& readings) {
-    const std::vector<std::string> quantity_words = asked_quantity_words(reader, question);
-    std::vector<std::string> asked;
-    for (const std::string& word : quantity_words)
-        // A unit's name ("how many seconds") says the answer's dimension, not which quantity it is.
-        for (std::string& piece : unit_symbol_for_name(word) ? std::vector<std::string>{} : content_words(word))
-            if (!is_generic_word(piece)) asked.push_back(std::move(piece));
-    if (asked.empty()) return;
     // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
     // "electric field"), ask about another domain.
+    std::vector<std::string> asked;
     std::vector<bool> known;
     std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
-    for (const std::string& word : quantity_words) {
+    for (const std::string& word : asked_quantity_words(reader, question)) {
         std::vector<std::string> pieces = content_words(word);
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
         if (pieces.empty()) continue;
+        // A unit's name ("how many seconds") says the answer's dimension, not which quantity it is.
+        if (!unit_symbol_for_name(word)) asked.insert(asked.end(), pieces.begin(), pieces.end());
         known_pieces.push_back(pieces);
         known.push_back(std::ranges::any_of(pieces, [&](const std::string& piece) {
             return character_count(piece) < 3 || indexed_in_any_form(index, reader, piece) ||
                    reader.symbols.contains(piece);
         }));
     }
+    if (asked.empty()) return;
     const auto first_known = std::ranges::find(known, true);
     // A closing clause taken as the asked phrase with no intent word before it ("..., held
     // sideways?") that holds no word of the model does not say what is asked.
