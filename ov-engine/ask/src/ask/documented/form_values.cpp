@@ -23,12 +23,6 @@ std::optional<JsonValue> text_as_list(const std::string& text) {
     return parse_number_list(in_brackets(text));
 }
 
-std::optional<double> si_number(const JsonValue& value) {
-    const JsonValue* si = value.find("si");
-    if (si == nullptr || !si->is_number() || !std::isfinite(si->number_value())) return std::nullopt;
-    return si->number_value();
-}
-
 bool texts_equal(const std::string& a, const std::string& b) {
     const std::optional<JsonValue> list_a = text_as_list(a);
     const std::optional<JsonValue> list_b = text_as_list(b);
@@ -52,11 +46,16 @@ JsonValue form_value_to_json(const InputValue& value) {
     return std::get<JsonValue>(value);
 }
 
+const JsonValue* si_member(const JsonValue& value) {
+    const JsonValue* si = value.find("si");
+    return si != nullptr && si->is_number() && std::isfinite(si->number_value()) ? si : nullptr;
+}
+
 bool form_values_equal(const JsonValue& a, const JsonValue& b, bool relation) {
     if (relation) {
-        const std::optional<double> x = si_number(a);
-        const std::optional<double> y = si_number(b);
-        return x && y && close_within_millionth(*x, *y);
+        const JsonValue* x = si_member(a);
+        const JsonValue* y = si_member(b);
+        return x && y && close_within_millionth(x->number_value(), y->number_value());
     }
     if (a.is_number() && b.is_number()) return close_within_millionth(a.number_value(), b.number_value());
     if (a.is_string() && b.is_string()) return texts_equal(a.as_string(), b.as_string());

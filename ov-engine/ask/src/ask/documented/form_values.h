@@ -15,6 +15,9 @@ namespace ov {
 // round-trip text (null when not finite), a JSON value copied.
 JsonValue form_value_to_json(const InputValue& value);
 
+// The member "si" of a relation's value when it is a finite number; null otherwise.
+const JsonValue* si_member(const JsonValue& value);
+
 // Whether a value read back equals a documented value within a relative 1e-6.
 // With `relation`, both are objects compared by their number under "si".
 bool form_values_equal(const JsonValue& a, const JsonValue& b, bool relation);

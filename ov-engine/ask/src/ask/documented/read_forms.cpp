@@ -52,11 +52,6 @@ std::optional<double> finite_number(const JsonValue& value) {
     return value.number_value();
 }
 
-const JsonValue* si_member(const JsonValue& value) {
-    const JsonValue* si = value.find("si");
-    return si != nullptr && finite_number(*si) ? si : nullptr;
-}
-
 // The tokens of a question without its lead-in and closing marks.
 std::vector<Token> trimmed_tokens(std::string_view question) {
     std::vector<Token> tokens = tokenize(question);
