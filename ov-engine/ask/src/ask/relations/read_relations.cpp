@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_set>
 
 #include "ask/readers/reader_model.h"
 #include "ask/readers/reader_state.h"
 #include "ask/relations/relation_question.h"
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 #include "base/num/float_text.h"
 #include "engine/pack/pack_fields.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/dimension.h"
 
 namespace ov {
 namespace {
@@ -20,6 +24,24 @@ namespace {
 constexpr size_t MOST_CANDIDATES = 40;
 constexpr float SOLE_DIMENSION_BONUS = 1.0f;
 constexpr float ASSIGNMENT_MARGIN = 1.25f;
+
+// A number the question states: as written with its unit, the words around it, its dimension.
+struct StatedQuantity {
+    std::string text;
+    std::vector<ContextWord> context;
+    Dimension dim;
+};
+
+// What the relations reader reads from a question once, before it looks at any relation.
+struct RelationQuestion {
+    std::vector<std::string> pieces;  // the question's word pieces
+    std::vector<Doubt> notes;         // wording the reader does not follow, in the order found
+    std::unordered_set<std::string> situation;
+    std::vector<StatedQuantity> quantities;
+    WordSet asked;                        // the normalised asked words
+    std::optional<LabelEntry> label;      // the kind and role the asked phrase names, if one alone
+    std::vector<std::string> asked_rest;  // asked words outside the label, ascending
+};
 
 size_t asked_words_in(const RelationQuestion& question, const std::string& desc) {
     const std::vector<std::string> words = content_words(desc);
@@ -277,6 +299,17 @@ std::vector<ImpliedValue> read_implied(const JsonValue& terms) {
     return implied;
 }
 
+RelationQuestion read_relation_question(const ModelPack& model, const RelationTerms& terms,
+                                        std::span<const Token> tokens) {
+    RelationQuestion question;
+    question.pieces = word_pieces(tokens);
+    note_unread_wording(question, terms);
+    read_quantities(question, tokens, reader_model(model)->vocabulary);
+    tag_situation(question, model, terms);
+    read_asked_quantity(question, model, tokens);
+    return question;
+}
+
 }  // namespace
 
 RelationReadings read_relations(const ModelPack& model, const SearchIndex& index, std::span<const Token> tokens,
@@ -298,17 +331,6 @@ RelationReadings read_relations(const ModelPack& model, const SearchIndex& index
     }
     result.notes = std::move(question.notes);
     return result;
-}
-
-RelationQuestion read_relation_question(const ModelPack& model, const RelationTerms& terms,
-                                        std::span<const Token> tokens) {
-    RelationQuestion question;
-    question.pieces = word_pieces(tokens);
-    note_unread_wording(question, terms);
-    read_quantities(question, tokens, reader_model(model)->vocabulary);
-    tag_situation(question, model, terms);
-    read_asked_quantity(question, model, tokens);
-    return question;
 }
 
 RelationTerms read_relation_terms(const JsonValue& terms) {
