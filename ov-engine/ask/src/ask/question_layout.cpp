@@ -89,8 +89,7 @@ void replace_markers(std::vector<Token>& tokens, std::vector<Marker> markers) {
     std::sort(markers.begin(), markers.end(), [](const Marker& a, const Marker& b) { return a.at > b.at; });
     for (const Marker& marker : markers) {
         const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(marker.at);
-        const bool parted = marker.at == 0 || is_symbol(tokens[marker.at - 1], ":") ||
-                            is_symbol(tokens[marker.at - 1], ",") || is_symbol(tokens[marker.at - 1], ";");
+        const bool parted = marker.at == 0 || is_mark_of(tokens[marker.at - 1], ":,;");
         if (!parted) *first = Token{",", ",", NAN, false, TokenKind::Symbol};
         tokens.erase(parted ? first : first + 1, first + static_cast<std::ptrdiff_t>(marker.length));
     }
