@@ -186,8 +186,7 @@ void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& asked) 
 
 JsonValue in_question_units(JsonValue result, const ModelPack& model, const QuestionWords& question,
                             const std::optional<UnitRun>& asked) {
-    const auto answer = std::find_if(result.members().begin(), result.members().end(),
-                                     [](const JsonMember& member) { return member.first == "answer"; });
+    const auto answer = std::ranges::find(result.members(), "answer", &JsonMember::first);
     if (answer == result.members().end()) return result;
     JsonValue& solved = answer->second;
     const ProcedureSpec* procedure = find_procedure(model.procedures, result.string_member("capability"));
