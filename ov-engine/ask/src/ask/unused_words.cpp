@@ -14,11 +14,10 @@ namespace {
 std::vector<std::string> model_words_of(const SearchIndex& index, const ReaderModel& reader,
                                         const QuestionWords& question) {
     std::vector<std::string> words;
-    for (const std::string& word : question.words_outside_units) {
-        if (is_generic_word(word) || character_count(word) < 2 || reader.vocabulary.scene_words.contains(word))
-            continue;
-        if (distinctive(index, word)) words.push_back(word);
-    }
+    for (const std::string& word : question.words_outside_units)
+        if (!is_generic_word(word) && character_count(word) >= 2 && !reader.vocabulary.scene_words.contains(word) &&
+            distinctive(index, word))
+            words.push_back(word);
     std::sort(words.begin(), words.end());
     return words;
 }
