@@ -19,9 +19,9 @@ struct QualifiedNoun {
     std::string noun;
 };
 
-QualifiedNoun qualified_noun(const QuantityWords& words) {
+QualifiedNoun qualified_noun(const std::vector<std::string>& head) {
     QualifiedNoun named;
-    for (const std::string& word : words.head) {
+    for (const std::string& word : head) {
         std::string normal = content_form(word);
         if (normal.empty()) continue;
         if (!named.noun.empty()) named.qualifiers.push_back(named.noun);
@@ -82,7 +82,7 @@ void add_qualifier(const ReaderState& state, AskedQualifiers& asked, std::string
                 qualifier.named.push_back({&procedure, place.output, place.index});
             const bool choice = !place.output && !procedure.inputs[place.index].choices.empty();
             qualifier.names_alone =
-                qualifier.names_alone || (!choice && qualifier.forms.contains(qualified_noun(quantity).noun));
+                qualifier.names_alone || (!choice && qualifier.forms.contains(qualified_noun(quantity.head).noun));
         }
     }
     asked.words.push_back(std::move(qualifier));
@@ -259,13 +259,12 @@ void check_asked_noun_qualifier(ReaderState& state) {
     const OutputSpec* target = state.asked_output();
     const std::vector<std::string>& head = state.question.asked_phrase.head;
     if (target == nullptr || state.question.asked_ratio || head.size() < 2) return;
-    QualifiedNoun named = qualified_noun(state.words.of(*target));
+    QualifiedNoun named = qualified_noun(state.words.of(*target).head);
     const std::unordered_set<std::string>& kinds = state.reader.vocabulary.kind_qualifiers;
     std::erase_if(named.qualifiers, [&](const std::string& word) { return !kinds.contains(word); });
     if (named.qualifiers.empty()) return;
     // The asked noun is its last content word ("zorp" of "blip zorp number").
-    std::string asked_noun;
-    for (auto word = head.rbegin(); word != head.rend() && asked_noun.empty(); ++word) asked_noun = content_form(*word);
+    const std::string asked_noun = qualified_noun(head).noun;
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
     const WordSet& asked = asked_qualifiers(state).clause;
     if (std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); })) return;
