@@ -414,10 +414,12 @@ void place_spent_value(ReaderState& state) {
 
 namespace {
 
-void leave_unread(ReaderState& state, const InputSpec& input, const StatedNumber& number) {
-    state.placed.erase(input.symbol);
-    state.unread_numbers.push_back(number);
+// The value an input took by its kind alone goes back to the unread ones, and the input is free again.
+void leave_unread(ReaderState& state, std::map<std::string, StatedNumber>::iterator by_kind) {
+    state.placed.erase(by_kind->first);
+    state.unread_numbers.push_back(by_kind->second);
     ++state.reading.unread;
+    state.placed_by_kind.erase(by_kind);
 }
 
 std::optional<double> si_number(const InputValue& value) {
@@ -453,8 +455,7 @@ bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::s
     if (implied.empty() || bare == state.placed_by_kind.end() || placed == state.placed.end()) return false;
     const size_t p = bare->second.position;
     if ((p > 0 && state.tokens[p - 1].lower == "at") || same_value(placed->second, implied)) return false;
-    leave_unread(state, input, bare->second);
-    state.placed_by_kind.erase(bare);
+    leave_unread(state, bare);
     return true;
 }
 
@@ -481,8 +482,7 @@ void release_bare_end(ReaderState& state) {
                 !state.placed.contains(other->symbol) || state.placed_by_kind.contains(other->symbol) ||
                 !stands_alone(state, placed->second))
                 continue;
-            leave_unread(state, *bare, placed->second);
-            state.placed_by_kind.erase(placed);
+            leave_unread(state, placed);
             return;
         }
     }
