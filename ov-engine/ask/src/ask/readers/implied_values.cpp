@@ -147,10 +147,8 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
         read_restated_value(state, pieces[place + rule.phrase.size() - 1].token, value->second);
         read_as = " = " + value->second;
     }
-    std::string note = "'";
-    note += join_texts(rule.phrase, " ");
-    note += "' read as " + input->symbol + read_as;
-    state.reading.notes.push_back(std::move(note));
+    const std::string phrase = join_texts(rule.phrase, " ");
+    state.reading.notes.push_back("'" + phrase + "' read as " + input->symbol + read_as);
     state.implying_words.insert(rule.phrase.begin(), rule.phrase.end());
     state.implied.push_back(&rule);
 }

@@ -435,10 +435,8 @@ void note_read_as(ReaderState& state, const Token& number, const std::optional<U
     if (meant.read_as.empty() && !meant.cased_from.empty())
         state.reading.notes.push_back(number.text + " " + meant.cased_from + " read as " + value);
     if (meant.read_as.empty()) return;
-    std::string note = number.text;
-    if (written) note += " " + written->text;
-    note += " read as " + meant.read_as + " of " + without_leading_zeros(value);
-    state.reading.notes.push_back(std::move(note));
+    state.reading.notes.push_back(number.text + (written ? " " + written->text : std::string()) + " read as " +
+                                  meant.read_as + " of " + without_leading_zeros(value));
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
