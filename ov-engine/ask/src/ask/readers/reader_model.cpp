@@ -92,15 +92,28 @@ void add_word_dimension_readings(ReaderModel& reader) {
     }
 }
 
+// Each input's and output's words, nouns, symbols and their dimensions, looked up by word.
 void index_quantities(size_t procedure, const CapabilityWords& words, ReaderModel& reader) {
     for (const bool output : {false, true}) {
         const std::vector<QuantityWords>& quantities = output ? words.outputs : words.inputs;
         for (size_t k = 0; k < quantities.size(); ++k) {
-            for (const std::string& word : quantities[k].words)
+            const QuantityWords& quantity = quantities[k];
+            const Dimension dimension = quantity.dimension.value_or(Dimension{});
+            for (const std::string& word : quantity.words)
                 reader.quantities_with_word[word].push_back({procedure, output, k});
-            reader.quantity_nouns.insert(quantities[k].last_head);
-            add_dimension(reader.noun_dimensions[quantities[k].last_head],
-                          quantities[k].dimension.value_or(Dimension{}));
+            reader.quantity_nouns.insert(quantity.last_head);
+            add_dimension(reader.noun_dimensions[quantity.last_head], dimension);
+            const PhraseWords phrase = phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
+            for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
+                for (const std::string& word : *part) {
+                    reader.quantity_words.insert(normalize_word(word));
+                    add_dimension(reader.word_dimensions[normalize_word(word)], dimension);
+                }
+            reader.quantity_words.insert(quantity.whole_symbol);
+            reader.whole_symbols.insert(quantity.whole_symbol);
+            reader.written_symbols.insert(quantity.symbol);
+            add_joined_names(quantity.head, reader.joined_names);
+            add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
         }
     }
 }
@@ -116,22 +129,6 @@ ReaderModel build_reader_model(const ModelPack& model) {
         index_quantities(p, words, reader);
         reader.symbols.insert(words.symbols.begin(), words.symbols.end());
         reader.written_ratios.insert(words.ratios.begin(), words.ratios.end());
-        for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
-            for (const QuantityWords& quantity : *quantities) {
-                const PhraseWords phrase =
-                    phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
-                const Dimension dimension = quantity.dimension.value_or(Dimension{});
-                for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
-                    for (const std::string& word : *part) {
-                        reader.quantity_words.insert(normalize_word(word));
-                        add_dimension(reader.word_dimensions[normalize_word(word)], dimension);
-                    }
-                reader.quantity_words.insert(quantity.whole_symbol);
-                reader.whole_symbols.insert(quantity.whole_symbol);
-                reader.written_symbols.insert(quantity.symbol);
-                add_joined_names(quantity.head, reader.joined_names);
-                add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
-            }
     }
     std::erase_if(reader.joined_names, [&](const auto& joined) {
         return std::ranges::any_of(reader.capabilities, [&](const auto& capability) {
