@@ -74,9 +74,10 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
     return std::nullopt;
 }
 
-// The value at `value` on the input its label from `label` names; a second one leaves the reading in doubt.
-void place_named_value(ReaderState& state, const InputSpec& input, size_t label, size_t value) {
-    std::optional<InputValue> read = named_value(state, input, value);
+// The value at `value` on the input its label from `label` names, read as named_value reads it after
+// "=" or not (`said`); a second one leaves the reading in doubt.
+void place_named_value(ReaderState& state, const InputSpec& input, size_t label, size_t value, bool said = true) {
+    std::optional<InputValue> read = named_value(state, input, value, said);
     if (!read) return;
     if (state.placed.contains(input.symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input.symbol}});
     state.placed.insert_or_assign(input.symbol, std::move(*read));
@@ -107,10 +108,7 @@ void read_symbol_value(ReaderState& state, const InputSpec& input, size_t at) {
     if (character_count(input.symbol) < 2 || is_stop_word(tokens[at].lower) ||
         tokens[value_at].kind != TokenKind::Number || state.used[value_at] || state.is_placed(input))
         return;
-    std::optional<InputValue> value = named_value(state, input, value_at, false);
-    if (!value) return;
-    state.placed.insert_or_assign(input.symbol, std::move(*value));
-    state.use(at, value_at + 1);
+    place_named_value(state, input, at, value_at, false);
 }
 
 // Whether a written name is the name of a derivative's variable: itself, its Greek letter, or a
