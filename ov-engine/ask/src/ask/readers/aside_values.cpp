@@ -10,15 +10,13 @@
 namespace ov {
 namespace {
 
-bool is_named_by(const ValueLeftAside& rule, const std::string& word) { return listed(rule.named_by, word); }
-
 // Whether a word of the rule is written after the value in its clause, before the next value:
 // "at 20 zm where the glorp is 5 kPa" says which value the 20 zm goes with.
 bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     for (size_t k = number.position + number.span + 1; k < state.tokens.size(); ++k) {
         const Token& token = state.tokens[k];
         if (token.kind == TokenKind::Number || (token.kind == TokenKind::Symbol && token.text != "-")) return false;
-        if (token.kind == TokenKind::Word && is_named_by(rule, normalize_word(plain_word(token)))) return true;
+        if (token.kind == TokenKind::Word && listed(rule.named_by, normalize_word(plain_word(token)))) return true;
     }
     return false;
 }
@@ -31,7 +29,7 @@ bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const 
     const std::vector<ContextWord> context = state.context_words(number.position, number.span);
     const bool named =
         rule.named_by.empty() ||
-        std::ranges::any_of(context, [&](const ContextWord& word) { return is_named_by(rule, word.word); }) ||
+        std::ranges::any_of(context, [&](const ContextWord& word) { return listed(rule.named_by, word.word); }) ||
         named_later_in_clause(state, rule, number);
     if (!named || rule.when_given.empty()) return named;
     bool any = false;
