@@ -25,15 +25,16 @@ bool joins_label(const Token& token) {
     return token.lower == "of" || token.lower == "is" || token.lower == "are" || token.text == "=" || token.text == ":";
 }
 
-// The words that label a value: the one right before it, through a joining word ("reach of
-// 3 zm", "the reach is 3 zm"), and, unless a label is written against it ("T1 = 3 zm"), the
-// last of the words right after its unit, through "in" ("3 zm in reach", "a 3 zm glide reach": a
-// noun's last word names it).
+// The word a label written against the value names ("T1 = 3 zm"); empty when none is.
 std::string label_written_against(std::span<const Token> tokens, const StatedNumber& number) {
     const size_t p = number.position;
     return p > 1 && is_mark_of(tokens[p - 1], "=:") ? normal_word_at(tokens, p - 2) : std::string();
 }
 
+// The words that label a value: the one right before it, through a joining word ("reach of
+// 3 zm", "the reach is 3 zm"), and, unless a label is written against it ("T1 = 3 zm"), the
+// last of the words right after its unit, through "in" ("3 zm in reach", "a 3 zm glide reach": a
+// noun's last word names it).
 std::vector<std::string> label_words(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     if (std::string label = label_written_against(tokens, number); !label.empty()) return {std::move(label)};
