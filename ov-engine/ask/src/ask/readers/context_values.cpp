@@ -97,13 +97,6 @@ bool asks_for_target(const ReaderState& state) {
                                [&](const std::string& word) { return words.telling.contains(word); });
 }
 
-// Whether a word that may be an unread unit follows the number right after it ("80 kn").
-bool unit_may_follow(const ReaderState& state, const StatedNumber& number) {
-    const size_t after = number.position + 1;
-    return after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
-           !is_stop_word(state.tokens[after].lower);
-}
-
 // Whether the value restates the one written right before it, after "=" or "(" ("2 h = 7200 m").
 bool restates_value_before(const ReaderState& state, const StatedNumber& number) {
     const size_t p = number.position;
@@ -334,6 +327,12 @@ bool restates_placed_value(const ReaderState& state, const StatedNumber& number,
 }
 
 }  // namespace
+
+bool unit_may_follow(const ReaderState& state, const StatedNumber& number) {
+    const size_t after = number.position + 1;
+    return after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
+           !is_stop_word(state.tokens[after].lower);
+}
 
 void set_aside_context_values(ReaderState& state) {
     Reading& reading = state.reading;

@@ -44,10 +44,7 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     // A value left unread as written: with its unit, or with the word after a number of none ("20 crates").
     const std::span<const Token> tokens = state.tokens;
     for (const StatedNumber& number : state.unread_numbers) {
-        const size_t after = number.position + 1;
-        const bool word_after =
-            after < tokens.size() && tokens[after].kind == TokenKind::Word && !is_stop_word(tokens[after].lower);
-        const size_t span = number.unit ? number.unit->count : word_after ? 1 : 0;
+        const size_t span = number.unit ? number.unit->count : unit_may_follow(state, number) ? 1 : 0;
         state.reading.unread_values.push_back(written_text(tokens.subspan(number.position, 1 + span)));
     }
     std::sort(state.reading.read_as_values.begin(), state.reading.read_as_values.end());

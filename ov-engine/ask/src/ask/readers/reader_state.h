@@ -382,6 +382,8 @@ std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& voca
 // of its dimension ("wing area 16 m^2" of a dynamic pressure). One value that may be meant keeps them
 // all unread. The notes say each one set aside.
 void set_aside_context_values(ReaderState& state);
+// Whether a word that may be an unread unit follows the number right after it ("80 kn").
+bool unit_may_follow(const ReaderState& state, const StatedNumber& number);
 
 // "starts at 900 kg and drops 40 kg of ballast": a value the model's words say is spent between
 // the two ends of a change (SpentBetweenEnds), written right after its word or as "<value> of
