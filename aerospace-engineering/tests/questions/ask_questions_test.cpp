@@ -488,6 +488,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"wut is max L/D if CD0 is 0.025 and aspect ratio 9 and oswald 0.85", "SOLVED", "aero_drag_polar_optimum",
          "LD_max"},
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
+        // An effect the capability leaves out, taken in: another answer than this one gives.
+        {"circular orbit speed at 400 km including the Earth's rotation", "NEEDS_INPUT", "aero_circular_orbit", "v"},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
     };

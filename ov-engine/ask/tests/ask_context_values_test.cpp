@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "ask/ask_question.h"
 #include "ask_pack_reading.h"
+#include "ask_test_pack.h"
 
 namespace ov {
 
@@ -102,6 +104,30 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         EXPECT_EQ(reading.unread, c.unread);
         EXPECT_EQ(reading.set_aside, c.notes.size());
         EXPECT_EQ(reading.notes, c.notes);
+    }
+}
+
+// A question that takes in an effect the capability leaves out ("including the wind") asks for
+// another result than it gives; leaving the effect out, or not saying it, is its own reading.
+TEST_F(AskContextValues, AnEffectLeftOutThatTheQuestionIncludesIsNotAnswered) {
+    const std::string question = "coast reach from a 300 m drop height with coast ratio 12";
+    const struct {
+        std::string question;
+        const char* outcome;
+    } cases[] = {
+        {question, "SOLVED"},
+        {question + ", with no wind", "SOLVED"},
+        {question + " without wind", "SOLVED"},
+        {question + ", including the wind", "NEEDS_INPUT"},
+        {question + ", accounting for wind", "NEEDS_INPUT"},
+        {question + " with a head wind", "NEEDS_INPUT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue answer = ask_question(model, c.question);
+        EXPECT_EQ(testing::text_of(answer, "outcome"), c.outcome);
+        if (std::string(c.outcome) != "SOLVED")
+            EXPECT_NE(testing::text_of(answer, "message").find("'wind' is taken in"), std::string::npos);
     }
 }
 

@@ -26,6 +26,10 @@ constexpr std::string_view ASKERS_VERBS[] = {"know",   "knew", "understand", "un
                                              "care",   "mind", "matter",     "read",       "find",   "mean"};
 constexpr std::string_view PASSED_OVER[] = {"really", "quite", "fully", "exactly", "even", "totally", "actually",
                                             "well",   "be",    "very",  "so",      "too",  "entirely"};
+// Words that take in what follows: "including the Earth's rotation", "accounting for drag".
+constexpr std::string_view INCLUDING_WORDS[] = {"including",  "include",     "includes", "with",
+                                                "accounting", "considering", "counting"};
+constexpr size_t INCLUDED_REACH = 4;  // words after the including word that may name the effect
 constexpr std::string_view CLAUSE_MARKS[] = {".", "?", "!", ";", ",", ":", "(", ")"};
 constexpr std::string_view CLAUSE_WORDS[] = {"but", "so", "because", "although", "though", "while"};
 
@@ -218,6 +222,23 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
            (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));
 }
 
+// The effect the capability leaves out that the words after an including word name ("with air
+// drag" of a drag-free model): the question asks for another result than this one gives.
+std::optional<std::string> included_effect_left_out(std::span<const Token> tokens, const WordSet& left_out) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Word || !listed(INCLUDING_WORDS, tokens[k].lower)) continue;
+        for (size_t j = k + 1; j < std::min(tokens.size(), k + 1 + INCLUDED_REACH); ++j) {
+            // "with no drag" leaves it out.
+            if (tokens[j].kind != TokenKind::Word || bounds_clause(tokens[j]) || leaves_out(tokens[j].lower) ||
+                changes_meaning(plain_word(tokens[j])) || tokens[j].lower == "zero")
+                break;
+            for (const std::string& piece : word_pieces(tokens.subspan(j, 1)))
+                if (left_out.contains(normalize_word(piece))) return piece;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool changes_meaning(std::string_view word) { return listed(MEANING_CHANGING_WORDS, word); }
@@ -235,6 +256,12 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
         for (Reading& reading : readings)
             if (changes_reading(model, reader, *change, reading))
                 reading.doubts.push_back({DoubtKind::MeaningChangingWord, {change->word}});
+    for (Reading& reading : readings) {
+        const auto left_out = reader.vocabulary.effects_left_out.find(reading.capability);
+        if (left_out == reader.vocabulary.effects_left_out.end()) continue;
+        if (std::optional<std::string> effect = included_effect_left_out(tokens, left_out->second))
+            reading.doubts.push_back({DoubtKind::IncludesLeftOut, {std::move(*effect)}});
+    }
 }
 
 }  // namespace ov

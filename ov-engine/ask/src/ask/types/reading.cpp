@@ -66,6 +66,7 @@ std::string doubt_text(const Doubt& doubt) {
             return "a value set aside here is read by " + first + ", which gives the same result";
         case DoubtKind::OppositeSense:
             return "the question says '" + first + "', and this capability is one of the opposite '" + second + "'";
+        case DoubtKind::IncludesLeftOut: return "'" + first + "' is taken in, which this capability leaves out";
         case DoubtKind::FitsAnotherResult:
             return "the asked '" + first + "' names a result of " + second + ", not this one";
         case DoubtKind::NamesAnother:

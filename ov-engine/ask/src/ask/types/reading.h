@@ -51,6 +51,7 @@ enum class DoubtKind {
     ExtremeOfAnother,       // the extremum word: said of a target that holds at another extreme
     AskedNotGiven,          // the asked output's meaning: the solve gives it only with inputs not stated
     OppositeSense,          // the word of a sense the question says, the capability's word of the opposite one
+    IncludesLeftOut,        // the effect the question includes, which the capability leaves out
     // The relations reader's notes.
     UnreadWording,  // the phrase
     StateOfQuantity,
