@@ -86,14 +86,13 @@ std::vector<std::optional<StatedReference>> stated_references(std::span<const To
 // Every word piece of the question, normalised, with the model's words for those it writes
 // another way.
 WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
-    WordSet words;
-    for (const std::string& piece : word_pieces(tokens)) words.insert(normalize_word(piece));
+    WordSet words = normal_word_set(word_pieces(tokens));
     add_words_in_full(vocabulary, words);
     return words;
 }
 
-}  // namespace
-
+// Every word piece of the question but the words of units written after numbers (the "K" of
+// "300 K"), flagged in `in_unit` (see unit_tokens), normalised, with the model's other forms.
 WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
                             const ModelVocabulary& vocabulary) {
     std::vector<Token> words;
@@ -101,8 +100,6 @@ WordSet words_outside_units(std::span<const Token> tokens, const std::vector<boo
         if (!in_unit[k]) words.push_back(tokens[k]);
     return question_word_set(words, vocabulary);
 }
-
-namespace {
 
 // The count written "2 x" right before the value at `p`, where there is one.
 const CountedValue* times_count_of(const QuestionWords& question, size_t p) {
@@ -165,8 +162,7 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
 
 std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
                                             const ModelVocabulary& vocabulary) {
-    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word ||
-        std::ranges::find(RELATION_WORDS, tokens[at].lower) == RELATION_WORDS.end())
+    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word || !listed(RELATION_WORDS, tokens[at].lower))
         return std::nullopt;
     for (size_t k = at + 1; k < tokens.size() && k <= at + MOST_WORDS_BETWEEN + 1; ++k) {
         if (tokens[k].kind != TokenKind::Word) break;

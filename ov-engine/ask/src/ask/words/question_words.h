@@ -18,7 +18,6 @@
 
 namespace ov {
 
-// question_words.cpp
 // An extremum word the asking words say, and the word right after it: the noun it qualifies
 // ("best zorp" qualifies the zorp); `before_ratio` when a written ratio follows it ("best A/B").
 struct SaidExtreme {
@@ -52,8 +51,6 @@ struct AskedOutput {
     // them holds (words_beyond_tied).
     std::vector<std::string> beyond_tied{};
 };
-
-struct ProcedureSpec;
 
 // The capability that has an input or output of the model.
 struct ModelQuantity {
@@ -102,7 +99,6 @@ struct MentionedWords {
     std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
 };
 
-// question_words.cpp
 // A reference of the model's an angle is said to be measured from ("from the local zib"): the
 // word that relates the angle to it and which side of an entry of `angle_references` it is.
 struct StatedReference {
@@ -116,9 +112,6 @@ struct StatedReference {
 // zib"); none when no relation word stands there or no reference follows it.
 std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
                                             const ModelVocabulary& vocabulary);
-
-struct CapabilityWords;
-struct ProcedureSpec;
 
 // The output a question asks of one capability, as read with that capability's words.
 struct AskedOfCapability {
@@ -189,11 +182,6 @@ struct QuestionWords {
     // first reader that asks.
     mutable std::optional<MentionedWords> mentioned;
 };
-
-// Every word piece of the question but the words of units written after numbers (the "K" of
-// "300 K"), flagged in `in_unit` (see unit_tokens), normalised, with the model's other forms.
-WordSet words_outside_units(std::span<const Token> tokens, const std::vector<bool>& in_unit,
-                            const ModelVocabulary& vocabulary);
 
 // The question's words; `tokens`, `vocabulary` and `noun_dimensions` must outlive the result. With
 // the dimensions of the model's quantities, a unit word of none of them may label the number after
