@@ -14,13 +14,11 @@ constexpr size_t MAX_LIST_SIZE = 2000;
 constexpr size_t MAX_LIST_LEVELS = 3;
 constexpr size_t MAX_LENIENT_DEPTH = 3;
 
-double number_of(const JsonValue& number) { return number.number_value(); }
-
 // A number beyond the range of doubles is no number of a list, as the lenient reader finds too.
 bool is_number_list(const JsonValue& value, size_t levels) {
     if (!value.is_array() || levels > MAX_LIST_LEVELS || value.items().size() > MAX_LIST_SIZE) return false;
     return std::all_of(value.items().begin(), value.items().end(), [&](const JsonValue& item) {
-        return (item.is_number() && std::isfinite(number_of(item))) || is_number_list(item, levels + 1);
+        return (item.is_number() && std::isfinite(item.number_value())) || is_number_list(item, levels + 1);
     });
 }
 
@@ -109,11 +107,8 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
 }
 
 bool number_lists_equal(const JsonValue& a, const JsonValue& b) {
-    if (a.is_number() && b.is_number()) return numbers_close(number_of(a), number_of(b));
-    if (!a.is_array() || !b.is_array() || a.items().size() != b.items().size()) return false;
-    for (size_t k = 0; k < a.items().size(); ++k)
-        if (!number_lists_equal(a.items()[k], b.items()[k])) return false;
-    return true;
+    if (a.is_number() && b.is_number()) return numbers_close(a.number_value(), b.number_value());
+    return a.is_array() && b.is_array() && std::ranges::equal(a.items(), b.items(), number_lists_equal);
 }
 
 std::string in_brackets(std::string_view inside) { return std::string("[").append(inside).append("]"); }
