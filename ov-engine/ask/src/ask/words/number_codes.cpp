@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
 #include "base/num/float_text.h"
 #include "base/num/round_twelve_digits.h"
@@ -19,7 +20,6 @@ Token code_word(const std::string& text) { return word_token(ascii_lowered(text)
 // after the word, touching the separator; and how many tokens they take.
 std::optional<std::pair<std::vector<std::string>, size_t>> separated_numbers(std::span<const Token> tokens, size_t k,
                                                                              const NumberCode& code) {
-    if (tokens[k].lower != code.word) return std::nullopt;
     std::vector<std::string> numbers;
     size_t next = k + 1;
     while (next < tokens.size() && tokens[next].kind == TokenKind::Number && all_digits(tokens[next].text)) {
@@ -94,10 +94,7 @@ std::vector<Token> code_values(const NumberCode& code, const std::vector<std::st
         double digits_value = 0.0;
         std::from_chars(read.data(), read.data() + read.size(), digits_value);
         const double value = round_to_twelve_digits(digits_value * part.scale);
-        for (Token token : tokenize(part.words)) {
-            token.space_before = true;
-            tokens.push_back(std::move(token));
-        }
+        push_words(tokens, part.words);
         const std::string text = format_significant(value, 12);
         tokens.push_back(Token{text, text, value, true, TokenKind::Number});
         if (!part.unit.empty()) tokens.push_back(code_word(part.unit));

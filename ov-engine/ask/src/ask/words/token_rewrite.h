@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ask/search/token.h"
@@ -29,6 +30,14 @@ std::vector<Token> rewritten(std::span<const Token> tokens, RewriteAt rewrite_at
         i = rewrite->next;
     }
     return joined;
+}
+
+// The tokens of words a rewrite writes in ("brisk pace" of a qualified unit), each with a blank before it.
+inline void push_words(std::vector<Token>& tokens, const std::string& words) {
+    for (Token token : tokenize(words)) {
+        token.space_before = true;
+        tokens.push_back(std::move(token));
+    }
 }
 
 }  // namespace ov

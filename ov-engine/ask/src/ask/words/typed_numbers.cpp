@@ -209,14 +209,6 @@ std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t 
     return Rewrite{{number_token(tokens[i].text + "e" + exponent->second, tokens[i].space_before)}, exponent->first};
 }
 
-// The tokens of a qualified unit's words ("brisk pace"), each with a blank before it.
-void push_words(std::vector<Token>& tokens, const std::string& words) {
-    for (Token token : tokenize(words)) {
-        token.space_before = true;
-        tokens.push_back(std::move(token));
-    }
-}
-
 // A qualified unit after a number: the unit, and the quantity in words; the same for a
 // qualifier after a unit, so that the words read as the words of the value. The
 // model's vocabulary gives the written forms.
