@@ -98,8 +98,7 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     quantity.named.insert(quantity.whole_symbol);
     quantity.named_with_synonyms = quantity.named;
     add_synonyms(vocabulary, quantity.named_with_synonyms);
-    quantity.names_extreme = std::ranges::any_of(
-        vocabulary.extremum_words, [&](const std::string& word) { return quantity.words.contains(word); });
+    quantity.names_extreme = holds_any(quantity.words, vocabulary.extremum_words);
     return quantity;
 }
 
@@ -153,11 +152,9 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
 // The words the model's rules of reading add to an input where they hold: a value the rule reads
 // as the input's quantity may be named by the quantity it is read from ("blip 40" for a zorb
 // that a blip is read as).
-void add_read_as_words(QuantityWords& quantity, const InputSpec& input, const ProcedureSpec& procedure,
-                       const ModelVocabulary& vocabulary) {
-    const std::string meaning = lower_case(input.meaning);
+void add_read_as_words(QuantityWords& quantity, const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
-        if (rule.named_by.empty() || !read_as_holds(rule, meaning, procedure)) continue;
+        if (rule.named_by.empty() || !read_as_holds(rule, quantity.lower_meaning, procedure)) continue;
         for (const std::string& word : rule.named_by) {
             quantity.words.insert(word);
             quantity.words_and_symbol.insert(word);
@@ -199,7 +196,7 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     for (const InputSpec& input : procedure.inputs) {
         capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
         if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");
-        add_read_as_words(capability.inputs.back(), input, procedure, vocabulary);
+        add_read_as_words(capability.inputs.back(), procedure, vocabulary);
     }
     for (const OutputSpec& output : procedure.outputs)
         capability.outputs.push_back(quantity_words(vocabulary, output.symbol, output.meaning));
