@@ -86,7 +86,7 @@ bool asks_for_unit(const OutputUnit& unit, const std::vector<std::string>& texts
 // The unit an output unit's names spell, as the engine reads the first that parses.
 std::optional<Unit> suffix_unit(const OutputUnit& unit) {
     for (const std::string& name : unit.names)
-        if (Expected<Unit, std::string> parsed = parse_unit(name)) return std::move(*parsed);
+        if (std::optional<Unit> parsed = unit_of(name)) return parsed;
     return std::nullopt;
 }
 
@@ -217,8 +217,7 @@ namespace {
 bool labels_what_follows(std::span<const Token> tokens, size_t word) {
     if (word + 1 >= tokens.size()) return false;
     const Token& next = tokens[word + 1];
-    if (next.kind == TokenKind::Number) return true;
-    return next.kind == TokenKind::Symbol && (next.text == "/" || next.text == "*") && !next.space_before;
+    return next.kind == TokenKind::Number || (is_mark_of(next, "/*") && !next.space_before);
 }
 
 }  // namespace
@@ -229,7 +228,7 @@ void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dim
     for (size_t p = 0; p + 1 < tokens.size() && p < units_after.size(); ++p) {
         const std::optional<UnitRun>& run = units_after[p];
         if (!run) continue;
-        const bool foreign = std::ranges::find(model_dimensions, run->unit.dim) == model_dimensions.end();
+        const bool foreign = !listed(model_dimensions, run->unit.dim);
         // "2 a", "0.4 w/w*", "0.3 c" of a chord: a word that spells a unit only in another letter case is
         // none of a quantity the model lacks, nor of a pure number.
         const bool label = run->count == 1 && tokens[p + 1].space_before && tokens[p + 1].kind == TokenKind::Word &&
