@@ -102,11 +102,6 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     return quantity;
 }
 
-void add_symbol_words(WordSet& words, std::string_view symbol) {
-    words.insert(normalize_word(lower_case(symbol)));
-    for (const std::string& piece : symbol_pieces(symbol)) words.insert(normalize_word(piece));
-}
-
 // A word of a text (its content_words) matches as written and without its hyphens ("twostep").
 void add_known_text(WordSet& words, const std::vector<std::string>& content) {
     for (std::string word : content) {
@@ -224,8 +219,11 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
     capability.described = described;
     add_synonyms(vocabulary, capability.described);
 
-    for (const InputSpec& input : procedure.inputs) add_symbol_words(capability.symbols, input.symbol);
-    for (const OutputSpec& output : procedure.outputs) add_symbol_words(capability.symbols, output.symbol);
+    for (const std::vector<QuantityWords>* quantities : {&capability.inputs, &capability.outputs})
+        for (const QuantityWords& quantity : *quantities) {
+            capability.symbols.insert(quantity.whole_symbol);
+            for (const std::string& piece : quantity.symbol_words) capability.symbols.insert(piece);
+        }
 
     capability.known = capability.symbols;
     add_known_text(capability.known, capability.name);
