@@ -127,30 +127,24 @@ std::optional<size_t> part_words_start(std::span<const Token> tokens, size_t pos
 
 void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& notes, const ModelVocabulary& vocabulary) {
     if (vocabulary.number_codes.empty()) return;
-    std::vector<Token> read;
-    for (size_t k = 0; k < tokens.size();) {
-        bool done = false;
+    tokens = rewritten(tokens, [&](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
         for (const NumberCode& code : vocabulary.number_codes) {
-            const auto digits = code_digits(tokens, k, code);
+            const auto digits = code_digits(all, k, code);
             if (!digits) continue;
             std::string said;
-            read.push_back(code_word(tokens[k].text.substr(0, code.word.size())));
-            read.back().space_before = tokens[k].space_before;
-            for (Token& token : code_values(code, digits->first, said)) read.push_back(std::move(token));
-            std::string note = tokens[k].text;
+            Rewrite rewrite{{code_word(all[k].text.substr(0, code.word.size()))}, k + digits->second};
+            rewrite.tokens.front().space_before = all[k].space_before;
+            for (Token& token : code_values(code, digits->first, said)) rewrite.tokens.push_back(std::move(token));
+            std::string note = all[k].text;
             if (digits->second >= 2) {
                 note += ' ';
-                note += written_text(std::span<const Token>(tokens).subspan(k + 1, digits->second - 1));
+                note += written_text(all.subspan(k + 1, digits->second - 1));
             }
-            note += " read as " + said;
-            notes.push_back(std::move(note));
-            k += digits->second;
-            done = true;
-            break;
+            notes.push_back(note + " read as " + said);
+            return rewrite;
         }
-        if (!done) read.push_back(tokens[k++]);
-    }
-    tokens = std::move(read);
+        return std::nullopt;
+    });
 }
 
 size_t code_words_start(std::span<const Token> tokens, size_t position, const ModelVocabulary& vocabulary) {
