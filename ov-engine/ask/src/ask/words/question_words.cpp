@@ -101,11 +101,6 @@ WordSet words_outside_units(std::span<const Token> tokens, const std::vector<boo
     return question_word_set(words, vocabulary);
 }
 
-// The count written "2 x" right before the value at `p`, where there is one.
-const CountedValue* times_count_of(const QuestionWords& question, size_t p) {
-    return first_of(question.counted, [&](const CountedValue& c) { return c.times && c.value_at == p; });
-}
-
 // The words around each number, which every capability's reading weighs its values by. The
 // words of a value written "2 x 15 kN" stand before its count ("zorp 2 x 15 kN").
 std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& question) {
@@ -116,7 +111,8 @@ std::vector<std::optional<NumberContext>> number_contexts(const QuestionWords& q
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         const std::optional<UnitRun>& unit = question.units_after[p];
         const size_t span = percent ? 1 : unit ? unit->count : 0;
-        const CountedValue* count = times_count_of(question, p);
+        const CountedValue* count =
+            first_of(question.counted, [&](const CountedValue& c) { return c.times && c.value_at == p; });
         const size_t from = count == nullptr ? p : count->count_at;
         contexts[p] = NumberContext{span, value_context_words(tokens, from, p - from + span, *question.vocabulary)};
     }
