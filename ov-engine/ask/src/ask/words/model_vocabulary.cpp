@@ -10,6 +10,7 @@
 #include "ask/words/model_word_pairs.h"
 #include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -283,10 +284,7 @@ namespace {
 
 constexpr size_t SHORTEST_PART = 3;
 
-bool letters_only(const std::string& word) {
-    return !word.empty() &&
-           std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
+bool letters_only(const std::string& word) { return !word.empty() && std::ranges::all_of(word, is_ascii_letter); }
 
 // "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and
 // the word ("theta max"), as a symbol with a subscript is spelled; none for any other word.
