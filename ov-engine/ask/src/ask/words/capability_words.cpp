@@ -92,7 +92,7 @@ QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view
     // A common word of the meaning that the model writes in other forms ("before") tells it too.
     quantity.telling = quantity.words_and_symbol;
     for (const std::string& piece : word_pieces(quantity.meaning))
-        if (!is_stop_word(piece) || has_written_forms(vocabulary, piece))
+        if (!is_stop_word(piece) || listed(std::views::keys(vocabulary.synonyms), piece))
             quantity.telling.insert(normalize_word(piece));
     quantity.named = quantity.meaning_word_set;
     quantity.named.insert(quantity.whole_symbol);

@@ -358,10 +358,6 @@ void add_written_forms(const ModelVocabulary& vocabulary, const std::string& mod
         if (word == model_word) words.insert(written);
 }
 
-bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word) {
-    return std::ranges::any_of(vocabulary.synonyms, [&](const auto& synonym) { return synonym.first == model_word; });
-}
-
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words) {
     // The pairs are taken in their order, each when the set holds its written word by then (a
     // model word added by an earlier pair counts): the pairs found through the words they write,

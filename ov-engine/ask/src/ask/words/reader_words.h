@@ -78,9 +78,8 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
 // ways of writing them that the model's vocabulary gives, so "max" in a question meets "maximum"
 // in a meaning. Input and output word sets come with their synonyms.
 void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words);
-// The forms a question may write one word of the model in, and whether it has any.
+// The forms a question may write one word of the model in.
 void add_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word, WordSet& words);
-bool has_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word);
 // The words an acronym of the model stands for ("bp": brisk, pace); none for a word that is none.
 const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary, std::string_view acronym);
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
