@@ -190,8 +190,7 @@ std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
             letters.lower = all[k].lower.substr(0, text.size() - 2);
             return Rewrite{{letters}, k + 1};
         }
-        const auto chat =
-            std::ranges::find_if(CHAT_SPELLINGS, [&](const auto& spelling) { return all[k].lower == spelling.first; });
+        const auto chat = std::ranges::find(CHAT_SPELLINGS, all[k].lower, &std::pair<const char*, const char*>::first);
         if (chat == std::end(CHAT_SPELLINGS)) return std::nullopt;
         return Rewrite{{word(all[k], chat->second)}, k + 1};
     });
