@@ -252,7 +252,7 @@ bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) 
 // one", "which one").
 bool determined(std::span<const Token> tokens, size_t i) {
     for (size_t k = i; k-- > 0 && tokens[k].kind == TokenKind::Word;)
-        if (position_in(DETERMINERS, tokens[k].lower)) return true;
+        if (listed(DETERMINERS, tokens[k].lower)) return true;
     return false;
 }
 
@@ -267,12 +267,12 @@ constexpr std::array<std::string_view, 10> PHRASE_OPENERS = {"in",    "at",    "
 bool closes_clause_after_word(std::span<const Token> tokens, size_t i, size_t next) {
     const bool one = tokens[i].lower == "one";
     if (i == 0 || (one && determined(tokens, i)) || tokens[i - 1].kind != TokenKind::Word ||
-        (position_in(DETERMINERS, tokens[i - 1].lower) && (one || tokens[i - 1].lower != "of")) ||
+        (listed(DETERMINERS, tokens[i - 1].lower) && (one || tokens[i - 1].lower != "of")) ||
         small_word(tokens[i - 1].lower) || (i >= 2 && tokens[i - 2].kind == TokenKind::Number))
         return false;
     if (next >= tokens.size()) return true;
     const Token& after = tokens[next];
-    if (after.kind == TokenKind::Word) return position_in(PHRASE_OPENERS, after.lower).has_value();
+    if (after.kind == TokenKind::Word) return listed(PHRASE_OPENERS, after.lower);
     return after.kind == TokenKind::Symbol &&
            (CLAUSE_ENDS.find(after.text) != std::string_view::npos || (after.text == "-" && after.space_before));
 }
