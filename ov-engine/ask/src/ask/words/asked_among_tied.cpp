@@ -142,18 +142,10 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
 std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
                                                const std::vector<const OutputSpec*>& outputs,
                                                const std::vector<std::string>& words) {
-    size_t best = 1;
-    std::vector<const OutputSpec*> fitting;
-    for (const OutputSpec* output : outputs) {
-        const WordSet& held = capability.of(*output).words_and_symbol;
-        const size_t shared = std::ranges::count_if(words, [&](const std::string& w) { return held.contains(w); });
-        if (shared > best) fitting.clear();
-        if (shared >= best) {
-            best = shared;
-            fitting.push_back(output);
-        }
-    }
-    return fitting;
+    return scoring_most(outputs, 1, [&](const OutputSpec& output) {
+        const WordSet& held = capability.of(output).words_and_symbol;
+        return std::ranges::count_if(words, [&](const std::string& w) { return held.contains(w); });
+    });
 }
 
 std::optional<std::string> unsaid_modifier(const QuantityWords& output,

@@ -102,20 +102,13 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
                                                    std::vector<const OutputSpec*> outputs,
                                                    const std::vector<std::string>& words) {
     if (outputs.size() < 2) return outputs;
-    size_t best = 0;
-    std::vector<const OutputSpec*> holding;
-    for (const OutputSpec* output : outputs) {
+    std::vector<const OutputSpec*> holding = scoring_most(outputs, 1, [&](const OutputSpec& output) {
         WordSet name;
-        for (const std::string& head : capability.of(*output).head)
+        for (const std::string& head : capability.of(output).head)
             for (const std::string_view piece : hyphen_parts(head)) name.insert(normalize_word(piece));
-        const size_t held = std::ranges::count_if(words, [&](const std::string& w) { return name.contains(w); });
-        if (held > best) holding.clear();
-        if (held >= best) {
-            best = held;
-            holding.push_back(output);
-        }
-    }
-    return best == 0 ? outputs : holding;
+        return std::ranges::count_if(words, [&](const std::string& w) { return name.contains(w); });
+    });
+    return holding.empty() ? outputs : holding;
 }
 
 AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capability, const WordSet& heads) {
@@ -126,7 +119,6 @@ AskedOutput by_name(const ProcedureSpec& procedure, const CapabilityWords& capab
 }
 
 AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& capability, const QuestionWords& asked) {
-    if (procedure.outputs.empty()) return {};
     const std::span<const Token> tokens = asked.tokens;
     const auto [start, end] = asked.intent;
     WordSet question;
@@ -141,17 +133,13 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
         std::string word = normalize_word(plain_word(tokens[k]));
         if (!is_generic_word(word)) question.insert(std::move(word));
     }
-    std::vector<std::pair<size_t, const OutputSpec*>> overlaps;
-    for (const OutputSpec& output : procedure.outputs) {
-        const WordSet& words = capability.of(output).named;
-        const size_t shared = std::ranges::count_if(words, [&](const std::string& w) { return question.contains(w); });
-        overlaps.emplace_back(shared, &output);
-    }
-    std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (overlaps[0].first == 0) return {};
-    std::vector<const OutputSpec*> tied;
-    for (const auto& [shared, output] : overlaps)
-        if (shared == overlaps[0].first) tied.push_back(output);
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const std::vector<const OutputSpec*> tied = scoring_most(outputs, 1, [&](const OutputSpec& output) {
+        return std::ranges::count_if(capability.of(output).named,
+                                     [&](const std::string& w) { return question.contains(w); });
+    });
+    if (tied.empty()) return {};
     return among_tied(procedure, capability, tied, asked);
 }
 

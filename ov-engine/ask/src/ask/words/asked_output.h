@@ -105,6 +105,21 @@ AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capa
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
                        const std::vector<const OutputSpec*>& tied, const QuestionWords& question);
 
+// Of `outputs`, those `score` gives the most, when that is at least `least`; in their order.
+template <typename Score>
+std::vector<const OutputSpec*> scoring_most(const std::vector<const OutputSpec*>& outputs, size_t least, Score score) {
+    std::vector<const OutputSpec*> most;
+    for (const OutputSpec* output : outputs) {
+        const size_t scored = score(*output);
+        if (scored > least) most.clear();
+        if (scored >= least) {
+            least = scored;
+            most.push_back(output);
+        }
+    }
+    return most;
+}
+
 // The outputs holding the most of `words` (at least one).
 std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
                                                const std::vector<const OutputSpec*>& outputs,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
@@ -57,22 +58,14 @@ std::optional<std::string> output_told_by_predicate(const ProcedureSpec& procedu
     const OutputSpec* asked = declared_output(procedure, chosen);
     if (asked == nullptr) return std::nullopt;
     const size_t held_by_chosen = held_by(*question.vocabulary, capability, *asked, words);
-    const OutputSpec* told = nullptr;
-    size_t best = std::max<size_t>(2, held_by_chosen + 1);
-    bool tied = false;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (output.kind != asked->kind || output.symbol == chosen) continue;
-        const size_t held = held_by(*question.vocabulary, capability, output, words);
-        if (held > best || (held == best && told == nullptr)) {
-            told = &output;
-            best = held;
-            tied = false;
-        } else if (held == best) {
-            tied = true;
-        }
-    }
-    if (told == nullptr || tied) return std::nullopt;
-    return told->symbol;
+    std::vector<const OutputSpec*> alike;
+    for (const OutputSpec& output : procedure.outputs)
+        if (output.kind == asked->kind && output.symbol != chosen) alike.push_back(&output);
+    const std::vector<const OutputSpec*> told = scoring_most(
+        alike, std::max<size_t>(2, held_by_chosen + 1),
+        [&](const OutputSpec& output) { return held_by(*question.vocabulary, capability, output, words); });
+    if (told.size() != 1) return std::nullopt;
+    return told.front()->symbol;
 }
 
 }  // namespace ov
