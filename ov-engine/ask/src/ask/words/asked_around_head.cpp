@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_output.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
@@ -75,34 +76,25 @@ std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& p
     const WordsAround around = words_around(question, head);
     if (around.before.empty() && around.after_of.empty()) return std::nullopt;
     const ModelVocabulary& vocabulary = *question.vocabulary;
-    const OutputSpec* best = nullptr;
-    size_t best_count = 0;
-    bool tied = false;
-    for (const OutputSpec& output : procedure.outputs) {
+    const std::vector<const OutputSpec*> best = scoring_most(every_output(procedure), 1, [&](const OutputSpec& output) {
         // An output repeated in other units counts once; the asked unit picks the repeat below.
-        if (quantity_symbol(vocabulary, procedure, output.symbol) != output.symbol) continue;
+        if (quantity_symbol(vocabulary, procedure, output.symbol) != output.symbol) return size_t{0};
         const QuantityWords& words = capability.of(output);
         const auto holds = [&](const std::string& word) {
             return holds_any(words.words_and_symbol, forms_in_full(vocabulary, word));
         };
-        if (!std::ranges::all_of(around.before, holds)) continue;
+        if (!std::ranges::all_of(around.before, holds)) return size_t{0};
         // A single word before the noun may be the modifier of another quantity's noun ("kinetic
         // power" of a kinetic energy): the output's own noun is then said too, or the words after
         // "of" name it.
         const auto says_noun = [&](const std::vector<std::string>& said) { return listed(said, words.last_head); };
         const bool named_after_of = !around.after_of.empty() && std::ranges::all_of(around.after_of, holds);
         if (around.before.size() < 2 && !says_noun(around.before) && !says_noun(around.after_of) && !named_after_of)
-            continue;
-        const size_t count = around.before.size() + std::ranges::count_if(around.after_of, holds);
-        if (count == 0 || count < best_count) continue;
-        tied = count == best_count;
-        if (count > best_count) {
-            best = &output;
-            best_count = count;
-        }
-    }
-    if (best == nullptr || tied) return std::nullopt;
-    return AskedAroundHead{in_asked_unit(vocabulary, procedure, best->symbol, question), head};
+            return size_t{0};
+        return around.before.size() + static_cast<size_t>(std::ranges::count_if(around.after_of, holds));
+    });
+    if (best.size() != 1) return std::nullopt;
+    return AskedAroundHead{in_asked_unit(vocabulary, procedure, best.front()->symbol, question), head};
 }
 
 }  // namespace ov

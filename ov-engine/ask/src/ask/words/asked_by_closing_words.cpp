@@ -94,8 +94,6 @@ const OutputSpec* symbol_among_described(const ProcedureSpec& procedure, const C
 std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& procedure,
                                                          const CapabilityWords& capability,
                                                          const QuestionWords& question) {
-    std::vector<const OutputSpec*> outputs;
-    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
     std::vector<std::string> closing;
     for (std::string& word : closing_words(question))
         if (!is_stop_word(word) && (character_count(word) >= 3 || names_whole_symbol(procedure, word)))
@@ -107,8 +105,8 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
     };
     if (std::ranges::any_of(capability.inputs, labels_input)) return std::nullopt;
     // Repeats of one quantity in other units ("period in minutes") name that quantity.
-    const std::optional<std::string> closed =
-        choose_unit_variant(*question.vocabulary, procedure, outputs_fitting(capability, outputs, closing), question);
+    const std::optional<std::string> closed = choose_unit_variant(
+        *question.vocabulary, procedure, outputs_fitting(capability, every_output(procedure), closing), question);
     const OutputSpec* output = closed ? declared_output(procedure, *closed) : nullptr;
     if (output == nullptr) return std::nullopt;
     const QuantityWords& quantity = capability.of(*output);
@@ -124,10 +122,8 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
 
 std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                               const QuestionWords& question) {
-    std::vector<const OutputSpec*> outputs;
-    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
     const std::vector<const OutputSpec*> fitting =
-        outputs_fitting(capability, outputs, naming_no_input(capability, question.asked_phrase.tail));
+        outputs_fitting(capability, every_output(procedure), naming_no_input(capability, question.asked_phrase.tail));
     if (fitting.size() == 1) return fitting.front()->symbol;
     return output_named_by_closing_words(procedure, capability, question);
 }

@@ -133,9 +133,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
         std::string word = normalize_word(plain_word(tokens[k]));
         if (!is_generic_word(word)) question.insert(std::move(word));
     }
-    std::vector<const OutputSpec*> outputs;
-    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
-    const std::vector<const OutputSpec*> tied = scoring_most(outputs, 1, [&](const OutputSpec& output) {
+    const std::vector<const OutputSpec*> tied = scoring_most(every_output(procedure), 1, [&](const OutputSpec& output) {
         return std::ranges::count_if(capability.of(output).named,
                                      [&](const std::string& w) { return question.contains(w); });
     });
@@ -149,9 +147,7 @@ AskedOutput by_overlap_or_unit(const ProcedureSpec& procedure, const CapabilityW
                                const QuestionWords& question) {
     AskedOutput overlap = by_overlap(procedure, capability, question);
     if (overlap.symbol || overlap.named || !question.unit_asked) return overlap;
-    std::vector<const OutputSpec*> outputs;
-    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
-    const OutputSpec* of_unit = alone_of_asked_dimension(capability, outputs, question.unit_asked);
+    const OutputSpec* of_unit = alone_of_asked_dimension(capability, every_output(procedure), question.unit_asked);
     if (of_unit == nullptr) return overlap;
     return {in_asked_unit(*question.vocabulary, procedure, of_unit->symbol, question), false};
 }
@@ -239,6 +235,12 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (const OutputSpec* keyword = output_of_keyword_symbol(procedure, *head))
         return {in_asked_unit(*question.vocabulary, procedure, keyword->symbol, question), false};
     return by_name(procedure, capability, heads);
+}
+
+std::vector<const OutputSpec*> every_output(const ProcedureSpec& procedure) {
+    std::vector<const OutputSpec*> outputs;
+    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    return outputs;
 }
 
 AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWords& capability,

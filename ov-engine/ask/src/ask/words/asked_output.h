@@ -120,6 +120,9 @@ std::vector<const OutputSpec*> scoring_most(const std::vector<const OutputSpec*>
     return most;
 }
 
+// Every output of the procedure, in declared order.
+std::vector<const OutputSpec*> every_output(const ProcedureSpec& procedure);
+
 // The outputs holding the most of `words` (at least one).
 std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability,
                                                const std::vector<const OutputSpec*>& outputs,

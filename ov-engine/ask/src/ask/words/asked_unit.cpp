@@ -69,8 +69,7 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
 
 AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
                           const QuestionWords& question) {
-    std::vector<const OutputSpec*> outputs;
-    for (const OutputSpec& output : procedure.outputs) outputs.push_back(&output);
+    const std::vector<const OutputSpec*> outputs = every_output(procedure);
     const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.unit_asked);
     if (fitting == nullptr) {
         const std::optional<UnitRun>& asked = question.unit_asked;
