@@ -24,18 +24,11 @@ bool names_part(const QuestionWords& question) {
     return false;
 }
 
-// Of outputs the asked words fit equally, the one alone whose head an extremum word said before
-// it qualifies ("best zorp" of the "maximum zorp" beside the "zorp at the best zib"); none when
-// none or several are.
-const OutputSpec* extreme_of_one_head(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
-                                      const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& extremes) {
-    return sole(
-        tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
-}
-
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
-// tells from the others ("the speed behind it" of a front speed and a rear speed); none when
-// no output or several are told. A word of an input labels a given value and tells nothing.
+// tells from the others ("the speed behind it" of a front speed and a rear speed), else the one
+// alone whose head an extremum word said before it qualifies ("best zorp" of the "maximum zorp"
+// beside the "zorp at the best zib"); none when no output or several are told. A word of an input
+// labels a given value and tells nothing.
 const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                           const QuestionWords& question) {
     const auto [from, range_end] = question.asked_range;
@@ -89,7 +82,9 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
         if (told != nullptr) return nullptr;
         told = tied[k];
     }
-    return told != nullptr ? told : extreme_of_one_head(capability, tied, vocabulary, extremes);
+    if (told != nullptr) return told;
+    return sole(
+        tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
 }
 
 }  // namespace

@@ -58,9 +58,7 @@ std::vector<std::string> naming_no_input(const CapabilityWords& capability, cons
 
 // The output whose symbol a closing word is, written in any case ("zb" for "Zb").
 const OutputSpec* names_whole_symbol(const ProcedureSpec& procedure, const std::string& word) {
-    for (const OutputSpec& output : procedure.outputs)
-        if (lower_case(output.symbol) == word) return &output;
-    return nullptr;
+    return first_of(procedure.outputs, [&](const OutputSpec& output) { return lower_case(output.symbol) == word; });
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -32,14 +31,11 @@ namespace {
 std::optional<std::string> output_of_dimensions(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                                 const QuestionWords& question,
                                                 const std::vector<Dimension>& dimensions) {
-    const OutputSpec* found = nullptr;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (quantity_symbol(*question.vocabulary, procedure, output.symbol) != output.symbol) continue;
+    const OutputSpec* found = sole(procedure.outputs, [&](const OutputSpec& output) {
         const std::optional<Dimension>& dimension = capability.of(output).dimension;
-        if (!dimension || std::ranges::find(dimensions, *dimension) == dimensions.end()) continue;
-        if (found != nullptr) return std::nullopt;
-        found = &output;
-    }
+        return quantity_symbol(*question.vocabulary, procedure, output.symbol) == output.symbol && dimension &&
+               listed(dimensions, *dimension);
+    });
     if (found == nullptr) return std::nullopt;
     return in_asked_unit(*question.vocabulary, procedure, found->symbol, question);
 }

@@ -145,7 +145,7 @@ bool labels_question(std::span<const Token> tokens) {
     size_t k = 1;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
     return k > 1 && k + 1 < tokens.size() && !is_stop_word(plain_word(tokens[1])) &&
-           std::ranges::find(QUESTION_WORDS, plain_word(tokens[0])) == QUESTION_WORDS.end() &&
+           !listed(QUESTION_WORDS, plain_word(tokens[0])) &&
            (is_symbol(tokens[k], ":") || is_symbol(tokens[k], ",") || tokens[k].kind == TokenKind::Number);
 }
 
@@ -406,8 +406,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
     const auto how_verb = [&](size_t at) { return at < tokens.size() && listed(HOW_VERBS, tokens[at].lower); };
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
-        (std::ranges::find(HOW_ADVERBS, tokens[k].lower) == HOW_ADVERBS.end() &&
-         (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
+        (!listed(HOW_ADVERBS, tokens[k].lower) && (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
     // "how many m/s of loss": the unit measures the result; the words after "of" name it.
     if (tokens[k].lower == "many" || tokens[k].lower == "much")

@@ -70,31 +70,29 @@ const OutputSpec* alone_of_asked_dimension(const CapabilityWords& capability,
 AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords& capability,
                           const QuestionWords& question) {
     const std::vector<const OutputSpec*> outputs = every_output(procedure);
-    const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.unit_asked);
-    if (fitting == nullptr) {
-        const std::optional<UnitRun>& asked = question.unit_asked;
-        // An output and its repeats in other units are one quantity; the asked unit picks among them.
-        // A number written in a named unit ("deg") has that unit's dimension.
-        const auto of_asked_dimension = [&](const OutputSpec& output) {
-            if (capability.of(output).dimension == asked->unit.dim) return true;
-            if (output.unit.empty()) return false;
-            const auto written = parse_unit(output.unit);
-            return written && written->dim == asked->unit.dim;
-        };
-        std::vector<const OutputSpec*> of_dimension;
-        for (const OutputSpec* output : outputs)
-            if (asked && of_asked_dimension(*output) &&
-                quantity_symbol(*question.vocabulary, procedure, output->symbol) == output->symbol)
-                of_dimension.push_back(output);
-        const size_t clause = question.unit_alone.second;
-        const std::vector<std::string> said =
-            content_words(question.tokens.subspan(clause, std::max(clause, question.asked_range.second) - clause));
-        const std::vector<const OutputSpec*> named =
-            of_dimension.size() == 1 ? of_dimension : outputs_fitting(capability, of_dimension, said);
-        if (!named.empty()) return among_tied(procedure, capability, named, question);
-    }
-    if (fitting == nullptr) return {std::nullopt, true};
-    return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question), false};
+    if (const OutputSpec* fitting = alone_of_asked_dimension(capability, outputs, question.unit_asked))
+        return {in_asked_unit(*question.vocabulary, procedure, fitting->symbol, question), false};
+    const std::optional<UnitRun>& asked = question.unit_asked;
+    // An output and its repeats in other units are one quantity; the asked unit picks among them.
+    // A number written in a named unit ("deg") has that unit's dimension.
+    const auto of_asked_dimension = [&](const OutputSpec& output) {
+        if (capability.of(output).dimension == asked->unit.dim) return true;
+        if (output.unit.empty()) return false;
+        const auto written = parse_unit(output.unit);
+        return written && written->dim == asked->unit.dim;
+    };
+    std::vector<const OutputSpec*> of_dimension;
+    for (const OutputSpec* output : outputs)
+        if (asked && of_asked_dimension(*output) &&
+            quantity_symbol(*question.vocabulary, procedure, output->symbol) == output->symbol)
+            of_dimension.push_back(output);
+    const size_t clause = question.unit_alone.second;
+    const std::vector<std::string> said =
+        content_words(question.tokens.subspan(clause, std::max(clause, question.asked_range.second) - clause));
+    const std::vector<const OutputSpec*> named =
+        of_dimension.size() == 1 ? of_dimension : outputs_fitting(capability, of_dimension, said);
+    if (!named.empty()) return among_tied(procedure, capability, named, question);
+    return {std::nullopt, true};
 }
 
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens) { return asked_unit(tokens, intent_span(tokens)); }

@@ -251,7 +251,7 @@ private:
         // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
         if (const size_t opener = phrase_length(sentence, start, OPENERS)) return opener;
         const Token& first = tokens_[start];
-        return is_symbol(first, ",") || is_symbol(first, "-") || is_symbol(first, ".") || is_symbol(first, "!") ? 1 : 0;
+        return is_mark_of(first, ",-.!") ? 1 : 0;
     }
 
     // How many tokens close the sentence [start, last) without saying anything: "X for me, please",
@@ -260,7 +260,7 @@ private:
         const std::span<const Token> sentence(tokens_.data() + start, last - start);
         if (const size_t closer = phrase_length(sentence, sentence.size(), CLOSERS, true)) return closer;
         const Token& end = tokens_[last - 1];
-        return is_symbol(end, ",") || is_symbol(end, "-") ? 1 : 0;
+        return is_mark_of(end, ",-") ? 1 : 0;
     }
 
     const std::vector<Token>& tokens_;
@@ -351,9 +351,7 @@ constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "w
 bool opens_request(std::span<const Token> tokens, size_t k) {
     if (k == 0) return true;
     const Token& before = tokens[k - 1];
-    if (before.kind == TokenKind::Symbol)
-        return before.text == "." || before.text == "?" || before.text == "!" || before.text == ";" ||
-               before.text == ":" || before.text == ",";
+    if (before.kind == TokenKind::Symbol) return is_mark_of(before, ".?!;:,");
     if (before.lower == "and") {
         size_t first = k - 1;
         while (first > 0 && !ends_sentence(tokens, first - 1)) --first;

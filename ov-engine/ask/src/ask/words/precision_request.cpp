@@ -79,13 +79,11 @@ std::vector<Token> without_precision_request(std::span<const Token> tokens, std:
     for (size_t k = 0; k < kept.size(); ++k) {
         const size_t words = is_digit_count(kept[k]) ? precision_words_at(kept, k + 1) : 0;
         if (words == 0) continue;
-        const bool lead =
-            k > 0 && kept[k - 1].kind == TokenKind::Word &&
-            std::find(std::begin(LEAD_WORDS), std::end(LEAD_WORDS), kept[k - 1].lower) != std::end(LEAD_WORDS);
-        const size_t first = answer_request_start(kept, lead ? k - 1 : k);
+        const bool lead = k > 0 && kept[k - 1].kind == TokenKind::Word && listed(LEAD_WORDS, kept[k - 1].lower);
+        const size_t request = lead ? k - 1 : k;
+        const size_t first = answer_request_start(kept, request);
         // A sentence of its own goes with its full stop.
-        const bool own_sentence =
-            first < (lead ? k - 1 : k) && k + 1 + words < kept.size() && kept[k + 1 + words].text == ".";
+        const bool own_sentence = first < request && k + 1 + words < kept.size() && kept[k + 1 + words].text == ".";
         const size_t end = k + 1 + words + (own_sentence ? 1 : 0);
         notes.push_back(std::string("'")
                             .append(written_text(std::span<const Token>(kept).subspan(first, end - first)))
