@@ -1,7 +1,6 @@
 // One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
 
 #include <algorithm>
-#include <string_view>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -14,14 +13,13 @@
 namespace ov {
 namespace {
 
-// "total zorp including the zib part": what the words after it name is a part of the asked whole.
-constexpr std::string_view INCLUDING = "including";
-
-bool names_part(const QuestionWords& question) {
+// "total zorp including the zib part": what the words after "including" name is a part of the
+// asked whole. Where it stands in the asked range; the range's end when it does not.
+size_t including_at(const QuestionWords& question) {
     const auto [from, end] = question.asked_range;
-    for (size_t k = from; k < end && k < question.tokens.size(); ++k)
-        if (question.tokens[k].lower == INCLUDING) return true;
-    return false;
+    size_t k = from;
+    while (k < end && question.tokens[k].lower != "including") ++k;
+    return k;
 }
 
 // Of outputs the asked words fit equally, the one alone that a word of the asking sentence
@@ -31,10 +29,8 @@ bool names_part(const QuestionWords& question) {
 // labels a given value and tells nothing.
 const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                           const QuestionWords& question) {
-    const auto [from, range_end] = question.asked_range;
-    // The words after "including" name a part of the asked whole.
-    size_t end = from;
-    while (end < range_end && question.tokens[end].lower != INCLUDING) ++end;
+    const size_t from = question.asked_range.first;
+    const size_t end = including_at(question);
     if (from >= end) return nullptr;
     WordSet said;
     // A unit written after a number ("a 60 t zib") is no word of the sentence that tells outputs apart.
@@ -103,7 +99,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     // question says elsewhere, does: "speed for minimum power" is not the main speed of minimum wear.
     // What the words after "including" name is a part of the asked whole, not the asked output.
     // Words that all name an input there label a given value ("for a zib height of 3 km") and tell nothing.
-    std::vector<std::string> tail = names_part(question) ? std::vector<std::string>{} : question.asked_phrase.tail;
+    std::vector<std::string> tail =
+        including_at(question) < question.asked_range.second ? std::vector<std::string>{} : question.asked_phrase.tail;
     const auto of_input = [&](const std::string& word) {
         return std::ranges::any_of(capability.inputs, [&](const QuantityWords& input) {
             return input.telling.contains(normalize_word(word));
@@ -147,8 +144,7 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question) {
     const std::vector<std::string>& head = output.head;
     for (size_t k = 0; k + 1 < head.size(); ++k)
-        for (const std::string_view part : hyphen_parts(head[k])) {
-            const std::string piece = normalize_word(part);
+        for (const std::string& piece : normal_pieces(head[k])) {
             if (character_count(piece) < 3 || is_generic_word(piece) || question.contains(piece)) continue;
             // "rotation" says "rotational": a word of four letters or more that begins the modifier.
             const bool stem_said = std::ranges::any_of(question, [&](const std::string& word) {

@@ -35,13 +35,11 @@ bool read_up_to(const QuestionWords& question, size_t& k, size_t end, const std:
     for (; k < end; ++k) {
         const Token& token = question.tokens[k];
         if (token.kind != TokenKind::Word) return false;
-        // The parts are views into the plain word, which must outlive the loop.
         const std::string plain = plain_word(token);
         if (is_phrase_stop_word(plain)) return false;
-        for (const std::string_view part : hyphen_parts(plain)) {
-            std::string word = normalize_word(part);
+        for (std::string& word : normal_pieces(plain)) {
             if (word == head) return true;
-            if (!word.empty() && !is_generic_word(word)) words.push_back(std::move(word));
+            if (!is_generic_word(word)) words.push_back(std::move(word));
         }
     }
     return false;

@@ -53,12 +53,8 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
             const size_t value = j + 2 < end && tokens[j + 1].lower == "is" ? j + 2 : j + 1;
             if (value < end && (tokens[value].kind == TokenKind::Number || tokens[value].text == "=")) break;
             // "at the minimum-zib point": a hyphenated word says each of its pieces.
-            const std::string plain = plain_word(tokens[j]);  // the parts below view it
-            for (const std::string_view part : hyphen_parts(plain)) {
-                std::string word = normalize_word(part);
-                if (!word.empty() && !is_generic_word(word) && !is_phrase_stop_word(word))
-                    words.push_back(std::move(word));
-            }
+            for (std::string& word : normal_pieces(plain_word(tokens[j])))
+                if (!is_generic_word(word) && !is_phrase_stop_word(word)) words.push_back(std::move(word));
         }
         break;
     }

@@ -165,8 +165,7 @@ std::vector<std::string> asked_head_words(const std::vector<std::string>& quanti
     // A hyphenated word after its pieces, so that a last word "run-off" stays the head.
     for (const std::string& head : quantity_words) {
         if (head.find('-') != std::string::npos)
-            for (const std::string_view piece : hyphen_parts(head))
-                if (!piece.empty()) keep(normalize_word(piece));
+            for (std::string& piece : normal_pieces(head)) keep(std::move(piece));
         keep(normalize_word(head));
     }
     return words;
@@ -326,14 +325,12 @@ void read_asked_phrase(QuestionWords& question) {
     const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     // Most questions hold no extremum word in any form: their asked words need no reading for one.
+    const std::span<const Token> asked =
+        tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first);
     if (holds_any(question.words, question.vocabulary->extremum_words))
-        question.asked_extremes = said_extremes(
-            *question.vocabulary,
-            tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first));
+        question.asked_extremes = said_extremes(*question.vocabulary, asked);
     question.asked_ratio = asked_ratio(tokens, question.asked_range, *question.vocabulary);
-    question.asked_joined_pairs = joined_pairs(
-        tokens.subspan(question.asked_range.first, question.asked_range.second - question.asked_range.first),
-        *question.vocabulary);
+    question.asked_joined_pairs = joined_pairs(asked, *question.vocabulary);
     if (!question.asked_phrase.head.empty())
         question.asked_predicate = asked_predicate_words(tokens, question.asked_range.first);
     question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
