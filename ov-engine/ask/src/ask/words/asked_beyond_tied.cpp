@@ -24,10 +24,7 @@ std::vector<std::string> words_beyond_tied(const CapabilityWords& capability,
         if (unheld(word)) beyond.push_back(word);
     for (const std::string& word : question.asked_phrase.tail) {
         const std::string normal = normalize_word(word);
-        const WordSet forms = forms_in_full(vocabulary, normal);
-        const bool extreme = std::ranges::any_of(
-            forms, [&](const std::string& form) { return vocabulary.extremum_words.contains(form); });
-        if (extreme && unheld(normal)) beyond.push_back(normal);
+        if (is_extremum_word(vocabulary, normal) && unheld(normal)) beyond.push_back(normal);
     }
     return beyond;
 }
