@@ -18,10 +18,10 @@ void WordingChecks::check_unsaid_modifier() {
         doubt(DoubtKind::UnsaidModifier, {*modifier});
 }
 
+// A symbol or a written ratio names the result, not the condition it holds at ("p2/p1" of the
+// ratio at the maximum), so only the main result is asked without its condition.
 void WordingChecks::check_unsaid_condition() {
-    if (quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
-        quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary))
-        return;
+    if (target_is_main_result()) return;
     if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
         doubt(DoubtKind::UnsaidModifier, {*condition});
 }
@@ -29,9 +29,13 @@ void WordingChecks::check_unsaid_condition() {
 // The main result needs no qualifier said to be told from the others, nor one the question
 // names exactly: by a written ratio or by its symbol.
 bool WordingChecks::named_without_qualifier() const {
+    return target_is_main_result() || state_.question.asked_ratio || named_ == TargetNamed::BySymbol ||
+           asked_by_whole_symbol();
+}
+
+bool WordingChecks::target_is_main_result() const {
     return quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol) ==
-               quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary) ||
-           state_.question.asked_ratio || named_ == TargetNamed::BySymbol || asked_by_whole_symbol();
+           quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary);
 }
 
 // The asked words hold the target's whole symbol ("Zb1"), which names that one output.
