@@ -126,8 +126,9 @@ TEST_F(AskContextValues, AnEffectLeftOutThatTheQuestionIncludesIsNotAnswered) {
         SCOPED_TRACE(c.question);
         const JsonValue answer = ask_question(model, c.question);
         EXPECT_EQ(testing::text_of(answer, "outcome"), c.outcome);
-        if (std::string(c.outcome) != "SOLVED")
+        if (std::string(c.outcome) != "SOLVED") {
             EXPECT_NE(testing::text_of(answer, "message").find("'wind' is taken in"), std::string::npos);
+        }
     }
 }
 
