@@ -271,7 +271,8 @@ TEST(AskUnitSpellings, CollidingSpellingsKeepOneReading) {
 
 // "lb" is the pound-force wherever a force-based unit is wanted, in a compound unit too.
 // A unit typed all in lower case reads as the one unit its letters spell in another case, and
-// says so; letters that spell two units that way ("mw": mW or MW) read as none. Read as typed
+// says so; letters that spell two units that way ("mw": mW or MW) read as none, unless one of them
+// is a unit's own symbol and the others take a prefix ("pa": Pa, not pA or PA). Read as typed
 // (a unit asked, "in a turn") no word changes its case.
 TEST(AskUnitSpellings, LowerCaseUnitsReadAsTheOneUnitTheySpellInAnotherCase) {
     const struct {
@@ -282,7 +283,7 @@ TEST(AskUnitSpellings, LowerCaseUnitsReadAsTheOneUnitTheySpellInAnotherCase) {
         {"850 hpa", "hPa", true}, {"5 n of thrust", "N", true}, {"300 w", "W", true},
         {"130 kw", "kW", false},  {"220 k", "K", true},         {"1.7 kg/(n*s)", "kg/(N*s)", true},
         {"12 kn", "kN", true},    {"12 kN", "kN", false},       {"3 mw", "", false},
-        {"2 mn", "", false},
+        {"2 mn", "", false},      {"101325 pa", "Pa", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed));

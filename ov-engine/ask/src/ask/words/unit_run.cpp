@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/text/ascii_text.h"
 #include "engine/units/unit_names.h"
+#include "engine/units/unit_table.h"
 
 namespace ov {
 
@@ -38,19 +40,24 @@ bool is_unit_symbol(std::string_view text) {
 }
 
 // "hpa", "n", "kn": a word typed all in lower case read in another letter case as the one unit it
-// spells so; none when it spells none or several ("mw": mW or MW).
+// spells so; none when it spells none or several ("mw": mW or MW). A unit's own symbol is read
+// before units built of a prefix: "pa" is the pascal, not a pico- or peta-ampere.
 std::optional<std::string> cased_unit(std::string_view text) {
     if (text.empty() || text.size() > 5 ||  // a unit symbol is short; flips grow as 2^letters
         !std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; }))
         return std::nullopt;
-    std::optional<std::string> found;
+    std::vector<std::string> units, own_symbols;
     for (unsigned flips = 1; flips < (1U << text.size()); ++flips) {
         std::string variant(text);
         for (size_t k = 0; k < text.size(); ++k)
             if ((flips >> k) & 1U) variant[k] = ascii_upper(variant[k]);
-        if (unit_of(variant) && std::exchange(found, variant).has_value()) return std::nullopt;
+        if (!unit_of(variant)) continue;
+        if (lookup_base_unit(variant)) own_symbols.push_back(variant);
+        units.push_back(std::move(variant));
     }
-    return found;
+    if (units.size() == 1) return units.front();
+    if (own_symbols.size() == 1) return own_symbols.front();
+    return std::nullopt;
 }
 
 // "J/kg*K", "J/kg·K": a product written after the one "/" of a unit is all of its denominator,
