@@ -490,6 +490,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"What is the pressure ratio at Mach 2?", "AMBIGUOUS", "", ""},
         // An effect the capability leaves out, taken in: another answer than this one gives.
         {"circular orbit speed at 400 km including the Earth's rotation", "NEEDS_INPUT", "aero_circular_orbit", "v"},
+        // A speed named by another quantity ("minimum drag") is not the speed of sound a complete
+        // reading at that altitude gives.
+        {"What speed gives minimum drag at sea level?", "NEEDS_INPUT", "aero_min_drag_power_speeds", "V_md"},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
     };

@@ -282,6 +282,7 @@ void judge_wording(const ModelPack& model, const SearchIndex& index, const Reade
     doubt_unsaid_modifiers(model, reader, as_written, readings);
     doubt_outputs_fitting_less(model, reader, as_written, readings);
     doubt_unsaid_conditions(model, reader, as_written, readings);
+    doubt_results_named_by_more_words(model, reader, as_written, readings);
     doubt_modifiers_of_a_named_condition(model, reader, as_written, readings);
     doubt_readings_keyworded_otherwise(model, as_written, readings);
 }

@@ -171,6 +171,18 @@ bool lacks_only_inputs(const Reading& reading) {
     });
 }
 
+constexpr size_t LEFT_OUT_REACH = 4;
+
+// Whether a word leaving something out ("no", "ignoring") stands a few words before the word at
+// `k`, with only words and commas between: "ignoring drag and gravity" names no quantity asked.
+bool left_out_at(std::span<const Token> tokens, size_t k) {
+    for (size_t j = k; j-- > 0 && k - j <= LEFT_OUT_REACH;) {
+        if (leaves_out(tokens[j].lower)) return true;
+        if (tokens[j].kind != TokenKind::Word && !is_symbol(tokens[j], ",")) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 void doubt_unsaid_conditions(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
@@ -185,6 +197,33 @@ void doubt_unsaid_conditions(const ModelPack& model, const ReaderModel& reader, 
             continue;
         if (const std::optional<std::string> condition = unsaid_condition(*output, question.words))
             reading.doubts.push_back({DoubtKind::UnsaidModifier, {*condition}});
+    }
+}
+
+void doubt_results_named_by_more_words(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                                       std::vector<Reading>& readings) {
+    if (readings.empty() || !lacks_only_inputs(readings.front())) return;
+    const Reading& best = readings.front();
+    const QuantityWords* named = asked_output_words(model, reader, best).output;
+    if (named == nullptr) return;
+    const std::string& name = find_procedure(model.procedures, best.capability)->name;
+    for (Reading& reading : readings) {
+        const AskedOutputWords own = reading.complete() && reading.capability != best.capability
+                                         ? asked_output_words(model, reader, reading)
+                                         : AskedOutputWords{};
+        if (own.output == nullptr || own.output->dimension != named->dimension) continue;
+        const auto named_beyond = [&](const std::string& word) {
+            return named->words.contains(word) && reader.quantity_words.contains(word) &&
+                   !own.capability->all.contains(word) && !is_generic_word(word);
+        };
+        const std::span<const Token> tokens = question.tokens;
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            const std::string word = normal_word_at(tokens, k);
+            if (named_beyond(word) && !left_out_at(tokens, k)) {
+                reading.doubts.push_back({DoubtKind::FitsAnotherResult, {word, name}});
+                break;
+            }
+        }
     }
 }
 

@@ -39,4 +39,11 @@ void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderMo
 void doubt_unsaid_conditions(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                              std::vector<Reading>& readings);
 
+// A complete reading is in doubt when the best-ranked reading, short only of inputs the question
+// does not give, asks for a result of the same kind that the question names by a word of another
+// quantity, one the complete capability never uses ("speed for minimum drag" beside the "speed of
+// sound" of a complete reading at the same altitude): that word says which result is asked.
+void doubt_results_named_by_more_words(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                                       std::vector<Reading>& readings);
+
 }  // namespace ov
