@@ -1,6 +1,7 @@
 // One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
 
 #include <algorithm>
+#include <iterator>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -59,26 +60,22 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
         };
         return at_station.contains(word) && std::ranges::all_of(quantity.meaning_words, common);
     };
-    std::vector<const WordSet*> words;
-    for (const OutputSpec* output : tied) words.push_back(&capability.of(*output).telling);
     const ModelVocabulary& vocabulary = *question.vocabulary;
     const std::vector<SaidExtreme>& extremes = question.asked_extremes;
-    const OutputSpec* told = nullptr;
-    for (size_t k = 0; k < tied.size(); ++k) {
-        const QuantityWords& quantity = capability.of(*tied[k]);
-        const bool tells = std::any_of(words[k]->begin(), words[k]->end(), [&](const std::string& word) {
+    const auto tells = [&](const OutputSpec* output) {
+        const QuantityWords& quantity = capability.of(*output);
+        return std::ranges::any_of(quantity.telling, [&](const std::string& word) {
             if (!(said.contains(word) || told_at_station(word, quantity)) ||
                 !extreme_tells(vocabulary, extremes, word, quantity))
                 return false;
-            for (size_t j = 0; j < tied.size(); ++j)
-                if (j != k && words[j]->contains(word)) return false;
-            return true;
+            return std::ranges::none_of(tied, [&](const OutputSpec* other) {
+                return other != output && capability.of(*other).telling.contains(word);
+            });
         });
-        if (!tells) continue;
-        if (told != nullptr) return nullptr;
-        told = tied[k];
-    }
-    if (told != nullptr) return told;
+    };
+    // Two outputs told apart from the others leave none told, not the extreme's.
+    if (const auto told = std::ranges::find_if(tied, tells); told != tied.end())
+        return std::find_if(std::next(told), tied.end(), tells) == tied.end() ? *told : nullptr;
     return sole(
         tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
 }
@@ -119,7 +116,7 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
         return std::ranges::all_of(
             phrase.tail, [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
     };
-    if (std::ranges::count_if(tied, plain) == 1) return asked((*std::ranges::find_if(tied, plain))->symbol);
+    if (const OutputSpec* alone = sole(tied, plain)) return asked(alone->symbol);
     if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question)) return asked(told->symbol);
     const bool primary_tied =
         std::ranges::any_of(tied, [&](const OutputSpec* output) { return output->symbol == procedure.primary; });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ask/words/asked_output.h"
+#include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
 #include "engine/units/unit.h"
 
@@ -19,10 +20,9 @@ bool is_auxiliary(std::string_view word) { return listed(AUXILIARIES, word); }
 
 // "how dense is the air": after a linking verb too, the words say what the adverb measures.
 bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
-    constexpr std::array<std::string_view, 4> LINKING = {"is", "are", "was", "were"};
     return from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
            tokens[intent + 1].kind == TokenKind::Word &&
-           (is_auxiliary(tokens[intent + 2].lower) || listed(LINKING, tokens[intent + 2].lower));
+           (is_auxiliary(tokens[intent + 2].lower) || is_linking_verb(tokens[intent + 2].lower));
 }
 
 namespace {

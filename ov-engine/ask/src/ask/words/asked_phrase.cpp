@@ -124,8 +124,6 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
 // "how long is the period": the adverb and the verb after "how" stand before the asked phrase.
 constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high",  "fast", "much",
                                                          "many", "big", "heavy", "large"};
-constexpr std::array<std::string_view, 12> HOW_VERBS = {"is",  "are",  "was", "were",  "does",  "do",
-                                                        "did", "will", "can", "could", "would", "should"};
 
 constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",    "of",    "on",    "by",
                                                            "with", "from", "under", "below", "above", "to"};
@@ -174,8 +172,7 @@ std::vector<std::string> asked_head_words(const std::vector<std::string>& quanti
 // The head word in every form the model writes it ("temp" names a temperature); a symbol
 // written with hyphens for its "_" ("zap-star") names it as the symbol does.
 WordSet head_forms(const std::string& head, const ModelVocabulary& vocabulary) {
-    WordSet heads{head};
-    add_words_in_full(vocabulary, heads);
+    WordSet heads = forms_in_full(vocabulary, head);
     if (head.find('-') != std::string::npos) {
         std::string joined = head;
         std::replace(joined.begin(), joined.end(), '-', '_');
@@ -208,15 +205,14 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 // the quantity unless the model's phrases read it as one ("zorp": "zorp time").
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
-    static constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
     const bool after_how = from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
                            listed(HOW_ADVERBS, tokens[intent + 1].lower);
     if (!after_how || head.empty()) return false;
     const std::string_view verb = tokens[intent + 2].lower;
     // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb,
     // whatever its subject.
-    const bool progressive = listed(BE, verb) && character_count(head.back()) > 4 && head.back().ends_with("ing") &&
-                             tokens[from].lower != head.back();
+    const bool progressive = is_linking_verb(verb) && character_count(head.back()) > 4 &&
+                             head.back().ends_with("ing") && tokens[from].lower != head.back();
     const bool after_auxiliary = is_auxiliary(verb) && head.size() >= 2 &&
                                  !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
                                      return is_stop_word(normalize_word(word));
@@ -401,7 +397,9 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         for (size_t to = k; to + 1 < tokens.size() && !ends_sentence(tokens[to]); ++to)
             if (tokens[to].lower == "to" || tokens[to].lower == "into") return to + 1;
     // "how wide can": a word between "how" and a verb asks how much of it, as the adverbs do.
-    const auto how_verb = [&](size_t at) { return at < tokens.size() && listed(HOW_VERBS, tokens[at].lower); };
+    const auto how_verb = [&](size_t at) {
+        return at < tokens.size() && (is_linking_verb(tokens[at].lower) || is_auxiliary(tokens[at].lower));
+    };
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
         (!listed(HOW_ADVERBS, tokens[k].lower) && (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;

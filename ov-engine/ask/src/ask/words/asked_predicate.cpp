@@ -14,20 +14,16 @@
 namespace ov {
 namespace {
 
-constexpr std::array<std::string_view, 4> LINKING_VERBS = {"is", "are", "was", "were"};
 // Words that open a clause of givens after the predicate ("... when it zorps 5 s").
 constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"when", "while", "if", "during"};
-
-bool links(const Token& token) { return listed(LINKING_VERBS, token.lower); }
 
 // How many of the words the output holds, either written in any of the model's forms of the other.
 size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const OutputSpec& output,
                const std::vector<WordSet>& words) {
     WordSet held = capability.of(output).words_and_symbol;
     add_words_in_full(vocabulary, held);
-    return static_cast<size_t>(std::ranges::count_if(words, [&](const WordSet& forms) {
-        return std::ranges::any_of(forms, [&](const std::string& w) { return held.contains(w); });
-    }));
+    return static_cast<size_t>(
+        std::ranges::count_if(words, [&](const WordSet& forms) { return holds_any(held, forms); }));
 }
 
 }  // namespace
@@ -35,8 +31,8 @@ size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capabil
 std::vector<std::string> asked_predicate_words(std::span<const Token> tokens, size_t from) {
     size_t k = from;
     // The asked noun: words up to the linking verb, nothing else between.
-    while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !links(tokens[k])) ++k;
-    if (k == from || k >= tokens.size() || !links(tokens[k])) return {};
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word && !is_linking_verb(tokens[k].lower)) ++k;
+    if (k == from || k >= tokens.size() || !is_linking_verb(tokens[k].lower)) return {};
     std::vector<std::string> words;
     const auto opens_clause = [](const Token& token) { return listed(CLAUSE_OPENERS, token.lower); };
     for (++k; k < tokens.size() && !is_mark_of(tokens[k], ".?!") && !opens_clause(tokens[k]); ++k) {
@@ -51,10 +47,7 @@ std::optional<std::string> output_told_by_predicate(const ProcedureSpec& procedu
                                                     const QuestionWords& question, const std::string& chosen) {
     if (question.asked_predicate.empty()) return std::nullopt;
     std::vector<WordSet> words;
-    for (const std::string& word : question.asked_predicate) {
-        words.push_back({word});
-        add_words_in_full(*question.vocabulary, words.back());
-    }
+    for (const std::string& word : question.asked_predicate) words.push_back(forms_in_full(*question.vocabulary, word));
     const OutputSpec* asked = declared_output(procedure, chosen);
     if (asked == nullptr) return std::nullopt;
     const size_t held_by_chosen = held_by(*question.vocabulary, capability, *asked, words);

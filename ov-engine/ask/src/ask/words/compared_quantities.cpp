@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/reader_words.h"
 #include "base/text/join_texts.h"
 
 namespace ov {
@@ -19,7 +20,6 @@ constexpr std::array<std::string_view, 8> LESS = {"lower",   "less",   "smaller"
                                                   "lighter", "slower", "colder",  "cooler"};
 constexpr std::array<std::string_view, 10> MORE = {"higher", "greater", "larger", "more",   "bigger",
                                                    "longer", "heavier", "faster", "hotter", "warmer"};
-constexpr std::array<std::string_view, 4> BE = {"is", "are", "was", "were"};
 constexpr std::array<std::string_view, 3> DO = {"does", "do", "did"};
 constexpr std::array<std::string_view, 2> EXCEED = {"exceed", "exceeds"};
 
@@ -74,7 +74,7 @@ struct Comparison {
 // [the] zib flux" at an "exceed" (`than` false): the verb stands a few words before `at`.
 std::optional<Comparison> compared_at(std::span<const Token> tokens, size_t at, bool than) {
     for (size_t verb = at; verb-- > (than ? 1 : 0) && at - verb <= MOST_WORDS_TO_VERB;) {
-        if (than ? !among(BE, tokens[verb]) : !among(DO, tokens[verb])) continue;
+        if (than ? !is_linking_verb(tokens[verb].lower) : !among(DO, tokens[verb])) continue;
         const bool less = than && among(LESS, tokens[verb - 1]);
         if (than && !less && !among(MORE, tokens[verb - 1])) return std::nullopt;
         const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, at));

@@ -162,6 +162,11 @@ bool leaves_out(std::string_view word) {
     return listed(LEAVING_OUT_WORDS, word);
 }
 
+bool is_linking_verb(std::string_view word) {
+    static constexpr std::string_view LINKING_VERBS[] = {"is", "are", "was", "were"};
+    return listed(LINKING_VERBS, word);
+}
+
 std::string plain_word(const Token& token) { return without_apostrophes(token.lower); }
 
 std::string normal_word_at(std::span<const Token> tokens, size_t k) {

@@ -27,6 +27,8 @@ bool is_dataset_noun(std::string_view word);
 bool is_generic_word(std::string_view word);
 // A word that leaves out what the words after it name ("ignoring friction", "with no rain").
 bool leaves_out(std::string_view word);
+// "is", "are", "was" or "were": a form of "be" that links a noun to what is said of it.
+bool is_linking_verb(std::string_view word);
 // Where a phrase begins: the question's start, or after a mark that sets a phrase off or ends a sentence.
 bool opens_phrase(std::span<const Token> tokens, size_t at);
 // "a sidereal day, not 24 hours", "(not 9.81)": the token is a number the question rules out.
