@@ -23,11 +23,6 @@ struct WordsAround {
     std::vector<std::string> after_of;
 };
 
-bool opens_phrase(const Token& token) {
-    const std::string plain = plain_word(token);
-    return is_stop_word(plain) || is_phrase_stop_word(plain);
-}
-
 // The content words from `k`, up to a mark or a phrase stop word, pushed to `words`; true when
 // `head` is among them (the words after it are left), with `k` at the head.
 bool read_up_to(const QuestionWords& question, size_t& k, size_t end, const std::string& head,
@@ -48,7 +43,7 @@ bool read_up_to(const QuestionWords& question, size_t& k, size_t end, const std:
 WordsAround words_around(const QuestionWords& question, const std::string& head) {
     const size_t end = std::min(question.asked_range.second, question.tokens.size());
     size_t k = question.asked_range.first;
-    while (k < end && question.tokens[k].kind == TokenKind::Word && opens_phrase(question.tokens[k])) ++k;
+    while (k < end && question.tokens[k].kind == TokenKind::Word && !is_content_word(question.tokens[k])) ++k;
     WordsAround around;
     if (!read_up_to(question, k, end, head, around.before)) return {};
     if (k + 1 < end && question.tokens[k + 1].lower == "of") {

@@ -23,7 +23,7 @@ bool ends_asked_unit(std::span<const Token> tokens, size_t at, size_t end) {
     if (tokens[at].kind != TokenKind::Word) return false;
     const std::string word = plain_word(tokens[at]);
     static constexpr std::array<std::string_view, 4> CONJUNCTIONS = {"until", "till", "once", "unless"};
-    return word != "of" && (is_stop_word(word) || is_phrase_stop_word(word) || listed(CONJUNCTIONS, word));
+    return word != "of" && (!is_content_word(tokens[at]) || listed(CONJUNCTIONS, word));
 }
 
 // "... how long does it wobble? Answer in minutes.", "... Minutes please.": a sentence after

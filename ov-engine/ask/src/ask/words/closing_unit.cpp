@@ -78,11 +78,6 @@ bool brackets_ask_for_unit(std::span<const Token> tokens, size_t unit_from, size
 
 namespace {
 
-// A word of content, such as a quantity's noun, that a unit may follow.
-bool content_word(const Token& token) {
-    return token.kind == TokenKind::Word && !is_stop_word(plain_word(token)) && !is_phrase_stop_word(plain_word(token));
-}
-
 bool written_in_lower_case(std::span<const Token> run) {
     return std::ranges::all_of(
         run, [](const Token& token) { return token.kind != TokenKind::Word || token.text == token.lower; });
@@ -95,10 +90,10 @@ std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, 
     if (end > tokens.size()) return {0, 0};
     const std::span<const Token> asked = tokens.first(end);
     size_t first = from;  // past "is the" and the like
-    while (first < end && tokens[first].kind == TokenKind::Word && !content_word(tokens[first])) ++first;
+    while (first < end && tokens[first].kind == TokenKind::Word && !is_content_word(tokens[first])) ++first;
     // A quotient's "/" stands within its first two tokens ("deg/s", "sq ft/s").
     const auto slash_at = [&](size_t at) { return at < end && is_symbol(tokens[at], "/"); };
-    for (size_t k = first + 1; k < end && content_word(tokens[k - 1]); ++k) {
+    for (size_t k = first + 1; k < end && is_content_word(tokens[k - 1]); ++k) {
         if (!slash_at(k + 1) && !slash_at(k + 2)) continue;
         // A word that itself begins a unit ("how many m/s") is no noun the unit follows.
         if (k >= 2 && read_unit_after_number(asked, k - 2)) continue;
@@ -109,7 +104,7 @@ std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, 
     }
     // "EAS kts?": a unit's name of three letters or more right after the one asked noun; "min" may
     // be the minimum.
-    if (end != first + 2 || !content_word(tokens[first])) return {0, 0};
+    if (end != first + 2 || !is_content_word(tokens[first])) return {0, 0};
     const Token& last = tokens[end - 1];
     if (character_count(last.text) < 3 || last.lower == "min" || !written_in_lower_case(tokens.subspan(end - 1, 1)))
         return {0, 0};

@@ -142,6 +142,12 @@ bool is_generic_word(std::string_view word) {
     return generic.contains(word);
 }
 
+bool is_content_word(const Token& token) {
+    if (token.kind != TokenKind::Word) return false;
+    const std::string plain = plain_word(token);
+    return !is_stop_word(plain) && !is_phrase_stop_word(plain);
+}
+
 bool opens_phrase(std::span<const Token> tokens, size_t at) {
     static constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":",      ";",     "-",
                                                         ".", "?", "!", "\u2013", "\u2014"};

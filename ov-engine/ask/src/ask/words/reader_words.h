@@ -25,6 +25,8 @@ bool is_phrase_stop_word(std::string_view word);
 bool is_dataset_noun(std::string_view word);
 // In the search's stop words or a dataset noun.
 bool is_generic_word(std::string_view word);
+// A word of content, such as a quantity's noun: a word token that is no stop word of the search or of a phrase.
+bool is_content_word(const Token& token);
 // A word that leaves out what the words after it name ("ignoring friction", "with no rain").
 bool leaves_out(std::string_view word);
 // "is", "are", "was" or "were": a form of "be" that links a noun to what is said of it.
