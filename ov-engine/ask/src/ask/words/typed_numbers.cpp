@@ -229,13 +229,10 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
             if (!wanted || unit->unit.dim != wanted->dim) continue;
             unit_count = unit->count;
         }
-        Rewrite rewrite{{tokens[i]}, i + 1 + unit_count};
-        if (!qualified.unit.empty())
-            rewrite.tokens.push_back(word_token(qualified.unit, qualified.unit));
-        else
-            rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + i + 1, tokens.begin() + i + 1 + unit_count);
+        const size_t qualifier = i + 1 + unit_count;
+        Rewrite rewrite{{tokens.begin() + i, tokens.begin() + qualifier}, qualifier + 1};
+        if (!qualified.unit.empty()) rewrite.tokens.push_back(word_token(qualified.unit, qualified.unit));
         push_words(rewrite.tokens, qualified.words);
-        ++rewrite.next;
         return rewrite;
     }
     return std::nullopt;
