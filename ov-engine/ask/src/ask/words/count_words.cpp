@@ -189,9 +189,7 @@ std::optional<CountedValue> each_value(const Reader& reader, size_t p) {
 const CountedItem* item_written(const Token& token, const ModelVocabulary& vocabulary) {
     if (token.kind != TokenKind::Word || vocabulary.counted_items.empty()) return nullptr;
     const std::string word = normalize_word(token.lower);
-    for (const CountedItem& item : vocabulary.counted_items)
-        if (listed(item.words, word)) return &item;
-    return nullptr;
+    return first_of(vocabulary.counted_items, [&](const CountedItem& item) { return listed(item.words, word); });
 }
 
 std::vector<CountedValue> counted_values(std::span<const Token> tokens,

@@ -343,9 +343,8 @@ WordSet symbol_and_meaning_words(const ModelVocabulary& vocabulary, std::string_
 }
 
 const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary, std::string_view acronym) {
-    for (const auto& [written, words] : vocabulary.acronyms)
-        if (written == acronym) return &words;
-    return nullptr;
+    const auto* found = first_of(vocabulary.acronyms, [&](const auto& entry) { return entry.first == acronym; });
+    return found == nullptr ? nullptr : &found->second;
 }
 
 void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {

@@ -16,14 +16,12 @@ namespace {
 // vocabulary lists longer suffixes first, so "_deg_day" is not read as a "_day" of "..._deg".
 const OutputUnit* unit_suffix(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                               std::string_view symbol) {
-    for (const OutputUnit& unit : vocabulary.output_units) {
-        if (symbol.size() <= unit.suffix.size() + 1) continue;
+    return first_of(vocabulary.output_units, [&](const OutputUnit& unit) {
+        if (symbol.size() <= unit.suffix.size() + 1) return false;
         const size_t base = symbol.size() - unit.suffix.size() - 1;
-        if (symbol[base] == '_' && symbol.ends_with(unit.suffix) &&
-            declared_output(procedure, symbol.substr(0, base)) != nullptr)
-            return &unit;
-    }
-    return nullptr;
+        return symbol[base] == '_' && symbol.ends_with(unit.suffix) &&
+               declared_output(procedure, symbol.substr(0, base)) != nullptr;
+    });
 }
 
 // The text after each "in" of the asked sentence, over [start, end) (intent_span), up to the next
@@ -64,9 +62,8 @@ struct AskedUnitText {
 // asked unit were read then.
 auto read_from(const ModelVocabulary& vocabulary, const QuestionWords& question) {
     return [&vocabulary, &question] {
-        const std::vector<std::string> texts =
-            texts_after_in(question.tokens, question.intent, longest_unit_name(vocabulary));
-        AskedUnitText asked{texts, question.unit_asked};
+        AskedUnitText asked{texts_after_in(question.tokens, question.intent, longest_unit_name(vocabulary)),
+                            question.unit_asked};
         if (std::optional<UnitRun> after = unit_after_asked(question.tokens, question.intent))
             asked.texts.push_back(lower_case(after->text));
         return asked;
