@@ -32,11 +32,6 @@ constexpr size_t LONGEST_LABEL_WORD = 3;
 
 bool is_number(const Token& token) { return token.kind == TokenKind::Number; }
 
-// A "/" or "*" touching the word before it, inside a written ratio ("x/y", "a/a*").
-bool joins_ratio(const Token& token) {
-    return token.kind == TokenKind::Symbol && (token.text == "/" || token.text == "*") && !token.space_before;
-}
-
 // A word of a label or of a closing phrase: a content word, or a mark inside a written ratio.
 bool phrase_token(const Token& token) {
     if (joins_ratio(token)) return true;

@@ -112,11 +112,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const bool question_mark = tokens[last].text == "?";
     const size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
     // The clause's words, and a ratio written among them ("...: p0/p?").
-    const auto in_clause = [&](size_t j) {
-        return tokens[j].kind == TokenKind::Word ||
-               (tokens[j].kind == TokenKind::Symbol && (tokens[j].text == "/" || tokens[j].text == "*") &&
-                !tokens[j].space_before);
-    };
+    const auto in_clause = [&](size_t j) { return tokens[j].kind == TokenKind::Word || joins_ratio(tokens[j]); };
     size_t k = stop;
     // An aside in brackets among the words leaves the clause whole.
     while (k > start && (in_clause(k - 1) || aside_ending_at(tokens, k, start) < k))

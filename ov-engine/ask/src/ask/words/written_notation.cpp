@@ -100,6 +100,8 @@ std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure
     return ratios;
 }
 
+bool joins_ratio(const Token& token) { return is_operator(token) && touches(token); }
+
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash) {
     if (slash == 0 || slash + 1 >= tokens.size() || !is_symbol(tokens[slash], "/")) return std::nullopt;
     // The left side is a word or a number, or a starred word ("fL*/D").
@@ -176,9 +178,7 @@ constexpr size_t SHORTEST_FORMULA = 4;  // a word, an operator and a bracketed w
 // The end of the formula starting at `k` of the meaning's tokens: the word before a touching
 // operator and what it applies to, a word or a bracketed run; `k` when none starts there.
 size_t formula_end(std::span<const Token> tokens, size_t k) {
-    if (k + 2 >= tokens.size() || tokens[k].kind != TokenKind::Word || !is_operator(tokens[k + 1]) ||
-        tokens[k + 1].space_before)
-        return k;
+    if (k + 2 >= tokens.size() || tokens[k].kind != TokenKind::Word || !joins_ratio(tokens[k + 1])) return k;
     if (!is_symbol(tokens[k + 2], "(")) return tokens[k + 2].kind == TokenKind::Word ? k + 3 : k;
     for (size_t m = k + 3; m < tokens.size(); ++m) {
         if (is_symbol(tokens[m], ")")) return m + 1;

@@ -23,6 +23,8 @@ struct WrittenRatio {
     size_t end;
 };
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash);
+// A "/" or "*" touching the word before it, inside a written ratio ("x/y", "a/a*").
+bool joins_ratio(const Token& token);
 
 // The ratios and starred symbols written in the capability's name, keywords, documented
 // questions and the meanings of its inputs and outputs ("l/d", "a/a*", "c*").
