@@ -197,29 +197,27 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     const auto names_head = [&](const OutputSpec& spec) { return names_head_word(capability.of(spec), heads, *head); };
     const bool noun_of_output = std::ranges::any_of(procedure.outputs, names_head);
 
-    size_t best = 0;
-    std::vector<const OutputSpec*> holders;
-    for (const OutputSpec& output : procedure.outputs) {
-        if (noun_of_output && !names_head(output)) continue;
+    // Of those, the ones holding the head in any of the model's forms ("run-off" is the symbol "ro"), and the
+    // most asked words; an extremum word counts where it says what it says of the asked noun (extreme_tells).
+    std::vector<const OutputSpec*> fitting = every_output(procedure);
+    std::erase_if(fitting, [&](const OutputSpec* output) {
+        const QuantityWords& quantity = capability.of(*output);
+        return (noun_of_output && !names_head(*output)) ||
+               reverses_asked_ratio(quantity, question.asked_joined_pairs, *question.vocabulary) ||
+               !holds_any(quantity.words_and_symbol, heads);
+    });
+    const auto score = [&](const OutputSpec& output) {
         const QuantityWords& quantity = capability.of(output);
-        if (reverses_asked_ratio(quantity, question.asked_joined_pairs, *question.vocabulary)) continue;
-        // The head in any of the model's forms ("run-off" is the symbol "ro").
-        if (!holds_any(quantity.words_and_symbol, heads)) continue;
-        // An extremum word counts where it says what it says of the asked noun (extreme_tells).
-        const size_t score = std::ranges::count_if(words, [&](const std::string& w) {
+        return static_cast<size_t>(std::ranges::count_if(words, [&](const std::string& w) {
             return quantity.words_and_symbol.contains(w) &&
                    extreme_tells(*question.vocabulary, question.asked_extremes, w, quantity);
-        });
-        if (holders.empty() || score > best) {
-            best = score;
-            holders = {&output};
-        } else if (score == best) {
-            holders.push_back(&output);
-        }
-    }
+        }));
+    };
+    std::vector<const OutputSpec*> holders = scoring_most(fitting, 0, score);
     // The noun of the capability's name and of no output, with no other asked word naming an output
     // ("bi-elliptic transfer" beside "total transfer time"), asks for the capability.
-    if (!noun_of_output && best <= 1 && capability.name_head == *head) holders.clear();
+    if (!noun_of_output && (holders.empty() || score(*holders.front()) <= 1) && capability.name_head == *head)
+        holders.clear();
     if (const OutputSpec* compound = compound_after_of(procedure, capability, question, holders))
         return {in_asked_unit(*question.vocabulary, procedure, compound->symbol, question), false};
     // A head no output ends with (the capability's name, "glide" of the glide angle) leaves the output to the
