@@ -200,8 +200,7 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 // the quantity unless the model's phrases read it as one ("zorp": "zorp time").
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
-    const bool after_how = from == intent + 3 && from < tokens.size() && tokens[intent].lower == "how" &&
-                           listed(HOW_ADVERBS, tokens[intent + 1].lower);
+    const bool after_how = subject_after_how(tokens, intent, from) && listed(HOW_ADVERBS, tokens[intent + 1].lower);
     if (!after_how || head.empty()) return false;
     const std::string_view verb = tokens[intent + 2].lower;
     // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb,
