@@ -141,14 +141,11 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question) {
     const std::vector<std::string>& head = output.head;
     for (size_t k = 0; k + 1 < head.size(); ++k)
-        for (const std::string& piece : normal_pieces(head[k])) {
-            if (character_count(piece) < 3 || is_generic_word(piece) || question.contains(piece)) continue;
+        for (const std::string& piece : normal_pieces(head[k]))
             // "rotation" says "rotational": a word of four letters or more that begins the modifier.
-            const bool stem_said = std::ranges::any_of(question, [&](const std::string& word) {
-                return character_count(word) >= 4 && piece.starts_with(word);
-            });
-            if (!stem_said) return piece;
-        }
+            if (character_count(piece) >= 3 && !is_generic_word(piece) &&
+                !says_word_or_stem(question, empty_vocabulary(), piece))
+                return piece;
     return std::nullopt;
 }
 
