@@ -131,13 +131,9 @@ bool names_with(const std::string& name, const std::string& qualifier) {
 std::vector<Token> without_asides(std::span<const Token> meaning) {
     std::vector<Token> kept;
     for (size_t k = 0; k < meaning.size(); ++k) {
-        size_t close = k + 1;
-        while (is_symbol(meaning[k], "(") && close < meaning.size() && meaning[close].kind == TokenKind::Word) ++close;
-        const bool aside = close > k + 1 && close + 1 < meaning.size() && is_symbol(meaning[close], ")") &&
-                           !kept.empty() && kept.back().kind == TokenKind::Word &&
-                           meaning[close + 1].kind == TokenKind::Word;
-        if (aside)
-            k = close;
+        const size_t after = past_aside(meaning, k, meaning.size());
+        if (after > k && !kept.empty() && kept.back().kind == TokenKind::Word)
+            k = after - 1;
         else
             kept.push_back(meaning[k]);
     }

@@ -78,17 +78,6 @@ std::string owner_word(std::string_view written) {
     return word;
 }
 
-// Past an aside of words in brackets at `open` that a word follows; `open` itself when there is none.
-size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
-    if (!is_symbol(tokens[open], "(")) return open;
-    size_t close = open + 1;
-    while (close < end && tokens[close].kind == TokenKind::Word) ++close;
-    if (close == open + 1 || close + 1 >= end || !is_symbol(tokens[close], ")") ||
-        tokens[close + 1].kind != TokenKind::Word)
-        return open;
-    return close + 1;
-}
-
 // "zib rate caused by the wind": a participle before "by" opens a clause about the noun before it.
 bool passive_before_agent(std::span<const Token> tokens, size_t at, size_t end) {
     const std::string_view word = tokens[at].lower;
@@ -113,6 +102,16 @@ bool labels_next_value(std::span<const Token> tokens, size_t position, size_t sp
 }
 
 }  // namespace
+
+size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
+    if (!is_symbol(tokens[open], "(")) return open;
+    size_t close = open + 1;
+    while (close < end && tokens[close].kind == TokenKind::Word) ++close;
+    if (close == open + 1 || close + 1 >= end || !is_symbol(tokens[close], ")") ||
+        tokens[close + 1].kind != TokenKind::Word)
+        return open;
+    return close + 1;
+}
 
 bool ends_value_clause(const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;

@@ -35,6 +35,8 @@ bool is_linking_verb(std::string_view word);
 bool opens_phrase(std::span<const Token> tokens, size_t at);
 // "a sidereal day, not 24 hours", "(not 9.81)": the token is a number the question rules out.
 bool ruled_out_by_not(std::span<const Token> tokens, size_t number);
+// Past an aside of words in brackets at `open` that a word follows, before `end`; `open` itself when there is none.
+size_t past_aside(std::span<const Token> tokens, size_t open, size_t end);
 
 // The lower-case texts of the word tokens without apostrophes, split at hyphens.
 std::vector<std::string> word_pieces(std::span<const Token> tokens);
