@@ -493,6 +493,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // A speed named by another quantity ("minimum drag") is not the speed of sound a complete
         // reading at that altitude gives.
         {"What speed gives minimum drag at sea level?", "NEEDS_INPUT", "aero_min_drag_power_speeds", "V_md"},
+        // Nor is a temperature "for minimum drag" the temperature of the air at that altitude.
+        {"temperature for minimum drag at 3 km", "NEEDS_INPUT", "aero_isa_properties", "T"},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
     };

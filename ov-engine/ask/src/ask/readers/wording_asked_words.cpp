@@ -102,6 +102,16 @@ void WordingChecks::asked_words_against_capability() {
         return doubt(left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord,
                      {word});
     }
+    // An extreme of a quantity after the asked noun that this capability never uses ("speed for
+    // maximum endurance", "temperature giving minimum drag") says the result is the one at it.
+    const std::vector<std::string>& tail = asked_phrase_.tail;
+    for (size_t k = 1; k < tail.size(); ++k) {
+        const std::string word = normalize_word(tail[k]);
+        if (is_extremum_word(state_.reader.vocabulary, normalize_word(tail[k - 1])) &&
+            state_.reader.quantity_words.contains(word) &&
+            !holds_any(capability, forms_in_full(state_.reader.vocabulary, word)))
+            return doubt(DoubtKind::AskedNotCapabilityWord, {word});
+    }
 }
 
 // "standard atmosphere: air temperature at 10 km": where no asked word names the main result
