@@ -495,6 +495,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"What speed gives minimum drag at sea level?", "NEEDS_INPUT", "aero_min_drag_power_speeds", "V_md"},
         // Nor is a temperature "for minimum drag" the temperature of the air at that altitude.
         {"temperature for minimum drag at 3 km", "NEEDS_INPUT", "aero_isa_properties", "T"},
+        // A code opening the question labels its values as a label does: the words closing the
+        // question ask.
+        {"NACA 2412 at 4 deg thin airfoil CL?", "SOLVED", "aero_naca4_thin_airfoil", "CL"},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
     };

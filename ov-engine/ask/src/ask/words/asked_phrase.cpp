@@ -17,6 +17,7 @@
 #include "ask/words/asked_range.h"
 #include "ask/words/closing_unit.h"
 #include "ask/words/framing.h"
+#include "ask/words/number_codes.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/written_notation.h"
@@ -51,6 +52,15 @@ bool opens_with_label(std::span<const Token> tokens, size_t start) {
     while (k < tokens.size() && phrase_token(tokens[k])) ++k;
     if (k > start && k + 1 < tokens.size() && tokens[k].text == "=") ++k;
     return k > start && k < tokens.size() && is_number(tokens[k]);
+}
+
+// Whether the question opens with a code the model reads as labelled values ("NACA 2412 at 4 deg
+// CL?" read as "NACA camber fraction of the chord 0.02 ..."): its words label a value, as a
+// label's do.
+bool opens_with_code(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
+    size_t k = start;
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
+    return k > start && k < tokens.size() && is_number(tokens[k]) && code_words_start(tokens, k, vocabulary) == start;
 }
 
 // [from, stop) of the words, and ratios written among them, that close the question after its
@@ -245,7 +255,9 @@ bool read_closing_words(QuestionWords& question) {
     const bool ratio_closes = std::ranges::any_of(std::views::iota(closing->first, closing->second), [&](size_t k) {
         return tokens[k].text == "/" && written_ratio(tokens, k).has_value();
     });
-    if ((tokens.back().text == "?" || ratio_closes) && opens_with_label(tokens, question.intent.first))
+    if ((tokens.back().text == "?" || ratio_closes) &&
+        (opens_with_label(tokens, question.intent.first) ||
+         opens_with_code(tokens, question.intent.first, *question.vocabulary)))
         question.asked_range = *closing;
     return true;
 }
