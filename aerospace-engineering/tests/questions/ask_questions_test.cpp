@@ -498,6 +498,9 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // A code opening the question labels its values as a label does: the words closing the
         // question ask.
         {"NACA 2412 at 4 deg thin airfoil CL?", "SOLVED", "aero_naca4_thin_airfoil", "CL"},
+        // "after the burn" is at burnout.
+        {"a rocket weighs 1200 kg on the pad and 400 kg after the burn, Isp 250 s. delta-v?", "SOLVED",
+         "aero_rocket_delta_v", "dv"},
         {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "OUT_OF_SCOPE", "", ""},
         {"current exchange rate from euro to dollar", "OUT_OF_SCOPE", "", ""},
     };
