@@ -57,12 +57,18 @@ private:
         }
     }
 
+    // "100_000": an underscore between two digits groups them, as in code.
     std::optional<JsonValue> read_number() {
-        const size_t start = p_;
-        while (p_ < t_.size() &&
-               (is_ascii_digit(t_[p_]) || std::u32string_view(U"+-.eE").find(t_[p_]) != std::u32string_view::npos))
-            ++p_;
-        const std::string run = encode_utf8(std::u32string_view(t_).substr(start, p_ - start));
+        std::u32string digits;
+        for (; p_ < t_.size(); ++p_) {
+            const bool grouping = t_[p_] == U'_' && !digits.empty() && is_ascii_digit(digits.back()) &&
+                                  p_ + 1 < t_.size() && is_ascii_digit(t_[p_ + 1]);
+            if (grouping) continue;
+            if (!is_ascii_digit(t_[p_]) && std::u32string_view(U"+-.eE").find(t_[p_]) == std::u32string_view::npos)
+                break;
+            digits += t_[p_];
+        }
+        const std::string run = encode_utf8(digits);
         const std::optional<double> value = parse_float_text(run);
         if (run.empty() || !value || !std::isfinite(*value)) return std::nullopt;
         Expected<JsonValue, JsonError> literal = parse_json(run);
@@ -96,7 +102,7 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
     const bool foreign = std::ranges::any_of(t, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x80 && !is_white_space(byte) &&
-               std::string_view("0123456789+-.eE,[]").find(c) == std::string_view::npos;
+               std::string_view("0123456789+-.eE,[]_").find(c) == std::string_view::npos;
     });
     if (foreign) return std::nullopt;
     Expected<JsonValue, JsonError> json = parse_json(t);
