@@ -218,10 +218,8 @@ bool WordingChecks::asks_only_a_keyword() const {
 
 // An asked word that asks for the whole of the target ("total zorp power").
 bool WordingChecks::asks_whole(const std::string& word) const {
-    if (target_output_ == nullptr || !is_sum_word(word)) return false;
-    const bool asked =
-        std::ranges::any_of(asked_phrase_.head, [&](const std::string& head) { return normalize_word(head) == word; });
-    if (!asked) return false;
+    if (target_output_ == nullptr || !is_sum_word(word) || !normal_word_set(asked_phrase_.head).contains(word))
+        return false;
     const OutputSpec* quantity =
         declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
     return sum_word_asks_whole(state_, word, quantity != nullptr ? *quantity : *target_output_);
@@ -231,9 +229,8 @@ bool WordingChecks::asks_whole(const std::string& word) const {
 // apart by ("maximum" before a noun no quantity is the maximum of).
 bool WordingChecks::asked_extremum(const std::string& word) const {
     if (target_output_ == nullptr || words_.of(*target_output_).head.empty()) return false;
-    const bool asked =
-        std::ranges::any_of(asked_phrase_.head, [&](const std::string& head) { return normalize_word(head) == word; });
-    return asked && extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
+    return normal_word_set(asked_phrase_.head).contains(word) &&
+           extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
 }
 
 // The asked words begin with a formula the target's meaning writes ("m/(k A)").
