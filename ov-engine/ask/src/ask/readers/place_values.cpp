@@ -150,6 +150,11 @@ bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& num
            (p >= 2 && state.tokens[p - 1].lower == "of" && unmentioned_of_dimension(p - 2));
 }
 
+// Whether the word is a word of a quantity of the model that the input's words lack.
+bool word_of_other_quantity(const ReaderState& state, const std::string& word, const WordSet& input_words) {
+    return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
+}
+
 // "drains 2 m/s of stream": a value with a unit followed by "of" and words ending in a noun of
 // another quantity of the model ("of cold stream") measures that quantity, whatever the word before it; so does the
 // noun of a quantity of the value's dimension closing the value's phrase ("a duct of 0.2 m diameter.").
@@ -172,8 +177,7 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
            state.tokens[noun + 1].kind == TokenKind::Word && !is_stop_word(state.tokens[noun + 1].lower) &&
            !is_phrase_stop_word(state.tokens[noun + 1].lower))
         ++noun;
-    const std::string word = normalize_word(plain_word(state.tokens[noun]));
-    return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
+    return word_of_other_quantity(state, normalize_word(plain_word(state.tokens[noun])), input_words);
 }
 
 // "at an airfield 1,000 m high": a word that only ever qualifies the input's own meaning ("airfield
@@ -205,8 +209,8 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
         state.tokens[p - 2].kind == TokenKind::Word)
         word = normalize_word(plain_word(state.tokens[p - 2]));
-    return !asked_head_ends_at(state, p) && !is_generic_word(word) && state.reader.quantity_words.contains(word) &&
-           !input_words.contains(word) && !names_value_as_written(state, number, input, word) &&
+    return !asked_head_ends_at(state, p) && word_of_other_quantity(state, word, input_words) &&
+           !names_value_as_written(state, number, input, word) &&
            !names_by_quantity_read_as(state, number, input, word) &&
            !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
            !names_no_quantity_of_unit(state, number, word) && !qualifies_input_meaning(state, input, word);
@@ -326,16 +330,13 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
 
 bool ends_clause_at(const Token& token) { return token.kind == TokenKind::Number || is_mark_of(token, ",.;:?!"); }
 
-// "and zorp to drain 100 kN": a word before the value, back to the start of its clause or an
-// "and", is a word of a quantity of the model that the input's words lack.
+// "and zorp to drain 100 kN": a word before the value, back to its clause's start or an "and", is another quantity's.
 bool other_noun_before(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     for (size_t k = number.position; k-- > 0;) {
         const Token& token = state.tokens[k];
         if (ends_clause_at(token) || token.lower == "and" || part_of_previous_value(state, k)) return false;
         if (token.kind != TokenKind::Word) continue;
-        const std::string word = normalize_word(plain_word(token));
-        if (!is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word))
-            return true;
+        if (word_of_other_quantity(state, normalize_word(plain_word(token)), input_words)) return true;
     }
     return false;
 }
@@ -345,8 +346,7 @@ bool other_noun_before(const ReaderState& state, const StatedNumber& number, con
 bool said_to_be_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     size_t next = number.position + number.span + 1;
     if (next < state.tokens.size() && (state.tokens[next].lower == "is" || state.tokens[next].lower == "are")) ++next;
-    const std::string word = normal_word_at(state.tokens, next);
-    return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
+    return word_of_other_quantity(state, normal_word_at(state.tokens, next), input_words);
 }
 
 // Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
