@@ -230,13 +230,17 @@ bool names_result(const ReaderState& state, size_t position, const std::optional
     });
 }
 
+// Whether the token at `k` is a hyphen with no space either side, joining the tokens around it into one name.
+bool hyphen_joins(std::span<const Token> tokens, size_t k) {
+    return k + 1 < tokens.size() && tokens[k].text == "-" && !tokens[k].space_before && !tokens[k + 1].space_before;
+}
+
 // "the Zx-12 hovers", "a Q-7": a whole number joined by a hyphen, with no space either side, to a
 // word before it writes a name; it is no value. The word is no word of the model, or a capital
 // letter or two that a symbol may share (a type's letters); never an acronym the model spells out.
 bool names_by_hyphen(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
-    if (position < 2 || tokens[position].space_before || tokens[position - 1].text != "-" ||
-        tokens[position - 1].space_before || tokens[position - 2].kind != TokenKind::Word ||
+    if (position < 2 || !hyphen_joins(tokens, position - 1) || tokens[position - 2].kind != TokenKind::Word ||
         !all_digits(tokens[position].text))
         return false;
     const Token& word = tokens[position - 2];
@@ -245,11 +249,9 @@ bool names_by_hyphen(const ReaderState& state, size_t position) {
     return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
 }
 
-// Whether the token at `position` is a whole number joined by a hyphen, with no space either side,
-// to the whole number before it ("4711-200").
+// Whether the token at `position` is a whole number hyphen-joined to the whole number before it ("4711-200").
 bool joined_to_number(std::span<const Token> tokens, size_t position) {
-    return position >= 2 && position < tokens.size() && tokens[position].kind == TokenKind::Number &&
-           !tokens[position].space_before && tokens[position - 1].text == "-" && !tokens[position - 1].space_before &&
+    return position >= 2 && hyphen_joins(tokens, position - 1) && tokens[position].kind == TokenKind::Number &&
            tokens[position - 2].kind == TokenKind::Number && all_digits(tokens[position].text);
 }
 
@@ -294,11 +296,9 @@ bool names_by_maker(const ReaderState& state, size_t position) {
 // that is no unit and no word of the model writes a name or a likeness; it is no value.
 bool names_by_suffix(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
-    if (position + 2 >= tokens.size() || tokens[position + 1].text != "-" || tokens[position + 1].space_before ||
-        tokens[position + 2].space_before || tokens[position + 2].kind != TokenKind::Word ||
-        !all_digits(tokens[position].text))
-        return false;
-    return !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
+    return hyphen_joins(tokens, position + 1) && tokens[position + 2].kind == TokenKind::Word &&
+           all_digits(tokens[position].text) &&
+           !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
 }
 
 // The position of the last end of a range whose first end is at `position`: after "to" or an
