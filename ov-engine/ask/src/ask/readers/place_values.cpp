@@ -513,7 +513,7 @@ bool names_end(const ReaderState& state, const InputSpec& input, const char* end
                                [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
 
-bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
+bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second, bool ordered) {
     bool linked = true, to = false, joined = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
         const Token& token = state.tokens[k];
@@ -523,7 +523,7 @@ bool told_as_change(const ReaderState& state, const StatedNumber& first, const S
         linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
         framed_between = framed_between && !ends_clause_at(token);
     }
-    if (!to && !joined) return false;
+    if (!to && (ordered || !joined)) return false;
     if (to && linked) return true;
     const char* opening = to ? "from" : "between";
     for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)

@@ -106,14 +106,6 @@ bool qualified_otherwise(const ReaderState& state, const StatedNumber& number, c
     return false;
 }
 
-// Two values told as a change from the first to the second, not merely "between" them.
-bool told_in_order(const ReaderState& state, const StatedNumber& first, const StatedNumber& second) {
-    if (!told_as_change(state, first, second)) return false;
-    for (size_t k = first.position + first.span + 1; k < second.position; ++k)
-        if (state.tokens[k].lower == "to" || state.tokens[k].text == ">" || state.tokens[k].text == "→") return true;
-    return false;
-}
-
 double si_value(const ReaderState& state, const StatedNumber& number) {
     return state.tokens[number.position].value * number.unit->unit.factor + number.unit->unit.offset;
 }
@@ -153,7 +145,7 @@ void place_ratios_of_values(ReaderState& state) {
         std::optional<size_t> first = station_of(state, pair->first, ratio->over.stem);
         std::optional<size_t> second = station_of(state, pair->second, ratio->over.stem);
         // A change told in order ("from 60 kPa to 300 kPa") goes from the lower station to the higher.
-        if ((!first || !second) && told_in_order(state, pair->first, pair->second)) {
+        if ((!first || !second) && told_as_change(state, pair->first, pair->second, true)) {
             const size_t low = std::min(ratio->over.station, ratio->under.station);
             const size_t high = std::max(ratio->over.station, ratio->under.station);
             first = first.value_or(low);

@@ -182,8 +182,9 @@ bool names_end(const ReaderState& state, const InputSpec& input, const char* end
 // Whether two values are told as a change: only the words and arrows of one stand between them
 // ("170,000 to 130,000 lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within
 // one clause ("from a 400 m ledge to a 1,200 m ledge"), or "between" the first "and" the
-// second ("between ledges at 700 m and 4200 m").
-bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second);
+// second ("between ledges at 700 m and 4200 m"); `ordered` leaves "between" out: only "to" tells the order.
+bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
+                    bool ordered = false);
 
 // A ratio of one quantity at two numbered stations ("x2/x1" in an input's meaning) from the two
 // values of that quantity the question states, each placed at its station by its label ("x1 =")
