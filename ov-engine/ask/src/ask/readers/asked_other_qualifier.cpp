@@ -11,14 +11,6 @@
 namespace ov {
 namespace {
 
-// The content words of a name, in order: its qualifiers, then its noun last.
-std::vector<std::string> content_words(const std::vector<std::string>& words) {
-    std::vector<std::string> content;
-    for (const std::string& word : words)
-        if (std::string normal = content_form(word); !normal.empty()) content.push_back(std::move(normal));
-    return content;
-}
-
 // Whether the words hold the word, whole or in every piece of a hyphenated word.
 bool said_in(const WordSet& words, const ReaderState& state, const std::string& word) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
@@ -96,7 +88,7 @@ bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualif
 // Whether the output's label or meaning holds a form of the word.
 bool output_holds(const OutputSpec& output, const QuantityWords& words, const WordSet& forms) {
     if (holds_any(words.named_with_synonyms, forms)) return true;
-    const std::vector<std::string> label = ov::content_words(std::string_view(output.label));
+    const std::vector<std::string> label = content_words(output.label);
     return std::ranges::any_of(label, [&](const std::string& word) { return forms.contains(word); });
 }
 
@@ -131,9 +123,9 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
                                       const OutputSpec& target) {
     const QuantityWords& words = state.words.of(target);
     if (words.head.empty() || !asked.noun_forms.contains(words.last_head)) return nullptr;
-    const std::vector<std::string> named = content_words(words.head);
+    const std::vector<std::string> qualifiers = qualified_noun(words.head).qualifiers;
     const bool kind_unsaid =
-        named.size() == 1 || std::any_of(named.begin(), named.end() - 1, [&](const std::string& word) {
+        qualifiers.empty() || std::ranges::any_of(qualifiers, [&](const std::string& word) {
             return !is_extremum_word(state.reader.vocabulary, word) && !said_in(asked.clause, state, word);
         });
     if (!kind_unsaid) return nullptr;

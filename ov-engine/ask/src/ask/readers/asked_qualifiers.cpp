@@ -13,23 +13,6 @@
 namespace ov {
 namespace {
 
-// The words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
-struct QualifiedNoun {
-    std::vector<std::string> qualifiers;
-    std::string noun;
-};
-
-QualifiedNoun qualified_noun(const std::vector<std::string>& head) {
-    QualifiedNoun named;
-    for (const std::string& word : head) {
-        std::string normal = content_form(word);
-        if (normal.empty()) continue;
-        if (!named.noun.empty()) named.qualifiers.push_back(named.noun);
-        named.noun = std::move(normal);
-    }
-    return named;
-}
-
 // The words from the asked phrase to the first number after it ("pressure at the zib, 5 bar"),
 // in every form the model writes them: where the question says which of a noun's kinds it asks.
 WordSet asked_clause_forms(const ReaderState& state) {
@@ -275,6 +258,17 @@ void check_asked_noun_qualifier(ReaderState& state) {
 std::string content_form(std::string_view word) {
     std::string normal = normalize_word(word);
     return normal.size() < 3 || is_generic_word(normal) || is_stop_word(normal) ? std::string() : normal;
+}
+
+QualifiedNoun qualified_noun(const std::vector<std::string>& head) {
+    QualifiedNoun named;
+    for (const std::string& word : head) {
+        std::string normal = content_form(word);
+        if (normal.empty()) continue;
+        if (!named.noun.empty()) named.qualifiers.push_back(named.noun);
+        named.noun = std::move(normal);
+    }
+    return named;
 }
 
 }  // namespace ov

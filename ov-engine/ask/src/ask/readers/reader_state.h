@@ -355,6 +355,12 @@ const AskedQualifiers& asked_qualifiers(const ReaderState& state);
 
 // A word as a quantity's name counts it: normalised, empty for a short, generic or stop word.
 std::string content_form(std::string_view word);
+// The content words of a quantity's name before its noun ("plain" of "plain zorp speed"), and the noun.
+struct QualifiedNoun {
+    std::vector<std::string> qualifiers;
+    std::string noun;
+};
+QualifiedNoun qualified_noun(const std::vector<std::string>& head);
 
 // part_qualifier.cpp
 // An output named with a part qualifier of the model (PartQualifier: a "blip zorp" that is one
