@@ -140,16 +140,14 @@ const AskedQualifier* named_otherwise(const ReaderState& state, const AskedQuali
 
 }  // namespace
 
-void check_asked_other_qualifier(ReaderState& state) {
-    const OutputSpec* target = state.asked_output();
-    if (target == nullptr || state.question.asked_ratio || state.question.how_subject ||
-        state.reading.doubted(DoubtKind::AskedOtherKind))
+void check_asked_other_qualifier(ReaderState& state, const OutputSpec& target) {
+    if (state.question.asked_ratio || state.question.how_subject || state.reading.doubted(DoubtKind::AskedOtherKind))
         return;
     const AskedQualifiers& asked = asked_qualifiers(state);
     if (asked.words.empty()) return;
-    const AskedQualifier* word = named_nowhere(state, asked, *target);
-    if (word == nullptr) word = named_otherwise(state, asked, *target);
-    if (word != nullptr) state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {word->word, target->meaning}});
+    const AskedQualifier* word = named_nowhere(state, asked, target);
+    if (word == nullptr) word = named_otherwise(state, asked, target);
+    if (word != nullptr) state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {word->word, target.meaning}});
 }
 
 }  // namespace ov

@@ -220,13 +220,11 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
     return with_noun == 1 && !named_by_another(state, forms, noun);
 }
 
-void check_asked_station(ReaderState& state) {
+void check_asked_station(ReaderState& state, const OutputSpec& target) {
     Reading& reading = state.reading;
-    const OutputSpec* target = state.asked_output();
-    if (target == nullptr) return;
     const std::optional<std::pair<std::string, size_t>> asked = asked_station(state);
     if (!asked) return;
-    const StationedMeaning own = stationed_meaning(state, *target);
+    const StationedMeaning own = stationed_meaning(state, target);
     if (!own.station || *own.station == asked->second) return;
     const OutputSpec* at_station = sole(state.procedure.outputs, [&](const OutputSpec& output) {
         const StationedMeaning meaning = stationed_meaning(state, output);
@@ -235,14 +233,13 @@ void check_asked_station(ReaderState& state) {
     if (at_station != nullptr)
         reading.target = at_station->symbol;
     else
-        reading.doubts.push_back({DoubtKind::AskedAtOtherStation, {asked->first, target->meaning}});
+        reading.doubts.push_back({DoubtKind::AskedAtOtherStation, {asked->first, target.meaning}});
 }
 
-void check_asked_noun_qualifier(ReaderState& state) {
-    const OutputSpec* target = state.asked_output();
+void check_asked_noun_qualifier(ReaderState& state, const OutputSpec& target) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
-    if (target == nullptr || state.question.asked_ratio || head.size() < 2) return;
-    QualifiedNoun named = qualified_noun(state.words.of(*target).head);
+    if (state.question.asked_ratio || head.size() < 2) return;
+    QualifiedNoun named = qualified_noun(state.words.of(target).head);
     const std::unordered_set<std::string>& kinds = state.reader.vocabulary.kind_qualifiers;
     std::erase_if(named.qualifiers, [&](const std::string& word) { return !kinds.contains(word); });
     if (named.qualifiers.empty()) return;
@@ -252,7 +249,7 @@ void check_asked_noun_qualifier(ReaderState& state) {
     const WordSet& asked = asked_qualifiers(state).clause;
     if (std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); })) return;
     if (const std::optional<std::string> word = other_kind(state))
-        state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target->meaning}});
+        state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target.meaning}});
 }
 
 std::string content_form(std::string_view word) {

@@ -202,17 +202,15 @@ std::string noun_after(const std::vector<std::string>& words, size_t k) {
 
 }  // namespace
 
-void check_extreme_condition(ReaderState& state) {
-    const OutputSpec* target = state.asked_output();
-    if (target == nullptr) return;
+void check_extreme_condition(ReaderState& state, const OutputSpec& target) {
     bool at_condition = false;
-    const std::optional<Extreme> extreme = extreme_of_target(state, *target, at_condition);
+    const std::optional<Extreme> extreme = extreme_of_target(state, target, at_condition);
     if (!extreme) return;
     // The words the asked output says itself ("zib rate at that pace") tell no extreme.
-    const WordSet own = normal_word_set(state.words.of(*target).meaning_words);
-    if (at_condition && !says_extreme(state, *target, *extreme, own))
+    const WordSet own = normal_word_set(state.words.of(target).meaning_words);
+    if (at_condition && !says_extreme(state, target, *extreme, own))
         return state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
-    if (const std::optional<std::string> word = extreme_of_plain_sibling(state, *target, *extreme, own))
+    if (const std::optional<std::string> word = extreme_of_plain_sibling(state, target, *extreme, own))
         return state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
     const auto known = [&](const std::string& word) {
         return own.contains(word) || state.words.all.contains(word) || listed(extreme->qualified, word);
@@ -221,11 +219,9 @@ void check_extreme_condition(ReaderState& state) {
         state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
 }
 
-void check_extremum_noun(ReaderState& state) {
-    const OutputSpec* target = state.asked_output();
-    if (target == nullptr) return;
+void check_extremum_noun(ReaderState& state, const OutputSpec& target) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    const QuantityWords& target_words = state.words.of(*target);
+    const QuantityWords& target_words = state.words.of(target);
     if (target_words.names_extreme || std::ranges::none_of(state.words.outputs, &QuantityWords::names_extreme)) return;
     const size_t from = std::min(state.question.asked_range.first, state.tokens.size());
     size_t end = from;

@@ -214,14 +214,12 @@ void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
 
 void place_implied_values(ReaderState& state) { apply_rules(state, false); }
 
-void check_implied_outputs(ReaderState& state) {
-    const OutputSpec* asked = state.asked_output();
-    if (asked == nullptr) return;
-    const std::string meaning = lower_case(asked->meaning);
+void check_implied_outputs(ReaderState& state, const OutputSpec& asked) {
+    const std::string meaning = lower_case(asked.meaning);
     for (const ImpliedInput* rule : state.implied)
         if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
             return state.reading.doubts.push_back(
-                {DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked->meaning}});
+                {DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked.meaning}});
 }
 
 std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value) {

@@ -43,11 +43,10 @@ std::vector<std::string> question_text_words(std::span<const Token> tokens) {
 
 }  // namespace
 
-void check_part_qualifier(ReaderState& state) {
+void check_part_qualifier(ReaderState& state, const OutputSpec& target) {
     const std::vector<PartQualifier>& parts = state.reader.vocabulary.part_qualifiers;
-    const OutputSpec* target = state.asked_output();
-    if (parts.empty() || target == nullptr) return;
-    const QuantityWords& output = state.words.of(*target);
+    if (parts.empty()) return;
+    const QuantityWords& output = state.words.of(target);
     std::vector<std::string> name;
     for (const std::string& word : output.head) std::ranges::move(normal_pieces(word), std::back_inserter(name));
     const auto part = std::ranges::find_if(

@@ -622,11 +622,10 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     keep_unread_values(state, numbers, assignment.free_rows);
 }
 
-void place_optional_the_result_needs(ReaderState& state) {
+void place_optional_the_result_needs(ReaderState& state, const OutputSpec& target) {
     Reading& reading = state.reading;
-    const OutputSpec* target = state.asked_output();
-    if (target == nullptr || reading.unread == 0) return;
-    const std::vector<Token>& meaning = state.words.of(*target).meaning;
+    if (reading.unread == 0) return;
+    const std::vector<Token>& meaning = state.words.of(target).meaning;
     const InputSpec* needed = sole(state.procedure.inputs, [&](const InputSpec& input) {
         const bool named = std::ranges::any_of(meaning, [&](const Token& token) { return token.text == input.symbol; });
         return !input.required && named && !reading.states(input.symbol) && is_number_type(input.type);
@@ -640,7 +639,7 @@ void place_optional_the_result_needs(ReaderState& state) {
     InputValue value = number_value(state, *fitting, *needed);
     note_value_read_as(state, *fitting, *needed, value);
     reading.notes.push_back(state.written(*fitting) + " read as " + needed->symbol + ", which the asked " +
-                            target->symbol + " needs");
+                            target.symbol + " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.
     const auto at = std::ranges::find_if(
         reading.inputs, [&](const auto& read) { return declared_input(state.procedure, read.first) > needed; });

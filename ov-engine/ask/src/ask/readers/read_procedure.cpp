@@ -30,15 +30,20 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     place_left_out_inputs(state);
     finish_inputs(state);
     check_wording(state);
-    place_optional_the_result_needs(state);
-    check_asked_station(state);
-    check_asked_noun_qualifier(state);
-    check_asked_other_qualifier(state);
-    check_extremum_noun(state);
-    check_extreme_condition(state);
-    check_implied_outputs(state);
+    // The checks of the asked output, where the wording names one; the station check may name another.
+    if (const OutputSpec* target = state.asked_output()) {
+        place_optional_the_result_needs(state, *target);
+        check_asked_station(state, *target);
+    }
+    if (const OutputSpec* target = state.asked_output()) {
+        check_asked_noun_qualifier(state, *target);
+        check_asked_other_qualifier(state, *target);
+        check_extremum_noun(state, *target);
+        check_extreme_condition(state, *target);
+        check_implied_outputs(state, *target);
+    }
     check_defining_qualifier(state);
-    check_part_qualifier(state);
+    if (const OutputSpec* target = state.asked_output()) check_part_qualifier(state, *target);
     set_aside_context_values(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
     // A value left unread as written: with its unit, or with the word after a number of none ("20 crates").

@@ -212,10 +212,10 @@ void finish_inputs(ReaderState& state);
 // "zorb time at 20 m/s" where the asked result is one the capability gives only with an optional
 // input its meaning names by symbol ("(only when V is given)"): the one value left unread that
 // only that input takes by its kind is that input's, the reading says so.
-void place_optional_the_result_needs(ReaderState& state);
+void place_optional_the_result_needs(ReaderState& state, const OutputSpec& target);
 // An asked output that a phrase read as a value never gives ("direct" and the two-step
 // transfer time) leaves the reading in doubt.
-void check_implied_outputs(ReaderState& state);
+void check_implied_outputs(ReaderState& state, const OutputSpec& target);
 
 // Whether the sum word at `k` ("total", "combined") qualifies an input the question gives a value
 // ("combined zorp power 300 W"): the value written is the sum, so the word does not change the
@@ -239,22 +239,22 @@ void check_wording(ReaderState& state);
 // "the zorb speed behind it": a word of the model's stations right after the asked words asks
 // for the output at that station; of outputs alike but for their station ("upstream zorb speed",
 // "downstream zorb speed"), the one at that station is asked, and an output at another station is not.
-void check_asked_station(ReaderState& state);
+void check_asked_station(ReaderState& state, const OutputSpec& target);
 // "blip zorp speed" asked of a target named "plain zorp speed": the question qualifies the
 // target's noun with a word the model names kinds of a noun by ("blip"), which no word of the
 // capability holds, and never says the target's own kind ("plain") before the values: another
 // kind is asked.
-void check_asked_noun_qualifier(ReaderState& state);
+void check_asked_noun_qualifier(ReaderState& state, const OutputSpec& target);
 // "glim zorp speed" asked of a target named "plain zorp speed": a word the model uses qualifies
 // the asked noun, no word of the target's label or meaning holds it, and either another capability
 // taking the values gives a glim speed while the asked words never say the target's own qualifier,
 // or the word is a quantity's noun the model names no quantity of the asked noun with ("depth
 // speed"); the capability is not known by that qualified noun: another quantity is asked.
-void check_asked_other_qualifier(ReaderState& state);
+void check_asked_other_qualifier(ReaderState& state, const OutputSpec& target);
 // "maximum glim angle" of a capability that gives a maximum blip and the glim angle at it: an
 // extreme said right before the target's noun asks for an extreme of the target, which a target
 // named with no extreme, beside results that are extremes, is not.
-void check_extremum_noun(ReaderState& state);
+void check_extremum_noun(ReaderState& state, const OutputSpec& target);
 
 // Whether the word weighs at least ln(N / 15 + 1) in the index of N documents.
 bool distinctive(const SearchIndex& index, const std::string& word);
@@ -368,7 +368,7 @@ QualifiedNoun qualified_noun(const std::vector<std::string>& head);
 // forms, or write the output's symbol: a question asking for the zorp asks for the whole, and the
 // reading is in doubt, unless the question, the output's name or the capability's says a setting
 // in which the part is all of it.
-void check_part_qualifier(ReaderState& state);
+void check_part_qualifier(ReaderState& state, const OutputSpec& target);
 
 // A capability whose name holds a defining qualifier of the model (DefiningQualifier) gives
 // results that hold only under the condition it states ("zorb-locked tilt" beside any tilt): a
@@ -444,7 +444,7 @@ std::optional<std::string> closing_word_of_another_quantity(const ReaderState& s
 // meaning lacks or by its own word. A question asking for an extreme of another quantity ("zib ratio
 // for the best blurp"), or of an output given only at the target's extreme ("pace for the best blurp"
 // where the blurp is "blurp at that pace"), asks for another output.
-void check_extreme_condition(ReaderState& state);
+void check_extreme_condition(ReaderState& state, const OutputSpec& target);
 
 // Whether a word that asks for an extreme ("maximum", "best"), said before the asked noun, tells
 // nothing apart in this model: no quantity of any capability joins the word, in any form, with that
