@@ -147,7 +147,7 @@ void check_asked_other_qualifier(ReaderState& state, const OutputSpec& target) {
     if (asked.words.empty()) return;
     const AskedQualifier* word = named_nowhere(state, asked, target);
     if (word == nullptr) word = named_otherwise(state, asked, target);
-    if (word != nullptr) state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {word->word, target.meaning}});
+    if (word != nullptr) state.doubt(DoubtKind::AskedOtherKind, {word->word, target.meaning});
 }
 
 }  // namespace ov

@@ -233,7 +233,7 @@ void check_asked_station(ReaderState& state, const OutputSpec& target) {
     if (at_station != nullptr)
         reading.target = at_station->symbol;
     else
-        reading.doubts.push_back({DoubtKind::AskedAtOtherStation, {asked->first, target.meaning}});
+        state.doubt(DoubtKind::AskedAtOtherStation, {asked->first, target.meaning});
 }
 
 void check_asked_noun_qualifier(ReaderState& state, const OutputSpec& target) {
@@ -249,7 +249,7 @@ void check_asked_noun_qualifier(ReaderState& state, const OutputSpec& target) {
     const WordSet& asked = asked_qualifiers(state).clause;
     if (std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); })) return;
     if (const std::optional<std::string> word = other_kind(state))
-        state.reading.doubts.push_back({DoubtKind::AskedOtherKind, {*word, target.meaning}});
+        state.doubt(DoubtKind::AskedOtherKind, {*word, target.meaning});
 }
 
 std::string content_form(std::string_view word) {

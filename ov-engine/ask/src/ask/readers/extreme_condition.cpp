@@ -209,14 +209,14 @@ void check_extreme_condition(ReaderState& state, const OutputSpec& target) {
     // The words the asked output says itself ("zib rate at that pace") tell no extreme.
     const WordSet own = normal_word_set(state.words.of(target).meaning_words);
     if (at_condition && !says_extreme(state, target, *extreme, own))
-        return state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {extreme->word}});
+        return state.doubt(DoubtKind::UnsaidModifier, {extreme->word});
     if (const std::optional<std::string> word = extreme_of_plain_sibling(state, target, *extreme, own))
-        return state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
+        return state.doubt(DoubtKind::ExtremeOfAnother, {*word});
     const auto known = [&](const std::string& word) {
         return own.contains(word) || state.words.all.contains(word) || listed(extreme->qualified, word);
     };
     if (const std::optional<std::string> word = extreme_of_another(state, known))
-        state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {*word}});
+        state.doubt(DoubtKind::ExtremeOfAnother, {*word});
 }
 
 void check_extremum_noun(ReaderState& state, const OutputSpec& target) {
@@ -232,7 +232,7 @@ void check_extremum_noun(ReaderState& state, const OutputSpec& target) {
         if (!is_extremum_word(vocabulary, asked[k])) continue;
         const std::string noun = noun_after(asked, k);
         if (!noun.empty() && holds_any(head, forms_in_full(vocabulary, noun)))
-            return state.reading.doubts.push_back({DoubtKind::ExtremeOfAnother, {asked[k]}});
+            return state.doubt(DoubtKind::ExtremeOfAnother, {asked[k]});
     }
 }
 

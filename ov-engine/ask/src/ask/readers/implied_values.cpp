@@ -218,8 +218,7 @@ void check_implied_outputs(ReaderState& state, const OutputSpec& asked) {
     const std::string meaning = lower_case(asked.meaning);
     for (const ImpliedInput* rule : state.implied)
         if (!rule->unlike.empty() && meaning.find(rule->unlike) != std::string::npos)
-            return state.reading.doubts.push_back(
-                {DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked.meaning}});
+            return state.doubt(DoubtKind::NotGivenByPhrase, {join_texts(rule->phrase, " "), asked.meaning});
 }
 
 std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimension& wanted, double value) {

@@ -190,7 +190,7 @@ void read_counts(ReaderState& state) {
         bool differ = false;
         if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
             state.placed.insert_or_assign(input.symbol, InputValue(static_cast<int64_t>(count->value)));
-        if (differ) state.reading.doubts.push_back({DoubtKind::SeveralValues, {input.symbol}});
+        if (differ) state.doubt(DoubtKind::SeveralValues, {input.symbol});
     }
     for (const InputSpec& input : state.procedure.inputs) {
         const std::optional<std::string> noun = item_noun(input);

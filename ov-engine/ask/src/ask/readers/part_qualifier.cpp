@@ -65,11 +65,10 @@ void check_part_qualifier(ReaderState& state, const OutputSpec& target) {
     if (std::ranges::any_of(part->whole_in, says_whole)) return;
     const std::string word = join_texts(part->pieces, "-");
     // The check of an unsaid modifier may have doubted the same word already.
-    std::vector<Doubt>& doubts = state.reading.doubts;
     const auto same = [&](const Doubt& doubt) {
         return doubt.kind == DoubtKind::UnsaidModifier && doubt.details == std::vector<std::string>{word};
     };
-    if (std::ranges::none_of(doubts, same)) doubts.push_back({DoubtKind::UnsaidModifier, {word}});
+    if (std::ranges::none_of(state.reading.doubts, same)) state.doubt(DoubtKind::UnsaidModifier, {word});
 }
 
 std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& vocabulary,
@@ -86,7 +85,7 @@ std::optional<std::string> unsaid_defining_qualifier(const ModelVocabulary& voca
 void check_defining_qualifier(ReaderState& state) {
     if (std::optional<std::string> unsaid =
             unsaid_defining_qualifier(state.reader.vocabulary, state.words, state.tokens))
-        state.reading.doubts.push_back({DoubtKind::UnsaidModifier, {std::move(*unsaid)}});
+        state.doubt(DoubtKind::UnsaidModifier, {std::move(*unsaid)});
 }
 
 }  // namespace ov

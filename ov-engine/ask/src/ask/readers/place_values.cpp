@@ -565,7 +565,7 @@ void place_lists(ReaderState& state) {
                 state.placed.insert_or_assign(inputs[input]->symbol, *list_on_input(state.lists[list], *inputs[input]));
             return;
         }
-        if (any_words) state.reading.doubts.push_back({DoubtKind::ListsUnclear});
+        if (any_words) state.doubt(DoubtKind::ListsUnclear);
     }
     place_lists_in_order(state, inputs);
 }
@@ -612,8 +612,8 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
             if (!could_describe(state, numbers[v], *words[k], output)) continue;
             if (context_match_score(describing, output_words, state.index.idf) > own ||
                 labelled_as_output(state, numbers[v].position, *words[k], output_words)) {
-                state.reading.doubts.push_back(
-                    {DoubtKind::ValueDescribesResult, {state.tokens[numbers[v].position].text, inputs[k]->symbol}});
+                state.doubt(DoubtKind::ValueDescribesResult,
+                            {state.tokens[numbers[v].position].text, inputs[k]->symbol});
                 break;
             }
         }
@@ -669,7 +669,7 @@ void place_choices(ReaderState& state) {
             const std::vector<std::string>& named = state.words.of(*input).meaning_words;
             state.implying_words.insert(named.begin(), named.end());
         }
-        if (written.size() >= 2) state.reading.doubts.push_back({DoubtKind::SeveralValues, {input->symbol}});
+        if (written.size() >= 2) state.doubt(DoubtKind::SeveralValues, {input->symbol});
     }
 }
 
@@ -688,7 +688,7 @@ void finish_inputs(ReaderState& state) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
                     asked.contains(word) || names_placed_input(state, word) || !distinctive(state.index, word))
                     continue;
-                state.reading.doubts.push_back({DoubtKind::OptionalMentioned, {word, input.symbol}});
+                state.doubt(DoubtKind::OptionalMentioned, {word, input.symbol});
                 break;
             }
         }

@@ -108,6 +108,9 @@ struct ReaderState {
         const CapabilityWords& of_procedure = reader.words_of(model.procedures[place.procedure]);
         return (place.output ? of_procedure.outputs : of_procedure.inputs)[place.index];
     }
+    void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
+        reading.doubts.push_back({kind, std::move(details)});
+    }
     // Given a value, or left to its default by the question's words.
     bool is_placed(const InputSpec& input) const {
         return placed.contains(input.symbol) || defaulted.contains(input.symbol);

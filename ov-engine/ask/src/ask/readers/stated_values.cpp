@@ -28,7 +28,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
     const std::span<const Token> tokens = state.tokens;
     const Token& token = tokens[value];
     const auto doubt = [&](DoubtKind kind) -> std::optional<InputValue> {
-        if (said) state.reading.doubts.push_back({kind, {input.symbol}});
+        if (said) state.doubt(kind, {input.symbol});
         return std::nullopt;
     };
     switch (token.kind) {
@@ -79,7 +79,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
 void place_named_value(ReaderState& state, const InputSpec& input, size_t label, size_t value, bool said = true) {
     std::optional<InputValue> read = named_value(state, input, value, said);
     if (!read) return;
-    if (state.placed.contains(input.symbol)) state.reading.doubts.push_back({DoubtKind::GivenTwice, {input.symbol}});
+    if (state.placed.contains(input.symbol)) state.doubt(DoubtKind::GivenTwice, {input.symbol});
     state.placed.insert_or_assign(input.symbol, std::move(*read));
     state.use(label, value + 1);
 }
@@ -540,13 +540,11 @@ void scan_lists(ReaderState& state) {
     for (size_t p = 0; p < tokens.size(); ++p) {
         if (state.used[p]) continue;
         if (tokens[p].kind == TokenKind::Group) {
-            if (tokens[p].text.starts_with('(') && pair_groups >= 2)
-                state.reading.doubts.push_back({DoubtKind::PairsList});
-            if (std::optional<JsonValue> list = parse_number_list(tokens[p].text)) {
+            if (tokens[p].text.starts_with('(') && pair_groups >= 2) state.doubt(DoubtKind::PairsList);
+            if (std::optional<JsonValue> list = parse_number_list(tokens[p].text))
                 state.lists.push_back({p, std::move(*list), std::nullopt});
-            } else {
-                state.reading.doubts.push_back({DoubtKind::NotNumberList});
-            }
+            else
+                state.doubt(DoubtKind::NotNumberList);
             state.used[p] = true;
         } else if (tokens[p].kind == TokenKind::Number && list_input) {
             const std::vector<size_t> run = listed_run(state, p);

@@ -18,9 +18,9 @@ void WordingChecks::check_how_asked() {
     const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
     if (how == nullptr || how->units.empty()) return;
     if (!listed(how->dimensions, target_dimension()))
-        doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
+        state_.doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
     else if (how_leaves_dimension_open(*how))
-        doubt(DoubtKind::NoAskedQuantity);
+        state_.doubt(DoubtKind::NoAskedQuantity);
 }
 
 // "how long is it zorping" beside a reach and a time to the top: an adverb of two dimensions
@@ -52,7 +52,7 @@ void WordingChecks::check_asked_noun_dimension() {
     const auto pure = [&](const Dimension& dimension) { return dimension == angle ? Dimension{} : dimension; };
     const Dimension target = pure(target_dimension());
     if (std::ranges::none_of(named->second, [&](const Dimension& dimension) { return pure(dimension) == target; }))
-        doubt(DoubtKind::AskedOfOtherDimension, {noun, target_output_->meaning});
+        state_.doubt(DoubtKind::AskedOfOtherDimension, {noun, target_output_->meaning});
 }
 
 // The target's dimension, of the output it repeats in other units; a kind the model does not list is a pure number.
@@ -67,7 +67,7 @@ Dimension WordingChecks::target_dimension() const {
 // in other units, is not what is asked.
 void WordingChecks::check_count_asked() {
     if (!state_.question.count_asked || is_dimensionless(target_dimension())) return;
-    doubt(DoubtKind::AskedOfOtherDimension, {"how many", target_output_->meaning});
+    state_.doubt(DoubtKind::AskedOfOtherDimension, {"how many", target_output_->meaning});
 }
 
 // "lift slope per degree" of a slope per radian: a unit after "per" where the output's meaning
@@ -83,7 +83,8 @@ void WordingChecks::check_asked_per_unit() {
     for (size_t k = 0; k < meaning.size() && !own; ++k) own = unit_per(meaning, k);
     for (size_t k = state_.question.asked_range.first; own && k < tokens_.size(); ++k)
         if (const std::optional<std::string> asked = unit_per(tokens_, k); asked && *asked != *own)
-            return doubt(DoubtKind::AskedOfOtherDimension, {"per " + tokens_[k + 1].lower, target_output_->meaning});
+            return state_.doubt(DoubtKind::AskedOfOtherDimension,
+                                {"per " + tokens_[k + 1].lower, target_output_->meaning});
 }
 
 }  // namespace ov

@@ -23,13 +23,13 @@ constexpr size_t SHORTEST_ASKED_WORD = 3;
 // Words closing a question that has no intent word ask with it ("..., blip drag").
 void WordingChecks::check_closing_words() {
     if (const std::optional<std::string> word = closing_word_of_another_quantity(state_, *target_output_))
-        doubt(DoubtKind::AskedNotCapabilityWord, {*word});
+        state_.doubt(DoubtKind::AskedNotCapabilityWord, {*word});
 }
 
 void WordingChecks::asked_quantity() {
     // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
     if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
-        doubt(DoubtKind::NoAskedQuantity);
+        state_.doubt(DoubtKind::NoAskedQuantity);
     // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
     // condition, so only the head words can name an input as the asked quantity.
     WordSet asked_head;
@@ -55,7 +55,7 @@ void WordingChecks::asked_quantity() {
     // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
     for (const InputSpec& input : procedure_.inputs)
         if (shared_words(words_.of(input).name_words, asked_head) > m)
-            return doubt(DoubtKind::AskedIsInput, {input.symbol});
+            return state_.doubt(DoubtKind::AskedIsInput, {input.symbol});
 }
 
 void WordingChecks::asked_words_against_capability() {
@@ -69,7 +69,7 @@ void WordingChecks::asked_words_against_capability() {
          formula_names_target() || named_ == TargetNamed::ByHowDimension))
         return;
     if (asks_only_a_keyword())
-        return doubt(DoubtKind::AskedNotCapabilityWord, {tokens_[state_.question.asked_range.first].text});
+        return state_.doubt(DoubtKind::AskedNotCapabilityWord, {tokens_[state_.question.asked_range.first].text});
     for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
         const std::string& head = asked_phrase_.head[k];
         const std::string word = normalize_word(head);
@@ -87,7 +87,7 @@ void WordingChecks::asked_words_against_capability() {
         forms.erase(word);
         if (holds_any(capability, forms)) continue;
         if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
-            return doubt(DoubtKind::AskedAsSymbol, {word});
+            return state_.doubt(DoubtKind::AskedAsSymbol, {word});
         if (capability.contains(word) || (modifier && state_.reader.vocabulary.scene_words.contains(word))) continue;
         if (head.find('-') != std::string::npos) {
             const bool covered = std::ranges::all_of(normal_pieces(head), [&](const std::string& piece) {
@@ -99,8 +99,8 @@ void WordingChecks::asked_words_against_capability() {
         if (modifier && (asked_extremum(word) || asks_whole(word))) continue;
         const bool left_to_rule =
             modifier && target_output_ != nullptr && qualifier_left_to_rule(state_, *target_output_, word);
-        return doubt(left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord,
-                     {word});
+        return state_.doubt(
+            left_to_rule ? DoubtKind::AskedQualifierNotCapabilityWord : DoubtKind::AskedNotCapabilityWord, {word});
     }
     // An extreme of a quantity after the asked noun that this capability never uses ("speed for
     // maximum endurance", "temperature giving minimum drag") says the result is the one at it.
@@ -110,7 +110,7 @@ void WordingChecks::asked_words_against_capability() {
         if (is_extremum_word(state_.reader.vocabulary, normalize_word(tail[k - 1])) &&
             state_.reader.quantity_words.contains(word) &&
             !holds_any(capability, forms_in_full(state_.reader.vocabulary, word)))
-            return doubt(DoubtKind::AskedNotCapabilityWord, {word});
+            return state_.doubt(DoubtKind::AskedNotCapabilityWord, {word});
     }
 }
 
@@ -142,7 +142,7 @@ void WordingChecks::check_other_output_named() {
             continue;
         for (const QuantityWords& output : words_.outputs)
             if (&output != &target && output.last_head == word && !labels_value(k, output))
-                return doubt(DoubtKind::AskedOfOtherDimension, {tokens_[k].text, target_output_->meaning});
+                return state_.doubt(DoubtKind::AskedOfOtherDimension, {tokens_[k].text, target_output_->meaning});
     }
 }
 
@@ -259,7 +259,7 @@ void WordingChecks::tail_words() {
                 state_.reader.vocabulary.scene_words.contains(piece) || !ov::distinctive(state_.index, piece) ||
                 names_asked_unit(piece))
                 continue;
-            if (!words_.all.contains(piece)) return doubt(DoubtKind::UnnamedResultWord, {piece});
+            if (!words_.all.contains(piece)) return state_.doubt(DoubtKind::UnnamedResultWord, {piece});
         }
 }
 

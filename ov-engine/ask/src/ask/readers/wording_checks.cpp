@@ -36,7 +36,7 @@ void WordingChecks::run() {
     // a sum word asking for the whole of it ("total zorp") names none.
     if (const std::optional<std::string> beyond =
             word_naming_a_quantity(state_.reader.vocabulary, state_.reader.quantity_words, beyond_the_whole(asked)))
-        doubt(DoubtKind::AskedNotCapabilityWord, {*beyond});
+        state_.doubt(DoubtKind::AskedNotCapabilityWord, {*beyond});
     if (asked.symbol && !asked.by_symbol)
         if (auto told = output_told_by_predicate(procedure_, words_, state_.question, *asked.symbol)) {
             reading.target = std::move(told);
@@ -53,7 +53,7 @@ void WordingChecks::run() {
     }
     if (!reading.target) read_by_how_dimension(asked.named);
     if (!reading.target && !asked.named) read_around_unnamed_head();
-    if (!reading.target) doubt(DoubtKind::NoResultNamed);
+    if (!reading.target) state_.doubt(DoubtKind::NoResultNamed);
     target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
     if (target_output_ != nullptr) check_closing_words();
     if (target_output_ != nullptr) check_unsaid_modifier();
@@ -72,10 +72,6 @@ void WordingChecks::run() {
     // named it; the checks above read the words against the quantity itself.
     if (reading.target)
         reading.target = in_asked_unit(state_.reader.vocabulary, procedure_, *reading.target, state_.question);
-}
-
-void WordingChecks::doubt(DoubtKind kind, std::vector<std::string> details) {
-    state_.reading.doubts.push_back({kind, std::move(details)});
 }
 
 std::vector<std::string> WordingChecks::beyond_the_whole(const AskedOutput& asked) const {

@@ -36,7 +36,6 @@ public:
     void run();
 
 private:
-    void doubt(DoubtKind kind, std::vector<std::string> details = {});
     std::vector<std::string> beyond_the_whole(const AskedOutput& asked) const;
     void read_by_how_dimension(bool asked_named);
     void read_around_unnamed_head();

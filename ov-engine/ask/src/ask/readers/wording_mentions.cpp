@@ -54,7 +54,7 @@ void WordingChecks::mention_check() {
                (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), in_document)) ||
                std::ranges::any_of(mentioned.hyphenated, in_document) || words_.symbols.contains(mentioned.word);
     };
-    const auto not_mentioned = [&](const std::string& word) { doubt(DoubtKind::UnmentionedWord, {word}); };
+    const auto not_mentioned = [&](const std::string& word) { state_.doubt(DoubtKind::UnmentionedWord, {word}); };
     std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
     if (formula_)
         for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
@@ -64,12 +64,12 @@ void WordingChecks::mention_check() {
         const std::string& word = asked.word;
         const size_t k = asked.token;
         if (notation[k]) continue;
-        if (asked.sign) return doubt(DoubtKind::UnmentionedOperation, {word});
+        if (asked.sign) return state_.doubt(DoubtKind::UnmentionedOperation, {word});
         if (state_.implying_words.contains(word) || asks_whole(word)) continue;
         // What "how many" counts ("how many times") is a count, not an operation.
         const bool counted = k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how";
         if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted)
-            return doubt(DoubtKind::UnmentionedOperation, {word});
+            return state_.doubt(DoubtKind::UnmentionedOperation, {word});
         if ((asked.capitals || asked.distinctive) && !known(asked) && !asked_extremum(word)) return not_mentioned(word);
     }
 }

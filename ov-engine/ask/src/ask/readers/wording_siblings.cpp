@@ -45,7 +45,7 @@ void WordingChecks::sibling_check() {
         }
         if (first == nullptr || said) continue;
         if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling)))
-            return doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
+            return state_.doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
     }
 }
 

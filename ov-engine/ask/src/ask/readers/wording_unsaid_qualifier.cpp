@@ -15,7 +15,7 @@ void WordingChecks::check_unsaid_modifier() {
     if (head.size() < 2 || named_without_qualifier()) return;
     const std::optional<std::string> modifier = unsaid_modifier(target, question_);
     if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
-        doubt(DoubtKind::UnsaidModifier, {*modifier});
+        state_.doubt(DoubtKind::UnsaidModifier, {*modifier});
 }
 
 // A symbol or a written ratio names the result, not the condition it holds at ("p2/p1" of the
@@ -23,7 +23,7 @@ void WordingChecks::check_unsaid_modifier() {
 void WordingChecks::check_unsaid_condition() {
     if (target_is_main_result()) return;
     if (const std::optional<std::string> condition = unsaid_condition(words_.of(*target_output_)))
-        doubt(DoubtKind::UnsaidModifier, {*condition});
+        state_.doubt(DoubtKind::UnsaidModifier, {*condition});
 }
 
 // The main result needs no qualifier said to be told from the others, nor one the question
