@@ -58,15 +58,14 @@ const ValueLeftAside* aside_rule(const ReaderState& state, const StatedNumber& n
 }  // namespace
 
 bool input_takes(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
-    if (is_list_type(input.type) || state.words.of(input).dimension == dimension) return true;
+    if (is_list_type(input.type) || state.words.of(input).dimension == number.dimension()) return true;
     const double value = state.tokens[number.position].value;
     return state.dimensioned(input) ? unit_for_input(state, number.unit, input, value).has_value()
                                     : pure_for_input(state, number.unit, input);
 }
 
 bool capability_uses(const ReaderState& state, const StatedNumber& number) {
-    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const Dimension dimension = number.dimension();
     const auto of_dimension = [&](const OutputSpec& output) { return state.words.of(output).dimension == dimension; };
     const bool input = std::ranges::any_of(state.procedure.inputs,
                                            [&](const InputSpec& in) { return input_takes(state, number, in); });

@@ -58,12 +58,11 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
 // The context label of the value's dimension that labels it, when no quantity of the capability
 // has its word and no other label word names one.
 const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
-    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const std::vector<std::string> words = label_words(state, number);
     if (std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); }))
         return nullptr;
     for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
-        if (!label.dimension || *label.dimension != dimension) continue;
+        if (!label.dimension || *label.dimension != number.dimension()) continue;
         for (const std::string& word : words)
             if (listed(label.words, word)) return &*std::ranges::find(label.words, word);
     }
@@ -74,7 +73,7 @@ const std::string* context_label(const ReaderState& state, const StatedNumber& n
 // input that takes it or an output of its dimension, or any of them when the value has no unit:
 // the value then states that quantity again.
 bool labels_own_quantity(const ReaderState& state, const StatedNumber& number) {
-    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const Dimension dimension = number.dimension();
     for (const std::string& word : label_words(state, number)) {
         for (size_t k = 0; k < state.words.inputs.size(); ++k)
             if (state.words.inputs[k].words.contains(word) &&
@@ -144,7 +143,6 @@ std::vector<std::string> label_phrase(std::span<const Token> tokens, const State
 // of two or more of the label's words that a quantity holds whole names the value. The ending
 // when it names a quantity of the value's dimension that no quantity of this capability is named by.
 std::optional<std::string> names_quantity_of_another(const ReaderState& state, const StatedNumber& number) {
-    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
     const std::vector<std::string> phrase = label_phrase(state.tokens, number);
     for (size_t from = 0; from + 2 <= phrase.size(); ++from) {
         const std::span<const std::string> ending(phrase.begin() + from, phrase.end());
@@ -156,7 +154,7 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
         if (places == state.reader.quantities_with_word.end()) continue;
         const auto of_another = [&](const QuantityPlace& place) {
             const QuantityWords& quantity = state.quantity_at(place);
-            return holds(quantity) && quantity.dimension.value_or(Dimension{}) == dimension;
+            return holds(quantity) && quantity.dimension.value_or(Dimension{}) == number.dimension();
         };
         if (std::ranges::any_of(places->second, of_another)) return join_texts({ending.begin(), ending.end()}, " ");
     }
@@ -196,7 +194,7 @@ bool states_left_out_effect(const ReaderState& state, const StatedNumber& number
 // set aside. The label word, if any.
 std::optional<std::string> distractor_label(const ReaderState& state, const StatedNumber& number) {
     static const Dimension angle = parse_unit("deg")->dim;
-    const Dimension dimension = number.unit ? number.unit->unit.dim : Dimension{};
+    const Dimension dimension = number.dimension();
     const std::vector<Dimension>& known = state.reader.dimensions;
     // A value of a dimension the capability neither takes nor gives is not needed whatever it is
     // asked; one that a result of it has, only where the question names the result it asks. A

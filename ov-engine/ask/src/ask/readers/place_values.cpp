@@ -439,9 +439,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     const size_t said_from = code_words_start(state.tokens, p, state.reader.vocabulary);
     if (said_from > 0 && state.reader.vocabulary.end_words.contains(state.tokens[said_from - 1].lower)) return false;
     if (introduced_as_condition(state.tokens, p, number.span, input)) return false;
-    const Dimension output_dimension = dimension_of(state, output);
-    const Dimension value_dimension = number.unit ? number.unit->unit.dim : Dimension{};
-    if (output_dimension != value_dimension) return false;
+    if (dimension_of(state, output) != number.dimension()) return false;
     // The words right before the value, back to a preposition, all of the input; "an entry at 7.8
     // km/s" names its value by the words before the one preposition that joins them.
     const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");

@@ -41,6 +41,8 @@ struct StatedNumber {
     bool percent;  // "%" follows it
     size_t span;   // tokens after it that belong to it
     bool pure;     // no unit, or a dimensionless one
+    // The written unit's dimension; a bare number's is none.
+    Dimension dimension() const { return unit ? unit->unit.dim : Dimension{}; }
 };
 
 // A value spent between the two ends of a change (SpentBetweenEnds): it holds the final end's
