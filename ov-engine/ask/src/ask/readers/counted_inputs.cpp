@@ -73,12 +73,10 @@ std::optional<std::string> scaled(const InputValue& value, double factor) {
 
 // Whether the question asks for one of the item's ("power per zib", "each zib").
 bool asks_per_item(const ReaderState& state, const CountedItem& item) {
-    const std::span<const Token> tokens = state.tokens;
-    for (size_t k = 0; k + 1 < tokens.size(); ++k)
-        if ((tokens[k].lower == "per" || tokens[k].lower == "each") &&
-            item_written(tokens[k + 1], state.reader.vocabulary) == &item)
-            return true;
-    return false;
+    return std::ranges::adjacent_find(state.tokens, [&](const Token& word, const Token& next) {
+               return (word.lower == "per" || word.lower == "each") &&
+                      item_written(next, state.reader.vocabulary) == &item;
+           }) != state.tokens.end();
 }
 
 // The item whose word labels the number at `position` among the words right before it ("zib

@@ -122,14 +122,12 @@ bool says_capability_point(const ReaderState& state, const OutputSpec& target, c
                 words, [&](const std::string& word) { return !own.contains(word) && capability.contains(word); }))
             return true;
     }
-    for (size_t k = 0; k + 1 < state.tokens.size(); ++k) {
-        if (state.tokens[k].lower != "at" || state.tokens[k + 1].kind != TokenKind::Word) continue;
-        const std::string& word = state.tokens[k + 1].lower;
-        if (std::ranges::any_of(state.procedure.keywords,
-                                [&](const std::string& keyword) { return lower_case(keyword) == word; }))
-            return true;
-    }
-    return false;
+    return std::ranges::adjacent_find(state.tokens, [&](const Token& at, const Token& word) {
+               return at.lower == "at" && word.kind == TokenKind::Word &&
+                      std::ranges::any_of(state.procedure.keywords, [&](const std::string& keyword) {
+                          return lower_case(keyword) == word.lower;
+                      });
+           }) != state.tokens.end();
 }
 
 // Whether the question says the extreme the target holds at: a word it qualifies that the
