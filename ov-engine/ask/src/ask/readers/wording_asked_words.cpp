@@ -158,8 +158,7 @@ bool WordingChecks::names_target_symbol(const std::string& word) const {
     if (normalize_word(lower_case(target_output_->symbol)) == word) return true;
     // A piece of a ratio's symbol names a quantity of the ratio, not the ratio ("T0" of T0/T0*).
     if (writes_ratio_of(words_.of(*target_output_).meaning, target_output_->symbol)) return false;
-    const std::vector<std::string> pieces = symbol_pieces(target_output_->symbol);
-    return std::ranges::any_of(pieces, [&](const std::string& piece) { return normalize_word(piece) == word; });
+    return normal_word_set(symbol_pieces(target_output_->symbol)).contains(word);
 }
 
 // "the geopotential altitude H" beside a geometric h: the asked words name the target and write
@@ -207,8 +206,7 @@ bool WordingChecks::asks_only_a_keyword() const {
             const std::string word = normalize_word(words[k]);
             if (is_stop_word(word)) continue;
             if (state_.reader.quantity_words.contains(word) || state_.reader.symbols.contains(word) ||
-                std::ranges::any_of(words_.name,
-                                    [&](const std::string& named) { return normalize_word(named) == word; }))
+                normal_word_set(words_.name).contains(word))
                 return false;
         }
         return true;

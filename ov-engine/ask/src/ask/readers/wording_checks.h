@@ -43,9 +43,6 @@ private:
     bool keyword_symbol(const std::string& word) const;
     const WordSet& capability_words() const;
 
-    // wording_asked_words.cpp
-    void check_other_output_named();
-
     // wording_asked_dimension.cpp
     void check_how_asked();
     bool how_leaves_dimension_open(const HowAsked& how) const;
@@ -80,6 +77,7 @@ private:
     bool says_word_of(const WordSet& theirs, const WordSet& own) const;
 
     // wording_asked_words.cpp
+    void check_other_output_named();
     void check_closing_words();
     void asked_quantity();
     void asked_words_against_capability();

@@ -60,11 +60,9 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
         if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
         // A piece of the target's symbol the question asks by ("Cg" of Cg_hub) tells it from
         // an output whose symbol lacks it.
-        const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-        const auto lacks = [&](const std::string& piece) {
-            return std::ranges::none_of(pieces, [&](const std::string& own) { return normalize_word(own) == piece; });
-        };
-        if (std::ranges::any_of(asked_pieces, lacks)) continue;
+        const WordSet pieces = normal_word_set(symbol_pieces(output.symbol));
+        if (std::ranges::any_of(asked_pieces, [&](const std::string& piece) { return !pieces.contains(piece); }))
+            continue;
         const std::vector<std::string>& head = words_.of(output).head;
         if (head.empty() || normalize_word(head.back()) != noun) continue;
         const bool has_modifier =
