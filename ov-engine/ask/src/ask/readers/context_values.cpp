@@ -210,8 +210,7 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
                                            [&](const InputSpec& input) { return input_takes(state, number, input); });
     if (std::optional<std::string> named = names_quantity_of_another(state, number); named && asked_named && !taken)
         return named;
-    if (labels_own_quantity(state, number) || (!number.pure && std::ranges::find(known, dimension) == known.end()))
-        return std::nullopt;
+    if (labels_own_quantity(state, number) || (!number.pure && !listed(known, dimension))) return std::nullopt;
     const std::vector<std::string> words = label_words(state, number);
     bool labelled_otherwise = false;
     for (const std::string& word : words) {
@@ -221,7 +220,7 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
             labelled_otherwise = true;
             continue;
         }
-        if (std::ranges::find(found->second, dimension) == found->second.end()) {
+        if (!listed(found->second, dimension)) {
             labelled_otherwise = labelled_otherwise || !asked_named || takes_any_dimension(state, found->second) ||
                                  state.words.of(*state.asked_output()).words.contains(word);
             continue;
@@ -245,8 +244,7 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
 const InputSpec* end_input(const ReaderState& state, const std::string& word) {
     const std::vector<QuantityWords>& words = state.words.inputs;  // in declared order
     for (size_t k = 0; k < words.size() && k < state.procedure.inputs.size(); ++k) {
-        const std::vector<std::string>& meaning = words[k].meaning_words;
-        if (std::ranges::find(meaning, word) == meaning.end()) continue;
+        if (!listed(words[k].meaning_words, word)) continue;
         const InputSpec& input = state.procedure.inputs[k];
         if (is_number_type(input.type) && state.dimensioned(input)) return &input;
     }

@@ -100,8 +100,7 @@ bool says_the_scene(const ReaderState& state, const std::string& word) {
 // Whether the word names a quantity of the model of the value's dimension.
 bool names_quantity_of_dimension(const ReaderState& state, const std::string& word, const StatedNumber& number) {
     const auto found = state.reader.word_dimensions.find(word);
-    return found != state.reader.word_dimensions.end() &&
-           std::ranges::find(found->second, number.unit->unit.dim) != found->second.end();
+    return found != state.reader.word_dimensions.end() && listed(found->second, number.unit->unit.dim);
 }
 
 // "soaks 250 kg/s": a word whose quantities are all of other dimensions than the value's unit does

@@ -20,7 +20,7 @@ void add_dimensions(const ModelPack& model, const std::vector<Spec>& specs, std:
 }
 
 void add_dimension(std::vector<Dimension>& dimensions, const Dimension& dimension) {
-    if (std::ranges::find(dimensions, dimension) == dimensions.end()) dimensions.push_back(dimension);
+    if (!listed(dimensions, dimension)) dimensions.push_back(dimension);
 }
 
 void add_kind_dimension(const ModelPack& model, std::vector<Dimension>& dimensions, const std::string& kind) {

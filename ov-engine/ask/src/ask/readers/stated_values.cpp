@@ -224,8 +224,7 @@ bool names_result(const ReaderState& state, size_t position, const std::optional
     if (next >= state.tokens.size() || state.tokens[next].kind != TokenKind::Word) return false;
     return std::ranges::any_of(state.procedure.outputs, [&](const OutputSpec& output) {
         if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
-        const std::vector<std::string> pieces = symbol_pieces(output.symbol);
-        if (std::ranges::find(pieces, state.tokens[position].text) == pieces.end()) return false;
+        if (!listed(symbol_pieces(output.symbol), state.tokens[position].text)) return false;
         return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
     });
 }
@@ -267,7 +266,7 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
                                                                     "your", "his", "her", "their"};
     const std::string& article = tokens[position - 1].lower;
     const Token& number = tokens[position];
-    if (std::ranges::find(DETERMINERS, article) == DETERMINERS.end() || !all_digits(number.text)) return false;
+    if (!listed(DETERMINERS, article) || !all_digits(number.text)) return false;
     const Token& next = tokens[after];
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&

@@ -30,7 +30,7 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
     for (const OutputSpec& output : procedure_.outputs) {
         const std::optional<Dimension>& dimension = words_.of(output).dimension;
         const bool of_adverb = dimension && listed(how.dimensions, *dimension);
-        if (of_adverb && std::ranges::find(given, *dimension) == given.end()) given.push_back(*dimension);
+        if (of_adverb && !listed(given, *dimension)) given.push_back(*dimension);
     }
     if (given.size() < 2) return false;
     const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
