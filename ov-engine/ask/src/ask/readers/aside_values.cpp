@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ask/search/words.h"
-#include "ask/words/capability_words.h"
 #include "ask/words/reader_words.h"
 
 namespace ov {

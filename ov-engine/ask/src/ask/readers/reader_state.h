@@ -16,7 +16,6 @@
 #include "ask/search/token.h"
 #include "ask/types/reading.h"
 #include "ask/words/capability_words.h"
-#include "ask/words/count_words.h"
 #include "ask/words/question_words.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
