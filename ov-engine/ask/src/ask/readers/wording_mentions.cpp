@@ -122,12 +122,8 @@ MentionedWords WordingChecks::read_mentioned() const {
 
 // The word as the mention check looks it up in a capability's document, in every form.
 MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) const {
-    MentionedWord mentioned;
-    mentioned.token = k;
-    mentioned.word = word;
     const WordSet forms = forms_in_full(state_.reader.vocabulary, word);
-    mentioned.forms.assign(forms.begin(), forms.end());
-    mentioned.spelled = acronym_words(state_.reader.vocabulary, word);
+    MentionedWord mentioned{k, word, {forms.begin(), forms.end()}, acronym_words(state_.reader.vocabulary, word), {}};
     for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
         mentioned.hyphenated.push_back(word.substr(0, cut) + "-" + word.substr(cut));
     return mentioned;
