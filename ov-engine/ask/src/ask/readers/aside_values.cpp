@@ -84,7 +84,7 @@ void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& num
         state.aside_numbers.push_back(number);
         // A rule that holds by words says in its own words why the value is not needed.
         const std::string why = rule->when_given.empty() ? rule->as + " this capability does not use" : rule->as;
-        state.reading.notes.push_back(state.written(number) + " left aside: " + why);
+        state.note(state.written(number) + " left aside: " + why);
     }
 }
 

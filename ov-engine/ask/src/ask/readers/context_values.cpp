@@ -404,8 +404,7 @@ void place_spent_value(ReaderState& state) {
     if (!(end > 0.0)) return;
     const std::string value = float_repr(round_to_twelve_digits(end)) + " " + from->written.unit;
     state.placed.insert_or_assign(spent.end->symbol, InputValue(value));
-    state.reading.notes.push_back(spent.end->symbol + " read as " + spent.start->symbol + " less the " + spent_text +
-                                  " spent: " + value);
+    state.note(spent.end->symbol + " read as " + spent.start->symbol + " less the " + spent_text + " spent: " + value);
 }
 
 namespace {

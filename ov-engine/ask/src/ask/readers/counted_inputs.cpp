@@ -151,8 +151,8 @@ bool count_value(ReaderState& state, const InputSpec& input, size_t position, In
     std::optional<std::string> whole = scaled(value, *count);
     if (!whole) return false;
     const std::optional<UnitRun>& unit = state.unit_after(position);
-    state.reading.notes.push_back(std::to_string(*count) + " x " + state.tokens[position].text + " " + unit->text +
-                                  " read as a " + *quantity + " of " + *whole);
+    state.note(std::to_string(*count) + " x " + state.tokens[position].text + " " + unit->text + " read as a " +
+               *quantity + " of " + *whole);
     value = std::move(*whole);
     return true;
 }
@@ -174,9 +174,8 @@ void share_among_items(ReaderState& state) {
             state.placed.erase(placed);
             continue;
         }
-        state.reading.notes.push_back(std::get<std::string>(placed->second) + " shared by " + std::to_string(*count) +
-                                      " " + item->words.front() + "s: " + input.symbol + " read as " + *share +
-                                      " each");
+        state.note(std::get<std::string>(placed->second) + " shared by " + std::to_string(*count) + " " +
+                   item->words.front() + "s: " + input.symbol + " read as " + *share + " each");
         placed->second = std::move(*share);
     }
 }

@@ -148,7 +148,7 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
         read_as = " = " + value->second;
     }
     const std::string phrase = join_texts(rule.phrase, " ");
-    state.reading.notes.push_back("'" + phrase + "' read as " + input->symbol + read_as);
+    state.note("'" + phrase + "' read as " + input->symbol + read_as);
     state.implying_words.insert(rule.phrase.begin(), rule.phrase.end());
     state.implied.push_back(&rule);
 }
@@ -249,8 +249,8 @@ void place_left_out_inputs(ReaderState& state) {
         state.reading.left_out = words;
         state.implying_words.insert(state.tokens[k].lower);
         state.implying_words.insert(words.begin(), words.end());
-        state.reading.notes.push_back("'" + state.tokens[k].text + " " + join_texts(words, " ") + "' read as " +
-                                      input->symbol + " = " + zero);
+        state.note("'" + state.tokens[k].text + " " + join_texts(words, " ") + "' read as " + input->symbol + " = " +
+                   zero);
     }
 }
 

@@ -635,8 +635,8 @@ void place_optional_the_result_needs(ReaderState& state, const OutputSpec& targe
     if (fitting == nullptr || !state.dimensioned(*needed)) return;
     InputValue value = number_value(state, *fitting, *needed);
     note_value_read_as(state, *fitting, *needed, value);
-    reading.notes.push_back(state.written(*fitting) + " read as " + needed->symbol + ", which the asked " +
-                            target.symbol + " needs");
+    state.note(state.written(*fitting) + " read as " + needed->symbol + ", which the asked " + target.symbol +
+               " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.
     const auto at = std::ranges::find_if(
         reading.inputs, [&](const auto& read) { return declared_input(state.procedure, read.first) > needed; });

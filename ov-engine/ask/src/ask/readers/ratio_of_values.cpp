@@ -163,8 +163,8 @@ void place_ratios_of_values(ReaderState& state) {
         state.placed.insert_or_assign(input.symbol, InputValue(value));
         for (const StatedNumber* number : {over, under})
             state.use(number->position, number->position + number->span + 1);
-        state.reading.notes.push_back(state.written(*over) + " over " + state.written(*under) + " read as " +
-                                      input.symbol + " = " + float_repr(round_to_twelve_digits(value)));
+        state.note(state.written(*over) + " over " + state.written(*under) + " read as " + input.symbol + " = " +
+                   float_repr(round_to_twelve_digits(value)));
         return;
     }
 }

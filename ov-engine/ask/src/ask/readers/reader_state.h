@@ -109,6 +109,7 @@ struct ReaderState {
         const CapabilityWords& of_procedure = reader.words_of(model.procedures[place.procedure]);
         return (place.output ? of_procedure.outputs : of_procedure.inputs)[place.index];
     }
+    void note(std::string text) { reading.notes.push_back(std::move(text)); }
     void doubt(DoubtKind kind, std::vector<std::string> details = {}) {
         reading.doubts.push_back({kind, std::move(details)});
     }

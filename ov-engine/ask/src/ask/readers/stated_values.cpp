@@ -407,7 +407,7 @@ double pure_value(const Token& number, const std::optional<UnitRun>& unit) {
 
 void note_pure_value(ReaderState& state, const Token& number, const std::optional<UnitRun>& unit, double value) {
     if (value == number.value || !unit) return;
-    state.reading.notes.push_back(number.text + " " + unit->text + " read as " + float_repr(value) + " 1/rad");
+    state.note(number.text + " " + unit->text + " read as " + float_repr(value) + " 1/rad");
 }
 
 std::string value_text(const Token& number, const UnitRun& meant) {
@@ -430,10 +430,10 @@ std::string without_leading_zeros(const std::string& text) {
 void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
                   const std::string& value) {
     if (meant.read_as.empty() && !meant.cased_from.empty())
-        state.reading.notes.push_back(number.text + " " + meant.cased_from + " read as " + value);
+        state.note(number.text + " " + meant.cased_from + " read as " + value);
     if (meant.read_as.empty()) return;
-    state.reading.notes.push_back(number.text + (written ? " " + written->text : std::string()) + " read as " +
-                                  meant.read_as + " of " + without_leading_zeros(value));
+    state.note(number.text + (written ? " " + written->text : std::string()) + " read as " + meant.read_as + " of " +
+               without_leading_zeros(value));
 }
 
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }

@@ -299,9 +299,8 @@ void note_complement(ReaderState& state, size_t position, const InputSpec& input
     const std::optional<StatedReference> measured = meaning_reference(state, input);
     if (!stated || !measured) return;
     const std::optional<UnitRun>& unit = state.unit_after(position);
-    state.reading.notes.push_back(state.tokens[position].text + (unit ? " " + unit->text : "") + " " +
-                                  stated->relation + " the " + stated->word + " read as " + value + " " +
-                                  measured->relation + " the " + measured->word);
+    state.note(state.tokens[position].text + (unit ? " " + unit->text : "") + " " + stated->relation + " the " +
+               stated->word + " read as " + value + " " + measured->relation + " the " + measured->word);
 }
 
 namespace {
