@@ -22,7 +22,7 @@ namespace {
 constexpr size_t NEAR_WORDS = 2;  // words read each side of a value for what names it
 
 bool joins_label(const Token& token) {
-    return token.lower == "of" || token.lower == "is" || token.lower == "are" || token.text == "=" || token.text == ":";
+    return token.lower == "of" || token.lower == "is" || token.lower == "are" || is_mark_of(token, "=:");
 }
 
 // The word a label written against the value names ("T1 = 3 zm"); empty when none is.

@@ -83,7 +83,7 @@ const std::vector<bool>& said_phrases(const ReaderState& state) {
 // that input's noun naming the value, not the scene.
 bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t next, const WordSet& other_inputs) {
     if (first == 0 || !other_inputs.contains(normal_word_at(tokens, first - 1))) return false;
-    if (next < tokens.size() && (tokens[next].text == "=" || tokens[next].text == ":")) ++next;
+    if (next < tokens.size() && is_mark_of(tokens[next], "=:")) ++next;
     return next < tokens.size() && tokens[next].kind == TokenKind::Number;
 }
 

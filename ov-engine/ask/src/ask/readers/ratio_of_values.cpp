@@ -73,7 +73,7 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
 std::optional<size_t> station_of(const ReaderState& state, const StatedNumber& number, const std::string& stem) {
     const std::span<const Token> tokens = state.tokens;
     size_t label = number.position;
-    if (label > 0 && (tokens[label - 1].text == "=" || tokens[label - 1].text == ":")) --label;
+    if (label > 0 && is_mark_of(tokens[label - 1], "=:")) --label;
     if (label > 0 && tokens[label - 1].kind == TokenKind::Word)
         if (const std::optional<StationSymbol> symbol = station_symbol(tokens[label - 1].lower);
             symbol && symbol->stem == stem)

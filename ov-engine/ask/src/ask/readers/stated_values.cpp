@@ -468,7 +468,7 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
 void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-        const bool said = tokens[i + 1].text == "=" || tokens[i + 1].text == ":";
+        const bool said = is_mark_of(tokens[i + 1], "=:");
         const bool of_value = tokens[i + 1].lower == "of" && i + 2 < tokens.size();
         if (tokens[i].kind != TokenKind::Word || (!said && !of_value && tokens[i + 1].kind != TokenKind::Number) ||
             (i >= 2 && written_ratio(tokens, i - 1)))  // "L/D = 16": a ratio
@@ -514,8 +514,8 @@ void read_ratio_values(ReaderState& state) {
                    (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
         });
         size_t value = past_extremum_word(state, ratio->end);
-        if (value < tokens.size() && (tokens[value].text == "=" || tokens[value].text == ":" ||
-                                      tokens[value].lower == "of" || tokens[value].lower == "is"))
+        if (value < tokens.size() &&
+            (is_mark_of(tokens[value], "=:") || tokens[value].lower == "of" || tokens[value].lower == "is"))
             ++value;
         if (value >= tokens.size() || tokens[value].kind != TokenKind::Number || state.used[value]) continue;
         if (input == state.procedure.inputs.end()) {

@@ -20,12 +20,9 @@
 namespace ov {
 namespace {
 
-// The mark that writes a value against its label: "M = 2", "M: 2".
-bool marks_label(const Token& token) { return token.text == "=" || token.text == ":"; }
-
 // A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
 bool links_label_to_value(const Token& token) {
-    return token.lower == "of" || token.lower == "is" || token.lower == "was" || marks_label(token);
+    return token.lower == "of" || token.lower == "is" || token.lower == "was" || is_mark_of(token, "=:");
 }
 
 // Whether a quantity of the capability other than the input writes `word` right before `noun` in its name.
@@ -364,7 +361,7 @@ bool other_subscript(const Token& label, const std::string& symbol) {
 
 bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     size_t k = number.position;
-    const bool said = k > 0 && marks_label(state.tokens[k - 1]);
+    const bool said = k > 0 && is_mark_of(state.tokens[k - 1], "=:");
     if (said) --k;
     if (k == 0 || state.tokens[k - 1].kind != TokenKind::Word) return false;
     const Token& label = state.tokens[k - 1];
@@ -419,7 +416,7 @@ std::optional<double> rule_si_value(const ImpliedInput& rule) {
 // Whether the word right before the number names an input not of the rule's sort ("zib 5 kPa").
 bool labelled_by_other_input(const ReaderState& state, size_t position, const ImpliedInput& rule) {
     size_t before = position;
-    if (before > 0 && marks_label(state.tokens[before - 1])) --before;
+    if (before > 0 && is_mark_of(state.tokens[before - 1], "=:")) --before;
     if (before == 0 || state.tokens[before - 1].kind != TokenKind::Word) return false;
     const std::string word = normalize_word(plain_word(state.tokens[before - 1]));
     return std::ranges::any_of(state.words.inputs, [&](const QuantityWords& words) {
@@ -512,8 +509,8 @@ bool unit_before_label_mark(const ReaderState& state, const StatedNumber& number
     const size_t mark = number.position;
     if (!number.unit || number.pure || mark < 4 || mark > state.tokens.size()) return false;
     const std::span<const Token> tokens = state.tokens;
-    if (!marks_label(tokens[mark - 1]) || tokens[mark - 3].text != "/" || tokens[mark - 2].kind != TokenKind::Word ||
-        tokens[mark - 4].kind != TokenKind::Word)
+    if (!is_mark_of(tokens[mark - 1], "=:") || tokens[mark - 3].text != "/" ||
+        tokens[mark - 2].kind != TokenKind::Word || tokens[mark - 4].kind != TokenKind::Word)
         return false;
     const auto unit = parse_unit(tokens[mark - 4].text + "/" + tokens[mark - 2].text);
     return unit.has_value() && !is_dimensionless(unit->dim);
