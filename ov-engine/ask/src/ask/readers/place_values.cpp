@@ -39,14 +39,11 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
     size_t cursor = 0;
     for (const ListValue& list : state.lists) {
         while (cursor < inputs.size() && !list_on_input(list, *inputs[cursor]) && !inputs[cursor]->required) ++cursor;
-        std::optional<JsonValue> value;
-        if (cursor < inputs.size()) value = list_on_input(list, *inputs[cursor]);
-        if (value) {
-            state.placed.insert_or_assign(inputs[cursor]->symbol, std::move(*value));
-            ++cursor;
-        } else {
+        std::optional<JsonValue> value = cursor < inputs.size() ? list_on_input(list, *inputs[cursor]) : std::nullopt;
+        if (value)
+            state.placed.insert_or_assign(inputs[cursor++]->symbol, std::move(*value));
+        else
             ++state.reading.unread;
-        }
     }
 }
 
