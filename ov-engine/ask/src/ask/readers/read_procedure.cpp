@@ -47,12 +47,11 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
     set_aside_context_values(state);
     for (const std::string& word : state.implying_words) state.reading.read_as_values.push_back(normalize_word(word));
     // A value left unread as written: with its unit, or with the word after a number of none ("20 crates").
-    const std::span<const Token> tokens = state.tokens;
     for (const StatedNumber& number : state.unread_numbers) {
         const size_t span = number.unit ? number.unit->count : unit_may_follow(state, number) ? 1 : 0;
-        state.reading.unread_values.push_back(written_text(tokens.subspan(number.position, 1 + span)));
+        state.reading.unread_values.push_back(written_text(state.tokens.subspan(number.position, 1 + span)));
     }
-    std::sort(state.reading.read_as_values.begin(), state.reading.read_as_values.end());
+    std::ranges::sort(state.reading.read_as_values);
     return std::move(state.reading);
 }
 

@@ -65,9 +65,8 @@ size_t symbol_length(const std::vector<Token>& tokens, size_t k) {
 }
 
 std::string without_marks(std::string_view text) {
-    std::string plain;
-    for (char c : text)
-        if (c != '_' && c != ',') plain += c;
+    std::string plain(text);
+    std::erase_if(plain, [](char c) { return c == '_' || c == ','; });
     return plain;
 }
 
