@@ -498,6 +498,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         // A code opening the question labels its values as a label does: the words closing the
         // question ask.
         {"NACA 2412 at 4 deg thin airfoil CL?", "SOLVED", "aero_naca4_thin_airfoil", "CL"},
+        // A burn of a speed is the velocity change asked for.
+        {"propellant for a 1500 m/s burn, Isp 230 s, dry mass 1200 kg", "SOLVED", "aero_propellant_for_delta_v", "mp"},
         // "after the burn" is at burnout.
         {"a rocket weighs 1200 kg on the pad and 400 kg after the burn, Isp 250 s. delta-v?", "SOLVED",
          "aero_rocket_delta_v", "dv"},
