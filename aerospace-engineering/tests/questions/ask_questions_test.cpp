@@ -500,6 +500,8 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"NACA 2412 at 4 deg thin airfoil CL?", "SOLVED", "aero_naca4_thin_airfoil", "CL"},
         // A burn of a speed is the velocity change asked for.
         {"propellant for a 1500 m/s burn, Isp 230 s, dry mass 1200 kg", "SOLVED", "aero_propellant_for_delta_v", "mp"},
+        // A change told by an arrow names its two ends beside a third altitude, the intermediate one.
+        {"hohmann dv 300 km -> 35786 km", "SOLVED", "aero_bielliptic_transfer", "dv_hohmann"},
         // "after the burn" is at burnout.
         {"a rocket weighs 1200 kg on the pad and 400 kg after the burn, Isp 250 s. delta-v?", "SOLVED",
          "aero_rocket_delta_v", "dv"},

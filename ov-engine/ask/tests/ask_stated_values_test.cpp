@@ -181,8 +181,9 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         // The second value is water drained, not the final weight: no order is read into it.
         {"test_drain", "weight 500 kN and water to drain 100 kN, L/D 15", R"({"LD":15.0})", {"W0", "W1"}},
         {"test_drain", "weight 5000 lbf with 800 lbf of water drained, L/D 12", R"({"LD":12.0})", {"W0", "W1"}},
-        // A third free input of the quantity could take either value.
-        {"test_rise", "rise 2000 m -> 8000 m", "{}", {"h1", "h2", "Hc"}},
+        // An arrow tells the two ends of the change; a third free input of the quantity, no end
+        // of it, stays free.
+        {"test_rise", "rise 2000 m -> 8000 m", R"({"h1":"2000 m","h2":"8000 m"})", {"Hc"}},
         // "between" the first "and" the second tells the ends in order too; so does "and" alone
         // between two values that no word tells apart, as a change is told in the order it happens.
         {"test_drain",

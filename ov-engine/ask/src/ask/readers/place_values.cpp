@@ -349,7 +349,7 @@ bool said_to_be_other_noun(const ReaderState& state, const StatedNumber& number,
 // kN") or each told alike as either end ("zorb 40 m at the dock and 30 m at the mooring"), and
 // the two free inputs that are the starting and the final end of a change of it: a change is
 // told in the order it happens, so the first value is the starting end. Only where no other
-// free input or value could take them.
+// value could take them, and values told alike only where no other free input could.
 void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
                          const std::vector<const InputSpec*>& inputs, const ScoreTable& scores,
                          Assignment& assignment) {
@@ -360,7 +360,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
             if (k != start && state.kind_dimension(*inputs[k]) != nullptr && inputs[k]->kind == inputs[start]->kind)
                 (names_end(state, *inputs[k], "to") && !names_end(state, *inputs[k], "from") ? finals : rivals)
                     .push_back(k);
-        if (finals.size() != 1 || !rivals.empty()) continue;
+        if (finals.size() != 1) continue;
         std::vector<size_t> values;
         for (const size_t v : assignment.free_rows)
             if (eligible(state, numbers[v], *inputs[start]) && eligible(state, numbers[v], *inputs[finals.front()]))
@@ -377,7 +377,10 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
                    !said_to_be_other_noun(state, numbers[v], end_words) &&
                    !other_noun_before(state, numbers[v], end_words);
         };
-        if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) && !std::ranges::all_of(values, told_alike))
+        // A change told outright ("300 km -> 36000 km") names its two ends beside another free
+        // input of their kind; values told alike only where no other input could take them.
+        if (!told_as_change(state, numbers[values[0]], numbers[values[1]]) &&
+            (!rivals.empty() || !std::ranges::all_of(values, told_alike)))
             continue;
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
