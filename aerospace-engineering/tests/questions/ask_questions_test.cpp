@@ -502,6 +502,12 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
         {"propellant for a 1500 m/s burn, Isp 230 s, dry mass 1200 kg", "SOLVED", "aero_propellant_for_delta_v", "mp"},
         // A change told by an arrow names its two ends beside a third altitude, the intermediate one.
         {"hohmann dv 300 km -> 35786 km", "SOLVED", "aero_bielliptic_transfer", "dv_hohmann"},
+        // A code opening the question is no numbered heading; a heading may say in a few words what
+        // it numbers.
+        {"NACA 2412: at what angle of attack is the lift zero?", "NEEDS_INPUT", "aero_naca4_thin_airfoil",
+         "alpha_L0_deg"},
+        {"Wind tunnel run 14: the static tap gives 12 kPa and the pitot probe reads 70 kPa. Mach number?", "SOLVED",
+         "aero_mach_from_pitot", "M"},
         // "after the burn" is at burnout.
         {"a rocket weighs 1200 kg on the pad and 400 kg after the burn, Isp 250 s. delta-v?", "SOLVED",
          "aero_rocket_delta_v", "dv"},

@@ -175,9 +175,9 @@ std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const
     return std::nullopt;
 }
 
-// How many tokens a heading opening the question takes: a word and a number ("Exercise 4.7:",
-// "Ex. 2-14"), or a word written with its number ("Q3)"); 0 when it opens with none.
-size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) {
+// How many tokens a numbered heading opening the question takes: a word and a number ("Exercise
+// 4.7:", "Ex. 2-14"), or a word written with its number ("Q3)"); 0 when it opens with none.
+size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& reader) {
     if (tokens.size() < 3 || tokens[0].kind != TokenKind::Word) return 0;
     const Token& word = tokens[0];
     const size_t letters = word.lower.find_first_of("0123456789");
@@ -189,12 +189,29 @@ size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) 
         prefix.lower.resize(letters);
         return symbol_at(tokens, 1, ")") || (symbol_at(tokens, 1, ":") && labels_no_quantity(reader, prefix)) ? 2 : 0;
     }
-    if (!labels_no_quantity(reader, word) || labels_again(tokens, word.lower)) return 0;
+    // "NACA 2412:" writes values in a code of the model, not a heading's number.
+    const auto writes_code = [&](const NumberCode& code) { return code.word == word.lower; };
+    if (!labels_no_quantity(reader, word) || labels_again(tokens, word.lower) ||
+        std::ranges::any_of(reader.vocabulary.number_codes, writes_code))
+        return 0;
     size_t k = symbol_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
     // A number with a unit is a value, whatever its word: "Zorp 5 N downwards".
     if (!plain_number_at(tokens, k) || read_unit_after_number(tokens, k)) return 0;
     const std::optional<size_t> end = heading_end(tokens, past_numbering(tokens, k + 1), reader);
     return end && *end < tokens.size() ? *end : 0;
+}
+
+constexpr size_t MOST_WORDS_BEFORE_HEADING = 2;
+
+// How many tokens a heading opening the question takes: a numbered one, which a colon closing it
+// lets say in a few words before its word what it numbers ("Wind tunnel run 14:").
+size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) {
+    for (size_t first = 1; first <= MOST_WORDS_BEFORE_HEADING && first < tokens.size(); ++first) {
+        if (tokens[first - 1].kind != TokenKind::Word || unit_symbol_for_name(tokens[first - 1].lower)) break;
+        const size_t length = numbered_word_length(tokens.subspan(first), reader);
+        if (length > 0 && symbol_at(tokens, first + length - 1, ":")) return first + length;
+    }
+    return numbered_word_length(tokens, reader);
 }
 
 // Whether the number at `k` is a year that names an edition or a date ("the 1976 Zorp Tables",
