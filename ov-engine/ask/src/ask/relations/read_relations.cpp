@@ -115,10 +115,12 @@ void place_implied_values(const RelationTerms& terms, const RelationQuestion& qu
     }
 }
 
+bool any_in_situation(const std::vector<std::string>& tags, const RelationQuestion& question) {
+    return std::ranges::any_of(tags, [&](const std::string& tag) { return question.situation.contains(tag); });
+}
+
 bool is_needed(const RelationSymbol& input, const RelationQuestion& question) {
-    if (!input.default_value) return true;
-    const std::vector<std::string>& unless = input.default_value->unless;
-    return std::ranges::any_of(unless, [&](const std::string& tag) { return question.situation.contains(tag); });
+    return !input.default_value || any_in_situation(input.default_value->unless, question);
 }
 
 // The first asked word that says nothing of the target: the question asks for more than
@@ -136,10 +138,7 @@ std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const Rel
 std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& index, const RelationTerms& terms,
                                      const RelationQuestion& question, const RelationSpec& relation) {
     const RelationSymbol* target = find_target(relation, question);
-    if (target == nullptr) return std::nullopt;
-    if (std::ranges::any_of(relation.excludes,
-                            [&](const std::string& tag) { return question.situation.contains(tag); }))
-        return std::nullopt;
+    if (target == nullptr || any_in_situation(relation.excludes, question)) return std::nullopt;
 
     Reading reading;
     reading.capability = relation.key;
@@ -209,10 +208,9 @@ void tag_situation(RelationQuestion& question, const ModelPack& model, const Rel
     for (const SituationPhrase& context : terms.context)
         if (phrase_occurs(context.phrase, question.pieces)) question.situation.insert(context.tag);
     for (const auto& [kind_name, tag] : terms.kind_tags) {
-        const auto kind = model.kinds.find(kind_name);
-        if (kind == model.kinds.end() || is_dimensionless(kind->second.dim)) continue;
-        if (std::ranges::any_of(question.quantities,
-                                [&](const StatedQuantity& q) { return q.dim == kind->second.dim; }))
+        const Dimension* dim = kind_dimension(model, kind_name);
+        if (dim != nullptr && !is_dimensionless(*dim) &&
+            std::ranges::any_of(question.quantities, [&](const StatedQuantity& q) { return q.dim == *dim; }))
             question.situation.insert(tag);
     }
     for (const std::string& tag : terms.role_default_tags)
