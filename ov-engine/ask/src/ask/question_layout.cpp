@@ -25,8 +25,9 @@ struct Marker {
 
 bool glued(std::span<const Token> tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
 
-bool symbol_at(std::span<const Token> tokens, size_t k, std::string_view text) {
-    return k < tokens.size() && is_symbol(tokens[k], text);
+// Whether the token at `k` is one of the one-character `marks`.
+bool mark_at(std::span<const Token> tokens, size_t k, std::string_view marks) {
+    return k < tokens.size() && is_mark_of(tokens[k], marks);
 }
 
 // A count as a list numbers its items: digits only, no sign, no point.
@@ -52,10 +53,10 @@ bool starts_item(const Token& token) {
 // `closing`; each stands apart from the item it numbers.
 std::optional<Marker> marker_at(std::span<const Token> tokens, size_t k, bool bracketed, std::string_view closing) {
     const size_t count = bracketed ? k + 1 : k;
-    if (bracketed && (!symbol_at(tokens, k, "(") || !tokens[k].space_before || !glued(tokens, count)))
+    if (bracketed && (!mark_at(tokens, k, "(") || !tokens[k].space_before || !glued(tokens, count)))
         return std::nullopt;
     if (!bracketed && !tokens[k].space_before) return std::nullopt;
-    if (!counts(tokens, count) || after_operator(tokens, k) || !symbol_at(tokens, count + 1, closing) ||
+    if (!counts(tokens, count) || after_operator(tokens, k) || !mark_at(tokens, count + 1, closing) ||
         !glued(tokens, count + 1) || count + 2 >= tokens.size() || !starts_item(tokens[count + 2]))
         return std::nullopt;
     return Marker{k, count + 2 - k, tokens[count].value};
@@ -119,12 +120,10 @@ size_t past_numbering(std::span<const Token> tokens, size_t k) {
     for (;;) {
         if (glued(tokens, k) && tokens[k].kind == TokenKind::Number && tokens[k].text.front() == '.')
             k += 1;
-        else if ((symbol_at(tokens, k, "-") || symbol_at(tokens, k, ".")) && glued(tokens, k) &&
-                 plain_number_at(tokens, k + 1) && glued(tokens, k + 1))
+        else if (mark_at(tokens, k, "-.") && glued(tokens, k) && plain_number_at(tokens, k + 1) && glued(tokens, k + 1))
             k += 2;
-        else if (symbol_at(tokens, k, "(") && glued(tokens, k) && k + 2 < tokens.size() &&
-                 tokens[k + 1].kind == TokenKind::Word && tokens[k + 1].text.size() <= 2 &&
-                 symbol_at(tokens, k + 2, ")"))
+        else if (mark_at(tokens, k, "(") && glued(tokens, k) && k + 2 < tokens.size() &&
+                 tokens[k + 1].kind == TokenKind::Word && tokens[k + 1].text.size() <= 2 && mark_at(tokens, k + 2, ")"))
             k += 3;
         else if (glued(tokens, k) && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1)
             k += 1;
@@ -135,9 +134,9 @@ size_t past_numbering(std::span<const Token> tokens, size_t k) {
 
 // Whether a word may name a heading: no quantity of the model, no unit.
 bool labels_no_quantity(const ReaderModel& reader, const Token& word) {
-    const std::string plain = plain_word(word);
-    return !reader.quantity_words.contains(normalize_word(plain)) && !reader.symbols.contains(normalize_word(plain)) &&
-           !unit_symbol_for_name(word.lower) && !reader.vocabulary.scene_words.contains(normalize_word(plain));
+    const std::string normal = normalize_word(plain_word(word));
+    return !reader.quantity_words.contains(normal) && !reader.symbols.contains(normal) &&
+           !unit_symbol_for_name(word.lower) && !reader.vocabulary.scene_words.contains(normal);
 }
 
 // Whether the model writes a unit with the word ("kzorp" for a zorp speed in knots).
@@ -168,7 +167,7 @@ bool opens_sentence(const Token& token) {
 // The end of the heading after its numbering: a colon, a closing bracket or a full stop, or the
 // first word of a sentence ("Item 6.18 Given: ...").
 std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
-    if (symbol_at(tokens, k, ":") || symbol_at(tokens, k, ")") || symbol_at(tokens, k, ".")) return k + 1;
+    if (mark_at(tokens, k, ":).")) return k + 1;
     if (k < tokens.size() && opens_sentence(tokens[k]) && labels_no_quantity(reader, tokens[k]) &&
         !writes_qualified_unit(reader, tokens[k]))
         return k;
@@ -187,14 +186,14 @@ size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& re
         Token prefix = word;
         prefix.text.resize(letters);
         prefix.lower.resize(letters);
-        return symbol_at(tokens, 1, ")") || (symbol_at(tokens, 1, ":") && labels_no_quantity(reader, prefix)) ? 2 : 0;
+        return mark_at(tokens, 1, ")") || (mark_at(tokens, 1, ":") && labels_no_quantity(reader, prefix)) ? 2 : 0;
     }
     // "NACA 2412:" writes values in a code of the model, not a heading's number.
     const auto writes_code = [&](const NumberCode& code) { return code.word == word.lower; };
     if (!labels_no_quantity(reader, word) || labels_again(tokens, word.lower) ||
         std::ranges::any_of(reader.vocabulary.number_codes, writes_code))
         return 0;
-    size_t k = symbol_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
+    size_t k = mark_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
     // A number with a unit is a value, whatever its word: "Zorp 5 N downwards".
     if (!plain_number_at(tokens, k) || read_unit_after_number(tokens, k)) return 0;
     const std::optional<size_t> end = heading_end(tokens, past_numbering(tokens, k + 1), reader);
@@ -209,7 +208,7 @@ size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) 
     for (size_t first = 1; first <= MOST_WORDS_BEFORE_HEADING && first < tokens.size(); ++first) {
         if (tokens[first - 1].kind != TokenKind::Word || unit_symbol_for_name(tokens[first - 1].lower)) break;
         const size_t length = numbered_word_length(tokens.subspan(first), reader);
-        if (length > 0 && symbol_at(tokens, first + length - 1, ":")) return first + length;
+        if (length > 0 && mark_at(tokens, first + length - 1, ":")) return first + length;
     }
     return numbered_word_length(tokens, reader);
 }
@@ -226,7 +225,7 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
     if (read_unit_after_number(tokens, k)) return false;
     const bool abbreviated = name.kind == TokenKind::Word && name.space_before && name.text.size() == 1 &&
                              std::isupper(static_cast<unsigned char>(name.text.front())) != 0 &&
-                             symbol_at(tokens, k + 2, ".") && glued(tokens, k + 2) && glued(tokens, k + 3) &&
+                             mark_at(tokens, k + 2, ".") && glued(tokens, k + 2) && glued(tokens, k + 3) &&
                              tokens[k + 3].kind == TokenKind::Word;
     return abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name));
 }
