@@ -149,7 +149,7 @@ public:
             if (q == nullptr || !q->is_string() || check_inputs == nullptr || !check_inputs->is_object()) continue;
             std::vector<Token> ck = trimmed_tokens(q->as_string());
             if (ck.size() != tokens_.size()) continue;
-            const std::vector<size_t> differing = differing_positions(tokens_, ck, 0, tokens_.size());
+            const std::vector<size_t> differing = differing_positions(tokens_, ck);
             if (differing.size() != 1) continue;
 
             std::vector<std::pair<std::string, AcceptedSlot>> at_position;
@@ -256,10 +256,9 @@ private:
         return false;
     }
 
-    static std::vector<size_t> differing_positions(const std::vector<Token>& a, const std::vector<Token>& b,
-                                                   size_t start, size_t end) {
+    static std::vector<size_t> differing_positions(const std::vector<Token>& a, const std::vector<Token>& b) {
         std::vector<size_t> positions;
-        for (size_t k = start; k < end; ++k)
+        for (size_t k = 0; k < a.size(); ++k)
             if (a[k].text != b[k].text) positions.push_back(k);
         return positions;
     }
