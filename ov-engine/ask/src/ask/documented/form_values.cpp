@@ -37,6 +37,17 @@ bool text_equals_array(const std::string& text, const JsonValue& array) {
     return list && form_values_equal(*list, array, false);
 }
 
+// The value token at `at` as a request value: a list as its text, a number alone as a float,
+// a number with the unit written after it as "number unit".
+std::optional<InputValue> stated_value(std::span<const Token> tokens, size_t at) {
+    const Token& value = tokens[at];
+    if (value.kind == TokenKind::Group) return InputValue(value.text);
+    if (value.kind != TokenKind::Number) return std::nullopt;
+    if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, at))
+        return InputValue(value.text + " " + unit->text);
+    return InputValue(value.value);
+}
+
 }  // namespace
 
 JsonValue form_value_to_json(const InputValue& value) {
@@ -75,9 +86,7 @@ bool json_values_equal(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Kind::Bool: return a.as_bool() == b.as_bool();
         case JsonValue::Kind::Number: return a.as_number_text() == b.as_number_text();
         case JsonValue::Kind::String: return a.as_string() == b.as_string();
-        case JsonValue::Kind::Array:
-            return std::equal(a.items().begin(), a.items().end(), b.items().begin(), b.items().end(),
-                              json_values_equal);
+        case JsonValue::Kind::Array: return std::ranges::equal(a.items(), b.items(), json_values_equal);
         case JsonValue::Kind::Object:
             if (a.members().size() != b.members().size()) return false;
             return std::all_of(a.members().begin(), a.members().end(), [&](const JsonMember& member) {
@@ -95,21 +104,6 @@ bool values_close(const std::vector<Token>& a, const std::vector<Token>& b) {
     }
     return true;
 }
-
-namespace {
-
-// The value token at `at` as a request value: a list as its text, a number alone as a float,
-// a number with the unit written after it as "number unit".
-std::optional<InputValue> stated_value(std::span<const Token> tokens, size_t at) {
-    const Token& value = tokens[at];
-    if (value.kind == TokenKind::Group) return InputValue(value.text);
-    if (value.kind != TokenKind::Number) return std::nullopt;
-    if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, at))
-        return InputValue(value.text + " " + unit->text);
-    return InputValue(value.value);
-}
-
-}  // namespace
 
 NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     NamedInputs inputs;
