@@ -71,16 +71,6 @@ std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& 
     return std::nullopt;
 }
 
-}  // namespace
-
-void doubt_readings_named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
-                                    const QuestionWords& question, std::vector<Reading>& readings) {
-    add_doubts(readings,
-               [&](size_t r) { return named_otherwise(model, index, reader, question, readings, readings[r]); });
-}
-
-namespace {
-
 // A keyword found in the question: the token span of its words.
 struct SaidKeyword {
     std::string keyword;
@@ -128,7 +118,17 @@ std::optional<std::string> telling_keyword(const ProcedureSpec& own, const Proce
     return std::nullopt;
 }
 
+const std::string* first_held(const std::vector<std::string>& words, const WordSet& set) {
+    return first_of(words, [&](const std::string& word) { return set.contains(word); });
+}
+
 }  // namespace
+
+void doubt_readings_named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
+                                    const QuestionWords& question, std::vector<Reading>& readings) {
+    add_doubts(readings,
+               [&](size_t r) { return named_otherwise(model, index, reader, question, readings, readings[r]); });
+}
 
 void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWords& question,
                                         std::vector<Reading>& readings) {
@@ -151,14 +151,6 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
         return std::nullopt;
     });
 }
-
-namespace {
-
-const std::string* first_held(const std::vector<std::string>& words, const WordSet& set) {
-    return first_of(words, [&](const std::string& word) { return set.contains(word); });
-}
-
-}  // namespace
 
 void doubt_readings_of_opposite_sense(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                                       std::vector<Reading>& readings) {
