@@ -83,6 +83,29 @@ JsonValue incomplete_answer(JsonValue answer, const CapabilityTitle& title, cons
     return answer;
 }
 
+// A solved answer the question asks for in a unit of its own ("... answer in kJ") gives its
+// headline value in that unit; the value as the capability solved it stays beside it, as
+// "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
+// of no dimension is left as it is.
+void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& asked) {
+    const JsonValue* value = solved.find("value");
+    const JsonValue* unit_text = solved.find("unit");
+    if (!asked || is_dimensionless(asked->unit.dim) || value == nullptr || !value->is_number() ||
+        unit_text == nullptr || !unit_text->is_string() || unit_text->as_string() == asked->text)
+        return;
+    const Expected<Unit, std::string> unit = parse_unit(unit_text->as_string());
+    if (!unit || unit->dim != asked->unit.dim ||
+        (unit->factor == asked->unit.factor && unit->offset == asked->unit.offset))
+        return;
+    const double in_si = value->number_value() * unit->factor + unit->offset;
+    const double in_asked = (in_si - asked->unit.offset) / asked->unit.factor;
+    if (!std::isfinite(in_asked)) return;
+    set_member(solved, "solved_value", *value);
+    set_member(solved, "solved_unit", *unit_text);
+    set_member(solved, "value", JsonValue::number(in_asked));
+    set_member(solved, "unit", JsonValue::string(asked->text));
+}
+
 }  // namespace
 
 CapabilityTitle capability_title(const ModelPack& model, std::string_view key) {
@@ -156,33 +179,6 @@ void set_member(JsonValue& object, std::string_view key, JsonValue value) {
 void remove_answer_key(JsonValue& object) {
     std::erase_if(object.members(), [](const JsonMember& member) { return member.first == "answer"; });
 }
-
-namespace {
-
-// A solved answer the question asks for in a unit of its own ("... answer in kJ") gives its
-// headline value in that unit; the value as the capability solved it stays beside it, as
-// "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
-// of no dimension is left as it is.
-void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& asked) {
-    const JsonValue* value = solved.find("value");
-    const JsonValue* unit_text = solved.find("unit");
-    if (!asked || is_dimensionless(asked->unit.dim) || value == nullptr || !value->is_number() ||
-        unit_text == nullptr || !unit_text->is_string() || unit_text->as_string() == asked->text)
-        return;
-    const Expected<Unit, std::string> unit = parse_unit(unit_text->as_string());
-    if (!unit || unit->dim != asked->unit.dim ||
-        (unit->factor == asked->unit.factor && unit->offset == asked->unit.offset))
-        return;
-    const double in_si = value->number_value() * unit->factor + unit->offset;
-    const double in_asked = (in_si - asked->unit.offset) / asked->unit.factor;
-    if (!std::isfinite(in_asked)) return;
-    set_member(solved, "solved_value", *value);
-    set_member(solved, "solved_unit", *unit_text);
-    set_member(solved, "value", JsonValue::number(in_asked));
-    set_member(solved, "unit", JsonValue::string(asked->text));
-}
-
-}  // namespace
 
 JsonValue in_question_units(JsonValue result, const ModelPack& model, const QuestionWords& question,
                             const std::optional<UnitRun>& asked) {

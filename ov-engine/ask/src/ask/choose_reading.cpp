@@ -101,6 +101,12 @@ bool doubts_what_is_asked(const Reading& reading) {
                                 DoubtKind::NamesAnother});
 }
 
+// A doubt only about which output the question asks for, not about the capability or its values.
+bool doubts_only_the_asked_output(const Doubt& doubt) {
+    return doubt.of_kind({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedAsSymbol,
+                          DoubtKind::AskedNotCapabilityWord});
+}
+
 // How much of the question an incomplete reading read: every stated value placed, and then
 // no doubt, and no input lacking.
 int read_fully(const Reading& reading) {
@@ -232,16 +238,6 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
     }
     return build_ask_result(model, *best, READER_READING, JsonValue::array());
 }
-
-namespace {
-
-// A doubt only about which output the question asks for, not about the capability or its values.
-bool doubts_only_the_asked_output(const Doubt& doubt) {
-    return doubt.of_kind({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedAsSymbol,
-                          DoubtKind::AskedNotCapabilityWord});
-}
-
-}  // namespace
 
 std::optional<JsonValue> refused_whatever_asked(const ModelPack& model, const Reading& reading) {
     if (!reading.needs.empty() || reading.unread > 0 || reading.doubts.empty() ||
