@@ -20,11 +20,6 @@ constexpr float ONE_EDIT_WEIGHT = 0.65f;
 constexpr float TWO_EDITS_WEIGHT = 0.5f;
 constexpr float NAME_COVERAGE_WEIGHT = 4.0f;
 
-float term_weight(const SearchIndex& index, const std::string& word) {
-    const auto weight = index.idf.find(word);
-    return weight == index.idf.end() ? 0.0f : weight->second;
-}
-
 // The Levenshtein distance of the first 40 characters of two sequences when it is at most
 // `limit`, else limit + 1. Only the band of cells within `limit` of the diagonal can hold such a
 // distance, and a row above the limit ends the computation early. The rows are fixed, so the
@@ -130,7 +125,7 @@ std::vector<std::vector<WeighedTerm>> weighed_groups(const SearchIndex& index, c
         std::vector<WeighedTerm>& terms = weighed.emplace_back();
         for (const QueryTerm& alternative : group)
             if (const std::optional<uint32_t> word = index.word_id(alternative.term))
-                terms.push_back({*word, alternative.weight, term_weight(index, alternative.term)});
+                terms.push_back({*word, alternative.weight, index.idf_of(alternative.term)});
     }
     return weighed;
 }
@@ -201,7 +196,7 @@ std::vector<Candidate> rank_capabilities(const SearchIndex& index, const std::ve
         if (!(terms.norm > 0.0f)) continue;
         float covered = 0.0f;
         for (const std::string& word : terms.words)
-            if (exact.contains(word)) covered += term_weight(index, word);
+            if (exact.contains(word)) covered += index.idf_of(word);
         candidate.total += (NAME_COVERAGE_WEIGHT * covered) / terms.norm;
     }
     sort_candidates(candidates, index);

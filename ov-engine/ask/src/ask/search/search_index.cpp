@@ -128,8 +128,7 @@ void fill_keyword_phrases(SearchIndex& index, const ModelPack& model) {
                 const auto id =
                     index.phrase_word_ids.emplace(word, static_cast<uint32_t>(index.phrase_word_ids.size()));
                 phrase.words.push_back(id.first->second);
-                const auto weight = index.idf.find(word);
-                phrase.weights.push_back(is_stop_word(word) || weight == index.idf.end() ? 0.0f : weight->second);
+                phrase.weights.push_back(is_stop_word(word) ? 0.0f : index.idf_of(word));
                 phrase.weight += phrase.weights.back();
             }
             if (!phrase.words.empty()) doc.keyword_phrases.push_back(std::move(phrase));
@@ -141,10 +140,7 @@ DocTerms name_terms(const SearchIndex& index, const std::string& name) {
     DocTerms terms{content_words(name), 0.0f};
     std::sort(terms.words.begin(), terms.words.end());
     terms.words.erase(std::unique(terms.words.begin(), terms.words.end()), terms.words.end());
-    for (const std::string& word : terms.words) {
-        const auto weight = index.idf.find(word);
-        if (weight != index.idf.end()) terms.norm += weight->second;
-    }
+    for (const std::string& word : terms.words) terms.norm += index.idf_of(word);
     return terms;
 }
 
@@ -277,6 +273,11 @@ std::optional<uint32_t> SearchIndex::word_id(const std::string& word) const {
     const auto id = word_ids.find(word);
     if (id == word_ids.end()) return std::nullopt;
     return id->second;
+}
+
+float SearchIndex::idf_of(const std::string& word) const {
+    const auto weight = idf.find(word);
+    return weight == idf.end() ? 0.0f : weight->second;
 }
 
 std::shared_ptr<const SearchIndex> search_index(const ModelPack& model, std::optional<uint64_t> fingerprint) {

@@ -74,6 +74,8 @@ struct SearchIndex {
 
     // The position of a word in the vocabulary, if it is there.
     std::optional<uint32_t> word_id(const std::string& word) const;
+    // The word's idf; 0 for a word no document holds.
+    float idf_of(const std::string& word) const;
 
     std::unordered_map<std::string, uint32_t> word_ids;
     // Every word of every keyword phrase, stop words included, numbered.
