@@ -160,9 +160,9 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
 // The words that name the asked quantity: the asked phrase's head without the scene's words (what
 // moves is never the asked quantity), or, when a verb after "how" chose the quantity ("how long
 // does it take to zorp down"), that quantity alone: the words after the verb tell what happens.
-std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const QuestionWords& question) {
+std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const QuestionWords& question,
+                                              const HowAsked* how) {
     std::vector<std::string> head = question.asked_phrase.head;
-    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() && !head.empty() &&
         head.back() == how->quantity)
         return {how->quantity};
@@ -176,9 +176,8 @@ std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const Q
 // quantity: the adverb does, or its units alone. A reading that reads every value and knows the
 // adverb's quantity answers it whatever the clause's words; one that lacks values is no sign the
 // question is about this model.
-bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& question, const ProcedureSpec& procedure,
-                            const Reading& reading) {
-    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
+bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& question, const HowAsked* how,
+                            const ProcedureSpec& procedure, const Reading& reading) {
     const std::vector<std::string>& head = question.asked_phrase.head;
     const size_t verb = question.intent.first + 2;
     const bool acts =
@@ -196,7 +195,8 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     std::vector<std::string> asked;
     std::vector<bool> known;
     std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
-    for (const std::string& word : asked_quantity_words(reader, question)) {
+    const HowAsked* how = how_asked(reader.vocabulary, question.tokens, question.intent.first);
+    for (const std::string& word : asked_quantity_words(reader, question, how)) {
         std::vector<std::string> pieces = content_words(word);
         std::erase_if(pieces, [](const std::string& piece) { return is_generic_word(piece); });
         if (pieces.empty()) continue;
@@ -225,7 +225,7 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             named_after.push_back(word->front());
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        if (procedure == nullptr || reads_clause_after_how(reader, question, *procedure, reading)) return false;
+        if (procedure == nullptr || reads_clause_after_how(reader, question, how, *procedure, reading)) return false;
         if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
         return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
     });
