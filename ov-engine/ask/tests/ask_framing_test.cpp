@@ -117,6 +117,10 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
         {"Please calculate the zorp rate at 5 km.", "calculate the zorp rate at 5 km."},
         {"ok so zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"The blip is at 5 km. Could you tell me its zorp rate?", "The blip is at 5 km. its zorp rate?"},
+        // A later sentence a request opens still asks once the request is gone.
+        {"The blip is at 5 km. Tell me its zorp rate.", "The blip is at 5 km. what is its zorp rate."},
+        {"The blip is at 5 km. I need the zorp rate, please.", "The blip is at 5 km. what is the zorp rate."},
+        {"The blip is at 5 km. Tell me what its zorp rate is.", "The blip is at 5 km. what its zorp rate is."},
         // A request is no framing inside what is asked.
         {"zorp rate the blip would need at 5 km", "zorp rate the blip would need at 5 km"},
     });

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <iterator>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -21,14 +23,18 @@ namespace {
 // Each table is a list of phrases separated by commas, their words compared in lower case without
 // apostrophes ("I'd" is "id", "what's" is "whats").
 
-// Greetings and requests that open a sentence and ask nothing themselves: "Hi there X", "Can you
-// tell me X", "I'd like to know X", "Would you mind working out X", "ok so X".
-constexpr std::string_view OPENERS =
+// Greetings that open a sentence: "Hi there X", "ok so X".
+constexpr std::string_view GREETINGS =
     "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, good day, "
-    "dear, ok, okay, so, but, just, quick question, please, pls, plz, kindly, can you, could you, would you, will you, "
-    "can u, would you mind, do you know, any idea, tell me, tell us, say me, help me, show me, let me know, work out, "
-    "working out, figure out, i would like to know, id like to know, i want to know, i need to know, i wonder, "
-    "i was wondering, im wondering, i need, i want, we need, i would like, id like";
+    "dear, ok, okay, so, but, just, quick question";
+
+// Requests that open a sentence and ask nothing themselves, but say that the sentence asks: "Can
+// you tell me X", "I'd like to know X", "Would you mind working out X", "Please, X".
+constexpr std::string_view REQUESTS =
+    "please, pls, plz, kindly, can you, could you, would you, will you, can u, would you mind, do you know, any idea, "
+    "tell me, tell us, say me, help me, show me, let me know, work out, working out, figure out, i would like to know, "
+    "id like to know, i want to know, i need to know, i wonder, i was wondering, im wondering, i need, i want, "
+    "we need, i would like, id like";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
@@ -105,6 +111,10 @@ size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_vi
     return longest;
 }
 
+size_t opener_length(std::span<const Token> tokens, size_t start) {
+    return std::max(phrase_length(tokens, start, GREETINGS), phrase_length(tokens, start, REQUESTS));
+}
+
 // Whether a sentence ends with the mark at `k`: "?" and "!" always; ".", ":" and ";" before a word
 // set apart from them or at the end, not inside "e.g." or before a number ("approx. 5 km").
 bool ends_sentence(std::span<const Token> tokens, size_t k) {
@@ -171,12 +181,23 @@ public:
         }
     }
 
-    // What is kept, a run of closing marks as its first ("X??", "X?!" say no more than "X?").
+    // What is kept, a run of closing marks as its first ("X??", "X?!" say no more than "X?"). A request
+    // taken off a later sentence ("... . Tell me the zorp rate.") leaves "what is" in its place when
+    // no word and no closing question mark asks, so that the sentence it opened is still the one asking.
     std::vector<Token> question() const {
         std::vector<Token> kept;
-        for (size_t k = 0; k < tokens_.size(); ++k)
+        size_t asked_at = tokens_.size();
+        for (size_t k = 0; k < tokens_.size(); ++k) {
+            if (k == requested_from_) asked_at = kept.size();
             if (kept_[k] && !(is_closing_mark(tokens_[k]) && !kept.empty() && is_closing_mark(kept.back())))
                 kept.push_back(tokens_[k]);
+        }
+        const auto asks = [&](size_t k) { return asks_at(kept, k); };
+        const bool question_mark = !kept.empty() && kept.back().text == "?";
+        if (asked_at > 0 && asked_at < kept.size() && !question_mark &&
+            std::ranges::none_of(std::views::iota(size_t{0}, kept.size()), asks))
+            kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(asked_at),
+                        {word_token("what", "what"), word_token("is", "is")});
         if (!kept.empty()) kept.front().space_before = true;
         return kept;
     }
@@ -198,7 +219,7 @@ private:
             long_words += long_word ? 1 : 0;
             if (long_word && says == Says::Nothing && tokens_[k].kind == TokenKind::Word &&
                 !is_stop_word(plain_word(tokens_[k])) &&
-                phrase_length(tokens_, k, OPENERS) + phrase_length(tokens_, k, CLOSERS) == 0)
+                opener_length(tokens_, k) + phrase_length(tokens_, k, CLOSERS) == 0)
                 ++talk;
         }
         return model_words == 0 ? long_words > 0 : talk > model_words;
@@ -209,7 +230,7 @@ private:
         while (start < end && (is_closing_mark(tokens_[start]) || is_symbol(tokens_[start], ","))) start += 1;
         while (start < end && is_closing_mark(tokens_[end - 1])) end -= 1;
         for (size_t cut = 1; start < end && cut > 0; start += cut)
-            cut = std::max(phrase_length(tokens_, start, OPENERS), phrase_length(tokens_, start, CLOSERS));
+            cut = std::max(opener_length(tokens_, start), phrase_length(tokens_, start, CLOSERS));
         return start >= end;
     }
 
@@ -226,8 +247,10 @@ private:
         for (size_t cut = 1; cut > 0 && start < last;) {
             cut = opening_framing(start, last);
             if (start + cut >= last) break;
+            const bool request = cut > 0 && phrase_length(tokens_, start, REQUESTS) == cut;
             drop(start, start + cut);
             start += cut;
+            if (request) requested_from_ = std::min(requested_from_, start);
         }
         for (size_t cut = 1; cut > 0 && start < last;) {
             cut = closing_framing(start, last);
@@ -249,7 +272,7 @@ private:
             tokens_[comma + 1].space_before && !says_anything(start, comma))
             return comma + 1 - start;
         // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
-        if (const size_t opener = phrase_length(sentence, start, OPENERS)) return opener;
+        if (const size_t opener = opener_length(sentence, start)) return opener;
         const Token& first = tokens_[start];
         return is_mark_of(first, ",-.!") ? 1 : 0;
     }
@@ -269,6 +292,7 @@ private:
     // A question that states a quantity is read from what states one; one that states none, from
     // what says anything.
     Says silent_below_ = Says::ModelWord;
+    size_t requested_from_ = SIZE_MAX;  // the first token after the first request taken off a sentence
 };
 
 }  // namespace
@@ -276,7 +300,7 @@ private:
 std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
     size_t start = 0;
     for (;;) {
-        const size_t length = std::max(phrase_length(tokens, start, OPENERS), phrase_length(tokens, start, LEAD_INS));
+        const size_t length = std::max(opener_length(tokens, start), phrase_length(tokens, start, LEAD_INS));
         if (length == 0 || start + length >= tokens.size()) break;
         start += length;
     }
