@@ -165,7 +165,8 @@ TEST(AskedOutput, TheQuestionsOwnUnitsHeadTheAnswer) {
 }
 
 // "how fast" asks for a speed or a rate of turning, "how long after" an event for the time
-// from it, "how much ... lose" for a loss: the model's words for what "how" asks and for the event.
+// from it, "how much ... lose" for a loss, "how much time" for a result whose kind is a time: the
+// model's words for what "how" asks and for the event.
 TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
     const AskedCase cases[] = {
         {"how fast does the line of apsides rotate for a 300 km x 5,000 km orbit inclined at 30 degrees?",
@@ -181,6 +182,8 @@ TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
         {"Rocket is 3,300 lb at lift-off and 1,100 lb at burnout, Isp 220 sec, 25 s burn straight up. How much speed "
          "do I lose to gravity, in ft/s?",
          "aero_delta_v_gravity_loss", "loss"},
+        // "how much time" names the kind of the period, a time, though no word of the orbit's.
+        {"how much time does a satellite at 400 km need to go around the Earth?", "aero_circular_orbit", "T"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

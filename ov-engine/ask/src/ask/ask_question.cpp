@@ -227,7 +227,10 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr || reads_clause_after_how(reader, question, how, *procedure, reading)) return false;
         if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
-        return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked);
+        // "how much time" of a period: the name of its result's kind asks for it.
+        const OutputSpec* output = reading.target ? declared_output(*procedure, *reading.target) : nullptr;
+        return !knows_any_word(reader.vocabulary, reader.words_of(*procedure), asked) &&
+               (output == nullptr || !listed(asked, output->kind));
     });
 }
 
