@@ -184,6 +184,7 @@ TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
          "aero_delta_v_gravity_loss", "loss"},
         // "how much time" names the kind of the period, a time, though no word of the orbit's.
         {"how much time does a satellite at 400 km need to go around the Earth?", "aero_circular_orbit", "T"},
+        {"how long does a satellite at 400 km take to go around the Earth once?", "aero_circular_orbit", "T"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

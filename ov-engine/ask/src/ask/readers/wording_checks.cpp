@@ -85,7 +85,7 @@ std::vector<std::string> WordingChecks::beyond_the_whole(const AskedOutput& aske
 // "how fast does the cart go": the adverb's dimension names the output; the cart is no asked word.
 // So does the name of a kind of quantity asked alone ("how much time can it stay up").
 void WordingChecks::read_by_how_dimension(bool asked_named) {
-    std::optional<std::string> output = output_of_how_dimension(procedure_, words_, state_.question);
+    std::optional<std::string> output = output_of_how_dimension(state_.model, procedure_, words_, state_.question);
     if (!output && !asked_named) output = output_of_kind_noun(state_.model, procedure_, words_, state_.question);
     if (!output) return;
     state_.reading.target = std::move(output);

@@ -42,11 +42,12 @@ std::optional<std::string> output_of_dimensions(const ProcedureSpec& procedure, 
 
 }  // namespace
 
-std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                                   const QuestionWords& question) {
+std::optional<std::string> output_of_how_dimension(const ModelPack& model, const ProcedureSpec& procedure,
+                                                   const CapabilityWords& capability, const QuestionWords& question) {
     if (!question.how_subject) return std::nullopt;
     const HowAsked* how = how_asked(*question.vocabulary, question.tokens, question.intent.first);
-    if (how == nullptr || !how->quantity.empty() || how->units.empty()) return std::nullopt;
+    if (how == nullptr || (!how->quantity.empty() && !model.kinds.contains(how->quantity)) || how->units.empty())
+        return std::nullopt;
     return output_of_dimensions(procedure, capability, question, how->dimensions);
 }
 

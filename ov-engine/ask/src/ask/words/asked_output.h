@@ -187,10 +187,10 @@ bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from
 
 // The output a "how" adverb asks for by its dimensions alone ("how fast" a speed) when the asked
 // words are only a clause's subject: the output alone of those dimensions, its repeats in other
-// units counted once, in the unit asked for; none when the adverb names a quantity of its own,
-// or no output or several are of its dimensions.
-std::optional<std::string> output_of_how_dimension(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                                   const QuestionWords& question);
+// units counted once, in the unit asked for; none when the adverb names a quantity of its own
+// other than a kind ("how long does it take": a time), or no output or several are of its dimensions.
+std::optional<std::string> output_of_how_dimension(const ModelPack& model, const ProcedureSpec& procedure,
+                                                   const CapabilityWords& capability, const QuestionWords& question);
 
 // The output an asked noun that is only the name of a kind of quantity of the model ("how much
 // time", "what velocity") asks for by that kind's dimension, as output_of_how_dimension does.
