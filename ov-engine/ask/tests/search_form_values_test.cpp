@@ -38,6 +38,11 @@ TEST(SearchNumberList, ReadsListsAndTuples) {
         {"[100_000, 2_500.5]", "[100000,2500.5]"},
         {"[100_, 2]", "none"},
         {"[1__000]", "none"},
+        // A comma grouping thousands, where a comma and a space part the entries; never otherwise.
+        {"[100,000, 25,000.5]", "[100000,25000.5]"},
+        {"[7,000, 0, 0]", "[7000,0,0]"},
+        {"[1,000,2]", "[1,0.0,2]"},
+        {"[1,0000, 2]", "[1,0.0,2]"},
         {"3", "none"},
         {"()", "[]"},
         {"[1, 2] x", "none"},

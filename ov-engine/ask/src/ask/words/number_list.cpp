@@ -86,6 +86,19 @@ private:
     size_t p_ = 0;
 };
 
+// "[7,000, 0, 0]": where a comma and a space part the entries, a comma between a digit and three
+// digits that no further digit follows groups them, as people write thousands.
+std::string without_grouping_commas(const std::string& list) {
+    if (list.find(", ") == std::string::npos) return list;
+    const auto digit_at = [&](size_t k) { return k < list.size() && is_ascii_digit(list[k]); };
+    std::string read;
+    for (size_t k = 0; k < list.size(); ++k)
+        if (list[k] != ',' || k == 0 || !digit_at(k - 1) || !digit_at(k + 1) || !digit_at(k + 2) || !digit_at(k + 3) ||
+            digit_at(k + 4))
+            read += list[k];
+    return read;
+}
+
 }  // namespace
 
 bool numbers_close(double a, double b) {
@@ -105,6 +118,7 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
                std::string_view("0123456789+-.eE,[]_").find(c) == std::string_view::npos;
     });
     if (foreign) return std::nullopt;
+    t = without_grouping_commas(t);
     Expected<JsonValue, JsonError> json = parse_json(t);
     std::optional<JsonValue> list =
         json ? std::optional<JsonValue>(std::move(*json)) : LenientListReader(decode_utf8(t)).read_whole();
