@@ -304,6 +304,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_pressure_altitude",
          "h_ft",
          {"29.92 left aside: the standard altimeter setting this capability does not use"}},
+        // ... nor is it an altitude where an altitude is an input.
+        {"density altitude: pressure altitude 5000 ft, OAT 30 C, altimeter set to 29.92",
+         "aero_density_altitude",
+         "h_rho_ft",
+         {"29.92 left aside: the standard altimeter setting this capability does not use"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

@@ -76,7 +76,10 @@ void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& num
     for (const size_t v : free_rows) {
         const StatedNumber& number = numbers[v];
         const ValueLeftAside* rule = number.percent ? nullptr : aside_rule(state, number);
-        if (rule == nullptr || capability_uses(state, number)) {
+        // A rule for one value named by its words ("altimeter 29.92") says what it is, whatever
+        // input might take a number so written.
+        const bool said = rule != nullptr && rule->value && !rule->named_by.empty();
+        if (rule == nullptr || (!said && capability_uses(state, number))) {
             ++state.reading.unread;
             state.unread_numbers.push_back(number);
             continue;
