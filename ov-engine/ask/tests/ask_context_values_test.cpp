@@ -65,6 +65,12 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W radio",
          0,
          {"40 W (radio) is not needed for R: set aside"}},
+        // A scene's noun before "at" labels the value, unless an input left free may take it:
+        // then the drop height does.
+        {"coast reach from a 300 m drop height with coast ratio 12, the brim at 15 m",
+         0,
+         {"15 m (brim) is no input of this capability: set aside"}},
+        {"coast reach with coast ratio 12, the brim at 15 m", 0, {}},
         // A coast ratio missing: nothing is set aside; the brim's 15 m is no drop height.
         {"coast reach from a 300 m drop height on a 15 m brim with a 40 W radio", 2, {}},
         {"coast reach with coast ratio 12 from a brim of 15 m", 1, {}},

@@ -56,9 +56,16 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
 }
 
 // The context label of the value's dimension that labels it, when no quantity of the capability
-// has its word and no other label word names one.
+// has its word and no other label word names one. A scene's noun before "at" labels the value too
+// ("into the zorp at 3 zP") where no input left free may take it.
 const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
-    const std::vector<std::string> words = label_words(state, number);
+    std::vector<std::string> words = label_words(state, number);
+    const auto free_taking = [&](const InputSpec& input) {
+        return !state.given(input) && input_takes(state, number, input);
+    };
+    const size_t p = number.position;
+    if (p > 1 && state.tokens[p - 1].lower == "at" && std::ranges::none_of(state.procedure.inputs, free_taking))
+        words.push_back(normal_word_at(state.tokens, p - 2));
     if (std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); }))
         return nullptr;
     for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
