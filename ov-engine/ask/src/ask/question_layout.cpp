@@ -111,6 +111,39 @@ std::vector<Token> without_list_markers(std::vector<Token> tokens) {
     return tokens;
 }
 
+// "Determine (a) the zorp, (b) the zib and (c) the glim. Only part (b) is required here.": a sentence
+// saying "only" of one of the lettered parts asks that part alone. The other parts go from there to
+// the end with the comma or "and" before each, unless a value goes with them that the part may need.
+std::vector<Token> named_part_alone(std::vector<Token> tokens) {
+    std::vector<size_t> parts;  // where the markers of (a), (b) ... stand
+    size_t named = 0, start = 0;
+    for (size_t k = 0; k + 2 < tokens.size() && start == 0; ++k) {
+        if (!is_symbol(tokens[k], "(") || !is_symbol(tokens[k + 2], ")") || tokens[k + 1].lower.size() != 1) continue;
+        const auto index = static_cast<size_t>(tokens[k + 1].lower[0] - 'a');
+        if (index == parts.size()) parts.push_back(k);
+        if (index < parts.size() && parts[index] != k) named = index, start = k;
+    }
+    while (start > 0 && !mark_at(tokens, start - 1, ".")) --start;  // the naming sentence's
+    const auto only = [](const Token& token) { return token.lower == "only"; };
+    if (parts.size() < 2 || start <= parts.back() || std::none_of(tokens.begin() + start, tokens.end(), only))
+        return tokens;
+    std::vector<bool> drop(tokens.size(), false);
+    std::fill(drop.begin() + start, drop.end(), true);
+    std::fill_n(drop.begin() + parts[named], 3, true);
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const size_t at = parts[part], to = part + 1 < parts.size() ? parts[part + 1] : start;
+        const bool joined = at > 0 && (is_symbol(tokens[at - 1], ",") || tokens[at - 1].lower == "and");
+        if (part != named) std::fill(drop.begin() + at - (joined ? 1 : 0), drop.begin() + to, true);
+    }
+    std::vector<Token> kept;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (!drop[k])
+            kept.push_back(tokens[k]);
+        else if (tokens[k].kind == TokenKind::Number)
+            return tokens;
+    return kept;
+}
+
 bool plain_number_at(std::span<const Token> tokens, size_t k) {
     return k < tokens.size() && tokens[k].kind == TokenKind::Number && std::isdigit(tokens[k].text.front()) != 0;
 }
@@ -234,7 +267,7 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
 
 std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
     tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading_length(tokens, reader)));
-    tokens = without_list_markers(std::move(tokens));
+    tokens = named_part_alone(without_list_markers(std::move(tokens)));
     for (size_t k = tokens.size(); k-- > 0;)
         if (names_a_year(tokens, k, reader)) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
     for (size_t k = 1; k < tokens.size(); ++k)
