@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ask/readers/reader_model.h"
 #include "ask/search/token.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/asked_range.h"
 #include "ask/words/model_vocabulary.h"
 #include "ask/words/question_words.h"
+#include "ask_test_pack.h"
 #include "engine/units/unit.h"
 
 namespace ov {
@@ -70,6 +72,41 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     vocabulary.scene_words.insert("yard");
     const std::vector<Token> tokens = tokenize("yard zb 14 kg");
     EXPECT_EQ(joined(read_question_words(tokens, vocabulary, {}, &nouns).asked_phrase.head), "yard zb");
+}
+
+// A zorp flow's input written by its symbol alone, "zdot".
+constexpr const char* SYMBOL_LABEL_PACK = R"pack({
+  "kinds": {"mass_flow": {"dim": ["1", "0", "-1"], "unit": "kg/s"}, "force": {"dim": ["1", "1", "-2"], "unit": "N"}},
+  "relations": [],
+  "terms": {},
+  "procedures": [
+    {"key": "test_zorp_push", "name": "Zorp push", "method": "F = 2 zdot", "primary": "F", "topic": "zorps",
+     "keywords": ["zorp push"], "inputs": [{"symbol": "zdot", "kind": "mass_flow", "meaning": "zorp flow"}],
+     "outputs": [{"symbol": "F", "kind": "force", "meaning": "zorp push", "expr": {"*": [{"s": "zdot"}, {"n": 2}]}}]}
+  ],
+  "forms": [],
+  "labels": {},
+  "model": "symbol_label_fixture",
+  "version": "1"
+})pack";
+
+// asked_phrase: a symbol of the model, however long, labels the value of its dimension it runs into.
+TEST(AskedPhraseTable, ASymbolRunningIntoAValueOfItsDimensionLabelsIt) {
+    const std::shared_ptr<const ReaderModel> reader = reader_model(testing::load_fixture_pack(SYMBOL_LABEL_PACK));
+    const struct {
+        const char* question;
+        const char* head;
+    } rows[] = {
+        {"zorp push zdot 14 kg/s", "zorp push"},
+        {"zorp push zdot 14 m", "zorp push zdot"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        const QuestionWords question =
+            read_question_words(tokens, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
+        EXPECT_EQ(joined(question.asked_phrase.head), row.head);
+    }
 }
 
 // asked_phrase: where the asked words start after "how" and its adverb and verb, and after "convert ... to".

@@ -103,6 +103,7 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
                 reader.quantities_with_word[word].push_back({procedure, output, k});
             reader.quantity_nouns.insert(quantity.last_head);
             add_dimension(reader.noun_dimensions[quantity.last_head], dimension);
+            add_dimension(reader.noun_dimensions[quantity.whole_symbol], dimension);
             const PhraseWords phrase = phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
             for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
                 for (const std::string& word : *part) {

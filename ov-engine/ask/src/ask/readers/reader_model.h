@@ -37,7 +37,8 @@ struct ReaderModel {
     // every quantity's name: what a question's asked words name is looked up here, not searched.
     std::unordered_map<std::string, std::vector<QuantityPlace>> quantities_with_word;
     WordSet quantity_nouns;
-    // The dimensions of the quantities each last head word names ("pressure": pressures, not a pressure ratio).
+    // The dimensions of the quantities each last head word or whole symbol names ("pressure": pressures,
+    // not a pressure ratio).
     std::unordered_map<std::string, std::vector<Dimension>> noun_dimensions;
     // Two adjacent head words of a quantity's meaning written as one, when no text of the model
     // writes them so.

@@ -89,7 +89,7 @@ bool noun_of_value(const QuestionWords& question, const std::string& word, size_
 }
 
 // "zorp rate zb 14 ...", "zorp rate heft 14 kg": the last of two or more head words read from
-// `from`, a short word or a noun of the value's dimension that runs straight into a number,
+// `from`, a short word or a noun or symbol of the value's dimension running straight into a number,
 // labels that number and is no word of the asked quantity; it is dropped.
 void drop_label_word(const QuestionWords& question, size_t from, std::vector<std::string>& head) {
     const std::span<const Token> tokens = question.tokens;
