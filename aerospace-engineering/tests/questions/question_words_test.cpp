@@ -587,6 +587,14 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_critical_mach",
          "M_cr",
          {"'PG' read as 'prandtl-glauert'"}},
+        {"neutral pt? h_ac 0.25, a_w 4.6/rad, a_t 3.9/rad, St/S 0.2, lt/c 3, de/da 0.4, h_cg 0.3",
+         "aero_neutral_point",
+         "h_n",
+         {"'neutral pt' read as 'neutral point'"}},
+        {"coverage half-angle of a sat at 600 km, min elev 5 deg",
+         "aero_satellite_coverage",
+         "lambda_deg",
+         {"'coverage half-angle' read as 'earth central angle'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
