@@ -209,7 +209,8 @@ TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
     }
 }
 
-// asked_by_ratio: a ratio written among the asked words is asked; one after a colon labels a value.
+// asked_by_ratio: a ratio written among the asked words is asked; one after a colon, or running into
+// a value, labels that value.
 TEST(AskedPhraseTable, ARatioAmongTheAskedWords) {
     const struct {
         const char* question;
@@ -219,6 +220,8 @@ TEST(AskedPhraseTable, ARatioAmongTheAskedWords) {
         {"what is the zorp rate: Q/A 11, 4 m", std::nullopt},
         {"find the zorp rate: k = 2, Q/A 11", std::nullopt},
         {"what is the zorp Q/A: k = 2", "q/a"},
+        {"what is Q/A 11 for the zorp", std::nullopt},  // a ratio running into a value labels it
+        {"what is Q/A = 11 for the zorp", std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

@@ -110,9 +110,16 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
                !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
     };
     while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
-    const std::vector<std::string> ratios = written_ratios(tokens, from, stop);
-    if (ratios.empty()) return std::nullopt;
-    return ratios.front();
+    // A ratio running into a number ("p0/p 3.5 -> Mach", "A/A* = 4") labels that value; it asks nothing.
+    const auto labels_value = [&](const WrittenRatio& ratio) {
+        const size_t value = ratio.end < end && tokens[ratio.end].text == "=" ? ratio.end + 1 : ratio.end;
+        return value < end && tokens[value].kind == TokenKind::Number;
+    };
+    for (size_t k = from + 1; k < stop; ++k)
+        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
+            ratio && ratio->end <= stop && !labels_value(*ratio))
+            return ratio->text;
+    return std::nullopt;
 }
 
 AskedOutput by_ratio(const ProcedureSpec& procedure, const CapabilityWords& capability, const std::string& ratio,
