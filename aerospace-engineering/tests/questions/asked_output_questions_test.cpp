@@ -138,6 +138,9 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
 
         // A unit's name right after the one asked noun.
         {"EAS kts? TAS 900 kph, h=11km", "aero_flight_condition", "EAS_kt"},
+        // A unit alone closing the question; where it tells no output apart, the asked words do.
+        {"jet endurance, L/D 15, tsfc 0.6/hr, weights 60 t and 48 t, minutes?", "aero_breguet_endurance_jet", "E"},
+        {"press alt for 700 hPa, ft?", "aero_pressure_altitude", "h_ft"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -36,7 +36,8 @@ TEST(AskUnitAfterAsked, AQuotientAfterTheAskedWordsIsTheAskedUnit) {
 }
 
 // After "how many" and a unit, a conjunction such as "until" opens the clause that says what the
-// result is of: the unit alone is asked. A noun after the unit is what it measures.
+// result is of: the unit alone is asked. A noun after the unit is what it measures. A clause of a
+// unit alone closing the question asks for it alone too.
 TEST(AskUnitAfterAsked, AConjunctionAfterHowManyAndAUnitLeavesTheUnitAlone) {
     const struct {
         const char* question;
@@ -45,6 +46,8 @@ TEST(AskUnitAfterAsked, AConjunctionAfterHowManyAndAUnitLeavesTheUnitAlone) {
         {"how many minutes until the cart stops, zorp speed 3 m/s?", true},
         {"how many minutes till it stops?", true},
         {"how many minutes zorp delay for a zorp speed of 3 m/s?", false},
+        {"zorp delay, zorp speed 3 m/s, minutes?", true},
+        {"zorp speed 3 m/s, zorp delay?", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

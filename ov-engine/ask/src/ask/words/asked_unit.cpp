@@ -52,6 +52,10 @@ std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, s
 
 std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
     const auto [from, end] = range;
+    // "..., hrs?": a closing clause of a unit alone asks as "how many hours" does.
+    const std::optional<UnitRun> closing =
+        from > 0 && from < end ? unit_in_closing_clause(tokens.first(end)) : std::nullopt;
+    if (closing && from + closing->count == end && tokens[from - 1].lower != "in") return {from, end};
     if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
         (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
         return {0, 0};
@@ -92,7 +96,9 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
     const std::vector<const OutputSpec*> named =
         of_dimension.size() == 1 ? of_dimension : outputs_fitting(capability, of_dimension, said);
     if (!named.empty()) return among_tied(procedure, capability, named, question);
-    return {std::nullopt, true};
+    // A unit closing the question ("..., ft?") that tells none apart leaves the result to the capability.
+    const size_t from = question.unit_alone.first;
+    return {std::nullopt, from >= 2 && question.tokens[from - 2].lower == "how"};
 }
 
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens) { return asked_unit(tokens, intent_span(tokens)); }
