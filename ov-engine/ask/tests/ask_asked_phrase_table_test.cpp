@@ -200,6 +200,7 @@ TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
         {"what feed (kg) does the zorp take", "kg"},
         {"How long does it wobble? Answer in minutes.", "min"},
         {"what is the zorp rate deg/s at k = 2", "deg/s"},
+        {"Blip minutes of a zorp at k = 2?", "min"},         // a unit's name after the one asked noun
         {"What is the blip speed at 3 m/s?", std::nullopt},  // a value's unit is no asked unit
     };
     for (const auto& row : rows) {

@@ -102,14 +102,17 @@ std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, 
         if (std::ranges::any_of(asked.subspan(k, run->count), [](const Token& token) { return is_symbol(token, "/"); }))
             return {k, k + run->count};
     }
-    // "EAS kts?": a unit's name of three letters or more right after the one asked noun; "min" may
-    // be the minimum.
-    if (end != first + 2 || !is_content_word(tokens[first])) return {0, 0};
-    const Token& last = tokens[end - 1];
-    if (character_count(last.text) < 3 || last.lower == "min" || !written_in_lower_case(tokens.subspan(end - 1, 1)))
+    // "EAS kts?", "endurance seconds of a zib": a unit's name of three letters or more right after the
+    // one asked noun, closing the asked words or before a preposition; "min" may be the minimum.
+    const size_t unit = first + 1;
+    const bool closes = unit + 1 == end || (unit + 1 < end && tokens[unit + 1].kind == TokenKind::Word &&
+                                            is_phrase_stop_word(plain_word(tokens[unit + 1])));
+    if (!closes || !is_content_word(tokens[first])) return {0, 0};
+    const Token& last = tokens[unit];
+    if (character_count(last.text) < 3 || last.lower == "min" || !written_in_lower_case(tokens.subspan(unit, 1)))
         return {0, 0};
-    const std::optional<UnitRun> run = read_unit_after_number(asked, end - 2);
-    return run && run->count == 1 ? std::pair{end - 1, end} : std::pair<size_t, size_t>{0, 0};
+    const std::optional<UnitRun> run = read_unit_after_number(asked, first);
+    return run && run->count == 1 ? std::pair{unit, unit + 1} : std::pair<size_t, size_t>{0, 0};
 }
 
 }  // namespace ov
