@@ -201,6 +201,7 @@ TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
         {"How long does it wobble? Answer in minutes.", "min"},
         {"what is the zorp rate deg/s at k = 2", "deg/s"},
         {"Blip minutes of a zorp at k = 2?", "min"},         // a unit's name after the one asked noun
+        {"zorp delay blip 3 kg minutes?", "min"},            // after the last value's own unit
         {"What is the blip speed at 3 m/s?", std::nullopt},  // a value's unit is no asked unit
     };
     for (const auto& row : rows) {

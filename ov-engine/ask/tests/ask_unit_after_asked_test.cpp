@@ -47,6 +47,8 @@ TEST(AskUnitAfterAsked, AConjunctionAfterHowManyAndAUnitLeavesTheUnitAlone) {
         {"how many minutes till it stops?", true},
         {"how many minutes zorp delay for a zorp speed of 3 m/s?", false},
         {"zorp delay, zorp speed 3 m/s, minutes?", true},
+        {"zorp delay blip 3 kg minutes?", true},  // after the last value's own unit
+        {"zorp delay blip 3 minutes?", false},    // the last value's unit
         {"zorp speed 3 m/s, zorp delay?", false},
     };
     for (const auto& c : cases) {

@@ -37,7 +37,13 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     size_t in = end;
     while (mark > 0 && !closes_clause(tokens[mark - 1])) {
         --mark;
-        if (tokens[mark].kind == TokenKind::Number) return std::nullopt;
+        // "... W1 7000 kg hrs?": the last value's own unit ends the givens as a mark does.
+        if (tokens[mark].kind == TokenKind::Number) {
+            const std::optional<UnitRun> own = read_unit_after_number(tokens.first(end), mark);
+            if (!own) return std::nullopt;
+            mark += 1 + own->count;
+            break;
+        }
         if (in == end && tokens[mark].lower == "in") in = mark;
     }
     // A clause with no mark before it is the question itself, not a closing one.
