@@ -126,6 +126,10 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
          "aero_ballistic_entry_peak_deceleration", "a_max"},
         {"Wing loading in kg/m² for W = 60 kN and S = 30 m^2", "aero_wing_loading", "wing_loading_kg_m2"},
         {"Level turn at 110 m/s with 40 degrees of bank: turn rate in rad/s?", "aero_level_turn_bank", "omega"},
+        {"Level turn at 110 m/s with 40 degrees of bank: how many degrees per second is the turn rate?",
+         "aero_level_turn_bank", "omega_deg"},
+        {"Gross weight 2,550 lb, wing area 174 sq ft: wing loading in lb per square foot?", "aero_wing_loading",
+         "wing_loading_psf"},
         {"How much fuel (kg) does a 400 kN jet burn over 3000 km at 220 m/s with L/D 15 and TSFC 1.6e-5 kg/(N s)?",
          "aero_jet_fuel_for_range", "mf"},
         {"Rotation rate of the line of apsides in rad/s for hp = 400 km, ha = 1500 km, i = 30°",
@@ -222,7 +226,7 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
 }
 
 // A side of a shock written in other words ("behind it", "just upstream") tells its two Mach
-// numbers apart; "how many g" asks for the load factor.
+// numbers apart, a transfer's name its two totals; "how many g" asks for the load factor.
 TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
     const AskedCase cases[] = {
         {"the static pressure jumps by a factor of 10 across a normal shock. what's the Mach number behind it?",
@@ -231,6 +235,8 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
          "350 kPa. What is the Mach number just upstream of the shock?",
          "aero_nozzle_normal_shock", "M1"},
         {"How many g do you pull in a level 60 degree bank turn at 200 m/s?", "aero_level_turn_bank", "n"},
+        // A qualifier said anywhere ("Hohmann") tells the total it qualifies from the plain total.
+        {"hohmann from 300 km to GEO (35,786 km), total dv?", "aero_bielliptic_transfer", "dv_hohmann"},
         // Among a downstream Mach number and an upstream one normal to the shock, "after" tells
         // the downstream one; a choice's words ("strong solution") set an input and ask nothing.
         {"oblique shock M 2.5, theta 15 deg: what is the Mach number after the shock?", "aero_oblique_shock", "M2"},

@@ -9,13 +9,14 @@
 namespace ov {
 namespace {
 
-// A zib run at a speed has a distance (the main result), a time, an end speed, the distance
-// of its glide part and its distance on the flat, the time also in minutes; a zib push has a rim part. A zorb loss is a
-// speed of another capability; a zorb hold is a time the model names with a sum word ("total zorb hold"), so that word
-// tells two times apart.
+// A zib run at a speed has a distance (the main result), a time, an end speed, a pace, the distance
+// of its glide part and its distance on the flat, the time also in minutes and the pace in min/m; a zib push has a rim
+// part. A zorb loss is a speed of another capability; a zorb hold is a time the model names with a sum word ("total
+// zorb hold"), so that word tells two times apart.
 constexpr const char* ZIB_PACK = R"({
   "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
-            "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}, "number": {"dim": [], "unit": "1"}},
+            "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"},
+            "pace": {"dim": ["0", "-1", "1"], "unit": "s/m"}, "number": {"dim": [], "unit": "1"}},
   "relations": [],
   "terms": {"output_units": [{"suffix": "min", "names": ["minutes", "minute", "min"]}]},
   "procedures": [
@@ -27,6 +28,9 @@ constexpr const char* ZIB_PACK = R"({
                  {"symbol": "t_min", "kind": "number", "meaning": "zib run time in minutes", "unit": "min",
                   "expr": {"*": [{"s": "v"}, {"n": 1}]}},
                  {"symbol": "v_end", "kind": "velocity", "meaning": "end speed", "expr": {"*": [{"s": "v"}, {"n": 2}]}},
+                 {"symbol": "pace", "kind": "pace", "meaning": "zib pace", "expr": {"^": [{"s": "v"}, {"n": -1}]}},
+                 {"symbol": "pace_min", "kind": "number", "meaning": "zib pace in min/m", "unit": "min/m",
+                  "expr": {"*": [{"n": 60}, {"^": [{"s": "v"}, {"n": -1}]}]}},
                  {"symbol": "d_glide", "kind": "length", "meaning": "glide distance", "expr": {"*": [{"s": "v"}, {"n": 3}]}},
                  {"symbol": "d_flat", "kind": "length", "meaning": "zib run distance on the flat", "expr": {"*": [{"s": "v"}, {"n": 4}]}}]},
     {"key": "test_zib_push", "name": "Zib push at a speed", "method": "f = v", "primary": "f",
@@ -81,6 +85,9 @@ TEST_F(AskAskedUnit, AUnitAfterHowManyAsksForTheOutputOfItsDimension) {
                             {"how many minutes is a zib run at 3 m/s?", "SOLVED", "t_min"},
                             {"How many metres does a zib run cover at 3 m/s?", "SOLVED", "d"},
                             {"How many m/s is the end speed of a zib run at 3 m/s?", "SOLVED", "v_end"},
+                            // A repeat is asked by the unit it is written in, though its suffix names a part of it.
+                            {"How many min/m is the zib pace of a zib run at 3 m/s?", "SOLVED", "pace_min"},
+                            {"How many s/m is the zib pace of a zib run at 3 m/s?", "SOLVED", "pace"},
                             {"How long in seconds is the zib run at 3 m/s?", "SOLVED", "t"},
                             // Outputs the clause fits alike are settled as asked words would be: the main one.
                             {"How many metres is the zib run distance at 3 m/s?", "SOLVED", "d"},

@@ -9,7 +9,8 @@ namespace ov {
 namespace {
 
 // A model of made-up words: a polar whose glim ratios are one at its own extreme ("maximum glim
-// ratio") and others at the extreme of another quantity ("glim ratio at the best zorp reach").
+// ratio") and others at the extreme of another quantity ("glim ratio at the best zorp reach"); its total
+// wear is also given for a Flurb polar of the same blip factor.
 // Its main result is none of them, so that no choice falls back on it.
 constexpr const char* EXTREME_PACK = R"pack({
   "kinds": {
@@ -27,7 +28,9 @@ constexpr const char* EXTREME_PACK = R"pack({
                  {"symbol": "gm", "kind": "ratio", "meaning": "maximum glim ratio", "expr": {"s": "k"}},
                  {"symbol": "gr", "kind": "ratio", "meaning": "glim ratio at the best zorp reach",
                   "expr": {"s": "k"}},
-                 {"symbol": "gw", "kind": "ratio", "meaning": "glim ratio at minimum wear", "expr": {"s": "k"}}]}
+                 {"symbol": "gw", "kind": "ratio", "meaning": "glim ratio at minimum wear", "expr": {"s": "k"}},
+                 {"symbol": "tw", "kind": "ratio", "meaning": "total wear", "expr": {"s": "k"}},
+                 {"symbol": "tw_flurb", "kind": "ratio", "meaning": "total wear of the Flurb polar", "expr": {"s": "k"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -54,6 +57,24 @@ TEST_F(AskExtremeOfHead, AnExtremumWordQualifiesTheNounItStandsBefore) {
         {"What is the glim ratio at the best zorp reach for a blip factor of 2?", "gr"},
         {"What is the best-reach glim ratio for a blip factor of 2?", "gr"},
         {"What is the glim ratio at minimum wear for a blip factor of 2?", "gw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(read("test_polar", c.question).target, c.target);
+    }
+}
+
+// Of outputs the asked words fit alike, one whose qualifier after its noun the question says anywhere is
+// asked before the plain one, the head noun of the capability's name going without saying.
+TEST_F(AskExtremeOfHead, AQualifierSaidTellsTheOutputItQualifies) {
+    const struct {
+        const char* question;
+        std::optional<std::string> target;
+    } cases[] = {
+        {"blip factor 2: total wear?", "tw"},
+        {"Zorp polar, blip factor 2: total wear?", "tw"},
+        {"Flurb polar, blip factor 2: total wear?", "tw_flurb"},
+        {"flurb, blip factor 2: total wear?", "tw_flurb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

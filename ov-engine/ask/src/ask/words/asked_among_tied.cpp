@@ -80,6 +80,24 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
         tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
 }
 
+// How many words of the qualifier after the output's noun the question says outside its units,
+// none naming a unit ("in km"); none when it leaves out a word of the output's modifier or
+// qualifier. The head noun of the capability's name goes without saying ("Hohmann transfer" of a
+// transfer).
+std::optional<size_t> said_qualifier_words(const CapabilityWords& capability, const OutputSpec& output,
+                                           const QuestionWords& question) {
+    const QuantityWords& words = capability.of(output);
+    if (unsaid_modifier(words, question.words)) return std::nullopt;
+    size_t said = 0;
+    for (const std::string& written : phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary).tail) {
+        const std::string word = normalize_word(written);
+        if (word == capability.name_head) continue;
+        if (!question.words.contains(word)) return std::nullopt;
+        if (question.words_outside_units.contains(word) && !is_unit_name(*question.vocabulary, written)) ++said;
+    }
+    return said;
+}
+
 }  // namespace
 
 AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& capability,
@@ -108,15 +126,16 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     if (const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, tied, tail); fitting.size() == 1)
         return asked(fitting.front()->symbol);
     // One alone named with no modifier and no qualifier after its noun that the question does not
-    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage").
-    const auto plain = [&](const OutputSpec* output) {
-        const QuantityWords& words = capability.of(*output);
-        if (unsaid_modifier(words, question.words)) return false;
-        const PhraseWords phrase = phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary);
-        return std::ranges::all_of(
-            phrase.tail, [&](const std::string& word) { return question.words.contains(normalize_word(word)); });
-    };
-    if (const OutputSpec* alone = sole(tied, plain)) return asked(alone->symbol);
+    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage"),
+    // and before it one whose qualifier the asked question says ("total delta-v" of a question
+    // naming the Hohmann transfer, beside the plain total).
+    const auto said = [&](const OutputSpec* output) { return said_qualifier_words(capability, *output, question); };
+    const bool asks_in_words = question.asked_range.second > question.asked_range.first;
+    if (const OutputSpec* alone =
+            sole(tied, [&](const OutputSpec* output) { return asks_in_words && said(output).value_or(0) > 0; }))
+        return asked(alone->symbol);
+    if (const OutputSpec* alone = sole(tied, [&](const OutputSpec* output) { return said(output).has_value(); }))
+        return asked(alone->symbol);
     if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question)) return asked(told->symbol);
     const bool primary_tied =
         std::ranges::any_of(tied, [&](const OutputSpec* output) { return output->symbol == procedure.primary; });

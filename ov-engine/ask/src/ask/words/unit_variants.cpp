@@ -110,7 +110,8 @@ std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabular
             asked = text->run ? &text->run->unit : nullptr;
         }
         if (asks_for_unit(*unit, text->texts)) return output.symbol;
-        const std::optional<Unit> written = suffix_unit(*unit);
+        // The unit the repeat is written in tells it where its suffix names only a part ("_deg" of deg/s).
+        const std::optional<Unit> written = output.unit.empty() ? suffix_unit(*unit) : unit_of(output.unit);
         if (!asked || !written) continue;
         if (same_unit(*asked, *written)) return output.symbol;
         same_dimension = same_dimension || asked->dim == written->dim;
