@@ -311,7 +311,7 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
 
 namespace {
 
-// "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?",
+// "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?", "zorp rate is ?",
 // "zorp rate at 5 km, what is it?", "zorp at 5 km, how many zm?": a question put at the end of its
 // clause asks for the words before it, as "what is" (or "how many zm is") before them does; after a
 // comma alone, for what the sentence opens with.
@@ -326,6 +326,8 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
             return unit && closes(k + 2 + unit->count) ? 2 + unit->count : closes(k + 2) ? 2 : 0;
         }
         const bool it = is_symbol(tokens[k - 1], ",") && is(k, {"what"}) && is(k + 1, {"is"}) && is(k + 2, {"it"});
+        // "zorp rate at 5 km is ?": the verb left without its complement asks as "is what?" does.
+        if (is_symbol(tokens[k], "?") && k + 1 == tokens.size() && is(k - 1, {"is", "are"})) return 1;
         return it && (closes(k + 3) || is(k + 3, {"in", "for"})) ? 3 : 0;
     };
     size_t asker = 1;
