@@ -226,7 +226,8 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
 }
 
 // A side of a shock written in other words ("behind it", "just upstream") tells its two Mach
-// numbers apart, a transfer's name its two totals; "how many g" asks for the load factor.
+// numbers apart, a transfer's name its two totals, "before the burn" the initial mass; "how many g"
+// asks for the load factor.
 TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
     const AskedCase cases[] = {
         {"the static pressure jumps by a factor of 10 across a normal shock. what's the Mach number behind it?",
@@ -235,6 +236,9 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
          "350 kPa. What is the Mach number just upstream of the shock?",
          "aero_nozzle_normal_shock", "M1"},
         {"How many g do you pull in a level 60 degree bank turn at 200 m/s?", "aero_level_turn_bank", "n"},
+        // The mass "before the burn" is the initial mass (pack phrase), not the propellant.
+        {"Isp 310 s, dry mass 800 kg, delta-v 1.5 km/s: total mass before the burn?", "aero_propellant_for_delta_v",
+         "m0"},
         // A qualifier said anywhere ("Hohmann") tells the total it qualifies from the plain total.
         {"hohmann from 300 km to GEO (35,786 km), total dv?", "aero_bielliptic_transfer", "dv_hohmann"},
         // Among a downstream Mach number and an upstream one normal to the shock, "after" tells
