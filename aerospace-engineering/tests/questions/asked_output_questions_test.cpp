@@ -140,6 +140,8 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
         {"how much of the thrust is pressure thrust: mdot 80 kg/s, ve 3200 m/s, pe 0.9 bar, pa 0.3 bar, Ae 1.2 m^2?",
          "aero_rocket_thrust", "F_pressure"},
 
+        // A unit alone closing the question after a comma.
+        {"orbit altitude for a 100 min period, km", "aero_altitude_for_period", "h_km"},
         // A unit's name right after the one asked noun.
         {"EAS kts? TAS 900 kph, h=11km", "aero_flight_condition", "EAS_kt"},
         // A unit alone closing the question; where it tells no output apart, the asked words do.

@@ -91,6 +91,7 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"mph", "mph"},
     {"kt", "kt"},
     {"ft", "ft"},
+    {"km", "km"},
     {"nmi", "nmi"},
     {"sm", "mi"},
     {"kw", "kW"},
