@@ -290,10 +290,16 @@ TEST_F(AskStatedValues, TwinInputsRatiosAndPerRadianValues) {
 }
 
 // A word of the capability's name before a value says its scene, where no quantity of the
-// capability has the word; a word of another capability's quantity names that quantity. The
-// words of an input's default do not name it.
+// capability has the word, or where plain words head the question before its first value with a
+// unit; a word of another capability's quantity names that quantity. The words of an input's
+// default do not name it.
 TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
     const StatedCase cases[] = {
+        {"test_hold",
+         "hold at constant depth 2 m/s, 30 m, fin area ratio 2",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
+        {"test_hold", "fin area ratio 2, constant depth 2 m/s, 30 m", R"({"d":"30 m","f":2.0})", {"q"}},
         {"test_hold",
          "hold time when diving at a constant 30 m, sinking at 2 m/s, fin area ratio 2",
          R"({"d":"30 m","q":"2 m/s","f":2.0})",

@@ -8,6 +8,7 @@
 #include "ask/words/capability_words.h"
 #include "ask/words/number_codes.h"
 #include "ask/words/typed_numbers.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -89,9 +90,19 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // quantity written in full ("radius 250 m/s") names the result, not the value after it;
 // a word of the value before ("100 m/s 30 deg") names that value.
 // "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
-// name that none of its quantities has says the scene, not another quantity.
-bool says_the_scene(const ReaderState& state, const std::string& word) {
-    return listed(state.words.name, word) && !state.words.names_quantity(word);
+// name that none of its quantities has says the scene, not another quantity; so does any word of
+// its name heading a terse question, in plain words before its first value with a unit ("max climb
+// prop 1100 kg ..."); a bare number there is the heading's own ("Mach 0.8"), and a symbol ("M2 turn
+// 15 deg") makes the words a label list, not a heading.
+bool says_the_scene(const ReaderState& state, const std::string& word, const StatedNumber& number) {
+    const auto plain = [](const Token& token) {
+        return token.kind == TokenKind::Word && std::ranges::none_of(token.text, is_ascii_digit);
+    };
+    const bool heads = number.unit && !number.pure &&
+                       std::ranges::all_of(state.tokens.begin(), state.tokens.begin() + number.position, plain);
+    const auto in_name = [&](const std::string& form) { return listed(state.words.name, form); };
+    return std::ranges::any_of(forms_in_full(state.reader.vocabulary, word), in_name) &&
+           (heads || !state.words.names_quantity(word));
 }
 
 // Whether the word names a quantity of the model of the value's dimension.
@@ -208,7 +219,7 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     return !asked_head_ends_at(state, p) && word_of_other_quantity(state, word, input_words) &&
            !names_value_as_written(state, number, input, word) &&
            !names_by_quantity_read_as(state, number, input, word) &&
-           !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word) &&
+           !measures_noun_after(state, number, input_words, word) && !says_the_scene(state, word, number) &&
            !names_no_quantity_of_unit(state, number, word) && !qualifies_input_meaning(state, input, word);
 }
 
