@@ -254,6 +254,11 @@ TEST_F(AskStatedValues, SymbolsZeroAndUnitsAreRead) {
         {"test_drain", "weight 600 kN -> 450 kN, load/depth = 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_drain", "weight 600 kN -> 450 kN, L over D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_drain", "weight 600 kN -> 450 kN, depth/load = 15", R"({"W0":"600 kN","W1":"450 kN"})", {"LD"}},
+        // A hedge between a ratio and its value leaves the ratio its label.
+        {"test_drain",
+         "weight 600 kN -> 450 kN, 2 tanks, L/D about 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
     };
     expect_cases(cases);
 }

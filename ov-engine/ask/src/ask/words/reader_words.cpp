@@ -254,7 +254,10 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
 }
 
 std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position) {
+    // "L/D about 18": a hedge says how sure the asker is, and leaves the ratio the value's label.
+    static constexpr std::array<std::string_view, 4> HEDGES = {"about", "around", "roughly", "approximately"};
     size_t label = std::min(position, tokens.size());
+    if (label > 0 && listed(HEDGES, tokens[label - 1].lower)) --label;
     if (label > 0 && (tokens[label - 1].text == "=" || tokens[label - 1].text == ":")) --label;
     if (label > 0 && tokens[label - 1].text == "*" && !tokens[label - 1].space_before) --label;
     if (label < 3 || tokens[label - 1].kind != TokenKind::Word || tokens[label - 3].kind != TokenKind::Word)
