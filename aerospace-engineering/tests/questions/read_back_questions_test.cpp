@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -246,14 +247,19 @@ TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
 }
 
 // A value taken back ("no wait", "sorry, I meant", "make that") is never answered with the earlier one:
-// two values of one input are refused.
+// the correction is read in its place, or the two values of one input are refused.
 TEST(ReadBack, AValueTakenBackIsNeverAnsweredWithTheEarlierOne) {
-    for (const char* question :
-         {"pressure altitude in feet for a static pressure of 20 psi? no wait, 12 psi",
-          "air density at 3000 m. Sorry, I meant 5 km", "air density at 3000 m, make that 4000 m"}) {
+    const std::array<std::array<const char*, 3>, 3> cases = {{
+        {"pressure altitude in feet for a static pressure of 20 psi? no wait, 12 psi", "p", "12 psi"},
+        {"air density at 3000 m. Sorry, I meant 5 km", "h", "5 km"},
+        {"air density at 3000 m, make that 4000 m", "h", "4000 m"},
+    }};
+    for (const auto& [question, input, correction] : cases) {
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);
-        EXPECT_NE(text_at(answer, {"outcome"}), "SOLVED") << ov::write_json(answer);
+        const bool solved = text_at(answer, {"outcome"}) == "SOLVED";
+        EXPECT_TRUE(!solved || text_at(answer, {"inputs", input}) == correction) << ov::write_json(answer);
     }
+    EXPECT_EQ(text_at(ov::ask_question(domain_model(), cases[0][0]), {"outcome"}), "SOLVED");
 }
 
 // A question whose asked quantity no capability gives is out of scope: no capability's page is

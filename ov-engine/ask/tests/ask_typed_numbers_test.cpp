@@ -89,6 +89,11 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"at 0,25 bar", "at 0.25 bar"},
         {"at 2_000 m", "at 2000 m"},
         {"at \uFF13\uFF15,000 ft", "at 35000 ft"},
+        // A value taken back by another of its quantity is read as the correction alone.
+        {"a soak of 10 psi, no wait, 12 psi", "a soak of 12 psi"},
+        {"soak 300 s \u2014 correction, 320 s.", "soak 320 s ."},
+        {"soak 300 s, no wait, 12 psi", "soak 300 s , no wait , 12 psi"},
+        {"soak 300 s, no wind, 320 s", "soak 300 s , no wind , 320 s"},
         {"at 1\u2009000 m", "at 1000 m"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Soak 300, 350, 450 s", "Soak 300 , 350 , 450 s"},

@@ -91,9 +91,8 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
 // a word of the value before ("100 m/s 30 deg") names that value.
 // "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
 // name that none of its quantities has says the scene, not another quantity; so does any word of
-// its name heading a terse question, in plain words before its first value with a unit ("max climb
-// prop 1100 kg ..."); a bare number there is the heading's own ("Mach 0.8"), and a symbol ("M2 turn
-// 15 deg") makes the words a label list, not a heading.
+// its name in plain words heading a terse question before its first value with a unit ("max climb
+// prop 1100 kg ..."), not a bare one ("Mach 0.8") or one after a symbol ("M2 turn 15 deg").
 bool says_the_scene(const ReaderState& state, const std::string& word, const StatedNumber& number) {
     const auto plain = [](const Token& token) {
         return token.kind == TokenKind::Word && std::ranges::none_of(token.text, is_ascii_digit);

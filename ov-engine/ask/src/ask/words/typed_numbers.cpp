@@ -1,6 +1,7 @@
 #include "ask/words/typed_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ask/search/words.h"
 #include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
 #include "base/num/parse_float_text.h"
@@ -381,6 +383,25 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
     return std::nullopt;
 }
 
+constexpr size_t MOST_TOKENS_TO_CORRECTION = 5;  // "? no wait,", "— correction,"
+
+// "10 psi, no wait, 12 psi", "300 s — correction, 320 s": a value of one quantity followed, across
+// words that take it back, by another of that quantity is read as the second alone.
+std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) {
+    static constexpr std::array<std::string_view, 7> TAKING_BACK = {"no",         "i",        "wait", "sorry",
+                                                                    "correction", "actually", "mean"};
+    const std::optional<BaseValue> first = base_value(tokens, i);
+    if (!first) return std::nullopt;
+    size_t k = first->end;
+    for (; k < tokens.size() && k < first->end + MOST_TOKENS_TO_CORRECTION && tokens[k].kind != TokenKind::Number; ++k)
+        if (tokens[k].kind == TokenKind::Word && !listed(TAKING_BACK, tokens[k].lower)) return std::nullopt;
+    const auto word = [](const Token& token) { return token.kind == TokenKind::Word; };
+    const bool taken_back = std::any_of(tokens.begin() + first->end, tokens.begin() + k, word);
+    const std::optional<BaseValue> second = taken_back ? base_value(tokens, k) : std::nullopt;
+    if (!second || second->dimension != first->dimension) return std::nullopt;
+    return Rewrite{{tokens.begin() + k, tokens.begin() + second->end}, second->end};
+}
+
 }  // namespace
 
 void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
@@ -403,6 +424,7 @@ void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
 
 std::vector<Token> without_restated_values(std::span<const Token> tokens) {
     return rewritten(tokens, [](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
+        if (std::optional<Rewrite> correction = corrected_value(all, i)) return correction;
         const std::optional<BaseValue> first = base_value(all, i);
         if (!first || first->end + 1 >= all.size() || !is_symbol(all[first->end], "=")) return std::nullopt;
         const std::optional<BaseValue> second = base_value(all, first->end + 1);

@@ -34,7 +34,8 @@ bool takes_qualified(std::string_view meaning, const std::string& words, const M
 
 // The tokens without a value written again after "=" in another unit of the same quantity
 // ("2 h = 7200 s", "1 blorp = 12 zibs"): the same value twice is one value, read once. A value
-// after "=" that is not the same (more than a rounding apart) is kept, to be read as written.
+// after "=" that is not the same (more than a rounding apart) is kept, to be read as written; one
+// taken back by another of its quantity ("10 psi, no wait, 12 psi") gives way to the correction.
 std::vector<Token> without_restated_values(std::span<const Token> tokens);
 
 // The tokens without a value written again inside the brackets right after it, in any unit of the
