@@ -85,14 +85,20 @@ bool turns_nothing(const SearchIndex& index, std::span<const Token> tokens, size
     return !states_anything(index, tokens, from, to);
 }
 
+// Where the words of a phrase from `from` end: at a token that is no word, or at a phrase stop word.
+size_t phrase_end(std::span<const Token> tokens, size_t from) {
+    while (from < tokens.size() && tokens[from].kind == TokenKind::Word &&
+           !is_phrase_stop_word(plain_word(tokens[from])))
+        ++from;
+    return from;
+}
+
 // The question's word pieces in every form, leaving out the tokens [first, end).
 WordSet words_elsewhere(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t first, size_t end) {
     WordSet words;
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        if ((k >= first && k < end) || tokens[k].kind != TokenKind::Word) continue;
-        for (const std::string& piece : word_pieces(tokens.subspan(k, 1)))
+    for (const std::span<const Token> part : {tokens.first(first), tokens.subspan(end)})
+        for (const std::string& piece : word_pieces(part))
             words.merge(forms_in_full(vocabulary, normalize_word(piece)));
-    }
     return words;
 }
 
@@ -110,16 +116,13 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
     const bool contrast = contrasts(tokens, at);
     if (!contrast && (tokens[at].lower != "not" || !opens_phrase(tokens, at))) return std::nullopt;
     SetAside set_aside;
-    size_t end = contrast ? at + 2 : at + 1;
-    for (; end < tokens.size() && tokens[end].kind == TokenKind::Word; ++end) {
-        if (is_phrase_stop_word(plain_word(tokens[end]))) break;
-        for (const std::string& piece : word_pieces(tokens.subspan(end, 1))) {
-            std::string word = normalize_word(piece);
-            if (is_generic_word(word)) continue;
-            // The first content word says whether the phrase names something of the model.
-            if (set_aside.words.empty() && !model_word(index, word)) return std::nullopt;
-            if (model_word(index, word)) set_aside.words.push_back(std::move(word));
-        }
+    const size_t first = contrast ? at + 2 : at + 1, end = phrase_end(tokens, first);
+    for (const std::string& piece : word_pieces(tokens.subspan(first, end - first))) {
+        std::string word = normalize_word(piece);
+        if (is_generic_word(word)) continue;
+        // The first content word says whether the phrase names something of the model.
+        if (set_aside.words.empty() && !model_word(index, word)) return std::nullopt;
+        if (model_word(index, word)) set_aside.words.push_back(std::move(word));
     }
     if (set_aside.words.empty()) return std::nullopt;
     const WordSet elsewhere = words_elsewhere(vocabulary, tokens, at, end);
@@ -172,13 +175,9 @@ std::optional<MeaningChange> meaning_change(const SearchIndex& index, const Mode
                 return MeaningChange{std::move(piece), {}, std::move(set_aside)};
             }
             if (!leaves_out(piece)) continue;
-            MeaningChange change{std::move(piece), {}};
-            for (size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
-                if (is_phrase_stop_word(plain_word(tokens[j]))) break;
-                for (std::string& word : word_pieces(tokens.subspan(j, 1)))
-                    if (!is_generic_word(word)) change.left_out.push_back(std::move(word));
-            }
-            return change;
+            std::vector<std::string> left_out = word_pieces(tokens.subspan(k + 1, phrase_end(tokens, k + 1) - k - 1));
+            std::erase_if(left_out, is_generic_word);
+            return MeaningChange{std::move(piece), std::move(left_out)};
         }
     }
     return std::nullopt;
