@@ -267,8 +267,6 @@ void read_asked_quantity(RelationQuestion& question, const ModelPack& model, std
     std::sort(question.asked_rest.begin(), question.asked_rest.end());
 }
 
-std::string text_or_empty(const JsonValue& value) { return value.is_string() ? value.as_string() : std::string(); }
-
 std::vector<SituationPhrase> read_context(const JsonValue& terms) {
     std::vector<SituationPhrase> context;
     for (const JsonValue& entry : array_items(terms, "context"))
@@ -280,7 +278,7 @@ std::vector<std::pair<std::string, std::string>> read_kind_tags(const JsonValue&
     std::vector<std::pair<std::string, std::string>> tags;
     const JsonValue* members = terms.find("kind_tags");
     if (members == nullptr || !members->is_object()) return tags;
-    for (const auto& [kind, tag] : members->members()) tags.emplace_back(kind, text_or_empty(tag));
+    for (const auto& [kind, tag] : members->members()) tags.emplace_back(kind, tag.is_string() ? tag.as_string() : "");
     return tags;
 }
 
@@ -288,10 +286,10 @@ std::vector<ImpliedValue> read_implied(const JsonValue& terms) {
     std::vector<ImpliedValue> implied;
     for (const JsonValue& entry : array_items(terms, "implied")) {
         if (!entry.is_object()) continue;
-        const JsonValue* role = entry.find("role");
         const JsonValue* value = entry.find("value");
         implied.push_back({entry.string_member("kind"), entry.string_member("phrase"),
-                           role != nullptr ? text_or_empty(*role) : std::string("plain"), entry.string_member("unit"),
+                           entry.find("role") != nullptr ? entry.string_member("role") : "plain",
+                           entry.string_member("unit"),
                            value != nullptr && value->is_number() ? value->number_value() : 0.0});
     }
     return implied;
