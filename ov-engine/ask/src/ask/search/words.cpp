@@ -6,6 +6,7 @@
 
 #include "ask/search/token.h"
 #include "base/text/unicode_text.h"
+#include "engine/pack/pack_fields.h"
 
 namespace ov {
 
@@ -123,11 +124,9 @@ std::vector<std::string> content_words(std::span<const Token> tokens) {
 
 std::vector<ModelPhrase> read_written_phrases(const JsonValue& terms) {
     std::vector<ModelPhrase> phrases;
-    const JsonValue* member = terms.is_object() ? terms.find("phrases") : nullptr;
-    if (member == nullptr || !member->is_array()) return phrases;
-    for (const JsonValue& entry : member->items()) {
-        const JsonValue* written = entry.is_object() ? entry.find("written") : nullptr;
-        const JsonValue* model = entry.is_object() ? entry.find("model") : nullptr;
+    for (const JsonValue& entry : array_items(terms, "phrases")) {
+        const JsonValue* written = entry.find("written");
+        const JsonValue* model = entry.find("model");
         if (written == nullptr || !written->is_string() || model == nullptr || !model->is_string()) continue;
         ModelPhrase phrase{{}, model->as_string()};
         for (const Token& token : tokenize(written->as_string())) phrase.written.push_back(token.lower);
