@@ -54,11 +54,9 @@ std::optional<double> finite_number(const JsonValue& value) {
 
 // The tokens of a question without its lead-in and closing marks.
 std::vector<Token> trimmed_tokens(std::string_view question) {
-    std::vector<Token> tokens = tokenize(question);
+    const std::vector<Token> tokens = tokenize(question);
     const auto [start, end] = trim_lead_in(tokens);
-    tokens.erase(tokens.begin() + static_cast<ptrdiff_t>(end), tokens.end());
-    tokens.erase(tokens.begin(), tokens.begin() + static_cast<ptrdiff_t>(start));
-    return tokens;
+    return {tokens.begin() + static_cast<ptrdiff_t>(start), tokens.begin() + static_cast<ptrdiff_t>(end)};
 }
 
 bool skipped_as_exponent(const std::vector<Token>& tokens, size_t k) { return k >= 1 && tokens[k - 1].text == "^"; }
