@@ -145,14 +145,6 @@ float first_pass_total(const IndexDoc& doc, const std::vector<std::vector<Weighe
     return total;
 }
 
-// Weight descending, then term ascending; stable.
-void sort_term_alternatives(TermGroup& group) {
-    std::stable_sort(group.begin(), group.end(), [](const QueryTerm& a, const QueryTerm& b) {
-        if (a.weight != b.weight) return a.weight > b.weight;
-        return a.term < b.term;
-    });
-}
-
 }  // namespace
 
 void sort_candidates(std::vector<Candidate>& candidates, const SearchIndex& index) {
@@ -169,7 +161,11 @@ TermGroup expand_term(const std::vector<std::string>& vocabulary, std::string_vi
         const float weight = alternative_weight(probe, candidate, typing);
         if (weight > 0.0f) group.push_back({candidate, weight});
     }
-    sort_term_alternatives(group);
+    // Best first: weight descending, then term ascending.
+    std::stable_sort(group.begin(), group.end(), [](const QueryTerm& a, const QueryTerm& b) {
+        if (a.weight != b.weight) return a.weight > b.weight;
+        return a.term < b.term;
+    });
     if (group.size() > MAX_ALTERNATIVES) group.resize(MAX_ALTERNATIVES);
     return group;
 }
