@@ -95,8 +95,7 @@ std::vector<SaidKeyword> said_keywords(const std::vector<std::string>& keywords,
 // Whether the keyword is one of the capability's own or its name says it ("zorb drift" of "Zorb
 // drift from the tilt"): either way it names that capability as well.
 bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
-    if (listed(procedure.keywords, keyword)) return true;
-    return !said_keywords({keyword}, phrase_words(procedure.name)).empty();
+    return listed(procedure.keywords, keyword) || !said_keywords({keyword}, phrase_words(procedure.name)).empty();
 }
 
 // The first keyword of `own` said in the question that tells it from `other`: not a keyword of
