@@ -95,11 +95,7 @@ std::optional<InputValue> read_value(const SlotShape& shape, const Token& patter
                               if (!item.is_number()) return std::nullopt;
                               return number_value(item.number_value(), element.integer);
                           },
-                          [&](const NumberList&) -> std::optional<InputValue> {
-                              if (std::optional<JsonValue> list = list_like_pattern(pattern, q))
-                                  return std::move(*list);
-                              return std::nullopt;
-                          },
+                          [&](const NumberList&) -> std::optional<InputValue> { return list_like_pattern(pattern, q); },
                           [&](const NumberListText& shape) -> std::optional<InputValue> {
                               if (!list_like_pattern(pattern, q)) return std::nullopt;
                               const std::string_view trimmed = trim_white_space(q.text);
