@@ -165,8 +165,6 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
 // A one-word phrase this long also matches the words it begins ("decelerat", "decelerates").
 constexpr size_t PREFIX_PHRASE_BYTES = 6;
 
-Doubt unread_note(const std::string& phrase) { return {DoubtKind::UnreadWording, {phrase}}; }
-
 bool begins_some_piece(std::string_view phrase, const std::vector<std::string>& pieces) {
     const std::vector<std::string> words = choice_words(phrase);
     if (words.size() != 1 || words.front().size() < PREFIX_PHRASE_BYTES) return false;
@@ -175,22 +173,19 @@ bool begins_some_piece(std::string_view phrase, const std::vector<std::string>& 
 
 void note_unread_wording(RelationQuestion& question, const RelationTerms& terms) {
     for (const std::string& phrase : terms.unsupported)
-        if (phrase_occurs(phrase, question.pieces)) question.notes.push_back(unread_note(phrase));
+        if (phrase_occurs(phrase, question.pieces)) question.notes.push_back({DoubtKind::UnreadWording, {phrase}});
     for (const std::vector<std::string>* phrases : {&terms.sign, &terms.refine})
         for (const std::string& phrase : *phrases)
             if (phrase_occurs(phrase, question.pieces) || begins_some_piece(phrase, question.pieces))
-                question.notes.push_back(unread_note(phrase));
+                question.notes.push_back({DoubtKind::UnreadWording, {phrase}});
 }
 
 // The numbers of the question, except exponents written after "^"; a list is noted, not read.
 void read_quantities(RelationQuestion& question, std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
-    for (size_t i = 0; i < tokens.size();) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
         if (token.kind == TokenKind::Group) question.notes.push_back({DoubtKind::ListOfValues});
-        if (token.kind != TokenKind::Number || (i > 0 && tokens[i - 1].text == "^")) {
-            ++i;
-            continue;
-        }
+        if (token.kind != TokenKind::Number || (i > 0 && tokens[i - 1].text == "^")) continue;
         StatedQuantity quantity{token.text, {}, Dimension{}};
         size_t span = 0;
         if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, i)) {
@@ -200,7 +195,7 @@ void read_quantities(RelationQuestion& question, std::span<const Token> tokens, 
         }
         quantity.context = value_context_words(tokens, i, span, vocabulary);
         question.quantities.push_back(std::move(quantity));
-        i += span + 1;
+        i += span;
     }
 }
 
