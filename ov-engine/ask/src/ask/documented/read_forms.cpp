@@ -13,6 +13,7 @@
 #include "ask/words/number_list.h"
 #include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
+#include "engine/relations/relation_symbols.h"
 #include "engine/solve/answer_json.h"
 #include "engine/solve/find_procedure.h"
 
@@ -70,12 +71,10 @@ public:
     bool active() const { return relation_ != nullptr; }
 
     const QuantityKind* kind_of(const std::string& symbol) const {
-        for (const RelationSymbol& entry : relation_->symbols) {
-            if (entry.name != symbol) continue;
-            const auto kind = model_.kinds.find(entry.kind);
-            return kind == model_.kinds.end() ? nullptr : &kind->second;
-        }
-        return nullptr;
+        const RelationSymbol* entry = find_relation_symbol(relation_->symbols, symbol);
+        if (entry == nullptr) return nullptr;
+        const auto kind = model_.kinds.find(entry->kind);
+        return kind == model_.kinds.end() ? nullptr : &kind->second;
     }
 
     // The SI value of a number written in a text with its unit, as {"si": value}.
