@@ -21,14 +21,15 @@ constexpr float TWO_EDITS_WEIGHT = 0.5f;
 constexpr float NAME_COVERAGE_WEIGHT = 4.0f;
 
 // The Levenshtein distance of the first 40 characters of two sequences when it is at most
-// `limit`, else limit + 1. Only the band of cells within `limit` of the diagonal can hold such a
-// distance, and a row above the limit ends the computation early. The rows are fixed, so the
-// sequences are cut here, whatever the caller passes.
+// `limit`, else limit + 1. Only lengths within the limit and the band of cells within it of the
+// diagonal can hold such a distance; a row above the limit ends the computation early. The rows
+// are fixed, so the sequences are cut here, whatever the caller passes.
 template <class Char>
 size_t bounded_distance(std::basic_string_view<Char> a, std::basic_string_view<Char> b, size_t limit) {
     a = a.substr(0, MAX_EDIT_CHARS);
     b = b.substr(0, MAX_EDIT_CHARS);
     const size_t too_far = limit + 1;
+    if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return too_far;
     std::array<size_t, MAX_EDIT_CHARS + 2> previous;
     std::array<size_t, MAX_EDIT_CHARS + 2> current;
     for (size_t j = 0; j <= b.size(); ++j) previous[j] = std::min(j, too_far);
@@ -83,13 +84,11 @@ std::optional<size_t> close_spelling(const SpellingProbe& probe, std::string_vie
     if (probe.ascii && is_ascii(other)) {
         const std::string_view a = probe.word.substr(0, MAX_EDIT_CHARS);
         const std::string_view b = other.substr(0, MAX_EDIT_CHARS);
-        if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return std::nullopt;
         if (surely_farther(probe.bits, char_bits(b), limit)) return std::nullopt;
         distance = bounded_distance(a, b, limit);
     } else {
         const std::u32string a = decode_utf8(probe.word, MAX_EDIT_CHARS);
         const std::u32string b = decode_utf8(other, MAX_EDIT_CHARS);
-        if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return std::nullopt;
         distance = bounded_distance(std::u32string_view(a), std::u32string_view(b), limit);
     }
     if (distance > limit) return std::nullopt;
