@@ -72,12 +72,12 @@ std::string doubt_text(const Doubt& doubt) {
         case DoubtKind::NamesAnother:
             return "the question says '" + first + "' of " + second + " and never '" + detail(doubt, 2) +
                    "', which this capability is named by";
-        case DoubtKind::AskedAtOtherStation: return "'" + first + "' does not ask for the " + second;
+        case DoubtKind::AskedAtOtherStation:
+        case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
         case DoubtKind::AskedOtherKind: return "the asked '" + first + "' is another kind than the " + second;
         case DoubtKind::ExtremeOfAnother:
             return "the '" + first + "' asks for an extreme of a result this capability gives at another one";
         case DoubtKind::AskedNotGiven: return "the " + first + " is not given from the values stated";
-        case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
         case DoubtKind::NotGivenByPhrase: return "the " + second + " is not that of '" + first + "'";
         case DoubtKind::MeaningChangingWord:
             return "the word '" + first + "' changes the meaning in a way this reader does not read";
