@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -38,48 +39,46 @@ constexpr const char* EXTREME_PACK = R"pack({
   "version": "1"
 })pack";
 
+struct TargetCase {
+    const char* question;
+    std::optional<std::string> target;
+};
+
 class AskExtremeOfHead : public ::testing::Test, protected testing::PackReading {
 protected:
     AskExtremeOfHead() : PackReading(EXTREME_PACK) {}
+
+    void expect_targets(std::initializer_list<TargetCase> cases) {
+        for (const TargetCase& c : cases) {
+            SCOPED_TRACE(c.question);
+            EXPECT_EQ(read("test_polar", c.question).target, c.target);
+        }
+    }
 };
 
 // An extremum word before the asked noun asks for the extreme of that noun: the output whose own
 // name holds an extreme, never one that is the noun at another quantity's extreme, which the
 // extremum word tells only together with the quantity it qualifies there.
 TEST_F(AskExtremeOfHead, AnExtremumWordQualifiesTheNounItStandsBefore) {
-    const struct {
-        const char* question;
-        std::optional<std::string> target;
-    } cases[] = {
+    expect_targets({
         {"What is the best glim ratio for a blip factor of 2?", "gm"},
         {"blip factor 2: best glim ratio?", "gm"},
         {"What is the maximum glim ratio for a blip factor of 2?", "gm"},
         {"What is the glim ratio at the best zorp reach for a blip factor of 2?", "gr"},
         {"What is the best-reach glim ratio for a blip factor of 2?", "gr"},
         {"What is the glim ratio at minimum wear for a blip factor of 2?", "gw"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.question);
-        EXPECT_EQ(read("test_polar", c.question).target, c.target);
-    }
+    });
 }
 
 // Of outputs the asked words fit alike, one whose qualifier after its noun the question says anywhere is
 // asked before the plain one, the head noun of the capability's name going without saying.
 TEST_F(AskExtremeOfHead, AQualifierSaidTellsTheOutputItQualifies) {
-    const struct {
-        const char* question;
-        std::optional<std::string> target;
-    } cases[] = {
+    expect_targets({
         {"blip factor 2: total wear?", "tw"},
         {"Zorp polar, blip factor 2: total wear?", "tw"},
         {"Flurb polar, blip factor 2: total wear?", "tw_flurb"},
         {"flurb, blip factor 2: total wear?", "tw_flurb"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.question);
-        EXPECT_EQ(read("test_polar", c.question).target, c.target);
-    }
+    });
 }
 
 }  // namespace

@@ -121,7 +121,10 @@ std::vector<Token> named_part_alone(std::vector<Token> tokens) {
         if (!is_symbol(tokens[k], "(") || !is_symbol(tokens[k + 2], ")") || tokens[k + 1].lower.size() != 1) continue;
         const auto index = static_cast<size_t>(tokens[k + 1].lower[0] - 'a');
         if (index == parts.size()) parts.push_back(k);
-        if (index < parts.size() && parts[index] != k) named = index, start = k;
+        if (index < parts.size() && parts[index] != k) {
+            named = index;
+            start = k;
+        }
     }
     while (start > 0 && !mark_at(tokens, start - 1, ".")) --start;  // the naming sentence's
     const auto only = [](const Token& token) { return token.lower == "only"; };
