@@ -13,21 +13,14 @@
 namespace ov {
 namespace {
 
-// The ratios written with "/" in a range of tokens ("T0/T", "A/A*"), in lower case.
-std::vector<std::string> written_ratios(std::span<const Token> tokens, size_t start, size_t end) {
-    std::vector<std::string> ratios;
-    for (size_t k = start + 1; k < end; ++k)
-        if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k); ratio && ratio->end <= end)
-            ratios.push_back(ratio->text);
-    return ratios;
-}
-
 // The ratio an output is: the ratios its meaning writes, and its symbol read as one
 // ("T0_T" as t0/t, "A_Astar" as a/a*).
 std::vector<std::string> output_ratios(const OutputSpec& output, const QuantityWords& words,
                                        const ModelVocabulary& vocabulary) {
-    const std::vector<Token>& meaning = words.meaning;
-    std::vector<std::string> ratios = written_ratios(meaning, 0, meaning.size());
+    std::vector<std::string> ratios;
+    for (size_t k = 1; k < words.meaning.size(); ++k)
+        if (std::optional<WrittenRatio> ratio = written_ratio(words.meaning, k))
+            ratios.push_back(std::move(ratio->text));
     for (const auto& [meaning_word, ratio] : vocabulary.ratio_names)
         if (words.meaning_word_set.contains(meaning_word)) ratios.push_back(ratio);
     const std::vector<std::string> pieces = symbol_pieces(output.symbol);
