@@ -32,11 +32,16 @@ void add_ratios(std::unordered_set<std::string>& ratios, std::string_view text) 
     }
 }
 
+// Whether `names` holds of the symbol of one of the capability's inputs or outputs.
+template <typename Names>
+bool names_any_symbol(const ProcedureSpec& procedure, Names names) {
+    return std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return names(input.symbol); }) ||
+           std::ranges::any_of(procedure.outputs, [&](const OutputSpec& output) { return names(output.symbol); });
+}
+
 // Whether the written ratio or starred symbol is one of the capability's symbols.
 bool names_a_symbol(const ProcedureSpec& procedure, std::string_view written) {
-    const auto same = [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); };
-    return std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return same(input.symbol); }) ||
-           std::ranges::any_of(procedure.outputs, [&](const OutputSpec& output) { return same(output.symbol); });
+    return names_any_symbol(procedure, [&](const std::string& symbol) { return ratio_names_symbol(written, symbol); });
 }
 
 // "deg/s" of "in deg/s": after "in", the words around the "/" make a unit.
@@ -75,16 +80,12 @@ bool spells_joined(std::string_view symbol, std::string_view first, std::string_
 }
 
 void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
-    const auto is_symbol_of_procedure = [&](const Token& first, const Token& second) {
-        const auto spelled = [&](const std::string& symbol) {
-            return spells_joined(symbol, first.lower, second.lower);
-        };
-        return std::ranges::any_of(procedure.inputs, [&](const InputSpec& input) { return spelled(input.symbol); }) ||
-               std::ranges::any_of(procedure.outputs, [&](const OutputSpec& output) { return spelled(output.symbol); });
-    };
     for (size_t k = 0; k + 1 < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) continue;
-        if (is_symbol_of_procedure(tokens[k], tokens[k + 1])) notation[k] = notation[k + 1] = true;
+        if (names_any_symbol(procedure, [&](const std::string& symbol) {
+                return spells_joined(symbol, tokens[k].lower, tokens[k + 1].lower);
+            }))
+            notation[k] = notation[k + 1] = true;
     }
 }
 
