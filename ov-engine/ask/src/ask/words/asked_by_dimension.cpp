@@ -9,14 +9,12 @@
 #include "engine/units/unit.h"
 
 namespace ov {
-namespace {
 
-constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
-                                                         "could", "will", "would", "should"};
-
-}  // namespace
-
-bool is_auxiliary(std::string_view word) { return listed(AUXILIARIES, word); }
+bool is_auxiliary(std::string_view word) {
+    static constexpr std::array<std::string_view, 8> AUXILIARIES = {"do",    "does", "did",   "can",
+                                                                    "could", "will", "would", "should"};
+    return listed(AUXILIARIES, word);
+}
 
 // "how dense is the air": after a linking verb too, the words say what the adverb measures.
 bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from) {
