@@ -26,6 +26,11 @@ bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t coun
     return unit_symbol_for_name(word.lower).has_value() || character_count(word.text) >= SHORTEST_UNIT_ALONE;
 }
 
+bool written_in_lower_case(std::span<const Token> run) {
+    return std::ranges::all_of(
+        run, [](const Token& token) { return token.kind != TokenKind::Word || token.text == token.lower; });
+}
+
 }  // namespace
 
 std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
@@ -81,15 +86,6 @@ bool brackets_ask_for_unit(std::span<const Token> tokens, size_t unit_from, size
     }
     return false;
 }
-
-namespace {
-
-bool written_in_lower_case(std::span<const Token> run) {
-    return std::ranges::all_of(
-        run, [](const Token& token) { return token.kind != TokenKind::Word || token.text == token.lower; });
-}
-
-}  // namespace
 
 std::pair<size_t, size_t> unit_after_asked_words(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
     const auto [from, end] = range;
