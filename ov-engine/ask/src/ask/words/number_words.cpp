@@ -41,10 +41,12 @@ constexpr std::array<std::string_view, 24> DETERMINERS = {
 // Marks that close a clause; a dash does too where a space stands before it.
 constexpr std::string_view CLAUSE_ENDS = "?.,;:!)";
 
+// The number a count word says by its place in a table: the first says `first`, each after it `step` more.
 template <typename Array>
-std::optional<int> position_in(const Array& words, std::string_view word) {
+std::optional<int> place_value(const Array& words, std::string_view word, int first, int step) {
     const auto found = std::ranges::find(words, word);
-    return found == words.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - words.begin()));
+    if (found == words.end()) return std::nullopt;
+    return first + step * static_cast<int>(found - words.begin());
 }
 
 // The value a table of words gives the word, if it holds it.
@@ -54,15 +56,8 @@ std::optional<Value> value_of(const std::pair<std::string_view, Value> (&table)[
     return found == std::end(table) ? std::nullopt : std::optional<Value>(found->second);
 }
 
-std::optional<int> ones_value(std::string_view word) {
-    const std::optional<int> index = position_in(ONES, word);
-    return index ? std::optional<int>(*index + 1) : std::nullopt;
-}
-
-std::optional<int> tens_value(std::string_view word) {
-    const std::optional<int> index = position_in(TENS, word);
-    return index ? std::optional<int>((*index + 2) * 10) : std::nullopt;
-}
+std::optional<int> ones_value(std::string_view word) { return place_value(ONES, word, 1, 1); }
+std::optional<int> tens_value(std::string_view word) { return place_value(TENS, word, 20, 10); }
 
 // A whole number below a hundred in one word, and whether it joins tens and ones with a hyphen
 // ("ninety-eight").
