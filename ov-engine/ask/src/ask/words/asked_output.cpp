@@ -176,6 +176,20 @@ const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const Capabi
     });
 }
 
+constexpr size_t LONGEST_SUBSCRIPT = 3;
+
+bool lower_letters(std::string_view text) {
+    return !text.empty() && text.size() <= LONGEST_SUBSCRIPT &&
+           std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Whether the keyword in lower case is the word, compared in place when it is ASCII.
+bool lowers_to(std::string_view keyword, std::string_view word) {
+    if (!is_ascii(keyword)) return lower_case(keyword) == word;
+    return std::equal(keyword.begin(), keyword.end(), word.begin(), word.end(),
+                      [](char k, char w) { return ascii_lower(k) == w; });
+}
+
 }  // namespace
 
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
@@ -249,24 +263,6 @@ AskedOutput asked_output_of(const ProcedureSpec& procedure, const CapabilityWord
     question.asked_outputs.push_back({&procedure, &capability, asked});
     return asked;
 }
-
-namespace {
-
-constexpr size_t LONGEST_SUBSCRIPT = 3;
-
-bool lower_letters(std::string_view text) {
-    return !text.empty() && text.size() <= LONGEST_SUBSCRIPT &&
-           std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// Whether the keyword in lower case is the word, compared in place when it is ASCII.
-bool lowers_to(std::string_view keyword, std::string_view word) {
-    if (!is_ascii(keyword)) return lower_case(keyword) == word;
-    return std::equal(keyword.begin(), keyword.end(), word.begin(), word.end(),
-                      [](char k, char w) { return ascii_lower(k) == w; });
-}
-
-}  // namespace
 
 const OutputSpec* output_of_keyword_symbol(const ProcedureSpec& procedure, const std::string& word) {
     const std::string* keyword =
