@@ -33,6 +33,21 @@ std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view no
     return std::nullopt;
 }
 
+// The normalised word after the first "per" in [from, end), empty when none.
+std::string word_after_per(std::span<const Token> tokens, size_t from, size_t end) {
+    for (size_t k = from; k + 1 < end && !ends_sentence(tokens[k]); ++k)
+        if (tokens[k].lower == "per" && tokens[k + 1].kind == TokenKind::Word)
+            return normalize_word(plain_word(tokens[k + 1]));
+    return {};
+}
+
+// A number of no dimension: an output of a kind the model lists without one, or of none, and
+// written in no unit of its own ("zorp in minutes" counts no items).
+bool counts(const OutputSpec& output, const CapabilityWords& capability) {
+    const std::optional<Dimension>& dimension = capability.of(output).dimension;
+    return output.unit.empty() && (!dimension || is_dimensionless(*dimension));
+}
+
 }  // namespace
 
 bool is_sum_word(std::string_view word) { return listed(SUM_WORDS, word); }
@@ -57,25 +72,6 @@ std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, st
     if (!value) return std::nullopt;
     return WrittenCount{*value, number};
 }
-
-namespace {
-
-// The normalised word after the first "per" in [from, end), empty when none.
-std::string word_after_per(std::span<const Token> tokens, size_t from, size_t end) {
-    for (size_t k = from; k + 1 < end && !ends_sentence(tokens[k]); ++k)
-        if (tokens[k].lower == "per" && tokens[k + 1].kind == TokenKind::Word)
-            return normalize_word(plain_word(tokens[k + 1]));
-    return {};
-}
-
-// A number of no dimension: an output of a kind the model lists without one, or of none, and
-// written in no unit of its own ("zorp in minutes" counts no items).
-bool counts(const OutputSpec& output, const CapabilityWords& capability) {
-    const std::optional<Dimension>& dimension = capability.of(output).dimension;
-    return output.unit.empty() && (!dimension || is_dimensionless(*dimension));
-}
-
-}  // namespace
 
 std::optional<AskedCount> asked_count(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
     const auto [start, end] = intent;
