@@ -129,6 +129,19 @@ void read_symbol_labels(std::vector<Token>& tokens, std::vector<std::string>& no
     }
 }
 
+// A word of the one letter `text`, in lower case as shorthand is written ("W/S" is a ratio).
+bool is_lone(const Token& token, std::string_view text) { return token.kind == TokenKind::Word && token.text == text; }
+
+// Whether the token at `k` ends a written word: the last token, or one a space follows.
+bool ends_word(std::span<const Token> tokens, size_t k) { return k + 1 >= tokens.size() || tokens[k + 1].space_before; }
+
+Token word(const Token& first, const char* text) {
+    return Token{text, text, std::nan(""), first.space_before, TokenKind::Word};
+}
+
+// Question words as people spell them in a chat: "wat is X".
+constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"}, {"wut", "what"}, {"wats", "whats"}};
+
 }  // namespace
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
@@ -153,23 +166,6 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
     drop_values_restated_in_brackets(worded.tokens);
     return worded;
 }
-
-namespace {
-
-// A word of the one letter `text`, in lower case as shorthand is written ("W/S" is a ratio).
-bool is_lone(const Token& token, std::string_view text) { return token.kind == TokenKind::Word && token.text == text; }
-
-// Whether the token at `k` ends a written word: the last token, or one a space follows.
-bool ends_word(std::span<const Token> tokens, size_t k) { return k + 1 >= tokens.size() || tokens[k + 1].space_before; }
-
-Token word(const Token& first, const char* text) {
-    return Token{text, text, std::nan(""), first.space_before, TokenKind::Word};
-}
-
-// Question words as people spell them in a chat: "wat is X".
-constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"}, {"wut", "what"}, {"wats", "whats"}};
-
-}  // namespace
 
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
     return rewritten(tokens, [](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
