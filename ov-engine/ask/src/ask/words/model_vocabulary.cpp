@@ -193,6 +193,21 @@ void add_pairs(WordPairs& pairs, const std::string& text) {
     for (size_t k = 0; k + 1 < words.size(); ++k) pairs[words[k]].insert(words[k + 1]);
 }
 
+constexpr size_t SHORTEST_PART = 3;
+
+bool letters_only(const std::string& word) { return !word.empty() && std::ranges::all_of(word, is_ascii_letter); }
+
+// "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and
+// the word ("theta max"), as a symbol with a subscript is spelled; none for any other word.
+std::optional<std::string> greek_joined(const std::string& word) {
+    const unsigned char lead = static_cast<unsigned char>(word.empty() ? 0 : word.front());
+    if ((lead & 0xE0) != 0xC0 || word.size() < 2 + SHORTEST_PART) return std::nullopt;
+    const std::string letter = word.substr(0, 2), rest = word.substr(2);
+    const std::string name = normalize_word(letter);
+    if (name == letter || !letters_only(rest)) return std::nullopt;
+    return name + " " + rest;
+}
+
 }  // namespace
 
 ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
@@ -279,25 +294,6 @@ bool writes_pair(const WordPairs& pairs, const std::string& first, const std::st
     const auto after = pairs.find(first);
     return after != pairs.end() && after->second.contains(second);
 }
-
-namespace {
-
-constexpr size_t SHORTEST_PART = 3;
-
-bool letters_only(const std::string& word) { return !word.empty() && std::ranges::all_of(word, is_ascii_letter); }
-
-// "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and
-// the word ("theta max"), as a symbol with a subscript is spelled; none for any other word.
-std::optional<std::string> greek_joined(const std::string& word) {
-    const unsigned char lead = static_cast<unsigned char>(word.empty() ? 0 : word.front());
-    if ((lead & 0xE0) != 0xC0 || word.size() < 2 + SHORTEST_PART) return std::nullopt;
-    const std::string letter = word.substr(0, 2), rest = word.substr(2);
-    const std::string name = normalize_word(letter);
-    if (name == letter || !letters_only(rest)) return std::nullopt;
-    return name + " " + rest;
-}
-
-}  // namespace
 
 void add_joined_names(const std::vector<std::string>& name_words, JoinedNames& joined) {
     for (size_t k = 0; k + 1 < name_words.size(); ++k) {
