@@ -72,30 +72,6 @@ bool is_digit_count(const Token& token) {
            token.value == static_cast<double>(static_cast<int>(token.value));
 }
 
-}  // namespace
-
-std::vector<Token> without_precision_request(std::span<const Token> tokens, std::vector<std::string>& notes) {
-    std::vector<Token> kept(tokens.begin(), tokens.end());
-    for (size_t k = 0; k < kept.size(); ++k) {
-        const size_t words = is_digit_count(kept[k]) ? precision_words_at(kept, k + 1) : 0;
-        if (words == 0) continue;
-        const bool lead = k > 0 && kept[k - 1].kind == TokenKind::Word && listed(LEAD_WORDS, kept[k - 1].lower);
-        const size_t request = lead ? k - 1 : k;
-        const size_t first = answer_request_start(kept, request);
-        // A sentence of its own goes with its full stop.
-        const bool own_sentence = first < request && k + 1 + words < kept.size() && kept[k + 1 + words].text == ".";
-        const size_t end = k + 1 + words + (own_sentence ? 1 : 0);
-        notes.push_back(std::string("'")
-                            .append(written_text(std::span<const Token>(kept).subspan(first, end - first)))
-                            .append("' is a precision, not a value: the answer shows its value as computed"));
-        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.begin() + static_cast<std::ptrdiff_t>(end));
-        k = first;
-    }
-    return kept;
-}
-
-namespace {
-
 constexpr std::string_view CONVERSION_WORDS[] = {"convert", "converted", "converting", "conversion"};
 constexpr std::string_view INTO_WORDS[] = {"to", "into", "in"};
 constexpr std::string_view ASKING_WORDS[] = {"what", "whats", "is", "how", "much"};
@@ -124,6 +100,26 @@ std::optional<UnitRun> closing_unit(std::span<const Token> tokens, size_t k) {
 }
 
 }  // namespace
+
+std::vector<Token> without_precision_request(std::span<const Token> tokens, std::vector<std::string>& notes) {
+    std::vector<Token> kept(tokens.begin(), tokens.end());
+    for (size_t k = 0; k < kept.size(); ++k) {
+        const size_t words = is_digit_count(kept[k]) ? precision_words_at(kept, k + 1) : 0;
+        if (words == 0) continue;
+        const bool lead = k > 0 && kept[k - 1].kind == TokenKind::Word && listed(LEAD_WORDS, kept[k - 1].lower);
+        const size_t request = lead ? k - 1 : k;
+        const size_t first = answer_request_start(kept, request);
+        // A sentence of its own goes with its full stop.
+        const bool own_sentence = first < request && k + 1 + words < kept.size() && kept[k + 1 + words].text == ".";
+        const size_t end = k + 1 + words + (own_sentence ? 1 : 0);
+        notes.push_back(std::string("'")
+                            .append(written_text(std::span<const Token>(kept).subspan(first, end - first)))
+                            .append("' is a precision, not a value: the answer shows its value as computed"));
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.begin() + static_cast<std::ptrdiff_t>(end));
+        k = first;
+    }
+    return kept;
+}
 
 std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
     const auto word =
