@@ -121,6 +121,37 @@ std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabular
     return std::nullopt;
 }
 
+// What runs straight into the word after a number: another number, or a "/" or "*" touching it.
+bool labels_what_follows(std::span<const Token> tokens, size_t word) {
+    if (word + 1 >= tokens.size()) return false;
+    const Token& next = tokens[word + 1];
+    return next.kind == TokenKind::Number || (is_mark_of(next, "/*") && !next.space_before);
+}
+
+// The units a text spells, each run of letters that names one ("lb/(lbf*h)" gives lb, lbf and h;
+// "ft^2" gives ft): a compound unit tells the unit the question writes each dimension in.
+void add_units_spelled(std::string_view text, std::vector<Unit>& units) {
+    for (size_t k = 0, end = 0; k < text.size(); k = std::max(end, k + 1)) {
+        for (end = k; end < text.size() && is_ascii_letter(static_cast<unsigned char>(text[end]));) ++end;
+        if (Expected<Unit, std::string> unit = parse_unit(text.substr(k, end - k)); unit && end > k)
+            units.push_back(*unit);
+    }
+}
+
+// Whether the question's units speak for a repeat in `unit`: each it writes of the dimension of
+// `unit` or of one of its factors is that very unit, and one of them is no SI unit.
+bool written_in(const std::string& unit, const std::vector<Unit>& written) {
+    std::vector<Unit> own;
+    add_units_spelled(unit, own);
+    bool told = false;
+    for (const Unit& value : written)
+        for (const Unit& factor : own) {
+            if (value.dim == factor.dim && !same_unit(value, factor)) return false;
+            told = told || (value.dim == factor.dim && (value.factor != 1.0 || value.offset != 0.0));
+        }
+    return told;
+}
+
 }  // namespace
 
 std::string_view quantity_symbol(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
@@ -155,34 +186,6 @@ std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec
         .value_or(symbol);
 }
 
-namespace {
-
-// The units a text spells, each run of letters that names one ("lb/(lbf*h)" gives lb, lbf and h;
-// "ft^2" gives ft): a compound unit tells the unit the question writes each dimension in.
-void add_units_spelled(std::string_view text, std::vector<Unit>& units) {
-    for (size_t k = 0, end = 0; k < text.size(); k = std::max(end, k + 1)) {
-        for (end = k; end < text.size() && is_ascii_letter(static_cast<unsigned char>(text[end]));) ++end;
-        if (Expected<Unit, std::string> unit = parse_unit(text.substr(k, end - k)); unit && end > k)
-            units.push_back(*unit);
-    }
-}
-
-// Whether the question's units speak for a repeat in `unit`: each it writes of the dimension of
-// `unit` or of one of its factors is that very unit, and one of them is no SI unit.
-bool written_in(const std::string& unit, const std::vector<Unit>& written) {
-    std::vector<Unit> own;
-    add_units_spelled(unit, own);
-    bool told = false;
-    for (const Unit& value : written)
-        for (const Unit& factor : own) {
-            if (value.dim == factor.dim && !same_unit(value, factor)) return false;
-            told = told || (value.dim == factor.dim && (value.factor != 1.0 || value.offset != 0.0));
-        }
-    return told;
-}
-
-}  // namespace
-
 std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                             const std::string& symbol, const QuestionWords& question) {
     const std::string_view quantity = quantity_symbol(vocabulary, procedure, symbol);
@@ -208,17 +211,6 @@ bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word) {
     return std::ranges::any_of(vocabulary.output_units,
                                [&](const OutputUnit& unit) { return listed(unit.names, word); });
 }
-
-namespace {
-
-// What runs straight into the word after a number: another number, or a "/" or "*" touching it.
-bool labels_what_follows(std::span<const Token> tokens, size_t word) {
-    if (word + 1 >= tokens.size()) return false;
-    const Token& next = tokens[word + 1];
-    return next.kind == TokenKind::Number || (is_mark_of(next, "/*") && !next.space_before);
-}
-
-}  // namespace
 
 void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dimension> model_dimensions,
                               std::vector<std::optional<UnitRun>>& units_after) {
