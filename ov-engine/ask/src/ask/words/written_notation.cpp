@@ -89,6 +89,25 @@ void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& proc
     }
 }
 
+constexpr size_t SHORTEST_FORMULA = 4;  // a word, an operator and a bracketed word at least
+
+// The end of the formula starting at `k` of the meaning's tokens: the word before a touching
+// operator and what it applies to, a word or a bracketed run; `k` when none starts there.
+size_t formula_end(std::span<const Token> tokens, size_t k) {
+    if (k + 2 >= tokens.size() || tokens[k].kind != TokenKind::Word || !joins_ratio(tokens[k + 1])) return k;
+    if (!is_symbol(tokens[k + 2], "(")) return tokens[k + 2].kind == TokenKind::Word ? k + 3 : k;
+    for (size_t m = k + 3; m < tokens.size(); ++m) {
+        if (is_symbol(tokens[m], ")")) return m + 1;
+        if (tokens[m].kind != TokenKind::Word && !is_operator(tokens[m])) return k;
+    }
+    return k;
+}
+
+bool same_run(std::span<const Token> question, size_t at, std::span<const Token> formula) {
+    return at + formula.size() <= question.size() &&
+           std::ranges::equal(question.subspan(at, formula.size()), formula, {}, &Token::lower, &Token::lower);
+}
+
 }  // namespace
 
 std::unordered_set<std::string> capability_ratios(const ProcedureSpec& procedure) {
@@ -171,29 +190,6 @@ std::vector<bool> written_notation(const QuestionWords& question, const Procedur
     }
     return notation;
 }
-
-namespace {
-
-constexpr size_t SHORTEST_FORMULA = 4;  // a word, an operator and a bracketed word at least
-
-// The end of the formula starting at `k` of the meaning's tokens: the word before a touching
-// operator and what it applies to, a word or a bracketed run; `k` when none starts there.
-size_t formula_end(std::span<const Token> tokens, size_t k) {
-    if (k + 2 >= tokens.size() || tokens[k].kind != TokenKind::Word || !joins_ratio(tokens[k + 1])) return k;
-    if (!is_symbol(tokens[k + 2], "(")) return tokens[k + 2].kind == TokenKind::Word ? k + 3 : k;
-    for (size_t m = k + 3; m < tokens.size(); ++m) {
-        if (is_symbol(tokens[m], ")")) return m + 1;
-        if (tokens[m].kind != TokenKind::Word && !is_operator(tokens[m])) return k;
-    }
-    return k;
-}
-
-bool same_run(std::span<const Token> question, size_t at, std::span<const Token> formula) {
-    return at + formula.size() <= question.size() &&
-           std::ranges::equal(question.subspan(at, formula.size()), formula, {}, &Token::lower, &Token::lower);
-}
-
-}  // namespace
 
 std::optional<WrittenFormula> written_formula(std::span<const Token> tokens, const ProcedureSpec& procedure,
                                               const CapabilityWords& capability, size_t from) {
