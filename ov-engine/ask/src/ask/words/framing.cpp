@@ -295,22 +295,6 @@ private:
     size_t requested_from_ = SIZE_MAX;  // the first token after the first request taken off a sentence
 };
 
-}  // namespace
-
-std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
-    size_t start = 0;
-    for (;;) {
-        const size_t length = std::max(opener_length(tokens, start), phrase_length(tokens, start, LEAD_INS));
-        if (length == 0 || start + length >= tokens.size()) break;
-        start += length;
-    }
-    size_t end = tokens.size();
-    while (end > start && is_closing_mark(tokens[end - 1])) --end;
-    return {start, end};
-}
-
-namespace {
-
 // "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?", "zorp rate is ?",
 // "zorp rate at 5 km, what is it?", "zorp at 5 km, how many zm?": a question put at the end of its
 // clause asks for the words before it, as "what is" (or "how many zm is") before them does; after a
@@ -356,18 +340,6 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     return tokens;
 }
 
-}  // namespace
-
-std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {
-    Framing framing(tokens, says_something);
-    if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
-    framing.drop_silent_sentences();
-    framing.drop_silent_asides();
-    return with_question_word_first(framing.question());
-}
-
-namespace {
-
 constexpr std::array<std::string_view, 4> REQUEST_VERBS = {"need", "needs", "want", "wants"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
 constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
@@ -402,6 +374,26 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
 }
 
 }  // namespace
+
+std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
+    size_t start = 0;
+    for (;;) {
+        const size_t length = std::max(opener_length(tokens, start), phrase_length(tokens, start, LEAD_INS));
+        if (length == 0 || start + length >= tokens.size()) break;
+        start += length;
+    }
+    size_t end = tokens.size();
+    while (end > start && is_closing_mark(tokens[end - 1])) --end;
+    return {start, end};
+}
+
+std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {
+    Framing framing(tokens, says_something);
+    if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
+    framing.drop_silent_sentences();
+    framing.drop_silent_asides();
+    return with_question_word_first(framing.question());
+}
 
 bool asks_at(std::span<const Token> tokens, size_t k) {
     return k < tokens.size() && (is_intent_word(tokens[k]) || requests_at(tokens, k));
