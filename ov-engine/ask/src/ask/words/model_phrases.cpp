@@ -142,6 +142,45 @@ Token word(const Token& first, const char* text) {
 // Question words as people spell them in a chat: "wat is X".
 constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"}, {"wut", "what"}, {"wats", "whats"}};
 
+constexpr size_t SHORTEST_CORRECTED = 5;
+
+bool letters_only(std::string_view word) {
+    return std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Whether the sorted list of English words near the model's holds the word.
+bool english_near(const JsonValue& terms, std::string_view word) {
+    const JsonValue* listed = terms.is_object() ? terms.find("english_near_words") : nullptr;
+    if (listed == nullptr || !listed->is_array()) return false;
+    const auto found = std::lower_bound(
+        listed->items().begin(), listed->items().end(), word,
+        [](const JsonValue& item, std::string_view w) { return item.is_string() && item.as_string() < w; });
+    return found != listed->items().end() && found->is_string() && found->as_string() == word;
+}
+
+// Whether a question's word may be a misspelling: letters in lower case or opening capital, no
+// word of the model, its vocabulary or units, and no English word one letter from the model's.
+bool may_be_misspelt(const Token& token, const SearchIndex& index, const ModelVocabulary& vocabulary,
+                     const JsonValue& terms) {
+    const std::string& word = token.lower;
+    if (token.kind != TokenKind::Word || word.size() + 1 < SHORTEST_CORRECTED || !letters_only(word) ||
+        token.text.substr(1) != word.substr(1))
+        return false;
+    const std::string normal = normalize_word(word);
+    return !is_stop_word(word) && !index.idf.contains(normal) && !english_near(terms, word) &&
+           !english_near(terms, normal) && !unit_symbol_for_name(word) && forms_in_full(vocabulary, word).size() == 1 &&
+           !vocabulary.phrases_by_first_word.contains(word);
+}
+
+// The one word of the model the word misses by a letter; none when there is none, or two.
+std::optional<std::string> meant_word(const std::string& written, const SearchIndex& index) {
+    const auto* meant = sole(index.idf, [&](const auto& entry) {
+        const std::string& word = entry.first;
+        return word.size() >= SHORTEST_CORRECTED && one_letter_off(written, word) && letters_only(word);
+    });
+    return meant == nullptr ? std::nullopt : std::optional<std::string>(meant->first);
+}
+
 }  // namespace
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
@@ -191,49 +230,6 @@ std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
         return Rewrite{{word(all[k], chat->second)}, k + 1};
     });
 }
-
-namespace {
-
-constexpr size_t SHORTEST_CORRECTED = 5;
-
-bool letters_only(std::string_view word) {
-    return std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// Whether the sorted list of English words near the model's holds the word.
-bool english_near(const JsonValue& terms, std::string_view word) {
-    const JsonValue* listed = terms.is_object() ? terms.find("english_near_words") : nullptr;
-    if (listed == nullptr || !listed->is_array()) return false;
-    const auto found = std::lower_bound(
-        listed->items().begin(), listed->items().end(), word,
-        [](const JsonValue& item, std::string_view w) { return item.is_string() && item.as_string() < w; });
-    return found != listed->items().end() && found->is_string() && found->as_string() == word;
-}
-
-// Whether a question's word may be a misspelling: letters in lower case or opening capital, no
-// word of the model, its vocabulary or units, and no English word one letter from the model's.
-bool may_be_misspelt(const Token& token, const SearchIndex& index, const ModelVocabulary& vocabulary,
-                     const JsonValue& terms) {
-    const std::string& word = token.lower;
-    if (token.kind != TokenKind::Word || word.size() + 1 < SHORTEST_CORRECTED || !letters_only(word) ||
-        token.text.substr(1) != word.substr(1))
-        return false;
-    const std::string normal = normalize_word(word);
-    return !is_stop_word(word) && !index.idf.contains(normal) && !english_near(terms, word) &&
-           !english_near(terms, normal) && !unit_symbol_for_name(word) && forms_in_full(vocabulary, word).size() == 1 &&
-           !vocabulary.phrases_by_first_word.contains(word);
-}
-
-// The one word of the model the word misses by a letter; none when there is none, or two.
-std::optional<std::string> meant_word(const std::string& written, const SearchIndex& index) {
-    const auto* meant = sole(index.idf, [&](const auto& entry) {
-        const std::string& word = entry.first;
-        return word.size() >= SHORTEST_CORRECTED && one_letter_off(written, word) && letters_only(word);
-    });
-    return meant == nullptr ? std::nullopt : std::optional<std::string>(meant->first);
-}
-
-}  // namespace
 
 bool one_letter_off(std::string_view written, std::string_view word) {
     if (written.size() + 1 == word.size()) {
