@@ -362,6 +362,38 @@ std::optional<size_t> value_before(std::span<const Token> tokens, size_t start, 
     return std::nullopt;
 }
 
+constexpr double THOUSAND = 1000.0;
+
+// The unit after the number at `i` with the "k" taken off, and the position after the words read:
+// a "k" touching the number before a unit ("30k ft"), or one starting a word that only without it
+// is a unit ("70 klb").
+std::optional<Rewrite> thousand_unit(std::span<const Token> tokens, size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
+    const Token& word = tokens[i + 1];
+    if (word.kind != TokenKind::Word || word.lower.front() != 'k') return std::nullopt;
+    std::vector<Token> rest;
+    if (word.lower == "k") {
+        if (word.space_before || i + 2 >= tokens.size()) return std::nullopt;
+        rest = tokens_from(tokens, i + 2);
+    } else {
+        if (read_unit_after_number(tokens, i)) return std::nullopt;
+        rest = tokens_from(tokens, i + 1);
+        rest.front().lower.erase(0, 1);
+        rest.front().text.erase(0, 1);
+    }
+    std::optional<std::vector<Token>> unit = unit_in(tokens[i], rest);
+    if (!unit) return std::nullopt;
+    const size_t next = i + 1 + unit->size() + (word.lower == "k" ? 1 : 0);
+    return Rewrite{std::move(*unit), next};
+}
+
+// "80k to 62k lb": a "k" touching the first end of a range whose last end is in thousands of a unit.
+bool opens_range_in_thousands(std::span<const Token> tokens, size_t i) {
+    return i + 3 < tokens.size() && tokens[i].kind == TokenKind::Number && tokens[i + 1].lower == "k" &&
+           !tokens[i + 1].space_before && (tokens[i + 2].lower == "to" || tokens[i + 2].text == "-") &&
+           thousand_unit(tokens, i + 3);
+}
+
 }  // namespace
 
 std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<std::string>& notes) {
@@ -412,42 +444,6 @@ std::vector<Token> read_values_below_zero(std::vector<Token> tokens, const Model
         }
     return tokens;
 }
-
-namespace {
-
-constexpr double THOUSAND = 1000.0;
-
-// The unit after the number at `i` with the "k" taken off, and the position after the words read:
-// a "k" touching the number before a unit ("30k ft"), or one starting a word that only without it
-// is a unit ("70 klb").
-std::optional<Rewrite> thousand_unit(std::span<const Token> tokens, size_t i) {
-    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
-    const Token& word = tokens[i + 1];
-    if (word.kind != TokenKind::Word || word.lower.front() != 'k') return std::nullopt;
-    std::vector<Token> rest;
-    if (word.lower == "k") {
-        if (word.space_before || i + 2 >= tokens.size()) return std::nullopt;
-        rest = tokens_from(tokens, i + 2);
-    } else {
-        if (read_unit_after_number(tokens, i)) return std::nullopt;
-        rest = tokens_from(tokens, i + 1);
-        rest.front().lower.erase(0, 1);
-        rest.front().text.erase(0, 1);
-    }
-    std::optional<std::vector<Token>> unit = unit_in(tokens[i], rest);
-    if (!unit) return std::nullopt;
-    const size_t next = i + 1 + unit->size() + (word.lower == "k" ? 1 : 0);
-    return Rewrite{std::move(*unit), next};
-}
-
-// "80k to 62k lb": a "k" touching the first end of a range whose last end is in thousands of a unit.
-bool opens_range_in_thousands(std::span<const Token> tokens, size_t i) {
-    return i + 3 < tokens.size() && tokens[i].kind == TokenKind::Number && tokens[i + 1].lower == "k" &&
-           !tokens[i + 1].space_before && (tokens[i + 2].lower == "to" || tokens[i + 2].text == "-") &&
-           thousand_unit(tokens, i + 3);
-}
-
-}  // namespace
 
 std::vector<Token> read_thousand_units(std::span<const Token> tokens, std::vector<std::string>& notes) {
     return rewritten(tokens, [&](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
