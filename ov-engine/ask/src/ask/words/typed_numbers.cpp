@@ -297,45 +297,6 @@ std::optional<Rewrite> grouped_number(std::span<const Token> tokens, size_t i) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,
-                                        const ModelVocabulary& vocabulary) {
-    if (position + 1 >= tokens.size()) return std::nullopt;
-    for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
-        // The qualifier and the noun of its words, the first word and the last, read in place.
-        const std::string_view words = qualified.words;
-        const size_t blank = words.rfind(' ');
-        if (blank != std::string_view::npos && blank > 0 && tokens[position].lower == words.substr(0, blank) &&
-            tokens[position + 1].lower == words.substr(blank + 1))
-            return qualified.words;
-    }
-    return std::nullopt;
-}
-
-bool takes_qualified(std::string_view meaning, const std::string& words, const ModelVocabulary& vocabulary) {
-    const std::string lower = lower_case(meaning);
-    if (lower.find(words) != std::string::npos) return true;
-    const std::string noun = words.substr(words.rfind(' ') + 1);
-    return std::ranges::none_of(vocabulary.qualified_units, [&](const QualifiedUnit& other) {
-        return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
-    });
-}
-
-std::vector<Token> join_digit_groups(std::span<const Token> tokens) { return rewritten(tokens, digit_groups); }
-
-// Numbers are joined first, so that a qualified unit follows the whole number ("1,200 zm").
-std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
-    const std::vector<Token> numbers = rewritten(tokens, grouped_number);
-    const std::vector<Token> qualified = rewritten(numbers, [&](std::span<const Token> all, size_t i) {
-        return all[i].kind == TokenKind::Number ? qualified_unit(all, i, vocabulary)
-                                                : qualified_unit_before(all, i, vocabulary);
-    });
-    return without_restated_values(qualified);
-}
-
-namespace {
-
 // Two values written in different units that agree to the digits people write: 4 of them.
 constexpr double SAME_VALUE_TOLERANCE = 5e-4;
 
@@ -403,6 +364,41 @@ std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) 
 }
 
 }  // namespace
+
+std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,
+                                        const ModelVocabulary& vocabulary) {
+    if (position + 1 >= tokens.size()) return std::nullopt;
+    for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
+        // The qualifier and the noun of its words, the first word and the last, read in place.
+        const std::string_view words = qualified.words;
+        const size_t blank = words.rfind(' ');
+        if (blank != std::string_view::npos && blank > 0 && tokens[position].lower == words.substr(0, blank) &&
+            tokens[position + 1].lower == words.substr(blank + 1))
+            return qualified.words;
+    }
+    return std::nullopt;
+}
+
+bool takes_qualified(std::string_view meaning, const std::string& words, const ModelVocabulary& vocabulary) {
+    const std::string lower = lower_case(meaning);
+    if (lower.find(words) != std::string::npos) return true;
+    const std::string noun = words.substr(words.rfind(' ') + 1);
+    return std::ranges::none_of(vocabulary.qualified_units, [&](const QualifiedUnit& other) {
+        return other.words.ends_with(" " + noun) && lower.find(other.words) != std::string::npos;
+    });
+}
+
+std::vector<Token> join_digit_groups(std::span<const Token> tokens) { return rewritten(tokens, digit_groups); }
+
+// Numbers are joined first, so that a qualified unit follows the whole number ("1,200 zm").
+std::vector<Token> join_typed_numbers(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+    const std::vector<Token> numbers = rewritten(tokens, grouped_number);
+    const std::vector<Token> qualified = rewritten(numbers, [&](std::span<const Token> all, size_t i) {
+        return all[i].kind == TokenKind::Number ? qualified_unit(all, i, vocabulary)
+                                                : qualified_unit_before(all, i, vocabulary);
+    });
+    return without_restated_values(qualified);
+}
 
 void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
     const auto opening = [](const Token& token) { return is_symbol(token, "("); };
