@@ -48,54 +48,6 @@ bool counts(const OutputSpec& output, const CapabilityWords& capability) {
     return output.unit.empty() && (!dimension || is_dimensionless(*dimension));
 }
 
-}  // namespace
-
-bool is_sum_word(std::string_view word) { return listed(SUM_WORDS, word); }
-
-std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, std::string_view noun) {
-    const Token& token = tokens[p];
-    if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos) return hyphen_count(token, noun);
-    const bool number = token.kind == TokenKind::Number;
-    if (!number && token.kind != TokenKind::Word) return std::nullopt;
-    size_t next = p + 1;
-    // "3-tier" reads as the number, a hyphen and the noun.
-    if (number && next < tokens.size() && is_symbol(tokens[next], "-") && !tokens[next].space_before) ++next;
-    bool counts_noun = false;
-    for (size_t k = next; k < tokens.size() && k <= next + 1 && !counts_noun; ++k) {
-        counts_noun = tokens[k].kind == TokenKind::Word && normalize_word(tokens[k].lower) == noun;
-        if (tokens[k].kind != TokenKind::Word) break;
-    }
-    if (!counts_noun) return std::nullopt;
-    const std::optional<int> value =
-        number ? digit_count(token, read_unit_after_number(tokens, p).has_value(), LARGEST_COUNT)
-               : count_word_value(token.lower);
-    if (!value) return std::nullopt;
-    return WrittenCount{*value, number};
-}
-
-std::optional<AskedCount> asked_count(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
-    const auto [start, end] = intent;
-    if (start + 2 >= end || tokens[start].lower != "how" || tokens[start + 1].lower != "many" ||
-        tokens[start + 2].kind != TokenKind::Word || read_unit_after_number(tokens.first(end), start + 1))
-        return std::nullopt;
-    return AskedCount{word_after_per(tokens, start + 3, end)};
-}
-
-const OutputSpec* output_counted_per(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                     const std::optional<AskedCount>& count) {
-    if (!count || count->per.empty()) return nullptr;
-    return sole(procedure.outputs, [&](const OutputSpec& output) {
-        if (!counts(output, capability)) return false;
-        const std::vector<Token>& meaning = capability.of(output).meaning;
-        bool per = false;
-        for (size_t k = 0; k + 1 < meaning.size() && !per; ++k)
-            per = meaning[k].lower == "per" && normalize_word(plain_word(meaning[k + 1])) == count->per;
-        return per;
-    });
-}
-
-namespace {
-
 // "2 x 15 kN" counts items, as the count words do: a larger number before "x" is a value of a
 // product ("1,000 x 7,000 km").
 constexpr double LARGEST_TIMES_COUNT = 12.0;
@@ -181,6 +133,50 @@ std::optional<CountedValue> each_value(const Reader& reader, size_t p) {
 }
 
 }  // namespace
+
+bool is_sum_word(std::string_view word) { return listed(SUM_WORDS, word); }
+
+std::optional<WrittenCount> count_at(std::span<const Token> tokens, size_t p, std::string_view noun) {
+    const Token& token = tokens[p];
+    if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos) return hyphen_count(token, noun);
+    const bool number = token.kind == TokenKind::Number;
+    if (!number && token.kind != TokenKind::Word) return std::nullopt;
+    size_t next = p + 1;
+    // "3-tier" reads as the number, a hyphen and the noun.
+    if (number && next < tokens.size() && is_symbol(tokens[next], "-") && !tokens[next].space_before) ++next;
+    bool counts_noun = false;
+    for (size_t k = next; k < tokens.size() && k <= next + 1 && !counts_noun; ++k) {
+        counts_noun = tokens[k].kind == TokenKind::Word && normalize_word(tokens[k].lower) == noun;
+        if (tokens[k].kind != TokenKind::Word) break;
+    }
+    if (!counts_noun) return std::nullopt;
+    const std::optional<int> value =
+        number ? digit_count(token, read_unit_after_number(tokens, p).has_value(), LARGEST_COUNT)
+               : count_word_value(token.lower);
+    if (!value) return std::nullopt;
+    return WrittenCount{*value, number};
+}
+
+std::optional<AskedCount> asked_count(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
+    const auto [start, end] = intent;
+    if (start + 2 >= end || tokens[start].lower != "how" || tokens[start + 1].lower != "many" ||
+        tokens[start + 2].kind != TokenKind::Word || read_unit_after_number(tokens.first(end), start + 1))
+        return std::nullopt;
+    return AskedCount{word_after_per(tokens, start + 3, end)};
+}
+
+const OutputSpec* output_counted_per(const ProcedureSpec& procedure, const CapabilityWords& capability,
+                                     const std::optional<AskedCount>& count) {
+    if (!count || count->per.empty()) return nullptr;
+    return sole(procedure.outputs, [&](const OutputSpec& output) {
+        if (!counts(output, capability)) return false;
+        const std::vector<Token>& meaning = capability.of(output).meaning;
+        bool per = false;
+        for (size_t k = 0; k + 1 < meaning.size() && !per; ++k)
+            per = meaning[k].lower == "per" && normalize_word(plain_word(meaning[k + 1])) == count->per;
+        return per;
+    });
+}
 
 const CountedItem* item_written(const Token& token, const ModelVocabulary& vocabulary) {
     if (token.kind != TokenKind::Word || vocabulary.counted_items.empty()) return nullptr;
