@@ -62,10 +62,9 @@ std::vector<Token> without_default(std::span<const Token> meaning) {
 // A meaning's content words (content_words), each normalised, as a sorted list: "zorb (blip) rate"
 // and "blip (zorb) rate" give the same.
 std::vector<std::string> meaning_key(const std::vector<std::string>& content) {
-    std::vector<std::string> words;
-    for (const std::string& word : content) words.push_back(normalize_word(word));
+    const WordSet normal = normal_word_set(content);
+    std::vector<std::string> words(normal.begin(), normal.end());
     std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
     return words;
 }
 
@@ -146,10 +145,8 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
 void add_read_as_words(QuantityWords& quantity, const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
         if (rule.named_by.empty() || !read_as_holds(rule, quantity.lower_meaning, procedure)) continue;
-        for (const std::string& word : rule.named_by) {
-            quantity.words.insert(word);
-            quantity.words_and_symbol.insert(word);
-        }
+        quantity.words.insert(rule.named_by.begin(), rule.named_by.end());
+        quantity.words_and_symbol.insert(rule.named_by.begin(), rule.named_by.end());
     }
 }
 
