@@ -172,10 +172,9 @@ std::optional<std::string> choose_unit_variant(const ModelVocabulary& vocabulary
             output_in_asked_unit(vocabulary, procedure, quantity, read_from(vocabulary, question));
         asked && std::ranges::any_of(outputs, [&](const OutputSpec* output) { return output->symbol == *asked; }))
         return asked;
-    for (const OutputSpec* output : outputs)
-        if (output->symbol == procedure.primary) return output->symbol;
-    for (const OutputSpec* output : outputs)
-        if (output->symbol == quantity) return output->symbol;
+    for (const std::string_view preferred : {std::string_view(procedure.primary), quantity})
+        for (const OutputSpec* output : outputs)
+            if (output->symbol == preferred) return output->symbol;
     return std::nullopt;
 }
 
