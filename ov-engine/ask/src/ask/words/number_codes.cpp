@@ -98,9 +98,7 @@ std::vector<Token> code_values(const NumberCode& code, const std::vector<std::st
         const std::string text = format_significant(value, 12);
         tokens.push_back(Token{text, text, value, true, TokenKind::Number});
         if (!part.unit.empty()) tokens.push_back(code_word(part.unit));
-        if (!said.empty()) said += ", ";
-        said += part.words;
-        said += " " + text;
+        said += (said.empty() ? "" : ", ") + part.words + " " + text;
         if (!part.unit.empty()) said += " " + part.unit;
     }
     return tokens;
@@ -135,12 +133,10 @@ void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& not
             Rewrite rewrite{{code_word(all[k].text.substr(0, code.word.size()))}, k + digits->second};
             rewrite.tokens.front().space_before = all[k].space_before;
             for (Token& token : code_values(code, digits->first, said)) rewrite.tokens.push_back(std::move(token));
-            std::string note = all[k].text;
-            if (digits->second >= 2) {
-                note += ' ';
-                note += written_text(all.subspan(k + 1, digits->second - 1));
-            }
-            notes.push_back(note + " read as " + said);
+            const std::string written = digits->second >= 2
+                                            ? all[k].text + " " + written_text(all.subspan(k + 1, digits->second - 1))
+                                            : all[k].text;
+            notes.push_back(written + " read as " + said);
             return rewrite;
         }
         return std::nullopt;
