@@ -345,6 +345,14 @@ const InputSpec* input_written_joined(const ProcedureSpec& procedure, const Toke
     });
 }
 
+// A value written with leading zeros ("090", a three-digit bearing) named by the number it is.
+std::string without_leading_zeros(const std::string& text) {
+    std::size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return text.empty() ? text : "0";
+    if (first > 0 && !std::isdigit(static_cast<unsigned char>(text[first]))) --first;
+    return text.substr(first);
+}
+
 }  // namespace
 
 const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word) {
@@ -414,18 +422,6 @@ std::string value_text(const Token& number, const UnitRun& meant) {
     if (meant.scale == 1.0) return number.text + " " + meant.text;
     return float_repr(round_to_twelve_digits(number.value * meant.scale)) + " " + meant.text;
 }
-
-namespace {
-
-// A value written with leading zeros ("090", a three-digit bearing) named by the number it is.
-std::string without_leading_zeros(const std::string& text) {
-    std::size_t first = text.find_first_not_of('0');
-    if (first == std::string::npos) return text.empty() ? text : "0";
-    if (first > 0 && !std::isdigit(static_cast<unsigned char>(text[first]))) --first;
-    return text.substr(first);
-}
-
-}  // namespace
 
 void note_read_as(ReaderState& state, const Token& number, const std::optional<UnitRun>& written, const UnitRun& meant,
                   const std::string& value) {
