@@ -329,6 +329,39 @@ bool restates_placed_value(const ReaderState& state, const StatedNumber& number,
            });
 }
 
+// The value an input took by its kind alone goes back to the unread ones, and the input is free again.
+void leave_unread(ReaderState& state, std::map<std::string, StatedNumber>::iterator by_kind) {
+    state.placed.erase(by_kind->first);
+    state.unread_numbers.push_back(by_kind->second);
+    ++state.reading.unread;
+    state.placed_by_kind.erase(by_kind);
+}
+
+std::optional<double> si_number(const InputValue& value) {
+    if (const std::optional<Quantity> quantity = read_quantity(value, ""); quantity && quantity->unit.empty())
+        return quantity->number;
+    const std::optional<SiValue> si = si_value(value);
+    return si ? std::optional(si->si) : std::nullopt;
+}
+
+// Whether two values are the same quantity to a part in a thousand: the number restates the phrase.
+bool same_value(const InputValue& placed, const std::string& implied) {
+    const std::optional<double> a = si_number(placed), b = si_number(InputValue(implied));
+    return a && b && std::abs(*a - *b) <= 1e-3 * std::max(std::abs(*a), std::abs(*b));
+}
+
+bool ends_clause_at(const Token& token) { return is_mark_of(token, ",;:.?"); }
+
+// "..., 150 kN, ...": no word in the clause of the value but its unit.
+bool stands_alone(const ReaderState& state, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t k = number.position; k-- > 0 && !ends_clause_at(tokens[k]);)
+        if (tokens[k].kind != TokenKind::Number) return false;
+    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_clause_at(tokens[k]); ++k)
+        if (tokens[k].kind != TokenKind::Number) return false;
+    return true;
+}
+
 }  // namespace
 
 bool unit_may_follow(const ReaderState& state, const StatedNumber& number) {
@@ -413,43 +446,6 @@ void place_spent_value(ReaderState& state) {
     state.placed.insert_or_assign(spent.end->symbol, InputValue(value));
     state.note(spent.end->symbol + " read as " + spent.start->symbol + " less the " + spent_text + " spent: " + value);
 }
-
-namespace {
-
-// The value an input took by its kind alone goes back to the unread ones, and the input is free again.
-void leave_unread(ReaderState& state, std::map<std::string, StatedNumber>::iterator by_kind) {
-    state.placed.erase(by_kind->first);
-    state.unread_numbers.push_back(by_kind->second);
-    ++state.reading.unread;
-    state.placed_by_kind.erase(by_kind);
-}
-
-std::optional<double> si_number(const InputValue& value) {
-    if (const std::optional<Quantity> quantity = read_quantity(value, ""); quantity && quantity->unit.empty())
-        return quantity->number;
-    const std::optional<SiValue> si = si_value(value);
-    return si ? std::optional(si->si) : std::nullopt;
-}
-
-// Whether two values are the same quantity to a part in a thousand: the number restates the phrase.
-bool same_value(const InputValue& placed, const std::string& implied) {
-    const std::optional<double> a = si_number(placed), b = si_number(InputValue(implied));
-    return a && b && std::abs(*a - *b) <= 1e-3 * std::max(std::abs(*a), std::abs(*b));
-}
-
-bool ends_clause_at(const Token& token) { return is_mark_of(token, ",;:.?"); }
-
-// "..., 150 kN, ...": no word in the clause of the value but its unit.
-bool stands_alone(const ReaderState& state, const StatedNumber& number) {
-    const std::span<const Token> tokens = state.tokens;
-    for (size_t k = number.position; k-- > 0 && !ends_clause_at(tokens[k]);)
-        if (tokens[k].kind != TokenKind::Number) return false;
-    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_clause_at(tokens[k]); ++k)
-        if (tokens[k].kind != TokenKind::Number) return false;
-    return true;
-}
-
-}  // namespace
 
 bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied) {
     const auto bare = state.placed_by_kind.find(input.symbol);
