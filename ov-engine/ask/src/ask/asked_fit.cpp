@@ -34,38 +34,6 @@ std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& r
     return fitted;
 }
 
-}  // namespace
-
-void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
-                                std::vector<Reading>& readings) {
-    if (question.asked_ratio) return;  // a written ratio names its result exactly
-    std::vector<std::string> asked;
-    for (const auto* part : {&question.asked_phrase.head, &question.asked_phrase.tail})
-        for (const std::string& word : *part) {
-            std::string normal = normalize_word(word);
-            if (!is_generic_word(normal) && !is_stop_word(normal)) asked.push_back(std::move(normal));
-        }
-    if (asked.empty()) return;
-    std::vector<std::optional<WordSet>> fitted;
-    for (const Reading& reading : readings)
-        fitted.push_back(reading.complete() ? fitted_words(model, reader, reading, asked) : std::nullopt);
-    add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
-        for (size_t r = 0; r < readings.size() && fitted[b]; ++r) {
-            if (r == b || !fitted[r] || readings[r].capability == readings[b].capability ||
-                fitted[r]->size() <= fitted[b]->size() ||
-                !std::ranges::all_of(*fitted[b], [&](const std::string& word) { return fitted[r]->contains(word); }))
-                continue;
-            for (const std::string& word : asked)
-                if (fitted[r]->contains(word) && !fitted[b]->contains(word))
-                    return Doubt{DoubtKind::FitsAnotherResult,
-                                 {word, find_procedure(model.procedures, readings[r].capability)->name}};
-        }
-        return std::nullopt;
-    });
-}
-
-namespace {
-
 constexpr size_t FEWEST_NAME_WORDS_IN_CONDITION = 2;
 
 // The words of the asked range after its first "at", in the model's words; empty when there is none.
@@ -107,30 +75,6 @@ std::optional<std::string> modifier_in_condition(const QuantityWords& output, co
     }
     return std::nullopt;
 }
-
-}  // namespace
-
-void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderModel& reader,
-                                          const QuestionWords& question, std::vector<Reading>& readings) {
-    const WordSet condition = condition_words(question);
-    if (condition.empty()) return;
-    const WordSet asked = word_set(question.asked_words);
-    std::vector<AskedOutputWords> outputs;
-    for (const Reading& reading : readings)
-        outputs.push_back(reading.complete() ? asked_output_words(model, reader, reading) : AskedOutputWords{});
-    add_doubts(readings, [&](size_t r) -> std::optional<Doubt> {
-        if (outputs[r].output == nullptr) return std::nullopt;
-        const std::optional<std::string> modifier = modifier_in_condition(*outputs[r].output, asked, condition);
-        if (!modifier) return std::nullopt;
-        for (size_t b = 0; b < readings.size(); ++b)
-            if (b != r && outputs[b].output != nullptr && readings[b].capability != readings[r].capability &&
-                condition_names(outputs[b], condition, question, *modifier, asked))
-                return Doubt{DoubtKind::UnsaidModifier, {*modifier}};
-        return std::nullopt;
-    });
-}
-
-namespace {
 
 // The content words of the condition an output's meaning states after "at" ("at the peak"),
 // up to the next mark; empty when it states none.
@@ -184,6 +128,54 @@ bool left_out_at(std::span<const Token> tokens, size_t k) {
 }
 
 }  // namespace
+
+void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
+                                std::vector<Reading>& readings) {
+    if (question.asked_ratio) return;  // a written ratio names its result exactly
+    std::vector<std::string> asked;
+    for (const auto* part : {&question.asked_phrase.head, &question.asked_phrase.tail})
+        for (const std::string& word : *part) {
+            std::string normal = normalize_word(word);
+            if (!is_generic_word(normal) && !is_stop_word(normal)) asked.push_back(std::move(normal));
+        }
+    if (asked.empty()) return;
+    std::vector<std::optional<WordSet>> fitted;
+    for (const Reading& reading : readings)
+        fitted.push_back(reading.complete() ? fitted_words(model, reader, reading, asked) : std::nullopt);
+    add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
+        for (size_t r = 0; r < readings.size() && fitted[b]; ++r) {
+            if (r == b || !fitted[r] || readings[r].capability == readings[b].capability ||
+                fitted[r]->size() <= fitted[b]->size() ||
+                !std::ranges::all_of(*fitted[b], [&](const std::string& word) { return fitted[r]->contains(word); }))
+                continue;
+            for (const std::string& word : asked)
+                if (fitted[r]->contains(word) && !fitted[b]->contains(word))
+                    return Doubt{DoubtKind::FitsAnotherResult,
+                                 {word, find_procedure(model.procedures, readings[r].capability)->name}};
+        }
+        return std::nullopt;
+    });
+}
+
+void doubt_modifiers_of_a_named_condition(const ModelPack& model, const ReaderModel& reader,
+                                          const QuestionWords& question, std::vector<Reading>& readings) {
+    const WordSet condition = condition_words(question);
+    if (condition.empty()) return;
+    const WordSet asked = word_set(question.asked_words);
+    std::vector<AskedOutputWords> outputs;
+    for (const Reading& reading : readings)
+        outputs.push_back(reading.complete() ? asked_output_words(model, reader, reading) : AskedOutputWords{});
+    add_doubts(readings, [&](size_t r) -> std::optional<Doubt> {
+        if (outputs[r].output == nullptr) return std::nullopt;
+        const std::optional<std::string> modifier = modifier_in_condition(*outputs[r].output, asked, condition);
+        if (!modifier) return std::nullopt;
+        for (size_t b = 0; b < readings.size(); ++b)
+            if (b != r && outputs[b].output != nullptr && readings[b].capability != readings[r].capability &&
+                condition_names(outputs[b], condition, question, *modifier, asked))
+                return Doubt{DoubtKind::UnsaidModifier, {*modifier}};
+        return std::nullopt;
+    });
+}
 
 void doubt_unsaid_conditions(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                              std::vector<Reading>& readings) {
