@@ -181,6 +181,34 @@ bool names_quantity_of_dimension(const ReaderState& state, const WordSet& forms,
     });
 }
 
+// The list inputs that hold the starting and the final end of each item's change: the one whose
+// meaning names a starting end and the one whose meaning names a final end (names_end), of one kind.
+struct ItemEnds {
+    size_t start;
+    size_t end;
+};
+
+std::optional<ItemEnds> item_ends(const ReaderState& state, const std::vector<const InputSpec*>& lists) {
+    std::optional<size_t> start, end;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        const bool from = names_end(state, *lists[k], "from"), to = names_end(state, *lists[k], "to");
+        if (from == to) continue;
+        std::optional<size_t>& found = from ? start : end;
+        if (found) return std::nullopt;  // two lists at one end: which is which is not read
+        found = k;
+    }
+    if (!start || !end || lists[*start]->kind != lists[*end]->kind) return std::nullopt;
+    return ItemEnds{*start, *end};
+}
+
+// "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
+// starting and final end, in the order told, when both lists take them.
+bool item_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
+                 const std::vector<const InputSpec*>& lists, const ItemEnds& ends) {
+    return item_value(state, first, *lists[ends.start]) && item_value(state, second, *lists[ends.end]) &&
+           told_as_change(state, first, second);
+}
+
 }  // namespace
 
 void read_counts(ReaderState& state) {
@@ -256,38 +284,6 @@ std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& i
     return value;
 }
 
-namespace {
-
-// The list inputs that hold the starting and the final end of each item's change: the one whose
-// meaning names a starting end and the one whose meaning names a final end (names_end), of one kind.
-struct ItemEnds {
-    size_t start;
-    size_t end;
-};
-
-std::optional<ItemEnds> item_ends(const ReaderState& state, const std::vector<const InputSpec*>& lists) {
-    std::optional<size_t> start, end;
-    for (size_t k = 0; k < lists.size(); ++k) {
-        const bool from = names_end(state, *lists[k], "from"), to = names_end(state, *lists[k], "to");
-        if (from == to) continue;
-        std::optional<size_t>& found = from ? start : end;
-        if (found) return std::nullopt;  // two lists at one end: which is which is not read
-        found = k;
-    }
-    if (!start || !end || lists[*start]->kind != lists[*end]->kind) return std::nullopt;
-    return ItemEnds{*start, *end};
-}
-
-// "tier 2 goes 8 kg to 5 kg": two values no words name, told as a change, are one item's
-// starting and final end, in the order told, when both lists take them.
-bool item_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
-                 const std::vector<const InputSpec*>& lists, const ItemEnds& ends) {
-    return item_value(state, first, *lists[ends.start]) && item_value(state, second, *lists[ends.end]) &&
-           told_as_change(state, first, second);
-}
-
-}  // namespace
-
 void place_items(ReaderState& state) {
     std::vector<const InputSpec*> lists, others;
     for (const InputSpec& input : state.procedure.inputs) {
@@ -312,8 +308,7 @@ void place_items(ReaderState& state) {
             items[*named[v]].push_back(&numbers[v]);
         }
     }
-    size_t count = 0;
-    for (const auto& values : items) count = std::max(count, values.size());
+    size_t count = std::ranges::max(items, {}, [](const auto& values) { return values.size(); }).size();
     if (state.item_count) count = static_cast<size_t>(*state.item_count);
     for (auto& values : items)
         if (values.size() == 1 && count > 1 && said_of_each(state, *values.front()))
