@@ -8,13 +8,9 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-namespace {
-
-constexpr size_t MOST_SIBLINGS = 64;
-
-}  // namespace
 
 void WordingChecks::sibling_check() {
+    constexpr size_t MOST_SIBLINGS = 64;
     // The index holds them for the model's procedures; another's are gathered here.
     const auto held = state_.index.signature_siblings.find(procedure_.key);
     const std::vector<std::string> keys = held == state_.index.signature_siblings.end()
