@@ -13,12 +13,6 @@
 #include "engine/solve/find_procedure.h"
 
 namespace ov {
-namespace {
-
-constexpr float PRIMARY_BONUS = 1.5f;
-constexpr size_t SHORTEST_ASKED_WORD = 3;
-
-}  // namespace
 
 // Words closing a question that has no intent word ask with it ("..., blip drag").
 void WordingChecks::check_closing_words() {
@@ -27,6 +21,7 @@ void WordingChecks::check_closing_words() {
 }
 
 void WordingChecks::asked_quantity() {
+    constexpr float PRIMARY_BONUS = 1.5f;
     // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
     if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
         state_.doubt(DoubtKind::NoAskedQuantity);
@@ -59,6 +54,7 @@ void WordingChecks::asked_quantity() {
 }
 
 void WordingChecks::asked_words_against_capability() {
+    constexpr size_t SHORTEST_ASKED_WORD = 3;
     const WordSet& capability = capability_words();
     // A written ratio that named the target ("r2/r1"), or its symbol written after the
     // asked words, names it exactly: its symbols are no loose symbols, and the words before
