@@ -1,5 +1,5 @@
 // The labels a stated value is written with that say it is another quantity's than the input's,
-// one shape of label a section: the reader asks each of them before it places a value by its words.
+// one check a shape of label: the reader asks each of them before it places a value by its words.
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
@@ -124,29 +124,6 @@ bool kept_as_written(const Token& token, const std::string& plain, const ReaderM
     return reader.written_symbols.contains(token.text) || !reader.written_symbols.contains(plain);
 }
 
-}  // namespace
-
-bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
-    const std::span<const Token> tokens = state.tokens;
-    for (size_t k = number.position; k >= 2 && k <= tokens.size(); --k) {
-        const Token& noun = tokens[k - 1];
-        const Token& before = tokens[k - 2];
-        if (noun.kind != TokenKind::Word || before.kind != TokenKind::Word) return false;
-        const std::string noun_word = normalize_word(plain_word(noun));
-        if (!input_words.contains(noun_word)) return false;
-        const std::string word = normalize_word(plain_word(before));
-        if (is_stop_word(word) || is_phrase_stop_word(plain_word(before)) || is_generic_word(word)) return false;
-        if (input_words.contains(word)) continue;
-        if (is_sum_word(word) || listed(state.words.name, word) ||
-            !names_quantity_of_capability(state, input_words, word, noun_word))
-            return false;
-        if (!holds_any(input_words, forms_in_full(state.reader.vocabulary, word))) return true;
-    }
-    return false;
-}
-
-namespace {
-
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the
 // code says how the model reads its number, which goes to the input its words fit, kind or not.
 bool written_by_code(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t k) {
@@ -216,24 +193,6 @@ bool labelled_before_as_other_kind(const ModelVocabulary& vocabulary, std::span<
     return false;
 }
 
-}  // namespace
-
-bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
-    const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    const QuantityWords& input = state.words.of(spec);
-    // "my true airspeed: 140 kt CAS": the asked words before a colon label no value that the input's
-    // own word labels after it.
-    const size_t p = number.position, after = p + number.span + 1;
-    const bool own_after = input.words.contains(normal_word_at(state.tokens, after));
-    const bool asked_before =
-        own_after && p > 0 && links_label_to_value(state.tokens[p - 1]) && asked_head_ends_at(state, p - 1);
-    return names_kind_of_its_noun(vocabulary, input) &&
-           ((!asked_before && labelled_before_as_other_kind(vocabulary, state.tokens, number, input)) ||
-            labelled_after_as_other_kind(vocabulary, state.tokens, number, input));
-}
-
-namespace {
-
 // The last word of a meaning before its explanation in brackets ("from" of "where it blows from (true)").
 const Token* last_meaning_word(const QuantityWords& input) {
     const Token* last = nullptr;
@@ -258,49 +217,6 @@ bool other_side(const std::string& one, const std::string& other) {
     return (one == "above" && other == "below") || (one == "below" && other == "above");
 }
 
-}  // namespace
-
-bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    if (number.position == 0) return false;
-    const std::string& before = state.tokens[number.position - 1].lower;
-    if (before != "towards" && before != "toward" && before != "to") return false;
-    const Token* last = last_meaning_word(state.words.of(input));
-    return last != nullptr && last->lower == "from";
-}
-
-ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
-    static const Dimension of_angle = parse_unit("rad")->dim;
-    const std::optional<StatedReference>& stated = state.question.references[position];
-    if (!stated || state.words.of(input).dimension != of_angle) return ReferenceFit::Unstated;
-    // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
-    const std::optional<StatedReference> measured = meaning_reference(state, input);
-    if (!measured) return ReferenceFit::Unstated;
-    if (measured->entry != stated->entry || other_side(measured->relation, stated->relation))
-        return ReferenceFit::Unreadable;
-    if (measured->perpendicular == stated->perpendicular) return ReferenceFit::Same;
-    const std::optional<UnitRun>& unit = state.unit_after(position);
-    if (!unit || unit->unit.dim != of_angle) return ReferenceFit::Unreadable;
-    const double angle = state.tokens[position].value * unit->unit.factor;
-    return angle >= 0.0 && angle <= std::numbers::pi / 2 ? ReferenceFit::Perpendicular : ReferenceFit::Unreadable;
-}
-
-std::string complement_text(const ReaderState& state, size_t position, const UnitRun& meant) {
-    const double right_angle = std::numbers::pi / 2 / meant.unit.factor;
-    const double value = right_angle - state.tokens[position].value * meant.scale;
-    return format_significant(value, 12) + " " + meant.text;
-}
-
-void note_complement(ReaderState& state, size_t position, const InputSpec& input, const std::string& value) {
-    const std::optional<StatedReference>& stated = state.question.references[position];
-    const std::optional<StatedReference> measured = meaning_reference(state, input);
-    if (!stated || !measured) return;
-    const std::optional<UnitRun>& unit = state.unit_after(position);
-    state.note(state.tokens[position].text + (unit ? " " + unit->text : "") + " " + stated->relation + " the " +
-               stated->word + " read as " + value + " " + measured->relation + " the " + measured->word);
-}
-
-namespace {
-
 // Whether the label's words are written from `first` on.
 bool written_from(std::span<const Token> tokens, size_t first, const std::vector<std::string>& label) {
     const auto is_word = [](const Token& token, const std::string& word) {
@@ -309,21 +225,6 @@ bool written_from(std::span<const Token> tokens, size_t first, const std::vector
     return first + label.size() <= tokens.size() &&
            std::ranges::equal(tokens.subspan(first, label.size()), label, is_word);
 }
-
-}  // namespace
-
-bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number) {
-    const std::span<const Token> tokens = state.tokens;
-    size_t before = number.position;
-    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;  // "setting of 1020", "setting = 1020"
-    const size_t after = number.position + number.span + 1;
-    return std::ranges::any_of(state.reader.vocabulary.labels_of_no_input, [&](const std::vector<std::string>& label) {
-        return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
-               written_from(tokens, after, label);
-    });
-}
-
-namespace {
 
 // Whether the label is written as the symbol: as written for one letter ("a" is also a word),
 // in either case for longer ones ("cas" for CAS).
@@ -355,33 +256,6 @@ bool other_subscript(const Token& label, const std::string& symbol) {
     const std::string lower = lower_case(symbol);
     return lower.size() > digits && lower.starts_with(text.substr(0, digits)) && lower != text;
 }
-
-}  // namespace
-
-bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    size_t k = number.position;
-    const bool said = k > 0 && is_mark_of(state.tokens[k - 1], "=:");
-    if (said) --k;
-    if (k == 0 || state.tokens[k - 1].kind != TokenKind::Word) return false;
-    const Token& label = state.tokens[k - 1];
-    if (is_stop_word(label.lower) || writes_symbol(label, input.symbol)) return false;
-    // A label after a "/" is the lower part of a ratio ("p2/p1 = 5"), not a symbol of its own.
-    const bool alone = k < 2 || state.tokens[k - 2].text != "/";
-    if (acronym_of_other(state, label, state.words.of(input)) ||
-        (said && alone && other_subscript(label, input.symbol)))
-        return true;
-    // "s 16 m^2" beside a length s: a value in a unit of another dimension is none of the quantity.
-    const auto written = [&](const auto& quantity) {
-        if (!writes_symbol(label, quantity.symbol)) return false;
-        const auto kind = state.model.kinds.find(quantity.kind);
-        return !number.unit || kind == state.model.kinds.end() || is_dimensionless(number.unit->unit.dim) ||
-               unit_for_dimension(*number.unit, kind->second.dim).has_value();
-    };
-    return std::ranges::any_of(state.procedure.inputs, written) ||
-           std::ranges::any_of(state.procedure.outputs, written);
-}
-
-namespace {
 
 // The word tokens labelling the number: those right before it, back to a value, a mark or a word
 // opening another clause ("at sea level and the ceiling is 9 km": the ceiling's label is no sea level's).
@@ -438,7 +312,130 @@ bool states_other_value(const ReaderState& state, size_t label_first, size_t pos
     return false;
 }
 
+// The model's words a question's word stands for: itself and the words its synonyms write.
+std::vector<std::string> model_words_of(const ModelVocabulary& vocabulary, const std::string& word) {
+    std::vector<std::string> words{word};
+    if (const auto written = vocabulary.synonyms_by_written.find(word); written != vocabulary.synonyms_by_written.end())
+        for (const size_t k : written->second) words.push_back(vocabulary.synonyms[k].first);
+    return words;
+}
+
+// A word of the model for an end of a change, written as such or as one of its synonyms.
+bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& word) {
+    const auto is_end = [&](const std::string& model_word) {
+        return std::ranges::any_of(vocabulary.end_words,
+                                   [&](const auto& end) { return listed(end.second, model_word); });
+    };
+    return std::ranges::any_of(model_words_of(vocabulary, word), is_end);
+}
+
 }  // namespace
+
+bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
+    const std::span<const Token> tokens = state.tokens;
+    for (size_t k = number.position; k >= 2 && k <= tokens.size(); --k) {
+        const Token& noun = tokens[k - 1];
+        const Token& before = tokens[k - 2];
+        if (noun.kind != TokenKind::Word || before.kind != TokenKind::Word) return false;
+        const std::string noun_word = normalize_word(plain_word(noun));
+        if (!input_words.contains(noun_word)) return false;
+        const std::string word = normalize_word(plain_word(before));
+        if (is_stop_word(word) || is_phrase_stop_word(plain_word(before)) || is_generic_word(word)) return false;
+        if (input_words.contains(word)) continue;
+        if (is_sum_word(word) || listed(state.words.name, word) ||
+            !names_quantity_of_capability(state, input_words, word, noun_word))
+            return false;
+        if (!holds_any(input_words, forms_in_full(state.reader.vocabulary, word))) return true;
+    }
+    return false;
+}
+
+bool labels_other_kind(const ReaderState& state, const StatedNumber& number, const InputSpec& spec) {
+    const ModelVocabulary& vocabulary = state.reader.vocabulary;
+    const QuantityWords& input = state.words.of(spec);
+    // "my true airspeed: 140 kt CAS": the asked words before a colon label no value that the input's
+    // own word labels after it.
+    const size_t p = number.position, after = p + number.span + 1;
+    const bool own_after = input.words.contains(normal_word_at(state.tokens, after));
+    const bool asked_before =
+        own_after && p > 0 && links_label_to_value(state.tokens[p - 1]) && asked_head_ends_at(state, p - 1);
+    return names_kind_of_its_noun(vocabulary, input) &&
+           ((!asked_before && labelled_before_as_other_kind(vocabulary, state.tokens, number, input)) ||
+            labelled_after_as_other_kind(vocabulary, state.tokens, number, input));
+}
+
+bool measured_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    if (number.position == 0) return false;
+    const std::string& before = state.tokens[number.position - 1].lower;
+    if (before != "towards" && before != "toward" && before != "to") return false;
+    const Token* last = last_meaning_word(state.words.of(input));
+    return last != nullptr && last->lower == "from";
+}
+
+ReferenceFit reference_fit(const ReaderState& state, size_t position, const InputSpec& input) {
+    static const Dimension of_angle = parse_unit("rad")->dim;
+    const std::optional<StatedReference>& stated = state.question.references[position];
+    if (!stated || state.words.of(input).dimension != of_angle) return ReferenceFit::Unstated;
+    // An input whose meaning names no reference takes the angle as written ("ramp 10 deg to the zib").
+    const std::optional<StatedReference> measured = meaning_reference(state, input);
+    if (!measured) return ReferenceFit::Unstated;
+    if (measured->entry != stated->entry || other_side(measured->relation, stated->relation))
+        return ReferenceFit::Unreadable;
+    if (measured->perpendicular == stated->perpendicular) return ReferenceFit::Same;
+    const std::optional<UnitRun>& unit = state.unit_after(position);
+    if (!unit || unit->unit.dim != of_angle) return ReferenceFit::Unreadable;
+    const double angle = state.tokens[position].value * unit->unit.factor;
+    return angle >= 0.0 && angle <= std::numbers::pi / 2 ? ReferenceFit::Perpendicular : ReferenceFit::Unreadable;
+}
+
+std::string complement_text(const ReaderState& state, size_t position, const UnitRun& meant) {
+    const double right_angle = std::numbers::pi / 2 / meant.unit.factor;
+    const double value = right_angle - state.tokens[position].value * meant.scale;
+    return format_significant(value, 12) + " " + meant.text;
+}
+
+void note_complement(ReaderState& state, size_t position, const InputSpec& input, const std::string& value) {
+    const std::optional<StatedReference>& stated = state.question.references[position];
+    const std::optional<StatedReference> measured = meaning_reference(state, input);
+    if (!stated || !measured) return;
+    const std::optional<UnitRun>& unit = state.unit_after(position);
+    state.note(state.tokens[position].text + (unit ? " " + unit->text : "") + " " + stated->relation + " the " +
+               stated->word + " read as " + value + " " + measured->relation + " the " + measured->word);
+}
+
+bool labelled_as_no_input(const ReaderState& state, const StatedNumber& number) {
+    const std::span<const Token> tokens = state.tokens;
+    size_t before = number.position;
+    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;  // "setting of 1020", "setting = 1020"
+    const size_t after = number.position + number.span + 1;
+    return std::ranges::any_of(state.reader.vocabulary.labels_of_no_input, [&](const std::vector<std::string>& label) {
+        return (before >= label.size() && written_from(tokens, before - label.size(), label)) ||
+               written_from(tokens, after, label);
+    });
+}
+
+bool labelled_by_other_symbol(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    size_t k = number.position;
+    const bool said = k > 0 && is_mark_of(state.tokens[k - 1], "=:");
+    if (said) --k;
+    if (k == 0 || state.tokens[k - 1].kind != TokenKind::Word) return false;
+    const Token& label = state.tokens[k - 1];
+    if (is_stop_word(label.lower) || writes_symbol(label, input.symbol)) return false;
+    // A label after a "/" is the lower part of a ratio ("p2/p1 = 5"), not a symbol of its own.
+    const bool alone = k < 2 || state.tokens[k - 2].text != "/";
+    if (acronym_of_other(state, label, state.words.of(input)) ||
+        (said && alone && other_subscript(label, input.symbol)))
+        return true;
+    // "s 16 m^2" beside a length s: a value in a unit of another dimension is none of the quantity.
+    const auto written = [&](const auto& quantity) {
+        if (!writes_symbol(label, quantity.symbol)) return false;
+        const auto kind = state.model.kinds.find(quantity.kind);
+        return !number.unit || kind == state.model.kinds.end() || is_dimensionless(number.unit->unit.dim) ||
+               unit_for_dimension(*number.unit, kind->second.dim).has_value();
+    };
+    return std::ranges::any_of(state.procedure.inputs, written) ||
+           std::ranges::any_of(state.procedure.outputs, written);
+}
 
 bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
     const std::span<const Token> label = label_before(state.tokens, number.position);
@@ -464,27 +461,6 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
     }
     return false;
 }
-
-namespace {
-
-// The model's words a question's word stands for: itself and the words its synonyms write.
-std::vector<std::string> model_words_of(const ModelVocabulary& vocabulary, const std::string& word) {
-    std::vector<std::string> words{word};
-    if (const auto written = vocabulary.synonyms_by_written.find(word); written != vocabulary.synonyms_by_written.end())
-        for (const size_t k : written->second) words.push_back(vocabulary.synonyms[k].first);
-    return words;
-}
-
-// A word of the model for an end of a change, written as such or as one of its synonyms.
-bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& word) {
-    const auto is_end = [&](const std::string& model_word) {
-        return std::ranges::any_of(vocabulary.end_words,
-                                   [&](const auto& end) { return listed(end.second, model_word); });
-    };
-    return std::ranges::any_of(model_words_of(vocabulary, word), is_end);
-}
-
-}  // namespace
 
 bool labelled_by_end_of_change(const ReaderState& state, size_t position) {
     if (position < 3 || position > state.tokens.size()) return false;
