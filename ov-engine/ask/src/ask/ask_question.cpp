@@ -274,22 +274,6 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     });
 }
 
-// The question's words as written against each reading: words it leaves unused, outputs named
-// otherwise or fitting less, modifiers and conditions left unsaid.
-void judge_wording(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
-                   const QuestionWords& as_written, std::vector<Reading>& readings) {
-    // First: a capability of the opposite sense is no rival for the words the others leave unused.
-    doubt_readings_of_opposite_sense(model, reader, as_written, readings);
-    judge_unused_words(model, index, reader, as_written, readings);
-    doubt_readings_named_otherwise(model, index, reader, as_written, readings);
-    doubt_unsaid_modifiers(model, reader, as_written, readings);
-    doubt_outputs_fitting_less(model, reader, as_written, readings);
-    doubt_unsaid_conditions(model, reader, as_written, readings);
-    doubt_results_named_by_more_words(model, reader, as_written, readings);
-    doubt_modifiers_of_a_named_condition(model, reader, as_written, readings);
-    doubt_readings_keyworded_otherwise(model, as_written, readings);
-}
-
 // The words of the question the model does not know (three letters or more, no stop or filler
 // word), the first as written, and how many are names: a capitalised word inside a sentence
 // ("Denver") or a code of letters and digits ("A320"), not an acronym of the field ("MAC").
@@ -406,10 +390,20 @@ struct TypedAndWritten {
 };
 
 // The readings judged against the whole question, each judgment dropping or doubting some; the
-// notes say why none is left.
+// notes say why none is left. The question's words as written come first: words it leaves unused,
+// outputs named otherwise or fitting less, modifiers and conditions left unsaid.
 void judge_readings(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                     const TypedAndWritten& question, std::vector<Reading>& readings, std::vector<Doubt>& notes) {
-    judge_wording(model, index, reader, question.written, readings);
+    // First: a capability of the opposite sense is no rival for the words the others leave unused.
+    doubt_readings_of_opposite_sense(model, reader, question.written, readings);
+    judge_unused_words(model, index, reader, question.written, readings);
+    doubt_readings_named_otherwise(model, index, reader, question.written, readings);
+    doubt_unsaid_modifiers(model, reader, question.written, readings);
+    doubt_outputs_fitting_less(model, reader, question.written, readings);
+    doubt_unsaid_conditions(model, reader, question.written, readings);
+    doubt_results_named_by_more_words(model, reader, question.written, readings);
+    doubt_modifiers_of_a_named_condition(model, reader, question.written, readings);
+    doubt_readings_keyworded_otherwise(model, question.written, readings);
     keep_relation_readings(model, readings);
     trace_readings(readings);
     drop_readings_of_other_quantities(model, index, reader, question.written, readings);
