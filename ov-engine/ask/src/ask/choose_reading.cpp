@@ -68,21 +68,16 @@ bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
            std::abs(first->si - second->si) <= SAME_VALUE * std::max(std::abs(first->si), std::abs(second->si));
 }
 
-std::vector<std::string> top_candidate_keys(const SearchIndex& index, const std::vector<Candidate>& candidates,
-                                            size_t n) {
-    std::vector<std::string> keys;
-    for (size_t k = 0; k < std::min(n, candidates.size()); ++k) keys.push_back(index.docs[candidates[k].doc].key);
-    return keys;
-}
-
 JsonValue out_of_scope(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
                        const std::vector<Doubt>& notes) {
     const std::string noted = notes.empty() ? std::string() : " (" + join_texts(doubt_texts(notes), "; ") + ")";
     JsonValue result =
         failure_result(Outcome::OutOfScope, "No capability of this model reads this question" + noted +
                                                 ". Search the capabilities, or use a documented example.");
-    result.add_member("alternatives",
-                      alternatives_json(model, top_candidate_keys(index, candidates, MOST_ALTERNATIVES)));
+    std::vector<std::string> keys;  // of the top-ranked candidates
+    for (size_t k = 0; k < std::min(MOST_ALTERNATIVES, candidates.size()); ++k)
+        keys.push_back(index.docs[candidates[k].doc].key);
+    result.add_member("alternatives", alternatives_json(model, keys));
     return result;
 }
 
