@@ -33,8 +33,7 @@ bool mark_at(std::span<const Token> tokens, size_t k, std::string_view marks) {
 // A count as a list numbers its items: digits only, no sign, no point.
 bool counts(std::span<const Token> tokens, size_t k) {
     if (k >= tokens.size() || tokens[k].kind != TokenKind::Number) return false;
-    const std::string& text = tokens[k].text;
-    return text.size() <= 2 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return tokens[k].text.size() <= 2 && all_digits(tokens[k].text);
 }
 
 // Whether the token before `k` makes a number there a value: "= 2.", "x 2)".
