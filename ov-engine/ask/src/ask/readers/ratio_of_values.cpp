@@ -1,7 +1,6 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
@@ -20,8 +19,7 @@ struct StationSymbol {
 };
 
 std::optional<StationSymbol> station_symbol(std::string_view symbol) {
-    size_t digits = symbol.size();
-    while (digits > 0 && std::isdigit(static_cast<unsigned char>(symbol[digits - 1]))) --digits;
+    const size_t digits = symbol.find_last_not_of("0123456789") + 1;  // 0 where all are digits
     if (digits == 0 || digits == symbol.size() || symbol.size() - digits > 2) return std::nullopt;
     return StationSymbol{std::string(symbol.substr(0, digits)),
                          static_cast<size_t>(std::stoul(std::string(symbol.substr(digits))))};
