@@ -249,10 +249,7 @@ bool acronym_of_other(const ReaderState& state, const Token& label, const Quanti
 bool other_subscript(const Token& label, const std::string& symbol) {
     const std::string& text = label.lower;
     const size_t digits = text.find_first_of("0123456789");
-    if (digits == 0 || digits == std::string::npos ||
-        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
-        return false;
+    if (digits == 0 || digits == std::string::npos || !all_digits(std::string_view(text).substr(digits))) return false;
     const std::string lower = lower_case(symbol);
     return lower.size() > digits && lower.starts_with(text.substr(0, digits)) && lower != text;
 }
