@@ -19,30 +19,22 @@ bool meaning_says_any(const InputSpec& input, const std::vector<std::string>& wo
     return std::ranges::any_of(words, [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
 
-// Whether the reading states an input whose meaning says one of the words.
-bool states_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    return procedure != nullptr && std::ranges::any_of(reading.inputs, [&](const auto& placed) {
-               const InputSpec* input = declared_input(*procedure, placed.first);
-               return input != nullptr && meaning_says_any(*input, words);
-           });
-}
-
-// Whether the capability takes an input, stated or by default, whose meaning says one of the words.
-bool takes_input_of(const ModelPack& model, const Reading& reading, const std::vector<std::string>& words) {
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    return procedure == nullptr || std::ranges::any_of(procedure->inputs, [&](const InputSpec& input) {
-               return meaning_says_any(input, words);
-           });
-}
-
 // Whether a reading stands beside a word of another field: it reads the whole question, and
 // takes what the word changes as a stated input ("in syrup" with its density given), or takes
-// nothing the word changes at all (where a thing of another field only stands in the scene).
+// no input, stated or by default, that the word changes at all (where a thing of another field
+// only stands in the scene).
 bool stands_beside(const ModelPack& model, const OutsideWords& outside, const Reading& reading) {
     if (!reading.complete()) return false;
-    if (states_input_of(model, reading, outside.given_by)) return true;
-    return !outside.changes.empty() && !takes_input_of(model, reading, outside.changes);
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    if (procedure == nullptr) return false;
+    const bool states_given = std::ranges::any_of(reading.inputs, [&](const auto& placed) {
+        const InputSpec* input = declared_input(*procedure, placed.first);
+        return input != nullptr && meaning_says_any(*input, outside.given_by);
+    });
+    return states_given ||
+           (!outside.changes.empty() && std::ranges::none_of(procedure->inputs, [&](const InputSpec& input) {
+               return meaning_says_any(input, outside.changes);
+           }));
 }
 
 // Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).
