@@ -241,11 +241,8 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
 void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                             std::vector<Reading>& readings) {
     if (question.asked_ratio) return;  // a written ratio ("T0/T") names its result exactly
-    WordSet asked;
-    for (const std::string& word : question.asked_phrase.head) {
-        std::string normal = normalize_word(word);
-        if (!is_generic_word(normal)) asked.insert(std::move(normal));
-    }
+    WordSet asked = normal_word_set(question.asked_phrase.head);
+    std::erase_if(asked, is_generic_word);
     const auto asked_output = [&](const Reading& reading) { return asked_output_words(model, reader, reading).output; };
     // A rival naming a word the question never says, or leaving its defining qualifier unsaid, is no plainer reading.
     const auto contradicted = [&](const Reading& reading) {
