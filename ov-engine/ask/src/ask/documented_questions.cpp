@@ -1,6 +1,7 @@
 #include "ask/documented_questions.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,9 @@ JsonValue disagreeing_answer(const ModelPack& model, const std::vector<FormMatch
     JsonValue result = failure_result(Outcome::Ambiguous,
                                       "This question matches documented questions of different capabilities"
                                       ", or reads its values differently: choose one.");
-    std::vector<std::string> keys;
-    for (const FormMatch& match : matches) keys.push_back(match.pattern->key);
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    result.add_member("alternatives", alternatives_json(model, keys));
+    std::set<std::string> keys;  // each once, in order
+    for (const FormMatch& match : matches) keys.insert(match.pattern->key);
+    result.add_member("alternatives", alternatives_json(model, {keys.begin(), keys.end()}));
     result.add_member("reading", JsonValue::string(std::string(FORM_READING)));
     return result;
 }
