@@ -9,7 +9,6 @@
 #include "engine/units/unit.h"
 
 namespace ov {
-
 namespace {
 
 bool closes_value(const ReaderState& state, size_t at) {
