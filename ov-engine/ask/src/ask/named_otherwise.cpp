@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "ask/asked_fit.h"
@@ -19,8 +20,7 @@ namespace {
 // The first distinctive word of the capability's name that the question never says.
 std::optional<std::string> unsaid_name_word(const SearchIndex& index, const ModelVocabulary& vocabulary,
                                             const CapabilityWords& capability, const QuestionWords& question) {
-    std::vector<std::string> words(capability.distinctive_name.begin(), capability.distinctive_name.end());
-    std::sort(words.begin(), words.end());
+    const std::set<std::string> words(capability.distinctive_name.begin(), capability.distinctive_name.end());
     for (const std::string& word : words)
         if (distinctive(index, word) && !says_word_or_stem(question.words, vocabulary, word)) return word;
     return std::nullopt;
@@ -49,8 +49,7 @@ std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& 
     const CapabilityWords& own = reader.words_of(*procedure);
     const std::optional<std::string> unsaid = unsaid_name_word(index, reader.vocabulary, own, question);
     if (!unsaid) return std::nullopt;
-    std::vector<std::string> words(question.words_outside_units.begin(), question.words_outside_units.end());
-    std::sort(words.begin(), words.end());
+    const std::set<std::string> words(question.words_outside_units.begin(), question.words_outside_units.end());
     for (const std::string& word : words) {
         if (is_generic_word(word) || reader.vocabulary.scene_words.contains(word) || !distinctive(index, word) ||
             uses_word(reader.vocabulary, own, word) || reads_as_value(reading, word) ||
