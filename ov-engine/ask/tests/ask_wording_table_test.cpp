@@ -12,7 +12,7 @@ namespace ov {
 namespace {
 
 // A wobbler whose outputs share a noun and differ by a modifier, of two dimensions; a blob whose
-// one-letter output shares its letter with an input; a pour of two nouns.
+// one-letter output shares its letter with an input, and an optimum ratio; a pour of two nouns.
 constexpr const char* WORDING_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -21,7 +21,9 @@ constexpr const char* WORDING_PACK = R"pack({
     "ratio": {"dim": [], "unit": "1"}
   },
   "relations": [],
-  "terms": {"synonyms": [{"word": "wobbler", "written": ["wob"]}, {"word": "time", "written": ["tm"]}]},
+  "terms": {"synonyms": [{"word": "wobbler", "written": ["wob"]}, {"word": "time", "written": ["tm"]},
+                         {"word": "best", "written": ["optimum"]}],
+            "extremum_words": ["best", "optimum"]},
   "procedures": [
     {"key": "test_glim", "name": "Glim flux of a wobbler", "method": "F = q*k", "primary": "F",
      "topic": "wobblers", "keywords": ["glim flux", "wobbler"],
@@ -30,11 +32,13 @@ constexpr const char* WORDING_PACK = R"pack({
      "outputs": [{"symbol": "F", "kind": "ratio", "meaning": "glim flux", "expr": {"s": "k"}},
                  {"symbol": "Fo", "kind": "ratio", "meaning": "outer glim flux", "expr": {"s": "k"}},
                  {"symbol": "tw", "kind": "time", "meaning": "wobble time", "expr": {"s": "k"}},
-                 {"symbol": "s", "kind": "ratio", "meaning": "wobble slope per radian", "expr": {"s": "k"}}]},
+                 {"symbol": "s", "kind": "ratio", "meaning": "wobble slope per radian", "expr": {"s": "k"}},
+                 {"symbol": "Fb", "kind": "ratio", "meaning": "best wobble ratio", "expr": {"s": "k"}}]},
     {"key": "test_blob", "name": "Blob drift", "method": "M = m", "primary": "M",
      "topic": "blobs", "keywords": ["blob"],
-     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "blob mass"}],
-     "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number", "expr": {"n": 1}}]}
+     "inputs": [{"symbol": "m", "kind": "mass", "meaning": "heft"}],
+     "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number m/(k A)", "expr": {"n": 1}},
+                 {"symbol": "R", "kind": "ratio", "meaning": "optimum drift ratio", "expr": {"n": 1}}]}
   ],
   "forms": [],
   "labels": {},
@@ -64,8 +68,13 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         {"asked words", "test_glim", "What is Fo for q = 3 m/s and k = 2?", "Fo", std::nullopt},
         {"asked words", "test_glim", "What is the wobble speed for k = 2?", std::nullopt, DoubtKind::NoResultNamed},
         {"asked words", "test_blob", "m = 3 kg, find M", "M", DoubtKind::AskedAsSymbol},
-        // ... but a short form the model writes for a word of the capability is that word.
+        // ... but a short form the model writes for a word of the capability is that word; a symbol
+        // in its own case after a word of the capability's name names the main result; a formula
+        // its meaning writes names no input it holds; an extreme written in another form is its own.
         {"asked words", "test_glim", "What is the wobble tm for q = 3 m/s and k = 2?", "tw", std::nullopt},
+        {"asked words", "test_blob", "blob M: m 3 kg", "M", std::nullopt},
+        {"asked words", "test_blob", "heft 3 kg: m/(k A)?", "M", std::nullopt},
+        {"asked words", "test_blob", "What is the best drift ratio for m = 3 kg?", "R", std::nullopt},
         // unsaid qualifier: the modifier that tells an output from another of its noun is said.
         {"unsaid qualifier", "test_glim", "What is the outer glim flux for q = 3 m/s and k = 2?", "Fo", std::nullopt},
         // asked dimension: "how many" asks for a count, never a time.

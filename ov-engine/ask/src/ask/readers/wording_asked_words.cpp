@@ -41,9 +41,9 @@ void WordingChecks::asked_quantity() {
     const OutputSpec* target_output = declared_output(procedure_, *target);
     const size_t m = target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
     state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
-    // A written ratio or symbol, or a clause's subject, names no input; nor does a count
-    // asked per a word that the target alone counts per ("how many zibs per day").
-    if (by_ratio || named_ == TargetNamed::ByHowDimension) return;
+    // A written ratio, symbol or formula ("m/(CD A)"), or a clause's subject, names no input; nor
+    // does a count asked per a word that the target alone counts per ("how many zibs per day").
+    if (by_ratio || named_ == TargetNamed::ByHowDimension || formula_names_target()) return;
     if (target_output != nullptr &&
         output_counted_per(procedure_, words_, state_.question.count_asked) == target_output)
         return;
@@ -162,8 +162,11 @@ bool WordingChecks::names_target_symbol(const std::string& word) const {
 bool WordingChecks::written_in_its_case() const {
     const std::string& symbol = target_output_->symbol;
     const WordSet& named = words_.of(*target_output_).words;
+    // A word of the capability's name says its main result ("takeoff s" beside a wing area S).
+    const bool primary = symbol == procedure_.primary;
     const auto names_target = [&](const std::string& word) {
-        return character_count(word) > 1 && named.contains(normalize_word(word));
+        const std::string normal = normalize_word(word);
+        return character_count(word) > 1 && (named.contains(normal) || (primary && listed(words_.name, normal)));
     };
     if (std::ranges::none_of(asked_phrase_.head, names_target)) return false;
     const auto [from, end] = state_.question.asked_range;
@@ -223,6 +226,10 @@ bool WordingChecks::asks_whole(const std::string& word) const {
 // apart by ("maximum" before a noun no quantity is the maximum of).
 bool WordingChecks::asked_extremum(const std::string& word) const {
     if (target_output_ == nullptr || words_.of(*target_output_).head.empty()) return false;
+    // "best expansion ratio" of an optimum one: the capability's own extreme, in another form the model writes.
+    WordSet written;
+    add_written_forms(state_.reader.vocabulary, word, written);
+    if (is_extremum_word(state_.reader.vocabulary, word) && holds_any(capability_words(), written)) return true;
     return normal_word_set(asked_phrase_.head).contains(word) &&
            extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
 }
