@@ -121,6 +121,7 @@ TEST(AskedPhraseTable, AskedPhraseStartsPastHowAndItsVerb) {
         {"convert 100 zibs to zabs", "zabs"},
         {"how many m/s of loss", "loss"},
         {"what zorp rate", "zorp rate"},
+        {"Determine, in feet, the zorp height", "the zorp height"},  // the unit set off by commas
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

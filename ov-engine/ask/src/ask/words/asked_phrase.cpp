@@ -406,6 +406,11 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     const auto how_verb = [&](size_t at) {
         return at < tokens.size() && (is_linking_verb(tokens[at].lower) || is_auxiliary(tokens[at].lower));
     };
+    // "Determine, in feet, the zorp height": a unit set off by commas after the request is the result's unit.
+    if (k + 1 < tokens.size() && is_symbol(tokens[k], ",") && tokens[k + 1].lower == "in")
+        if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k + 1);
+            unit && k + unit->count + 2 < tokens.size() && is_symbol(tokens[k + unit->count + 2], ","))
+            return k + unit->count + 3;
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
         (!listed(HOW_ADVERBS, tokens[k].lower) && (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
