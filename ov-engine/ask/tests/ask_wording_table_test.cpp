@@ -90,6 +90,8 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         // mentions: an operation word the capability's document never uses changes the result.
         {"mentions", "test_glim", "What is twice the glim flux for q = 3 m/s and k = 2?", "F",
          DoubtKind::UnmentionedOperation},
+        // ... but among the model's symbols it says a formula in words, as notation does.
+        {"mentions", "test_glim", "What is the glim flux, k times q, for q = 3 m/s and k = 2?", "F", std::nullopt},
     };
     for (const auto& row : rows) {
         const Reading reading = read(row.capability, row.question);

@@ -31,6 +31,21 @@ bool in_capitals(std::string_view text) {
     return count >= 2;
 }
 
+// "half rho V squared", "Di times V": operation words in a run of the model's symbols say a formula in
+// words; like a written formula's signs they are notation, not an operation the question asks for.
+void flag_spoken_formulas(std::span<const Token> tokens, const WordSet& symbols, std::vector<bool>& notation) {
+    const auto word = [&](size_t k) {
+        return tokens[k].kind == TokenKind::Word ? normalize_word(tokens[k].lower) : std::string();
+    };
+    const auto operation = [&](size_t k) { return listed(OPERATION_WORDS, word(k)); };
+    for (size_t start = 0, end = 0; start < tokens.size(); start = std::max(end, start + 1)) {
+        size_t count = 0;
+        for (end = start; end < tokens.size() && (symbols.contains(word(end)) || operation(end)); ++end)
+            count += symbols.contains(word(end)) ? 1 : 0;
+        for (size_t k = start; count >= 2 && k < end; ++k) notation[k] = notation[k] || operation(k);
+    }
+}
+
 }  // namespace
 
 void WordingChecks::mention_check() {
@@ -58,6 +73,7 @@ void WordingChecks::mention_check() {
     std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
     if (formula_)
         for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
+    flag_spoken_formulas(tokens_, state_.reader.whole_symbols, notation);
     for (const MentionedWord& acronym : read->acronyms)
         if (!notation[acronym.token] && !known(acronym)) return not_mentioned(acronym.word);
     for (const MentionedWord& asked : read->asked) {
