@@ -8,8 +8,9 @@
 namespace ov {
 
 // A model where a zorp jump takes a blip ratio and gives the glim and krel ratios, a sled run
-// takes a field height that "zorb level" implies, a drift spends ballast between its two hefts,
-// a tilt holds only on a zorb-locked loop, and a haul's blip drag is one part of its drag.
+// takes a field height that "zorb level" implies, as a hoist either of its two heights, a drift
+// spends ballast between its two hefts, a tilt holds only on a zorb-locked loop, and a haul's
+// blip drag is one part of its drag.
 constexpr const char* MISPLACED_VALUES_PACK = R"pack({
   "kinds": {
     "force": {"dim": ["1", "1", "-2"], "unit": "N"},
@@ -48,6 +49,11 @@ constexpr const char* MISPLACED_VALUES_PACK = R"pack({
      "topic": "loops", "keywords": ["tilt"],
      "inputs": [{"symbol": "h", "kind": "length", "meaning": "loop height"}],
      "outputs": [{"symbol": "i", "kind": "ratio", "meaning": "zorb-locked tilt", "expr": {"s": "h"}}]},
+    {"key": "test_hoist", "name": "Hoist of a crate", "method": "t = h2", "primary": "t",
+     "topic": "hoisting", "keywords": ["hoist"],
+     "inputs": [{"symbol": "h1", "kind": "length", "meaning": "initial height"},
+                {"symbol": "h2", "kind": "length", "meaning": "final height"}],
+     "outputs": [{"symbol": "t", "kind": "length", "meaning": "hoist work", "expr": {"s": "h2"}}]},
     {"key": "test_haul", "name": "Blip drag of a haul", "method": "Db = L", "primary": "Db",
      "topic": "hauling", "keywords": ["haul"],
      "inputs": [{"symbol": "L", "kind": "length", "meaning": "haul length"}],
@@ -111,6 +117,16 @@ TEST_F(AskMisplacedValues, APhraseImplyingTheInputOutranksANumberPlacedByKind) {
          "the question asks about 'zorb', which this capability does not mention"},
         {"test_sled", "sled run at zorb level: heft 50 kN, launch speed 20 m/s",
          R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 0},
+    };
+    expect_cases(cases);
+}
+
+// Of two ends a phrase implies the value of, "from" before it or "to" after it names the start.
+TEST_F(AskMisplacedValues, APhraseOpeningAChangeIsItsStartingEnd) {
+    const MisplacedCase cases[] = {
+        {"test_hoist", "hoist work: from zorb level to 30 m", R"({"h1":"0 m","h2":"30 m"})", 0},
+        {"test_hoist", "hoist work: zorb level to 30 m", R"({"h1":"0 m","h2":"30 m"})", 0},
+        {"test_hoist", "hoist work: from 30 m to zorb level", R"({"h1":"30 m","h2":"0 m"})", 0},
     };
     expect_cases(cases);
 }

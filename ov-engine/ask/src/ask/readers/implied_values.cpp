@@ -106,12 +106,16 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
 }
 
 // Of several inputs of the rule's sort, the one the word before the phrase names the end of
-// ("from" the phrase "to" a value: the starting one).
+// ("from" the phrase "to" a value: the starting one), or else the starting one where "to" follows
+// the phrase (the phrase "to" a value).
 const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<Piece>& pieces,
-                              size_t place) {
-    if (place == 0) return nullptr;
-    const std::string& end = pieces[place - 1].text;
-    return sole(matching.all, [&](const InputSpec* input) { return names_end(state, *input, end.c_str()); });
+                              size_t place, size_t length) {
+    const auto ended_by = [&](const std::string& end) {
+        return sole(matching.all, [&](const InputSpec* input) { return names_end(state, *input, end.c_str()); });
+    };
+    const InputSpec* named = place == 0 ? nullptr : ended_by(pieces[place - 1].text);
+    const bool opens_change = place + length < pieces.size() && pieces[place + length].text == "to";
+    return named != nullptr || !opens_change ? named : ended_by("from");
 }
 
 // The value a rule puts and how the note writes it: its own, or the value stated for the input
@@ -131,8 +135,9 @@ bool says_default(const ImpliedInput& rule) { return rule.value.empty() && rule.
 // read, and the reading notes how. A rule without a value says the input's default.
 void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<Piece>& pieces,
            size_t place) {
-    const InputSpec* input =
-        matching.all.size() == 1 ? matching.all.front() : input_at_end(state, matching, pieces, place);
+    const InputSpec* input = matching.all.size() == 1
+                                 ? matching.all.front()
+                                 : input_at_end(state, matching, pieces, place, rule.phrase.size());
     if (input == nullptr) return;
     // A number placed there by its kind alone gives way to the phrase and is left unread.
     if (state.is_placed(*input) && (says_default(rule) || !release_for_phrase(state, *input, rule.value))) return;
