@@ -20,7 +20,8 @@ const ModelVocabulary& pace_words() {
         {"written": "mbrisk", "unit": "mph", "words": "brisk pace"},
         {"written": "msteady", "unit": "mph", "words": "steady pace"},
         {"written": "brisk", "after_unit_of": "m/s", "words": "brisk pace"},
-        {"written": "zm", "unit": "km"}]})")
+        {"written": "zm", "unit": "km"},
+        {"written": "sbrisk", "unit": "mph", "words": "brisk pace", "before_number_only": true}]})")
                                                                         .value());
     return vocabulary;
 }
@@ -79,6 +80,8 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"240 m BRISK", "240 m BRISK"},
         {"the BRISK is 240 m/s", "the BRISK is 240 m / s"},
         {"1,450 MBRISK", "1450 mph brisk pace"},
+        {"SBRISK 300 at", "300 mph brisk pace at"},
+        {"300 SBRISK at", "300 SBRISK at"},
         {"a 1,200 zm leg", "a 1200 km leg"},
         {"soak 1.6 × 10^-5 s", "soak 0.000016 s"},
         {"8*10^-8 kg", "0.00000008 kg"},

@@ -98,7 +98,7 @@ std::optional<std::string> qualified_unit_named(std::span<const Token> tokens, s
     };
     if ((at > 0 && numeric(at - 1)) || numeric(at + 1)) return std::nullopt;
     for (const QualifiedUnit& unit : vocabulary.qualified_units)
-        if (!unit.unit.empty() && unit.written == token.lower)
+        if (!unit.unit.empty() && unit.written == token.lower && !unit.before_number_only)
             return unit.words.empty() ? unit.unit : unit.words + " in " + unit.unit;
     return std::nullopt;
 }

@@ -241,7 +241,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     read_entries(terms, "out_of_scope", vocabulary.outside, outside_words);
     for (const JsonValue& entry : items_of(terms, "qualified_units"))
         vocabulary.qualified_units.push_back({text_of(entry, "written"), text_of(entry, "unit"),
-                                              text_of(entry, "after_unit_of"), text_of(entry, "words")});
+                                              text_of(entry, "after_unit_of"), text_of(entry, "words"),
+                                              flag_of(entry, "before_number_only")});
     for (const JsonValue& entry : items_of(terms, "counting_units"))
         vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
     read_entries(terms, "number_codes", vocabulary.number_codes, number_code);

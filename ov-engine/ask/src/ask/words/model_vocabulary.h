@@ -79,6 +79,7 @@ struct QualifiedUnit {
     std::string unit;           // the unit it writes; empty: it follows a unit
     std::string after_unit_of;  // a unit of the dimension it follows, when it has no unit
     std::string words;          // the qualified quantity in words; empty: the unit alone ("nm" as "nmi")
+    bool before_number_only;    // writes its unit only before a bare number ("TAS 120"), never after one
 };
 
 // A number written as a code after a word (the word, then digits): its digits give values in

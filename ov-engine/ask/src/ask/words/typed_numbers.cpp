@@ -221,7 +221,7 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
     for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
         size_t unit_count = 0;  // the tokens of the unit written between the number and the qualifier
         if (!qualified.unit.empty()) {
-            if (tokens[i + 1].lower != qualified.written) continue;
+            if (tokens[i + 1].lower != qualified.written || qualified.before_number_only) continue;
         } else {
             if (!after) after = read_unit_after_number(tokens, i);
             const std::optional<UnitRun>& unit = *after;
