@@ -199,6 +199,12 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
          {}},
         {"test_drain", "weight 600 kN final 450 kN, L/D 15", R"({"W1":"450 kN","LD":15.0})", {"W0"}},
+        // Labels written after their values, a value right after another's unit and the last
+        // closed by its own words, are each the value's before them.
+        {"test_drain",
+         "drain L/D 15, 1 kN 600 kN initial 450 kN final",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
         // Each value named the same, as the quantity of both ends, or not named at all: no word
         // tells them apart.
         {"test_drain",

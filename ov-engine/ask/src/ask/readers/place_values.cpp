@@ -198,6 +198,16 @@ bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, c
            });
 }
 
+// "isp 320 s 120 t wet 45 t dry": a word between two values that the value before keeps as its
+// own label does not name the value after it.
+bool labels_value_before(const ReaderState& state, size_t p) {
+    if (p < 3 || !part_of_previous_value(state, p - 2)) return false;
+    size_t number = p - 2;
+    while (state.tokens[number].kind != TokenKind::Number) --number;
+    const std::optional<UnitRun>& unit = state.unit_after(number);
+    return !labels_next_value(state.tokens, number, unit ? unit->count : 0);
+}
+
 bool named_otherwise(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                      const WordSet& input_words) {
     if (measures_other_noun(state, number, input_words) || measures_unmentioned_noun(state, number) ||
@@ -209,7 +219,9 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p))
         return !input_words.contains(*ratio) && !unit_before_label_mark(state, number);
-    if (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p)) return false;
+    if (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p) ||
+        labels_value_before(state, p))
+        return false;
     std::string word = normalize_word(plain_word(state.tokens[p - 1]));
     // "zib spent 3 kg": a verb of the model's that ends a phrase leaves the naming to the word before it.
     if (p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&

@@ -7,6 +7,7 @@
 
 #include "ask/search/words.h"
 #include "ask/words/number_codes.h"
+#include "ask/words/unit_run.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
@@ -85,23 +86,32 @@ bool passive_before_agent(std::span<const Token> tokens, size_t at, size_t end) 
            tokens[at + 1].lower == "by";
 }
 
+}  // namespace
+
 // "zorb 200 N blip 160 N", "a zorb of 200 N blips 160 N": after a value its label word names,
 // itself or through "of", content words that run straight into the next number are that
-// number's label, not words of this value.
+// number's label, not words of this value; labels written after their values ("isp 320 s 120 t
+// wet 45 t dry": a value right after another's unit, the next closed by its own words) are not.
 bool labels_next_value(std::span<const Token> tokens, size_t position, size_t span) {
     const auto content = [&](size_t k) {
-        return tokens[k].kind == TokenKind::Word && !is_stop_word(normalize_word(plain_word(tokens[k])));
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word &&
+               !is_stop_word(normalize_word(plain_word(tokens[k]))) && !ends_value_clause(tokens[k]);
+    };
+    const auto words_after = [&](size_t k) {
+        while (content(k)) ++k;
+        return k;
     };
     if (position == 0 || position > tokens.size()) return false;
     const size_t label = position >= 2 && tokens[position - 1].lower == "of" ? position - 2 : position - 1;
     if (!content(label)) return false;
-    size_t k = position + span + 1;
-    const size_t first = k;
-    while (k < tokens.size() && content(k) && !ends_value_clause(tokens[k])) ++k;
-    return k > first && k < tokens.size() && tokens[k].kind == TokenKind::Number;
+    const size_t next = words_after(position + span + 1);
+    if (next == position + span + 1 || next >= tokens.size() || tokens[next].kind != TokenKind::Number) return false;
+    const std::optional<UnitRun> unit = read_unit_after_number(tokens, next);
+    const size_t after_next = next + 1 + (unit ? unit->count : 0);
+    const size_t closing = words_after(after_next);
+    return label == 0 || tokens[label - 1].kind != TokenKind::Number || closing == after_next ||
+           (closing < tokens.size() && tokens[closing].kind == TokenKind::Number);
 }
-
-}  // namespace
 
 size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
     if (!is_symbol(tokens[open], "(")) return open;

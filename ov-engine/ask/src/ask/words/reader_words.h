@@ -64,6 +64,9 @@ struct ContextWord {
 // The ratio written as a value's label, as one word: "ld" for "L/D 15", "aa" for "A/A* = 4".
 std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t position);
 
+// Whether the words after the value at `position` and its unit's `span` tokens label the next value.
+bool labels_next_value(std::span<const Token> tokens, size_t position, size_t span);
+
 // Whether a token ends the clause of a value's words: a number, a group, a stop mark or a
 // conjunction that opens another clause ("45 kPa while the static pressure is 30 kPa").
 bool ends_value_clause(const Token& token);
