@@ -102,6 +102,8 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
         // An arrow ends the words of the value before it: "GS" after it is asked, not the value's.
         {"wind triangle: TAS 110 kt, course 090, wind 040/20 -> GS", "aero_wind_triangle", "wind_speed", "20 kt", ""},
         {"Winds 310/25, course 270, TAS 140 kt: heading?", "aero_wind_triangle", "wind_speed", "25 kt", ""},
+        // A value with no label before it keeps no word after it: "crs" names the course.
+        {"hdg? TAS 120 crs 090 wind 010/20", "aero_wind_triangle", "course", "090 deg", ""},
     });
 }
 

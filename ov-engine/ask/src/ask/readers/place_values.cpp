@@ -204,6 +204,7 @@ bool labels_value_before(const ReaderState& state, size_t p) {
     if (p < 3 || !part_of_previous_value(state, p - 2)) return false;
     size_t number = p - 2;
     while (state.tokens[number].kind != TokenKind::Number) --number;
+    if (number == 0 || state.tokens[number - 1].kind != TokenKind::Word) return false;  // no label to keep
     const std::optional<UnitRun>& unit = state.unit_after(number);
     return !labels_next_value(state.tokens, number, unit ? unit->count : 0);
 }
