@@ -162,6 +162,14 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         {"test_drain", "drain 20,000 -> 16,000 lbf, L/D 15", R"({"W0":"20000 lbf","W1":"16000 lbf","LD":15.0})", {}},
         {"test_drain", "drain 20,000 → 16,000 lbf, L/D 15", R"({"W0":"20000 lbf","W1":"16000 lbf","LD":15.0})", {}},
         {"test_rise", "rise 2000 - 8000 m, absolute brim 12000 m", R"({"Hc":"12000 m"})", {"h1", "h2"}},
+        // A bare value between two labels of one kind borrows the unit of the next value; one
+        // labelled by an input of another kind stays bare.
+        {"test_drain", "drain W0 600 W1 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_rise",
+         "rise h1 2000 h2 8000 m, absolute brim 12000 m",
+         R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})",
+         {}},
+        {"test_drain", "drain L/D 15 W1 450 kN, W0 600 kN", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_rise",
          "rise 2000 to 8000 m, absolute brim 12000 m",
          R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})",

@@ -337,6 +337,28 @@ std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t positi
     return unit;
 }
 
+// Whether the word labels an input of the capability whose kind is of the dimension.
+bool labels_input_of(const ReaderState& state, const Token& word, const Dimension& dimension) {
+    const std::string label = normalize_word(word.lower);
+    return word.kind == TokenKind::Word && std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) {
+               return input.dimension == dimension && input.words_and_symbol.contains(label);
+           });
+}
+
+// "perigee 300 apogee 3000 km", "W0 600 W1 450 kN": a bare number between two labels of inputs
+// of one kind borrows the unit of the next value, as the first end of a range does.
+std::optional<UnitRun> unit_of_next_labelled(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
+        return std::nullopt;
+    std::optional<UnitRun> unit = state.unit_after(position + 2);
+    if (!unit || !labels_input_of(state, tokens[position - 1], unit->unit.dim) ||
+        !labels_input_of(state, tokens[position + 1], unit->unit.dim))
+        return std::nullopt;
+    unit->count = 0;
+    return unit;
+}
+
 // "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
 const InputSpec* input_written_joined(const ProcedureSpec& procedure, const Token& word) {
     return first_of(procedure.inputs, [&](const InputSpec& spec) {
@@ -565,6 +587,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
             continue;
         std::optional<UnitRun> unit = state.unit_after(p);
         if (!unit) unit = unit_of_range_end(state, p);
+        if (!unit) unit = unit_of_next_labelled(state, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!percent && names_result(state, p, unit)) continue;
