@@ -72,6 +72,10 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     vocabulary.scene_words.insert("yard");
     const std::vector<Token> tokens = tokenize("yard zb 14 kg");
     EXPECT_EQ(joined(read_question_words(tokens, vocabulary, {}, &nouns).asked_phrase.head), "yard zb");
+    // A head the model's phrases read as one quantity keeps its last word.
+    vocabulary.phrases.push_back({{"zorp", "of", "heft"}, "zorp heft"});
+    const std::vector<Token> phrase_tokens = tokenize("zorp heft 14 kg");
+    EXPECT_EQ(joined(read_question_words(phrase_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp heft");
 }
 
 // A zorp flow's input written by its symbol alone, "zdot".

@@ -103,11 +103,16 @@ void drop_label_word(const QuestionWords& question, size_t from, std::vector<std
         ++words;
         last = k;
     }
-    // Words of the scene alone before it ("isa rho 9km") leave it the asked word.
+    // Words of the scene alone before it ("isa rho 9km") leave it the asked word, as does a head the model's
+    // phrases read as one quantity ("induced drag 50 kN ...").
     const auto scene = [&](const std::string& word) { return question.vocabulary->scene_words.contains(word); };
+    const auto whole = [&](const ModelPhrase& phrase) {
+        return std::ranges::equal(content_words(phrase.model), head, {}, {},
+                                  [](const std::string& word) { return normalize_word(word); });
+    };
     if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back() &&
         (character_count(head.back()) <= LONGEST_LABEL_WORD || noun_of_value(question, head.back(), k)) &&
-        !std::all_of(head.begin(), head.end() - 1, scene))
+        !std::all_of(head.begin(), head.end() - 1, scene) && std::ranges::none_of(question.vocabulary->phrases, whole))
         head.pop_back();
 }
 
