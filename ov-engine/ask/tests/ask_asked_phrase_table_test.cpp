@@ -78,6 +78,22 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     EXPECT_EQ(joined(read_question_words(phrase_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp heft");
 }
 
+// asked_phrase: the symbols of an asked ratio are asked words, as its head words are.
+TEST(AskedPhraseTable, TheSymbolsOfAnAskedRatioAreAsked) {
+    const struct {
+        const char* question;
+        const char* symbol;
+    } rows[] = {
+        {"z0/z M0.85", "z"},
+        {"what is z0/z at k 2", "z"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        EXPECT_TRUE(read_question_words(tokens, empty_vocabulary(), {}).asked_pieces.contains(row.symbol));
+    }
+}
+
 // A zorp flow's input written by its symbol alone, "zdot".
 constexpr const char* SYMBOL_LABEL_PACK = R"pack({
   "kinds": {"mass_flow": {"dim": ["1", "0", "-1"], "unit": "kg/s"}, "force": {"dim": ["1", "1", "-2"], "unit": "N"}},

@@ -151,7 +151,10 @@ QuestionWords read_question_words(std::span<const Token> tokens, const ModelVoca
     read_asked_phrase(question);
     question.unit_asked = asked_unit(tokens, question.intent);
     question.count_asked = asked_count(tokens, question.intent);
-    for (const std::string& word : question.asked_phrase.head)
+    // The symbols of an asked ratio ("p0/p M0.85") are asked as its head words are.
+    std::vector<std::string> asked = question.asked_phrase.head;
+    if (question.asked_ratio) asked.push_back(*question.asked_ratio);
+    for (const std::string& word : asked)
         for (std::string& piece : content_words(word)) question.asked_pieces.insert(std::move(piece));
     return question;
 }
