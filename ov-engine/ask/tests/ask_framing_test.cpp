@@ -177,6 +177,18 @@ TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
     });
 }
 
+// A question embedded after a request in declarative order reads as the direct one; a direct
+// question, or "how much" with its noun, stays as it is.
+TEST(Framing, EmbeddedHowQuestionReadsAsTheDirectOne) {
+    expect_unframed({
+        {"Tell me how long a blip can zorp: 5 km.", "how long can a blip zorp: 5 km."},
+        {"Can you tell me how far the blip could zorp at 5 km?", "how far could the blip zorp at 5 km?"},
+        {"how long can a blip zorp at 5 km?", "how long can a blip zorp at 5 km?"},
+        {"how big a zorp does the blip make at 5 km?", "how big a zorp does the blip make at 5 km?"},
+        {"how much zorp the blip can take at 5 km?", "how much zorp the blip can take at 5 km?"},
+    });
+}
+
 // Documented questions and the ranking pass over framing and the words that lead into the asking.
 TEST(Framing, LeadInsAreTrimmedForDocumentedQuestions) {
     const std::vector<Token> tokens = tokenize("Please could you tell me what is the zorp rate?!");

@@ -340,6 +340,26 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     return tokens;
 }
 
+// "tell me how long a zorp can hover": a question embedded in declarative order reads as the
+// direct one ("how long can a zorp hover"), its auxiliary put back after the adverb. A subject
+// after the auxiliary ("how big a loop does it fly") is a direct question already; "much" and
+// "many" take their noun before the clause, so the words after them are no subject.
+void with_auxiliary_after_how(std::vector<Token>& tokens) {
+    static constexpr std::array<std::string_view, 2> NOUN_TAKING = {"much", "many"};
+    const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
+    for (size_t k = 0; k + 2 < tokens.size(); ++k) {
+        if (tokens[k].lower != "how" || !word(k + 1) || listed(NOUN_TAKING, tokens[k + 1].lower)) continue;
+        size_t aux = k + 2;
+        while (aux < k + 6 && word(aux) && !is_auxiliary(tokens[aux].lower) && !is_linking_verb(tokens[aux].lower))
+            ++aux;
+        if (aux > k + 2 && word(aux) && is_auxiliary(tokens[aux].lower) && word(aux + 1) &&
+            !is_stop_word(plain_word(tokens[aux + 1])))
+            std::rotate(tokens.begin() + static_cast<std::ptrdiff_t>(k + 2),
+                        tokens.begin() + static_cast<std::ptrdiff_t>(aux),
+                        tokens.begin() + static_cast<std::ptrdiff_t>(aux + 1));
+    }
+}
+
 constexpr std::array<std::string_view, 4> REQUEST_VERBS = {"need", "needs", "want", "wants"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
 constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
@@ -392,7 +412,9 @@ std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysS
     if (!framing.says_anything(0, tokens.size())) return with_question_word_first(tokens);
     framing.drop_silent_sentences();
     framing.drop_silent_asides();
-    return with_question_word_first(framing.question());
+    std::vector<Token> question = framing.question();
+    with_auxiliary_after_how(question);
+    return with_question_word_first(std::move(question));
 }
 
 bool asks_at(std::span<const Token> tokens, size_t k) {
