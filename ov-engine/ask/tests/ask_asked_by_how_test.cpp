@@ -20,6 +20,7 @@ constexpr const char* WOBBLE_PACK = R"({
     "asked_by_how": [{"adverb": "long", "units": ["s", "m"]},
                      {"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take", "last"]},
                      {"adverb": "wide", "quantity": "radius", "units": ["m"]},
+                     {"adverb": "far", "units": ["m"]},
                      {"adverb": "much", "quantity": "drop", "units": ["m/s"], "ending_verbs": ["shed", "sheds"]}],
     "phrases": [{"written": "full 9", "model": "9 wobble"}]},
   "procedures": [
@@ -75,6 +76,9 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
         // The name of a kind asked alone names the one output of its dimension; of two, neither.
         {"How much time does a wobble at 3 m/s need?", "SOLVED", "t_9"},
         {"How much velocity does a wobble at 3 m/s need?", "OUT_OF_SCOPE", ""},
+        // An adverb closing the question alone asks for the one output of its dimensions; of two, neither.
+        {"A wobble at 3 m/s: how far?", "SOLVED", "R"},
+        {"A wobble at 3 m/s: how long?", "NEEDS_INPUT", "R"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

@@ -22,8 +22,10 @@ void WordingChecks::check_closing_words() {
 
 void WordingChecks::asked_quantity() {
     constexpr float PRIMARY_BONUS = 1.5f;
-    // A ratio written where the question asks ("What's (L/D)max?") names a quantity.
-    if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0)
+    // A ratio written where the question asks ("What's (L/D)max?") names a quantity, as a "how"
+    // adverb alone does by its dimensions ("...: how long?").
+    if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0 &&
+        !state_.question.how_subject)
         state_.doubt(DoubtKind::NoAskedQuantity);
     // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
     // condition, so only the head words can name an input as the asked quantity.

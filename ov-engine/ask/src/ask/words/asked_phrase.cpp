@@ -321,7 +321,9 @@ void read_asked_phrase(QuestionWords& question) {
         head.pop_back();
         verb_popped = true;
     }
-    question.how_subject = verb_popped || subject_after_how(tokens, question.intent.first, question.asked_range.first);
+    const bool adverb_alone = how != nullptr && question.asked_range.first == question.intent.first + 2 && head.empty();
+    question.how_subject =
+        verb_popped || adverb_alone || subject_after_how(tokens, question.intent.first, question.asked_range.first);
     // "how much zib does the blip lose": the noun after "much" measures what the verb names, the
     // quantity alone is asked.
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() &&

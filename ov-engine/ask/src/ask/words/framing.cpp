@@ -340,10 +340,9 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     return tokens;
 }
 
-// "tell me how long a zorp can hover": a question embedded in declarative order reads as the
-// direct one ("how long can a zorp hover"), its auxiliary put back after the adverb. A subject
-// after the auxiliary ("how big a loop does it fly") is a direct question already; "much" and
-// "many" take their noun before the clause, so the words after them are no subject.
+// "tell me how long a zorp can hover" reads as "how long can a zorp hover". A subject after the
+// auxiliary ("how big a loop does it fly") asks directly already; "much" and "many" take their
+// noun before the clause, so the words after them are no subject.
 void with_auxiliary_after_how(std::vector<Token>& tokens) {
     static constexpr std::array<std::string_view, 2> NOUN_TAKING = {"much", "many"};
     const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
