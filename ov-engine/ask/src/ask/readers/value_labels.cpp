@@ -182,10 +182,8 @@ bool labelled_before_as_other_kind(const ModelVocabulary& vocabulary, std::span<
     const std::string noun = content_form(plain_word(tokens[k - 1]));
     if (noun.empty() || !holds_any(input.words, forms_in_full(vocabulary, noun))) return false;
     for (size_t j = k - 1; j-- > 0;) {
-        const Token& token = tokens[j];
-        if (token.kind != TokenKind::Word) return false;
-        const std::string word = normalize_word(plain_word(token));
-        if (is_stop_word(word) || is_phrase_stop_word(plain_word(token)) || is_generic_word(word)) return false;
+        const std::string word = normal_word_at(tokens, j);
+        if (word.empty() || is_phrase_stop_word(plain_word(tokens[j])) || is_generic_word(word)) return false;
         if (holds_any(input.words, forms_in_full(vocabulary, word))) continue;
         return vocabulary.kind_qualifiers.contains(word) && !is_sum_word(word) &&
                !written_by_code(vocabulary, tokens, j);
@@ -331,13 +329,10 @@ bool names_end_of_change(const ModelVocabulary& vocabulary, const std::string& w
 bool label_names_other_quantity(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t k = number.position; k >= 2 && k <= tokens.size(); --k) {
-        const Token& noun = tokens[k - 1];
-        const Token& before = tokens[k - 2];
-        if (noun.kind != TokenKind::Word || before.kind != TokenKind::Word) return false;
-        const std::string noun_word = normalize_word(plain_word(noun));
-        if (!input_words.contains(noun_word)) return false;
-        const std::string word = normalize_word(plain_word(before));
-        if (is_stop_word(word) || is_phrase_stop_word(plain_word(before)) || is_generic_word(word)) return false;
+        const std::string noun_word = normal_word_at(tokens, k - 1), word = normal_word_at(tokens, k - 2);
+        if (noun_word.empty() || !input_words.contains(noun_word) || word.empty() ||
+            is_phrase_stop_word(plain_word(tokens[k - 2])) || is_generic_word(word))
+            return false;
         if (input_words.contains(word)) continue;
         if (is_sum_word(word) || listed(state.words.name, word) ||
             !names_quantity_of_capability(state, input_words, word, noun_word))
