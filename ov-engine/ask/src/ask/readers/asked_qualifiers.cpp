@@ -162,9 +162,8 @@ std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& s
         const Token& before = state.tokens[k - 1];
         if (before.kind != TokenKind::Word || plain_word(before) != head.back()) continue;
         const std::string word = plain_word(state.tokens[k]);
-        if (const std::optional<size_t> station = state.reader.vocabulary.station_of(word))
-            return std::pair{word, *station};
-        return std::nullopt;
+        const std::optional<size_t> station = state.reader.vocabulary.station_of(word);
+        return station ? std::optional(std::pair{word, *station}) : std::nullopt;
     }
     return std::nullopt;
 }
