@@ -99,7 +99,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
      "inputs": [{"symbol": "lo", "kind": "length", "meaning": "low point height of a loop"},
                 {"symbol": "hi", "kind": "length", "meaning": "high point height (default: round loop)",
                  "required": false}],
-     "outputs": [{"symbol": "d", "kind": "length", "meaning": "drift", "expr": {"s": "lo"}}]},
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "drift", "expr": {"s": "lo"}},
+                 {"symbol": "dh", "kind": "length", "meaning": "high drift", "expr": {"s": "lo"}}]},
     {"key": "test_gain", "name": "Loop gain", "method": "g = dphi", "primary": "g",
      "topic": "loops", "keywords": ["gain"],
      "inputs": [{"symbol": "dphi", "kind": "ratio", "meaning": "turning gradient d(phi)/d(theta)"},
@@ -413,7 +414,8 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a
 // value that could be either end goes to the other; the phrase may stand before the noun both share.
-// A value whose words fit both as well goes to the required input.
+// A value whose words fit both as well goes to the required input; so does one whose only word of the
+// optional input is asked after it ("at 700 m: what high drift is that?" asks the result; it labels no value).
 TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
     const StatedCase cases[] = {
         {"test_loop", "drift of a round 700 m loop", R"({"lo":"700 m"})", {}},
@@ -423,6 +425,7 @@ TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
         {"test_loop", "drift of a 700 m loop", R"({"lo":"700 m"})", {}},
         {"test_loop", "drift with the high point at 700 m", R"({"hi":"700 m"})", {"lo"}},
         {"test_loop", "drift of a round loop, lo = 700 m, hi = 900 m", R"({"lo":"700 m","hi":"900 m"})", {}},
+        {"test_loop", "at 700 m: what high drift is that?", R"({"lo":"700 m"})", {}},
     };
     expect_cases(cases);
     EXPECT_EQ(read("test_loop", "drift of a round 700 m loop").notes,

@@ -590,6 +590,16 @@ void place_lists(ReaderState& state) {
     place_lists_in_order(state, inputs);
 }
 
+// The asked words after a value name the result; they name no optional input there ("... at 39000 ft:
+// what Mach number?" gives no reference length of a Reynolds number).
+std::vector<ContextWord> unasked_context(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
+                                         std::vector<ContextWord> context) {
+    if (!input.required && number.position < state.question.asked_range.first)
+        std::erase_if(context,
+                      [&](const ContextWord& word) { return state.question.asked_pieces.contains(word.word); });
+    return context;
+}
+
 void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_number_type);
     std::vector<std::vector<ContextWord>> contexts;
@@ -602,7 +612,9 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     const FitTable fits = fit_table(state, numbers, inputs, words);
     for (size_t v = 0; v < numbers.size(); ++v)
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (fits[v][k]) scores[v][k] = context_match_score(contexts[v], *words[k], state.index.idf);
+            if (fits[v][k])
+                scores[v][k] = context_match_score(unasked_context(state, numbers[v], *inputs[k], contexts[v]),
+                                                   *words[k], state.index.idf);
     Assignment assignment = assign_values(scores, NUMBER_MARGIN);
 
     const size_t* required = sole(assignment.free_columns, [&](size_t k) { return inputs[k]->required; });
