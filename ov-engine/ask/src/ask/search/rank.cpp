@@ -82,10 +82,8 @@ bool surely_farther(uint64_t bits_a, uint64_t bits_b, size_t limit) {
 std::optional<size_t> close_spelling(const SpellingProbe& probe, std::string_view other, size_t limit) {
     size_t distance = limit + 1;
     if (probe.ascii && is_ascii(other)) {
-        const std::string_view a = probe.word.substr(0, MAX_EDIT_CHARS);
-        const std::string_view b = other.substr(0, MAX_EDIT_CHARS);
-        if (surely_farther(probe.bits, char_bits(b), limit)) return std::nullopt;
-        distance = bounded_distance(a, b, limit);
+        if (surely_farther(probe.bits, char_bits(other.substr(0, MAX_EDIT_CHARS)), limit)) return std::nullopt;
+        distance = bounded_distance(probe.word, other, limit);
     } else {
         const std::u32string a = decode_utf8(probe.word, MAX_EDIT_CHARS);
         const std::u32string b = decode_utf8(other, MAX_EDIT_CHARS);

@@ -154,9 +154,7 @@ public:
         bytes_ += '\xff';
     }
     void number(uint64_t number) {
-        char bytes[8];
-        for (int k = 0; k < 8; ++k) bytes[k] = static_cast<char>((number >> (8 * k)) & 0xff);
-        bytes_.append(bytes, sizeof bytes);
+        for (int k = 0; k < 8; ++k) bytes_ += static_cast<char>((number >> (8 * k)) & 0xff);
     }
     uint64_t hash() const { return siphash13(bytes_); }
 

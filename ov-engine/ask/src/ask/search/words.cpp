@@ -42,7 +42,14 @@ constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {
     {"γ", "gamma"}, {"ε", "epsilon"}, {"η", "eta"},   {"φ", "phi"},   {"τ", "tau"},   {"ν", "nu"},
 };
 
-bool is_ascii_byte(char c) { return static_cast<unsigned char>(c) < 0x80; }
+// The pieces of a word between its hyphens as `form` writes them, empty ones left out.
+template <class Form>
+std::vector<std::string> hyphen_pieces(std::string_view word, Form form) {
+    std::vector<std::string> pieces;
+    for (const std::string_view part : hyphen_parts(word))
+        if (std::string piece = form(part); !piece.empty()) pieces.push_back(std::move(piece));
+    return pieces;
+}
 
 }  // namespace
 
@@ -60,7 +67,7 @@ std::string spaced(std::string key) {
 std::string normalize_word(std::string_view word) {
     // Called for nearly every word read: a word that begins with an ASCII byte is no Greek letter, and
     // one of fewer than four bytes has fewer than four characters, so no plural ending to cut.
-    if (!word.empty() && !is_ascii_byte(word.front()))
+    if (!is_ascii(word.substr(0, 1)))
         for (const auto& [letter, name] : GREEK_NAMES)
             if (word == letter) return std::string(name);
     if (word.size() < 4 || word.back() != 's' || word == "times") return std::string(word);
@@ -83,19 +90,9 @@ std::vector<std::string_view> hyphen_parts(std::string_view word) {
     return parts;
 }
 
-std::vector<std::string> normal_pieces(std::string_view word) {
-    std::vector<std::string> pieces;
-    for (const std::string_view part : hyphen_parts(word))
-        if (!part.empty()) pieces.push_back(normalize_word(part));
-    return pieces;
-}
+std::vector<std::string> normal_pieces(std::string_view word) { return hyphen_pieces(word, normalize_word); }
 
-std::vector<std::string> plain_pieces(std::string_view word) {
-    std::vector<std::string> pieces;
-    for (const std::string_view part : hyphen_parts(word))
-        if (std::string piece = without_apostrophes(part); !piece.empty()) pieces.push_back(std::move(piece));
-    return pieces;
-}
+std::vector<std::string> plain_pieces(std::string_view word) { return hyphen_pieces(word, without_apostrophes); }
 
 std::vector<std::string> phrase_words(std::string_view text) {
     std::vector<std::string> words;
