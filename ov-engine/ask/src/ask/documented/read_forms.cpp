@@ -12,6 +12,7 @@
 #include "ask/words/framing.h"
 #include "ask/words/number_list.h"
 #include "ask/words/unit_run.h"
+#include "base/num/integer_text.h"
 #include "base/text/unicode_text.h"
 #include "engine/relations/relation_symbols.h"
 #include "engine/solve/answer_json.h"
@@ -39,13 +40,8 @@ using NameSet = std::set<std::string>;
 
 // Digits with an optional minus sign that fit a signed or an unsigned 64-bit integer.
 bool is_integer_literal(const JsonValue& number) {
-    std::string_view digits = number.as_number_text();
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (negative) digits.remove_prefix(1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    const std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
-    return digits.size() < limit.size() || (digits.size() == limit.size() && digits <= limit);
+    const std::string_view text = number.as_number_text();
+    return text.starts_with('-') ? read_int64_text(text).has_value() : read_digits<uint64_t>(text).has_value();
 }
 
 std::optional<double> finite_number(const JsonValue& value) {
@@ -227,21 +223,18 @@ private:
         const QuantityKind* kind = relation_.kind_of(name);
         const JsonValue* si = si_member(value);
         if (tokens_[i].kind != TokenKind::Number || kind == nullptr || si == nullptr) return;
-        const double v = tokens_[i].value;
-        double w = v;
+        double w = tokens_[i].value;
         std::string unit_text;
         const std::optional<UnitRun>& unit = unit_after_[i];
         if (unit && unit->unit.dim == kind->dim) {
-            w = v * unit->unit.factor + (kind->difference ? 0.0 : unit->unit.offset);
+            w = w * unit->unit.factor + (kind->difference ? 0.0 : unit->unit.offset);
             unit_text = unit->text;
         } else if (!is_dimensionless(kind->dim)) {
             return;
         }
-        const double target = si->number_value();
-        if (numbers_close(w, target))
-            found.push_back({name, i, -1, NumberWithUnitText{unit_text, false}});
-        else if (numbers_close(-w, target))
-            found.push_back({name, i, -1, NumberWithUnitText{unit_text, true}});
+        const bool as_written = numbers_close(w, si->number_value());
+        if (as_written || numbers_close(-w, si->number_value()))
+            found.push_back({name, i, -1, NumberWithUnitText{unit_text, !as_written}});
     }
 
     bool value_token_repeated(size_t position) const {

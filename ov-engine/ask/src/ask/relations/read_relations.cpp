@@ -219,8 +219,7 @@ std::vector<std::string> asked_word_list(std::span<const Token> tokens) {
     if (tokens.empty()) return words;
     if (tokens[intent_span(tokens).first].lower == "how") words.emplace_back("how");
     for (const std::string& word : asked_phrase_words(tokens))
-        for (const std::string_view part : hyphen_parts(word))
-            if (!part.empty()) words.emplace_back(part);
+        for (std::string& piece : plain_pieces(word)) words.push_back(std::move(piece));
     return words;
 }
 
@@ -258,7 +257,7 @@ void read_asked_quantity(RelationQuestion& question, const ModelPack& model, std
     question.label = std::move(label);
     // "how" is a stop word, so it names a label ("how far") but never stays an asked word.
     for (const std::string& word : question.asked)
-        if (std::ranges::find(label_words, word) == label_words.end()) question.asked_rest.push_back(word);
+        if (!listed(label_words, word)) question.asked_rest.push_back(word);
     std::sort(question.asked_rest.begin(), question.asked_rest.end());
 }
 
