@@ -95,15 +95,13 @@ std::optional<size_t> close_spelling(const SpellingProbe& probe, std::string_vie
 
 // The alternative one vocabulary word gives, or a weight of 0 for none.
 float alternative_weight(const SpellingProbe& probe, std::string_view candidate, bool typing) {
-    const std::string_view word = probe.word;
-    const size_t chars = probe.chars;
-    if (candidate == word) return EXACT_WEIGHT;
-    if (chars <= 1) return 0.0f;
+    if (candidate == probe.word) return EXACT_WEIGHT;
+    if (probe.chars <= 1) return 0.0f;
     const float prefix_weight = typing ? TYPED_PREFIX_WEIGHT : PREFIX_WEIGHT;
-    const bool prefix = candidate.starts_with(word);
-    if (chars <= 3) return prefix && (chars == 3 || typing) ? prefix_weight : 0.0f;
+    const bool prefix = candidate.starts_with(probe.word);
+    if (probe.chars <= 3) return prefix && (probe.chars == 3 || typing) ? prefix_weight : 0.0f;
     if (prefix) return prefix_weight;
-    const std::optional<size_t> distance = close_spelling(probe, candidate, chars <= 6 ? 1 : 2);
+    const std::optional<size_t> distance = close_spelling(probe, candidate, probe.chars <= 6 ? 1 : 2);
     if (!distance) return 0.0f;
     return *distance < 2 ? ONE_EDIT_WEIGHT : TWO_EDITS_WEIGHT;
 }
