@@ -144,24 +144,6 @@ DocTerms name_terms(const SearchIndex& index, const std::string& name) {
     return terms;
 }
 
-// Model id, version and the shape of the procedures: enough to tell models apart in the cache.
-class FingerprintFeed {
-public:
-    // Room for about this many procedures' texts and counts, so the bytes are seldom moved as they grow.
-    explicit FingerprintFeed(size_t procedures) { bytes_.reserve(128 * (procedures + 1)); }
-    void text(std::string_view text) {
-        bytes_ += text;
-        bytes_ += '\xff';
-    }
-    void number(uint64_t number) {
-        for (int k = 0; k < 8; ++k) bytes_ += static_cast<char>((number >> (8 * k)) & 0xff);
-    }
-    uint64_t hash() const { return siphash13(bytes_); }
-
-private:
-    std::string bytes_;
-};
-
 struct SipState {
     uint64_t v0 = 0x736f6d6570736575ULL;
     uint64_t v1 = 0x646f72616e646f6dULL;
@@ -224,19 +206,26 @@ std::vector<std::string> signature_siblings(const SearchIndex& index, const Proc
     return keys;
 }
 
+// Model id, version and the shape of the procedures: enough to tell models apart in the cache.
 uint64_t model_fingerprint(const ModelPack& model) {
-    FingerprintFeed feed(model.procedures.size());
-    feed.text(model.model);
-    feed.text(model.version);
-    feed.number(model.forms.size());
-    for (const RelationSpec& relation : model.relations) feed.text(relation.key);
+    std::string bytes;
+    // About 128 bytes a procedure, so the bytes are seldom moved as they grow.
+    bytes.reserve(128 * (model.procedures.size() + 1));
+    const auto text = [&](std::string_view part) { bytes.append(part).push_back('\xff'); };
+    const auto number = [&](uint64_t value) {
+        for (int k = 0; k < 8; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+    };
+    text(model.model);
+    text(model.version);
+    number(model.forms.size());
+    for (const RelationSpec& relation : model.relations) text(relation.key);
     for (const ProcedureSpec& procedure : model.procedures) {
-        feed.text(procedure.key);
-        feed.text(procedure.name);
-        feed.number(procedure.templates.size());
-        feed.number(procedure.inputs.size());
+        text(procedure.key);
+        text(procedure.name);
+        number(procedure.templates.size());
+        number(procedure.inputs.size());
     }
-    return feed.hash();
+    return siphash13(bytes);
 }
 
 SearchIndex build_search_index(const ModelPack& model) {
