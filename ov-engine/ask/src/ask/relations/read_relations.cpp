@@ -119,10 +119,6 @@ bool any_in_situation(const std::vector<std::string>& tags, const RelationQuesti
     return std::ranges::any_of(tags, [&](const std::string& tag) { return question.situation.contains(tag); });
 }
 
-bool is_needed(const RelationSymbol& input, const RelationQuestion& question) {
-    return !input.default_value || any_in_situation(input.default_value->unless, question);
-}
-
 // The first asked word that says nothing of the target: the question asks for more than
 // the relation gives.
 std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const RelationQuestion& question) {
@@ -155,7 +151,7 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
     for (size_t k = 0; k < inputs.size(); ++k)
         if (const auto value = placed.find(k); value != placed.end())
             reading.inputs.emplace_back(inputs[k]->name, InputValue(value->second));
-        else if (is_needed(*inputs[k], question))
+        else if (!inputs[k]->default_value || any_in_situation(inputs[k]->default_value->unless, question))
             reading.needs.push_back(inputs[k]->name);
     if (std::optional<Doubt> doubt = asked_beyond_target(*target, question))
         reading.doubts.push_back(std::move(*doubt));
