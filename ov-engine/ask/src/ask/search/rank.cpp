@@ -68,11 +68,6 @@ struct SpellingProbe {
     uint64_t bits;
 };
 
-SpellingProbe spelling_probe(std::string_view word) {
-    const bool ascii = is_ascii(word);
-    return {word, character_count(word), ascii, ascii ? char_bits(word.substr(0, MAX_EDIT_CHARS)) : 0};
-}
-
 bool surely_farther(uint64_t bits_a, uint64_t bits_b, size_t limit) {
     return static_cast<size_t>(std::popcount(bits_a & ~bits_b)) > limit ||
            static_cast<size_t>(std::popcount(bits_b & ~bits_a)) > limit;
@@ -151,7 +146,9 @@ void sort_candidates(std::vector<Candidate>& candidates, const SearchIndex& inde
 
 TermGroup expand_term(const std::vector<std::string>& vocabulary, std::string_view word, bool typing) {
     TermGroup group;
-    const SpellingProbe probe = spelling_probe(word);
+    const bool ascii = is_ascii(word);
+    const SpellingProbe probe{word, character_count(word), ascii,
+                              ascii ? char_bits(word.substr(0, MAX_EDIT_CHARS)) : 0};
     for (const std::string& candidate : vocabulary) {
         const float weight = alternative_weight(probe, candidate, typing);
         if (weight > 0.0f) group.push_back({candidate, weight});
