@@ -303,17 +303,14 @@ RelationReadings read_relations(const ModelPack& model, const SearchIndex& index
     const RelationTerms terms = read_relation_terms(model.terms);
     RelationQuestion question = read_relation_question(model, terms, tokens);
     RelationReadings result;
-    if (question.label) {
-        for (size_t c = 0; c < std::min(candidates.size(), MOST_CANDIDATES); ++c) {
-            const RelationSpec* relation = find_relation(model.relations, index.docs[candidates[c].doc].key);
-            if (relation == nullptr) continue;
-            std::optional<Reading> reading = read_relation(model, index, terms, question, *relation);
-            if (!reading) continue;
-            reading->score = candidates[c].total;
-            result.readings.push_back(std::move(*reading));
-        }
-    } else {
-        question.notes.push_back({DoubtKind::AskedNotNamed});
+    if (!question.label) question.notes.push_back({DoubtKind::AskedNotNamed});
+    for (size_t c = 0; question.label && c < std::min(candidates.size(), MOST_CANDIDATES); ++c) {
+        const RelationSpec* relation = find_relation(model.relations, index.docs[candidates[c].doc].key);
+        if (relation == nullptr) continue;
+        std::optional<Reading> reading = read_relation(model, index, terms, question, *relation);
+        if (!reading) continue;
+        reading->score = candidates[c].total;
+        result.readings.push_back(std::move(*reading));
     }
     result.notes = std::move(question.notes);
     return result;
