@@ -131,6 +131,7 @@ TEST(SearchFormValues, ValueConversions) {
 TEST(SearchFormValues, ValuesClose) {
     EXPECT_TRUE(values_close(tokenize("W = 100 kN"), tokenize("W = 100.00000000001 kN")));
     EXPECT_FALSE(values_close(tokenize("W = 100 kN"), tokenize("W = 100 N")));
+    EXPECT_FALSE(values_close(tokenize("W = 100"), tokenize("W = 100 kN")));
 }
 
 TEST(SearchLeadIn, TrimLeadIn) {

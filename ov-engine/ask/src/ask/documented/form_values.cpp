@@ -27,9 +27,7 @@ bool texts_equal(const std::string& a, const std::string& b) {
     const std::optional<JsonValue> list_a = text_as_list(a);
     const std::optional<JsonValue> list_b = text_as_list(b);
     if (list_a && list_b) return form_values_equal(*list_a, *list_b, false);
-    const std::vector<Token> tokens_a = tokenize(a);
-    const std::vector<Token> tokens_b = tokenize(b);
-    return tokens_a.size() == tokens_b.size() && values_close(tokens_a, tokens_b);
+    return values_close(tokenize(a), tokenize(b));
 }
 
 bool text_equals_array(const std::string& text, const JsonValue& array) {
@@ -98,11 +96,10 @@ bool json_values_equal(const JsonValue& a, const JsonValue& b) {
 }
 
 bool values_close(const std::vector<Token>& a, const std::vector<Token>& b) {
-    for (size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
-        const bool numbers = a[k].kind == TokenKind::Number && b[k].kind == TokenKind::Number;
-        if (numbers ? !numbers_close(a[k].value, b[k].value) : a[k].text != b[k].text) return false;
-    }
-    return true;
+    return std::ranges::equal(a, b, [](const Token& x, const Token& y) {
+        const bool numbers = x.kind == TokenKind::Number && y.kind == TokenKind::Number;
+        return numbers ? numbers_close(x.value, y.value) : x.text == y.text;
+    });
 }
 
 NamedInputs stated_inputs(const ProcedureSpec& procedure, std::span<const Token> tokens) {
