@@ -120,16 +120,14 @@ std::vector<std::vector<WeighedTerm>> weighed_groups(const SearchIndex& index, c
     return weighed;
 }
 
-// The sum over groups of each group's best field match in the document. The heaviest
-// field holding a word gives its best product, as the weights are positive.
+// The sum over groups of each group's best field match in the document, a word no field holds
+// weighing 0. The heaviest field holding a word gives its best product, as the weights are positive.
 float first_pass_total(const IndexDoc& doc, const std::vector<std::vector<WeighedTerm>>& groups) {
     float total = 0.0f;
     for (const std::vector<WeighedTerm>& group : groups) {
         float best = 0.0f;
-        for (const WeighedTerm& term : group) {
-            const float field_weight = doc.word_weights[term.word];
-            if (field_weight > 0.0f) best = std::max(best, field_weight * term.weight * term.term_weight);
-        }
+        for (const WeighedTerm& term : group)
+            best = std::max(best, doc.word_weights[term.word] * term.weight * term.term_weight);
         total += best;
     }
     return total;
