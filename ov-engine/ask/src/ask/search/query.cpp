@@ -170,10 +170,8 @@ void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups,
         const std::vector<std::string>& name_words = index.doc_terms[candidate.doc].words;
         if (!name_words.empty()) {
             float covered = 0.0f;
-            for (const std::string& word : name_words) {
-                const auto weight = best.find(word);
-                covered += weight == best.end() ? 0.0f : weight->second;
-            }
+            for (const std::string& word : name_words)
+                if (const auto weight = best.find(word); weight != best.end()) covered += weight->second;
             candidate.total += (NAME_BONUS_WEIGHT * covered) / static_cast<float>(name_words.size());
         }
         candidate.total += KEYWORD_PHRASE_WEIGHT * keyword_phrase_bonus(doc, phrases);
