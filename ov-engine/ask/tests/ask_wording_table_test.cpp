@@ -75,6 +75,11 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         {"asked words", "test_blob", "blob M: m 3 kg", "M", std::nullopt},
         {"asked words", "test_blob", "heft 3 kg: m/(k A)?", "M", std::nullopt},
         {"asked words", "test_blob", "What is the best drift ratio for m = 3 kg?", "R", std::nullopt},
+        // ... and the target's symbol closing a question of no asked words names it; a clause with a
+        // verb there states a condition.
+        {"asked words", "test_glim", "For my course: q 3 m/s, k 2 -> F", "F", std::nullopt},
+        {"asked words", "test_glim", "For my course: q 3 m/s, k 2, the flux when it is F", "F",
+         DoubtKind::NoAskedQuantity},
         // unsaid qualifier: the modifier that tells an output from another of its noun is said.
         {"unsaid qualifier", "test_glim", "What is the outer glim flux for q = 3 m/s and k = 2?", "Fo", std::nullopt},
         // asked dimension: "how many" asks for a count, never a time.

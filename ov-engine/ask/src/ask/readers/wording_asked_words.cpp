@@ -23,9 +23,11 @@ void WordingChecks::check_closing_words() {
 void WordingChecks::asked_quantity() {
     constexpr float PRIMARY_BONUS = 1.5f;
     // A ratio written where the question asks ("What's (L/D)max?") names a quantity, as a "how"
-    // adverb alone does by its dimensions ("...: how long?").
+    // adverb alone does by its dimensions ("...: how long?") and words closing it after its values ("... -> Zb").
+    const std::optional<std::string>& target = state_.reading.target;
     if (asked_phrase_.head.empty() && !state_.question.asked_ratio && state_.question.unit_alone.second == 0 &&
-        !state_.question.how_subject)
+        !state_.question.how_subject &&
+        (!target || output_named_by_closing_words(procedure_, words_, state_.question) != target))
         state_.doubt(DoubtKind::NoAskedQuantity);
     // The words after the asked noun ("Zeta number for a Hollis-Brand angle") state the
     // condition, so only the head words can name an input as the asked quantity.
@@ -37,7 +39,6 @@ void WordingChecks::asked_quantity() {
             if (words == &asked_phrase_.head) asked_head.insert(normal);
             asked_.insert(std::move(normal));
         }
-    const std::optional<std::string>& target = state_.reading.target;
     if (!target) return;
     const bool by_ratio = state_.question.asked_ratio.has_value() || named_ == TargetNamed::BySymbol;
     const OutputSpec* target_output = declared_output(procedure_, *target);

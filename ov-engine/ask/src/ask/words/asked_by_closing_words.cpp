@@ -25,7 +25,7 @@ bool sets_off(const Token& token) {
 // "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with
 // no intent word after its last value, or after a mark that sets them off after it, normalised;
 // none when the question has an intent word, states no value, or holds anything else after its
-// last words (a closing "?" or "." aside).
+// last words (a closing "?" or "." aside), or holds a verb (a clause: "..., the zib when the zab is").
 std::vector<std::string> closing_words(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     if (tokens.empty() || asks_at(tokens, question.intent.first)) return {};
@@ -41,6 +41,7 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
         return {};
     std::vector<std::string> words;
     for (size_t k = from; k < end; ++k) words.push_back(normalize_word(plain_word(tokens[k])));
+    if (std::ranges::any_of(words, is_linking_verb)) return {};
     return words;
 }
 
