@@ -94,6 +94,28 @@ TEST(AskedPhraseTable, TheSymbolsOfAnAskedRatioAreAsked) {
     }
 }
 
+// asked_phrase: a heading that opens the question and a colon or question mark closes before the
+// values asks, counted ("3 zorp glim?") or a ratio in brackets ("(z0/z)max:"); a value opening it does not.
+TEST(AskedPhraseTable, AnOpeningHeadingAsks) {
+    const struct {
+        const char* question;
+        const char* head;
+        std::optional<std::string> ratio;
+    } rows[] = {
+        {"3 zorp glim? k 2, q 4 kg", "zorp glim", std::nullopt},
+        {"2 zorp glim: k 2, q 4 kg", "zorp glim", std::nullopt},
+        {"(z0/z)max: k 2, q 4 kg", "", "z0/z"},
+        {"3 kg zorp: k 2", "", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        const QuestionWords question = read_question_words(tokens, empty_vocabulary(), {});
+        EXPECT_EQ(joined(question.asked_phrase.head), row.head);
+        EXPECT_EQ(question.asked_ratio, row.ratio);
+    }
+}
+
 // A zorp flow's input written by its symbol alone, "zdot".
 constexpr const char* SYMBOL_LABEL_PACK = R"pack({
   "kinds": {"mass_flow": {"dim": ["1", "0", "-1"], "unit": "kg/s"}, "force": {"dim": ["1", "1", "-2"], "unit": "N"}},

@@ -191,11 +191,22 @@ WordSet head_forms(const std::string& head, const ModelVocabulary& vocabulary) {
     return heads;
 }
 
-// "A/A* for ...": a sentence that opens with a written ratio asks for it; its first symbol is no
-// article.
+// "A/A* for ...", "(L/D)max: ...": a sentence that opens with a written ratio asks for it; its
+// first symbol is no article.
 bool opens_with_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
     const auto [start, end] = intent;
-    return start + 1 < end && !asks_at(tokens, start) && written_ratio(tokens.first(end), start + 1).has_value();
+    const size_t slash = start + (start < end && is_symbol(tokens[start], "(") ? 2 : 1);
+    return slash < end && !asks_at(tokens, start) && written_ratio(tokens.first(end), slash).has_value();
+}
+
+// "2 stage dv: stage1 isp ...", "3 stage delta v? ...": a count of the words after it, that a colon
+// or question mark closes before any value, opens the words that ask, as after "what is the".
+bool opens_with_counted_heading(std::span<const Token> tokens, size_t start, const std::vector<bool>& unit_flags) {
+    size_t k = start + 1;
+    if (k >= tokens.size() || tokens[start].kind != TokenKind::Number || (k < unit_flags.size() && unit_flags[k]))
+        return false;
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
+    return k > start + 1 && k < tokens.size() && is_mark_of(tokens[k], ":?");
 }
 
 std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
@@ -295,7 +306,8 @@ void read_asked_phrase(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     question.intent = intent_span(tokens);
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
-    const bool phrase_asked = !question.intent_phrase.empty() || opens_with_ratio(tokens, question.intent);
+    const bool phrase_asked = !question.intent_phrase.empty() || opens_with_ratio(tokens, question.intent) ||
+                              opens_with_counted_heading(tokens, question.intent.first, question.unit_flags);
     question.asked_range = asked_quantity_range(tokens, question.intent, phrase_asked, question.vocabulary);
     const bool opening_asked =
         !asks_at(tokens, question.intent.first) &&
