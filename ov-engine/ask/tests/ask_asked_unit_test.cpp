@@ -18,7 +18,7 @@ constexpr const char* ZIB_PACK = R"({
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"},
             "pace": {"dim": ["0", "-1", "1"], "unit": "s/m"}, "number": {"dim": [], "unit": "1"}},
   "relations": [],
-  "terms": {"output_units": [{"suffix": "min", "names": ["minutes", "minute", "min"]}]},
+  "terms": {"output_units": [{"suffix": "min", "names": ["minutes", "minute", "min", "zmin"]}]},
   "procedures": [
     {"key": "test_zib_run", "name": "Zib run at a speed", "method": "d = v", "primary": "d",
      "topic": "zib runs", "keywords": ["zib run"],
@@ -129,6 +129,9 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                             // the tonne; "d", not the day).
                             {"zib run at a zib speed of 3 m/s, t?", "SOLVED", "t"},
                             {"zib run at a zib speed of 3 m/s. d?", "SOLVED", "d"},
+                            // A unit only the model names outputs in ("psf") keeps the sentence asking in
+                            // it: its symbol is asked, not the main result.
+                            {"zib run at a zib speed of 3 m/s. t in zmin?", "", ""},
                         });
 }
 

@@ -35,6 +35,7 @@
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/typed_numbers.h"
+#include "ask/words/unit_variants.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 #include "engine/units/unit_names.h"
@@ -55,17 +56,18 @@ bool indexed_in_any_form(const SearchIndex& index, const ReaderModel& reader, co
                                [&](const std::string& form) { return index.idf.contains(form); });
 }
 
-// What a token can say of the question: a number or a list, a word that asks, a unit, a symbol, or
-// a word of two characters or more that names a quantity (or that the vocabulary writes alone for
-// the model's words: "roc"), turns or leaves out says something of a quantity; another word of the
-// model, or of the fields it lists as outside it, that it is one. The first word of a phrase of the vocabulary ("one"
-// of "one orbit") says nothing alone.
+// What a token can say of the question: a number or a list, a word that asks, a unit (one only the
+// model gives an output in too: "psf"), a symbol, or a word of two characters or more that names a
+// quantity (or that the vocabulary writes alone for the model's words: "roc"), turns or leaves out
+// says something of a quantity; another word of the model, or of the fields it lists as outside it,
+// that it is one. The first word of a phrase of the vocabulary ("one" of "one orbit") says nothing alone.
 Says says_something(const SearchIndex& index, const ReaderModel& reader, const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group || is_intent_word(token))
         return Says::Quantity;
     if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return Says::Nothing;
     const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
-    if (unit_symbol_for_name(token.lower) || reader.written_symbols.contains(token.text) ||
+    if (unit_symbol_for_name(token.lower) || is_unit_name(reader.vocabulary, token.lower) ||
+        reader.written_symbols.contains(token.text) ||
         (phrases != reader.vocabulary.phrases_by_first_word.end() &&
          std::ranges::any_of(phrases->second,
                              [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))
