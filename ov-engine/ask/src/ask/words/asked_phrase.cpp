@@ -407,10 +407,13 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         intent_found = false;
     }
     // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
-    // gauge level 6000 m. SP?" asks in its last sentence, not its first.
+    // gauge level 6000 m. SP?" asks in its last sentence, not its first, unless that only asks
+    // in a unit ("... 16,000 lb. In hours?").
     if (!intent_found && !tokens.empty() && tokens.back().text == "?")
         if (const auto last = std::find_if(tokens.rbegin() + 1, tokens.rend(), ends_sentence); last != tokens.rend())
-            start = static_cast<size_t>(tokens.rend() - last);
+            if (const auto asking = static_cast<size_t>(tokens.rend() - last);
+                tokens[asking].lower != "in" || !unit_in_closing_clause(tokens))
+                start = asking;
     const auto end = std::find_if(tokens.begin() + std::min(start + 1, tokens.size()), tokens.end(), ends_sentence);
     return {start, static_cast<size_t>(end - tokens.begin())};
 }
