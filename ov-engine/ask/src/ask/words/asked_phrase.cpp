@@ -200,10 +200,15 @@ bool opens_with_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> i
 }
 
 // "2 stage dv: stage1 isp ...", "3 stage delta v? ...": a count of the words after it, that a colon
-// or question mark closes before any value, opens the words that ask, as after "what is the".
-bool opens_with_counted_heading(std::span<const Token> tokens, size_t start, const std::vector<bool>& unit_flags) {
+// or question mark closes before any value, opens the words that ask, as after "what is the"; so
+// does a written ratio ("(L/D)max: ...").
+bool opens_with_heading(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    const size_t start = question.intent.first;
     size_t k = start + 1;
-    if (k >= tokens.size() || tokens[start].kind != TokenKind::Number || (k < unit_flags.size() && unit_flags[k]))
+    if (opens_with_ratio(tokens, question.intent)) return true;
+    if (k >= tokens.size() || tokens[start].kind != TokenKind::Number ||
+        (k < question.unit_flags.size() && question.unit_flags[k]))
         return false;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
     return k > start + 1 && k < tokens.size() && is_mark_of(tokens[k], ":?");
@@ -306,8 +311,7 @@ void read_asked_phrase(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     question.intent = intent_span(tokens);
     question.intent_phrase = words_after_intent(tokens, question.intent, *question.vocabulary);
-    const bool phrase_asked = !question.intent_phrase.empty() || opens_with_ratio(tokens, question.intent) ||
-                              opens_with_counted_heading(tokens, question.intent.first, question.unit_flags);
+    const bool phrase_asked = !question.intent_phrase.empty() || opens_with_heading(question);
     question.asked_range = asked_quantity_range(tokens, question.intent, phrase_asked, question.vocabulary);
     const bool opening_asked =
         !asks_at(tokens, question.intent.first) &&
