@@ -284,6 +284,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_wind_triangle",
          "GS_kt",
          {"030 read as a direction of 30 deg", "090 read as a course of 90 deg"}},
+        // A course said as a compass point.
+        {"tas 110 kt flying due east, wind from 040 at 20 kt: gs?",
+         "aero_wind_triangle",
+         "GS_kt",
+         {"040 read as a direction of 40 deg", "'due east' read as course = 90 deg"}},
         // An optional airspeed the asked glide time needs.
         {"How long does it take to glide down 3000 ft at 65 kt with a best glide ratio of 10?",
          "aero_glide_range",
@@ -595,6 +600,14 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_satellite_coverage",
          "lambda_deg",
          {"'coverage half-angle' read as 'earth central angle'"}},
+        {"standard day, what's the OAT at FL350?",
+         "aero_isa_properties",
+         "T",
+         {"'what's the OAT' read as 'what's the outside air temperature'", "FL350 read as pressure altitude 35000 ft"}},
+        {"a sat that passes at the same local time every day, orbiting at 700 km: what inclination?",
+         "aero_sun_synchronous_inclination",
+         "i_deg",
+         {"'same local time' read as 'sun-synchronous'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }

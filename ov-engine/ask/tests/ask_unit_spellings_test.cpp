@@ -176,6 +176,8 @@ TEST(AskUnitSpellings, DensitiesAreasAnglesAndTimes) {
         {"200 sqft", "ft^2", 1},
         {"200 square feet", "ft^2", 2},
         {"200 SQ FT", "ft^2", 2},
+        {"10 square centimetres", "cm^2", 2},
+        {"5 square millimeter", "mm^2", 2},
         {"31 in²", "in^2", 1},
         {"31 sq in", "in^2", 2},
         {"45 deg", "deg", 1},
