@@ -91,6 +91,8 @@ TEST_F(AskAskedUnit, AUnitAfterHowManyAsksForTheOutputOfItsDimension) {
                             {"How long in seconds is the zib run at 3 m/s?", "SOLVED", "t"},
                             // Outputs the clause fits alike are settled as asked words would be: the main one.
                             {"How many metres is the zib run distance at 3 m/s?", "SOLVED", "d"},
+                            // A word after the unit that names no quantity of the model is the clause's verb.
+                            {"How many seconds go by on a zib run at 3 m/s?", "SOLVED", "t"},
                             // A noun after the unit is what the unit measures, not a clause.
                             {"How many m/s zib speed does a zib run at 3 m/s have?", "", ""},
                         });

@@ -63,8 +63,8 @@ std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens, std::pair
 // The unit after "how many" or "how much" when it alone, or it and a clause after it, is the
 // asked phrase ("How many kg/s?", "how many seconds does the run take?"): the question asks
 // for a quantity the unit measures; the clause says what it is of, not its name. Empty when
-// the unit is followed by a noun.
-std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range);
+// the unit is followed by a noun (of the model's quantities, when they are known).
+std::pair<size_t, size_t> unit_alone(const QuestionWords& question);
 
 // Among outputs the words fit equally, the one alone whose dimension is the asked unit's
 // ("deceleration in m/s^2" beside a deceleration in g); none when the unit tells none apart.

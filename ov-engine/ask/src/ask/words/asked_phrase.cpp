@@ -358,7 +358,7 @@ void read_asked_phrase(QuestionWords& question) {
     question.asked_joined_pairs = joined_pairs(asked, *question.vocabulary);
     if (!question.asked_phrase.head.empty())
         question.asked_predicate = asked_predicate_words(tokens, question.asked_range.first);
-    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(tokens, question.asked_range);
+    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(question);
     // The unit's words and "/" name no quantity.
     if (question.unit_alone.second > 0) {
         question.asked_phrase = {};

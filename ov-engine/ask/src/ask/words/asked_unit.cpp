@@ -16,14 +16,22 @@ namespace ov {
 namespace {
 
 // Whether the token at `at` ends a unit asked after "how many": the end of the asked phrase,
-// a mark, or a word that opens a clause ("does the run take", "until it stops") rather than
-// a noun the unit measures ("m/s delta-v").
-bool ends_asked_unit(std::span<const Token> tokens, size_t at, size_t end) {
+// a mark, or a word that opens a clause ("does the run take", "until it stops", "go through":
+// neither it nor the word after it a noun of the model) rather than a noun the unit measures
+// ("m/s delta-v", "m/s zib speed").
+bool ends_asked_unit(const QuestionWords& question, size_t at, size_t end) {
+    const std::span<const Token> tokens = question.tokens;
     if (at >= end || tokens[at].kind == TokenKind::Symbol) return true;
     if (tokens[at].kind != TokenKind::Word) return false;
     const std::string word = plain_word(tokens[at]);
     static constexpr std::array<std::string_view, 4> CONJUNCTIONS = {"until", "till", "once", "unless"};
-    return word != "of" && (!is_content_word(tokens[at]) || listed(CONJUNCTIONS, word));
+    const auto names_noun = [&](size_t k) {
+        return k < end &&
+               std::ranges::any_of(forms_in_full(*question.vocabulary, normalize_word(plain_word(tokens[k]))),
+                                   [&](const std::string& form) { return question.noun_dimensions->contains(form); });
+    };
+    const bool verb = question.noun_dimensions != nullptr && !names_noun(at) && !names_noun(at + 1);
+    return word != "of" && (!is_content_word(tokens[at]) || listed(CONJUNCTIONS, word) || verb);
 }
 
 // "... how long does it wobble? Answer in minutes.", "... Minutes please.": a sentence after
@@ -50,8 +58,9 @@ std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, s
 
 }  // namespace
 
-std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<size_t, size_t> range) {
-    const auto [from, end] = range;
+std::pair<size_t, size_t> unit_alone(const QuestionWords& question) {
+    const std::span<const Token> tokens = question.tokens;
+    const auto [from, end] = question.asked_range;
     // "..., hrs?": a closing clause of a unit alone asks as "how many hours" does.
     const std::optional<UnitRun> closing =
         from > 0 && from < end ? unit_in_closing_clause(tokens.first(end)) : std::nullopt;
@@ -60,7 +69,7 @@ std::pair<size_t, size_t> unit_alone(std::span<const Token> tokens, std::pair<si
         (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
         return {0, 0};
     const std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), from - 1);
-    if (!run || !ends_asked_unit(tokens, from + run->count, end)) return {0, 0};
+    if (!run || !ends_asked_unit(question, from + run->count, end)) return {0, 0};
     return {from, from + run->count};
 }
 
