@@ -44,7 +44,8 @@ std::string read_as(const std::string& question, std::vector<std::string>& notes
 }
 
 // A word of the model of five letters or more, misspelt by a letter, is read as it with a note;
-// English words, short words, capitals and words as near to two words of the model stay.
+// English words, short words, capitals and words as near to two words of the model stay; so does a
+// piece of a ratio's symbol ("drag/velocty"), its "star" written as "*".
 TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
     struct Case {
         const char* question;
@@ -60,6 +61,8 @@ TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
              {"the dreg", "the dreg", {}},                                   // a model word of four letters
              {"the VELOCTY", "the VELOCTY", {}},                             // capitals
              {"the radiu", "the radiu", {}},                                 // radius and radio
+             {"the drag/velocty", "the drag/velocty", {}},                   // a piece of a ratio's symbol
+             {"Astar/A 2", "A*/A 2", {}},                                    // a starred piece of one
          }) {
         std::vector<std::string> notes;
         EXPECT_EQ(read_as(c.question, notes), c.read) << c.question;

@@ -95,6 +95,7 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         // A value taken back by another of its quantity is read as the correction alone.
         {"a soak of 10 psi, no wait, 12 psi", "a soak of 12 psi"},
         {"soak 300 s \u2014 correction, 320 s.", "soak 320 s ."},
+        {"a soak of 20 pounds per square inch? no wait, 12 psi", "a soak of 12 psi"},
         {"soak 300 s, no wait, 12 psi", "soak 300 s , no wait , 12 psi"},
         {"soak 300 s, no wind, 320 s", "soak 300 s , no wind , 320 s"},
         {"at 1\u2009000 m", "at 1000 m"},

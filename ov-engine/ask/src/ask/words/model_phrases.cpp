@@ -181,6 +181,17 @@ std::optional<std::string> meant_word(const std::string& written, const SearchIn
     return meant == nullptr ? std::nullopt : std::optional<std::string>(meant->first);
 }
 
+// "A/Astar": a word joined by a slash is a piece of a ratio's symbol, no misspelt word, and a
+// "star" ending it writes the "*" of its sonic quantity ("A/A*").
+void write_star_apart(std::vector<Token>& tokens, size_t k) {
+    const std::string_view star = "star";
+    if (tokens[k].lower.size() <= star.size() || !tokens[k].lower.ends_with(star)) return;
+    tokens[k].lower.resize(tokens[k].lower.size() - star.size());
+    tokens[k].text.resize(tokens[k].text.size() - star.size());
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                  Token{"*", "*", std::nan(""), false, TokenKind::Symbol});
+}
+
 }  // namespace
 
 WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
@@ -253,7 +264,12 @@ bool one_letter_off(std::string_view written, std::string_view word) {
 std::vector<Token> read_misspelt_words(std::vector<Token> tokens, const SearchIndex& index,
                                        const ModelVocabulary& vocabulary, const JsonValue& terms,
                                        std::vector<std::string>& notes) {
-    for (Token& token : tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (joined_by_slash(tokens, k, 1)) {
+            write_star_apart(tokens, k);
+            continue;
+        }
+        Token& token = tokens[k];
         if (!may_be_misspelt(token, index, vocabulary, terms)) continue;
         const std::optional<std::string> meant = meant_word(normalize_word(token.lower), index);
         if (!meant) continue;
