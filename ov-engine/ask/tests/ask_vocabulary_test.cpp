@@ -109,6 +109,19 @@ TEST(AskVocabulary, PhrasesAreReadInTheModelsWordsLongestFirst) {
     EXPECT_TRUE(read_model_phrases(tokenize("a mix at 3 km"), vocabulary).notes.empty());
 }
 
+// A phrase whose first word closes a name of the model written "... of" before it is no phrase there.
+TEST(AskVocabulary, APhraseInsideANameOfTheModelIsNotRead) {
+    const ModelVocabulary vocabulary =
+        read_model_vocabulary(parsed(R"({"phrases": [{"written": "sand at", "model": "sand weight at"}]})"));
+    const WordPairs pairs = {{"grit", {"of"}}, {"of", {"sand"}}};
+    for (const auto& [question, read] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"grit of sand at 3 km", "grit of sand at 3 km"},
+             {"heap of sand at 3 km", "heap of sand weight at 3 km"},
+             {"grit sand at 3 km", "grit sand weight at 3 km"},
+         })
+        EXPECT_EQ(joined(read_model_phrases(tokenize(question), vocabulary, pairs).tokens), read) << question;
+}
+
 // A phrase may hold a sign between its words ("gb/g"); a sign alone at either end matches nothing.
 TEST(AskVocabulary, APhraseMayHoldASignBetweenItsWords) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"phrases": [

@@ -431,7 +431,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     std::vector<std::string> split_notes;
     const std::vector<Token> split = plain_question(
         read_misspelt_words(tokens, *index, reader->vocabulary, model.terms, split_notes), *reader, split_notes);
-    const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary);
+    const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary, reader->written_pairs);
     const std::vector<Token>& worded = worded_question.tokens;
     if (std::optional<JsonValue> documented =
             answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded))
@@ -448,7 +448,8 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::vector<Token> joined =
         read_values_below_zero(join_typed_numbers(split, reader->vocabulary), reader->vocabulary, split_notes);
     const bool none_joined = same_tokens(joined, split);
-    WordedQuestion typed = none_joined ? worded_question : read_model_phrases(joined, reader->vocabulary);
+    WordedQuestion typed =
+        none_joined ? worded_question : read_model_phrases(joined, reader->vocabulary, reader->written_pairs);
     typed.notes.insert(typed.notes.begin(), split_notes.begin(), split_notes.end());
     RelationReadings relation_readings;
     if (!model.relations.empty()) relation_readings = read_relations(model, *index, typed.tokens, candidates);

@@ -182,22 +182,27 @@ std::optional<std::string> meant_word(const std::string& written, const SearchIn
 }
 
 // "A/Astar": a word joined by a slash is a piece of a ratio's symbol, no misspelt word, and a
-// "star" ending it writes the "*" of its sonic quantity ("A/A*").
-void write_star_apart(std::vector<Token>& tokens, size_t k) {
-    const std::string_view star = "star";
-    if (tokens[k].lower.size() <= star.size() || !tokens[k].lower.ends_with(star)) return;
-    tokens[k].lower.resize(tokens[k].lower.size() - star.size());
-    tokens[k].text.resize(tokens[k].text.size() - star.size());
-    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                  Token{"*", "*", std::nan(""), false, TokenKind::Symbol});
+// "star" ending it writes the "*" of its sonic quantity ("A/A*"). Whether the word is such a piece.
+bool read_as_ratio_piece(std::vector<Token>& tokens, size_t k) {
+    if (!joined_by_slash(tokens, k, 1)) return false;
+    if (std::string& word = tokens[k].lower; word.size() > 4 && word.ends_with("star")) {
+        word.resize(word.size() - 4);
+        tokens[k].text.resize(tokens[k].text.size() - 4);
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                      Token{"*", "*", NAN, false, TokenKind::Symbol});
+    }
+    return true;
 }
 
 }  // namespace
 
-WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
+WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
+                                  const WordPairs& model_pairs) {
     WordedQuestion worded;
     const auto read_phrase = [&](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
         const auto [phrase, token_count] = phrase_starting(all, k, vocabulary);
+        const auto pair_at = [&](size_t at) { return writes_pair(model_pairs, all[at - 1].lower, all[at].lower); };
+        if (phrase != nullptr && k > 1 && all[k - 1].lower == "of" && pair_at(k - 1) && pair_at(k)) return std::nullopt;
         const std::optional<std::string> read_as =
             phrase != nullptr ? std::optional<std::string>(phrase->model) : qualified_unit_named(all, k, vocabulary);
         if (!read_as) return std::nullopt;
@@ -265,10 +270,7 @@ std::vector<Token> read_misspelt_words(std::vector<Token> tokens, const SearchIn
                                        const ModelVocabulary& vocabulary, const JsonValue& terms,
                                        std::vector<std::string>& notes) {
     for (size_t k = 0; k < tokens.size(); ++k) {
-        if (joined_by_slash(tokens, k, 1)) {
-            write_star_apart(tokens, k);
-            continue;
-        }
+        if (read_as_ratio_piece(tokens, k)) continue;
         Token& token = tokens[k];
         if (!may_be_misspelt(token, index, vocabulary, terms)) continue;
         const std::optional<std::string> meant = meant_word(normalize_word(token.lower), index);

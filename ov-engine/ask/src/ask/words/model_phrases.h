@@ -7,6 +7,7 @@
 #include "ask/search/search_index.h"
 #include "ask/search/token.h"
 #include "ask/words/model_vocabulary.h"
+#include "ask/words/model_word_pairs.h"
 #include "base/lib/json_value.h"
 
 namespace ov {
@@ -14,12 +15,14 @@ namespace ov {
 // The question's tokens with each phrase the model's vocabulary knows in another wording read
 // in the model's own words (a synonym as the phrase it stands for, an abbreviation as its words)
 // and each number written as a code read as its values (number_codes.h), with a note
-// for each.
+// for each. A phrase whose first word closes a name of the model written "... of" before it stands
+// inside that name and is not read ("gravity at" in "centre of gravity at").
 struct WordedQuestion {
     std::vector<Token> tokens;
     std::vector<std::string> notes;
 };
-WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary);
+WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
+                                  const WordPairs& model_pairs = {});
 
 // The tokens with the shorthand of plain English written out: "w/" set before a spaced word or
 // number reads as "with", "w/o" as "without" ("critical zorp w/ the blip rule"). A slash with

@@ -305,13 +305,14 @@ struct BaseValue {
     double value;
     Dimension dimension;
     size_t end;
+    UnitRun unit;
 };
 
 std::optional<BaseValue> base_value(std::span<const Token> tokens, size_t number) {
     if (number >= tokens.size() || tokens[number].kind != TokenKind::Number) return std::nullopt;
     const std::optional<UnitRun> unit = read_unit_after_number(tokens, number);
     if (!unit || unit->unit.offset != 0.0) return std::nullopt;
-    return BaseValue{tokens[number].value * unit->unit.factor, unit->unit.dim, number + 1 + unit->count};
+    return BaseValue{tokens[number].value * unit->unit.factor, unit->unit.dim, number + 1 + unit->count, *unit};
 }
 
 bool same_value(const BaseValue& first, const BaseValue& second) {
@@ -344,14 +345,6 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
     return std::nullopt;
 }
 
-// Whether the values at two numbers measure one quantity: "20 pounds per square inch" and "12 psi"
-// do, the pounds of a pressure being pounds-force.
-bool of_one_quantity(std::span<const Token> tokens, size_t first, size_t second) {
-    const std::optional<UnitRun> one = read_unit_after_number(tokens, first);
-    const std::optional<UnitRun> other = read_unit_after_number(tokens, second);
-    return one && other && (unit_for_dimension(*one, other->unit.dim) || unit_for_dimension(*other, one->unit.dim));
-}
-
 constexpr size_t MOST_TOKENS_TO_CORRECTION = 5;  // "? no wait,", "— correction,"
 
 // "10 psi, no wait, 12 psi", "300 s — correction, 320 s": a value of one quantity followed, across
@@ -367,7 +360,10 @@ std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) 
     const auto word = [](const Token& token) { return token.kind == TokenKind::Word; };
     const bool taken_back = std::any_of(tokens.begin() + first->end, tokens.begin() + k, word);
     const std::optional<BaseValue> second = taken_back ? base_value(tokens, k) : std::nullopt;
-    if (!second || !of_one_quantity(tokens, i, k)) return std::nullopt;
+    // "20 pounds per square inch? no wait, 12 psi": the pounds of a pressure are pounds-force.
+    if (!second ||
+        !(unit_for_dimension(first->unit, second->dimension) || unit_for_dimension(second->unit, first->dimension)))
+        return std::nullopt;
     return Rewrite{{tokens.begin() + k, tokens.begin() + second->end}, second->end};
 }
 
