@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "ask/asked_fit.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "engine/solve/find_procedure.h"
@@ -136,18 +137,14 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
 // tells it apart. A reading with no asked output may be anything.
 bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, const SetAside& set_aside,
                             const Reading& reading) {
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    if (procedure == nullptr || !reading.target || set_aside.telling.empty()) return true;
-    const OutputSpec* output = declared_output(*procedure, *reading.target);
-    if (output == nullptr) return true;
-    const QuantityWords& words = reader.words_of(*procedure).of(*output);
+    const AskedOutputWords asked = asked_output_words(model, reader, reading);
+    if (asked.output == nullptr || set_aside.telling.empty()) return true;
     // The capability's name names its primary output.
-    const std::vector<std::string>& name = reader.words_of(*procedure).name;
-    const bool primary = output->symbol == procedure->primary;
+    const bool primary = asked.output->symbol == find_procedure(model.procedures, reading.capability)->primary;
     return std::ranges::any_of(set_aside.telling, [&](const std::string& word) {
         return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
-            return words.words_and_symbol.contains(form) || words.named_with_synonyms.contains(form) ||
-                   (primary && listed(name, form));
+            return asked.output->words_and_symbol.contains(form) || asked.output->named_with_synonyms.contains(form) ||
+                   (primary && listed(asked.capability->name, form));
         });
     });
 }
