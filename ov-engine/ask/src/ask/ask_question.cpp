@@ -318,10 +318,9 @@ void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& in
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure == nullptr || unknown.count == 0) return false;
-        const CapabilityWords& words = reader.words_of(*procedure);
-        const OutputSpec* output = reading.target ? declared_output(*procedure, *reading.target) : nullptr;
-        const bool named_once = output == nullptr || said(words.of(*output).telling) <= 1;
-        const bool outnumbered = unknown.count > static_cast<size_t>(said(words.known));
+        const QuantityWords* output = asked_output_words(model, reader, reading).output;
+        const bool named_once = output == nullptr || said(output->telling) <= 1;
+        const bool outnumbered = unknown.count > static_cast<size_t>(said(reader.words_of(*procedure).known));
         if (unknown.names > 0 && reading.inputs.empty()) return true;
         return (named_once || unknown.names > 0) && (outnumbered || (named_once && unknown.names > 0));
     });
