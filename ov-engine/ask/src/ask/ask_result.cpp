@@ -68,11 +68,6 @@ bool headline_asked_output(JsonValue& answer, const OutputSpec& target) {
     return false;
 }
 
-const OutputSpec* asked_output(const ModelPack& model, const Reading& reading) {
-    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    return procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
-}
-
 JsonValue incomplete_answer(JsonValue answer, const CapabilityTitle& title, const Reading& reading) {
     answer.add_member("outcome", JsonValue::string(std::string(outcome_text(Outcome::NeedsInput))));
     answer.add_member("needs", string_array(reading.needs));
@@ -156,7 +151,9 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
     JsonValue solved = answer_json(result);
     // An asked output the solve leaves out (it is given only with an optional input the question
     // does not state) is not answered by another output.
-    const OutputSpec* asked = asked_output(model, reading);
+    const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+    const OutputSpec* asked =
+        procedure == nullptr || !reading.target ? nullptr : declared_output(*procedure, *reading.target);
     if (asked != nullptr && result.outcome == Outcome::Solved && !headline_asked_output(solved, *asked))
         return incomplete_answer(std::move(answer), title, reading_lacking_output(model, reading, *asked));
     answer.add_member("outcome", JsonValue::string(std::string(outcome_text(result.outcome))));
