@@ -27,10 +27,9 @@ std::optional<WordSet> fitted_words(const ModelPack& model, const ReaderModel& r
                                     const std::vector<std::string>& asked) {
     const QuantityWords* output = asked_output_words(model, reader, reading).output;
     if (output == nullptr) return std::nullopt;
-    const WordSet& words = output->words;
     WordSet fitted;
     for (const std::string& word : asked)
-        if (words.contains(word)) fitted.insert(word);
+        if (output->words.contains(word)) fitted.insert(word);
     return fitted;
 }
 

@@ -158,10 +158,9 @@ JsonValue none_complete(const ModelPack& model, const std::vector<Reading>& read
     if (std::optional<JsonValue> refused = refused_whatever_asked(model, best)) return *refused;
     if (const Reading* rival = rival_lacking_a_qualifier(readings, best)) return ambiguous_pair(model, best, *rival);
     std::vector<std::string> others;
-    for (const Reading& reading : readings) {
-        if (others.size() == MOST_ALTERNATIVES) break;
-        if (reading.capability != best.capability) others.push_back(reading.capability);
-    }
+    for (const Reading& reading : readings)
+        if (others.size() < MOST_ALTERNATIVES && reading.capability != best.capability)
+            others.push_back(reading.capability);
     return build_ask_result(model, best, READER_READING, alternatives_json(model, others));
 }
 

@@ -90,9 +90,8 @@ std::vector<Token> code_values(const NumberCode& code, const std::vector<std::st
     for (const CodePart& part : code.parts) {
         const std::optional<std::string> digits = part_digits(code, part, numbers);
         if (!digits) continue;
-        const std::string& read = *digits;
         double digits_value = 0.0;
-        std::from_chars(read.data(), read.data() + read.size(), digits_value);
+        std::from_chars(digits->data(), digits->data() + digits->size(), digits_value);
         const double value = round_to_twelve_digits(digits_value * part.scale);
         push_words(tokens, part.words);
         const std::string text = format_significant(value, 12);
