@@ -196,9 +196,8 @@ bool names_asked_output_in_full(const ModelPack& model, const SearchIndex& index
     const QuantityWords* words = asked_output_words(model, reader, reading).output;
     if (words == nullptr) return false;
     const auto of_output = [&](const std::string& word) {
-        return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
-            return words->words.contains(form) || words->named_with_synonyms.contains(form);
-        });
+        const WordSet forms = forms_in_full(reader.vocabulary, word);
+        return holds_any(words->words, forms) || holds_any(words->named_with_synonyms, forms);
     };
     if (!std::ranges::all_of(known_words, of_output)) return false;
     const bool whole_head = !words->head.empty() && std::ranges::all_of(words->head, [&](const std::string& head) {

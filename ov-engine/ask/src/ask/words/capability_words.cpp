@@ -244,9 +244,8 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word) {
     if (capability.known.contains(word) || capability.all.contains(word)) return true;  // before its other forms,
     if (!vocabulary.synonyms_by_written.contains(word)) return false;                   // when it has any
-    return std::ranges::any_of(forms_in_full(vocabulary, word), [&](const std::string& form) {
-        return capability.known.contains(form) || capability.all.contains(form);
-    });
+    const WordSet forms = forms_in_full(vocabulary, word);
+    return holds_any(capability.known, forms) || holds_any(capability.all, forms);
 }
 
 }  // namespace ov
