@@ -191,8 +191,7 @@ std::vector<const Reading*> near_tie_readings(const ModelPack& model, const Read
 
 std::optional<std::vector<std::string>> target_meaning_words(const ModelPack& model, const Reading& reading) {
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-    if (procedure == nullptr || !reading.target) return std::nullopt;
-    const OutputSpec* output = declared_output(*procedure, *reading.target);
+    const OutputSpec* output = procedure && reading.target ? declared_output(*procedure, *reading.target) : nullptr;
     if (output == nullptr) return std::nullopt;
     const std::vector<Token> tokens = tokenize(output->meaning);
     std::vector<std::string> words = phrase_words(tokens, 0, tokens.size()).head;

@@ -183,9 +183,8 @@ std::optional<MeaningChange> meaning_change(const SearchIndex& index, const Mode
 // Whether the asked output's meaning leaves out every one of the words itself ("zorp (no blip)").
 bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& reading,
                              const std::vector<std::string>& words) {
-    if (!reading.target || words.empty()) return false;
-    const OutputSpec* output = declared_output(procedure, *reading.target);
-    if (output == nullptr) return false;
+    const OutputSpec* output = reading.target ? declared_output(procedure, *reading.target) : nullptr;
+    if (output == nullptr || words.empty()) return false;
     const std::vector<std::string> meaning = phrase_words(output->meaning);
     const auto from = std::ranges::find_if(meaning, [](const std::string& word) { return leaves_out(word); });
     const std::unordered_set<std::string> left_out(from, meaning.end());
