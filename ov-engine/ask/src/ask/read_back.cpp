@@ -116,8 +116,7 @@ std::optional<PerUnit> asked_per_unit(const QuestionWords& question) {
         if (tokens[k].lower != "per" || tokens[k - 1].kind != TokenKind::Word ||
             (k < question.unit_flags.size() && question.unit_flags[k]))
             continue;
-        const Token one{"1", "1", 1.0, true, TokenKind::Number};
-        const std::vector<Token> unit_alone{one, tokens[k + 1]};
+        const std::vector<Token> unit_alone{Token{"1", "1", 1.0, true, TokenKind::Number}, tokens[k + 1]};
         if (const std::optional<UnitRun> unit = read_unit_after_number(unit_alone, 0))
             return PerUnit{tokens[k + 1].lower, unit->unit.dim};
     }

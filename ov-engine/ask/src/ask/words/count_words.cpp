@@ -171,10 +171,9 @@ const OutputSpec* output_counted_per(const ProcedureSpec& procedure, const Capab
     return sole(procedure.outputs, [&](const OutputSpec& output) {
         if (!counts(output, capability)) return false;
         const std::vector<Token>& meaning = capability.of(output).meaning;
-        bool per = false;
-        for (size_t k = 0; k + 1 < meaning.size() && !per; ++k)
-            per = meaning[k].lower == "per" && normalize_word(plain_word(meaning[k + 1])) == count->per;
-        return per;
+        for (size_t k = 0; k + 1 < meaning.size(); ++k)
+            if (meaning[k].lower == "per" && normalize_word(plain_word(meaning[k + 1])) == count->per) return true;
+        return false;
     });
 }
 
