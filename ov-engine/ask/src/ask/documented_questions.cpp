@@ -33,10 +33,8 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
 // The output asked is the one the procedure reader names, as for the question written otherwise.
 JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                        const FormMatch& match, std::span<const Token> tokens) {
-    Reading reading;
-    reading.capability = match.pattern->key;
+    Reading reading{.capability = match.pattern->key, .target = match.pattern->target};
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
-    reading.target = match.pattern->target;
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return build_ask_result(model, reading, FORM_READING, JsonValue::array());
     const QuestionWords words =
