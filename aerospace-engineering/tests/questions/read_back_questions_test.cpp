@@ -359,7 +359,8 @@ TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
 }
 
 // A question naming a capability is not answered by another that its name never says, though the
-// one named does not give what is asked; a name said after "not" names nothing.
+// one named does not give what is asked; a name said after "not" names nothing, nor a word the
+// model reads in place of one the capability uses ("total" read as "stagnation").
 TEST(ReadBack, ACapabilityNamedIsNotAnsweredByAnother) {
     for (const char* question :
          {"Fanno flow at M 0.5: T0/T0*?", "Rayleigh flow at M 0.5: the friction length 4fL*/D?"}) {
@@ -372,6 +373,7 @@ TEST(ReadBack, ACapabilityNamedIsNotAnsweredByAnother) {
          "aero_absolute_ceiling_jet", "AR", "8.0", ""},
         // The article opening the asked words after the givens opens the noun asked.
         {"AR 7.5, e 0.8, 27 m², 50 kN, 90 m/s at 2 km: the induced drag force?", "aero_induced_drag", "AR", "7.5", ""},
+        {"Static 34,000 Pa, total 52,000 Pa: what Mach?", "aero_mach_from_pitot", "pt", "52000 Pa", ""},
     });
 }
 

@@ -40,6 +40,21 @@ bool said_negated(std::span<const Token> tokens, const std::string& word) {
     return said;
 }
 
+// Whether the question says the word only as the model's reading of a word it writes that the
+// capability uses as written: "total" of a pitot's total pressure, read as "stagnation", names no other.
+bool said_in_own_form(const ModelVocabulary& vocabulary, const CapabilityWords& own, std::span<const Token> tokens,
+                      const std::string& word) {
+    bool own_form = false;
+    for (const Token& token : tokens) {
+        if (token.kind != TokenKind::Word) continue;
+        const std::string written = normalize_word(plain_word(token));
+        if (written == word) return false;
+        own_form =
+            own_form || (uses_word(vocabulary, own, written) && forms_in_full(vocabulary, written).contains(word));
+    }
+    return own_form;
+}
+
 // The doubt of a reading whose capability another one's name in the question displaces, if any.
 std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                      const QuestionWords& question, const std::vector<Reading>& readings,
@@ -53,7 +68,7 @@ std::optional<Doubt> named_otherwise(const ModelPack& model, const SearchIndex& 
     for (const std::string& word : words) {
         if (is_generic_word(word) || reader.vocabulary.scene_words.contains(word) || !distinctive(index, word) ||
             uses_word(reader.vocabulary, own, word) || reads_as_value(reading, word) ||
-            said_negated(question.tokens, word))
+            said_negated(question.tokens, word) || said_in_own_form(reader.vocabulary, own, question.tokens, word))
             continue;
         for (const Reading& other : readings) {
             const ProcedureSpec* theirs = find_procedure(model.procedures, other.capability);
