@@ -23,7 +23,7 @@ constexpr const char* WORDING_PACK = R"pack({
   "relations": [],
   "terms": {"synonyms": [{"word": "wobbler", "written": ["wob"]}, {"word": "time", "written": ["tm"]},
                          {"word": "best", "written": ["optimum"]}],
-            "extremum_words": ["best", "optimum"]},
+            "extremum_words": ["best", "optimum"], "asked_by_how": [{"adverb": "fast", "units": ["m/s"]}]},
   "procedures": [
     {"key": "test_glim", "name": "Glim flux of a wobbler", "method": "F = q*k", "primary": "F",
      "topic": "wobblers", "keywords": ["glim flux", "wobbler"],
@@ -89,6 +89,11 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
         {"asked dimension", "test_glim", "What is the wobble slope per degree for q = 3 m/s and k = 2?", "s",
          DoubtKind::AskedOfOtherDimension},
         {"asked dimension", "test_glim", "What is the wobble slope per radian for q = 3 m/s and k = 2?", "s",
+         std::nullopt},
+        // ... but "as a" and the output's own word restate what the adverb asks.
+        {"asked dimension", "test_glim", "How fast is the glim flux for q = 3 m/s and k = 2?", "F",
+         DoubtKind::AskedOfOtherDimension},
+        {"asked dimension", "test_glim", "How fast, as a flux, is the glim flux for q = 3 m/s and k = 2?", "F",
          std::nullopt},
         // asked unit: a unit of the output's dimension asks for it.
         {"asked unit", "test_glim", "What is the wobble time in s for q = 3 m/s and k = 2?", "tw", std::nullopt},

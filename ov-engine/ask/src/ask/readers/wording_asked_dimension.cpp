@@ -17,10 +17,20 @@ void WordingChecks::check_how_asked() {
     const size_t intent = state_.question.intent.first;
     const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
     if (how == nullptr || how->units.empty()) return;
-    if (!listed(how->dimensions, target_dimension()))
+    if (!listed(how->dimensions, target_dimension()) && !restated_as_target(intent + 2))
         state_.doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
     else if (how_leaves_dimension_open(*how))
         state_.doubt(DoubtKind::NoAskedQuantity);
+}
+
+// "how fast, as a zib number, ..." restates the asked quantity in the target's own word, whatever
+// the adverb's dimension.
+bool WordingChecks::restated_as_target(size_t from) const {
+    const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
+    for (size_t k = from; k + 2 < tokens_.size(); ++k)
+        if (tokens_[k].lower == "as" && (tokens_[k + 1].lower == "a" || tokens_[k + 1].lower == "an"))
+            return target_words.contains(normalize_word(tokens_[k + 2].lower));
+    return false;
 }
 
 // "how long is it zorping" beside a reach and a time to the top: an adverb of two dimensions

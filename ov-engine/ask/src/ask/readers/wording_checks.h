@@ -46,6 +46,7 @@ private:
     // wording_asked_dimension.cpp
     void check_how_asked();
     bool how_leaves_dimension_open(const HowAsked& how) const;
+    bool restated_as_target(size_t from) const;
     void check_count_asked();
     void check_asked_noun_dimension();
     void check_asked_per_unit();
