@@ -11,9 +11,9 @@
 namespace ov {
 namespace {
 
-// A stand-in for the model: words that state a quantity (with numbers), and words its texts use
+// A stand-in for the model: words that state a quantity (with numbers and number words), and words its texts use
 // that name none.
-const std::unordered_set<std::string> QUANTITY_WORDS{"zorp", "rate", "drag", "not", "km"};
+const std::unordered_set<std::string> QUANTITY_WORDS{"zorp", "rate", "drag", "not", "km", "one"};
 const std::unordered_set<std::string> MODEL_WORDS{"blip", "morning", "study", "day"};
 
 Says says_something(const Token& token) {
@@ -41,6 +41,7 @@ TEST(Framing, SentencesThatSayNothingTakeNoPart) {
         {"What is the zorp rate at 5 km? Thanks!", "What is the zorp rate at 5 km?"},
         {"Hello, please help me. zorp rate at 5 km? Thank you very much.", "zorp rate at 5 km?"},
         {"Quick one: zorp rate at 5 km", "zorp rate at 5 km"},
+        {"Quick one, zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km? - thanks in advance", "zorp rate at 5 km?"},
         // A full stop inside an abbreviation or before a number ends nothing.
         {"zorp at approx. 5 km", "zorp at approx. 5 km"},

@@ -26,7 +26,7 @@ namespace {
 // Greetings that open a sentence: "Hi there X", "ok so X".
 constexpr std::string_view GREETINGS =
     "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, good day, "
-    "dear, ok, okay, so, but, just, quick question";
+    "dear, ok, okay, so, but, just, quick question, quick one";
 
 // Requests that open a sentence and ask nothing themselves, but say that the sentence asks: "Can
 // you tell me X", "I'd like to know X", "Would you mind working out X", "Please, X".
@@ -225,10 +225,10 @@ private:
         return model_words == 0 ? long_words > 0 : talk > model_words;
     }
 
-    // Whether the sentence [start, end) is greetings and thanks alone: "Hi!", "Ok.", "Thx".
+    // Whether the sentence [start, end) is greetings and thanks alone: "Hi!", "Ok.", "Thx", "Quick one:".
     bool all_framing(size_t start, size_t end) const {
         while (start < end && (is_closing_mark(tokens_[start]) || is_symbol(tokens_[start], ","))) start += 1;
-        while (start < end && is_closing_mark(tokens_[end - 1])) end -= 1;
+        while (start < end && is_mark_of(tokens_[end - 1], ".?!:")) end -= 1;
         for (size_t cut = 1; start < end && cut > 0; start += cut)
             cut = std::max(opener_length(tokens_, start), phrase_length(tokens_, start, CLOSERS));
         return start >= end;
