@@ -116,6 +116,23 @@ TEST(AskedPhraseTable, AnOpeningHeadingAsks) {
     }
 }
 
+// asked_phrase: "how many times" asks for a ratio of the subject its auxiliary opens, the verb aside.
+TEST(AskedPhraseTable, HowManyTimesAsksARatioOfItsSubject) {
+    const struct {
+        const char* question;
+        const char* head;
+    } rows[] = {
+        {"By how many times does the zorp glim jump?", "zorp glim ratio"},
+        {"How many times does the zib grow across the blip?", "zib ratio"},
+        {"How many times did it jump?", "times"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const QuestionWords question = read_question_words(tokenize(row.question), empty_vocabulary(), {});
+        EXPECT_EQ(joined(question.asked_phrase.head), row.head);
+    }
+}
+
 // A zorp flow's input written by its symbol alone, "zdot".
 constexpr const char* SYMBOL_LABEL_PACK = R"pack({
   "kinds": {"mass_flow": {"dim": ["1", "0", "-1"], "unit": "kg/s"}, "force": {"dim": ["1", "1", "-2"], "unit": "N"}},

@@ -262,6 +262,25 @@ bool counts_quantity(const ModelVocabulary& vocabulary, std::span<const Token> t
     return true;
 }
 
+// "by how many times does the static pressure jump": a count of times asks for a ratio, of what
+// the subject after the auxiliary names; its verb says only that it changes.
+bool counts_times(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent,
+                  std::vector<std::string>& head) {
+    if (intent + 4 >= tokens.size() || tokens[intent].lower != "how" || tokens[intent + 1].lower != "many" ||
+        tokens[intent + 2].lower != "times" || !is_auxiliary(tokens[intent + 3].lower))
+        return false;
+    size_t end = intent + 4;
+    while (end < tokens.size() && tokens[end].kind == TokenKind::Word) ++end;
+    std::vector<std::string> subject = phrase_words(tokens, intent + 4, end, vocabulary).head;
+    // "how many times did it jump" counts the jumps: a pronoun names nothing to compare.
+    if (subject.size() < 2 || std::all_of(subject.begin(), subject.end() - 1,
+                                          [](const std::string& word) { return is_stop_word(normalize_word(word)); }))
+        return false;
+    subject.back() = "ratio";
+    head = std::move(subject);
+    return true;
+}
+
 // Without an intent word, words closing the question after its values ask when it opens with a
 // label ("zib 4 kg glim?", "Z=2 zib p2/p1"): the asked range becomes theirs. Whether such words, naming something
 // rather than the setting, stand there: the opening then keeps all its words.
@@ -347,7 +366,8 @@ void read_asked_phrase(QuestionWords& question) {
         head.clear();
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
-    const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head);
+    const bool counted = counts_quantity(*question.vocabulary, tokens, question.intent.first, head) ||
+                         counts_times(*question.vocabulary, tokens, question.intent.first, head);
     question.asked_words = asked_head_words(question.asked_phrase.head);
     // Most questions hold no extremum word in any form: their asked words need no reading for one.
     const std::span<const Token> asked =
