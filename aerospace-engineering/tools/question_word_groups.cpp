@@ -116,6 +116,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"defining_qualifiers", {{"qualifier", Field::Text}, {"written", Field::Texts, false}}},
         {"angle_references", {{"words", Field::Words}, {"perpendicular", Field::Words}}},
         {"turn_senses", {{"words", Field::Words}, {"opposite", Field::Words}}},
+        {"exclusive_states", {{"words", Field::Words}, {"opposite", Field::Words}}},
         {"counted_items", {{"item", Field::Word}, {"written", Field::Words, false}, {"sums", Field::Words}}},
         {"part_qualifiers",
          {{"word", Field::Word}, {"written", Field::Words, false}, {"whole_in", Field::Words, false}}},

@@ -43,7 +43,7 @@ TEST(PackAssembly, MergesSourcesIntoOneDocumentInOrder) {
         "terms": {"context": [], "implied": [], "kind_tags": {"speed": "motion", "force": "load"},
                   "refine": [], "role_default_tags": [], "sign": ["decelerat", "falls"], "unsupported": [],
                   "synonyms": [], "acronyms": [], "scene_words": [], "joined_by_to": [], "phrase_ending_verbs": [],
-                  "asked_by_how": [], "ratio_names": [], "end_words": [], "implied_inputs": [], "output_units": [], "phrases": [], "values_read_as": [], "out_of_scope": [], "qualified_units": [], "counting_units": [], "number_codes": [], "station_words": [], "extremum_words": [], "values_left_aside": [], "context_labels": [], "values_below_zero": [], "spent_values": [], "symbol_labels": [], "kind_qualifiers": [], "defining_qualifiers": [], "angle_references": [], "turn_senses": [], "counted_items": [], "part_qualifiers": [], "labels_of_no_input": [], "effects": []},
+                  "asked_by_how": [], "ratio_names": [], "end_words": [], "implied_inputs": [], "output_units": [], "phrases": [], "values_read_as": [], "out_of_scope": [], "qualified_units": [], "counting_units": [], "number_codes": [], "station_words": [], "extremum_words": [], "values_left_aside": [], "context_labels": [], "values_below_zero": [], "spent_values": [], "symbol_labels": [], "kind_qualifiers": [], "defining_qualifiers": [], "angle_references": [], "turn_senses": [], "exclusive_states": [], "counted_items": [], "part_qualifiers": [], "labels_of_no_input": [], "effects": []},
         "forms": [{"q": "one", "outcome": "NEEDS_INPUT"}, {"q": "two", "outcome": "INVALID_INPUT"}],
         "skipped": []})");
     EXPECT_EQ(ov::write_json(*pack), ov::write_json(expected));

@@ -10,7 +10,7 @@ namespace ov {
 // A model where a zorp jump takes a blip ratio and gives the glim and krel ratios, a sled run
 // takes a field height that "zorb level" implies, as a hoist either of its two heights, a drift
 // spends ballast between its two hefts, a tilt holds only on a zorb-locked loop, and a haul's
-// blip drag is one part of its drag.
+// blip drag is one part of its drag; a slide takes its uphill speed, run dry or wet.
 constexpr const char* MISPLACED_VALUES_PACK = R"pack({
   "kinds": {
     "force": {"dim": ["1", "1", "-2"], "unit": "N"},
@@ -24,7 +24,8 @@ constexpr const char* MISPLACED_VALUES_PACK = R"pack({
     "implied_inputs": [{"phrase": "zorb level", "meaning": "height", "unit": "m", "value": "0 m"}],
     "spent_values": [{"words": ["ballast"], "from": "initial", "to": "final"}],
     "defining_qualifiers": [{"qualifier": "zorb-locked", "written": ["zl"]}],
-    "part_qualifiers": [{"word": "blip", "written": ["blipped"], "whole_in": ["calm"]}]
+    "part_qualifiers": [{"word": "blip", "written": ["blipped"], "whole_in": ["calm"]}],
+    "exclusive_states": [{"words": ["dry"], "opposite": ["wet"]}, {"words": ["uphill"], "opposite": ["downhill"]}]
   },
   "procedures": [
     {"key": "test_jump", "name": "Zorp jump from its blip ratio", "method": "M = b", "primary": "M1",
@@ -57,7 +58,12 @@ constexpr const char* MISPLACED_VALUES_PACK = R"pack({
     {"key": "test_haul", "name": "Blip drag of a haul", "method": "Db = L", "primary": "Db",
      "topic": "hauling", "keywords": ["haul"],
      "inputs": [{"symbol": "L", "kind": "length", "meaning": "haul length"}],
-     "outputs": [{"symbol": "Db", "kind": "force", "meaning": "blip drag", "expr": {"s": "L"}}]}
+     "outputs": [{"symbol": "Db", "kind": "force", "meaning": "blip drag", "expr": {"s": "L"}}]},
+    {"key": "test_slide", "name": "Slide down a slope", "method": "v = u", "primary": "v",
+     "topic": "sliding", "keywords": ["slide"],
+     "inputs": [{"symbol": "W", "kind": "force", "meaning": "slider heft"},
+                {"symbol": "u", "kind": "speed", "meaning": "uphill speed"}],
+     "outputs": [{"symbol": "v", "kind": "speed", "meaning": "slide pace", "expr": {"s": "u"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -201,6 +207,22 @@ TEST_F(AskMisplacedValues, APartAnswersOnlyWhereItIsAsked) {
         {"test_haul", "what is the blipped drag of a 40 m haul?", R"({"L":"40 m"})", 0},
         {"test_haul", "what is the Db of a 40 m haul?", R"({"L":"40 m"})", 0},
         {"test_haul", "what is the drag of a 40 m haul in calm water?", R"({"L":"40 m"})", 0},
+    };
+    expect_cases(cases);
+}
+
+// A value said of one of two states that exclude each other is no value of an input said of the
+// other, nor, where the capability says neither, of the state the rest of the question says; an
+// "at" before the value makes it the condition of the words before it, which it is not said of.
+TEST_F(AskMisplacedValues, AValueSaidOfAnotherStateIsNoValueOfTheInput) {
+    const MisplacedCase cases[] = {
+        {"test_slide", "slide: dry heft 50 kN, uphill speed 5 m/s. Slide pace when wet?",
+         R"({"W":"50 kN","u":"5 m/s"})", 0, "50 kN of 'dry' is none of 'wet'"},
+        {"test_slide", "slide: dry heft 50 kN, uphill speed 5 m/s. Slide pace when dry?",
+         R"({"W":"50 kN","u":"5 m/s"})", 0},
+        {"test_slide", "slide: heft 50 kN, speed downhill is 5 m/s: slide pace?", R"({"W":"50 kN","u":"5 m/s"})", 0,
+         "5 m/s of 'downhill' is none of 'uphill'"},
+        {"test_slide", "slide pace downhill of a 50 kN slider at 5 m/s", R"({"W":"50 kN","u":"5 m/s"})", 0},
     };
     expect_cases(cases);
 }

@@ -449,6 +449,27 @@ bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input
     return std::ranges::none_of(near, of_input_or_name) && std::ranges::any_of(near, of_output);
 }
 
+// A value said of one of two states that exclude each other ("zib 1.5" asked "with zab") is no value
+// of an input said of the other, nor, where the capability says neither, of the question's; the state
+// word nearest before it in its clause, back to an "at" ("zorp behind it at 2"), says which.
+void doubt_value_of_other_state(ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    std::vector<std::string> label;
+    for (size_t k = number.position; k-- > 0 && !ends_value_clause(state.tokens[k]) && state.tokens[k].lower != "at";)
+        label.push_back(state.tokens[k].lower);
+    for (const OppositeSenses& states : state.reader.vocabulary.exclusive_states) {
+        const auto said = [&](const std::string& w) { return listed(states.words, w) || listed(states.opposite, w); };
+        const auto labelled = std::ranges::find_if(label, said);
+        if (labelled == label.end()) continue;
+        const std::vector<std::string>& other = listed(states.words, *labelled) ? states.opposite : states.words;
+        std::vector<std::string> against = state.words.of(input).meaning_words;
+        if (std::ranges::none_of(state.words.all, said))
+            for (const Token& token : state.tokens) against.push_back(token.lower);
+        const auto found = std::ranges::find_first_of(against, other);
+        if (found != against.end())
+            return state.doubt(DoubtKind::ValueOfOtherState, {state.written(number), *labelled, *found});
+    }
+}
+
 // Whether an output's words beside a value can mean the value is that result: not when the
 // value's unit is of another dimension than the output, nor when the words right before the
 // value are all the input's ("zorb ratio Z/Z* at blip 3", "zorb height at pod height 50 m",
@@ -649,6 +670,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
                 break;
             }
         }
+        doubt_value_of_other_state(state, numbers[v], *inputs[k]);
         place_number(state, numbers[v], *inputs[k]);
     }
     keep_unread_values(state, numbers, assignment.free_rows);

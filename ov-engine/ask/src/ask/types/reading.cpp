@@ -31,8 +31,7 @@ std::string quoted_list(const std::vector<std::string>& items) {
 }  // namespace
 
 std::string doubt_text(const Doubt& doubt) {
-    const std::string& first = detail(doubt, 0);
-    const std::string& second = detail(doubt, 1);
+    const std::string &first = detail(doubt, 0), &second = detail(doubt, 1);
     switch (doubt.kind) {
         case DoubtKind::UnreadExpression: return first + " is written as an expression this reader does not read";
         case DoubtKind::UnitMissing: return first + " needs a unit of its kind";
@@ -43,6 +42,7 @@ std::string doubt_text(const Doubt& doubt) {
         case DoubtKind::ListsUnclear: return "which list is which is not clear from the words before them";
         case DoubtKind::ValueDescribesResult: return "the words before " + first + " describe a result, not " + second;
         case DoubtKind::SeveralValues: return "several values of " + first + " are written";
+        case DoubtKind::ValueOfOtherState: return first + " of '" + second + "' is none of '" + detail(doubt, 2) + "'";
         case DoubtKind::OptionalMentioned:
             return "the question mentions '" + first + "' of the optional input " + second + ", which is not read";
         case DoubtKind::NoResultNamed: return "the question does not name a result this capability gives";

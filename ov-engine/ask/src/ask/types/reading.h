@@ -24,6 +24,7 @@ enum class DoubtKind {
     ListsUnclear,
     ValueDescribesResult,  // the value as written, the input it was placed on
     SeveralValues,         // input symbol
+    ValueOfOtherState,     // the value as written, the state it is said of, the other one the input or question says
     OptionalMentioned,     // the word, input symbol
     // The question's wording against the capability.
     NoResultNamed,

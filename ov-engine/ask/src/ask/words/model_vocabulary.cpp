@@ -158,6 +158,8 @@ void read_qualifying_words(const JsonValue& terms, ModelVocabulary& vocabulary) 
         vocabulary.angle_references.push_back({texts_of(entry, "words"), texts_of(entry, "perpendicular")});
     for (const JsonValue& entry : items_of(terms, "turn_senses"))
         vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
+    for (const JsonValue& entry : items_of(terms, "exclusive_states"))
+        vocabulary.exclusive_states.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
     read_entries(terms, "counted_items", vocabulary.counted_items, counted_item);
     for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
         if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())

@@ -231,6 +231,8 @@ struct ModelVocabulary {
     std::vector<DefiningQualifier> defining_qualifiers;
     std::vector<PerpendicularReferences> angle_references;
     std::vector<OppositeSenses> turn_senses;
+    // Two states of one thing that exclude each other ("zib", "zab"): a value of one is none of the other.
+    std::vector<OppositeSenses> exclusive_states;
     std::vector<CountedItem> counted_items;
     std::vector<PartQualifier> part_qualifiers;
     // Labels naming what no quantity of the model is ("dial setting" beside a dial's pressure):
