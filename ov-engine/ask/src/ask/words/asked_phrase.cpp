@@ -317,6 +317,16 @@ std::optional<std::pair<size_t, size_t>> words_after_opening_value(const Questio
     return std::pair{first, k};
 }
 
+// "... in hours?": a unit alone asks, unless it counted the asked quantity ("how many dz"); its
+// words and "/" name no quantity.
+void read_unit_alone(QuestionWords& question, bool counted) {
+    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(question);
+    if (question.unit_alone.second == 0) return;
+    question.asked_phrase = {};
+    question.asked_words.clear();
+    question.asked_ratio.reset();
+}
+
 }  // namespace
 
 std::optional<std::string> head_word(const std::vector<std::string>& words) {
@@ -378,13 +388,7 @@ void read_asked_phrase(QuestionWords& question) {
     question.asked_joined_pairs = joined_pairs(asked, *question.vocabulary);
     if (!question.asked_phrase.head.empty())
         question.asked_predicate = asked_predicate_words(tokens, question.asked_range.first);
-    question.unit_alone = counted ? std::pair<size_t, size_t>{0, 0} : unit_alone(question);
-    // The unit's words and "/" name no quantity.
-    if (question.unit_alone.second > 0) {
-        question.asked_phrase = {};
-        question.asked_words.clear();
-        question.asked_ratio.reset();
-    }
+    read_unit_alone(question, counted);
     if (const std::optional<std::string> head = head_word(question.asked_words))
         question.asked_head_forms = head_forms(*head, *question.vocabulary);
 }
