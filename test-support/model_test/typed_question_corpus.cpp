@@ -30,6 +30,22 @@ bool read_refusal(std::string_view why, TypedQuestion& question) {
     return true;
 }
 
+// "<number>" or "[<number>, <number>, ...]", a vector's components
+bool read_numbers(std::string_view text, std::vector<double>& numbers) {
+    const bool vector = text.starts_with('[') && text.ends_with(']');
+    if (vector) text = text.substr(1, text.size() - 2);
+    while (true) {
+        const size_t comma = vector ? text.find(',') : std::string_view::npos;
+        const std::string_view number = trimmed(text.substr(0, comma));
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error != std::errc() || end != number.data() + number.size()) return false;
+        numbers.push_back(value);
+        if (comma == std::string_view::npos) return true;
+        text.remove_prefix(comma + 1);
+    }
+}
+
 // "<capability> <output> = <value>"
 bool read_solution(std::string_view line, TypedQuestion& question) {
     const size_t space = line.find(' ');
@@ -37,9 +53,7 @@ bool read_solution(std::string_view line, TypedQuestion& question) {
     if (space == std::string_view::npos || equals == std::string_view::npos || equals <= space) return false;
     question.capability = std::string(line.substr(0, space));
     question.output = std::string(trimmed(line.substr(space + 1, equals - space - 1)));
-    const std::string_view number = trimmed(line.substr(equals + 3));
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), question.value);
-    return error == std::errc() && end == number.data() + number.size() && !question.output.empty();
+    return read_numbers(trimmed(line.substr(equals + 3)), question.value) && !question.output.empty();
 }
 
 }  // namespace
@@ -56,7 +70,7 @@ TypedCorpus read_typed_corpus(const std::string& path) {
         const std::string where = path + ":" + std::to_string(number);
         if (text.front() != ' ') {
             if (!expectation_read) corpus.errors.push_back(corpus.questions.back().where + ": no expected answer");
-            corpus.questions.push_back({where, std::string(line), TypedExpectation::Solved, {}, {}, 0.0});
+            corpus.questions.push_back({where, std::string(line), TypedExpectation::Solved, {}, {}, {}});
             expectation_read = false;
             continue;
         }

@@ -16,7 +16,7 @@ struct TypedQuestion {
     TypedExpectation expected = TypedExpectation::Solved;
     std::string capability;  // with the output and its value, only when expected solved
     std::string output;
-    double value = 0.0;
+    std::vector<double> value;  // one number, or the components of a vector
 };
 
 struct TypedCorpus {

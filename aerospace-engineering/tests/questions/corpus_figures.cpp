@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/solve/find_procedure.h"
 #include "entry/engine_entries.h"
@@ -25,15 +27,26 @@ std::string text_of(const JsonValue* object, std::string_view key) {
     return value != nullptr && value->is_string() ? value->as_string() : std::string();
 }
 
-std::optional<double> solved_value(const JsonValue& answer, std::string_view output) {
+// A number, or a vector's components.
+std::optional<std::vector<double>> numbers_of(const JsonValue& value) {
+    if (value.is_number()) return std::vector<double>{value.number_value()};
+    if (!value.is_array()) return std::nullopt;
+    std::vector<double> numbers;
+    for (const JsonValue& item : value.items()) {
+        if (!item.is_number()) return std::nullopt;
+        numbers.push_back(item.number_value());
+    }
+    return numbers;
+}
+
+std::optional<std::vector<double>> solved_value(const JsonValue& answer, std::string_view output) {
     const JsonValue* solved = answer.find("answer");
     const JsonValue* values = solved != nullptr ? solved->find("values") : nullptr;
     if (values == nullptr || !values->is_array()) return std::nullopt;
     for (const JsonValue& entry : values->items()) {
         const auto& pair = entry.items();
-        if (entry.is_array() && pair.size() >= 2 && pair[0].is_string() && pair[0].as_string() == output &&
-            pair[1].is_number()) {
-            return pair[1].number_value();
+        if (entry.is_array() && pair.size() >= 2 && pair[0].is_string() && pair[0].as_string() == output) {
+            return numbers_of(pair[1]);
         }
     }
     return std::nullopt;
@@ -68,8 +81,9 @@ enum class Grade {
     NotSolved
 };
 
-bool same_value(std::optional<double> value, double expected) {
-    return value.has_value() && std::abs(*value - expected) <= 1e-6 * std::abs(expected) + 1e-12;
+bool same_value(const std::optional<std::vector<double>>& value, const std::vector<double>& expected) {
+    const auto close = [](double got, double want) { return std::abs(got - want) <= 1e-6 * std::abs(want) + 1e-12; };
+    return value.has_value() && std::equal(value->begin(), value->end(), expected.begin(), expected.end(), close);
 }
 
 Grade grade(const TypedQuestion& question, const JsonValue& answer) {

@@ -75,7 +75,8 @@ Graded grade(const TypedQuestion& question) {
     const std::optional<double> value = solved_value(answer, question.output);
     graded.said += " " + shown + (value ? " (" + question.output + " = " + std::to_string(*value) + ")" : "");
     const bool right_value = question.expected == TypedExpectation::Solved && capability == question.capability &&
-                             value.has_value() && close_to(*value, question.value);
+                             value.has_value() && question.value.size() == 1 &&
+                             close_to(*value, question.value.front());
     if (!right_value)
         graded.grade = Grade::SolvedWrong;
     else
