@@ -87,6 +87,8 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"8*10^-8 kg", "0.00000008 kg"},
         {"2.5x10-3 m", "0.0025 m"},
         {"3 x 10^4 N", "30000 N"},
+        {"soak 1.7 × 10⁻⁵ s", "soak 0.000017 s"},
+        {"3*10⁴ N", "30000 N"},
         // A decimal comma: one or two digits after a comma that touches both numbers.
         {"a 1,5 m chord", "a 1.5 m chord"},
         {"at 0,25 bar", "at 0.25 bar"},

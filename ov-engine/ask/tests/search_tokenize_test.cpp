@@ -77,6 +77,8 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"Type-2", "W:Type S:_- N:_2"},
         {"CO2 x1 m² _id", "W:CO2 W:x1 W:m² W:_id"},
         {"it’s “so”", "W:it's S:\" W:_so S:_\""},
+        // A power written raised reads as typed after "^"; a unit's "²" stays in its word.
+        {"1.7×10⁻⁵ s⁻¹ 10¹² m²", "N:1.7 S:_* N:_10 S:_^ S:_- N:_5 W:s S:_^ S:_- N:_1 N:10 S:_^ N:_12 W:m²"},
         {"a\u00a0b", "W:a W:b"},
         {"ΔT ρ", "W:ΔT W:ρ"},
         {"a\xff"

@@ -26,7 +26,12 @@ std::u32string normalise_chars(std::string_view text) {
     if (plain) return working;
     std::u32string normalised;
     normalised.reserve(working.size() + 8);
+    bool raised = false;
     for (const char32_t c : working) {
+        // "10⁻⁵", "10⁵", "s⁻¹": a power written raised after a digit or a raised minus reads as typed after "^".
+        const bool raised_digit = superscript_digit_value(c).has_value();
+        if (raised_digit && !raised && !normalised.empty() && is_ascii_digit(normalised.back())) normalised += U'^';
+        raised = c == 0x207B || (raised_digit && (raised || normalised.ends_with(U'^')));
         switch (c) {
             case 0x00A0: normalised += U' '; break;
             case 0x00B7:
@@ -35,6 +40,7 @@ std::u32string normalise_chars(std::string_view text) {
             case 0x2013:
             case 0x2014:
             case 0x2212: normalised += U'-'; break;
+            case 0x207B: normalised += U"^-"; break;
             case 0x2018:
             case 0x2019: normalised += U'\''; break;
             case 0x201C:
@@ -44,8 +50,8 @@ std::u32string normalise_chars(std::string_view text) {
             case 0xFF0C: normalised += U','; break;
             case 0xFF0E: normalised += U'.'; break;
             default: {
-                // Digits of any script ("３５") read as the digits they are.
-                const std::optional<int> digit = decimal_digit_value(c);
+                // Digits of any script ("３５") read as the digits they are, as do a raised power's ("m²" stays).
+                const std::optional<int> digit = raised ? superscript_digit_value(c) : decimal_digit_value(c);
                 normalised += digit ? static_cast<char32_t>(U'0' + *digit) : c;
             }
         }
