@@ -102,6 +102,12 @@ TEST(AskUnitSpellings, LengthsAndAltitudes) {
     expect_spellings(cases);
 }
 
+// A prime right after the digits is the foot's symbol, as pilots write an elevation.
+TEST(AskUnitSpellings, APrimeAfterTheDigitsIsFeet) {
+    const SpellingCase cases[] = {{"5900' x", "ft", 1}, {"5900′, x", "ft", 1}, {"5900’ x", "ft", 1}};
+    expect_spellings(cases);
+}
+
 TEST(AskUnitSpellings, MassesAndForces) {
     const SpellingCase cases[] = {
         {"100 kg", "kg", 1},

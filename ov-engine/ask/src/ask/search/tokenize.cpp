@@ -103,6 +103,9 @@ private:
             if (std::optional<Token> group = bracket_group(i)) return *group;
         if (number_starts(i)) return number(i);
         if (is_letter(c) || c == '_') return word(i);
+        // "5900'": a prime after digits and before no letter is the foot's symbol, as pilots write it.
+        if ((c == '\'' || c == 0x2032) && i > 0 && is_ascii_digit(w_[i - 1]) && !is_letter(at(i + 1)))
+            return make(TokenKind::Word, i, i + 1, i);
         return make(TokenKind::Symbol, i, i + 1, i);
     }
 

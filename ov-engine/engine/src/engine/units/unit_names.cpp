@@ -99,6 +99,8 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"mph", "mph"},
     {"kt", "kt"},
     {"ft", "ft"},
+    {"'", "ft"},
+    {"′", "ft"},
     {"km", "km"},
     {"nmi", "nmi"},
     {"sm", "mi"},
