@@ -124,6 +124,7 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                             {"how long is the zib run? zib speed 3 m/s. minutes pls", "SOLVED", "t_min"},
                             {"zib run time, zib speed 3 m/s, minutes", "SOLVED", "t_min"},
                             {"zib run time, zib speed 3 m/s - in minutes", "SOLVED", "t_min"},
+                            {"zib run time, zib speed 3 m/s -- minutes?", "SOLVED", "t_min"},
                             // A closing question that only asks in a unit leaves the asking to the sentence before it.
                             {"zib run time at a zib speed of 3 m/s. In minutes?", "SOLVED", "t_min"},
                             {"How long is the zib run? Zib speed 3 m/s. Seconds.", "SOLVED", "t"},

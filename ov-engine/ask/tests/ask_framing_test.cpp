@@ -99,6 +99,7 @@ TEST(Framing, OpeningClausesThatSayNothingTakeNoPart) {
         {"Sorry if this is basic, but what is the zorp rate at 5 km?", "what is the zorp rate at 5 km?"},
         {"Just curious, zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Hello again - zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"Hello again -- zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Good day, kindly tell me the zorp rate at 5 km. Thank you sir", "the zorp rate at 5 km."},
         {"blip - zorp rate at 5 km?", "blip - zorp rate at 5 km?"},
         {"At 5 km, what is the zorp rate?", "At 5 km, what is the zorp rate?"},
