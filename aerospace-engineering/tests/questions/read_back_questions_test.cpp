@@ -75,8 +75,9 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
 
 // A value is placed by the words people say around it: the state of the input after its value, a
 // height glided "down", the input's name before the preposition that joins them, a word that
-// elsewhere only qualifies the input's own meaning, a multiple of pi after a number, a value that
-// restates the one a phrase implies, the ends of a change said of two lists or with one unit, the orbit a name implies.
+// elsewhere only qualifies the input's own meaning (a scene's word, a part of it), a multiple of pi after a number, a
+// value that restates the one a phrase implies, the ends of a change said of two lists or with one unit, the orbit a
+// name implies.
 TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
     expect_solved({
         {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
@@ -87,6 +88,7 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
          "aero_elliptic_wing_lifting_line", "a0", "6.283185307179586", ""},
         {"Stall speed of a 600 kg microlight with a 12 m2 wing and CL max 1.8, at an airfield 1,000 m high",
          "aero_stall_speed", "h", "1000 m", ""},
+        {"orbital velocity of a satellite 1,000 miles up?", "aero_circular_orbit", "h", "1000 mi", ""},
         {"time to glide down 4000 feet at 70 kts with a glide ratio of 10?", "aero_glide_range", "dh", "4000 ft", ""},
         {"What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (1 atm), gamma 1.2?",
          "aero_optimum_area_ratio", "pa", "1 atm", "'sea level' read as pa = 1 atm"},

@@ -186,15 +186,16 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     return word_of_other_quantity(state, normalize_word(plain_word(state.tokens[noun])), input_words);
 }
 
-// "at an airfield 1,000 m high": a word that only ever qualifies the input's own meaning ("airfield
-// altitude (m, ft)" of "altitude (m, ft)") names the value as the input, not another quantity.
+// "at an airfield 1,000 m high": a word that only ever qualifies the input's own meaning ("airfield altitude" of
+// "altitude"), or a scene's word a part of it ("a satellite 1,000 miles up"), names the value as the input.
 bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, const std::string& word) {
     const auto found = state.reader.quantities_with_word.find(word);
     const std::vector<std::string>& key = state.words.of(input).meaning_key;
+    const bool scene = state.reader.vocabulary.scene_words.contains(word);
     return found != state.reader.quantities_with_word.end() &&
            std::ranges::all_of(found->second, [&](const QuantityPlace& place) {
                std::vector<std::string> other = state.quantity_at(place).meaning_key;
-               return std::erase(other, word) == 1 && other == key;
+               return std::erase(other, word) == 1 && (other == key || (scene && std::ranges::includes(key, other)));
            });
 }
 

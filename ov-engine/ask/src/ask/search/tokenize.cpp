@@ -22,8 +22,7 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 // Typographic characters written the way the scanner expects them.
 std::u32string normalise_chars(std::string_view text) {
     std::u32string working = decode_utf8(text, MAX_CHARS);
-    const bool plain = std::ranges::all_of(working, [](char32_t c) { return c < 0xA0; });
-    if (plain) return working;
+    if (std::ranges::all_of(working, [](char32_t c) { return c < 0xA0; })) return working;  // no typographic character
     std::u32string normalised;
     normalised.reserve(working.size() + 8);
     bool raised = false;
@@ -104,7 +103,7 @@ private:
         if (number_starts(i)) return number(i);
         if (is_letter(c) || c == '_') return word(i);
         // "5900'": a prime after digits and before no letter is the foot's symbol; "--" is one dash, a clause mark.
-        if ((c == '\'' || c == 0x2032) && i > 0 && is_ascii_digit(w_[i - 1]) && !is_letter(at(i + 1)))
+        if ((c == '\'' || c == 0x2032) && digit_at(i - 1) && !is_letter(at(i + 1)))
             return make(TokenKind::Word, i, i + 1, i);
         const size_t last = c == '-' ? std::min(w_.find_first_not_of(U'-', i), w_.size()) - 1 : i;
         return make(TokenKind::Symbol, last, last + 1, i);
