@@ -80,7 +80,7 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         // A power written raised reads as typed after "^"; a unit's "²" stays in its word.
         {"1.7×10⁻⁵ s⁻¹ 10¹² m²", "N:1.7 S:_* N:_10 S:_^ S:_- N:_5 W:s S:_^ S:_- N:_1 N:10 S:_^ N:_12 W:m²"},
         // A prime after digits is a word, the foot's symbol; a quote around a word stays a symbol.
-        {"5900' 12′, 'a' 7'b", "N:5900 W:_' N:12 W:_′ S:_, S:' W:_a S:_' N:7 S:_' W:_b"},
+        {"5900' 12′, 'a' 7'b 5'6", "N:5900 W:_' N:12 W:_′ S:_, S:' W:_a S:_' N:7 S:_' W:_b N:5 S:_' N:_6"},
         // A run of hyphens is one dash.
         {"3 kg -- t? a---b", "N:3 W:kg S:- W:t S:_? W:a S:_- W:_b"},
         {"a\u00a0b", "W:a W:b"},

@@ -102,8 +102,8 @@ private:
             if (std::optional<Token> group = bracket_group(i)) return *group;
         if (number_starts(i)) return number(i);
         if (is_letter(c) || c == '_') return word(i);
-        // "5900'": a prime after digits and before no letter is the foot's symbol; "--" is one dash, a clause mark.
-        if ((c == '\'' || c == 0x2032) && digit_at(i - 1) && !is_letter(at(i + 1)))
+        // "5900'": a prime after digits, before no letter or digit, is the foot's symbol; "--" one dash, a clause mark.
+        if ((c == '\'' || c == 0x2032) && digit_at(i - 1) && !continues_word(at(i + 1)))
             return make(TokenKind::Word, i, i + 1, i);
         const size_t last = c == '-' ? std::min(w_.find_first_not_of(U'-', i), w_.size()) - 1 : i;
         return make(TokenKind::Symbol, last, last + 1, i);
