@@ -112,6 +112,7 @@ TEST(AskUnitSpellings, MassesAndForces) {
     const SpellingCase cases[] = {
         {"100 kg", "kg", 1},
         {"100 kilos", "kg", 1},
+        {"1 kilo x", "kg", 1},
         {"100 kgs", "kg", 1},
         {"100 lbm", "lb", 1},
         {"100 lbs", "lb", 1},

@@ -52,6 +52,7 @@ constexpr std::pair<std::string_view, std::string_view> UNIT_NAMES[] = {
     {"kilograms", "kg"},
     {"kilogram", "kg"},
     {"kilos", "kg"},
+    {"kilo", "kg"},
     {"kgs", "kg"},
     {"tonnes", "t"},
     {"tons", "t"},
