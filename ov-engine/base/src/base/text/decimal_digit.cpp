@@ -12,11 +12,12 @@ std::optional<int> decimal_digit_value(char32_t c) {
     return u_charDigitValue(static_cast<UChar32>(c));
 }
 
+// A raised digit is one whose compatibility form is a superscript of a decimal digit.
 std::optional<int> superscript_digit_value(char32_t c) {
-    if (c == 0x00B9) return 1;
-    if (c == 0x00B2 || c == 0x00B3) return static_cast<int>(c - 0x00B0);
-    if (c == 0x2070 || (c >= 0x2074 && c <= 0x2079)) return static_cast<int>(c - 0x2070);
-    return std::nullopt;
+    const auto code = static_cast<UChar32>(c);
+    if (u_getIntPropertyValue(code, UCHAR_DECOMPOSITION_TYPE) != U_DT_SUPER) return std::nullopt;
+    const double value = u_getNumericValue(code);
+    return value >= 0 && value <= 9 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
 }
 
 }  // namespace ov
