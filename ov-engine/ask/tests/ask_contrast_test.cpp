@@ -43,8 +43,8 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"What is the blip speed of a 3 kg pod? The mass is not right.", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod, instead of the zorb speed?", "SOLVED", "v"},
         {"What is the blip speed of a 3 kg pod instead of a 2 kg one?", "NEEDS_INPUT", ""},
-        // A correction is not read: the reading refuses rather than answer what was corrected.
-        {"What is the blip speed, I mean the zorb speed, of a 3 kg pod?", "NEEDS_INPUT", ""},
+        // A restatement says the question again: its words are the ones that ask.
+        {"What is the blip speed, I mean the zorb speed, of a 3 kg pod?", "SOLVED", "z"},
         {"What is the blip speed of a 3 kg pod? I mean it, thanks.", "SOLVED", "v"},
     };
     for (const auto& c : cases) {

@@ -35,6 +35,11 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"I'm sizing a wobbler and need zonk at q = 3 m/s", {"zonk"}},
         {"We are testing a wobbler at k = 2 and need the glim flux", {"glim", "flux"}},
         {"Find the zonk number; the wobbler spins and needs glim flux", {"zonk", "number"}},
+        // A restatement asks in its own words; one that states a value, or "I mean it", leaves the asking.
+        {"What does the wobbler give at k = 2? I mean the glim flux.", {"glim", "flux"}},
+        {"What is the glim flux, I mean the zonk number, of a wobbler at k = 2?", {"zonk", "number"}},
+        {"What is the glim flux of the wobbler? I mean a q of 3 m/s.", {"glim", "flux"}},
+        {"What is the glim flux of the wobbler at k = 2? I mean it.", {"glim", "flux"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -163,9 +163,6 @@ std::optional<MeaningChange> meaning_change(const SearchIndex& index, const Mode
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word) continue;
         for (std::string& piece : word_pieces(tokens.subspan(k, 1))) {
-            // "dynamic pressure, I mean impact pressure": a correction the reader does not read.
-            const bool correction = (piece == "mean" || piece == "meant") && k > 0 && tokens[k - 1].lower == "i";
-            if (correction && !turns_nothing(index, tokens, k, piece)) return MeaningChange{"I " + piece, {}};
             if (changes_meaning(piece)) {
                 if (turns_nothing(index, tokens, k, piece)) continue;
                 std::optional<SetAside> set_aside = set_aside_words(index, vocabulary, tokens, k);

@@ -359,7 +359,7 @@ void with_auxiliary_after_how(std::vector<Token>& tokens) {
     }
 }
 
-constexpr std::array<std::string_view, 4> REQUEST_VERBS = {"need", "needs", "want", "wants"};
+constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
 constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
 
@@ -377,10 +377,10 @@ bool opens_request(std::span<const Token> tokens, size_t k) {
     return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
 }
 
-// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word
-// does: "I need the zorp rate", "the client wants the zorp rate", "..., need zorp". A verb
-// before a value ("need 3 zorps"), "to" or another stop word ("need at least ...") says what is
-// required, not what is asked.
+// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word does: "I need the
+// zorp rate", "the client wants the zorp rate", "..., need zorp", and "I mean the zorp rate" (a restatement asks in its
+// own words). A verb before a value ("need 3 zorps", "I mean 5 km"), "to" or another stop word ("need at least ...",
+// "I mean it") says what is required, not what is asked.
 bool requests_at(std::span<const Token> tokens, size_t k) {
     if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower))
         return false;
