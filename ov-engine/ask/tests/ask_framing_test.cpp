@@ -158,7 +158,7 @@ TEST(Framing, AsidesThatSayNothingGo) {
 }
 
 // "how much" (with a unit or none) closing its clause, "what is it" after a comma, or a closing
-// "is ?", asks for the words before it, as "what is" (or "how many m/s is") before them does.
+// "is ?" or "= ?", asks for the words before it, as "what is" (or "how many m/s is") before them does.
 TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
     expect_unframed({
         {"Blip 4 km. Zorp rate is how much?", "Blip 4 km. what is Zorp rate?"},
@@ -172,6 +172,7 @@ TEST(Framing, HowMuchClosingAClauseAsksForTheWordsBeforeIt) {
         {"zorp angle at 5 km - how many degrees?", "how many degrees is zorp angle at 5 km?"},
         // A verb left without its complement asks as "how much" does.
         {"By blip theory, the zorp rate at 5 km is ?", "By blip theory, what is the zorp rate at 5 km"},
+        {"Zorp rate corresponding to a blip of 5 km = ?", "what is Zorp rate corresponding to a blip of 5 km"},
         // "by how much" asks what tells two quantities apart; "how much zorp" asks as it is.
         {"the zorp rate rises by how much?", "the zorp rate rises by how much?"},
         {"how much zorp at 5 km?", "how much zorp at 5 km?"},

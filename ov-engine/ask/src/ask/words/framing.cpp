@@ -296,9 +296,9 @@ private:
 };
 
 // "zorp rate is how much?", "zorp rate at 5 km is how much, blip model?", "zorp 4 kg, how much?", "zorp rate is ?",
-// "zorp rate at 5 km, what is it?", "zorp at 5 km, how many zm?": a question put at the end of its
-// clause asks for the words before it, as "what is" (or "how many zm is") before them does; after a
-// comma alone, for what the sentence opens with.
+// "zorp rate at 5 km = ?", "zorp rate at 5 km, what is it?", "zorp at 5 km, how many zm?": a question put at the end
+// of its clause asks for the words before it, as "what is" (or "how many zm is") before them does; after a comma
+// alone, for what the sentence opens with.
 std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
         return at < tokens.size() && listed(words, tokens[at].lower);
@@ -310,14 +310,14 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
             return unit && closes(k + 2 + unit->count) ? 2 + unit->count : closes(k + 2) ? 2 : 0;
         }
         const bool it = is_symbol(tokens[k - 1], ",") && is(k, {"what"}) && is(k + 1, {"is"}) && is(k + 2, {"it"});
-        // "zorp rate at 5 km is ?": the verb left without its complement asks as "is what?" does.
-        if (is_symbol(tokens[k], "?") && k + 1 == tokens.size() && is(k - 1, {"is", "are"})) return 1;
+        // "zorp rate at 5 km is ?", "... = ?": the verb left without its complement asks as "is what?" does.
+        if (is_symbol(tokens[k], "?") && k + 1 == tokens.size() && is(k - 1, {"is", "are", "="})) return 1;
         return it && (closes(k + 3) || is(k + 3, {"in", "for"})) ? 3 : 0;
     };
     size_t asker = 1;
     while (asker < tokens.size() && asker_length(asker) == 0) ++asker;
     if (asker >= tokens.size()) return tokens;
-    size_t from = asker, to = asker - (is(asker - 1, {"is", "are"}) ? 1 : 0);
+    size_t from = asker, to = asker - (is(asker - 1, {"is", "are", "="}) ? 1 : 0);
     // A comma or a spaced dash sets off a clause ("zorp at 5 km - how much?").
     const auto sets_off = [&](size_t k) {
         return is_symbol(tokens[k], ",") || (is_symbol(tokens[k], "-") && tokens[k].space_before);
