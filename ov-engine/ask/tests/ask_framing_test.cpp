@@ -57,7 +57,7 @@ TEST(Framing, SentencesThatSayNothingTakeNoPart) {
 }
 
 // A school exercise's number opening a sentence, and a score in brackets, say nothing: their
-// numbers are no values.
+// numbers are no values; nor does an exercise word closing a heading.
 TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
     expect_unframed({
         {"Problem 3 (10 pts). Find the zorp rate at 5 km.", "Find the zorp rate at 5 km."},
@@ -65,6 +65,10 @@ TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
         {"Exercise 2: zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Hi! Question 7) zorp rate at 5 km? (5 marks)", "zorp rate at 5 km?"},
         {"zorp rate at 5 km (2 points)", "zorp rate at 5 km"},
+        // An exercise word closing an opening heading says only what the exercise is about.
+        {"Zorp rate question for my blip class. k = 2 at 5 km.", "Zorp rate for my blip class. k = 2 at 5 km."},
+        {"Blip problem: k = 2 at 5 km. Zorp rate?", "Blip: k = 2 at 5 km. Zorp rate?"},
+        {"The question is the zorp rate at 5 km.", "The question is the zorp rate at 5 km."},
         // Not a label: a number with a unit, or a word that names no exercise.
         {"Problem 3 km: zorp rate?", "Problem 3 km: zorp rate?"},
         {"blip 3: zorp rate at 5 km?", "blip 3: zorp rate at 5 km?"},

@@ -77,6 +77,14 @@ bool is_plain_word(const Token& token) {
            });
 }
 
+// "Zorp question for my class.", "Blip problem: ...": where an exercise word closes an opening heading, or `start`.
+size_t topic_exercise_word(std::span<const Token> tokens, size_t start) {
+    size_t k = start;
+    while (k + 1 < tokens.size() && is_plain_word(tokens[k]) && !listed(EXERCISE_WORDS, tokens[k].lower)) ++k;
+    const bool closes = k + 1 < tokens.size() && (is_mark_of(tokens[k + 1], ":.-") || tokens[k + 1].lower == "for");
+    return k > start && closes && listed(EXERCISE_WORDS, tokens[k].lower) ? k : start;
+}
+
 // Whether the words of `phrase` stand as the tokens from `start`: compared in place unless a word has
 // an apostrophe, as every phrase of a table is tried at every token.
 bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phrase) {
@@ -151,8 +159,10 @@ public:
     }
 
     void drop_exercise_labels() {
-        for (size_t start = 0; start < tokens_.size(); start = sentence_end(tokens_, start))
-            drop(start, start + exercise_label_length(tokens_, start));
+        for (size_t start = 0; start < tokens_.size(); start = sentence_end(tokens_, start)) {
+            const size_t topic_word = topic_exercise_word(tokens_, start);
+            drop(topic_word, topic_word + (topic_word > start ? 1 : exercise_label_length(tokens_, start)));
+        }
         for (size_t k = 0; k < tokens_.size(); ++k) drop(k, k + score_length(tokens_, k));
     }
 
