@@ -68,6 +68,7 @@ TEST_F(AskAskedTold, AWordOfTheAskingSentenceTellsTiedOutputsApart) {
     } cases[] = {
         {"Frontwise glim factor 2: what is the zib rate just before the gate?", "z1"},
         {"Frontwise glim factor 2: what is the zib rate just after the gate?", "z2"},
+        {"Frontwise glim factor 2: zib rate right after the gate?", "z2"},
         {"Frontwise glim factor 2. What's the zib rate rearwise of it?", "z2"},
         {"Frontwise glim factor 2: what is the zib rate?", std::nullopt},
         {"What is the zib rate with a frontwise glim factor of 2?", std::nullopt},
