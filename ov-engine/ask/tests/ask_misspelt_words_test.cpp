@@ -10,8 +10,8 @@
 namespace ov {
 namespace {
 
-// One letter wrong, one missing, one typed twice, or two next to each other swapped: "velocty" and
-// "velociity" of velocity.
+// One letter wrong, one missing, one too many but the first, or two next to each other swapped:
+// "velocty", "velociity" and "velociaty" of velocity.
 TEST(MisspeltWords, OneLetterOff) {
     struct Case {
         const char* written;
@@ -29,6 +29,8 @@ TEST(MisspeltWords, OneLetterOff) {
              {"velcotiy", "velocity", false},    // two swaps
              {"velociity", "velocity", true},    // a letter typed twice
              {"vellociity", "velocity", false},  // two typed twice
+             {"velociaty", "velocity", true},    // a letter too many inside
+             {"velocityx", "velocity", true},    // a letter too many at the end
              {"dvelocity", "velocity", false},   // a letter too many, as in a symbol ("dalpha")
              {"valocitx", "velocity", false},    // two wrong
          })
@@ -57,12 +59,13 @@ TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
              {"Velcoity of the rotor", "velocity of the rotor", {"'Velcoity' read as 'velocity'"}},
              {"the pleasure of thirst", "the pleasure of thirst", {}},  // English words
              {"the rotr radius", "the rotor radius", {"'rotr' read as 'rotor'"}},
-             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},  // a letter typed twice
-             {"the dreg", "the dreg", {}},                                   // a model word of four letters
-             {"the VELOCTY", "the VELOCTY", {}},                             // capitals
-             {"the radiu", "the radiu", {}},                                 // radius and radio
-             {"the drag/velocty", "the drag/velocty", {}},                   // a piece of a ratio's symbol
-             {"Astar/A 2", "A*/A 2", {}},                                    // a starred piece of one
+             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},          // a letter typed twice
+             {"the preassure", "the pressure", {"'preassure' read as 'pressure'"}},  // one too many
+             {"the dreg", "the dreg", {}},                                           // a model word of four letters
+             {"the VELOCTY", "the VELOCTY", {}},                                     // capitals
+             {"the radiu", "the radiu", {}},                                         // radius and radio
+             {"the drag/velocty", "the drag/velocty", {}},                           // a piece of a ratio's symbol
+             {"Astar/A 2", "A*/A 2", {}},                                            // a starred piece of one
          }) {
         std::vector<std::string> notes;
         EXPECT_EQ(read_as(c.question, notes), c.read) << c.question;

@@ -252,10 +252,9 @@ bool one_letter_off(std::string_view written, std::string_view word) {
         const auto differ = std::mismatch(written.begin(), written.end(), word.begin());
         return std::equal(differ.first, written.end(), differ.second + 1);
     }
-    if (written.size() == word.size() + 1) {  // a letter typed twice ("densitty")
+    if (written.size() == word.size() + 1) {  // a letter too many, not first as in a symbol ("dalpha")
         const auto differ = std::mismatch(word.begin(), word.end(), written.begin());
-        const size_t k = static_cast<size_t>(differ.second - written.begin());
-        return k > 0 && written[k] == written[k - 1] && std::equal(differ.first, word.end(), differ.second + 1);
+        return differ.second != written.begin() && std::equal(differ.first, word.end(), differ.second + 1);
     }
     if (written.size() != word.size()) return false;
     const auto differ = std::mismatch(written.begin(), written.end(), word.begin());
