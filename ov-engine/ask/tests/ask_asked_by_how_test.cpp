@@ -99,6 +99,8 @@ TEST_F(AskAskedByHow, AClauseAfterASubjectNamesNoQuantity) {
     const std::vector<Case> cases = {
         {"A wobble at 3 m/s: how wide can it still get?", "R"},
         {"I wobble at 3 m/s. How wide do I really get?", "R"},
+        // "am" is a form of "be": a verb in "-ing" after it is the clause's verb.
+        {"I wobble at 3 m/s. How wide am I spinning?", "R"},
         // A noun phrase after an auxiliary is a subject as a pronoun is.
         {"A wobble at 3 m/s: how wide can our flurpy zonk get?", "R"},
     };

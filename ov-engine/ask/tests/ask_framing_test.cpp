@@ -119,6 +119,7 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
         {"Can you say me the zorp rate at 5 km?", "the zorp rate at 5 km?"},
         {"Hey can you tell me what the zorp rate is at 5 km?", "what the zorp rate is at 5 km?"},
         {"I'd like to know the zorp rate at 5 km, please.", "the zorp rate at 5 km."},
+        {"I'd love to know the zorp rate at 5 km.", "the zorp rate at 5 km."},
         {"Would you mind working out the zorp rate at 5 km for me?", "the zorp rate at 5 km?"},
         {"Would you mind telling me the zorp rate at 5 km? Cheers", "the zorp rate at 5 km?"},
         {"Please calculate the zorp rate at 5 km.", "calculate the zorp rate at 5 km."},

@@ -33,8 +33,8 @@ constexpr std::string_view GREETINGS =
 constexpr std::string_view REQUESTS =
     "please, pls, plz, kindly, can you, could you, would you, will you, can u, would you mind, do you know, any idea, "
     "tell me, tell us, telling me, telling us, say me, help me, show me, let me know, work out, working out, "
-    "figure out, i would like to know, id like to know, i want to know, i need to know, i wonder, i was wondering, "
-    "im wondering, i need, i want, we need, i would like, id like";
+    "figure out, i would like to know, id like to know, i would love to know, id love to know, i want to know, "
+    "i need to know, i wonder, i was wondering, im wondering, i need, i want, we need, i would like, id like";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".

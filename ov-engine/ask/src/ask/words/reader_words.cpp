@@ -178,7 +178,7 @@ bool leaves_out(std::string_view word) {
 }
 
 bool is_linking_verb(std::string_view word) {
-    static constexpr std::string_view LINKING_VERBS[] = {"is", "are", "was", "were"};
+    static constexpr std::string_view LINKING_VERBS[] = {"am", "is", "are", "was", "were"};
     return listed(LINKING_VERBS, word);
 }
 
