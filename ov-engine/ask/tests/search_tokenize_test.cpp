@@ -107,11 +107,12 @@ TEST(SearchTokenize, LowerTextAndValues) {
     EXPECT_TRUE(std::isinf(tokens[6].value));
     EXPECT_EQ(tokens[7].lower, "é");
     EXPECT_EQ(tokens[7].kind, TokenKind::Word);
-    // An ampersand and an at sign read as the words they stand for.
+    // An ampersand and an at sign read as the words they stand for; the at sign is a word.
     const std::vector<Token> signs = tokenize("300 & 400, 200 @ 25");
     ASSERT_EQ(signs.size(), 7u);
     EXPECT_EQ(signs[1].lower, "and");
     EXPECT_EQ(signs[5].lower, "at");
+    EXPECT_EQ(signs[5].kind, TokenKind::Word);
 }
 
 TEST(SearchTokenize, TupleKeepsCaseAndRewritesSpacing) {

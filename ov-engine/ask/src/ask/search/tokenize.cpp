@@ -106,14 +106,15 @@ private:
         if ((c == '\'' || c == 0x2032) && digit_at(i - 1) && !continues_word(at(i + 1)))
             return make(TokenKind::Word, i, i + 1, i);
         const size_t last = c == '-' ? std::min(w_.find_first_not_of(U'-', i), w_.size()) - 1 : i;
-        return make(TokenKind::Symbol, last, last + 1, i);
+        return make(c == '@' ? TokenKind::Word : TokenKind::Symbol, last, last + 1, i);
     }
 
     // A token over w_[begin, end); `next` is where scanning goes on.
     Token make(TokenKind kind, size_t begin, size_t end, size_t& next) const {
         next = end;
         std::string text = encode_utf8(std::u32string_view(w_).substr(begin, end - begin));
-        // "300 & 400 s", "wind 200 @ 25": an ampersand or an at sign is read as the word it stands for.
+        // "300 & 400 s", "wind 200 @ 25": an ampersand or an at sign is read as the word it stands
+        // for; the at sign is a word, as "at" is ("zib @ M 2: zab?").
         std::string lower = text == "&" ? std::string("and") : text == "@" ? std::string("at") : lower_case(text);
         return Token{std::move(lower), std::move(text), NOT_A_NUMBER, false, kind};
     }
