@@ -557,9 +557,9 @@ TEST(QuestionWords, TheSceneInOtherWordsIsReadInTheModelsWords) {
     expect_read_as(cases, Notes::Checked);
 }
 
-// Abbreviations of the model's quantities and a phrase written with hyphens read as the model's
-// words; an abbreviation inside a symbol ("de/da") stays part of it, and a closing "ISA?" states
-// the atmosphere rather than asking for it.
+// Abbreviations of the model's quantities (in brackets too: "(R/C)max") and a phrase written with
+// hyphens read as the model's words; an abbreviation inside a symbol ("de/da") stays part of it, and a closing "ISA?"
+// states the atmosphere rather than asking for it.
 TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
     const ReadCase cases[] = {
         {"DA calc: hp 1500 m, OAT 40 degC", "aero_density_altitude", "h_rho", {"'DA' read as 'density altitude'"}},
@@ -608,6 +608,43 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_sun_synchronous_inclination",
          "i_deg",
          {"'same local time' read as 'sun-synchronous'"}},
+        {"NP? h_ac 0.26, a_w 5.0/rad, a_t 4.0/rad, St/S 0.2, lt/c 3.2, de/da 0.45, h_cg 0.3",
+         "aero_neutral_point",
+         "h_n",
+         {"'NP' read as 'neutral point'"}},
+        {"NS at M 3: p2/p1?", "aero_normal_shock", "p2_p1", {"'NS' read as 'normal shock'"}},
+        // A short form in brackets with its extreme after it, and a symbol written with an underscore.
+        {"(R/C)max: W 10 kN, S 15 m2, P 100 kW, eta 0.8, CD0 0.03, AR 7, e 0.8, h 1000 m",
+         "aero_max_rate_of_climb_prop",
+         "RC_max",
+         {"'(R/C)max' read as 'maximum rate of climb'"}},
+        {"gamma_max: W 50 kN, S 20 m2, h 1000 m, T 15 kN, CD0 .022, AR 7, e .8",
+         "aero_max_climb_angle_jet",
+         "gamma_max_deg",
+         {"'gamma_max' read as 'maximum climb angle'"}},
+        {"CL req'd: W 10 kN, S 14 m2, 45 m/s at 1000 m",
+         "aero_level_flight_lift_coefficient",
+         "CL",
+         {"'req'd' read as 'required'"}},
+        {"p/p0 at the exit, Ae/A* 10, supersonic", "aero_mach_from_area_ratio", "p_p0", {"'Ae/A*' read as 'a/a*'"}},
+        {"velocity increment of a stage: Isp 300 s, m0 50 t, mf 20 t",
+         "aero_rocket_delta_v",
+         "dv",
+         {"'velocity increment' read as 'delta-v'"}},
+        // A verb of the model's noun ("deflected"), a shock's location as its position, and the
+        // gas of a cold-gas thruster as its propellant.
+        {"Mach 3 flow meets a shock at 30 degrees to it. How much is the flow deflected?",
+         "aero_oblique_shock_from_wave_angle",
+         "theta_deg",
+         {}},
+        {"CD nozzle, Ae/At 2.5, reservoir 500 kPa, back pressure 400 kPa: shock location As/At?",
+         "aero_nozzle_normal_shock",
+         "As_At",
+         {"'shock location' read as 'shock position'"}},
+        {"How many grams of gas for 30 m/s from a 65 s Isp cold gas thruster, dry mass 4 kg?",
+         "aero_propellant_for_delta_v",
+         "mp",
+         {}},
     };
     expect_read_as(cases, Notes::Checked);
 }

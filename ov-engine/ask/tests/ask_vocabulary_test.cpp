@@ -122,7 +122,7 @@ TEST(AskVocabulary, APhraseInsideANameOfTheModelIsNotRead) {
         EXPECT_EQ(joined(read_model_phrases(tokenize(question), vocabulary, pairs).tokens), read) << question;
 }
 
-// A phrase may hold a sign between its words ("gb/g"); a sign alone at either end matches nothing.
+// A phrase may hold a sign between its words ("gb/g"); a sign set apart at either end matches nothing.
 TEST(AskVocabulary, APhraseMayHoldASignBetweenItsWords) {
     const ModelVocabulary vocabulary = read_model_vocabulary(parsed(R"({"phrases": [
         {"written": "gb/g", "model": "grit/sand"}, {"written": "/ mix", "model": "ratio"}]})"));

@@ -19,15 +19,16 @@ namespace ov {
 namespace {
 
 // Whether the phrase's words stand, in order, as the tokens from `start`: words, a number
-// written as the phrase writes it ("full 9" of a blip's full 9-step zorp), or a sign written
-// between them ("zb/z" of a ratio).
+// written as the phrase writes it ("full 9" of a blip's full 9-step zorp), or a sign between them
+// ("zb/z" of a ratio) or glued to them at an end ("(zb)max", "zb*"; "2 / zb" holds no "/ zb").
 bool phrase_at(std::span<const Token> tokens, size_t start, const std::vector<std::string>& phrase) {
     if (phrase.empty() || start + phrase.size() > tokens.size()) return false;
     for (size_t k = 0; k < phrase.size(); ++k) {
         const Token& token = tokens[start + k];
-        const bool sign_inside = token.kind == TokenKind::Symbol && k > 0 && k + 1 < phrase.size();
-        if ((token.kind != TokenKind::Word && token.kind != TokenKind::Number && !sign_inside) ||
-            token.lower != phrase[k])
+        const bool sign = token.kind == TokenKind::Symbol &&
+                          ((k > 0 && k + 1 < phrase.size()) ||
+                           (phrase.size() > 1 && !tokens[start + std::max<size_t>(k, 1)].space_before));
+        if ((token.kind != TokenKind::Word && token.kind != TokenKind::Number && !sign) || token.lower != phrase[k])
             return false;
     }
     return true;
