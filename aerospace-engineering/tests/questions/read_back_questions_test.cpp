@@ -76,8 +76,8 @@ TEST(ReadBack, NumbersOfSeveralWordsAreRead) {
 // A value is placed by the words people say around it: the state of the input after its value, a
 // height glided "down", the input's name before the preposition that joins them, a word that
 // elsewhere only qualifies the input's own meaning (a scene's word, a part of it), a multiple of pi after a number, a
-// value that restates the one a phrase implies, the ends of a change said of two lists or with one unit, the orbit a
-// name implies.
+// value that restates (or, stated, replaces) the one a phrase implies, the ends of a change said of two lists or with
+// one unit, the orbit a name implies.
 TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
     expect_solved({
         {"delta-v of a rocket with Isp 290 s, 20 t full and 6 t empty", "aero_rocket_delta_v", "m0", "20 t", ""},
@@ -92,6 +92,9 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
         {"time to glide down 4000 feet at 70 kts with a glide ratio of 10?", "aero_glide_range", "dh", "4000 ft", ""},
         {"What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (1 atm), gamma 1.2?",
          "aero_optimum_area_ratio", "pa", "1 atm", "'sea level' read as pa = 1 atm"},
+        // A value stated beside the phrase wins over the one it implies, however close.
+        {"What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (14.7 psi), gamma 1.2?",
+         "aero_optimum_area_ratio", "pa", "14.7 psi", "'sea level' read as pa = 14.7 psi as stated, not 1 atm"},
         {"Lambert: to [0, 6778, 0] km from [6778, 0, 0] km in 70 minutes, transfer angle", "aero_lambert_problem", "r1",
          "[6778,0,0]", ""},
         {"Total delta-v for a Hohmann transfer from 300 km up to GEO at 35,786 km?", "aero_bielliptic_transfer", "h2",

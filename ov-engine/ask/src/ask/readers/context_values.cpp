@@ -457,15 +457,19 @@ bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::s
     return true;
 }
 
-void read_restated_value(ReaderState& state, size_t phrase_end, const std::string& implied) {
+std::string read_restated_value(ReaderState& state, const InputSpec& input, size_t end, const std::string& implied) {
     constexpr size_t NEAR = 3;  // "(1 atm)", ", 1 atm", "= 1 atm"
     const auto restated = std::ranges::find_if(state.unread_numbers, [&](const auto& number) {
-        return number.unit && number.position > phrase_end && number.position <= phrase_end + NEAR &&
+        return number.unit && number.position > end && number.position <= end + NEAR &&
                same_value(InputValue(state.written(number)), implied);
     });
-    if (restated == state.unread_numbers.end()) return;
+    if (restated == state.unread_numbers.end()) return implied;
+    const std::string stated = state.written(*restated);
     state.unread_numbers.erase(restated);
     --state.reading.unread;
+    if (stated == implied) return implied;
+    state.placed.insert_or_assign(input.symbol, InputValue(stated));
+    return stated + " as stated, not " + implied;
 }
 
 void release_bare_end(ReaderState& state) {

@@ -149,8 +149,8 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
         std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
         if (!value) return;
         state.placed.insert_or_assign(input->symbol, std::move(value->first));
-        read_restated_value(state, pieces[place + rule.phrase.size() - 1].token, value->second);
-        read_as = " = " + value->second;
+        read_as =
+            " = " + read_restated_value(state, *input, pieces[place + rule.phrase.size() - 1].token, value->second);
     }
     const std::string phrase = join_texts(rule.phrase, " ");
     state.note("'" + phrase + "' read as " + input->symbol + read_as);

@@ -418,9 +418,9 @@ void place_spent_value(ReaderState& state);
 // when the phrase only ties the input to another's value (`implied` empty).
 bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
 
-// "at sea level (1 atm)": a number left unread within a few tokens after the phrase that implies
-// the same value restates it, and is read.
-void read_restated_value(ReaderState& state, size_t phrase_end, const std::string& implied);
+// "at sea level (1 atm)", "(14.7 psi)": a number left unread a few tokens after the phrase, of about the
+// value it implies, restates it: it is read, the input's value as stated; returns that for the note.
+std::string read_restated_value(ReaderState& state, const InputSpec& input, size_t end, const std::string& implied);
 
 // "initial heft 600 kN, 150 kN" where the model's words say an amount of the quantity is spent
 // between the two ends of a change (SpentBetweenEnds): a value standing alone in its clause,
