@@ -113,15 +113,16 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     // The words after the asked noun settle it before the main result, or an output whose words the
     // question says elsewhere, does: "speed for minimum power" is not the main speed of minimum wear.
     // What the words after "including" name is a part of the asked whole, not the asked output.
-    // Words that all name an input there label a given value ("for a zib height of 3 km") and tell nothing.
+    // Words that all name an input or the capability there label a value or say the topic, and tell nothing.
     std::vector<std::string> tail =
         including_at(question) < question.asked_range.second ? std::vector<std::string>{} : question.asked_phrase.tail;
-    const auto of_input = [&](const std::string& word) {
-        return std::ranges::any_of(capability.inputs, [&](const QuantityWords& input) {
-            return input.telling.contains(normalize_word(word));
-        });
+    const auto tells_nothing = [&](const std::string& word) {
+        return listed(capability.name, normalize_word(word)) ||
+               std::ranges::any_of(capability.inputs, [&](const QuantityWords& input) {
+                   return input.telling.contains(normalize_word(word));
+               });
     };
-    if (std::ranges::all_of(tail, of_input)) tail.clear();
+    if (std::ranges::all_of(tail, tells_nothing)) tail.clear();
     for (std::string& word : tail) word = normalize_word(word);
     if (const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, tied, tail); fitting.size() == 1)
         return asked(fitting.front()->symbol);
