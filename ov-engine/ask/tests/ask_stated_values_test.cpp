@@ -432,6 +432,18 @@ TEST_F(AskStatedValues, APhraseSayingADefaultLeavesTheInputOut) {
               std::vector<std::string>{"'round' read as hi at its default"});
 }
 
+// The asked words before a colon name the result, not the value the colon opens: "final" there
+// leaves the first weight to the input its kind alone fits.
+TEST_F(AskStatedValues, AskedWordsBeforeAColonNameNoValue) {
+    const StatedCase cases[] = {
+        {"test_drain",
+         "what is the final drain factor: 600 kN, final weight 450 kN, L/D 15",
+         R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",
+         {}},
+    };
+    expect_cases(cases);
+}
+
 // A derivative written as the input's meaning writes it names the input, its variables by name,
 // Greek letter, a beginning of three letters or more or the first letter, in their order.
 TEST_F(AskStatedValues, ADerivativeNamesItsInput) {

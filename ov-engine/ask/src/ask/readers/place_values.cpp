@@ -613,10 +613,12 @@ void place_lists(ReaderState& state) {
 }
 
 // The asked words after a value name the result; they name no optional input there ("... at 39000 ft:
-// what Mach number?" gives no reference length of a Reynolds number).
+// what Mach number?" gives no reference length of a Reynolds number), nor any input of a value a
+// colon after them opens ("the zorp roll for a bizjet: 18,000 lb" is no "thrust during the roll").
 std::vector<ContextWord> unasked_context(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                                          std::vector<ContextWord> context) {
-    if (!input.required && number.position < state.question.asked_range.first)
+    const size_t p = number.position, asked_from = state.question.asked_range.first;
+    if ((!input.required && p < asked_from) || (p > asked_from + 1 && state.tokens[p - 1].text == ":"))
         std::erase_if(context,
                       [&](const ContextWord& word) { return state.question.asked_pieces.contains(word.word); });
     return context;
