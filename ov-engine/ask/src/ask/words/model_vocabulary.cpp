@@ -12,23 +12,13 @@
 #include "ask/words/unit_run.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
+#include "engine/pack/pack_fields.h"
 
 namespace ov {
 namespace {
 
-const std::vector<JsonValue>& items_of(const JsonValue& terms, std::string_view name) {
-    static const std::vector<JsonValue> none;
-    const JsonValue* member = terms.is_object() ? terms.find(name) : nullptr;
-    return member != nullptr && member->is_array() ? member->items() : none;
-}
-
-std::string text_of(const JsonValue& entry, std::string_view name) {
-    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
-    return member != nullptr && member->is_string() ? member->as_string() : std::string();
-}
-
 std::optional<double> number_of(const JsonValue& entry, std::string_view name) {
-    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
+    const JsonValue* member = entry.find(name);
     return member != nullptr && member->is_number() ? std::optional<double>(member->number_value()) : std::nullopt;
 }
 
@@ -36,27 +26,15 @@ size_t count_of(const JsonValue& entry, std::string_view name) {
     return static_cast<size_t>(std::max(number_of(entry, name).value_or(0.0), 0.0));
 }
 
-bool flag_of(const JsonValue& entry, std::string_view name) {
-    const JsonValue* member = entry.is_object() ? entry.find(name) : nullptr;
-    return member != nullptr && member->is_bool() && member->as_bool();
-}
-
-std::vector<std::string> texts_of(const JsonValue& entry, std::string_view name) {
-    std::vector<std::string> texts;
-    for (const JsonValue& item : items_of(entry, name))
-        if (item.is_string()) texts.push_back(item.as_string());
-    return texts;
-}
-
 std::unordered_set<std::string> word_list(const JsonValue& terms, std::string_view name) {
-    std::vector<std::string> words = texts_of(terms, name);
+    std::vector<std::string> words = read_string_list(terms, name);
     return {std::make_move_iterator(words.begin()), std::make_move_iterator(words.end())};
 }
 
 // Each entry of the list `name` of the terms as `read` reads it, after the entries of `list`.
 template <typename List, typename Read>
 void read_entries(const JsonValue& terms, std::string_view name, List& list, Read read) {
-    for (const JsonValue& entry : items_of(terms, name)) list.push_back(read(entry));
+    for (const JsonValue& entry : array_items(terms, name)) list.push_back(read(entry));
 }
 
 // The word pieces of a phrase as a question's words are compared: lower case, split at hyphens.
@@ -69,74 +47,75 @@ std::vector<std::string> phrase_pieces(std::string_view phrase) {
 }
 
 ImpliedInput implied_input(const JsonValue& entry) {
-    ImpliedInput rule{phrase_pieces(text_of(entry, "phrase")),
-                      text_of(entry, "meaning"),
-                      text_of(entry, "unit"),
-                      text_of(entry, "value"),
-                      text_of(entry, "same_as"),
-                      text_of(entry, "unlike")};
+    ImpliedInput rule{phrase_pieces(entry.string_member("phrase")),
+                      entry.string_member("meaning"),
+                      entry.string_member("unit"),
+                      entry.string_member("value"),
+                      entry.string_member("same_as"),
+                      entry.string_member("unlike")};
     if (const std::optional<Unit> unit = unit_of(rule.unit)) rule.dimension = unit->dim;
     return rule;
 }
 
 ValueBelowZero value_below_zero(const JsonValue& entry) {
-    ValueBelowZero rule{phrase_pieces(text_of(entry, "phrase")), text_of(entry, "unit")};
+    ValueBelowZero rule{phrase_pieces(entry.string_member("phrase")), entry.string_member("unit")};
     if (const std::optional<Unit> unit = unit_of(rule.unit)) rule.dimension = unit->dim;
     return rule;
 }
 
 ValueLeftAside value_left_aside(const JsonValue& entry) {
-    ValueLeftAside rule{text_of(entry, "unit"), text_of(entry, "as"), texts_of(entry, "named_by"),
-                        text_of(entry, "when_given")};
+    ValueLeftAside rule{entry.string_member("unit"), entry.string_member("as"), read_string_list(entry, "named_by"),
+                        entry.string_member("when_given")};
     rule.value = number_of(entry, "value");
     rule.unit_read = unit_of(rule.unit);
     return rule;
 }
 
 ContextLabel context_label(const JsonValue& entry) {
-    ContextLabel label{{}, text_of(entry, "unit")};
-    for (const std::string& word : texts_of(entry, "words")) label.words.push_back(normalize_word(word));
+    ContextLabel label{{}, entry.string_member("unit")};
+    for (const std::string& word : read_string_list(entry, "words")) label.words.push_back(normalize_word(word));
     if (const std::optional<Unit> unit = unit_of(label.unit)) label.dimension = unit->dim;
     return label;
 }
 
 ValueReadAs value_read_as(const JsonValue& entry) {
-    ValueReadAs rule{text_of(entry, "from"),     text_of(entry, "to"),
-                     text_of(entry, "meaning"),  number_of(entry, "factor").value_or(1.0),
-                     text_of(entry, "as"),       texts_of(entry, "capability_keywords"),
-                     texts_of(entry, "named_by")};
+    ValueReadAs rule{entry.string_member("from"),        entry.string_member("to"),
+                     entry.string_member("meaning"),     number_of(entry, "factor").value_or(1.0),
+                     entry.string_member("as"),          read_string_list(entry, "capability_keywords"),
+                     read_string_list(entry, "named_by")};
     rule.from_unit = unit_of(rule.from);
     rule.to_unit = unit_of(rule.to);
     return rule;
 }
 
 NumberCode number_code(const JsonValue& entry) {
-    NumberCode code{text_of(entry, "word"), count_of(entry, "digits"), {}, text_of(entry, "separator")};
-    for (const JsonValue& part : items_of(entry, "parts"))
+    NumberCode code{entry.string_member("word"), count_of(entry, "digits"), {}, entry.string_member("separator")};
+    for (const JsonValue& part : array_items(entry, "parts"))
         code.parts.push_back({count_of(part, "first"), count_of(part, "count"), number_of(part, "scale").value_or(1.0),
-                              text_of(part, "unit"), text_of(part, "words")});
+                              part.string_member("unit"), part.string_member("words")});
     return code;
 }
 
 DefiningQualifier defining_qualifier(const JsonValue& entry) {
-    DefiningQualifier qualifier{text_of(entry, "qualifier"), text_words(text_of(entry, "qualifier")), {}};
-    for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(text_words(form));
+    DefiningQualifier qualifier{entry.string_member("qualifier"), text_words(entry.string_member("qualifier")), {}};
+    for (const std::string& form : read_string_list(entry, "written")) qualifier.written.push_back(text_words(form));
     return qualifier;
 }
 
 PartQualifier part_qualifier(const JsonValue& entry) {
-    PartQualifier qualifier{normal_pieces(text_of(entry, "word")), {}, {}};
-    for (const std::string& form : texts_of(entry, "written")) qualifier.written.push_back(normal_pieces(form));
-    for (const std::string& word : texts_of(entry, "whole_in")) qualifier.whole_in.push_back(normalize_word(word));
+    PartQualifier qualifier{normal_pieces(entry.string_member("word")), {}, {}};
+    for (const std::string& form : read_string_list(entry, "written")) qualifier.written.push_back(normal_pieces(form));
+    for (const std::string& word : read_string_list(entry, "whole_in"))
+        qualifier.whole_in.push_back(normalize_word(word));
     return qualifier;
 }
 
 OutsideWords outside_words(const JsonValue& entry) {
-    const std::vector<std::string> words = texts_of(entry, "words");
-    OutsideWords outside{{words.begin(), words.end()}, {},
-                         text_of(entry, "reason"),     texts_of(entry, "given_by"),
-                         texts_of(entry, "changes"),   flag_of(entry, "in_passing")};
-    for (const std::string& pair : texts_of(entry, "pairs")) {
+    const std::vector<std::string> words = read_string_list(entry, "words");
+    OutsideWords outside{{words.begin(), words.end()},       {},
+                         entry.string_member("reason"),      read_string_list(entry, "given_by"),
+                         read_string_list(entry, "changes"), read_flag(entry, "in_passing", false)};
+    for (const std::string& pair : read_string_list(entry, "pairs")) {
         const std::vector<std::string> pieces = phrase_pieces(pair);
         if (pieces.size() == 2) outside.pairs[pieces[0]].insert(pieces[1]);
     }
@@ -144,8 +123,8 @@ OutsideWords outside_words(const JsonValue& entry) {
 }
 
 CountedItem counted_item(const JsonValue& entry) {
-    CountedItem item{{normalize_word(text_of(entry, "item"))}, texts_of(entry, "sums")};
-    for (const std::string& word : texts_of(entry, "written")) item.words.push_back(normalize_word(word));
+    CountedItem item{{normalize_word(entry.string_member("item"))}, read_string_list(entry, "sums")};
+    for (const std::string& word : read_string_list(entry, "written")) item.words.push_back(normalize_word(word));
     return item;
 }
 
@@ -154,23 +133,24 @@ CountedItem counted_item(const JsonValue& entry) {
 // the effects capabilities leave out or include.
 void read_qualifying_words(const JsonValue& terms, ModelVocabulary& vocabulary) {
     read_entries(terms, "defining_qualifiers", vocabulary.defining_qualifiers, defining_qualifier);
-    for (const JsonValue& entry : items_of(terms, "angle_references"))
-        vocabulary.angle_references.push_back({texts_of(entry, "words"), texts_of(entry, "perpendicular")});
-    for (const JsonValue& entry : items_of(terms, "turn_senses"))
-        vocabulary.turn_senses.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
-    for (const JsonValue& entry : items_of(terms, "exclusive_states"))
-        vocabulary.exclusive_states.push_back({texts_of(entry, "words"), texts_of(entry, "opposite")});
+    for (const JsonValue& entry : array_items(terms, "angle_references"))
+        vocabulary.angle_references.push_back(
+            {read_string_list(entry, "words"), read_string_list(entry, "perpendicular")});
+    for (const JsonValue& entry : array_items(terms, "turn_senses"))
+        vocabulary.turn_senses.push_back({read_string_list(entry, "words"), read_string_list(entry, "opposite")});
+    for (const JsonValue& entry : array_items(terms, "exclusive_states"))
+        vocabulary.exclusive_states.push_back({read_string_list(entry, "words"), read_string_list(entry, "opposite")});
     read_entries(terms, "counted_items", vocabulary.counted_items, counted_item);
-    for (const JsonValue& entry : items_of(terms, "part_qualifiers"))
+    for (const JsonValue& entry : array_items(terms, "part_qualifiers"))
         if (PartQualifier qualifier = part_qualifier(entry); !qualifier.pieces.empty())
             vocabulary.part_qualifiers.push_back(std::move(qualifier));
-    for (const JsonValue& entry : items_of(terms, "labels_of_no_input"))
-        vocabulary.labels_of_no_input.push_back(texts_of(entry, "words"));
-    for (const JsonValue& entry : items_of(terms, "effects"))
-        for (const std::string& word : texts_of(entry, "words")) {
-            for (const std::string& capability : texts_of(entry, "left_out_by"))
+    for (const JsonValue& entry : array_items(terms, "labels_of_no_input"))
+        vocabulary.labels_of_no_input.push_back(read_string_list(entry, "words"));
+    for (const JsonValue& entry : array_items(terms, "effects"))
+        for (const std::string& word : read_string_list(entry, "words")) {
+            for (const std::string& capability : read_string_list(entry, "left_out_by"))
                 vocabulary.effects_left_out[capability].insert(normalize_word(word));
-            for (const std::string& capability : texts_of(entry, "included_by"))
+            for (const std::string& capability : read_string_list(entry, "included_by"))
                 vocabulary.effects_included[capability].insert(normalize_word(word));
         }
 }
@@ -214,52 +194,54 @@ std::optional<std::string> greek_joined(const std::string& word) {
 
 ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     ModelVocabulary vocabulary;
-    for (const JsonValue& entry : items_of(terms, "synonyms"))
-        for (std::string& written : texts_of(entry, "written"))
-            vocabulary.synonyms.emplace_back(text_of(entry, "word"), std::move(written));
-    for (const JsonValue& entry : items_of(terms, "acronyms"))
-        vocabulary.acronyms.emplace_back(text_of(entry, "acronym"), texts_of(entry, "words"));
+    for (const JsonValue& entry : array_items(terms, "synonyms"))
+        for (std::string& written : read_string_list(entry, "written"))
+            vocabulary.synonyms.emplace_back(entry.string_member("word"), std::move(written));
+    for (const JsonValue& entry : array_items(terms, "acronyms"))
+        vocabulary.acronyms.emplace_back(entry.string_member("acronym"), read_string_list(entry, "words"));
     vocabulary.scene_words = word_list(terms, "scene_words");
     vocabulary.joined_by_to = word_list(terms, "joined_by_to");
     vocabulary.phrase_ending_verbs = word_list(terms, "phrase_ending_verbs");
     vocabulary.extremum_words = word_list(terms, "extremum_words");
     vocabulary.kind_qualifiers = word_list(terms, "kind_qualifiers");
-    for (const JsonValue& entry : items_of(terms, "asked_by_how")) {
-        HowAsked how{text_of(entry, "quantity"), texts_of(entry, "units"), texts_of(entry, "ending_verbs")};
+    for (const JsonValue& entry : array_items(terms, "asked_by_how")) {
+        HowAsked how{entry.string_member("quantity"), read_string_list(entry, "units"),
+                     read_string_list(entry, "ending_verbs")};
         for (const std::string& unit : how.units)
             if (const std::optional<Unit> read = unit_of(unit)) how.dimensions.push_back(read->dim);
         if (how.ending_verbs.empty())
-            vocabulary.asked_by_how.emplace(text_of(entry, "adverb"), std::move(how));
+            vocabulary.asked_by_how.emplace(entry.string_member("adverb"), std::move(how));
         else
-            vocabulary.asked_by_how_ending.emplace_back(text_of(entry, "adverb"), std::move(how));
+            vocabulary.asked_by_how_ending.emplace_back(entry.string_member("adverb"), std::move(how));
     }
-    for (const JsonValue& entry : items_of(terms, "ratio_names"))
-        vocabulary.ratio_names.emplace_back(text_of(entry, "meaning"), text_of(entry, "ratio"));
-    for (const JsonValue& entry : items_of(terms, "end_words"))
-        vocabulary.end_words.emplace(text_of(entry, "before"), texts_of(entry, "meaning"));
+    for (const JsonValue& entry : array_items(terms, "ratio_names"))
+        vocabulary.ratio_names.emplace_back(entry.string_member("meaning"), entry.string_member("ratio"));
+    for (const JsonValue& entry : array_items(terms, "end_words"))
+        vocabulary.end_words.emplace(entry.string_member("before"), read_string_list(entry, "meaning"));
     read_entries(terms, "implied_inputs", vocabulary.implied_inputs, implied_input);
     vocabulary.phrases = read_written_phrases(terms);
     read_entries(terms, "values_read_as", vocabulary.values_read_as, value_read_as);
     read_entries(terms, "out_of_scope", vocabulary.outside, outside_words);
-    for (const JsonValue& entry : items_of(terms, "qualified_units"))
-        vocabulary.qualified_units.push_back({text_of(entry, "written"), text_of(entry, "unit"),
-                                              text_of(entry, "after_unit_of"), text_of(entry, "words"),
-                                              flag_of(entry, "before_number_only")});
-    for (const JsonValue& entry : items_of(terms, "counting_units"))
-        vocabulary.counting_units.emplace_back(text_of(entry, "unit"), text_of(entry, "meaning"));
+    for (const JsonValue& entry : array_items(terms, "qualified_units"))
+        vocabulary.qualified_units.push_back({entry.string_member("written"), entry.string_member("unit"),
+                                              entry.string_member("after_unit_of"), entry.string_member("words"),
+                                              read_flag(entry, "before_number_only", false)});
+    for (const JsonValue& entry : array_items(terms, "counting_units"))
+        vocabulary.counting_units.emplace_back(entry.string_member("unit"), entry.string_member("meaning"));
     read_entries(terms, "number_codes", vocabulary.number_codes, number_code);
-    for (const JsonValue& entry : items_of(terms, "output_units"))
-        vocabulary.output_units.push_back({text_of(entry, "suffix"), texts_of(entry, "names")});
+    for (const JsonValue& entry : array_items(terms, "output_units"))
+        vocabulary.output_units.push_back({entry.string_member("suffix"), read_string_list(entry, "names")});
     read_entries(terms, "values_left_aside", vocabulary.values_left_aside, value_left_aside);
     read_entries(terms, "context_labels", vocabulary.context_labels, context_label);
     read_entries(terms, "values_below_zero", vocabulary.values_below_zero, value_below_zero);
-    for (const JsonValue& entry : items_of(terms, "spent_values"))
-        vocabulary.spent_values.push_back({texts_of(entry, "words"), text_of(entry, "from"), text_of(entry, "to")});
-    for (const JsonValue& entry : items_of(terms, "symbol_labels"))
-        vocabulary.symbol_labels.emplace_back(text_of(entry, "written"), text_of(entry, "symbol"));
+    for (const JsonValue& entry : array_items(terms, "spent_values"))
+        vocabulary.spent_values.push_back(
+            {read_string_list(entry, "words"), entry.string_member("from"), entry.string_member("to")});
+    for (const JsonValue& entry : array_items(terms, "symbol_labels"))
+        vocabulary.symbol_labels.emplace_back(entry.string_member("written"), entry.string_member("symbol"));
     read_qualifying_words(terms, vocabulary);
-    for (const JsonValue& entry : items_of(terms, "station_words"))
-        for (std::string& word : texts_of(entry, "words"))
+    for (const JsonValue& entry : array_items(terms, "station_words"))
+        for (std::string& word : read_string_list(entry, "words"))
             vocabulary.station_words.emplace(std::move(word), count_of(entry, "station"));
     index_written_forms(vocabulary);
     return vocabulary;
