@@ -3,7 +3,6 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -14,6 +13,7 @@
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
 #include "base/num/float_text.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit.h"
 
@@ -228,9 +228,7 @@ bool written_from(std::span<const Token> tokens, size_t first, const std::vector
 // in either case for longer ones ("cas" for CAS).
 bool writes_symbol(const Token& label, const std::string& symbol) {
     if (symbol.size() == 1) return label.text == symbol;
-    return label.lower.size() == symbol.size() &&
-           std::equal(symbol.begin(), symbol.end(), label.lower.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return label.lower == ascii_lowered(symbol);
 }
 
 // Whether the acronym stands for words the input does not hold, in any form the model writes them.

@@ -2,13 +2,13 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
 #include "ask/words/count_words.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
+#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -194,13 +194,8 @@ bool WordingChecks::asks_only_a_keyword() const {
     if (from >= tokens_.size() || tokens_[from].kind != TokenKind::Word) return false;
     // Most keywords open with another word than the asked one: those are left unsplit.
     const std::string& first = tokens_[from].lower;
-    const auto opens_asked = [&](const std::string& keyword) {
-        return keyword.size() > first.size() && keyword[first.size()] == ' ' &&
-               std::equal(first.begin(), first.end(), keyword.begin(),
-                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
     const auto names_nothing_given = [&](const std::string& keyword) {
-        if (!opens_asked(keyword)) return false;
+        if (!ascii_lowered(keyword).starts_with(first + " ")) return false;
         const std::vector<std::string> words = phrase_words(lower_case(keyword));
         if (words.size() < 2 || from + words.size() > tokens_.size()) return false;
         for (size_t k = 0; k < words.size(); ++k) {

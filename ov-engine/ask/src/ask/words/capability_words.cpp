@@ -120,9 +120,7 @@ const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, c
 
 // Whether the name writes the qualifier's text, in any case, as written: no need to split it into words.
 bool names_with(const std::string& name, const std::string& qualifier) {
-    const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
-    return !qualifier.empty() &&
-           std::search(name.begin(), name.end(), qualifier.begin(), qualifier.end(), same) != name.end();
+    return !qualifier.empty() && ascii_lowered(name).find(ascii_lowered(qualifier)) != std::string::npos;
 }
 
 // The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a

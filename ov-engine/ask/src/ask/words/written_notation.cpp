@@ -73,10 +73,7 @@ bool between_numbers(std::span<const Token> tokens, size_t k) {
 // "CL max": two words that together are a symbol of the capability (CLmax).
 // Whether the symbol in ASCII lower case is the two words written together.
 bool spells_joined(std::string_view symbol, std::string_view first, std::string_view second) {
-    if (symbol.size() != first.size() + second.size()) return false;
-    for (size_t k = 0; k < symbol.size(); ++k)
-        if (ascii_lower(symbol[k]) != (k < first.size() ? first[k] : second[k - first.size()])) return false;
-    return true;
+    return symbol.size() == first.size() + second.size() && ascii_lowered(symbol) == std::string(first).append(second);
 }
 
 void flag_split_symbols(std::span<const Token> tokens, const ProcedureSpec& procedure, std::vector<bool>& notation) {
