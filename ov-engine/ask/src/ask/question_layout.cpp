@@ -23,8 +23,6 @@ struct Marker {
     double number;
 };
 
-bool glued(std::span<const Token> tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
-
 // Whether the token at `k` is one of the one-character `marks`.
 bool mark_at(std::span<const Token> tokens, size_t k, std::string_view marks) {
     return k < tokens.size() && is_mark_of(tokens[k], marks);

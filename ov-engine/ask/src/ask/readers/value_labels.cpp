@@ -52,12 +52,10 @@ bool own_words_are_the_input(std::span<const Token> tokens, size_t after, const 
     return own;
 }
 
-bool glued_at(const std::vector<Token>& tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
-
 // How many tokens from `k` write one subscripted symbol: the word, and a comma glued between it
 // and a second subscript glued after it ("C_D,0").
 size_t symbol_length(const std::vector<Token>& tokens, size_t k) {
-    if (!glued_at(tokens, k + 1) || !is_symbol(tokens[k + 1], ",") || !glued_at(tokens, k + 2)) return 1;
+    if (!glued(tokens, k + 1) || !is_symbol(tokens[k + 1], ",") || !glued(tokens, k + 2)) return 1;
     const Token& second = tokens[k + 2];
     const bool short_word = second.kind == TokenKind::Word && second.text.size() <= 2;
     const bool digits = second.kind == TokenKind::Number && all_digits(second.text);
@@ -85,7 +83,7 @@ void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader
     for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
         Token& left = tokens[slash - 1];
         Token& right = tokens[slash + 1];
-        if (!is_symbol(tokens[slash], "/") || !glued_at(tokens, slash) || !glued_at(tokens, slash + 1) ||
+        if (!is_symbol(tokens[slash], "/") || !glued(tokens, slash) || !glued(tokens, slash + 1) ||
             left.kind != TokenKind::Word || right.kind != TokenKind::Word ||
             !(subscripted_word(left) || subscripted_word(right)))
             continue;

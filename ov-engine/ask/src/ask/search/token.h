@@ -37,6 +37,9 @@ inline bool is_mark_of(const Token& token, std::string_view marks) {
     return token.kind == TokenKind::Symbol && token.text.size() == 1 && marks.find(token.text[0]) != marks.npos;
 }
 
+// Whether a token stands at `k` with no space before it: it touches the token before.
+inline bool glued(std::span<const Token> tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
+
 // Whether the text is digits alone, one or more: a whole number written plainly ("4711").
 inline bool all_digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == text.npos;

@@ -183,12 +183,11 @@ std::optional<Rewrite> compound_duration(std::span<const Token> tokens, size_t i
 // The position after a power of ten's exponent written touching from `k` ("^-5", "-5", "^5"),
 // and the exponent; none where no digits are written or "^" and a sign are both missing.
 std::optional<std::pair<size_t, std::string>> touching_exponent(std::span<const Token> tokens, size_t k) {
-    const auto touching = [&](size_t at) { return at < tokens.size() && !tokens[at].space_before; };
-    const bool caret = touching(k) && is_symbol(tokens[k], "^");
+    const bool caret = glued(tokens, k) && is_symbol(tokens[k], "^");
     if (caret) ++k;
     std::string sign;
-    if (touching(k) && (is_symbol(tokens[k], "-") || is_symbol(tokens[k], "+"))) sign = tokens[k++].text;
-    if (!touching(k) || tokens[k].kind != TokenKind::Number || (!caret && sign.empty())) return std::nullopt;
+    if (glued(tokens, k) && (is_symbol(tokens[k], "-") || is_symbol(tokens[k], "+"))) sign = tokens[k++].text;
+    if (!glued(tokens, k) || tokens[k].kind != TokenKind::Number || (!caret && sign.empty())) return std::nullopt;
     const std::string_view digits = unsigned_part(tokens[k].text);
     if (!all_digits(digits) || (!sign.empty() && digits.size() != tokens[k].text.size())) return std::nullopt;
     return std::pair{k + 1, sign + tokens[k].text};
