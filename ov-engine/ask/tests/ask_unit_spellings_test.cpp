@@ -230,6 +230,8 @@ TEST(AskUnitSpellings, CompoundUnits) {
         {"0.25 kg per kW hour, CL 1", "kg/kW/h", 4},
         {"2e-5 kg per newton second", "kg/N/s", 4},
         {"0.5 lb per hp per hour per", "lb/hp/h", 5},
+        {"0.5 kilo of propellant per second", "kg/s", 5},
+        {"150 m of altitude per minute", "m/min", 5},
         {"270 g/kWh", "g/kW/h", 3},
         {"270 g/kW-h", "g/kW/h", 3},
         {"0.27 kg/(kW h)", "kg/kW/h", 6},

@@ -239,6 +239,10 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
     if (!first) return std::nullopt;
     auto [text, end] = std::move(*first);
     if (per) text = "1/" + text;
+    // "0.5 kg of propellant per second": the word of what is measured may part a unit from its "per".
+    if (end + 3 < tokens.size() && tokens[end].lower == "of" && tokens[end + 1].kind == TokenKind::Word &&
+        tokens[end + 2].lower == "per" && spelled_unit(tokens, end + 3))
+        end += 2;
     while (end < tokens.size() && tokens[end].lower == "per") {
         std::optional<std::pair<std::string, size_t>> next = spelled_unit(tokens, end + 1);
         if (!next) break;
