@@ -631,6 +631,11 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_rocket_delta_v",
          "dv",
          {"'velocity increment' read as 'delta-v'"}},
+        // The distance an aircraft covers is its distance, no coverage of a satellite.
+        {"A glider of L/D 30 loses 900 m of height. The distance covered?",
+         "aero_glide_range",
+         "range",
+         {"'distance covered' read as 'distance'"}},
         // A verb of the model's noun ("deflected"), a shock's location as its position, and the
         // gas of a cold-gas thruster as its propellant.
         {"Mach 3 flow meets a shock at 30 degrees to it. How much is the flow deflected?",
