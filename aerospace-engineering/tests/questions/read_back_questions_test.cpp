@@ -233,7 +233,8 @@ TEST(ReadBack, AnExamProblemsExtraValuesAreSetAside) {
 }
 
 // A value is not set aside where it may be meant: a second value of an input, a value of a result
-// the capability gives, a number whose unit is misread, or an angle that sets a condition.
+// the capability gives, a value said of the asked quantity, a number whose unit is misread, or an
+// angle that sets a condition.
 TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
     const std::pair<const char*, const char*> cases[] = {
         {"air density in the standard atmosphere at 3000 m, 5000 m", "aero_isa_properties"},
@@ -244,6 +245,8 @@ TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
         // The drag at a speed is no minimum drag.
         {"What is the drag at 200 m/s of a jet weighing 100 kN, S 40 m2, at 8 km, CD0 0.02, AR 8, e 0.8?",
          "aero_min_drag_power_speeds"},
+        // A value said of the asked quantity sets a condition the standard atmosphere assumes away.
+        {"Sea-level pressure today is 1020 hPa. What's the air pressure at 3000 m today?", "aero_isa_properties"},
     };
     for (const auto& [question, capability] : cases) {
         SCOPED_TRACE(question);

@@ -208,6 +208,16 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // dimension no quantity of the model has is of another field; an angle may set a condition the
     // capability assumes away ("a 60 deg banked turn").
     const bool asked_named = state.reading.target && asks_for_target(state);
+    // "sea-level pressure today is 1020 hPa" of a pressure asked: a value labelled as the asked
+    // quantity, in its dimension, restates the answer or sets a condition the capability assumes.
+    if (const OutputSpec* asked = state.asked_output(); asked != nullptr) {
+        const QuantityWords& asked_words = state.words.of(*asked);
+        const auto names_asked = [&](const std::string& word) { return asked_words.words.contains(word); };
+        const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
+        if (asked_words.dimension == dimension && context &&
+            std::ranges::any_of(context->words, [&](const ContextWord& near) { return names_asked(near.word); }))
+            return std::nullopt;
+    }
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||
         extreme_unsaid_beside(state, dimension) || restates_value_before(state, number) ||
         states_left_out_effect(state, number))
