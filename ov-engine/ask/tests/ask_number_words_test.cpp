@@ -61,6 +61,8 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"one hundred and twenty point five m", "120.5 m"},
         {"glide from 6 thousand feet", "glide from 6000 feet"},
         {"at minus 2.5 thousand ft", "at -2500 ft"},
+        {"a twin of about 3 and a half tonnes", "a twin of about 3.5 tonnes"},
+        {"zib 2 and three quarters m", "zib 2.75 m"},
         // A power of ten said after a number scales it.
         {"c two point two times ten to minus five kg/(N s)", "c 2.2e-05 kg/(N s)"},
         {"zib 3 times 10 to the power of 6 Pa", "zib 3e+06 Pa"},

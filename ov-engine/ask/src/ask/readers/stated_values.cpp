@@ -254,15 +254,16 @@ bool joined_to_number(std::span<const Token> tokens, size_t position) {
            tokens[position - 2].kind == TokenKind::Number && all_digits(tokens[position].text);
 }
 
-// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps": a
-// whole number with no unit after an article or a possessive, and the series number joined to
-// it, before a preposition, an opening bracket or the end of a clause, names a thing by its type;
-// it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a number.
+// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps",
+// "roughly a 4711: …": a whole number with no unit after an article or a possessive, and the series
+// number joined to it, before a preposition, an opening bracket or the end of a clause, names a
+// thing by its type; it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a
+// number.
 bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (joined_to_number(tokens, position)) position -= 2;
     const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
     if (position == 0 || after >= tokens.size()) return false;
-    static constexpr std::array<std::string_view, 8> DETERMINERS = {"a",    "an",  "my",  "our",
+    static constexpr std::array<std::string_view, 9> DETERMINERS = {"a",    "an",  "the", "my",   "our",
                                                                     "your", "his", "her", "their"};
     const std::string& article = tokens[position - 1].lower;
     const Token& number = tokens[position];
@@ -271,7 +272,7 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
                next.lower != "or" && next.lower != "x" && next.lower != "per";
-    return is_mark_of(next, ",.?;(");
+    return is_mark_of(next, ",.?;:(");
 }
 
 // "a Cessna 172 per hour", "the Falcon 9 upper stage": a whole number right after a

@@ -290,12 +290,17 @@ std::optional<Spoken> number_value(std::span<const Token> tokens, size_t i) {
     return std::nullopt;
 }
 
-// "6 thousand", "1.5 million": a typed number and the scale word after it.
-std::optional<Spoken> typed_times_scale(std::span<const Token> tokens, size_t i) {
-    const std::optional<double> scale =
-        tokens[i].kind == TokenKind::Number ? value_of(SCALES, word_at(tokens, i + 1)) : std::nullopt;
-    if (!scale) return std::nullopt;
-    return Spoken{tokens[i].value * *scale, i + 2, true};
+// "6 thousand", "1.5 million", "3 and a half": a typed number and the scale word after it, or the
+// fraction a whole number adds.
+std::optional<Spoken> typed_number_with_words(std::span<const Token> tokens, size_t i) {
+    if (tokens[i].kind != TokenKind::Number) return std::nullopt;
+    const double typed = tokens[i].value;
+    if (const std::optional<double> scale = value_of(SCALES, word_at(tokens, i + 1)))
+        return Spoken{typed * *scale, i + 2, true};
+    const std::optional<std::pair<double, size_t>> fraction =
+        typed >= 0.0 && typed == std::floor(typed) ? added_fraction(tokens, i + 1) : std::nullopt;
+    if (!fraction) return std::nullopt;
+    return Spoken{typed + fraction->first, i + 1 + fraction->second, true};
 }
 
 // "minus zero point six", "minus 45", "plus 25": a sign said before a number, where no number
@@ -307,7 +312,7 @@ std::optional<Spoken> signed_number(std::span<const Token> tokens, size_t i) {
         if (tokens[k].kind == TokenKind::Number) return std::nullopt;
     std::optional<Spoken> spoken;
     if (tokens[i + 1].kind == TokenKind::Number && tokens[i + 1].value >= 0.0)
-        spoken = typed_times_scale(tokens, i + 1).value_or(Spoken{tokens[i + 1].value, i + 2, true});
+        spoken = typed_number_with_words(tokens, i + 1).value_or(Spoken{tokens[i + 1].value, i + 2, true});
     else if (!(spoken = number_value(tokens, i + 1)))
         spoken = spoken_decimal(tokens, i + 1);
     if (spoken && sign != "plus") spoken->value = -spoken->value;
@@ -405,7 +410,7 @@ std::vector<Token> read_number_words(std::span<const Token> tokens, std::vector<
             return rewrite;
         }
         std::optional<Spoken> spoken = signed_number(all, i);
-        if (!spoken) spoken = all[i].kind == TokenKind::Word ? number_value(all, i) : typed_times_scale(all, i);
+        if (!spoken) spoken = all[i].kind == TokenKind::Word ? number_value(all, i) : typed_number_with_words(all, i);
         spoken = with_power_of_ten(all, i, spoken);
         if (!spoken) return std::nullopt;
         Rewrite rewrite{{number_token(all[i], spoken->value)}, spoken->next};
