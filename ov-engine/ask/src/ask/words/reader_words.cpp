@@ -287,14 +287,20 @@ std::vector<ContextWord> value_context_words(std::span<const Token> tokens, size
                                              const ModelVocabulary& vocabulary) {
     std::vector<ContextWord> context;
     if (std::optional<std::string> ratio = ratio_label(tokens, position)) context.push_back({std::move(*ratio), 1.0f});
-    // "from 500 kN down to 400 kN", "to a 900 km orbit": the model's words say which end each value is.
+    // "from 500 kN down to 400 kN", "to a 900 km orbit": the model's words say which end each value is;
+    // a value "to" another follows ("200 km to GEO 35,786 km") is the starting one, as after "from".
+    const size_t next = position + span + 1;
     size_t said_from = code_words_start(tokens, position, vocabulary);
     if (said_from > 1 && said_from <= tokens.size() && listed(ARTICLES, tokens[said_from - 1].lower)) --said_from;
-    if (said_from > 0 && said_from <= tokens.size() && tokens[said_from - 1].kind == TokenKind::Word)
-        if (const auto end = vocabulary.end_words.find(tokens[said_from - 1].lower); end != vocabulary.end_words.end())
-            for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
+    const bool opens_change =
+        next + 2 < tokens.size() && tokens[next].lower == "to" &&
+        (tokens[next + 1].kind == TokenKind::Number || tokens[next + 2].kind == TokenKind::Number);
+    std::string end_word = opens_change ? "from" : "";
+    if (said_from > 0 && said_from <= tokens.size() && vocabulary.end_words.contains(tokens[said_from - 1].lower))
+        end_word = tokens[said_from - 1].lower;
+    if (const auto end = vocabulary.end_words.find(end_word); end != vocabulary.end_words.end())
+        for (const std::string& word : end->second) context.push_back({normalize_word(word), 1.0f});
     // A value with words of its own after it ("150 kg mass") is named by them.
-    const size_t next = position + span + 1;
     const bool named_after =
         next < tokens.size() && tokens[next].kind == TokenKind::Word && !ends_value_clause(tokens[next]);
     size_t read = 0;
