@@ -183,15 +183,18 @@ const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& wo
 
 // "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit
 // (Qd): a symbol written short names that input when the unit written says it is the one
-// meant; none when the value has no unit of a dimension or more than one input fits.
+// meant, or of several ("h" of hp and ha) the one required: an optional one keeps its default.
+// None when the value has no unit of a dimension or no one input fits.
 const InputSpec* input_of_unit(const ReaderState& state, const Token& word, size_t value) {
     if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return nullptr;
     const std::optional<UnitRun>& unit = state.unit_after(value);
     if (!unit || is_dimensionless(unit->unit.dim)) return nullptr;
-    return sole(state.procedure.inputs, [&](const InputSpec& input) {
+    const auto fits = [&](const InputSpec& input) {
         const Dimension* wanted = state.kind_dimension(input);
         return starts_with_lower(input.symbol, word.lower) && wanted != nullptr && unit_for_dimension(*unit, *wanted);
-    });
+    };
+    if (const InputSpec* only = sole(state.procedure.inputs, fits)) return only;
+    return sole(state.procedure.inputs, [&](const InputSpec& input) { return input.required && fits(input); });
 }
 
 // "front q = 3" where this capability has inputs q_f and q_r: a symbol written without its
