@@ -139,6 +139,7 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
     expect_unframed({
         {"zorp rate at 5 km please", "zorp rate at 5 km"},
         {"hello, zorp rate at 5 km thx", "zorp rate at 5 km"},
+        {"zorp rate at 5 km? ty", "zorp rate at 5 km?"},
         {"zorp rate at 5 km - thanks in advance", "zorp rate at 5 km"},
         {"zorp rate at 5 km for me, please?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km??", "zorp rate at 5 km?"},
