@@ -153,12 +153,13 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
 
 // With no unit asked, the answer heads with its quantity in the unit the question writes its values
 // of that dimension in, whole or inside a compound unit; SI values, values in several units or
-// none of that dimension keep the main output, and a unit asked still wins.
+// none of that dimension keep the main output, and a unit asked of that dimension still wins.
 TEST(AskedOutput, TheQuestionsOwnUnitsHeadTheAnswer) {
     const AskedCase cases[] = {
         {"what CAS will I see at 300 KTAS and 12000 ft pressure altitude?", "aero_calibrated_airspeed", "CAS_kt"},
         {"what CAS for a TAS of 150 m/s at 10,000 ft?", "aero_calibrated_airspeed", "CAS"},
         {"what CAS will I see at 300 KTAS and 12000 ft pressure altitude, in m/s?", "aero_calibrated_airspeed", "CAS"},
+        {"TAS at FL240, 280 KCAS, std day?", "aero_true_airspeed_from_calibrated", "TAS_kt"},
         {"Calibrated airspeed: V = 450 kt, hp = 35000 ft", "aero_calibrated_airspeed", "CAS_kt"},
         {"density altitude for 6000 ft pressure altitude and 25 C", "aero_density_altitude", "h_rho_ft"},
         {"density altitude for 1800 m pressure altitude and 25 C", "aero_density_altitude", "h_rho"},

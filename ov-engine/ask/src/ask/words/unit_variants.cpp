@@ -193,7 +193,12 @@ std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSp
         if (!output.unit.empty() && output.symbol != quantity &&
             quantity_symbol(vocabulary, procedure, output.symbol) == quantity)
             repeats.push_back(&output);
-    if (repeats.empty() || question.unit_asked ||
+    // "..., std day?" asks in days for no speed: only a unit of the quantity's own dimension is asked of it.
+    const auto asked_of_quantity = [&](const OutputSpec* repeat) {
+        const std::optional<Unit> unit = unit_of(repeat->unit);
+        return question.unit_asked && unit && unit->dim == question.unit_asked->unit.dim;
+    };
+    if (repeats.empty() || std::ranges::any_of(repeats, asked_of_quantity) ||
         output_in_asked_unit(vocabulary, procedure, quantity, read_from(vocabulary, question)))
         return symbol;
     std::vector<Unit> written;

@@ -36,7 +36,7 @@ std::string in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec
 
 // With no unit asked, the output that repeats `symbol`'s quantity in the unit the question writes
 // its values in ("300 kt" heads a speed in knots, "2000 ft/min" a time in minutes);
-// else `symbol` itself. A unit asked ("in m/s") keeps `symbol`.
+// else `symbol` itself. A unit asked of its dimension ("in m/s") keeps `symbol`.
 std::string in_written_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                             const std::string& symbol, const QuestionWords& question);
 
