@@ -232,6 +232,33 @@ TEST(ReadBack, AnExamProblemsExtraValuesAreSetAside) {
     });
 }
 
+// A value of the asked quantity's kind that the words around it offer as an answer to check (the asker's own, the
+// book's, a colleague's) is no input: the answer computes it, and the note says so.
+TEST(ReadBack, AnAnswerOfferedForCheckingIsNoInput) {
+    expect_solved({
+        {"hi, stuck on this one: what is the temperature of the standard atmosphere at 8 km? my answer is -37 C but "
+         "idk if thats right",
+         "aero_isa_properties", "h", "8 km",
+         "'-37 C' is an answer offered for checking, not an input: the answer computes it"},
+        {"hey quick sanity check, what's the standard day temperature at FL 180? my CFI reckons about -21 C",
+         "aero_isa_properties", "h", "18000 ft",
+         "'-21 C' is an answer offered for checking, not an input: the answer computes it"},
+        {"Hi, my homework says an aircraft flies at 900 kilometres per hour at 11,000 m. What Mach number is that? I "
+         "got 0.85",
+         "aero_flight_condition", "V", "900 km/h",
+         "'0.85' is an answer offered for checking, not an input: the answer computes it"},
+        {"normal shock at M1 = 2, what's M2? I got 0.577, is that right?", "aero_normal_shock", "M1", "2.0",
+         "'0.577' is an answer offered for checking, not an input: the answer computes it"},
+        {"what's M2 behind a normal shock at M1 = 2? 0.577, is that right?", "aero_normal_shock", "M1", "2.0",
+         "'0.577' is an answer offered for checking, not an input: the answer computes it"},
+        {"taking the period as 86,164 s, what altitude does a circular orbit need? One of us says 35,786 km",
+         "aero_altitude_for_period", "T", "86164 s",
+         "'35786 km' is an answer offered for checking, not an input: the answer computes it"},
+        // Offered, but of another kind than the asked quantity: a given.
+        {"what is the air density there? I think it's 5000 m", "aero_isa_properties", "h", "5000 m", ""},
+    });
+}
+
 // A value is not set aside where it may be meant: a second value of an input, a value of a result
 // the capability gives, a value said of the asked quantity, a number whose unit is misread, or an
 // angle that sets a condition.

@@ -81,6 +81,17 @@ TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
          {"4.5 left aside: the level dial reading this capability does not use"}},
         {"test_push", "push factor 4.5, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
         {"test_push", "push factor with the dial set to 4.7, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
+        // A value of the asked kind offered as an answer to check is the asker's: the answer computes it; one of
+        // another kind so offered is still a given.
+        {"test_push",
+         "push factor with outer pressure 26 kPa, chamber 5 MPa? I got 190",
+         0,
+         {"'190' is an answer offered for checking, not an input: the answer computes it"}},
+        {"test_push",
+         "push factor, outer pressure 26 kPa, chamber 5 MPa: about 190, is that right?",
+         0,
+         {"'190' is an answer offered for checking, not an input: the answer computes it"}},
+        {"test_push", "push factor, chamber 5 MPa, and the outer pressure should be 26 kPa", 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

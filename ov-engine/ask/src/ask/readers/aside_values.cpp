@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ask/search/words.h"
+#include "ask/words/asked_output.h"
+#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 
 namespace ov {
@@ -88,6 +90,33 @@ void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& num
         // A rule that holds by words says in its own words why the value is not needed.
         const std::string why = rule->when_given.empty() ? rule->as + " this capability does not use" : rule->as;
         state.note(state.written(number) + " left aside: " + why);
+    }
+}
+
+// Words that offer a value as an answer to check, before it, a hedge between ("my CFI reckons about -21 C").
+constexpr std::string_view OFFERING =
+    "i got, i get, answer is, book says, reckons, says its, i think its, should be, one of us says";
+
+// "what's M2? I got 0.577", "0.577, is that right?": the asker's answer, which the answer computes, is never an
+// input's value.
+void set_aside_offered_answers(ReaderState& state) {
+    const std::optional<std::string> asked = asked_output_of(state.procedure, state.words, state.question).symbol;
+    const OutputSpec* output = asked ? declared_output(state.procedure, *asked) : nullptr;
+    if (output == nullptr) return;
+    const Dimension wanted = state.words.of(*output).dimension.value_or(Dimension{});
+    const std::span<const Token> tokens = state.tokens;
+    for (const StatedNumber& number : stated_numbers(state)) {
+        const size_t end = number.position + number.span + 1;
+        const size_t hedge = phrase_length(tokens, number.position, "about, around, roughly", true);
+        const bool checked =
+            phrase_length(tokens, end + (end < tokens.size() && is_symbol(tokens[end], ",")), "is that right") > 0;
+        const bool of_kind =
+            number.unit ? unit_for_dimension(*number.unit, wanted).has_value() : is_dimensionless(wanted);
+        if (number.percent || !of_kind || !(checked || phrase_length(tokens, number.position - hedge, OFFERING, true)))
+            continue;
+        state.use(number.position, end);
+        state.note("'" + state.written(number) +
+                   "' is an answer offered for checking, not an input: the answer computes it");
     }
 }
 

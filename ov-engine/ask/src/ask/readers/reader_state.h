@@ -472,6 +472,8 @@ bool input_takes(const ReaderState& state, const StatedNumber& number, const Inp
 // scene, and the reading notes it was left aside.
 void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& numbers,
                         const std::vector<size_t>& free_rows);
+// A value of the asked output's kind that the words around it offer as an answer to check is spent, noted.
+void set_aside_offered_answers(ReaderState& state);
 
 // assign_values.cpp
 // Rows are stated values, columns inputs.

@@ -100,25 +100,6 @@ bool phrase_at(std::span<const Token> tokens, size_t start, std::string_view phr
     }
 }
 
-// The number of tokens of the longest phrase of the table that stands from `start`, or that ends
-// right before `start` when `before`.
-size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_view table, bool before = false) {
-    size_t longest = 0;
-    // From `start`, only the phrases that begin with its first letter (past apostrophes) can stand.
-    const std::string_view first = !before && start < tokens.size() ? std::string_view(tokens[start].lower) : "";
-    const size_t letter = first.find_first_not_of('\'');
-    for (std::string_view rest = table; !rest.empty();) {
-        const size_t comma = std::min(rest.find(", "), rest.size());
-        const std::string_view phrase = rest.substr(0, comma);
-        const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
-        if (words > longest && (before || (letter != std::string_view::npos && phrase.front() == first[letter])) &&
-            (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
-            longest = words;
-        rest.remove_prefix(std::min(comma + 2, rest.size()));
-    }
-    return longest;
-}
-
 size_t opener_length(std::span<const Token> tokens, size_t start) {
     return std::max(phrase_length(tokens, start, GREETINGS), phrase_length(tokens, start, REQUESTS));
 }
@@ -428,6 +409,23 @@ std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysS
 
 bool asks_at(std::span<const Token> tokens, size_t k) {
     return k < tokens.size() && (is_intent_word(tokens[k]) || requests_at(tokens, k));
+}
+
+size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_view table, bool before) {
+    size_t longest = 0;
+    // From `start`, only the phrases that begin with its first letter (past apostrophes) can stand.
+    const std::string_view first = !before && start < tokens.size() ? std::string_view(tokens[start].lower) : "";
+    const size_t letter = first.find_first_not_of('\'');
+    for (std::string_view rest = table; !rest.empty();) {
+        const size_t comma = std::min(rest.find(", "), rest.size());
+        const std::string_view phrase = rest.substr(0, comma);
+        const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
+        if (words > longest && (before || (letter != std::string_view::npos && phrase.front() == first[letter])) &&
+            (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
+            longest = words;
+        rest.remove_prefix(std::min(comma + 2, rest.size()));
+    }
+    return longest;
 }
 
 }  // namespace ov

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,5 +33,9 @@ bool is_closing_mark(const Token& token);
 
 // Whether the word at `k` opens the asking: an intent word, or a verb of wanting that asks.
 bool asks_at(std::span<const Token> tokens, size_t k);
+
+// The number of tokens of the longest phrase of the table (phrases parted by ", ", their words compared in lower case
+// without apostrophes) that stands from `start`, or that ends right before `start` when `before`.
+size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_view table, bool before = false);
 
 }  // namespace ov

@@ -1,11 +1,11 @@
 #include "ask/words/precision_request.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "ask/search/words.h"
+#include "ask/words/framing.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
 
@@ -13,19 +13,9 @@ namespace ov {
 namespace {
 
 // The words after a count of digits that say it is a precision.
-constexpr std::array<std::array<std::string_view, 2>, 11> PRECISION_WORDS = {{
-    {"significant", "figures"},
-    {"significant", "figure"},
-    {"significant", "digits"},
-    {"sig", "figs"},
-    {"sig", "fig"},
-    {"decimal", "places"},
-    {"decimal", "place"},
-    {"sigfigs", ""},
-    {"sf", ""},
-    {"decimals", ""},
-    {"dp", ""},
-}};
+constexpr std::string_view PRECISION_WORDS =
+    "significant figures, significant figure, significant digits, sig figs, sig fig, decimal places, decimal place, "
+    "sigfigs, sf, decimals, dp";
 
 constexpr std::string_view LEAD_WORDS[] = {"to", "in", "with", "at"};
 
@@ -58,13 +48,9 @@ size_t dotted_word_at(std::span<const Token> tokens, size_t k, std::string& word
 size_t precision_words_at(std::span<const Token> tokens, size_t k) {
     std::string dotted;
     const size_t dotted_count = dotted_word_at(tokens, k, dotted);
-    for (const auto& words : PRECISION_WORDS) {
-        const size_t count = words[1].empty() ? 1 : 2;
-        if (count == 1 && dotted_count > 0 && dotted == words[0]) return dotted_count;
-        if (k + count > tokens.size()) continue;
-        if (tokens[k].lower == words[0] && (count == 1 || tokens[k + 1].lower == words[1])) return count;
-    }
-    return 0;
+    const Token dotted_word = word_token(dotted, dotted);
+    const bool dotted_precision = dotted_count > 0 && phrase_length({&dotted_word, 1}, 0, PRECISION_WORDS) == 1;
+    return dotted_precision ? dotted_count : phrase_length(tokens, k, PRECISION_WORDS);
 }
 
 bool is_digit_count(const Token& token) {
