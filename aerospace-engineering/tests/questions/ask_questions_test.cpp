@@ -469,6 +469,26 @@ TEST(AskQuestions, TypedQuestionsAreReadAsAsked) {
          "eta_ideal"},
         {"Isp 300 s, m0 800 kg, mf 500 kg → Δv?", "SOLVED", "aero_rocket_delta_v", "dv"},
         {"incl. of a sun-sync orbit at 800 km", "SOLVED", "aero_sun_synchronous_inclination", "i_deg"},
+        // "incl. the" is "including the": no inclination.
+        {"thrust incl. the pressure term: mdot 100 kg/s, ve 2800 m/s, pe 70 kPa, pa 101.3 kPa, Ae 0.8 m2", "SOLVED",
+         "aero_rocket_thrust", "F"},
+        // The asked quantity in everyday words: "how high does it go" of a rocket is its apogee (and
+        // "on the pad" its launch mass), the area ratio "at which the shock stands" the one at the
+        // shock, the "Mach number at the exit" the exit Mach number, a "coverage circle" its edge.
+        {"My rocket weighs 2 kg on the pad and 1.5 kg after a 2 second burn, Isp 100 s. Ignoring drag, how high will "
+         "it go?",
+         "SOLVED", "aero_vertical_rocket_trajectory", "h_max"},
+        {"C-D nozzle, Ae/At 3, reservoir 101.325 kPa, back pressure 60.8 kPa: area ratio A/At at which the shock "
+         "stands?",
+         "SOLVED", "aero_nozzle_normal_shock", "As_At"},
+        {"C-D nozzle, Ae/At 3, reservoir 500 kPa, back pressure 300 kPa. Find the Mach number at the exit.", "SOLVED",
+         "aero_nozzle_normal_shock", "Me"},
+        {"how big is the coverage circle of a satellite at 700 km with 5 deg minimum elevation?", "SOLVED",
+         "aero_satellite_coverage", "lambda_deg"},
+        {"At 5 km in the ISA, what fraction of the sea-level pressure is left?", "SOLVED", "aero_isa_properties",
+         "delta"},
+        {"A 9 kN trainer has 16 m² of wing. How much weight does each square metre of wing carry?", "SOLVED",
+         "aero_wing_loading", "wing_loading"},
         {"arg of perigee rate, hp 300 km, ha 3000 km, i 30°", "SOLVED", "aero_j2_apsidal_rotation",
          "argp_rate_deg_day"},
         // "how long" before a verb of coming down asks for the time it takes.
