@@ -67,6 +67,8 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     EXPECT_EQ(head("zorp rate zb 14 kg"), "zorp rate");
     EXPECT_EQ(head("zorp heft 14 m"), "zorp heft");
     EXPECT_EQ(head("zorp rate glim 14 kg"), "zorp rate glim");
+    // Words closing the question that do not ask ("... karman tsien") leave the label to its value.
+    EXPECT_EQ(head("zorp rate zb 14 kg glim wob"), "zorp rate");
     // Words of the scene alone before the short word leave it the asked word.
     ModelVocabulary vocabulary;
     vocabulary.scene_words.insert("yard");
@@ -76,6 +78,12 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     vocabulary.phrases.push_back({{"zorp", "of", "heft"}, "zorp heft"});
     const std::vector<Token> phrase_tokens = tokenize("zorp heft 14 kg");
     EXPECT_EQ(joined(read_question_words(phrase_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp heft");
+    // A short word and an extremum word after it label the value together ("cp min -0.45").
+    vocabulary.extremum_words.insert("max");
+    const std::vector<Token> extreme_tokens = tokenize("zorp rate zb max 14 kg");
+    EXPECT_EQ(joined(read_question_words(extreme_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp rate");
+    const std::vector<Token> asked_extreme_tokens = tokenize("zorp max 14 kg");
+    EXPECT_EQ(joined(read_question_words(asked_extreme_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp");
 }
 
 // asked_phrase: the symbols of an asked ratio are asked words, as its head words are.

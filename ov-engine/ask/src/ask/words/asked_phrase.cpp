@@ -90,7 +90,8 @@ bool noun_of_value(const QuestionWords& question, const std::string& word, size_
 
 // "zorp rate zb 14 ...", "zorp rate heft 14 kg": the last of two or more head words read from
 // `from`, a short word or a noun or symbol of the value's dimension running straight into a number,
-// labels that number and is no word of the asked quantity; it is dropped.
+// labels that number and is no word of the asked quantity; it is dropped. So is a short word with
+// an extremum word after it ("zorp rate zb max 14"), the two one label.
 void drop_label_word(const QuestionWords& question, size_t from, std::vector<std::string>& head) {
     const std::span<const Token> tokens = question.tokens;
     if (head.size() < 2) return;
@@ -110,10 +111,16 @@ void drop_label_word(const QuestionWords& question, size_t from, std::vector<std
         return std::ranges::equal(content_words(phrase.model), head, {}, {},
                                   [](const std::string& word) { return normalize_word(word); });
     };
+    const size_t label = head.size() > 2 && is_extremum_word(*question.vocabulary, normalize_word(head.back())) &&
+                                 character_count(head[head.size() - 2]) <= LONGEST_LABEL_WORD
+                             ? 2
+                             : 1;
+    const std::string& label_word = head[head.size() - label];
     if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back() &&
-        (character_count(head.back()) <= LONGEST_LABEL_WORD || noun_of_value(question, head.back(), k)) &&
-        !std::all_of(head.begin(), head.end() - 1, scene) && std::ranges::none_of(question.vocabulary->phrases, whole))
-        head.pop_back();
+        (character_count(label_word) <= LONGEST_LABEL_WORD || noun_of_value(question, label_word, k)) &&
+        !std::all_of(head.begin(), head.end() - label, scene) &&
+        std::ranges::none_of(question.vocabulary->phrases, whole))
+        head.resize(head.size() - label);
 }
 
 constexpr std::array<std::string_view, 15> INTENT_WORDS = {
@@ -282,15 +289,14 @@ bool counts_times(const ModelVocabulary& vocabulary, std::span<const Token> toke
 }
 
 // Without an intent word, words closing the question after its values ask when it opens with a
-// label ("zib 4 kg glim?", "Z=2 zib p2/p1"): the asked range becomes theirs. Whether such words, naming something
-// rather than the setting, stand there: the opening then keeps all its words.
-bool read_closing_words(QuestionWords& question) {
+// label ("zib 4 kg glim?", "Z=2 zib p2/p1"): the asked range becomes theirs.
+void read_closing_words(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     const std::optional<std::pair<size_t, size_t>> closing =
         closing_words_after_values(tokens, question.unit_flags, question.intent.first);
     if (!closing || negates(tokens[closing->first]) ||
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
-        return false;
+        return;
     // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too.
     const bool ratio_closes = std::ranges::any_of(std::views::iota(closing->first, closing->second), [&](size_t k) {
         return tokens[k].text == "/" && written_ratio(tokens, k).has_value();
@@ -299,7 +305,6 @@ bool read_closing_words(QuestionWords& question) {
         (opens_with_label(tokens, question.intent.first) ||
          opens_with_code(tokens, question.intent.first, *question.vocabulary)))
         question.asked_range = *closing;
-    return true;
 }
 
 // "M 2.5 shock angle for a 12 deg wedge": after a one-word label and its value opening the
@@ -345,7 +350,7 @@ void read_asked_phrase(QuestionWords& question) {
     const bool opening_asked =
         !asks_at(tokens, question.intent.first) &&
         (question.asked_range.first == question.intent.first || question.asked_range.second == 0);
-    const bool closing_names = opening_asked && read_closing_words(question);
+    if (opening_asked) read_closing_words(question);
     if (opening_asked && question.asked_range.first == question.intent.first)
         if (const auto asked = words_after_opening_value(question)) question.asked_range = *asked;
     // A unit right after the asked words ("zorp rate deg/s") ends them.
@@ -357,7 +362,7 @@ void read_asked_phrase(QuestionWords& question) {
     // that chose the quantity ("how long does the blip zorp") is no word of it.
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
-    if (opening_asked && !closing_names && question.asked_range.first == question.intent.first)
+    if (opening_asked && question.asked_range.first == question.intent.first)
         drop_label_word(question, question.asked_range.first, head);
     bool verb_popped = false;
     if (how != nullptr && !head.empty() && listed(how->ending_verbs, head.back()))
