@@ -125,6 +125,9 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
         {"Please calculate the zorp rate at 5 km.", "calculate the zorp rate at 5 km."},
         {"ok so zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"The blip is at 5 km. Could you tell me its zorp rate?", "The blip is at 5 km. its zorp rate?"},
+        // A check a request asks for asks for the noun after it; a check of a clause asks nothing.
+        {"Could you check the zorp rate at 5 km? Cheers", "zorp rate at 5 km?"},
+        {"Could you check that the zorp rate at 5 km is 3?", "check that the zorp rate at 5 km is 3?"},
         // A later sentence a request opens still asks once the request is gone.
         {"The blip is at 5 km. Tell me its zorp rate.", "The blip is at 5 km. what is its zorp rate."},
         {"The blip is at 5 km. I need the zorp rate, please.", "The blip is at 5 km. what is the zorp rate."},
@@ -146,6 +149,7 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
         {"zorp rate at 5 km?! Thanks!!", "zorp rate at 5 km?"},
         {"zorp rate at 5 km - how do I get it?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km, how can I find it?", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km? km if you can", "zorp rate at 5 km? km"},
     });
 }
 

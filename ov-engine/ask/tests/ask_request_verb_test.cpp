@@ -27,8 +27,10 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"The client wants the zonk number of a wobbler with k = 2.", {"zonk", "number"}},
         {"Wobbler at q = 3 m/s and k = 2? Need zonk", {"zonk"}},
         {"q = 3 m/s, k = 2. We need zonk.", {"zonk"}},
+        {"dispatch needs a zonk: q = 3 m/s, k = 2", {"zonk"}},
         // What is required, not what is asked.
         {"Find the zonk number; the wobbler needs 3 m/s of glim flux", {"zonk", "number"}},
+        {"Find the zonk number; the wobbler needs a 3 m/s glim flux", {"zonk", "number"}},
         {"Find the zonk number if the wobblers need at least k = 2", {"zonk", "number"}},
         {"What zonk number does a wobbler need at q = 3 m/s?", {"zonk", "number"}},
         // After "and", the verb's subject is the one the sentence opens with: the asker, or not.

@@ -28,13 +28,13 @@ constexpr std::string_view GREETINGS =
     "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, good day, "
     "dear, ok, okay, so, but, just, quick question, quick one";
 
-// Requests that open a sentence and ask nothing themselves, but say that the sentence asks: "Can
-// you tell me X", "I'd like to know X", "Would you mind working out X", "Please, X".
+// Requests that open a sentence and ask nothing themselves, but say that the sentence asks: "Can you tell me X",
+// "I'd like" "to know X", "Would you mind working out X", "Please, X", "Could you check the X" (not "check that").
 constexpr std::string_view REQUESTS =
     "please, pls, plz, kindly, can you, could you, would you, will you, can u, would you mind, do you know, any idea, "
     "tell me, tell us, telling me, telling us, say me, help me, show me, let me know, work out, working out, "
-    "figure out, i would like to know, id like to know, i would love to know, id love to know, i want to know, "
-    "i need to know, i wonder, i was wondering, im wondering, i need, i want, we need, i would like, id like";
+    "check the, figure out, i would love, id love, to know, i wonder, i was wondering, im wondering, i need, i want, "
+    "we need, i would like, id like";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
@@ -42,12 +42,12 @@ constexpr std::string_view LEAD_INS =
     "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
 
 // Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx", "X ty",
-// "X - how do I get it?".
+// "X - how do I get it?", "X if you can".
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, ty, cheers, asap, thanks a lot, thanks in advance, "
     "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
     "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
-    "how can i find it, how should i get it, how should i find it, how would i get it";
+    "how can i find it, how should i get it, how should i find it, how would i get it, if you can, if possible";
 
 // "Problem 3 (10 pts).", "HW 4.2 -", "Exercise 2:": the number of a school exercise opening a
 // sentence, and a score in brackets anywhere ("(5 marks)"), say nothing of what is asked.
@@ -149,11 +149,10 @@ public:
 
     // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
     void drop_silent_sentences() {
-        for (size_t start = 0; start < tokens_.size();) {
-            const size_t end = sentence_end(tokens_, start);
+        for (size_t start = 0, end = 0; start < tokens_.size(); start = end) {
+            end = sentence_end(tokens_, start);
             if (says_anything(start, end)) trim_sentence(start, end);
             if (takes_no_part(start, end)) drop(start, end);
-            start = end;
         }
     }
 
@@ -183,10 +182,9 @@ public:
             if (kept_[k] && !(is_closing_mark(tokens_[k]) && !kept.empty() && is_closing_mark(kept.back())))
                 kept.push_back(tokens_[k]);
         }
-        const auto asks = [&](size_t k) { return asks_at(kept, k); };
         const bool question_mark = !kept.empty() && kept.back().text == "?";
         if (asked_at > 0 && asked_at < kept.size() && !question_mark &&
-            std::ranges::none_of(std::views::iota(size_t{0}, kept.size()), asks))
+            std::ranges::none_of(std::views::iota(size_t{0}, kept.size()), [&](size_t k) { return asks_at(kept, k); }))
             kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(asked_at),
                         {word_token("what", "what"), word_token("is", "is")});
         if (!kept.empty()) kept.front().space_before = true;
@@ -204,11 +202,10 @@ private:
         if (all_framing(from, to)) return true;
         size_t model_words = 0, talk = 0, long_words = 0;
         for (size_t k = from; k < to; ++k) {
-            const Says says = says_[k];
             const bool long_word = kept_[k] && tokens_[k].lower.size() > 2;
-            model_words += kept_[k] && says == Says::ModelWord ? 1 : 0;
+            model_words += kept_[k] && says_[k] == Says::ModelWord ? 1 : 0;
             long_words += long_word ? 1 : 0;
-            if (long_word && says == Says::Nothing && tokens_[k].kind == TokenKind::Word &&
+            if (long_word && says_[k] == Says::Nothing && tokens_[k].kind == TokenKind::Word &&
                 !is_stop_word(plain_word(tokens_[k])) &&
                 opener_length(tokens_, k) + phrase_length(tokens_, k, CLOSERS) == 0)
                 ++talk;
@@ -264,8 +261,7 @@ private:
             return comma + 1 - start;
         // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
         if (const size_t opener = opener_length(sentence, start)) return opener;
-        const Token& first = tokens_[start];
-        return is_mark_of(first, ",-.!") ? 1 : 0;
+        return is_mark_of(tokens_[start], ",-.!") ? 1 : 0;
     }
 
     // How many tokens close the sentence [start, last) without saying anything: "X for me, please",
@@ -273,8 +269,7 @@ private:
     size_t closing_framing(size_t start, size_t last) const {
         const std::span<const Token> sentence(tokens_.data() + start, last - start);
         if (const size_t closer = phrase_length(sentence, sentence.size(), CLOSERS, true)) return closer;
-        const Token& end = tokens_[last - 1];
-        return is_mark_of(end, ",-") ? 1 : 0;
+        return is_mark_of(tokens_[last - 1], ",-") ? 1 : 0;
     }
 
     const std::vector<Token>& tokens_;
@@ -380,6 +375,9 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
     if (next.lower == "the") return true;
     // "need A/A*": a written ratio, whatever its first letter.
     const bool ratio = k + 2 < tokens.size() && tokens[k + 2].text == "/" && !tokens[k + 2].space_before;
+    // "dispatch needs a zorp" ("I mean a q of 3 m/s" restates a value).
+    if (!ratio && (next.lower == "a" || next.lower == "an") && !tokens[k].lower.starts_with("mean"))
+        return k + 2 < tokens.size() && is_plain_word(tokens[k + 2]);
     return (ratio || !is_stop_word(plain_word(next))) && opens_request(tokens, k);
 }
 
