@@ -18,6 +18,7 @@ const std::unordered_set<std::string> MODEL_WORDS{"blip", "morning", "study", "d
 
 Says says_something(const Token& token) {
     if (token.kind == TokenKind::Number || QUANTITY_WORDS.contains(token.lower)) return Says::Quantity;
+    if (token.lower == "titan") return Says::OtherField;
     return MODEL_WORDS.contains(token.lower) ? Says::ModelWord : Says::Nothing;
 }
 
@@ -67,6 +68,7 @@ TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
         {"zorp rate at 5 km (2 points)", "zorp rate at 5 km"},
         // An exercise word closing an opening heading says only what the exercise is about.
         {"Zorp rate question for my blip class. k = 2 at 5 km.", "Zorp rate for my blip class. k = 2 at 5 km."},
+        {"Blip check for the intern: k = 2 at 5 km. Zorp rate?", "Blip for the intern: k = 2 at 5 km. Zorp rate?"},
         {"Blip problem: k = 2 at 5 km. Zorp rate?", "Blip: k = 2 at 5 km. Zorp rate?"},
         {"The question is the zorp rate at 5 km.", "The question is the zorp rate at 5 km."},
         // Not a label: a number with a unit, or a word that names no exercise.
@@ -91,6 +93,9 @@ TEST(Framing, SentencesThatStateNoQuantityTakeNoPart) {
         {"The drag is high. Blip at 5 km?", "The drag is high. Blip at 5 km?"},
         {"The blip has no drag. zorp study?", "The blip has no drag. zorp study?"},
         {"Good morning. Blip study?", "Good morning. Blip study?"},
+        // A word that asks of the asker asks nothing of the model; one asking of the model stays.
+        {"zorp rate at 5 km? Flying the blip today, want to know what I'm in for.", "zorp rate at 5 km?"},
+        {"Blip at 5 km. What I need is the zorp rate.", "Blip at 5 km. What I need is the zorp rate."},
         {"Hi! Blip study?", "Blip study?"},
     });
 }
@@ -103,6 +108,7 @@ TEST(Framing, OpeningClausesThatSayNothingTakeNoPart) {
         {"Sorry if this is basic, but what is the zorp rate at 5 km?", "what is the zorp rate at 5 km?"},
         {"Just curious, zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Hello again - zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"blip guy here, zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Hello again -- zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Good day, kindly tell me the zorp rate at 5 km. Thank you sir", "the zorp rate at 5 km."},
         {"blip - zorp rate at 5 km?", "blip - zorp rate at 5 km?"},
@@ -165,6 +171,10 @@ TEST(Framing, AsidesThatSayNothingGo) {
         {"zorp rate at 5 km? (convex blip)", "zorp rate at 5 km? (convex blip)"},
         {"zorp rate (without drag) at 5 km?", "zorp rate (without drag) at 5 km?"},
         {"blip study (for a morning)", "blip study (for a morning)"},
+        // A word of another field or scene is talk in an aside that states no value, and stays in a sentence.
+        {"zorp rate at 5 km (sensor was sitting on titan lol)", "zorp rate at 5 km"},
+        {"zorp rate at 5 km (on titan at 3 km)", "zorp rate at 5 km (on titan at 3 km)"},
+        {"Sitting on titan tonight. zorp rate at 5 km?", "Sitting on titan tonight. zorp rate at 5 km?"},
     });
 }
 

@@ -84,7 +84,7 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
         if (outside != reader.vocabulary.outside_by_word.end() &&
             std::ranges::any_of(outside->second,
                                 [&](size_t entry) { return !reader.vocabulary.outside[entry].in_passing; }))
-            return Says::Quantity;
+            return Says::OtherField;
         if (indexed_in_any_form(index, reader, word) || outside != reader.vocabulary.outside_by_word.end())
             says = Says::ModelWord;
     }

@@ -51,9 +51,10 @@ constexpr std::string_view CLOSERS =
 
 // "Problem 3 (10 pts).", "HW 4.2 -", "Exercise 2:": the number of a school exercise opening a
 // sentence, and a score in brackets anywhere ("(5 marks)"), say nothing of what is asked.
-constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise", "question",   "hw",      "homework",
-                                               "task",    "quiz",     "assignment", "example", "ex"};
+constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise",   "question", "hw", "homework", "task",
+                                               "quiz",    "assignment", "example",  "ex", "check"};
 constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
+constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
 
 size_t score_length(std::span<const Token> tokens, size_t k) {
     const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
@@ -130,13 +131,14 @@ public:
         : tokens_(tokens), kept_(tokens.size(), true) {
         std::transform(tokens.begin(), tokens.end(), std::back_inserter(says_), says_something);
         drop_exercise_labels();
+        drop_asks_of_the_asker();
         silent_below_ = says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord;
     }
 
-    bool says_anything(size_t from, size_t to, Says at_least = Says::ModelWord) const {
+    bool says_anything(size_t from, size_t to, Says at_least = Says::ModelWord, Says at_most = Says::OtherField) const {
         return std::any_of(says_.begin() + static_cast<std::ptrdiff_t>(from),
                            says_.begin() + static_cast<std::ptrdiff_t>(to),
-                           [&](Says says) { return says >= at_least; });
+                           [&](Says says) { return says >= at_least && says <= at_most; });
     }
 
     void drop_exercise_labels() {
@@ -145,6 +147,14 @@ public:
             drop(topic_word, topic_word + (topic_word > start ? 1 : exercise_label_length(tokens_, start)));
         }
         for (size_t k = 0; k < tokens_.size(); ++k) drop(k, k + score_length(tokens_, k));
+    }
+
+    // "... and want to know what I'm in for.": asked of the asker, in no other word of the model, it asks nothing.
+    void drop_asks_of_the_asker() {
+        for (size_t k = 0; k + 1 < tokens_.size(); ++k)
+            if (is_intent_word(tokens_[k]) && listed(SPEAKERS, plain_word(tokens_[k + 1])) &&
+                !says_anything(k + 1, sentence_end(tokens_, k)))
+                says_[k] = Says::Nothing;
     }
 
     // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
@@ -157,7 +167,8 @@ public:
     }
 
     // "X (asking for a project)": an aside in brackets of two words or more, each of two letters or
-    // more or a stop word, that takes no part goes; a unit ("kg/(N s)") or a name ("(Zorp)") stays.
+    // more or a stop word, that takes no part goes, another field's word in it talk if it states no value ("(sensor
+    // was sitting in the sun)"); a unit ("kg/(N s)") or a name ("(Zorp)") stays.
     void drop_silent_asides() {
         for (size_t open = 0; open < tokens_.size(); ++open) {
             if (!kept_[open] || !is_symbol(tokens_[open], "(")) continue;
@@ -165,9 +176,10 @@ public:
             while (close < tokens_.size() && tokens_[close].kind == TokenKind::Word &&
                    (tokens_[close].lower.size() > 1 || is_stop_word(tokens_[close].lower)))
                 ++close;
-            if (close < tokens_.size() && close > open + 2 && is_symbol(tokens_[close], ")") &&
-                takes_no_part(open + 1, close))
-                drop(open, close + 1);
+            if (close >= tokens_.size() || close <= open + 2 || !is_symbol(tokens_[close], ")")) continue;
+            if (!says_anything(open + 1, close, Says::Quantity, Says::Quantity))
+                std::replace(says_.begin() + open + 1, says_.begin() + close, Says::OtherField, Says::ModelWord);
+            if (takes_no_part(open + 1, close)) drop(open, close + 1);
         }
     }
 
@@ -251,13 +263,13 @@ private:
     // How many tokens open the sentence [start, last) without saying anything.
     size_t opening_framing(size_t start, size_t last) const {
         const std::span<const Token> sentence(tokens_.data(), last);
-        // "Hey there, X", "Hello again - X": an opening clause of plain words that says nothing, set
-        // off by a comma or a spaced dash ("C_D,0 = 0.02" is no clause).
+        // "Hey there, X", "Hello again - X": an opening clause of plain words that says nothing, or that
+        // introduces the asker ("rc guy here, X"), set off by a comma or a spaced dash ("C_D,0 = 0.02" is no clause).
         size_t comma = start;
         while (comma < last && is_plain_word(tokens_[comma])) ++comma;
         if (comma > start && comma + 1 < last &&
             (is_symbol(tokens_[comma], ",") || (is_symbol(tokens_[comma], "-") && tokens_[comma].space_before)) &&
-            tokens_[comma + 1].space_before && !says_anything(start, comma))
+            tokens_[comma + 1].space_before && (!says_anything(start, comma) || tokens_[comma - 1].lower == "here"))
             return comma + 1 - start;
         // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
         if (const size_t opener = opener_length(sentence, start)) return opener;
@@ -347,7 +359,6 @@ void with_auxiliary_after_how(std::vector<Token>& tokens) {
 
 constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
-constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
 
 // Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
 // follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").

@@ -17,8 +17,9 @@ namespace ov {
 std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens);
 
 // What a token can say of a question: something of a quantity (a number, a unit, a word or symbol
-// that names a quantity, a word that asks or negates), only a word the model's texts use, or nothing.
-enum class Says { Nothing, ModelWord, Quantity };
+// that names a quantity, a word that asks or negates; a word of another field or scene, as much as a value says,
+// save in a bracketed aside that states no value), only a word the model's texts use, or nothing.
+enum class Says { Nothing, ModelWord, Quantity, OtherField };
 using SaysSomething = std::function<Says(const Token&)>;
 
 // The question without the English it is framed in, so that every later stage reads the question
