@@ -52,8 +52,7 @@ constexpr float CANDIDATE_FLOOR = 0.3f;
 
 // Whether the index holds the word in any form the vocabulary writes it in full.
 bool indexed_in_any_form(const SearchIndex& index, const ReaderModel& reader, const std::string& word) {
-    return std::ranges::any_of(forms_in_full(reader.vocabulary, word),
-                               [&](const std::string& form) { return index.idf.contains(form); });
+    return holds_any(index.idf, forms_in_full(reader.vocabulary, word));
 }
 
 // What a token can say of the question: a number or a list, a word that asks, a unit (one only the
@@ -256,7 +255,7 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         if (unsaid_modifier(output, question.words)) return false;
-        return std::ranges::all_of(asked, [&](const std::string& word) { return output.words.contains(word); });
+        return holds_all(output.words, asked);
     };
     add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
         const QuantityWords* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;

@@ -93,16 +93,13 @@ std::vector<std::string> condition_words(const QuantityWords& output) {
 // of the rival's ("zoom angle" of "glorp zoom angle"), and the question says each of those.
 bool names_plainly(const QuantityWords& rival, const QuantityWords& output, const WordSet& question) {
     const WordSet rival_head = normal_word_set(rival.head);
-    return !unsaid_modifier(rival, question) && std::ranges::all_of(output.head, [&](const std::string& word) {
-        return rival_head.contains(normalize_word(word));
-    });
+    return !unsaid_modifier(rival, question) && holds_all(rival_head, output.head, normalize_word);
 }
 
 // The first word of the output's condition when the question says none of them.
 std::optional<std::string> unsaid_condition(const QuantityWords& output, const WordSet& question) {
     const std::vector<std::string> words = condition_words(output);
-    if (words.empty() || std::ranges::any_of(words, [&](const std::string& word) { return question.contains(word); }))
-        return std::nullopt;
+    if (words.empty() || holds_any(question, words)) return std::nullopt;
     return words.front();
 }
 

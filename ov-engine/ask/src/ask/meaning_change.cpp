@@ -185,7 +185,7 @@ bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& read
     const std::vector<std::string> meaning = phrase_words(output->meaning);
     const auto from = std::ranges::find_if(meaning, [](const std::string& word) { return leaves_out(word); });
     const std::unordered_set<std::string> left_out(from, meaning.end());
-    return std::ranges::all_of(words, [&](const std::string& word) { return left_out.contains(normalize_word(word)); });
+    return holds_all(left_out, words, normalize_word);
 }
 
 // Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an
@@ -206,9 +206,7 @@ bool changes_reading(const ModelPack& model, const ReaderModel& reader, const Me
         std::erase_if(rest, [&](const std::string& word) { return effects->second.contains(normalize_word(word)); });
     const auto included = vocabulary.effects_included.find(reading.capability);
     const bool leaves_out_included =
-        included != vocabulary.effects_included.end() && std::ranges::any_of(rest, [&](const std::string& word) {
-            return included->second.contains(normalize_word(word));
-        });
+        included != vocabulary.effects_included.end() && holds_any(included->second, rest, normalize_word);
     // An asked output that leaves the same out ("ideal zorp (no blip)") is what the words select.
     return !asked_output_leaves_out(*procedure, reading, rest) &&
            (leaves_out_included || knows_any_word(vocabulary, reader.words_of(*procedure), rest));

@@ -45,9 +45,9 @@ bool said_of_capability(const ReaderState& state, const std::string& word) {
         if (std::ranges::none_of(forms, [&](const std::string& form) { return lower.find(form) != std::string::npos; }))
             return false;
         const std::vector<std::string> words = leading_words(text);
-        return std::ranges::any_of(words, [&](const std::string& w) { return forms.contains(w); }) &&
-               std::ranges::all_of(words,
-                                   [&](const std::string& w) { return said_in(state.question.words, state, w); });
+        return holds_any(forms, words) && std::ranges::all_of(words, [&](const std::string& w) {
+                   return said_in(state.question.words, state, w);
+               });
     };
     return said_phrase(state.procedure.name) || std::ranges::any_of(state.procedure.keywords, said_phrase);
 }
@@ -89,7 +89,7 @@ bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualif
 bool output_holds(const OutputSpec& output, const QuantityWords& words, const WordSet& forms) {
     if (holds_any(words.named_with_synonyms, forms)) return true;
     const std::vector<std::string> label = content_words(output.label);
-    return std::ranges::any_of(label, [&](const std::string& word) { return forms.contains(word); });
+    return holds_any(forms, label);
 }
 
 // Whether the target is named with words after the asked noun's "of": only then do they qualify the

@@ -108,10 +108,7 @@ bool takes_values_read(const ReaderState& state, const ProcedureSpec& procedure)
 bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const PhraseWords phrase = phrase_words(output.meaning, 0, output.meaning.size(), vocabulary);
-    if (std::ranges::any_of(phrase.tail, [&](const std::string& word) {
-            return vocabulary.kind_qualifiers.contains(normalize_word(word));
-        }))
-        return false;
+    if (holds_any(vocabulary.kind_qualifiers, phrase.tail, normalize_word)) return false;
     WordSet asked = normal_word_set(state.question.asked_phrase.head);
     asked.merge(normal_word_set(state.question.asked_phrase.tail));
     return std::ranges::any_of(phrase.tail, [&](const std::string& word) {
@@ -245,7 +242,7 @@ void check_asked_noun_qualifier(ReaderState& state, const OutputSpec& target) {
     const std::string asked_noun = qualified_noun(head).noun;
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
     const WordSet& asked = asked_qualifiers(state).clause;
-    if (std::ranges::any_of(named.qualifiers, [&](const std::string& word) { return asked.contains(word); })) return;
+    if (holds_any(asked, named.qualifiers)) return;
     if (const std::optional<std::string> word = other_kind(state))
         state.doubt(DoubtKind::AskedOtherKind, {*word, target.meaning});
 }

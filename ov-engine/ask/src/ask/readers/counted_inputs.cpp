@@ -41,9 +41,7 @@ const CountedItem* described_item(const ReaderState& state) {
 // Whether an input counts the item: a pure number whose meaning says one of the item's words.
 bool counts_input(const ReaderState& state, const CountedItem& item) {
     return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        if (state.dimensioned(input)) return false;
-        const WordSet& meaning = state.words.of(input).meaning_word_set;
-        return std::ranges::any_of(item.words, [&](const std::string& word) { return meaning.contains(word); });
+        return !state.dimensioned(input) && holds_any(state.words.of(input).meaning_word_set, item.words);
     });
 }
 
@@ -126,10 +124,8 @@ bool counted_for_other(const ReaderState& state, const InputSpec& input, size_t 
     // Most questions write no item's word: the label is looked for only in one that does.
     const std::vector<CountedItem>& items = state.reader.vocabulary.counted_items;
     const std::optional<UnitRun>& unit = state.unit_after(position);
-    if (!unit || std::ranges::none_of(items, [&](const CountedItem& item) {
-            return std::ranges::any_of(item.words,
-                                       [&](const std::string& word) { return state.question.words.contains(word); });
-        }))
+    if (!unit || std::ranges::none_of(
+                     items, [&](const CountedItem& item) { return holds_any(state.question.words, item.words); }))
         return false;
     const CountedItem* item = labelling_item(state, position);
     return item != nullptr && summed(state, input, item) == nullptr && sums_dimension(state, item, unit->unit.dim);

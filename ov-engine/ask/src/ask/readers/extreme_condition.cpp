@@ -99,9 +99,7 @@ std::optional<std::string> extreme_of_another(const ReaderState& state,
         const std::vector<std::string> words = qualified_after(state, k);
         // The question says the target's own extreme too ("for the least zorp (best blurp)").
         if (std::ranges::any_of(words, known)) return std::nullopt;
-        if (!another && std::ranges::any_of(
-                            words, [&](const std::string& word) { return state.reader.quantity_words.contains(word); }))
-            another = state.tokens[k].text;
+        if (!another && holds_any(state.reader.quantity_words, words)) another = state.tokens[k].text;
     }
     return another;
 }

@@ -207,9 +207,8 @@ std::vector<std::string> left_out_words(std::span<const Token> tokens, size_t k)
 // no input or several do.
 const InputSpec* optional_input_named(const ReaderState& state, const std::vector<std::string>& words) {
     return sole(state.procedure.inputs, [&](const InputSpec& input) {
-        const WordSet& meaning = state.words.of(input).meaning_word_set;
         return !input.required && is_number_type(input.type) && !state.is_placed(input) &&
-               std::ranges::all_of(words, [&](const std::string& w) { return meaning.contains(w); });
+               holds_all(state.words.of(input).meaning_word_set, words);
     });
 }
 

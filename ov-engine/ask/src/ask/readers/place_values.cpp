@@ -488,7 +488,7 @@ bool could_describe(const ReaderState& state, const StatedNumber& number, const 
     // km/s" names its value by the words before the one preposition that joins them.
     const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");
     const std::vector<std::string> near = words_right_before(state.tokens, joined ? p - 1 : p);
-    return near.empty() || !std::ranges::all_of(near, [&](const std::string& w) { return input.contains(w); });
+    return near.empty() || !holds_all(input, near);
 }
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {

@@ -43,9 +43,7 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
         if (of_adverb && !listed(given, *dimension)) given.push_back(*dimension);
     }
     if (given.size() < 2) return false;
-    const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
-    const std::vector<std::string>& asked = state_.question.asked_words;
-    return std::ranges::none_of(asked, [&](const std::string& word) { return target_words.contains(word); });
+    return !holds_any(words_.of(*target_output_).words_and_symbol, state_.question.asked_words);
 }
 
 // "What is the stagnation zorp?" of the zorp ratio: an asked noun that names quantities of the

@@ -116,7 +116,7 @@ void place_implied_values(const RelationTerms& terms, const RelationQuestion& qu
 }
 
 bool any_in_situation(const std::vector<std::string>& tags, const RelationQuestion& question) {
-    return std::ranges::any_of(tags, [&](const std::string& tag) { return question.situation.contains(tag); });
+    return holds_any(question.situation, tags);
 }
 
 // The first asked word that says nothing of the target: the question asks for more than

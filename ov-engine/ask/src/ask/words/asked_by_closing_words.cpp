@@ -99,9 +99,7 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
             closing.push_back(std::move(word));
     if (const OutputSpec* named = symbol_among_described(procedure, capability, closing)) return named->symbol;
     // Words an input holds every one of label a value, not the result.
-    const auto labels_input = [&](const QuantityWords& input) {
-        return std::ranges::all_of(closing, [&](const std::string& w) { return input.words_and_symbol.contains(w); });
-    };
+    const auto labels_input = [&](const QuantityWords& input) { return holds_all(input.words_and_symbol, closing); };
     if (std::ranges::any_of(capability.inputs, labels_input)) return std::nullopt;
     // Repeats of one quantity in other units ("period in minutes") name that quantity.
     const std::optional<std::string> closed = choose_unit_variant(

@@ -377,8 +377,7 @@ void add_synonyms(const ModelVocabulary& vocabulary, WordSet& words) {
     for (const auto& [model_word, written] : vocabulary.synonyms)
         if (words.contains(model_word)) words.insert(written);
     for (const auto& [acronym, spelled] : vocabulary.acronyms)
-        if (std::ranges::all_of(spelled, [&](const std::string& w) { return words.contains(w); }))
-            words.insert(acronym);
+        if (holds_all(words, spelled)) words.insert(acronym);
 }
 
 void add_written_forms(const ModelVocabulary& vocabulary, const std::string& model_word, WordSet& words) {
@@ -419,10 +418,6 @@ WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word
     WordSet forms{word};
     add_words_in_full(vocabulary, forms);
     return forms;
-}
-
-bool holds_any(const WordSet& words, const WordSet& forms) {
-    return std::ranges::any_of(forms, [&](const std::string& form) { return words.contains(form); });
 }
 
 bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,7 +96,17 @@ const std::vector<std::string>* acronym_words(const ModelVocabulary& vocabulary,
 void add_words_in_full(const ModelVocabulary& vocabulary, WordSet& words);
 // One word in every form the model writes it ("max" with "maximum").
 WordSet forms_in_full(const ModelVocabulary& vocabulary, const std::string& word);
-bool holds_any(const WordSet& words, const WordSet& forms);
+// Whether `set` (a set or a map) holds any, or every, of `words`, each taken in the `form` given.
+template <typename Set, typename Words, typename Form = std::identity>
+bool holds_any(const Set& set, const Words& words, Form form = {}) {
+    return std::ranges::any_of(
+        words, [&](const auto& word) { return set.contains(word); }, form);
+}
+template <typename Set, typename Words, typename Form = std::identity>
+bool holds_all(const Set& set, const Words& words, Form form = {}) {
+    return std::ranges::all_of(
+        words, [&](const auto& word) { return set.contains(word); }, form);
+}
 // Whether `words` holds the word in a form the model writes it, or a stem of it of four letters or more.
 bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word);
 // Whether the word, in any form the model writes it, is one of the model's extremum words ("max", "best").
