@@ -92,8 +92,7 @@ std::vector<std::string> condition_words(const QuantityWords& output) {
 // Whether the rival names the output's quantity plainly: every head word of the output is one
 // of the rival's ("zoom angle" of "glorp zoom angle"), and the question says each of those.
 bool names_plainly(const QuantityWords& rival, const QuantityWords& output, const WordSet& question) {
-    const WordSet rival_head = normal_word_set(rival.head);
-    return !unsaid_modifier(rival, question) && holds_all(rival_head, output.head, normalize_word);
+    return !unsaid_modifier(rival, question) && holds_all(normal_word_set(rival.head), output.head, normalize_word);
 }
 
 // The first word of the output's condition when the question says none of them.

@@ -241,8 +241,7 @@ void check_asked_noun_qualifier(ReaderState& state, const OutputSpec& target) {
     // The asked noun is its last content word ("zorp" of "blip zorp number").
     const std::string asked_noun = qualified_noun(head).noun;
     if (asked_noun.empty() || !forms_in_full(state.reader.vocabulary, asked_noun).contains(named.noun)) return;
-    const WordSet& asked = asked_qualifiers(state).clause;
-    if (holds_any(asked, named.qualifiers)) return;
+    if (holds_any(asked_qualifiers(state).clause, named.qualifiers)) return;
     if (const std::optional<std::string> word = other_kind(state))
         state.doubt(DoubtKind::AskedOtherKind, {*word, target.meaning});
 }

@@ -51,8 +51,7 @@ std::optional<std::string> item_noun(const InputSpec& input) {
 std::optional<Unit> meaning_unit(const InputSpec& input) {
     const std::string meaning = lower_case(input.meaning);
     for (size_t at = meaning.find(" in "); at != std::string::npos; at = meaning.find(" in ", at + 1)) {
-        const std::vector<Token> tokens = tokenize("1 " + meaning.substr(at + 4));
-        const std::optional<UnitRun> unit = read_unit_after_number(tokens, 0);
+        const std::optional<UnitRun> unit = read_unit_after_number(tokenize("1 " + meaning.substr(at + 4)), 0);
         if (unit && unit->unit.offset == 0.0) return unit->unit;
     }
     return std::nullopt;

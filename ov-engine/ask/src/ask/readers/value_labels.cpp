@@ -142,8 +142,7 @@ bool kind_word_before(const ModelVocabulary& vocabulary, std::span<const Token> 
 // "plain zorp speed").
 bool names_kind_of_its_noun(const ModelVocabulary& vocabulary, const QuantityWords& input) {
     return input.head.size() >= 2 &&
-           std::any_of(input.head.begin(), input.head.end() - 1,
-                       [&](const std::string& word) { return vocabulary.kind_qualifiers.contains(word); });
+           holds_any(vocabulary.kind_qualifiers, std::span(input.head).first(input.head.size() - 1));
 }
 
 // Whether the token at `k` ends the label written after a value: the end, a mark that is no
@@ -440,9 +439,8 @@ bool labelled_at_other_condition(const ReaderState& state, const StatedNumber& n
         if (rule.value.empty() || !rule.dimension || at.empty() || at.end() == pieces.end() ||
             of_rule_sort(own, rule) || words_occur(rule.phrase, word_pieces(own.meaning)))
             continue;
-        const bool inside_own_name = std::any_of(pieces.begin(), at.begin(), [&](const std::string& piece) {
-            return own.meaning_word_set.contains(normalize_word(piece));
-        });
+        const bool inside_own_name =
+            holds_any(own.meaning_word_set, std::ranges::subrange(pieces.begin(), at.begin()), normalize_word);
         if (!inside_own_name && takes_other_input_of(state, rule, input) &&
             states_other_value(state, first, number.position, rule))
             return true;
