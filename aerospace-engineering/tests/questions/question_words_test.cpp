@@ -107,7 +107,10 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_bielliptic_transfer",
          "dv_hohmann",
          {"'hohmann' read as hb = h2"}},
-        {"escape velocity from Earth's surface", "aero_escape_speed", "v_esc", {"'surface' read as h = 0 m"}},
+        {"escape velocity from Earth's surface",
+         "aero_escape_speed",
+         "v_esc",
+         {"'from earth surface' read as h = 0 m"}},
         {"jet endurance with L/D 16, TSFC 0.7 1/hr, initial weight 60,000 lbf and final weight 45,000 lbf",
          "aero_breguet_endurance_jet",
          "E_h",
@@ -1360,7 +1363,7 @@ TEST(QuestionWords, AValueSaidAtAnotherConditionIsNotTheValueAtTheAskedOne) {
     const std::pair<const char*, const char*> refused[] = {
         {"max rate of climb at 3,000 m: W 60 kN, S 30 m2, sea level static thrust 14 kN, CD0 0.022, AR 8, e 0.8",
          R"(["T"])"},
-        {"density altitude: pressure altitude 5000 ft, surface temperature 30 C", R"(["T"])"},
+        {"density altitude: pressure altitude 5000 ft, sea-level temperature 30 C", R"(["T"])"},
     };
     for (const auto& [question, needs] : refused) {
         SCOPED_TRACE(question);
