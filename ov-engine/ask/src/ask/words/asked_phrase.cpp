@@ -154,6 +154,14 @@ bool opens_relative_clause(std::span<const Token> tokens, size_t at, bool asked_
     return asked_in_sentence && !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
 }
 
+// "..., which one is it really?": a question of pronouns and hedges alone asks again what the words before it ask.
+bool re_asks(std::span<const Token> tokens, size_t at) {
+    constexpr std::array<std::string_view, 4> hedges = {"one", "really", "actually", "correct"};
+    const auto hedge = [&](const Token& token) { return is_stop_word(token.lower) || listed(hedges, token.lower); };
+    const auto after = tokens.begin() + at + 1, end = std::find_if(after, tokens.end(), ends_sentence);
+    return end > after && std::all_of(after, end, hedge);
+}
+
 // Whether the request verb that opens the question takes as its object a label: words without an
 // article ("find the zorp angle: ..." asks for the angle) closed by ":", "," or the first value.
 bool labels_question(std::span<const Token> tokens) {
@@ -425,7 +433,7 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         if (ends_sentence(tokens[k])) asked_in_sentence = false;
         if (ends_sentence(tokens[k]) || is_symbol(tokens[k], ",") || is_symbol(tokens[k], ":"))
             question_word_in_clause = false;
-        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k, asked_in_sentence)) continue;
+        if (!asks_at(tokens, k) || opens_relative_clause(tokens, k, asked_in_sentence) || re_asks(tokens, k)) continue;
         asked_in_sentence = true;
         const bool question_word = listed(QUESTION_WORDS, plain_word(tokens[k]));
         if (!question_word && question_word_in_clause) continue;
