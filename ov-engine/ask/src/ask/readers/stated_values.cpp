@@ -295,13 +295,16 @@ bool names_by_maker(const ReaderState& state, size_t position) {
            !unit_symbol_for_name(maker.lower);
 }
 
-// "a 4711-ish": a whole number joined by a hyphen, with no space either side, to a word after it
-// that is no unit and no word of the model writes a name or a likeness; it is no value.
+// "a 4711-ish", "our 3U zorb": a whole number joined by a hyphen, with no space either side, to a
+// word after it, or with a capital letter glued to it (a size), that is no unit and no word of the
+// model writes a name or a likeness; it is no value.
 bool names_by_suffix(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
-    return hyphen_joins(tokens, position + 1) && tokens[position + 2].kind == TokenKind::Word &&
+    const size_t word = hyphen_joins(tokens, position + 1) ? position + 2 : position + 1;
+    const bool glued = word < tokens.size() && !tokens[word].space_before && tokens[word].kind == TokenKind::Word;
+    return glued && (word > position + 1 || is_upper_case_letter(static_cast<unsigned char>(tokens[word].text[0]))) &&
            all_digits(tokens[position].text) &&
-           !state.reader.quantity_words.contains(normalize_word(tokens[position + 2].lower));
+           !state.reader.quantity_words.contains(normalize_word(tokens[word].lower));
 }
 
 // The position of the last end of a range whose first end is at `position`: after "to" or an
