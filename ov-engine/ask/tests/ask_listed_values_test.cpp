@@ -112,6 +112,12 @@ TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
          R"({"w":[10.0,20.0,30.0],"h":[2.0,2.0,2.0],"k":1.2})",
          {},
          0},
+        // A value of another unit after a run closed by "and" is no item of it.
+        {"test_rack",
+         "two tiers: weights 10 and 20, 1 m and 2 m heights, factor 1.2",
+         R"({"w":[10.0,20.0],"h":[1.0,2.0],"k":1.2})",
+         {},
+         0},
         {"test_rack",
          "three tiers: crate weights 10, 20 and 30 kg, clearance 2 m, factor 1.2",
          R"({"w":[10.0,20.0,30.0],"k":1.2})",

@@ -249,8 +249,10 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
         units.push_back(state.unit_after(j));
         end = j + (units.back() ? units.back()->count : 0);
         if (!closing) continue;
-        // "1, 2 and 3, 4": a number after the closing one leaves the run unclear.
-        if (end + 2 < tokens.size() && tokens[end + 1].text == "," && tokens[end + 2].kind == TokenKind::Number)
+        // "1, 2 and 3, 4": a number after the closing one leaves the run unclear; "1 and 2, 3 km/s", of
+        // another unit than the closing one's, starts another value.
+        if (end + 2 < tokens.size() && tokens[end + 1].text == "," && tokens[end + 2].kind == TokenKind::Number &&
+            units_agree({state.unit_after(end + 2), units.back()}))
             return {};
         break;
     }
