@@ -112,8 +112,9 @@ bool names_also(const ProcedureSpec& procedure, const std::string& keyword) {
     return listed(procedure.keywords, keyword) || !said_keywords({keyword}, phrase_words(procedure.name)).empty();
 }
 
-// The first keyword of `own` said in the question that tells it from `other`: not a keyword of
-// `other` nor said by its name, not inside a longer keyword of `other` said there, and not made only of asked words.
+// The first keyword of `own` said in the question that tells it from `other`: not a keyword of `other` nor said by its
+// name (it names both), not inside a longer keyword of `other` said there ("zorb" inside "zorb drift rate"), and not
+// made only of asked words (which both capabilities give).
 std::optional<std::string> telling_keyword(const ProcedureSpec& own, const ProcedureSpec& other,
                                            const std::vector<std::string>& words, const WordSet& asked) {
     const std::vector<SaidKeyword> others = said_keywords(other.keywords, words);

@@ -18,8 +18,8 @@
 
 namespace ov {
 
-// An extremum word the asking words say, and the word right after it: the noun it qualifies
-// ("best zorp" qualifies the zorp); `before_ratio` when a written ratio follows it ("best A/B").
+// An extremum word the asking words say, and the word right after it: the noun it qualifies ("best zorp" qualifies the
+// zorp); `before_ratio` when a written ratio follows it ("best A/B").
 struct SaidExtreme {
     WordSet forms;     // the extremum word in every form the model writes it
     std::string next;  // the word after it, in normal form; empty before a ratio or at the end
@@ -27,28 +27,26 @@ struct SaidExtreme {
 };
 std::vector<SaidExtreme> said_extremes(const ModelVocabulary& vocabulary, std::span<const Token> tokens);
 
-// Whether an extremum word said tells this quantity: it stands in the quantity's head ("maximum
-// zorp"), or the question's word after it is a word the quantity holds after its head ("zorp at the
-// best zib", asked as "best-zib zorp"). A quantity that holds the word only after its head is the
-// head noun at another quantity's extreme, which "best zorp" does not ask for. Words that are no
-// extremum words tell as they always do.
+// Whether an extremum word said tells this quantity: it stands in the quantity's head ("maximum zorp"), or the
+// question's word after it is a word the quantity holds after its head ("zorp at the best zib", asked as "best-zib
+// zorp"). A quantity that holds the word only after its head is the head noun at another quantity's extreme, which
+// "best zorp" does not ask for. Words that are no extremum words tell as they always do.
 bool extreme_tells(const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& said, const std::string& word,
                    const QuantityWords& quantity);
 
-// Whether an extremum word said qualifies the head of this quantity, whose head holds an extremum
-// word: "best zorp" of the "maximum zorp", or of a ratio it is ("best A/B").
+// Whether an extremum word said qualifies the head of this quantity, whose head holds an extremum word: "best zorp" of
+// the "maximum zorp", or of a ratio it is ("best A/B").
 bool extreme_of_head(const ModelVocabulary& vocabulary, const std::vector<SaidExtreme>& said,
                      const QuantityWords& quantity);
 
-// The output a question asks for: its symbol, or none, and then whether the question names a
-// quantity all the same (its words fit two outputs equally, or it writes a ratio that no output
-// is) or names none.
+// The output a question asks for: its symbol, or none, and then whether the question names a quantity all the same (its
+// words fit two outputs equally, or it writes a ratio that no output is) or names none.
 struct AskedOutput {
     std::optional<std::string> symbol;
     bool named = false;
     bool by_symbol = false;  // the question writes the output's symbol after its words ("..., Fi?")
-    // The main result chosen among outputs the asked words fit alike: the asked words none of
-    // them holds (words_beyond_tied).
+    // The main result chosen among outputs the asked words fit alike: the asked words none of them holds
+    // (words_beyond_tied).
     std::vector<std::string> beyond_tied{};
 };
 
@@ -59,8 +57,8 @@ struct ModelQuantity {
     size_t index;  // among the capability's outputs or inputs
 };
 
-// A word of the asked phrase that may say which kind of the asked noun is asked: one before the
-// noun ("halt" of "halt zorp speed") or after the noun's "of" ("blip" of "angle of the blip wave").
+// A word of the asked phrase that may say which kind of the asked noun is asked: one before the noun ("halt" of "halt
+// zorp speed") or after the noun's "of" ("blip" of "angle of the blip wave").
 struct AskedQualifier {
     std::string word;                  // normalised
     WordSet forms;                     // the word in every form the model writes it
@@ -78,8 +76,8 @@ struct AskedQualifiers {
     std::vector<AskedQualifier> words;   // the asked head's other content words, then those after its "of"
 };
 
-// A word or sign of the question that the capability reading it must know, with the forms it is
-// looked up in: what the mention check needs of the question alone.
+// A word or sign of the question that the capability reading it must know, with the forms it is looked up in: what the
+// mention check needs of the question alone.
 struct MentionedWord {
     size_t token = 0;                                   // where the question writes it
     std::string word;                                   // normalised; the sign itself for a sign
@@ -92,15 +90,15 @@ struct MentionedWord {
     bool operation = false;                             // a word of an arithmetic operation ("ratio")
 };
 
-// The words of the question a capability must know, read once per question for every
-// capability tried; empty lists leave the mention check nothing to do.
+// The words of the question a capability must know, read once per question for every capability tried; empty lists
+// leave the mention check nothing to do.
 struct MentionedWords {
     std::vector<MentionedWord> acronyms;  // acronym-like words the index knows, in order
     std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
 };
 
-// A reference of the model's an angle is said to be measured from ("from the local zib"): the
-// word that relates the angle to it and which side of an entry of `angle_references` it is.
+// A reference of the model's an angle is said to be measured from ("from the local zib"): the word that relates the
+// angle to it and which side of an entry of `angle_references` it is.
 struct StatedReference {
     std::string relation;  // "from", "below" ...
     std::string word;      // the reference word as written
@@ -108,8 +106,8 @@ struct StatedReference {
     bool perpendicular;    // the word is of the entry's `perpendicular` side
 };
 
-// The reference named after the relation word at `at`, a few words on at most ("below the local
-// zib"); none when no relation word stands there or no reference follows it.
+// The reference named after the relation word at `at`, a few words on at most ("below the local zib"); none when no
+// relation word stands there or no reference follows it.
 std::optional<StatedReference> reference_at(std::span<const Token> tokens, size_t at,
                                             const ModelVocabulary& vocabulary);
 
@@ -120,16 +118,14 @@ struct AskedOfCapability {
     AskedOutput asked;
 };
 
-// The words around a number of the question (value_context_words) over the span its unit or a
-// "%" after it gives it.
+// The words around a number of the question (value_context_words) over the span its unit or a "%" after it gives it.
 struct NumberContext {
     size_t span;
     std::vector<ContextWord> words;
 };
 
-// What a question's words say whatever capability reads it, read once per question so that
-// each capability the reader tries starts from them.
-// The dimensions of the quantities each noun of the model ends the name of ("weight": a force).
+// What a question's words say whatever capability reads it, read once per question so that each capability the reader
+// tries starts from them. The dimensions of the quantities each noun of the model ends the name of ("weight": a force).
 using NounDimensions = std::unordered_map<std::string, std::vector<Dimension>>;
 
 struct QuestionWords {
@@ -144,8 +140,8 @@ struct QuestionWords {
     std::vector<std::optional<NumberContext>> number_contexts;
     // Per token: the reference a number is stated from when it is one (stated_references).
     std::vector<std::optional<StatedReference>> references;
-    // Per token: whether it begins with the first word of a phrase the model says implies a value
-    // ("sea" of "sea-level"), a cheap look before a label is read for such a phrase.
+    // Per token: whether it begins with the first word of a phrase the model says implies a value ("sea" of
+    // "sea-level"), a cheap look before a label is read for such a phrase.
     std::vector<bool> implied_phrase_starts;
     std::vector<CountedValue> counted;       // counted_values
     std::vector<bool> unit_flags;            // unit_tokens: the tokens of units written after numbers
@@ -170,22 +166,21 @@ struct QuestionWords {
     bool how_subject = false;                  // the asked words are a clause's subject ("how fast does the cart go")
     std::vector<std::string> asked_predicate;  // asked_predicate_words after the asked phrase's start
     std::vector<SaidExtreme> asked_extremes;   // said_extremes of the asked phrase
-    // The output asked of each capability's words read so far (asked_output_of); filled as the
-    // readers ask, by the one thread that reads the question.
+    // The output asked of each capability's words read so far (asked_output_of); filled as the readers ask, by the one
+    // thread that reads the question.
     mutable std::vector<AskedOfCapability> asked_outputs;
     // What the asked words name in the model (asked_qualifiers), read by the first reader that asks.
     mutable std::optional<AskedQualifiers> asked_qualifiers;
-    // Per rule of the vocabulary's implied inputs: whether its phrase stands among the question's
-    // word pieces, read by the first reader that asks.
+    // Per rule of the vocabulary's implied inputs: whether its phrase stands among the question's word pieces, read by
+    // the first reader that asks.
     mutable std::optional<std::vector<bool>> implied_phrases;
-    // The words a capability must know to read the question (the mention check), read by the
-    // first reader that asks.
+    // The words a capability must know to read the question (the mention check), read by the first reader that asks.
     mutable std::optional<MentionedWords> mentioned;
 };
 
-// The question's words; `tokens`, `vocabulary` and `noun_dimensions` must outlive the result. With
-// the dimensions of the model's quantities, a unit word of none of them may label the number after
-// it (drop_foreign_unit_labels); with those of its nouns, a noun may label the value it runs into.
+// The question's words; `tokens`, `vocabulary` and `noun_dimensions` must outlive the result. With the dimensions of
+// the model's quantities, a unit word of none of them may label the number after it (drop_foreign_unit_labels); with
+// those of its nouns, a noun may label the value it runs into.
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary(),
                                   std::span<const Dimension> model_dimensions = {},
                                   const NounDimensions* noun_dimensions = nullptr);
