@@ -10,12 +10,10 @@
 
 namespace ov {
 
-// The question's tokens with numbers written the way people type them read as one number
-// each: grouped digits ("11,000", "36 089"), ratios ("9:1", "9 to 1"), compound durations
-// ("23 h 56 min", kept in the last unit) and powers of ten ("1.6 × 10^-5"); a unit the model's vocabulary qualifies
-// reads as its unit and words (a unit with its quantity's qualifier as the unit and the qualifier's words), written
-// after the number or before a bare one ("MSTEADY 300"); a value restated after "=" in another unit is read once.
-// Everything else is copied as it is.
+// The question's tokens with numbers written the way people type them read as one number each: grouped digits
+// ("11,000", "36 089"), ratios ("9:1", "9 to 1"), compound durations ("23 h 56 min", kept in the last unit) and powers
+// of ten ("1.6 × 10^-5"); a unit the model's vocabulary qualifies reads as its unit and the qualifier's words, after
+// the number or before a bare one; a value restated after "=" in another unit is read once. The rest stays.
 std::vector<Token> join_typed_numbers(std::span<const Token> tokens,
                                       const ModelVocabulary& vocabulary = empty_vocabulary());
 
