@@ -100,21 +100,26 @@ constexpr std::string_view OFFERING =
 // "what's M2? I got 0.577", "0.577, is that right?": the asker's answer, which the answer computes, is never an
 // input's value.
 void set_aside_offered_answers(ReaderState& state) {
-    const std::optional<std::string> asked = asked_output_of(state.procedure, state.words, state.question).symbol;
-    const OutputSpec* output = asked ? declared_output(state.procedure, *asked) : nullptr;
-    if (output == nullptr) return;
-    const Dimension wanted = state.words.of(*output).dimension.value_or(Dimension{});
     const std::span<const Token> tokens = state.tokens;
+    // The offering words are looked for first: few questions offer an answer, and the asked output
+    // is dear to read for every capability tried.
+    std::vector<StatedNumber> offered;
     for (const StatedNumber& number : stated_numbers(state)) {
         const size_t end = number.position + number.span + 1;
         const size_t hedge = phrase_length(tokens, number.position, "about, around, roughly", true);
         const bool checked =
             phrase_length(tokens, end + (end < tokens.size() && is_symbol(tokens[end], ",")), "is that right") > 0;
-        const bool of_kind =
-            number.unit ? unit_for_dimension(*number.unit, wanted).has_value() : is_dimensionless(wanted);
-        if (number.percent || !of_kind || !(checked || phrase_length(tokens, number.position - hedge, OFFERING, true)))
-            continue;
-        state.use(number.position, end);
+        if (!number.percent && (checked || phrase_length(tokens, number.position - hedge, OFFERING, true)))
+            offered.push_back(number);
+    }
+    if (offered.empty()) return;
+    const std::optional<std::string> asked = asked_output_of(state.procedure, state.words, state.question).symbol;
+    const OutputSpec* output = asked ? declared_output(state.procedure, *asked) : nullptr;
+    if (output == nullptr) return;
+    const Dimension wanted = state.words.of(*output).dimension.value_or(Dimension{});
+    for (const StatedNumber& number : offered) {
+        if (number.unit ? !unit_for_dimension(*number.unit, wanted) : !is_dimensionless(wanted)) continue;
+        state.use(number.position, number.position + number.span + 1);
         state.note("'" + state.written(number) +
                    "' is an answer offered for checking, not an input: the answer computes it");
     }
