@@ -120,8 +120,9 @@ void set_aside_offered_answers(ReaderState& state) {
     for (const StatedNumber& number : offered) {
         if (number.unit ? !unit_for_dimension(*number.unit, wanted) : !is_dimensionless(wanted)) continue;
         state.use(number.position, number.position + number.span + 1);
-        state.note("'" + state.written(number) +
-                   "' is an answer offered for checking, not an input: the answer computes it");
+        std::string note = "'";  // appended to: GCC 12 misreads an insert before a string as overlapping
+        state.note(note.append(state.written(number))
+                       .append("' is an answer offered for checking, not an input: the answer computes it"));
     }
 }
 
