@@ -212,10 +212,9 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     // quantity, in its dimension, restates the answer or sets a condition the capability assumes.
     if (const OutputSpec* asked = state.asked_output(); asked != nullptr) {
         const QuantityWords& asked_words = state.words.of(*asked);
-        const auto names_asked = [&](const std::string& word) { return asked_words.words.contains(word); };
         const std::optional<NumberContext>& context = state.question.number_contexts[number.position];
         if (asked_words.dimension == dimension && context &&
-            std::ranges::any_of(context->words, [&](const ContextWord& near) { return names_asked(near.word); }))
+            holds_any(asked_words.words, context->words, &ContextWord::word))
             return std::nullopt;
     }
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||

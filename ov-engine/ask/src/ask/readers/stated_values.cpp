@@ -260,8 +260,8 @@ bool joined_to_number(std::span<const Token> tokens, size_t position) {
 // "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps",
 // "roughly a 4711: …": a whole number with no unit after an article or a possessive, and the series
 // number joined to it, before a preposition, an opening bracket or the end of a clause, names a
-// thing by its type; it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by 4") leaves it a
-// number.
+// thing by its type; it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by
+// 4") leaves it a number.
 bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (joined_to_number(tokens, position)) position -= 2;
     const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
