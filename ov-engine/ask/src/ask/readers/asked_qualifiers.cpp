@@ -120,11 +120,13 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
 // Whether another capability taking the values read has an output whose name holds the word and
 // ends in the noun ("outer blip" of a capability that also reads the blip's values).
 bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
-    return std::ranges::any_of(state.model.procedures, [&](const ProcedureSpec& other) {
-        if (other.key == state.procedure.key || !takes_values_read(state, other)) return false;
-        return std::ranges::any_of(state.reader.words_of(other).outputs, [&](const QuantityWords& output) {
-            return holds_any(output.named_with_synonyms, forms) && output.noun == noun;
-        });
+    const auto places = state.reader.quantities_with_word.find(noun);
+    if (places == state.reader.quantities_with_word.end()) return false;
+    return std::ranges::any_of(places->second, [&](const QuantityPlace& place) {
+        const ProcedureSpec& other = state.model.procedures[place.procedure];
+        const QuantityWords& output = state.quantity_at(place);
+        return place.output && output.noun == noun && holds_any(output.named_with_synonyms, forms) &&
+               other.key != state.procedure.key && takes_values_read(state, other);
     });
 }
 

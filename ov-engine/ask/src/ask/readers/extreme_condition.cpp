@@ -236,11 +236,10 @@ bool extremum_tells_nothing(const ReaderState& state, const std::string& modifie
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const WordSet forms = forms_in_full(vocabulary, modifier);
     if (!holds_any(vocabulary.extremum_words, forms)) return false;
-    const auto joins = [&](const QuantityWords& quantity) {
-        return quantity.words.contains(noun) && holds_any(quantity.words, forms);
-    };
-    return std::ranges::none_of(state.model.procedures, [&](const ProcedureSpec& procedure) {
-        return state.reader.words_of(procedure).any_quantity(joins);
+    const auto places = state.reader.quantities_with_word.find(noun);
+    if (places == state.reader.quantities_with_word.end()) return true;
+    return std::ranges::none_of(places->second, [&](const QuantityPlace& place) {
+        return holds_any(state.quantity_at(place).words, forms);
     });
 }
 

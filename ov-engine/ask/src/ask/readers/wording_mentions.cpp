@@ -58,22 +58,19 @@ void WordingChecks::mention_check() {
     // Known: a word of the capability's document, in one of the forms the model writes it
     // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol. Every field
     // weighs more than nothing, so a word's weight in the document says whether a field holds it.
-    const auto in_document = [&](const std::string& w) {
-        const std::optional<uint32_t> id = state_.index.word_id(w);
-        return id && doc.word_weights[*id] > 0.0f;
-    };
+    const auto in_document = [&](uint32_t id) { return doc.word_weights[id] > 0.0f; };
     const auto known = [&](const MentionedWord& mentioned) {
-        const std::vector<std::string>& forms = mentioned.forms;
-        const std::vector<std::string>* spelled = mentioned.spelled;
-        return std::ranges::any_of(forms, in_document) ||
-               (spelled != nullptr && std::all_of(spelled->begin(), spelled->end(), in_document)) ||
-               std::ranges::any_of(mentioned.hyphenated, in_document) || words_.symbols.contains(mentioned.word);
+        const std::optional<std::vector<uint32_t>>& spelled = mentioned.spelled_ids;
+        return std::ranges::any_of(mentioned.form_ids, in_document) ||
+               (spelled && std::ranges::all_of(*spelled, in_document)) ||
+               std::ranges::any_of(mentioned.hyphenated_ids, in_document) || words_.symbols.contains(mentioned.word);
     };
     const auto not_mentioned = [&](const std::string& word) { state_.doubt(DoubtKind::UnmentionedWord, {word}); };
     std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
     if (formula_)
         for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
-    flag_spoken_formulas(tokens_, state_.reader.whole_symbols, notation);
+    for (size_t k = 0; k < notation.size() && k < read->spoken_formula.size(); ++k)
+        notation[k] = notation[k] || read->spoken_formula[k];
     for (const MentionedWord& acronym : read->acronyms)
         if (!notation[acronym.token] && !known(acronym)) return not_mentioned(acronym.word);
     for (const MentionedWord& asked : read->asked) {
@@ -133,15 +130,29 @@ MentionedWords WordingChecks::read_mentioned() const {
             mentioned.asked.push_back(std::move(asked));
         }
     }
+    mentioned.spoken_formula.assign(tokens_.size(), false);
+    flag_spoken_formulas(tokens_, state_.reader.whole_symbols, mentioned.spoken_formula);
     return mentioned;
 }
 
 // The word as the mention check looks it up in a capability's document, in every form.
 MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) const {
-    const WordSet forms = forms_in_full(state_.reader.vocabulary, word);
-    MentionedWord mentioned{k, word, {forms.begin(), forms.end()}, acronym_words(state_.reader.vocabulary, word), {}};
+    MentionedWord mentioned;
+    mentioned.token = k;
+    mentioned.word = word;
+    const auto add_id = [&](std::vector<uint32_t>& ids, const std::string& form) {
+        const std::optional<uint32_t> id = state_.index.word_id(form);
+        if (id) ids.push_back(*id);
+        return id.has_value();
+    };
+    for (const std::string& form : forms_in_full(state_.reader.vocabulary, word)) add_id(mentioned.form_ids, form);
     for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
-        mentioned.hyphenated.push_back(word.substr(0, cut) + "-" + word.substr(cut));
+        add_id(mentioned.hyphenated_ids, word.substr(0, cut) + "-" + word.substr(cut));
+    if (const std::vector<std::string>* spelled = acronym_words(state_.reader.vocabulary, word)) {
+        std::vector<uint32_t> ids;
+        if (std::ranges::all_of(*spelled, [&](const std::string& part) { return add_id(ids, part); }))
+            mentioned.spelled_ids = std::move(ids);
+    }
     return mentioned;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -81,9 +82,12 @@ struct AskedQualifiers {
 struct MentionedWord {
     size_t token = 0;                                   // where the question writes it
     std::string word;                                   // normalised; the sign itself for a sign
-    std::vector<std::string> forms;                     // the word in every form the model writes it
-    const std::vector<std::string>* spelled = nullptr;  // the words an acronym stands for, or null
-    std::vector<std::string> hyphenated;                // the word cut in two by a hyphen ("two-step")
+    // The search index's ids of the word in every form the model writes it, and cut in two by a hyphen
+    // ("two-step"); of the words an acronym stands for when the index knows them all. Looked up once,
+    // not for each capability tried.
+    std::vector<uint32_t> form_ids;
+    std::vector<uint32_t> hyphenated_ids;
+    std::optional<std::vector<uint32_t>> spelled_ids;
     bool sign = false;                                  // an operation sign ("+", a "/" dividing quantities)
     bool capitals = false;                              // written in capitals
     bool distinctive = false;                           // weighed by the index above its threshold
@@ -95,6 +99,7 @@ struct MentionedWord {
 struct MentionedWords {
     std::vector<MentionedWord> acronyms;  // acronym-like words the index knows, in order
     std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
+    std::vector<bool> spoken_formula;     // the tokens of formulas said in words ("half rho V squared")
 };
 
 // A reference of the model's an angle is said to be measured from ("from the local zib"): the word that relates the
