@@ -80,18 +80,18 @@ struct AskedQualifiers {
 // A word or sign of the question that the capability reading it must know, with the forms it is looked up in: what the
 // mention check needs of the question alone.
 struct MentionedWord {
-    size_t token = 0;                                   // where the question writes it
-    std::string word;                                   // normalised; the sign itself for a sign
+    size_t token = 0;  // where the question writes it
+    std::string word;  // normalised; the sign itself for a sign
     // The search index's ids of the word in every form the model writes it, and cut in two by a hyphen
     // ("two-step"); of the words an acronym stands for when the index knows them all. Looked up once,
     // not for each capability tried.
     std::vector<uint32_t> form_ids;
     std::vector<uint32_t> hyphenated_ids;
     std::optional<std::vector<uint32_t>> spelled_ids;
-    bool sign = false;                                  // an operation sign ("+", a "/" dividing quantities)
-    bool capitals = false;                              // written in capitals
-    bool distinctive = false;                           // weighed by the index above its threshold
-    bool operation = false;                             // a word of an arithmetic operation ("ratio")
+    bool sign = false;         // an operation sign ("+", a "/" dividing quantities)
+    bool capitals = false;     // written in capitals
+    bool distinctive = false;  // weighed by the index above its threshold
+    bool operation = false;    // a word of an arithmetic operation ("ratio")
 };
 
 // The words of the question a capability must know, read once per question for every capability tried; empty lists
