@@ -14,7 +14,7 @@ constexpr size_t MAX_LIST_SIZE = 2000;
 constexpr size_t MAX_LIST_LEVELS = 3;
 constexpr size_t MAX_LENIENT_DEPTH = 3;
 
-// A number beyond the range of doubles is no number of a list, as the lenient reader finds too.
+// A number beyond the range of doubles is no number of a list, as the list reader finds too.
 bool is_number_list(const JsonValue& value, size_t levels) {
     if (!value.is_array() || levels > MAX_LIST_LEVELS || value.items().size() > MAX_LIST_SIZE) return false;
     return std::all_of(value.items().begin(), value.items().end(), [&](const JsonValue& item) {
@@ -110,7 +110,7 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
     std::string t(trim_white_space(text));
     if (t.size() >= 2 && t.front() == '(' && t.back() == ')')
         t = in_brackets(std::string_view(t).substr(1, t.size() - 2));
-    // Both readers need a whole bracketed list of numbers: no other ASCII character.
+    // The reader needs a whole bracketed list of numbers: no other ASCII character.
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
     const bool foreign = std::ranges::any_of(t, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -119,9 +119,7 @@ std::optional<JsonValue> parse_number_list(std::string_view text) {
     });
     if (foreign) return std::nullopt;
     t = without_grouping_commas(t);
-    Expected<JsonValue, JsonError> json = parse_json(t);
-    std::optional<JsonValue> list =
-        json ? std::optional<JsonValue>(std::move(*json)) : LenientListReader(decode_utf8(t)).read_whole();
+    std::optional<JsonValue> list = LenientListReader(decode_utf8(t)).read_whole();
     if (!list || !is_number_list(*list, 1)) return std::nullopt;
     return list;
 }
