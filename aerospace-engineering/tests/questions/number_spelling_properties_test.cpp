@@ -1,6 +1,6 @@
 // Every number of every question that answers, written another way people write it (digit
 // groups with commas, blanks or underscores, or none; full-width digits; a decimal with or
-// without a trailing zero), keeps the answer, or is refused: never another solved answer.
+// without a trailing zero, or with a decimal comma), keeps the answer, or is refused: never another solved answer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,6 +126,13 @@ const std::vector<Spelling>& spellings() {
              if (f.empty()) return w;
              return w + (f.size() > 2 && f.back() == '0' ? f.substr(0, f.size() - 1) : f + "0");
          }},
+        // A decimal comma, as much of Europe writes one: one or two decimals, or any after a lone 0.
+        {"1,5",
+         [](const std::string& w, const std::string& f) {
+             const std::string whole = grouped(w, "");
+             if (f.empty() || (f.size() > 3 && whole != "0")) return w + f;
+             return whole + "," + f.substr(1);
+         }},
     };
     return all;
 }
@@ -147,6 +154,8 @@ TEST(NumberSpellings, RewriteTheWholeNumber) {
     EXPECT_EQ(rewritten("at 1200 kg", spellings()[4].rewrite),
               "at \xEF\xBC\x91,\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x90 kg");
     EXPECT_EQ(rewritten("at 1.5 m", spellings()[5].rewrite), "at 1.50 m");
+    EXPECT_EQ(rewritten("at 1,200.25 m and 0.0125 bar", spellings()[6].rewrite), "at 1200,25 m and 0,0125 bar");
+    EXPECT_EQ(rewritten("at 1.125 m", spellings()[6].rewrite), std::nullopt);
 }
 
 TEST(NumberSpellings, AnotherSpellingNeverGivesAnotherSolvedAnswer) {

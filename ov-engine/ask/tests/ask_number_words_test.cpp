@@ -67,6 +67,22 @@ TEST(AskNumberWords, NumbersInWordsReadAsValues) {
         {"c two point two times ten to minus five kg/(N s)", "c 2.2e-05 kg/(N s)"},
         {"zib 3 times 10 to the power of 6 Pa", "zib 3e+06 Pa"},
         {"zap 1.5 times ten to the minus three, zib 2", "zap 0.0015, zib 2"},
+        {"zib one point seven times ten to the minus five, zap 2", "zib 1.7e-05, zap 2"},
+        // A digit word right before tens says the hundreds, as pilots say three-digit numbers.
+        {"at two eighty knots", "at 280 knots"},
+        {"one seventy four square feet of zib", "174 square feet of zib"},
+        {"zap four fifty seconds", "zap 450 seconds"},
+        {"zap one twenty-five, zib 2", "zap 125, zib 2"},
+        // Three or more digits said one by one, "oh" for zero after the first.
+        {"heading three one zero", "heading 310"},
+        {"zib zero four five, zap 2", "zib 45, zap 2"},
+        {"zap two oh five m", "zap 205 m"},
+        // "point" opening a number after no determiner: the whole is zero.
+        {"zap point eight, zib 2", "zap 0.8, zib 2"},
+        {"zap point oh two m", "zap 0.02 m"},
+        {"e point eight five", "e 0.85"},
+        {"a zap of point six per hour", "a zap of 0.6 per hour"},
+        {"CD0 point zero one eight?", "CD0 0.018?"},
     };
     for (const auto& [question, read] : cases) {
         SCOPED_TRACE(question);
@@ -103,6 +119,11 @@ TEST(AskNumberWords, CountsAndPronounsStayWords) {
         "300 K minus 20 K",
         "zib minus zap",
         "zero lift",
+        "one or two zibs",
+        "one and twenty zibs",
+        "oh, the two zibs",
+        "oh two three zibs",
+        "the point eight zibs meet",
     };
     for (const char* question : cases) {
         SCOPED_TRACE(question);

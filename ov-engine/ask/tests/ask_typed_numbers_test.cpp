@@ -92,6 +92,12 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         // A decimal comma: one or two digits after a comma that touches both numbers.
         {"a 1,5 m chord", "a 1.5 m chord"},
         {"at 0,25 bar", "at 0.25 bar"},
+        // A comma or full stop after the decimals closes the number; a lone 0 before the comma takes any digits.
+        {"mu 0,35, soak 2", "mu 0.35 , soak 2"},
+        {"mu 1,5.", "mu 1.5 ."},
+        {"at 0,025 bar", "at 0.025 bar"},
+        {"0,07; 0,09 and 0,11", "0.07 ; 0.09 and 0.11"},
+        {"1,500 kg", "1500 kg"},
         {"at 2_000 m", "at 2000 m"},
         {"at \uFF13\uFF15,000 ft", "at 35000 ft"},
         // A value taken back by another of its quantity is read as the correction alone.

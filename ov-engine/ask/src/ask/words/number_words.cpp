@@ -11,6 +11,7 @@
 #include "ask/search/words.h"
 #include "ask/words/token_rewrite.h"
 #include "ask/words/unit_run.h"
+#include "base/num/parse_float_text.h"
 
 namespace ov {
 namespace {
@@ -111,6 +112,10 @@ std::optional<Spoken> spoken_hundreds(std::span<const Token> tokens, size_t i) {
     if (!small && is_article(first) && value_of(SCALES, word_at(tokens, i + 1))) small = std::pair{1, false};
     if (!small) return std::nullopt;
     Spoken spoken{static_cast<double>(small->first), i + 1, small->second};
+    // "two eighty", "one seventy four": a digit word right before tens says the hundreds.
+    if (const std::optional<Spoken> rest = small->first < 10 ? spoken_hundreds(tokens, i + 1) : std::nullopt;
+        rest && rest->value >= 20 && rest->value < 100)
+        return Spoken{small->first * 100 + rest->value, rest->next, true};
     const std::optional<int> ones = ones_value(word_at(tokens, spoken.next));
     if (tens_value(first) && ones && *ones < 10) {
         spoken.value += *ones;
@@ -166,26 +171,36 @@ std::optional<Spoken> spoken_whole(std::span<const Token> tokens, size_t i) {
     return spoken;
 }
 
-// A digit said after a decimal point: "zero" to "nine".
+// A digit said after a decimal point or within a string of digits: "zero" (or "oh") to "nine".
 std::optional<int> digit_value(std::string_view word) {
-    if (word == "zero") return 0;
+    if (word == "zero" || word == "oh") return 0;
     const std::optional<int> ones = ones_value(word);
     return ones && *ones < 10 ? ones : std::nullopt;
 }
 
-// "zero point zero four", "one point two": a whole ("zero" too) and the digits said after "point".
+// A whole: "two eight zero" (three or more digits said one by one, "oh" for 0 after the first), "zero", or in words.
+std::optional<Spoken> said_whole(std::span<const Token> tokens, size_t i) {
+    size_t k = i;
+    double value = 0.0;
+    for (std::optional<int> digit; word_at(tokens, i) != "oh" && (digit = digit_value(word_at(tokens, k))); ++k)
+        value = value * 10 + *digit;
+    if (k - i >= 3) return Spoken{value, k, true};
+    return word_at(tokens, i) == "zero" ? std::optional<Spoken>(Spoken{0.0, i + 1, false}) : spoken_whole(tokens, i);
+}
+
+// "zero point zero four", "one point two", "point eight" after no article ("a TSFC of point six"): a whole and the
+// digits said after "point".
 std::optional<Spoken> spoken_decimal(std::span<const Token> tokens, size_t i) {
-    std::optional<Spoken> spoken =
-        word_at(tokens, i) == "zero" ? std::optional<Spoken>(Spoken{0.0, i + 1, false}) : spoken_whole(tokens, i);
+    const bool bare_point = word_at(tokens, i) == "point" && (i == 0 || !is_article(tokens[i - 1]));
+    std::optional<Spoken> spoken = bare_point ? Spoken{0.0, i, false} : said_whole(tokens, i);
     if (!spoken || word_at(tokens, spoken->next) != "point" || spoken->value != std::floor(spoken->value) ||
         spoken->value > 1e15)
         return spoken;
     std::string text = std::to_string(static_cast<long long>(spoken->value)) + ".";
     size_t k = spoken->next + 1;
     for (std::optional<int> digit; (digit = digit_value(word_at(tokens, k))); ++k) text += char('0' + *digit);
-    if (k == spoken->next + 1) return spoken;
-    std::from_chars(text.data(), text.data() + text.size(), spoken->value);
-    return Spoken{spoken->value, k, true};
+    if (k == spoken->next + 1) return bare_point ? std::nullopt : spoken;
+    return Spoken{parse_float_text(text).value_or(0.0), k, true};
 }
 
 // "one-tenth", "three quarters", "a fifth", "half a", "half" before a unit: a fraction of one.
@@ -335,8 +350,7 @@ std::optional<Spoken> with_power_of_ten(std::span<const Token> tokens, size_t i,
     if (!word && (!typed || tokens[k].value != std::floor(tokens[k].value))) return spoken;
     const int power =
         (word ? word->first : static_cast<int>(tokens[k].value)) * (tokens[k - 1].lower == "minus" ? -1 : 1);
-    const std::string scaled = number_text(number.value) + "e" + std::to_string(power);
-    std::from_chars(scaled.data(), scaled.data() + scaled.size(), number.value);
+    number.value = parse_float_text(number_text(number.value) + "e" + std::to_string(power)).value_or(number.value);
     number.next = k + 1;
     return number;
 }

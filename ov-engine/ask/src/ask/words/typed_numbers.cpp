@@ -58,13 +58,9 @@ std::string shortest_text(double value) {
     return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
 }
 
-Token number_token(std::string text, double value, bool space_before) {
-    return Token{text, std::move(text), value, space_before, TokenKind::Number};
-}
-
 Token number_token(std::string text, bool space_before) {
     const double value = parse_float_text(text).value_or(0.0);
-    return number_token(std::move(text), value, space_before);
+    return Token{text, std::move(text), value, space_before, TokenKind::Number};
 }
 
 // "11,000" and "1,000,000". Groups after a three-digit head of which none starts with 0
@@ -89,17 +85,15 @@ std::optional<Rewrite> comma_grouped(std::span<const Token> tokens, size_t i) {
     return Rewrite{{number_token(std::move(text), head.space_before)}, last + 1};
 }
 
-// "1,5" and "0,25": a decimal comma, one or two digits after a comma touching both numbers
-// where no further number or separator touches the run (three digits group thousands, "1,500").
+// "1,5", "0,025": a decimal comma before 1 or 2 digits (any after a lone 0; "1,500" groups thousands), ending the run.
 std::optional<Rewrite> decimal_comma(std::span<const Token> tokens, size_t i) {
     const Token& whole = tokens[i];
     if (!all_digits(unsigned_part(whole.text)) || !touching_comma_number_after(tokens, i)) return std::nullopt;
     if (i >= 1 && !whole.space_before && (tokens[i - 1].kind == TokenKind::Number || is_symbol(tokens[i - 1], ",")))
         return std::nullopt;
     const std::string& fraction = tokens[i + 2].text;
-    if (fraction.size() > 2 || !all_digits(fraction)) return std::nullopt;
-    if (i + 3 < tokens.size() && !tokens[i + 3].space_before &&
-        (tokens[i + 3].kind == TokenKind::Number || is_symbol(tokens[i + 3], ",") || is_symbol(tokens[i + 3], ".")))
+    if ((fraction.size() > 2 && unsigned_part(whole.text) != "0") || !all_digits(fraction)) return std::nullopt;
+    if (glued(tokens, i + 3) && (tokens[i + 3].kind == TokenKind::Number || touching_comma_number_after(tokens, i + 2)))
         return std::nullopt;
     return Rewrite{{number_token(whole.text + "." + fraction, whole.space_before)}, i + 3};
 }
@@ -137,8 +131,7 @@ std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     if (unsigned_part(second.text) != second.text || read_unit_after_number(tokens, i + 2)) return std::nullopt;
     if (is_symbol(middle, ":") && !middle.space_before && !second.space_before && second.value > 0.0) {
         if (second.value == 1.0) return Rewrite{{first}, i + 3};
-        const double value = first.value / second.value;
-        return Rewrite{{number_token(shortest_text(value), value, first.space_before)}, i + 3};
+        return Rewrite{{number_token(shortest_text(first.value / second.value), first.space_before)}, i + 3};
     }
     const bool range = i > 0 && (tokens[i - 1].lower == "from" || tokens[i - 1].lower == "between");
     if (middle.kind == TokenKind::Word && middle.lower == "to" && second.text == "1" && !range)
@@ -151,8 +144,7 @@ std::optional<Rewrite> times_pi(std::span<const Token> tokens, size_t i) {
     if (i + 1 >= tokens.size()) return std::nullopt;
     const Token& after = tokens[i + 1];
     if (after.lower != "π" && after.lower != "pi") return std::nullopt;
-    const double value = tokens[i].value * std::numbers::pi;
-    return Rewrite{{number_token(shortest_text(value), value, tokens[i].space_before)}, i + 2};
+    return Rewrite{{number_token(shortest_text(tokens[i].value * std::numbers::pi), tokens[i].space_before)}, i + 2};
 }
 
 // "23 h 56 min", "1 hour and 30 minutes", "2 min 30 s": each part a number with a time unit
@@ -174,8 +166,7 @@ std::optional<Rewrite> compound_duration(std::span<const Token> tokens, size_t i
         if (position < tokens.size() && tokens[position].lower == "and") ++position;
     }
     if (parts < 2) return std::nullopt;
-    const double value = total / factor;
-    Rewrite rewrite{{number_token(shortest_text(value), value, tokens[i].space_before)}, last + 1 + last_unit->count};
+    Rewrite rewrite{{number_token(shortest_text(total / factor), tokens[i].space_before)}, last + 1 + last_unit->count};
     rewrite.tokens.insert(rewrite.tokens.end(), tokens.begin() + last + 1, tokens.begin() + rewrite.next);
     return rewrite;
 }
@@ -282,7 +273,7 @@ std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) 
 // A number written in digit groups ("35,000", "1 000") or with a decimal comma, joined into one.
 std::optional<Rewrite> digit_groups(std::span<const Token> tokens, size_t i) {
     if (tokens[i].kind != TokenKind::Number) return std::nullopt;
-    for (const auto read : {comma_grouped, decimal_comma, space_grouped})
+    for (const auto read : {decimal_comma, comma_grouped, space_grouped})
         if (std::optional<Rewrite> rewrite = read(tokens, i)) return rewrite;
     return std::nullopt;
 }
