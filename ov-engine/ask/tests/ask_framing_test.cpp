@@ -13,7 +13,7 @@ namespace {
 
 // A stand-in for the model: words that state a quantity (with numbers and number words), and words its texts use
 // that name none.
-const std::unordered_set<std::string> QUANTITY_WORDS{"zorp", "rate", "drag", "not", "km", "one"};
+const std::unordered_set<std::string> QUANTITY_WORDS{"zorp", "rate", "drag", "not", "km", "one", "er"};
 const std::unordered_set<std::string> MODEL_WORDS{"blip", "morning", "study", "day"};
 
 Says says_something(const Token& token) {
@@ -130,6 +130,12 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
         {"Would you mind telling me the zorp rate at 5 km? Cheers", "the zorp rate at 5 km?"},
         {"Please calculate the zorp rate at 5 km.", "calculate the zorp rate at 5 km."},
         {"ok so zorp rate at 5 km?", "zorp rate at 5 km?"},
+        // Fillers of speech and thinking aloud open a sentence as greetings do; a symbol of the model spelt
+        // like a filler stays.
+        {"um okay so zorp rate at 5 km", "zorp rate at 5 km"},
+        {"I'm trying to figure out the zorp rate at 5 km", "the zorp rate at 5 km"},
+        {"curious how much zorp the blip makes at 5 km", "how much zorp the blip makes at 5 km"},
+        {"er 3 km, zorp rate?", "er 3 km, zorp rate?"},
         {"The blip is at 5 km. Could you tell me its zorp rate?", "The blip is at 5 km. its zorp rate?"},
         // A check a request asks for asks for the noun after it; a check of a clause asks nothing.
         {"Could you check the zorp rate at 5 km? Cheers", "zorp rate at 5 km?"},
@@ -156,6 +162,8 @@ TEST(Framing, ThanksAndRequestsClosingASentenceGo) {
         {"zorp rate at 5 km - how do I get it?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km, how can I find it?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km? km if you can", "zorp rate at 5 km? km"},
+        {"zorp rate at 5 km? km tbh", "zorp rate at 5 km? km"},
+        {"zorp rate at 5 km lol", "zorp rate at 5 km"},
     });
 }
 

@@ -23,28 +23,29 @@ namespace {
 // Each table is a list of phrases separated by commas, their words compared in lower case without
 // apostrophes ("I'd" is "id", "what's" is "whats").
 
-// Greetings that open a sentence: "Hi there X", "ok so X".
+// Greetings and fillers of speech that open a sentence: "Hi there X", "ok so X", "um X".
 constexpr std::string_view GREETINGS =
     "hi, hello, hey, hi there, hello there, hey there, hi all, good morning, good afternoon, good evening, good day, "
-    "dear, ok, okay, so, but, just, quick question, quick one";
+    "dear, ok, okay, so, but, just, quick question, quick one, um, umm, uh, uhm, er, erm, hmm";
 
 // Requests that open a sentence and ask nothing themselves, but say that the sentence asks: "Can you tell me X",
-// "I'd like" "to know X", "Would you mind working out X", "Please, X", "Could you check the X" (not "check that").
+// "I'd like" "to know X", "I'm trying to figure out X", "Please, X", "Could you check the X" (not "check that").
 constexpr std::string_view REQUESTS =
     "please, pls, plz, kindly, can you, could you, would you, will you, can u, would you mind, do you know, any idea, "
     "tell me, tell us, telling me, telling us, say me, help me, show me, let me know, work out, working out, "
     "check the, figure out, i would love, id love, to know, i wonder, i was wondering, im wondering, i need, i want, "
-    "we need, i would like, id like";
+    "we need, i would like, id like, im trying to, i am trying to, trying to, curious, im curious";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
 constexpr std::string_view LEAD_INS =
     "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
 
-// Thanks and requests that close a sentence: "X for me, please", "X thanks in advance", "X thx", "X ty",
-// "X - how do I get it?", "X if you can".
+// Thanks, requests and slang that close a sentence: "X for me, please", "X thanks in advance", "X thx", "X ty",
+// "X - how do I get it?", "X if you can", "X tbh".
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, ty, cheers, asap, thanks a lot, thanks in advance, "
+    "tbh, ngl, lol, lmao, haha, imo, irl, "
     "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
     "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
     "how can i find it, how should i get it, how should i find it, how would i get it, if you can, if possible";
@@ -271,8 +272,9 @@ private:
             (is_symbol(tokens_[comma], ",") || (is_symbol(tokens_[comma], "-") && tokens_[comma].space_before)) &&
             tokens_[comma + 1].space_before && (!says_anything(start, comma) || tokens_[comma - 1].lower == "here"))
             return comma + 1 - start;
-        // "Can you tell me X", "Please, X": a greeting or a request, and a mark left after it.
-        if (const size_t opener = opener_length(sentence, start)) return opener;
+        // "Can you tell me X", "um X": a greeting, request or filler (no symbol of the model), and a mark after it.
+        const size_t opener = opener_length(sentence, start);
+        if (opener > 1 || (opener == 1 && says_[start] < Says::Quantity)) return opener;
         return is_mark_of(tokens_[start], ",-.!") ? 1 : 0;
     }
 
