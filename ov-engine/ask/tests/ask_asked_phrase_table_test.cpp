@@ -47,6 +47,7 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         {"the blip is 3 kg", "blip"},  // no intent word: the opening phrase, for the readers to weigh
         {"blip speed ignoring the zorp for k = 2", "blip speed"},  // a negation ends the asked words
         {"what is the glim flux without zonk drag", "glim flux"},
+        {"what is the blip speed gonna be?", "blip speed"},  // "gonna" ends them as "will" does
         // A closing question of pronouns and hedges alone asks again: the words before it ask.
         {"Find the glim flux. I got 3 but the book says 4, which one is it really?", "glim flux"},
     };

@@ -218,6 +218,10 @@ TEST(Framing, EmbeddedHowQuestionReadsAsTheDirectOne) {
         {"how long can a blip zorp at 5 km?", "how long can a blip zorp at 5 km?"},
         {"how big a zorp does the blip make at 5 km?", "how big a zorp does the blip make at 5 km?"},
         {"how much zorp the blip can take at 5 km?", "how much zorp the blip can take at 5 km?"},
+        // A modal before "be" asks as "is" does; an auxiliary before another verb stays where it is.
+        {"I wonder what the zorp rate would be at 5 km", "what is the zorp rate at 5 km"},
+        {"what zorp rate will the blip need at 5 km?", "what zorp rate will the blip need at 5 km?"},
+        {"what the zorp rate is at 5 km?", "what the zorp rate is at 5 km?"},
     });
 }
 

@@ -195,8 +195,7 @@ public:
             if (kept_[k] && !(is_closing_mark(tokens_[k]) && !kept.empty() && is_closing_mark(kept.back())))
                 kept.push_back(tokens_[k]);
         }
-        const bool question_mark = !kept.empty() && kept.back().text == "?";
-        if (asked_at > 0 && asked_at < kept.size() && !question_mark &&
+        if (asked_at > 0 && asked_at < kept.size() && kept.back().text != "?" &&
             std::ranges::none_of(std::views::iota(size_t{0}, kept.size()), [&](size_t k) { return asks_at(kept, k); }))
             kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(asked_at),
                         {word_token("what", "what"), word_token("is", "is")});
@@ -340,22 +339,24 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     return tokens;
 }
 
-// "tell me how long a zorp can hover" reads as "how long can a zorp hover". A subject after the
-// auxiliary ("how big a loop does it fly") asks directly already; "much" and "many" take their
-// noun before the clause, so the words after them are no subject.
-void with_auxiliary_after_how(std::vector<Token>& tokens) {
+// "tell me how long a zorp can hover" reads as "how long can a zorp hover", "I wonder what the zorp would be at 5 km"
+// as "what is the zorp at 5 km" (a modal before "be" says "is"). A subject after the auxiliary ("how big a loop does
+// it fly") asks directly already; "much" and "many" take their noun before the clause, so no subject follows them.
+void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
     static constexpr std::array<std::string_view, 2> NOUN_TAKING = {"much", "many"};
     const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
+    const auto at = [&](size_t k) { return tokens.begin() + static_cast<std::ptrdiff_t>(k); };
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
-        if (tokens[k].lower != "how" || !word(k + 1) || listed(NOUN_TAKING, tokens[k + 1].lower)) continue;
-        size_t aux = k + 2;
+        const bool what = tokens[k].lower == "what";
+        if (!what && (tokens[k].lower != "how" || !word(k + 1) || listed(NOUN_TAKING, tokens[k + 1].lower))) continue;
+        const size_t subject = what ? k + 1 : k + 2;
+        size_t aux = subject;
         while (aux < k + 6 && word(aux) && !is_auxiliary(tokens[aux].lower) && !is_linking_verb(tokens[aux].lower))
             ++aux;
-        if (aux > k + 2 && word(aux) && is_auxiliary(tokens[aux].lower) && word(aux + 1) &&
-            !is_stop_word(plain_word(tokens[aux + 1])))
-            std::rotate(tokens.begin() + static_cast<std::ptrdiff_t>(k + 2),
-                        tokens.begin() + static_cast<std::ptrdiff_t>(aux),
-                        tokens.begin() + static_cast<std::ptrdiff_t>(aux + 1));
+        if (aux == subject || !word(aux) || !is_auxiliary(tokens[aux].lower) || !word(aux + 1)) continue;
+        if (what ? tokens[aux + 1].lower != "be" : is_stop_word(plain_word(tokens[aux + 1]))) continue;
+        if (what) *tokens.erase(at(aux)) = word_token("is", "is");  // "would be" is "is"
+        std::rotate(at(subject), at(aux), at(aux + 1));
     }
 }
 
@@ -414,7 +415,7 @@ std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysS
     framing.drop_silent_sentences();
     framing.drop_silent_asides();
     std::vector<Token> question = framing.question();
-    with_auxiliary_after_how(question);
+    with_auxiliary_after_question_word(question);
     return with_question_word_first(std::move(question));
 }
 

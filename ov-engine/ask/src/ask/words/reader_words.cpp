@@ -21,14 +21,14 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-constexpr std::array<std::string_view, 71> PHRASE_STOP_WORDS = {
+constexpr std::array<std::string_view, 72> PHRASE_STOP_WORDS = {
     "given",  "with",   "when",    "if",     "where",   "using", "that",   "which", "whose",  "assuming", "for",
     "from",   "of",     "in",      "at",     "to",      "by",    "on",     "after", "before", "under",    "between",
     "while",  "as",     "than",    "and",    "or",      "is",    "are",    "was",   "were",   "be",       "will",
     "does",   "do",     "would",   "should", "can",     "could", "must",   "has",   "have",   "had",      "about",
     "around", "over",   "across",  "among",  "within",  "per",   "versus", "vs",    "into",   "onto",     "through",
     "behind", "ahead",  "am",      "due",    "did",     "may",   "might",  "shall", "until",  "till",     "during",
-    "since",  "toward", "towards", "beyond", "against",
+    "since",  "toward", "towards", "beyond", "against", "gonna",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
