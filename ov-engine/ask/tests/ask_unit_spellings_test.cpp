@@ -252,6 +252,11 @@ TEST(AskUnitSpellings, CompoundUnits) {
         {"7 slugs/s", "slug/s", 3},
         {"13200 lb/min", "lb/min", 3},
         {"22 lb/lbmol", "g/mol", 3},
+        // Units said in words: a mole, a joule.
+        {"22 grams per mole", "g/mol", 3},
+        {"287 joules per kilogram kelvin", "J/kg/K", 4},
+        {"0.287 kilojoules per kilogram kelvin x", "kJ/kg/K", 4},
+        {"120 megajoules", "MJ", 1},
     };
     expect_spellings(cases);
 }

@@ -230,10 +230,10 @@ std::optional<std::pair<std::string, size_t>> spelled_unit(std::span<const Token
 }
 
 // A unit spelled out over words apart: a unit, optionally "per" another ("feet per minute"),
-// and "per" further ones, each dividing what comes before ("grams per watt per hour"), a time
-// written after one of them with it ("kg per kilowatt hour", "kg per newton second").
+// and "per" further ones, each dividing what comes before ("grams per watt per hour"), a time or a temperature
+// written after one of them with it ("kg per kilowatt hour", "kg per newton second", "joules per kilogram kelvin").
 std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) {
-    static const Dimension time = unit_of("s")->dim;
+    static const Dimension time = unit_of("s")->dim, temperature = unit_of("K")->dim;
     const bool per = index + 1 < tokens.size() && tokens[index + 1].lower == "per";  // "5.7 per radian"
     std::optional<std::pair<std::string, size_t>> first = spelled_unit(tokens, index + (per ? 2 : 1));
     if (!first) return std::nullopt;
@@ -249,7 +249,8 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
         text += "/" + next->first;
         end = next->second;
         const std::optional<std::pair<std::string, size_t>> after = spelled_unit(tokens, end);
-        if (const std::optional<Unit> unit = after ? unit_of(after->first) : std::nullopt; unit && unit->dim == time) {
+        if (const std::optional<Unit> unit = after ? unit_of(after->first) : std::nullopt;
+            unit && (unit->dim == time || unit->dim == temperature)) {
             text += "/" + after->first;
             end = after->second;
         }
