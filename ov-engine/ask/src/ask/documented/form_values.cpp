@@ -12,10 +12,7 @@
 namespace ov {
 namespace {
 
-bool close_within_millionth(double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    return std::abs(x - y) <= 1e-6 * std::max({std::abs(x), std::abs(y), 1e-300});
-}
+constexpr double MILLIONTH = 1e-6;
 
 // A text read as a list as written, else with brackets put around it.
 std::optional<JsonValue> text_as_list(const std::string& text) {
@@ -64,9 +61,9 @@ bool form_values_equal(const JsonValue& a, const JsonValue& b, bool relation) {
     if (relation) {
         const JsonValue* x = si_member(a);
         const JsonValue* y = si_member(b);
-        return x && y && close_within_millionth(x->number_value(), y->number_value());
+        return x && y && numbers_close(x->number_value(), y->number_value(), MILLIONTH);
     }
-    if (a.is_number() && b.is_number()) return close_within_millionth(a.number_value(), b.number_value());
+    if (a.is_number() && b.is_number()) return numbers_close(a.number_value(), b.number_value(), MILLIONTH);
     if (a.is_string() && b.is_string()) return texts_equal(a.as_string(), b.as_string());
     if (a.is_string() && b.is_array()) return text_equals_array(a.as_string(), b);
     if (a.is_array() && b.is_string()) return text_equals_array(b.as_string(), a);

@@ -21,10 +21,6 @@ namespace {
 
 constexpr size_t NEAR_WORDS = 2;  // words read each side of a value for what names it
 
-bool joins_label(const Token& token) {
-    return token.lower == "of" || token.lower == "is" || token.lower == "are" || is_mark_of(token, "=:");
-}
-
 // The word a label written against the value names ("T1 = 3 zm"); empty when none is.
 std::string label_written_against(std::span<const Token> tokens, const StatedNumber& number) {
     const size_t p = number.position;
@@ -40,7 +36,7 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     if (std::string label = label_written_against(tokens, number); !label.empty()) return {std::move(label)};
     std::vector<std::string> words;
     size_t before = number.position;
-    if (before > 0 && joins_label(tokens[before - 1])) --before;
+    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
     if (before > 0) words.push_back(normal_word_at(tokens, before - 1));
     size_t after = number.position + number.span + 1;
     if (after < tokens.size() && tokens[after].lower == "in") ++after;
@@ -136,7 +132,7 @@ bool takes_any_dimension(const ReaderState& state, const std::vector<Dimension>&
 std::vector<std::string> label_phrase(std::span<const Token> tokens, const StatedNumber& number) {
     constexpr size_t LONGEST = 4;
     size_t k = number.position;
-    if (k > 0 && joins_label(tokens[k - 1])) --k;
+    if (k > 0 && links_label_to_value(tokens[k - 1])) --k;
     std::vector<std::string> phrase;
     for (; k > 0 && phrase.size() < LONGEST; --k) {
         std::string word = normal_word_at(tokens, k - 1);
@@ -276,7 +272,7 @@ bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
 bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     size_t before = number.position;
-    if (before > 0 && joins_label(tokens[before - 1])) --before;
+    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
     const size_t of = number.position + number.span + 1;
     if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;

@@ -539,9 +539,7 @@ void read_ratio_values(ReaderState& state) {
                    (ratio_names_symbol(ratio->text, spec.symbol) || writes_derivative(ratio->text, spec));
         });
         size_t value = past_extremum_word(state, ratio->end);
-        if (value < tokens.size() &&
-            (is_mark_of(tokens[value], "=:") || tokens[value].lower == "of" || tokens[value].lower == "is"))
-            ++value;
+        if (value < tokens.size() && links_label_to_value(tokens[value])) ++value;
         if (value >= tokens.size() || tokens[value].kind != TokenKind::Number || state.used[value]) continue;
         if (input == state.procedure.inputs.end()) {
             // The symbol of another capability: a value this one does not read.

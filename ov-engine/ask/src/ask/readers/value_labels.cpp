@@ -7,11 +7,12 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <unordered_set>
 
 #include "ask/search/token.h"
 #include "ask/search/words.h"
+#include "ask/words/number_words.h"
 #include "ask/words/reader_words.h"
+#include "ask/words/written_notation.h"
 #include "base/num/float_text.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
@@ -19,11 +20,6 @@
 
 namespace ov {
 namespace {
-
-// A word joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m".
-bool links_label_to_value(const Token& token) {
-    return token.lower == "of" || token.lower == "is" || token.lower == "was" || is_mark_of(token, "=:");
-}
 
 // Whether a quantity of the capability other than the input writes `word` right before `noun` in its name.
 bool names_quantity_of_capability(const ReaderState& state, const WordSet& input_words, const std::string& word,
@@ -77,41 +73,52 @@ bool subscripted_word(const Token& token) {
     return token.kind == TokenKind::Word && token.text.find('_') != std::string::npos;
 }
 
-// "p_2/p_1": a ratio with a subscripted side reads plain ("p2/p1") where a procedure writes that
-// ratio and none writes it as it stands.
-void read_ratio_subscripts(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
-    for (size_t slash = 1; slash + 1 < tokens.size(); ++slash) {
-        Token& left = tokens[slash - 1];
-        Token& right = tokens[slash + 1];
-        if (!is_symbol(tokens[slash], "/") || !glued(tokens, slash) || !glued(tokens, slash + 1) ||
-            left.kind != TokenKind::Word || right.kind != TokenKind::Word ||
-            !(subscripted_word(left) || subscripted_word(right)))
+// "p_2/p_1", "p over p star": a ratio with a subscripted side, or said in words, reads as written plain ("p2/p1",
+// "p/p*") where a procedure writes that ratio and none writes it as it stands.
+void read_ratios_written_otherwise(std::vector<Token>& tokens, const ReaderModel& reader,
+                                   std::vector<std::string>& notes) {
+    for (size_t mid = 1; mid + 1 < tokens.size(); ++mid) {
+        Token &left = tokens[mid - 1], &right = tokens[mid + 1];
+        const bool said = tokens[mid].lower == "over";
+        const bool star = said && mid + 2 < tokens.size() && tokens[mid + 2].lower == "star";
+        const std::string written = written_text(std::span<const Token>(tokens).subspan(mid - 1, star ? 4 : 3));
+        const std::string plain = without_marks(left.text) + "/" + without_marks(right.text) + (star ? "*" : "");
+        if (left.kind != TokenKind::Word || right.kind != TokenKind::Word ||
+            !(said || (is_symbol(tokens[mid], "/") && glued(tokens, mid) && glued(tokens, mid + 1))) ||
+            !reader.written_ratios.contains(lower_case(plain)) || reader.written_ratios.contains(lower_case(written)))
             continue;
-        const std::string written = left.text + "/" + right.text;
-        const std::string plain_left = without_marks(left.text), plain_right = without_marks(right.text);
-        if (plain_left.empty() || plain_right.empty() || reader.written_ratios.contains(lower_case(written)) ||
-            !reader.written_ratios.contains(lower_case(plain_left + "/" + plain_right)))
-            continue;
-        notes.push_back("'" + written + "' read as '" + plain_left + "/" + plain_right + "'");
-        read_plain(left, plain_left);
-        read_plain(right, plain_right);
+        notes.push_back("'" + written + "' read as '" + plain + "'");
+        read_plain(left, without_marks(left.text));
+        read_plain(right, without_marks(right.text));
+        tokens[mid] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
+        right.space_before = false;
+        if (star) tokens[mid + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};
     }
 }
 
-// "p over p star", "A over A star": a ratio said in words reads as written ("p/p*") where a
-// procedure writes that ratio.
-void read_spoken_ratios(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
-    for (size_t over = 1; over + 1 < tokens.size(); ++over) {
-        const bool star = over + 2 < tokens.size() && tokens[over + 2].lower == "star";
-        const std::string ratio = tokens[over - 1].text + "/" + tokens[over + 1].text + (star ? "*" : "");
-        if (tokens[over].lower != "over" || tokens[over + 1].kind != TokenKind::Word ||
-            !reader.written_ratios.contains(lower_case(ratio)))
+// "aspect ratio eight oswald ...", "its L/D is seventeen how far": a lone count word after the name of a pure number
+// (its word or symbol, or a ratio the model writes), or after "is" or "of" after it, is its value, as the count word
+// closing a clause is; not "one", nor one counting a plural noun after "of" ("of three identical stages"), nor "zero",
+// a subscript said ("CD zero of 0.025").
+void read_counts_after_names(std::vector<Token>& tokens, const ReaderModel& reader, std::vector<std::string>& notes) {
+    const auto plural = [&](size_t j) {
+        return j < tokens.size() && !is_stop_word(tokens[j].lower) &&
+               normalize_word(tokens[j].lower) != tokens[j].lower;
+    };
+    const auto names_pure_number = [&](size_t k) {
+        const auto named = reader.word_dimensions.find(normalize_word(tokens[k].lower));
+        const std::optional<WrittenRatio> ratio = k > 0 ? written_ratio(tokens, k - 1) : std::nullopt;
+        return (ratio && reader.written_ratios.contains(ratio->text)) ||
+               (named != reader.word_dimensions.end() &&
+                std::ranges::all_of(named->second, [](const Dimension& pure) { return is_dimensionless(pure); }));
+    };
+    for (size_t k = 1; k < tokens.size(); ++k) {
+        const bool linked = k >= 2 && links_label_to_value(tokens[k - 1]);
+        if (tokens[k].kind != TokenKind::Word || tokens[k].lower == "one" || tokens[k].lower == "zero" ||
+            (linked && (plural(k + 1) || plural(k + 2))) || !names_pure_number(k - 1 - linked))
             continue;
-        const std::string spoken = written_text(std::span<const Token>(tokens).subspan(over - 1, star ? 4 : 3));
-        notes.push_back("'" + spoken + "' read as '" + ratio + "'");
-        tokens[over] = Token{"/", "/", std::nan(""), false, TokenKind::Symbol};
-        tokens[over + 1].space_before = false;
-        if (star) tokens[over + 2] = Token{"*", "*", std::nan(""), false, TokenKind::Symbol};
+        const std::vector<Token> read = read_number_words(std::vector{word_token("is", "is"), tokens[k]}, notes);
+        if (read.back().kind == TokenKind::Number) tokens[k] = read.back();
     }
 }
 
@@ -490,8 +497,7 @@ bool introduced_as_condition(std::span<const Token> tokens, size_t position, siz
 
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes) {
-    read_ratio_subscripts(tokens, reader, notes);
-    read_spoken_ratios(tokens, reader, notes);
+    read_ratios_written_otherwise(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
         if (!subscripted_word(token)) continue;
@@ -506,6 +512,7 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + length));
     }
+    read_counts_after_names(tokens, reader, notes);
     return tokens;
 }
 
@@ -515,12 +522,8 @@ std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const Read
         if (token.kind != TokenKind::Word || token.text != token.lower || !is_symbol(tokens[k + 1], "=") ||
             reader.written_symbols.contains(token.text))
             continue;
-        std::unordered_set<std::string> found;  // the symbols written so in any letter case
-        for (const auto& [key, words] : reader.capabilities)
-            for (const std::vector<QuantityWords>* quantities : {&words.inputs, &words.outputs})
-                for (const QuantityWords& quantity : *quantities)
-                    if (lower_case(quantity.symbol) == token.lower) found.insert(quantity.symbol);
-        if (found.size() == 1) read_plain(token, *found.begin());
+        const auto in_any_case = [&](const std::string& symbol) { return lower_case(symbol) == token.lower; };
+        if (const std::string* symbol = sole(reader.written_symbols, in_any_case)) read_plain(token, *symbol);
     }
     return tokens;
 }

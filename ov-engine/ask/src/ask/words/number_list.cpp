@@ -101,9 +101,9 @@ std::string without_grouping_commas(const std::string& list) {
 
 }  // namespace
 
-bool numbers_close(double a, double b) {
+bool numbers_close(double a, double b, double tolerance) {
     if (!std::isfinite(a) || !std::isfinite(b)) return false;
-    return std::abs(a - b) <= 1e-9 * std::max({std::abs(a), std::abs(b), 1e-300});
+    return std::abs(a - b) <= tolerance * std::max({std::abs(a), std::abs(b), 1e-300});
 }
 
 std::optional<JsonValue> parse_number_list(std::string_view text) {

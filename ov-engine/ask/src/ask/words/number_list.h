@@ -8,8 +8,8 @@
 
 namespace ov {
 
-// Both finite and within a relative 1e-9 of each other.
-bool numbers_close(double a, double b);
+// Both finite and within a relative `tolerance` of each other.
+bool numbers_close(double a, double b, double tolerance = 1e-9);
 
 // A bracket list or number tuple text read as a JSON array of numbers and arrays of
 // them: at most 2000 elements per array and three levels of arrays.

@@ -182,6 +182,10 @@ bool is_linking_verb(std::string_view word) {
     return listed(LINKING_VERBS, word);
 }
 
+bool links_label_to_value(const Token& token) {
+    return token.lower == "of" || is_linking_verb(token.lower) || is_mark_of(token, "=:");
+}
+
 std::string plain_word(const Token& token) { return without_apostrophes(token.lower); }
 
 std::string normal_word_at(std::span<const Token> tokens, size_t k) {

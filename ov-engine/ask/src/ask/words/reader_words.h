@@ -33,6 +33,8 @@ bool is_content_word(const Token& token);
 bool leaves_out(std::string_view word);
 // "is", "are", "was" or "were": a form of "be" that links a noun to what is said of it.
 bool is_linking_verb(std::string_view word);
+// A word or mark joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m", "zorp: 5 m".
+bool links_label_to_value(const Token& token);
 // Where a phrase begins: the question's start, or after a mark that sets a phrase off or ends a sentence.
 bool opens_phrase(std::span<const Token> tokens, size_t at);
 // "a sidereal day, not 24 hours", "(not 9.81)": the token is a number the question rules out.
