@@ -9,8 +9,9 @@ namespace ov {
 namespace {
 
 // A model that sets aside a length named a perch, or told with the outer pressure, where the
-// outer pressure it stands for is stated, and a bare number named a dial reading; one capability
-// takes the outer pressure, one a length as well. A dial set to 4.5 is level: it changes nothing.
+// outer pressure it stands for is stated, a bare number named a dial reading, and counts of kids
+// and ropes; one capability takes the outer pressure, one a length as well. A dial set to 4.5 is
+// level: it changes nothing.
 constexpr const char* ASIDE_VALUES_PACK = R"pack({
   "kinds": {
     "pressure": {"dim": ["1", "-1", "-2"], "unit": "Pa"},
@@ -21,7 +22,8 @@ constexpr const char* ASIDE_VALUES_PACK = R"pack({
   "terms": {
     "values_left_aside": [{"unit": "m", "as": "a perch, which the stated outer pressure stands for",
                            "named_by": ["perch", "outer"], "when_given": "outer"},
-                          {"unit": "1", "as": "the level dial reading", "named_by": ["dial"], "value": 4.5}]
+                          {"unit": "1", "as": "the level dial reading", "named_by": ["dial"], "value": 4.5}],
+    "context_labels": [{"words": ["kids", "ropes"], "unit": "1"}]
   },
   "procedures": [
     {"key": "test_push", "name": "Push factor", "method": "F = pc/pa", "primary": "F",
@@ -92,6 +94,17 @@ TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
          0,
          {"'190' is an answer offered for checking, not an input: the answer computes it"}},
         {"test_push", "push factor, chamber 5 MPa, and the outer pressure should be 26 kPa", 0, {}},
+        // A count a context label names, where no quantity of the capability has its word, and a sum of money tell
+        // the story: no input takes them. A count of a thing the capability names is a value.
+        {"test_push",
+         "push factor, outer pressure 26 kPa, chamber 5 MPa (14 kids were watching)",
+         0,
+         {"14 (kid) is no input of this capability: set aside"}},
+        {"test_push",
+         "push factor (cost me $1,800): outer pressure 26 kPa, chamber 5 MPa",
+         0,
+         {"1800 (a sum of money) is no input of this capability: set aside"}},
+        {"test_hoist", "hoist factor with 2 ropes, outer pressure 26 kPa, chamber 5 MPa", 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

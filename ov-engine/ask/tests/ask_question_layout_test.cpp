@@ -45,6 +45,8 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"1) m = 3 kg, 2) v = 4 m/s", "m = 3 kg, v = 4 m/s"},
         {"Given: m = 3 kg, the 1976 Blorp Tables", "Given: m = 3 kg, the Blorp Tables"},
         {"m = 3 kg by the 1962 U.S. tables", "m = 3 kg by the U.S. tables"},
+        {"Blorp vibes (1983!): a load of 3 kg", "Blorp vibes (!): a load of 3 kg"},
+        {"Got my blorp in 2019, a load of 3 kg", "Got my blorp in, a load of 3 kg"},
         // A sentence saying "only" of one lettered part asks that part alone.
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
@@ -59,7 +61,8 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
 // A word and a number that state a value stay: a quantity of the model or a unit names the
 // number, and a word that labels numbers again lists parts, each with its values. A number after
 // "=" or an operator is a value, one numbered item or items not counted from 1 are no list, a dash
-// not opening a list after a colon is a minus, and a year is only ever before a name. A lettered
+// not opening a list after a colon is a minus, and a year is only ever before a name or after "in"
+// or a bracket, with no unit. A lettered
 // part holding a value stays, as the part asked may need it.
 TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
     const char* const kept[] = {
@@ -80,6 +83,7 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "A load of 1976 kg",
         "m = 1976 Blorp",
         "A load of 1976 K. Then 2 m/s",
+        "A load in 1976 kg",
         "(a) Find the zorp of 3 kg. (b) Find the glim. Only (b) is needed.",
         "Find (a) the zorp and (b) the glim of 3 kg.",
     };

@@ -72,14 +72,10 @@ std::optional<std::string> value_of_other_dimension(const ReaderModel& reader, s
 // The first number written right after or before a currency sign ("$0.80", "12 €"), as written:
 // a sum of money, which no quantity of a model of physical dimensions is.
 std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
-    static constexpr std::string_view SIGNS[] = {"$", "€", "£", "¥"};
-    const auto is_sign = [](const Token& token) {
-        return token.kind == TokenKind::Symbol && listed(SIGNS, token.text);
-    };
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Number) continue;
-        if (k > 0 && is_sign(tokens[k - 1])) return tokens[k - 1].text + tokens[k].text;
-        if (k + 1 < tokens.size() && is_sign(tokens[k + 1])) return tokens[k].text + " " + tokens[k + 1].text;
+        if (k > 0 && is_currency_sign(tokens[k - 1])) return tokens[k - 1].text + tokens[k].text;
+        if (k + 1 < tokens.size() && is_currency_sign(tokens[k + 1])) return tokens[k].text + " " + tokens[k + 1].text;
     }
     return std::nullopt;
 }

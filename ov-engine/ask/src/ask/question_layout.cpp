@@ -246,13 +246,14 @@ size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) 
     return numbered_word_length(tokens, reader);
 }
 
-// Whether the number at `k` is a year that names an edition or a date ("the 1976 Zorp Tables",
-// "1962 U.S. tables"): a whole number from 1900 to 2099, not stated with "=", before a name
-// written as a sentence's first word is, or abbreviated, that is no unit, quantity or symbol.
+// Whether the number at `k` is a year that names an edition or a date ("the 1976 Zorp Tables", "1962 U.S. tables",
+// "in 2019", "(1983!)"): a whole number from 1900 to 2099 with no unit, not stated with "=", after "in" or a bracket,
+// or before a name written as a sentence's first word is, or abbreviated, that is no unit, quantity or symbol.
 bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
     const Token& year = tokens[k];
+    const bool dated = k > 0 && (tokens[k - 1].lower == "in" || is_symbol(tokens[k - 1], "("));
     if (!plain_number_at(tokens, k) || year.text.size() != 4 || year.value < 1900 || year.value > 2099 ||
-        !year.space_before || k + 1 >= tokens.size() || (k > 0 && is_symbol(tokens[k - 1], "=")))
+        !(year.space_before || dated) || k + 1 >= tokens.size() || (k > 0 && is_symbol(tokens[k - 1], "=")))
         return false;
     const Token& name = tokens[k + 1];
     if (read_unit_after_number(tokens, k)) return false;
@@ -260,7 +261,7 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
                              std::isupper(static_cast<unsigned char>(name.text.front())) != 0 &&
                              mark_at(tokens, k + 2, ".") && glued(tokens, k + 2) && glued(tokens, k + 3) &&
                              tokens[k + 3].kind == TokenKind::Word;
-    return abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name));
+    return dated || abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name));
 }
 
 }  // namespace

@@ -98,14 +98,23 @@ constexpr std::string_view OFFERING =
     "i got, i get, answer is, book says, reckons, says its, i think its, should be, one of us says";
 
 // "what's M2? I got 0.577", "0.577, is that right?": the asker's answer, which the answer computes, is never an
-// input's value.
-void set_aside_offered_answers(ReaderState& state) {
+// input's value, nor is a value of the story.
+void set_aside_values_no_input_takes(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     // The offering words are looked for first: few questions offer an answer, and the asked output
     // is dear to read for every capability tried.
     std::vector<StatedNumber> offered;
     for (const StatedNumber& number : stated_numbers(state)) {
-        const size_t end = number.position + number.span + 1;
+        // "(14 kids were watching)", "cost me $1,800": a count a context label names, or money, tells the story.
+        const size_t p = number.position, end = p + number.span + 1;
+        const std::string* count = number.unit || number.percent ? nullptr : context_label(state, number);
+        if (count != nullptr || (p > 0 && is_currency_sign(tokens[p - 1]))) {
+            state.use(p, end);
+            ++state.reading.set_aside;
+            state.note(state.written(number) + " (" + (count == nullptr ? "a sum of money" : *count) +
+                       ") is no input of this capability: set aside");
+            continue;
+        }
         const size_t hedge = phrase_length(tokens, number.position, "about, around, roughly", true);
         const bool checked =
             phrase_length(tokens, end + (end < tokens.size() && is_symbol(tokens[end], ",")), "is that right") > 0;

@@ -51,27 +51,6 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     return words;
 }
 
-// The context label of the value's dimension that labels it, when no quantity of the capability
-// has its word and no other label word names one. A scene's noun before "at" labels the value too
-// ("into the zorp at 3 zP") where no input left free may take it.
-const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
-    std::vector<std::string> words = label_words(state, number);
-    const auto free_taking = [&](const InputSpec& input) {
-        return !state.given(input) && input_takes(state, number, input);
-    };
-    const size_t p = number.position;
-    if (p > 1 && state.tokens[p - 1].lower == "at" && std::ranges::none_of(state.procedure.inputs, free_taking))
-        words.push_back(normal_word_at(state.tokens, p - 2));
-    if (std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); }))
-        return nullptr;
-    for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
-        if (!label.dimension || *label.dimension != number.dimension()) continue;
-        for (const std::string& word : words)
-            if (listed(label.words, word)) return &*std::ranges::find(label.words, word);
-    }
-    return nullptr;
-}
-
 // Whether a word labelling the value names a quantity of the capability that could hold it, an
 // input that takes it or an output of its dimension, or any of them when the value has no unit:
 // the value then states that quantity again.
@@ -369,6 +348,25 @@ bool stands_alone(const ReaderState& state, const StatedNumber& number) {
 
 }  // namespace
 
+const std::string* context_label(const ReaderState& state, const StatedNumber& number) {
+    std::vector<std::string> words = label_words(state, number);
+    words.push_back(normal_word_at(state.tokens, number.position + number.span + 1));  // "(15 zorps lol)"
+    const auto free_taking = [&](const InputSpec& input) {
+        return !state.given(input) && input_takes(state, number, input);
+    };
+    const size_t p = number.position;
+    if (p > 1 && state.tokens[p - 1].lower == "at" && std::ranges::none_of(state.procedure.inputs, free_taking))
+        words.push_back(normal_word_at(state.tokens, p - 2));
+    if (std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); }))
+        return nullptr;
+    for (const ContextLabel& label : state.reader.vocabulary.context_labels) {
+        if (!label.dimension || *label.dimension != number.dimension()) continue;
+        for (const std::string& word : words)
+            if (listed(label.words, word)) return &*std::ranges::find(label.words, word);
+    }
+    return nullptr;
+}
+
 bool unit_may_follow(const ReaderState& state, const StatedNumber& number) {
     const size_t after = number.position + 1;
     return after < state.tokens.size() && state.tokens[after].kind == TokenKind::Word &&
@@ -403,7 +401,7 @@ void set_aside_context_values(ReaderState& state) {
             return;
     }
     reading.notes.insert(reading.notes.end(), notes.begin(), notes.end());
-    reading.set_aside = reading.unread;
+    reading.set_aside += reading.unread;
     reading.unread = 0;
 }
 

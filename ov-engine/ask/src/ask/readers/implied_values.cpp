@@ -183,11 +183,6 @@ void apply_rules(ReaderState& state, bool defaults) {
 constexpr std::string_view DEFAULT_WORD = "default ";
 constexpr double ROUNDING = 0.01;  // the share of the default a rounded value may be off by
 
-// Words that say what follows them is absent ("no zorp brake", "without zorp brake").
-bool leaves_out(const Token& token) {
-    return token.kind == TokenKind::Word && (token.lower == "no" || token.lower == "without");
-}
-
 // The content words after the leaving-out word at `k`, up to a stop word or a non-word; empty when
 // a number follows them, which states a value of its own.
 std::vector<std::string> left_out_words(std::span<const Token> tokens, size_t k) {
@@ -241,7 +236,7 @@ std::optional<UnitRun> default_unit(std::string_view lower_meaning, const Dimens
 
 void place_left_out_inputs(ReaderState& state) {
     for (size_t k = 0; k < state.tokens.size(); ++k) {
-        if (!leaves_out(state.tokens[k])) continue;
+        if (!leaves_out(state.tokens[k].lower)) continue;
         const std::vector<std::string> words = left_out_words(state.tokens, k);
         if (words.empty()) continue;
         const InputSpec* input = optional_input_named(state, words);

@@ -10,7 +10,7 @@ namespace ov {
 Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                        const ProcedureSpec& procedure, const QuestionWords& question) {
     ReaderState state = start_reading(model, index, reader, procedure, question);
-    set_aside_offered_answers(state);
+    set_aside_values_no_input_takes(state);
     hold_counts(state);
     read_named_values(state);
     read_ratio_values(state);

@@ -37,6 +37,12 @@ inline bool is_mark_of(const Token& token, std::string_view marks) {
     return token.kind == TokenKind::Symbol && token.text.size() == 1 && marks.find(token.text[0]) != marks.npos;
 }
 
+// Whether the token is a currency sign: a number beside it is a sum of money ("$0.80", "12 €").
+inline bool is_currency_sign(const Token& token) {
+    return token.kind == TokenKind::Symbol &&
+           (token.text == "$" || token.text == "€" || token.text == "£" || token.text == "¥");
+}
+
 // Whether a token stands at `k` with no space before it: it touches the token before.
 inline bool glued(std::span<const Token> tokens, size_t k) { return k < tokens.size() && !tokens[k].space_before; }
 
