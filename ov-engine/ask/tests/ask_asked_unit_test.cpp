@@ -130,6 +130,10 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                             {"How long is the zib run? Zib speed 3 m/s. Seconds.", "SOLVED", "t"},
                             {"What is the zib run time? Zib speed 3 m/s.", "SOLVED", "t"},
                             {"zib run time at a zib speed of 3 m/s", "SOLVED", "t"},
+                            // A unit alone after the question mark ("is fine" closing it) leaves the asking to it.
+                            {"zib run at a zib speed of 3 m/s, zib run time? in minutes", "SOLVED", "t_min"},
+                            {"zib run at a zib speed of 3 m/s, zib run time? minutes is fine", "SOLVED", "t_min"},
+                            {"zib run at a zib speed of 3 m/s, zib run distance? Mm is fine", "SOLVED", "d"},
                             // A short symbol standing alone is an asked symbol, not a unit ("t", not
                             // the tonne; "d", not the day).
                             {"zib run at a zib speed of 3 m/s, t?", "SOLVED", "t"},

@@ -32,9 +32,9 @@ inline bool is_symbol(const Token& token, std::string_view text) {
     return token.kind == TokenKind::Symbol && token.text == text;
 }
 
-// Whether the token is one of the one-character marks listed in `marks` (".?!").
+// Whether the token is one of the marks listed in `marks` (".?!", a dash "\u2013"); a symbol is one character.
 inline bool is_mark_of(const Token& token, std::string_view marks) {
-    return token.kind == TokenKind::Symbol && token.text.size() == 1 && marks.find(token.text[0]) != marks.npos;
+    return token.kind == TokenKind::Symbol && !token.text.empty() && marks.find(token.text) != marks.npos;
 }
 
 // Whether the token is a currency sign: a number beside it is a sum of money ("$0.80", "12 €").

@@ -18,9 +18,7 @@
 namespace ov {
 namespace {
 
-bool sets_off(const Token& token) {
-    return is_mark_of(token, ">-:,?;") || is_symbol(token, "\u2013") || is_symbol(token, "\u2014");
-}
+bool sets_off(const Token& token) { return is_mark_of(token, ">-:,?;\u2013\u2014"); }
 
 // "zib flow k 2.5 glim ratio", "zib flow k 2.5, glim ratio": the words that close a question with
 // no intent word after its last value, or after a mark that sets them off after it, normalised;

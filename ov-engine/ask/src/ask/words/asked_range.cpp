@@ -75,12 +75,18 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
     return asked;
 }
 
-// "... KTAS? (assume IAS = CAS)": brackets after the question mark leave the question before them.
+// "... KTAS? (assume IAS = CAS)", "... rate? in zm": brackets or a unit after the question mark leave the question.
 size_t last_asking_token(std::span<const Token> tokens, size_t start) {
     const size_t last = tokens.size() - 1;
     for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
         if (is_symbol(tokens[open], "(")) return tokens[open - 1].text == "?" ? open - 1 : last;
-    return last;
+    size_t mark = last;
+    while (mark > start && tokens[mark].text != "?") --mark;
+    const std::optional<UnitRun> unit = unit_in_closing_clause(tokens);
+    const size_t after = mark + 1 + (unit ? unit->count : 0) + (mark < last && tokens[mark + 1].lower == "in");
+    const bool unit_alone =
+        unit && mark > start && std::all_of(tokens.begin() + std::min(after, last + 1), tokens.end(), is_closing_mark);
+    return unit_alone ? mark : last;
 }
 
 }  // namespace

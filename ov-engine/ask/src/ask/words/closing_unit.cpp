@@ -11,19 +11,19 @@ namespace ov {
 namespace {
 
 bool closes_clause(const Token& token) {
-    return is_mark_of(token, ".?!;,:") || (is_symbol(token, "-") && token.space_before) || is_symbol(token, "\u2013") ||
-           is_symbol(token, "\u2014");
+    return is_mark_of(token, ".?!;,:\u2013\u2014") || (is_symbol(token, "-") && token.space_before);
 }
 
 constexpr size_t SHORTEST_UNIT_ALONE = 3;
 
 // Whether the `count` tokens from `from` read as a unit when they stand alone: a unit's name
-// ("hours"), a unit of several tokens ("rad/s") or one of three letters or more; a short symbol
-// standing alone ("V", "cl") is an asked symbol rather than a unit.
+// ("hours"), a unit of several tokens ("rad/s"), one of three letters or more or one written in
+// both cases ("Pa", "kN"); a short symbol standing alone ("V", "cl") is an asked symbol rather than a unit.
 bool reads_as_unit_alone(std::span<const Token> tokens, size_t from, size_t count) {
     if (count != 1 || from >= tokens.size()) return count > 1;
     const Token& word = tokens[from];
-    return unit_symbol_for_name(word.lower).has_value() || character_count(word.text) >= SHORTEST_UNIT_ALONE;
+    return unit_symbol_for_name(word.lower).has_value() || character_count(word.text) >= SHORTEST_UNIT_ALONE ||
+           (word.text != word.lower && std::ranges::any_of(word.text, ::islower));
 }
 
 bool written_in_lower_case(std::span<const Token> run) {

@@ -42,10 +42,10 @@ constexpr std::string_view LEAD_INS =
     "what is, what are, whats, find, compute, calculate, determine, evaluate, give, get, obtain, me, the";
 
 // Thanks, requests and slang that close a sentence: "X for me, please", "X thanks in advance", "X thx", "X ty",
-// "X - how do I get it?", "X if you can", "X tbh".
+// "X - how do I get it?", "X if you can", "X tbh", "zm is fine".
 constexpr std::string_view CLOSERS =
     "please, pls, plz, thanks, thank you, thank you very much, thx, ty, cheers, asap, thanks a lot, thanks in advance, "
-    "tbh, ngl, lol, lmao, haha, imo, irl, "
+    "tbh, ngl, lol, lmao, haha, imo, irl, is fine, is ok, is okay, "
     "many thanks, much appreciated, for me, how do i get it, how do i find it, how do i work it out, how to get it, "
     "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
     "how can i find it, how should i get it, how should i find it, how would i get it, if you can, if possible";

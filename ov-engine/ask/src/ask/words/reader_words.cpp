@@ -158,11 +158,7 @@ bool is_content_word(const Token& token) {
 }
 
 bool opens_phrase(std::span<const Token> tokens, size_t at) {
-    static constexpr std::string_view PHRASE_MARKS[] = {"(", "[", ",", ":",      ";",     "-",
-                                                        ".", "?", "!", "\u2013", "\u2014"};
-    if (at == 0) return true;
-    const Token& before = tokens[at - 1];
-    return before.kind == TokenKind::Symbol && listed(PHRASE_MARKS, before.text);
+    return at == 0 || is_mark_of(tokens[at - 1], "([,:;-.?!\u2013\u2014");
 }
 
 bool ruled_out_by_not(std::span<const Token> tokens, size_t number) {
