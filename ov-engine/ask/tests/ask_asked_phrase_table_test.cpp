@@ -47,7 +47,9 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         {"the blip is 3 kg", "blip"},  // no intent word: the opening phrase, for the readers to weigh
         {"blip speed ignoring the zorp for k = 2", "blip speed"},  // a negation ends the asked words
         {"what is the glim flux without zonk drag", "glim flux"},
-        {"what is the blip speed gonna be?", "blip speed"},  // "gonna" ends them as "will" does
+        {"what is the blip speed gonna be?", "blip speed"},    // "gonna" ends them as "will" does
+        {"how much glim flux my wobbler makes", "glim flux"},  // a possessive opens another noun phrase
+        {"zorp rate please for k = 2", "zorp rate"},           // "please" ends them
         // A closing question of pronouns and hedges alone asks again: the words before it ask.
         {"Find the glim flux. I got 3 but the book says 4, which one is it really?", "glim flux"},
     };
@@ -72,11 +74,16 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     EXPECT_EQ(head("zorp rate glim 14 kg"), "zorp rate glim");
     // Words closing the question that do not ask ("... karman tsien") leave the label to its value.
     EXPECT_EQ(head("zorp rate zb 14 kg glim wob"), "zorp rate");
+    // After an intent word too: "what is the zorp rate heft 14 kg".
+    EXPECT_EQ(head("what is the zorp rate heft 14 kg"), "zorp rate");
     // Words of the scene alone before the short word leave it the asked word.
     ModelVocabulary vocabulary;
     vocabulary.scene_words.insert("yard");
     const std::vector<Token> tokens = tokenize("yard zb 14 kg");
     EXPECT_EQ(joined(read_question_words(tokens, vocabulary, {}, &nouns).asked_phrase.head), "yard zb");
+    // A word of the scene running into a value labels it ("total zorp flying 250 m/s").
+    const std::vector<Token> scene_label = tokenize("what is the zorp rate yard 14 m");
+    EXPECT_EQ(joined(read_question_words(scene_label, vocabulary, {}, &nouns).asked_phrase.head), "zorp rate");
     // A head the model's phrases read as one quantity keeps its last word.
     vocabulary.phrases.push_back({{"zorp", "of", "heft"}, "zorp heft"});
     const std::vector<Token> phrase_tokens = tokenize("zorp heft 14 kg");
@@ -223,6 +230,7 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         {"zib 3 m/s. Ignore the wind.", ""},
         // Brackets after the question mark leave the question before them.
         {"zib 3 m/s, glim height? (assume k = 2)", "glim height"},
+        {"zib 3 m/s. glim height? minutes", "glim height"},  // a unit alone after the question mark
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

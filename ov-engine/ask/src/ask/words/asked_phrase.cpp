@@ -88,10 +88,10 @@ bool noun_of_value(const QuestionWords& question, const std::string& word, size_
     return named != question.noun_dimensions->end() && listed(named->second, unit ? unit->unit.dim : Dimension{});
 }
 
-// "zorp rate zb 14 ...", "zorp rate heft 14 kg": the last of two or more head words read from
-// `from`, a short word or a noun or symbol of the value's dimension running straight into a number,
-// labels that number and is no word of the asked quantity; it is dropped. So is a short word with
-// an extremum word after it ("zorp rate zb max 14"), the two one label.
+// "zorp rate zb 14 ...", "what's the zorp rate heft 14 kg": the last of two or more head words read
+// from `from`, a short word, a word of the scene or a noun or symbol of the value's dimension running
+// straight into a number, labels that number and is no word of the asked quantity; it is dropped. So
+// is a short word with an extremum word after it ("zorp rate zb max 14"), the two one label.
 void drop_label_word(const QuestionWords& question, size_t from, std::vector<std::string>& head) {
     const std::span<const Token> tokens = question.tokens;
     if (head.size() < 2) return;
@@ -117,7 +117,8 @@ void drop_label_word(const QuestionWords& question, size_t from, std::vector<std
                              : 1;
     const std::string& label_word = head[head.size() - label];
     if (words == head.size() && k < tokens.size() && is_number(tokens[k]) && plain_word(tokens[last]) == head.back() &&
-        (character_count(label_word) <= LONGEST_LABEL_WORD || noun_of_value(question, label_word, k)) &&
+        (character_count(label_word) <= LONGEST_LABEL_WORD || noun_of_value(question, label_word, k) ||
+         scene(label_word)) &&
         !std::all_of(head.begin(), head.end() - label, scene) &&
         std::ranges::none_of(question.vocabulary->phrases, whole))
         head.resize(head.size() - label);
@@ -370,8 +371,7 @@ void read_asked_phrase(QuestionWords& question) {
     // that chose the quantity ("how long does the blip zorp") is no word of it.
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
-    if (opening_asked && question.asked_range.first == question.intent.first)
-        drop_label_word(question, question.asked_range.first, head);
+    drop_label_word(question, question.asked_range.first, head);
     bool verb_popped = false;
     if (how != nullptr && !head.empty() && listed(how->ending_verbs, head.back()))
         head.pop_back();

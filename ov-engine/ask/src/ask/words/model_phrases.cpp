@@ -145,10 +145,6 @@ constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"
 
 constexpr size_t SHORTEST_CORRECTED = 5;
 
-bool letters_only(std::string_view word) {
-    return std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 // Whether the sorted list of English words near the model's holds the word.
 bool english_near(const JsonValue& terms, std::string_view word) {
     const JsonValue* listed = terms.is_object() ? terms.find("english_near_words") : nullptr;

@@ -177,8 +177,6 @@ void add_pairs(WordPairs& pairs, const std::string& text) {
 
 constexpr size_t SHORTEST_PART = 3;
 
-bool letters_only(const std::string& word) { return !word.empty() && std::ranges::all_of(word, is_ascii_letter); }
-
 // "θmax": a Greek letter joined to a word of 3 letters or more, read as the letter's name and
 // the word ("theta max"), as a symbol with a subscript is spelled; none for any other word.
 std::optional<std::string> greek_joined(const std::string& word) {
@@ -191,6 +189,8 @@ std::optional<std::string> greek_joined(const std::string& word) {
 }
 
 }  // namespace
+
+bool letters_only(const std::string& word) { return !word.empty() && std::ranges::all_of(word, is_ascii_letter); }
 
 ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     ModelVocabulary vocabulary;

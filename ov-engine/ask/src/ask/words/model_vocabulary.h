@@ -253,5 +253,6 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms);
 
 // The vocabulary of a model without words: what a reader knows of no field.
 const ModelVocabulary& empty_vocabulary();
+bool letters_only(const std::string& word);  // ASCII letters alone, and at least one
 
 }  // namespace ov

@@ -21,14 +21,14 @@ constexpr std::array<std::string_view, 28> READER_FILLER_WORDS = {
     "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-constexpr std::array<std::string_view, 72> PHRASE_STOP_WORDS = {
+constexpr std::array<std::string_view, 73> PHRASE_STOP_WORDS = {
     "given",  "with",   "when",    "if",     "where",   "using", "that",   "which", "whose",  "assuming", "for",
     "from",   "of",     "in",      "at",     "to",      "by",    "on",     "after", "before", "under",    "between",
     "while",  "as",     "than",    "and",    "or",      "is",    "are",    "was",   "were",   "be",       "will",
     "does",   "do",     "would",   "should", "can",     "could", "must",   "has",   "have",   "had",      "about",
     "around", "over",   "across",  "among",  "within",  "per",   "versus", "vs",    "into",   "onto",     "through",
     "behind", "ahead",  "am",      "due",    "did",     "may",   "might",  "shall", "until",  "till",     "during",
-    "since",  "toward", "towards", "beyond", "against", "gonna",
+    "since",  "toward", "towards", "beyond", "against", "gonna", "please",
 };
 
 constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
@@ -45,9 +45,10 @@ constexpr std::array<std::string_view, 26> HEAD_ENDING_VERBS = {
     "goes",   "corresponds", "correspond", "based", "including", "used",  "corresponding", "occur",    "occurs",
     "happen", "happens",     "show",       "shows", "read",      "reads", "supposed",      "expected"};
 
-// An article after the first word of a head opens another noun phrase: "the speed below a
-// wobbler" asks for the speed; after a lone word, the word was a verb ("size the wobbler").
-constexpr std::array<std::string_view, 3> ARTICLES = {"a", "an", "the"};
+// An article or a possessive after the first word of a head opens another noun phrase: "the speed
+// below a wobbler", "how much drag my wobbler makes" ask for the speed and the drag; after a lone
+// word, the word was a verb ("size the wobbler").
+constexpr std::array<std::string_view, 9> ARTICLES = {"a", "an", "the", "my", "our", "your", "his", "her", "their"};
 
 // "as" opens a tail too: "idle speed as an equivalent pace" says which idle speed.
 constexpr std::array<std::string_view, 6> TAIL_OPENERS = {"of", "in", "for", "about", "around", "as"};
