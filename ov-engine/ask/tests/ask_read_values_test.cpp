@@ -176,11 +176,14 @@ TEST_F(AskReadValues, ARuleNamesItsValueWhereItHolds) {
     expect_cases(cases);
 }
 
-// A symbol another capability gives a quantity, written with "=", names the input here whose
-// meaning has the same words and kind; an input of other words is not named by it.
+// A symbol another capability gives a quantity, written with "=" or running into its value,
+// names the input here whose meaning has the same words and kind; an input of other words is not
+// named by it.
 TEST_F(AskReadValues, AnotherCapabilitysSymbolNamesTheSameQuantity) {
     const ValuesCase cases[] = {
         {"test_jet", "jet spread: q0 = 3 bar, back pressure 1 bar", R"({"qc":"3 bar","qb":"1 bar"})", 0},
+        {"test_jet", "jet spread: q0 3 bar, back pressure 1 bar", R"({"qc":"3 bar","qb":"1 bar"})", 0},
+        {"test_tank", "tank spread: q0 3 bar, back pressure 1 bar", R"({"qb":"1 bar"})", 1},
         {"test_tank", "tank spread: q0 = 3 bar, back pressure 1 bar", R"({"qb":"1 bar"})", 1},
     };
     expect_cases(cases);

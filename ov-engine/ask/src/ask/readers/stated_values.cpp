@@ -161,7 +161,7 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
     return UnitRun{text, 0, *unit};
 }
 
-// "q0 = 3 bar" where this capability calls the same quantity "qc": the symbol another
+// "q0 = 3 bar", "q0 3 bar" where this capability calls the same quantity "qc": the symbol another
 // capability of the model gives a quantity names the one input here whose meaning has the same
 // words and whose kind is the same; none when no input or more than one has.
 const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& word) {
@@ -500,7 +500,7 @@ void read_named_values(ReaderState& state) {
             continue;
         const InputSpec* input = input_written(state.procedure, tokens[i]);
         if (said && input == nullptr) input = input_written_joined(state.procedure, tokens[i]);
-        if (said && input == nullptr) input = input_named_elsewhere(state, tokens[i]);
+        if (input == nullptr) input = input_named_elsewhere(state, tokens[i]);
         if (said && input == nullptr && i + 2 < tokens.size()) input = input_of_unit(state, tokens[i], i + 2);
         if (said && input == nullptr) input = input_qualified_by_word(state, i);
         if (!said) {
