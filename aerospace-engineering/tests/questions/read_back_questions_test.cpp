@@ -92,9 +92,11 @@ TEST(ReadBack, ValuesNamedByTheWordsAroundThemArePlaced) {
         {"time to glide down 4000 feet at 70 kts with a glide ratio of 10?", "aero_glide_range", "dh", "4000 ft", ""},
         {"What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (1 atm), gamma 1.2?",
          "aero_optimum_area_ratio", "pa", "1 atm", "'sea level' read as pa = 1 atm"},
-        // A value stated beside the phrase wins over the one it implies, however close.
+        // A value stated beside the phrase wins over the one it implies, however close or rounded.
         {"What expansion ratio is optimal for a nozzle with a 10 MPa chamber at sea level (14.7 psi), gamma 1.2?",
          "aero_optimum_area_ratio", "pa", "14.7 psi", "'sea level' read as pa = 14.7 psi as stated, not 1 atm"},
+        {"Optimum expansion ratio for pc = 7 MPa, gamma 1.2, sea level 101 kPa?", "aero_optimum_area_ratio", "pa",
+         "101 kPa", ""},
         {"Lambert: to [0, 6778, 0] km from [6778, 0, 0] km in 70 minutes, transfer angle", "aero_lambert_problem", "r1",
          "[6778,0,0]", ""},
         {"Total delta-v for a Hohmann transfer from 300 km up to GEO at 35,786 km?", "aero_bielliptic_transfer", "h2",

@@ -328,10 +328,10 @@ std::optional<double> si_number(const InputValue& value) {
     return si ? std::optional(si->si) : std::nullopt;
 }
 
-// Whether two values are the same quantity to a part in a thousand: the number restates the phrase.
+// Whether two values are the same quantity to a part in a hundred: the number restates the phrase, rounded ("101 kPa").
 bool same_value(const InputValue& placed, const std::string& implied) {
     const std::optional<double> a = si_number(placed), b = si_number(InputValue(implied));
-    return a && b && std::abs(*a - *b) <= 1e-3 * std::max(std::abs(*a), std::abs(*b));
+    return a && b && std::abs(*a - *b) <= 1e-2 * std::max(std::abs(*a), std::abs(*b));
 }
 
 bool ends_clause_at(const Token& token) { return is_mark_of(token, ",;:.?"); }
