@@ -167,6 +167,7 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
 const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& word) {
     const std::vector<std::string>* meant_key = nullptr;  // the meaning's words
     const std::string* meant_kind = nullptr;
+    if (!state.reader.written_symbols.contains(word.text)) return nullptr;  // most words: no scan of the model
     for (const ProcedureSpec& other : state.model.procedures)
         for (const InputSpec& input : other.inputs) {
             if (input.symbol != word.text) continue;
