@@ -397,10 +397,13 @@ TEST(ReadBack, TheAnswerIsTheQuantityTheQuestionNames) {
 
 // A question naming a capability is not answered by another that its name never says, though the
 // one named does not give what is asked; a name said after "not" names nothing, nor a word the
-// model reads in place of one the capability uses ("total" read as "stagnation").
+// model reads in place of one the capability uses ("total" read as "stagnation"), nor one it reads
+// as the value of a choice.
 TEST(ReadBack, ACapabilityNamedIsNotAnsweredByAnother) {
     for (const char* question :
-         {"Fanno flow at M 0.5: T0/T0*?", "Rayleigh flow at M 0.5: the friction length 4fL*/D?"}) {
+         {"Fanno flow at M 0.5: T0/T0*?", "Rayleigh flow at M 0.5: the friction length 4fL*/D?",
+          // "subsonic" is a branch of the area-Mach relation, not its name.
+          "The ratio of total to static pressure in a subsonic air flow is 1.3. Calculate the Mach number."}) {
         SCOPED_TRACE(question);
         EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");
     }

@@ -158,8 +158,9 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
         for (const Reading& rival : readings) {
             const ProcedureSpec* theirs = find_procedure(model.procedures, rival.capability);
             if (theirs == nullptr || theirs == own || !rival.complete()) continue;
+            // A keyword the rival reads as its value ("subsonic" of a branch) says how the flow is, not what is asked.
             const std::optional<std::string> named = telling_keyword(*theirs, *own, words, asked);
-            if (named && !telling_keyword(*own, *theirs, words, asked))
+            if (named && !reads_as_value(rival, *named) && !telling_keyword(*own, *theirs, words, asked))
                 return Doubt{DoubtKind::WordOfAnother, {*named, theirs->name}};
         }
         return std::nullopt;
