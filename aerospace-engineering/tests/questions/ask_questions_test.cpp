@@ -255,6 +255,12 @@ TEST(AskQuestions, AQualifiedQuantityIsNotAnsweredWithThePlainOne) {
         {"what is the stagnation temperature at 35000 ft", "NEEDS_INPUT"},
         {"total air temperature at FL350?", "NEEDS_INPUT"},
         {"what's the total air temperature at 480 KTAS and OAT -50 C", "SOLVED"},
+        // A place or a frame that qualifies the quantity says its kind: the pressure on the nose
+        // is the stagnation one, a speed over the ground no orbital speed, a scale height no
+        // geopotential height.
+        {"pressure on the nose of a jet at 300 m/s and 8 km?", "NEEDS_INPUT"},
+        {"satellite in a 700 km circular orbit, speed over the ground?", "NEEDS_INPUT"},
+        {"scale height of the standard atmosphere at 3 km", "NEEDS_INPUT"},
     };
     for (const auto& [question, outcome] : cases) {
         const ov::JsonValue answer = ask(question);
@@ -585,6 +591,9 @@ TEST(AskQuestions, OtherFieldsAreOutOfScope) {
         {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
          "Gravity loss of a vertical rocket burn."},
         {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
+        // Water carried as ballast is the craft's weight, no fluid it moves in.
+        {"stall speed of a 500 kg sailplane carrying water ballast, 11 m^2 wing, CLmax 1.5, sea level", "SOLVED",
+         "Stall speed"},
         // A capability's keyword in brackets is no unit of another field.
         {"RAAN drift for a 500 km circular orbit at 51.6° inclination (J2)?", "SOLVED",
          "Nodal regression from the Earth's oblateness (J2)."},
