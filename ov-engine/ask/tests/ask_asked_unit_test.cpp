@@ -134,6 +134,8 @@ TEST_F(AskAskedUnit, AClosingClauseOfAUnitAloneNamesTheResultsUnit) {
                             {"zib run at a zib speed of 3 m/s, zib run time? in minutes", "SOLVED", "t_min"},
                             {"zib run at a zib speed of 3 m/s, zib run time? minutes is fine", "SOLVED", "t_min"},
                             {"zib run at a zib speed of 3 m/s, zib run distance? Mm is fine", "SOLVED", "d"},
+                            // Brackets set off a unit after the question mark, however short it is.
+                            {"How long is the zib run at 3 m/s? (min)", "SOLVED", "t_min"},
                             // A short symbol standing alone is an asked symbol, not a unit ("t", not
                             // the tonne; "d", not the day).
                             {"zib run at a zib speed of 3 m/s, t?", "SOLVED", "t"},

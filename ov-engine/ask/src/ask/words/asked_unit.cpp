@@ -34,28 +34,6 @@ bool ends_asked_unit(const QuestionWords& question, size_t at, size_t end) {
     return word != "of" && (!is_content_word(tokens[at]) || listed(CONJUNCTIONS, word) || verb);
 }
 
-// "... how long does it wobble? Answer in minutes.", "... Minutes please.": a sentence after
-// the asking one, stating no value, that ends in "in" and a unit, or is a unit alone, names the
-// unit of the result. Stop words closing it ("please") say nothing of the unit.
-std::optional<UnitRun> unit_in_closing_sentence(std::span<const Token> tokens, size_t from) {
-    size_t in = tokens.size();
-    for (size_t k = from; k < tokens.size(); ++k) {
-        if (tokens[k].kind == TokenKind::Number) return std::nullopt;
-        if (tokens[k].lower == "in") in = k;
-    }
-    size_t end = tokens.size();
-    const auto closes = [&](const Token& token) {
-        return ends_sentence(token) || (token.kind == TokenKind::Word && is_stop_word(plain_word(token)));
-    };
-    while (end > from + 1 && closes(tokens[end - 1])) --end;
-    // A unit alone follows the mark that ends the asking sentence.
-    const size_t before = in == tokens.size() ? from : in;
-    if (before >= end || (in == tokens.size() && !ends_sentence(tokens[from]))) return std::nullopt;
-    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), before);
-    if (!run || before + 1 + run->count != end) return std::nullopt;
-    return run;
-}
-
 }  // namespace
 
 std::pair<size_t, size_t> unit_alone(const QuestionWords& question) {
@@ -127,7 +105,6 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;
     }
-    if (std::optional<UnitRun> closing = unit_in_closing_sentence(tokens, end)) return closing;
     if (std::optional<UnitRun> after = unit_after_asked(tokens, intent)) return after;
     return unit_in_closing_clause(tokens);
 }

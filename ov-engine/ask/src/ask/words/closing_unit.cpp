@@ -53,10 +53,12 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     }
     // A clause with no mark before it is the question itself, not a closing one.
     if (mark == 0 || mark == end) return std::nullopt;
-    const size_t before = in == end ? mark - 1 : in;
-    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), before);
-    if (!run || before + 1 + run->count != end) return std::nullopt;
-    if (in == end && !reads_as_unit_alone(tokens, before + 1, run->count)) return std::nullopt;
+    // "...? (km)": brackets set a unit off as a mark does, however short it is.
+    const bool bracketed = mark + 2 < end && is_symbol(tokens[mark], "(") && is_symbol(tokens[end - 1], ")");
+    const size_t before = in == end ? mark - 1 + bracketed : in;
+    std::optional<UnitRun> run = read_unit_after_number(tokens.first(end - bracketed), before);
+    if (!run || before + 1 + run->count + bracketed != end) return std::nullopt;
+    if (in == end && !bracketed && !reads_as_unit_alone(tokens, before + 1, run->count)) return std::nullopt;
     return run;
 }
 
