@@ -147,6 +147,8 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
         // A unit alone closing the question; where it tells no output apart, the asked words do.
         {"jet endurance, L/D 15, tsfc 0.6/hr, weights 60 t and 48 t, minutes?", "aero_breguet_endurance_jet", "E"},
         {"press alt for 700 hPa, ft?", "aero_pressure_altitude", "h_ft"},
+        // A unit in brackets after the question mark.
+        {"what altitude gives a 6-hour circular orbit? (km)", "aero_altitude_for_period", "h_km"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
@@ -250,6 +252,12 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
         {"Oblique shock, Mach 2.5, deflection 15 degree, strong solution: what is Mach number after shock?",
          "aero_oblique_shock", "M2"},
         {"strong shock solution beta for M 3 and theta 20 deg?", "aero_oblique_shock", "beta_deg"},
+        {"Shock angle for Mach 3 over a 10° wedge, weak solution?", "aero_oblique_shock", "beta_deg"},
+        // Everyday names of outputs (pack phrases).
+        {"3 identical stages, dv 9 km/s, isp 320 s, eps 0.08. how many kg of rocket per kg of payload?",
+         "aero_identical_stages_payload", "gross_per_payload"},
+        {"how fast is the downwash far below a hovering rotor? thrust 6 kN, 7 m rotor, 1.225 kg/m^3",
+         "aero_actuator_disk_hover", "w"},
         // A one-letter symbol written in its own case after words naming it ("H" beside a geometric h).
         {"Given: geometric altitude z = 60 km. Find: the geopotential altitude H (3 s.f.).",
          "aero_geopotential_altitude", "H"},
