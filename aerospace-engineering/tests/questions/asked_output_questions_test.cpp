@@ -246,6 +246,7 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
          "m0"},
         // A qualifier said anywhere ("Hohmann") tells the total it qualifies from the plain total.
         {"hohmann from 300 km to GEO (35,786 km), total dv?", "aero_bielliptic_transfer", "dv_hohmann"},
+        {"hohmann from 500 km to 2,000 km circular, how much delta-v?", "aero_bielliptic_transfer", "dv_hohmann"},
         // Among a downstream Mach number and an upstream one normal to the shock, "after" tells
         // the downstream one; a choice's words ("strong solution") set an input and ask nothing.
         {"oblique shock M 2.5, theta 15 deg: what is the Mach number after the shock?", "aero_oblique_shock", "M2"},

@@ -78,6 +78,8 @@ TEST_F(AskExtremeOfHead, AQualifierSaidTellsTheOutputItQualifies) {
         {"Zorp polar, blip factor 2: total wear?", "tw"},
         {"Flurb polar, blip factor 2: total wear?", "tw_flurb"},
         {"flurb, blip factor 2: total wear?", "tw_flurb"},
+        // A sum word left unsaid still asks for the total ("delta-v" of a Hohmann transfer).
+        {"Flurb polar, blip factor 2: wear?", "tw_flurb"},
         // Words of the capability's name after the asked noun say the topic, not the Flurb polar's.
         {"What is the total wear for a zorp polar of blip factor 2?", "tw"},
     });

@@ -81,13 +81,13 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
 }
 
 // How many words of the qualifier after the output's noun the question says outside its units,
-// none naming a unit ("in km"); none when it leaves out a word of the output's modifier or
-// qualifier. The head noun of the capability's name goes without saying ("Hohmann transfer" of a
-// transfer).
+// none naming a unit ("in km"); none when it leaves out a word of the output's modifier, other
+// than a sum word ("delta-v" is the whole), or of its qualifier. The head noun of the capability's
+// name goes without saying ("Hohmann transfer" of a transfer).
 std::optional<size_t> said_qualifier_words(const CapabilityWords& capability, const OutputSpec& output,
                                            const QuestionWords& question) {
     const QuantityWords& words = capability.of(output);
-    if (unsaid_modifier(words, question.words)) return std::nullopt;
+    if (const auto left = unsaid_modifier(words, question.words); left && !is_sum_word(*left)) return std::nullopt;
     size_t said = 0;
     for (const std::string& written : phrase_words(words.meaning, 0, words.meaning.size(), *question.vocabulary).tail) {
         const std::string word = normalize_word(written);
