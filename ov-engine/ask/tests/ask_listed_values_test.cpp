@@ -86,6 +86,13 @@ TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
          R"({"w":[100.0,200.0,300.0],"h":[1.0,2.0,3.0],"k":1.5})",
          {},
          0},
+        // Items written with a decimal comma are parted by semicolons; a run keeps its one mark.
+        {"test_rack",
+         "weights 0,1; 0,2 and 0,3 t, heights 1,5; 2,5; 3,5 m, factor 1,5",
+         R"({"w":[100.0,200.0,300.0],"h":[1.5,2.5,3.5],"k":1.5})",
+         {},
+         0},
+        {"test_rack", "weights 100; 200, 300 kg, factor 1.5", R"({"k":1.5})", {"w", "h"}, 3},
         // Two items form a list only where the question says there are two.
         {"test_rack",
          "a two-tier rack, weights 100 kg and 200 kg, heights 1 m and 2 m, factor 1.5",

@@ -234,11 +234,11 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     const std::span<const Token> tokens = state.tokens;
     std::vector<size_t> run{start};
     std::vector<std::optional<UnitRun>> units{state.unit_after(start)};
-    // One list's items are set apart by one mark: "0.07/0.09, 8.5 km/s" ends at the comma.
+    // One list's items are set apart by one mark: "0.07/0.09, 8.5 km/s" ends at the comma; "0,07; 0,09" parts by ";".
     std::string_view mark;
     for (size_t end = start + (units.back() ? units.back()->count : 0);;) {
         size_t j = end + 1;
-        const bool separated = j < tokens.size() && is_mark_of(tokens[j], ",/");
+        const bool separated = j < tokens.size() && is_mark_of(tokens[j], ",/;");
         if (separated && !mark.empty() && tokens[j].text != mark) break;
         if (separated) mark = tokens[j++].text;
         const bool closing = j < tokens.size() && tokens[j].lower == "and";
