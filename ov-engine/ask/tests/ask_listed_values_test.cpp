@@ -175,6 +175,15 @@ TEST_F(AskListedValues, CountsThatDisagreeAreInDoubt) {
         << ::testing::PrintToString(doubts);
 }
 
+// Groups in brackets beside lists of items may each be one item's values: only a documented form reads them.
+TEST_F(AskListedValues, BracketedGroupsBesideListsOfItemsAreInDoubt) {
+    const Reading reading = read("test_rack", "weights (100, 200) kg and heights (1, 2) m, factor 1.5");
+    const std::vector<std::string> doubts = doubt_texts(reading.doubts);
+    EXPECT_NE(std::find(doubts.begin(), doubts.end(), "points written as pairs are read only by a documented form"),
+              doubts.end())
+        << ::testing::PrintToString(doubts);
+}
+
 TEST(CountWords, CountsAreReadBeforeTheirNoun) {
     const struct {
         const char* text;

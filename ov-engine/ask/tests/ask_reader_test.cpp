@@ -98,6 +98,8 @@ TEST_F(AskReader, ValuesArePlacedOnTheirInputs) {
          {"points written as pairs are read only by a documented form",
           "points written as pairs are read only by a documented form"}},
         {"demo_mean_crop", "readings [1, 2, 3] then 7", R"({"crops":[1,2,3],"x":7.0})", {}, 0, {}},
+        // One group in brackets for each list input that holds no items is that input's list.
+        {"demo_bed_balance", "masses (1, 2) and crops (3, 4)", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},
         {"demo_bed_balance", "masses [1, 2] and crops [3, 4]", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},
         {"demo_bed_balance", "crops [3, 4] and masses [1, 2]", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},
         {"demo_bed_balance", "[1, 2] and [3, 4]", R"({"masses":[1,2],"crops":[3,4]})", {}, 0, {}},

@@ -208,28 +208,8 @@ bool item_change(const ReaderState& state, const StatedNumber& first, const Stat
            told_as_change(state, first, second);
 }
 
-}  // namespace
-
-void read_counts(ReaderState& state) {
-    for (const InputSpec& input : state.procedure.inputs) {
-        const std::optional<std::string> noun = counted_noun(input);
-        if (!noun || state.is_placed(input)) continue;
-        bool differ = false;
-        if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
-            state.placed.insert_or_assign(input.symbol, InputValue(static_cast<int64_t>(count->value)));
-        if (differ) state.doubt(DoubtKind::SeveralValues, {input.symbol});
-    }
-    for (const InputSpec& input : state.procedure.inputs) {
-        const std::optional<std::string> noun = item_noun(input);
-        if (!noun) continue;
-        mark_item_labels(state, *noun);
-        if (state.item_count) continue;
-        bool differ = false;
-        if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
-            state.item_count = count->value;
-    }
-}
-
+// The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s", "7 kg and 8 kg"), or
+// of as many as the question's count of items; empty when there is none.
 std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     const std::span<const Token> tokens = state.tokens;
     std::vector<size_t> run{start};
@@ -261,6 +241,7 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     return run;
 }
 
+// The run at `start` (see listed_run) as a list; the unit written with it read into SI.
 ListValue run_list(ReaderState& state, const std::vector<size_t>& run) {
     const std::optional<UnitRun>& last = state.unit_after(run.back());
     ListValue list{run.front(), JsonValue::array(), std::nullopt};
@@ -272,6 +253,54 @@ ListValue run_list(ReaderState& state, const std::vector<size_t>& run) {
         list.value.push_back(JsonValue::number(state.tokens[k].value * factor));
     }
     return list;
+}
+
+}  // namespace
+
+void scan_lists(ReaderState& state) {
+    const std::span<const Token> tokens = state.tokens;
+    const bool list_input = std::ranges::any_of(state.procedure.inputs, is_list_type, &InputSpec::type);
+    const auto pair_groups = std::ranges::count_if(
+        tokens, [](const Token& token) { return token.kind == TokenKind::Group && token.text.starts_with('('); });
+    // One group in brackets for each input of one point ("r1 (7000, 0, 0) km, r2 (0, 8000, 0) km") is that point.
+    const auto holds_point = [](const InputSpec& input) { return input.type == "vector" && !item_noun(input); };
+    const bool points = pair_groups == std::ranges::count_if(state.procedure.inputs, holds_point);
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        if (state.used[p]) continue;
+        if (tokens[p].kind == TokenKind::Group) {
+            if (tokens[p].text.starts_with('(') && pair_groups >= 2 && !points) state.doubt(DoubtKind::PairsList);
+            if (std::optional<JsonValue> list = parse_number_list(tokens[p].text))
+                state.lists.push_back({p, std::move(*list), std::nullopt});
+            else
+                state.doubt(DoubtKind::NotNumberList);
+            state.used[p] = true;
+        } else if (tokens[p].kind == TokenKind::Number && list_input) {
+            const std::vector<size_t> run = listed_run(state, p);
+            if (run.empty()) continue;
+            state.lists.push_back(run_list(state, run));
+            p = run.back();
+        }
+    }
+}
+
+void read_counts(ReaderState& state) {
+    for (const InputSpec& input : state.procedure.inputs) {
+        const std::optional<std::string> noun = counted_noun(input);
+        if (!noun || state.is_placed(input)) continue;
+        bool differ = false;
+        if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
+            state.placed.insert_or_assign(input.symbol, InputValue(static_cast<int64_t>(count->value)));
+        if (differ) state.doubt(DoubtKind::SeveralValues, {input.symbol});
+    }
+    for (const InputSpec& input : state.procedure.inputs) {
+        const std::optional<std::string> noun = item_noun(input);
+        if (!noun) continue;
+        mark_item_labels(state, *noun);
+        if (state.item_count) continue;
+        bool differ = false;
+        if (const std::optional<WrittenCount> count = written_count(state, *noun, differ))
+            state.item_count = count->value;
+    }
 }
 
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input) {

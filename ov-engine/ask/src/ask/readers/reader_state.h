@@ -159,11 +159,6 @@ void scan_lists(ReaderState& state);
 // Counts written before the noun an input counts ("two identical bins" for a number of bins) or the noun whose items a
 // list input has ("3 tiers" for a value of each tier); a number that labels an item ("tier 2:") is no value.
 void read_counts(ReaderState& state);
-// The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s", "7 kg and 8 kg"), or
-// of as many as the question's count of items; empty when there is none.
-std::vector<size_t> listed_run(const ReaderState& state, size_t start);
-// The run at `start` (see listed_run) as a list; the unit written with it read into SI.
-ListValue run_list(ReaderState& state, const std::vector<size_t>& run);
 // The list as the input takes it: of its depth, and a list written with a unit in the unit the input's meaning names
 // ("in seconds").
 std::optional<JsonValue> list_on_input(const ListValue& list, const InputSpec& input);

@@ -554,30 +554,6 @@ void read_ratio_values(ReaderState& state) {
     }
 }
 
-void scan_lists(ReaderState& state) {
-    const std::span<const Token> tokens = state.tokens;
-    const bool list_input =
-        std::ranges::any_of(state.procedure.inputs, [](const InputSpec& input) { return is_list_type(input.type); });
-    const auto pair_groups = std::ranges::count_if(
-        tokens, [](const Token& token) { return token.kind == TokenKind::Group && token.text.starts_with('('); });
-    for (size_t p = 0; p < tokens.size(); ++p) {
-        if (state.used[p]) continue;
-        if (tokens[p].kind == TokenKind::Group) {
-            if (tokens[p].text.starts_with('(') && pair_groups >= 2) state.doubt(DoubtKind::PairsList);
-            if (std::optional<JsonValue> list = parse_number_list(tokens[p].text))
-                state.lists.push_back({p, std::move(*list), std::nullopt});
-            else
-                state.doubt(DoubtKind::NotNumberList);
-            state.used[p] = true;
-        } else if (tokens[p].kind == TokenKind::Number && list_input) {
-            const std::vector<size_t> run = listed_run(state, p);
-            if (run.empty()) continue;
-            state.lists.push_back(run_list(state, run));
-            p = run.back();
-        }
-    }
-}
-
 std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     std::vector<StatedNumber> numbers;
