@@ -134,6 +134,27 @@ TEST(AskedPhraseTable, AnOpeningHeadingAsks) {
     }
 }
 
+// asked_phrase: a written ratio alone after the question restates what it asks, in place of its
+// words ("how much flurbier"); a unit written there ("m/s") is no ratio.
+TEST(AskedPhraseTable, ARatioAloneAfterTheQuestionRestatesIt) {
+    const struct {
+        const char* question;
+        const char* head;
+        std::optional<std::string> ratio;
+    } rows[] = {
+        {"How much flurbier is the zorp at k 2? z0/z", "z0", "z0/z"},
+        {"How big is the zorp beside its neck at k 2? a/a*", "", "a/a*"},
+        {"How fast is the zorp at k 2? m/s", "zorp", std::nullopt},
+        {"How much flurbier is the zorp at z0/z 2?", "flurbier", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const QuestionWords question = read_question_words(tokenize(row.question), empty_vocabulary(), {});
+        EXPECT_EQ(joined(question.asked_phrase.head), row.head);
+        EXPECT_EQ(question.asked_ratio, row.ratio);
+    }
+}
+
 // asked_phrase: "how many times" asks for a ratio of the subject its auxiliary opens, the verb aside.
 TEST(AskedPhraseTable, HowManyTimesAsksARatioOfItsSubject) {
     const struct {

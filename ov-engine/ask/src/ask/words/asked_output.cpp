@@ -24,24 +24,6 @@ bool closes(const Token& token) {
     return token.kind == TokenKind::Word && is_stop_word(token.lower);
 }
 
-// The ratio written last in the question, with only closing marks and stop words after it, or
-// in brackets ("where does the zorp stand (a/b)?").
-std::optional<WrittenRatio> closing_ratio(std::span<const Token> tokens) {
-    size_t end = tokens.size();
-    while (end > 0 && closes(tokens[end - 1])) --end;
-    const bool bracketed = end > 0 && is_symbol(tokens[end - 1], ")");
-    if (bracketed) --end;
-    // "a/b" ends two tokens after its "/", "a/b*" three.
-    for (size_t back = 3; back >= 2; --back) {
-        if (end < back + 1) continue;
-        std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - back);
-        if (ratio && ratio->end == end &&
-            (!bracketed || (ratio->start > 0 && is_symbol(tokens[ratio->start - 1], "("))))
-            return ratio;
-    }
-    return std::nullopt;
-}
-
 // Whether the ratio is written earlier too: there it may be stated with a value.
 bool written_before(std::span<const Token> tokens, const WrittenRatio& ratio) {
     for (size_t k = 1; k < ratio.start; ++k)
@@ -191,6 +173,22 @@ bool lowers_to(std::string_view keyword, std::string_view word) {
 }
 
 }  // namespace
+
+std::optional<WrittenRatio> closing_ratio(std::span<const Token> tokens) {
+    size_t end = tokens.size();
+    while (end > 0 && closes(tokens[end - 1])) --end;
+    const bool bracketed = end > 0 && is_symbol(tokens[end - 1], ")");
+    if (bracketed) --end;
+    // "a/b" ends two tokens after its "/", "a/b*" three.
+    for (size_t back = 3; back >= 2; --back) {
+        if (end < back + 1) continue;
+        std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - back);
+        if (ratio && ratio->end == end && !unit_of(ratio->text) &&
+            (!bracketed || (ratio->start > 0 && is_symbol(tokens[ratio->start - 1], "("))))
+            return ratio;
+    }
+    return std::nullopt;
+}
 
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question) {

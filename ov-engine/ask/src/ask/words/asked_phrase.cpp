@@ -307,10 +307,7 @@ void read_closing_words(QuestionWords& question) {
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
         return;
     // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too.
-    const bool ratio_closes = std::ranges::any_of(std::views::iota(closing->first, closing->second), [&](size_t k) {
-        return tokens[k].text == "/" && written_ratio(tokens, k).has_value();
-    });
-    if ((tokens.back().text == "?" || ratio_closes) &&
+    if ((tokens.back().text == "?" || closing_ratio(tokens)) &&
         (opens_with_label(tokens, question.intent.first) ||
          opens_with_code(tokens, question.intent.first, *question.vocabulary)))
         question.asked_range = *closing;
@@ -362,6 +359,9 @@ void read_asked_phrase(QuestionWords& question) {
     if (opening_asked) read_closing_words(question);
     if (opening_asked && question.asked_range.first == question.intent.first)
         if (const auto asked = words_after_opening_value(question)) question.asked_range = *asked;
+    // "How much hotter is it at Mach 3? T0/T": a ratio, no unit, alone after the question restates what it asks.
+    if (const auto ratio = closing_ratio(tokens); ratio && ratio->start == question.intent.second + 1)
+        question.asked_range = {ratio->start, ratio->end};
     // A unit right after the asked words ("zorp rate deg/s") ends them.
     question.unit_after_asked = unit_after_asked_words(tokens, question.asked_range);
     if (question.unit_after_asked.second > 0) question.asked_range.second = question.unit_after_asked.first;

@@ -23,6 +23,8 @@ struct WrittenRatio {
     size_t end;
 };
 std::optional<WrittenRatio> written_ratio(std::span<const Token> tokens, size_t slash);
+// The ratio, no unit, written last with only closing marks and stop words after it, or in brackets (asked_output.cpp).
+std::optional<WrittenRatio> closing_ratio(std::span<const Token> tokens);
 // A "/" or "*" touching the word before it, inside a written ratio ("x/y", "a/a*").
 bool joins_ratio(const Token& token);
 
