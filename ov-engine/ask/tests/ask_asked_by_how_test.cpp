@@ -20,7 +20,7 @@ constexpr const char* WOBBLE_PACK = R"({
     "asked_by_how": [{"adverb": "long", "units": ["s", "m"]},
                      {"adverb": "long", "quantity": "time", "units": ["s"], "ending_verbs": ["take", "last"]},
                      {"adverb": "wide", "quantity": "radius", "units": ["m"]},
-                     {"adverb": "far", "units": ["m"]},
+                     {"adverb": "far", "units": ["m"]}, {"adverb": "slow", "units": ["s"]},
                      {"adverb": "much", "quantity": "drop", "units": ["m/s"], "ending_verbs": ["shed", "sheds"]}],
     "phrases": [{"written": "full 9", "model": "9 wobble"}]},
   "procedures": [
@@ -79,6 +79,8 @@ TEST_F(AskAskedByHow, AVerbOfTheAdverbChoosesTheQuantity) {
         // An adverb closing the question alone asks for the one output of its dimensions; of two, neither.
         {"A wobble at 3 m/s: how far?", "SOLVED", "R"},
         {"A wobble at 3 m/s: how long?", "NEEDS_INPUT", "R"},
+        // A pronoun asks nothing: the adverb names the output before the main result (the radius) is taken.
+        {"A wobble at 3 m/s: how slow is it?", "SOLVED", "t_9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

@@ -43,15 +43,14 @@ void WordingChecks::run() {
             named_ = TargetNamed::ByPredicate;
         }
     formula_ = written_formula(tokens_, procedure_, words_);
-    // A question that gives every input and asks for nothing but the capability itself
-    // ("plain fold at Zeta 2.5") asks for its main result.
-    // The words after it may still name one of its outputs ("Vp as an equivalent pace").
+    if (!reading.target) read_by_how_dimension(asked.named);
+    // A question that gives every input and asks for nothing but the capability itself ("plain fold
+    // at Zeta 2.5") asks for its main result; words after it may name an output ("Vp as an equivalent pace").
     if (!reading.target && !asked.named && reading.needs.empty() && asks_for_capability() &&
         declared_output(procedure_, procedure_.primary) != nullptr) {
         reading.target = output_named_after(procedure_, words_, state_.question).value_or(procedure_.primary);
         named_ = TargetNamed::ByCapability;
     }
-    if (!reading.target) read_by_how_dimension(asked.named);
     if (!reading.target && !asked.named) read_around_unnamed_head();
     if (!reading.target) state_.doubt(DoubtKind::NoResultNamed);
     target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
@@ -82,8 +81,8 @@ std::vector<std::string> WordingChecks::beyond_the_whole(const AskedOutput& aske
     return beyond;
 }
 
-// "how fast does the cart go": the adverb's dimension names the output; the cart is no asked word.
-// So does the name of a kind of quantity asked alone ("how much time can it stay up").
+// "how fast does the cart go", "how cold is it": the adverb's dimension names the output, before the main result
+// is taken; the cart is no asked word. So does the name of a kind asked alone ("how much time can it stay up").
 void WordingChecks::read_by_how_dimension(bool asked_named) {
     std::optional<std::string> output = output_of_how_dimension(state_.model, procedure_, words_, state_.question);
     if (!output && !asked_named) output = output_of_kind_noun(state_.model, procedure_, words_, state_.question);
