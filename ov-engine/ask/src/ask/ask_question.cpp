@@ -118,8 +118,9 @@ void read_candidates(const ModelPack& model, const SearchIndex& index, const Rea
     };
     const std::vector<std::string> labels = labelled_symbols(question.tokens);
     std::unordered_set<std::string> examined_inputs;  // the input symbols of the best-ranked, lower-cased
+    const size_t relations = model.relations.size();  // the index numbers their documents before the procedures'
     for (const Candidate& candidate : candidates) {
-        const ProcedureSpec* procedure = find_procedure(model.procedures, index.docs[candidate.doc].key);
+        const auto* procedure = candidate.doc < relations ? nullptr : &model.procedures[candidate.doc - relations];
         if (examined < MOST_CANDIDATES && candidate.total >= floor) {
             ++examined;
             if (procedure == nullptr) continue;

@@ -193,9 +193,9 @@ bool WordingChecks::asks_only_a_keyword() const {
     const size_t from = state_.question.asked_range.first;
     if (from >= tokens_.size() || tokens_[from].kind != TokenKind::Word) return false;
     // Most keywords open with another word than the asked one: those are left unsplit.
-    const std::string& first = tokens_[from].lower;
+    const std::string opening = tokens_[from].lower + " ";
     const auto names_nothing_given = [&](const std::string& keyword) {
-        if (!ascii_lowered(keyword).starts_with(first + " ")) return false;
+        if (!ascii_lowered_starts_with(keyword, opening)) return false;
         const std::vector<std::string> words = phrase_words(lower_case(keyword));
         if (words.size() < 2 || from + words.size() > tokens_.size()) return false;
         for (size_t k = 0; k < words.size(); ++k) {

@@ -208,9 +208,8 @@ uint64_t model_fingerprint(const ModelPack& model) {
     // About 128 bytes a procedure, so the bytes are seldom moved as they grow.
     bytes.reserve(128 * (model.procedures.size() + 1));
     const auto text = [&](std::string_view part) { bytes.append(part).push_back('\xff'); };
-    const auto number = [&](uint64_t value) {
-        for (int k = 0; k < 8; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
-    };
+    // A number's bytes as they stand in memory: the fingerprint is only compared within the process.
+    const auto number = [&](uint64_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
     text(model.model);
     text(model.version);
     number(model.forms.size());

@@ -168,8 +168,7 @@ bool lower_letters(std::string_view text) {
 // Whether the keyword in lower case is the word, compared in place when it is ASCII.
 bool lowers_to(std::string_view keyword, std::string_view word) {
     if (!is_ascii(keyword)) return lower_case(keyword) == word;
-    return std::equal(keyword.begin(), keyword.end(), word.begin(), word.end(),
-                      [](char k, char w) { return ascii_lower(k) == w; });
+    return keyword.size() == word.size() && ascii_lowered_starts_with(keyword, word);
 }
 
 }  // namespace

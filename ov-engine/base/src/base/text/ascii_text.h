@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ inline std::string ascii_lowered(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = ascii_lower(c);
     return out;
+}
+
+// Whether the text with A to Z lowered starts with `prefix`, compared in place.
+constexpr bool ascii_lowered_starts_with(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) { return ascii_lower(t) == p; });
 }
 
 }  // namespace ov
