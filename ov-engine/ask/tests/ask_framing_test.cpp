@@ -140,6 +140,7 @@ TEST(Framing, GreetingsAndRequestsOpeningASentenceGo) {
         // A check a request asks for asks for the noun after it; a check of a clause asks nothing.
         {"Could you check the zorp rate at 5 km? Cheers", "zorp rate at 5 km?"},
         {"Could you check that the zorp rate at 5 km is 3?", "check that the zorp rate at 5 km is 3?"},
+        {"can someone check my answer for zorp rate at 5 km: m 3 kg", "zorp rate at 5 km: m 3 kg"},
         // A later sentence a request opens still asks once the request is gone.
         {"The blip is at 5 km. Tell me its zorp rate.", "The blip is at 5 km. what is its zorp rate."},
         {"The blip is at 5 km. I need the zorp rate, please.", "The blip is at 5 km. what is the zorp rate."},

@@ -34,6 +34,7 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"exercise 1.4: the load is 3 kg", "the load is 3 kg"},
         {"Q3) A load of 3 kg moves at 4 m/s.", "A load of 3 kg moves at 4 m/s."},
         {"Part 2(b): Find: the zorp of 3 kg", "Find the zorp of 3 kg"},
+        {"(c) zorp in feet: m 3 kg, v 4 m/s", "zorp in feet: m 3 kg, v 4 m/s"},
         {"Ex. 2-14 Find the zorp of 3 kg", "Find the zorp of 3 kg"},
         {"Item 6.18 Given: m = 3 kg. Calculate: zorp", "Given: m = 3 kg. Calculate zorp"},
         {"Task 4.7.2. A load of 3 kg", "A load of 3 kg"},

@@ -30,6 +30,7 @@ std::optional<std::string> unsaid_name_word(const SearchIndex& index, const Mode
 // zorb ceiling"): it says what is not asked.
 bool said_negated(std::span<const Token> tokens, const std::string& word) {
     constexpr size_t NEGATION_REACH = 3;
+    const auto negates = [](const Token& token) { return token.lower == "not" || leaves_out(token.lower); };
     bool said = false;
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (tokens[k].kind != TokenKind::Word || normalize_word(plain_word(tokens[k])) != word) continue;

@@ -269,6 +269,9 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
 std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
     tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading_length(tokens, reader)));
     tokens = named_part_alone(without_list_markers(std::move(tokens)));
+    // "(c) zib height in feet: ...": the letter of a later part opening the question numbers it, no value.
+    if (mark_at(tokens, 0, "(") && mark_at(tokens, 2, ")") && tokens[1].lower.size() == 1 && tokens[1].lower != "a")
+        tokens.erase(tokens.begin(), tokens.begin() + 3);
     for (size_t k = tokens.size(); k-- > 0;)
         if (names_a_year(tokens, k, reader)) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
     for (size_t k = 1; k < tokens.size(); ++k)

@@ -303,7 +303,7 @@ void read_closing_words(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     const std::optional<std::pair<size_t, size_t>> closing =
         closing_words_after_values(tokens, question.unit_flags, question.intent.first);
-    if (!closing || negates(tokens[closing->first]) ||
+    if (!closing || tokens[closing->first].lower == "not" || leaves_out(tokens[closing->first].lower) ||
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
         return;
     // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too.

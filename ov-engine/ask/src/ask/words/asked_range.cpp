@@ -91,8 +91,6 @@ size_t last_asking_token(std::span<const Token> tokens, size_t start) {
 
 }  // namespace
 
-bool negates(const Token& token) { return token.lower == "no" || token.lower == "not" || token.lower == "without"; }
-
 bool ends_sentence(const Token& token) { return is_mark_of(token, ".?!;"); }
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
@@ -155,7 +153,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // opens the noun it asks for (": the zib flux?").
     const size_t noun = k + 1 < stop && is_article(tokens[k]) ? k + 1 : k;
     if (k > start && noun < stop && tokens[noun].kind == TokenKind::Word && separates(k - 1) &&
-        !is_phrase_stop_word(plain_word(tokens[noun])) && !negates(tokens[noun]) && !leaves_out(tokens[noun].lower) &&
+        !is_phrase_stop_word(plain_word(tokens[noun])) && !leaves_out(tokens[noun].lower) &&
         !is_stop_word(tokens[noun].lower) && !states_setting(tokens, noun, stop, vocabulary))
         return {noun, stop};
     if (const std::optional<size_t> phrase = phrase_after_heading(tokens, start, end)) return {*phrase, end};

@@ -8,9 +8,6 @@
 
 namespace ov {
 
-// "no", "not", "without": a word that leaves something out.
-bool negates(const Token& token);
-
 // ".", "?", "!" or ";".
 bool ends_sentence(const Token& token);
 

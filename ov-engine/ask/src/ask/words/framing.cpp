@@ -34,7 +34,8 @@ constexpr std::string_view REQUESTS =
     "please, pls, plz, kindly, can you, could you, would you, will you, can u, would you mind, do you know, any idea, "
     "tell me, tell us, telling me, telling us, say me, help me, show me, let me know, work out, working out, "
     "check the, figure out, i would love, id love, to know, i wonder, i was wondering, im wondering, i need, i want, "
-    "we need, i would like, id like, im trying to, i am trying to, trying to, curious, im curious";
+    "we need, i would like, id like, im trying to, i am trying to, trying to, curious, im curious, can someone, "
+    "could someone, can anyone, could anyone, check my answer for";
 
 // The words that lead into what is asked, which documented questions and the ranking pass over:
 // "what is the X", "find X", "give me X".
