@@ -17,7 +17,7 @@ std::string written(const std::vector<Token>& tokens) {
 
 // "w/" before a spaced word or number reads "with" and "w/o" "without"; a slash with no space
 // after it, or an upper-case W, is a ratio or a unit. "wat" and "wut" are "what" as spelt in a chat,
-// and "g's" the plural of a letter.
+// "g's" the plural of a letter and "what'll" "what will".
 TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
     const struct {
         const char* question;
@@ -33,6 +33,9 @@ TEST(AskShorthand, WithAndWithoutAreWrittenOut) {
         {"Wut zorp speed, wats blip?", "what zorp speed, whats blip?"},
         // A letter, or two capitals, with "'s" is their plural; "it's" stays.
         {"how many g's, the ZP's, it's", "how many g, the ZP, it's"},
+        // A small word's contraction of "will", "are" or "would" is the two words; a word of the model's keeps its own.
+        {"What'll the zorp be, they're zibs, I'd say, req'd",
+         "What will the zorp be, they are zibs, I would say, req'd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -40,12 +40,9 @@ bool hyphenated_phrase(const Token& token, const std::vector<std::string>& phras
     if (token.kind != TokenKind::Word || phrase.size() < 2) return false;
     std::string_view rest = token.lower;
     for (size_t k = 0; k < phrase.size(); ++k) {
-        if (k > 0) {
-            if (rest.empty() || rest.front() != '-') return false;
-            rest.remove_prefix(1);
-        }
-        if (!rest.starts_with(phrase[k])) return false;
-        rest.remove_prefix(phrase[k].size());
+        const size_t hyphen = k > 0 ? 1 : 0;
+        if ((hyphen == 1 && !rest.starts_with('-')) || !rest.substr(hyphen).starts_with(phrase[k])) return false;
+        rest.remove_prefix(hyphen + phrase[k].size());
     }
     return rest.empty();
 }
@@ -140,8 +137,15 @@ Token word(const Token& first, const char* text) {
     return Token{text, text, std::nan(""), first.space_before, TokenKind::Word};
 }
 
-// Question words as people spell them in a chat: "wat is X".
+Token without_ending(Token token, size_t length) {
+    token.text.resize(token.text.size() - length);
+    token.lower.resize(token.lower.size() - length);
+    return token;
+}
+
+// Words as people spell them in a chat: "wat is X"; "what'll", "they're", "what'd" (a small word's will, are, would).
 constexpr std::pair<const char*, const char*> CHAT_SPELLINGS[] = {{"wat", "what"}, {"wut", "what"}, {"wats", "whats"}};
+constexpr std::pair<std::string_view, const char*> CONTRACTIONS[] = {{"'ll", "will"}, {"'re", "are"}, {"'d", "would"}};
 
 constexpr size_t SHORTEST_CORRECTED = 5;
 
@@ -182,9 +186,8 @@ std::optional<std::string> meant_word(const std::string& written, const SearchIn
 // "star" ending it writes the "*" of its sonic quantity ("A/A*"). Whether the word is such a piece.
 bool read_as_ratio_piece(std::vector<Token>& tokens, size_t k) {
     if (!joined_by_slash(tokens, k, 1)) return false;
-    if (std::string& word = tokens[k].lower; word.size() > 4 && word.ends_with("star")) {
-        word.resize(word.size() - 4);
-        tokens[k].text.resize(tokens[k].text.size() - 4);
+    if (tokens[k].lower.size() > 4 && tokens[k].lower.ends_with("star")) {
+        tokens[k] = without_ending(tokens[k], 4);
         tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                       Token{"*", "*", NAN, false, TokenKind::Symbol});
     }
@@ -222,22 +225,19 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens) {
     return rewritten(tokens, [](std::span<const Token> all, size_t k) -> std::optional<Rewrite> {
         const bool slash_after_w =
-            is_lone(all[k], "w") && k + 1 < all.size() && is_symbol(all[k + 1], "/") && !all[k + 1].space_before;
-        if (slash_after_w && k + 2 < all.size() && ends_word(all, k + 1)) return Rewrite{{word(all[k], "with")}, k + 2};
-        if (slash_after_w && k + 2 < all.size() && is_lone(all[k + 2], "o") && !all[k + 2].space_before &&
-            ends_word(all, k + 2))
+            is_lone(all[k], "w") && k + 2 < all.size() && is_symbol(all[k + 1], "/") && !all[k + 1].space_before;
+        if (slash_after_w && ends_word(all, k + 1)) return Rewrite{{word(all[k], "with")}, k + 2};
+        if (slash_after_w && is_lone(all[k + 2], "o") && !all[k + 2].space_before && ends_word(all, k + 2))
             return Rewrite{{word(all[k], "without")}, k + 3};
         // "g's", "CL's": a letter, or two capitals, written with "'s" is their plural (not "it's").
         const std::string& text = all[k].text;
         const bool letters_plural =
             text.ends_with("'s") &&
             (text.size() == 3 || (text.size() == 4 && std::isupper(text[0]) != 0 && std::isupper(text[1]) != 0));
-        if (all[k].kind == TokenKind::Word && letters_plural) {
-            Token letters = all[k];
-            letters.text = text.substr(0, text.size() - 2);
-            letters.lower = all[k].lower.substr(0, text.size() - 2);
-            return Rewrite{{letters}, k + 1};
-        }
+        if (all[k].kind == TokenKind::Word && letters_plural) return Rewrite{{without_ending(all[k], 2)}, k + 1};
+        for (const auto& [ending, verb] : CONTRACTIONS)
+            if (all[k].lower.ends_with(ending) && is_stop_word(without_ending(all[k], ending.size()).lower))
+                return Rewrite{{without_ending(all[k], ending.size()), word_token(verb, verb)}, k + 1};
         const auto chat = std::ranges::find(CHAT_SPELLINGS, all[k].lower, &std::pair<const char*, const char*>::first);
         if (chat == std::end(CHAT_SPELLINGS)) return std::nullopt;
         return Rewrite{{word(all[k], chat->second)}, k + 1};
