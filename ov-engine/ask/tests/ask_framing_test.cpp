@@ -75,6 +75,9 @@ TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
         {"Problem 3 km: zorp rate?", "Problem 3 km: zorp rate?"},
         {"blip 3: zorp rate at 5 km?", "blip 3: zorp rate at 5 km?"},
         {"zorp rate at 5 km (2 km)", "zorp rate at 5 km (2 km)"},
+        // The asker's own answer, where nothing else asks, goes with its sentence; a question asking keeps it.
+        {"zorp rate at 5 km, m 3 kg. i got 4.57 km?", "zorp rate at 5 km, m 3 kg."},
+        {"What is the zorp rate at 5 km? i got 4.57 km", "What is the zorp rate at 5 km? i got 4.57 km"},
     });
 }
 

@@ -93,10 +93,6 @@ void keep_unread_values(ReaderState& state, const std::vector<StatedNumber>& num
     }
 }
 
-// Words that offer a value as an answer to check, before it, a hedge between ("my CFI reckons about -21 C").
-constexpr std::string_view OFFERING =
-    "i got, i get, answer is, book says, reckons, says its, i think its, should be, one of us says";
-
 // "what's M2? I got 0.577", "0.577, is that right?": the asker's answer, which the answer computes, is never an
 // input's value, nor is a value of the story.
 void set_aside_values_no_input_takes(ReaderState& state) {
@@ -118,7 +114,7 @@ void set_aside_values_no_input_takes(ReaderState& state) {
         const size_t hedge = phrase_length(tokens, number.position, "about, around, roughly", true);
         const bool checked =
             phrase_length(tokens, end + (end < tokens.size() && is_symbol(tokens[end], ",")), "is that right") > 0;
-        if (!number.percent && (checked || phrase_length(tokens, number.position - hedge, OFFERING, true)))
+        if (!number.percent && (checked || phrase_length(tokens, number.position - hedge, OFFERING_WORDS, true)))
             offered.push_back(number);
     }
     if (offered.empty()) return;

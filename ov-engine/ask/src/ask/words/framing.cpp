@@ -133,7 +133,7 @@ public:
         : tokens_(tokens), kept_(tokens.size(), true) {
         std::transform(tokens.begin(), tokens.end(), std::back_inserter(says_), says_something);
         drop_exercise_labels();
-        drop_asks_of_the_asker();
+        silence_the_asker();
         silent_below_ = says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord;
     }
 
@@ -151,12 +151,20 @@ public:
         for (size_t k = 0; k < tokens_.size(); ++k) drop(k, k + score_length(tokens_, k));
     }
 
-    // "... and want to know what I'm in for.": asked of the asker, in no other word of the model, it asks nothing.
-    void drop_asks_of_the_asker() {
-        for (size_t k = 0; k + 1 < tokens_.size(); ++k)
+    // "... and want to know what I'm in for.": asked of the asker, in no other word of the model, it asks nothing;
+    // where no intent word asks, nor does the asker's answer ("..., gamma 1.4. i got 4.57?"), nor its sentence.
+    void silence_the_asker() {
+        const bool intent = std::ranges::any_of(tokens_, is_intent_word);
+        for (size_t k = 0; k + 1 < tokens_.size(); ++k) {
             if (is_intent_word(tokens_[k]) && listed(SPEAKERS, plain_word(tokens_[k + 1])) &&
                 !says_anything(k + 1, sentence_end(tokens_, k)))
                 says_[k] = Says::Nothing;
+            const size_t offered = k + phrase_length(tokens_, k, OFFERING_WORDS);
+            if (intent || offered == k || offered >= tokens_.size() || tokens_[offered].kind != TokenKind::Number)
+                continue;
+            const std::optional<UnitRun> unit = read_unit_after_number(tokens_, offered);
+            std::fill_n(says_.begin() + offered, 1 + (unit ? unit->count : 0), Says::Nothing);
+        }
     }
 
     // "Hi! X", "Good morning. X", "Working on a design study. X": a sentence that takes no part goes.
