@@ -12,7 +12,7 @@ namespace {
 // A zib run at a speed has a distance (the main result), a time, an end speed, a pace, the distance
 // of its glide part and its distance on the flat, the time also in minutes and the pace in min/m; a zib push has a rim
 // part. A zorb loss is a speed of another capability; a zorb hold is a time the model names with a sum word ("total
-// zorb hold"), so that word tells two times apart.
+// zorb hold"), so that word tells two times apart, also in minutes.
 constexpr const char* ZIB_PACK = R"({
   "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "time": {"dim": ["0", "0", "1"], "unit": "s"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -45,7 +45,9 @@ constexpr const char* ZIB_PACK = R"({
     {"key": "test_zorb_hold", "name": "Zorb hold", "method": "T = k", "primary": "T",
      "topic": "zorbs", "keywords": ["zorb hold"],
      "inputs": [{"symbol": "k", "kind": "number", "meaning": "zorb count"}],
-     "outputs": [{"symbol": "T", "kind": "time", "meaning": "total zorb hold", "expr": {"s": "k"}}]}],
+     "outputs": [{"symbol": "T", "kind": "time", "meaning": "total zorb hold", "expr": {"s": "k"}},
+                 {"symbol": "T_min", "kind": "number", "meaning": "zorb hold in minutes", "unit": "min",
+                  "expr": {"s": "k"}}]}],
   "forms": [], "labels": {}, "model": "zib_fixture", "version": "1"})";
 
 using testing::text_of;
@@ -168,6 +170,8 @@ TEST_F(AskAskedUnit, ASumWordAsksForTheWholeUnlessTheModelNamesAQuantityWithIt) 
                             {"What is the total zib run distance including glide distance at 3 m/s?", "SOLVED", "d"},
                             // The main result of pushes the noun fits alike is the whole one.
                             {"What is the total zib push including rim zib push at 3 m/s?", "SOLVED", "f"},
+                            // A quantity that is itself the total is asked with its sum word, in any unit.
+                            {"What is the total zorb hold in minutes for a zorb count of 3?", "SOLVED", "T_min"},
                         });
     EXPECT_NE(text_of(ask_question(model, "What is the total zib run time at 3 m/s?"), "outcome"), "SOLVED");
 }

@@ -394,7 +394,7 @@ bool sum_word_asks_whole(const ReaderState& state, const std::string& word, cons
 }
 
 bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target) {
-    if (!is_sum_word(word)) return false;
+    if (!is_sum_word(word) || state.words.of(target).words.contains(word)) return false;
     return names_quantity_of_dimension(state, forms_in_full(state.reader.vocabulary, word), state.words.of(target));
 }
 

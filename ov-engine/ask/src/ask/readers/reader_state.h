@@ -219,7 +219,7 @@ bool sums_stated_input(const ReaderState& state, size_t k);
 // Whether a sum word before the asked noun ("total zorp power?") asks for the whole of the target, changing nothing of
 // it: not when it tells quantities apart (sum_word_tells_quantities).
 bool sum_word_asks_whole(const ReaderState& state, const std::string& word, const OutputSpec& target);
-// Whether the word is a sum word that a quantity of the model of the target's dimension is named with.
+// Whether the word is a sum word the target is not named with but a quantity of the model of its dimension is.
 bool sum_word_tells_quantities(const ReaderState& state, const std::string& word, const OutputSpec& target);
 
 // Whether a word of the model before the asked noun that the target's words lack is left to the decision rule, as a
