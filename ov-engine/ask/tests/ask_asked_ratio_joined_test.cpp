@@ -3,16 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "ask/ask_question.h"
 #include "ask_pack_reading.h"
+#include "ask_test_pack.h"
 
 namespace ov {
 namespace {
 
-// A model of made-up words that joins "outer" and "inner" by "to", with two ratios of a gate.
+// A model of made-up words that joins "outer" and "inner" by "to", with two ratios of a gate; "how
+// much ... drop" asks for a drop, a temperature the model never names.
 constexpr const char* RATIO_JOINED_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}},
   "relations": [],
-  "terms": {"joined_by_to": ["outer", "inner"]},
+  "terms": {"joined_by_to": ["outer", "inner"],
+            "asked_by_how": [{"adverb": "much", "quantity": "drop", "units": ["K"], "ending_verbs": ["drop"]}]},
   "procedures": [
     {"key": "test_gate", "name": "Glim gate", "method": "q = k", "primary": "q",
      "topic": "gates", "keywords": ["glim gate"],
@@ -48,6 +52,16 @@ TEST_F(AskAskedRatioJoined, ARatioAfterWordsJoinedByToIsAsked) {
         EXPECT_EQ(reading.target, c.target);
         EXPECT_EQ(testing::joined_doubts(reading), "");
     }
+}
+
+// A written ratio after the question restates what it asks, whatever dimension or quantity the
+// words before it ask ("how much ... drop"); without it they ask for a quantity of no capability.
+TEST_F(AskAskedRatioJoined, ARatioAfterTheQuestionAnswersItsWords) {
+    const JsonValue restated = ask_question(model, "how much does the zab drop at a glim factor of 2? T/T0");
+    EXPECT_EQ(testing::text_of(restated, "outcome"), "SOLVED");
+    EXPECT_EQ(testing::text_of(restated, "target"), "T_T0");
+    const JsonValue unsaid = ask_question(model, "how much does the zab drop at a glim factor of 2?");
+    EXPECT_EQ(testing::text_of(unsaid, "outcome"), "OUT_OF_SCOPE");
 }
 
 }  // namespace

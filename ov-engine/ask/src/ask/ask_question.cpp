@@ -157,8 +157,6 @@ void keep_relation_readings(const ModelPack& model, std::vector<Reading>& readin
         std::erase_if(readings, [&](const Reading& reading) { return !is_relation_reading(model, reading); });
 }
 
-// A procedure that knows no word of the quantity the question asks for does not read it, so
-// a question about something this model does not compute is out of its scope.
 // The words that name the asked quantity: the asked phrase's head without the scene's words (what
 // moves is never the asked quantity), or, when a verb after "how" chose the quantity ("how long
 // does it take to zorp down"), that quantity alone: the words after the verb tell what happens.
@@ -192,8 +190,8 @@ bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& ques
 
 void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                        const QuestionWords& question, std::vector<Reading>& readings) {
-    // Asked words the model never uses, or one that qualifies a word it uses ("exchange rate",
-    // "electric field"), ask about another domain.
+    // Asked words no procedure knows, or one that qualifies a word it knows ("exchange rate"), ask about
+    // another domain; not of a complete reading of the ratio written after them ("...? p02/p01").
     std::vector<std::string> asked;
     std::vector<bool> known;
     std::vector<std::vector<std::string>> known_pieces;  // of each word in `known`
@@ -227,7 +225,9 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
             named_after.push_back(word->front());
     std::erase_if(readings, [&](const Reading& reading) {
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
-        if (procedure == nullptr || reads_clause_after_how(reader, question, how, *procedure, reading)) return false;
+        const bool restated = question.asked_ratio && reading.complete();
+        if (procedure == nullptr || restated || reads_clause_after_how(reader, question, how, *procedure, reading))
+            return false;
         if (foreign) return !names_asked_output_in_full(model, index, reader, named_after, reading);
         // "how much time" of a period: the name of its result's kind asks for it.
         const OutputSpec* output = reading.target ? declared_output(*procedure, *reading.target) : nullptr;

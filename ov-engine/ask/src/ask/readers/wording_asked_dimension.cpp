@@ -10,14 +10,14 @@
 
 namespace ov {
 
-// "how long" asks for a time or a length: an output of another dimension is not what is asked.
-// An output in other units has the dimension of the one it repeats; one of a kind the model
-// does not list is a pure number.
+// "how long" asks for a time or a length: an output of another dimension is not what is asked, unless a
+// written ratio asks it ("how much total pressure is lost? p02/p01"). An output in other units has the
+// dimension of the one it repeats; one of a kind the model does not list is a pure number.
 void WordingChecks::check_how_asked() {
     const size_t intent = state_.question.intent.first;
     const HowAsked* how = how_asked(state_.reader.vocabulary, tokens_, intent);
     if (how == nullptr || how->units.empty()) return;
-    if (!listed(how->dimensions, target_dimension()) && !restated_as_target(intent + 2))
+    if (!listed(how->dimensions, target_dimension()) && !restated_as_target(intent + 2) && !state_.question.asked_ratio)
         state_.doubt(DoubtKind::AskedOfOtherDimension, {"how " + tokens_[intent + 1].lower, target_output_->meaning});
     else if (how_leaves_dimension_open(*how))
         state_.doubt(DoubtKind::NoAskedQuantity);
