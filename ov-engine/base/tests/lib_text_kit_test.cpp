@@ -80,6 +80,19 @@ TEST(UnicodeText, AsciiShortcutsAgreeWithTheUnicodeData) {
     EXPECT_EQ(character_count("aé≤"), 3u);
 }
 
+// Compared in place they answer as lower_case does: whole, in ASCII and beyond it, and by prefix.
+TEST(UnicodeText, LowersInPlaceAsLowerCaseDoes) {
+    EXPECT_TRUE(lowers_to("AbC", "abc"));
+    EXPECT_FALSE(lowers_to("AbC", "ab"));
+    EXPECT_FALSE(lowers_to("Ab", "abc"));
+    EXPECT_TRUE(lowers_to("ΔV", "δv"));
+    EXPECT_FALSE(lowers_to("ΔV", "ΔV"));
+    EXPECT_TRUE(lowered_starts_with("Number of Bins", "number of "));
+    EXPECT_FALSE(lowered_starts_with("Num", "number"));
+    EXPECT_TRUE(lowered_starts_with("ΓAMMA_e", "γa"));
+    EXPECT_FALSE(lowered_starts_with("ΓAMMA", "γb"));
+}
+
 struct CaseMapping {
     const char* text;
     const char* upper;

@@ -33,9 +33,8 @@ std::optional<std::string> word_after(const std::string& meaning, std::string_vi
 
 // The noun an integer input counts: "bin" of "number of bins".
 std::optional<std::string> counted_noun(const InputSpec& input) {
-    const std::string meaning = lower_case(input.meaning);
-    if (input.type != "integer" || !meaning.starts_with("number of ")) return std::nullopt;
-    return word_after(meaning, "number of ");
+    if (input.type != "integer" || !lowered_starts_with(input.meaning, "number of ")) return std::nullopt;
+    return word_after(lower_case(input.meaning), "number of ");
 }
 
 // The noun whose items a list input holds a value of: "tier" of "load of each tier".

@@ -87,9 +87,10 @@ void place_named_value(ReaderState& state, const InputSpec& input, size_t label,
 // Whether a word, `name` normalised, writes the symbol: itself in any case, or a Greek letter
 // whose name the symbol is or begins ("γ" for gamma, "ε" for eps).
 bool writes_symbol(const Token& word, const std::string& name, const std::string& symbol) {
+    if (lowers_to(symbol, word.lower)) return true;
+    if (name == word.lower) return false;
     const std::string lower = lower_case(symbol);
-    if (word.lower == lower) return true;
-    return name != word.lower && (name == lower || (lower.size() >= 3 && name.starts_with(lower)));
+    return name == lower || (lower.size() >= 3 && name.starts_with(lower));
 }
 
 // Whether `symbol` is `base` with a subscript: a "1" ("M1") or an "_" part ("gamma_e").
@@ -393,8 +394,8 @@ const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word
     if (const InputSpec* written = first_of(procedure.inputs, exact)) return written;
     const InputSpec* found = nullptr;
     for (const InputSpec& input : procedure.inputs) {
+        if (!lowered_starts_with(input.symbol, word.lower) && !lowered_starts_with(input.symbol, name)) continue;
         const std::string symbol = lower_case(input.symbol);
-        if (!symbol.starts_with(word.lower) && !symbol.starts_with(name)) continue;
         if (found != nullptr || !(subscripted(symbol, word.lower) || subscripted(symbol, name))) return nullptr;
         found = &input;
     }

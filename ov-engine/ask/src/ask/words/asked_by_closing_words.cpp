@@ -57,7 +57,7 @@ std::vector<std::string> naming_no_input(const CapabilityWords& capability, cons
 
 // The output whose symbol a closing word is, written in any case ("zb" for "Zb").
 const OutputSpec* names_whole_symbol(const ProcedureSpec& procedure, const std::string& word) {
-    return first_of(procedure.outputs, [&](const OutputSpec& output) { return lower_case(output.symbol) == word; });
+    return first_of(procedure.outputs, [&](const OutputSpec& output) { return lowers_to(output.symbol, word); });
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
-#include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
 
@@ -163,12 +162,6 @@ constexpr size_t LONGEST_SUBSCRIPT = 3;
 bool lower_letters(std::string_view text) {
     return !text.empty() && text.size() <= LONGEST_SUBSCRIPT &&
            std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// Whether the keyword in lower case is the word, compared in place when it is ASCII.
-bool lowers_to(std::string_view keyword, std::string_view word) {
-    if (!is_ascii(keyword)) return lower_case(keyword) == word;
-    return keyword.size() == word.size() && ascii_lowered_starts_with(keyword, word);
 }
 
 }  // namespace

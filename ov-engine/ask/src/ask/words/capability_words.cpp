@@ -68,9 +68,11 @@ std::vector<std::string> meaning_key(const std::vector<std::string>& content) {
     return words;
 }
 
-QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning) {
+QuantityWords quantity_words(const ModelVocabulary& vocabulary, std::string_view symbol, std::string_view meaning,
+                             const void* spec) {
     QuantityWords quantity;
     quantity.symbol = std::string(symbol);
+    quantity.spec = spec;
     quantity.whole_symbol = normalize_word(lower_case(symbol));
     quantity.lower_meaning = lower_case(meaning);
     quantity.meaning = tokenize(meaning);
@@ -112,8 +114,10 @@ void add_known_text(WordSet& words, const std::vector<std::string>& content) {
 
 template <typename Spec>
 const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, const Spec& spec) {
-    const auto found =
-        std::ranges::find_if(quantities, [&](const QuantityWords& quantity) { return quantity.symbol == spec.symbol; });
+    // The spec they were gathered from is found by its address at a glance; a copy of it by its symbol.
+    auto found = std::ranges::find(quantities, static_cast<const void*>(&spec), &QuantityWords::spec);
+    if (found == quantities.end() || found->symbol != spec.symbol)
+        found = std::ranges::find_if(quantities, [&](const QuantityWords& q) { return q.symbol == spec.symbol; });
     if (found == quantities.end()) fatal_stop("no gathered words for the symbol " + spec.symbol);
     return *found;
 }
@@ -180,12 +184,12 @@ CapabilityWords gather_capability_words(const ProcedureSpec& procedure, const Mo
         if (names_with(procedure.name, vocabulary.defining_qualifiers[k].text))
             capability.defining_qualifiers.push_back(k);
     for (const InputSpec& input : procedure.inputs) {
-        capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning));
+        capability.inputs.push_back(quantity_words(vocabulary, input.symbol, input.meaning, &input));
         if (written_as_quotient(capability.inputs.back().meaning)) capability.inputs.back().words.insert("ratio");
         add_read_as_words(capability.inputs.back(), procedure, vocabulary);
     }
     for (const OutputSpec& output : procedure.outputs)
-        capability.outputs.push_back(quantity_words(vocabulary, output.symbol, output.meaning));
+        capability.outputs.push_back(quantity_words(vocabulary, output.symbol, output.meaning, &output));
 
     const std::vector<Token> name_tokens = tokenize(procedure.name);
     capability.name = content_words(std::span<const Token>(name_tokens));

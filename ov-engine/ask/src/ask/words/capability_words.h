@@ -16,6 +16,7 @@ namespace ov {
 // The words of one input or output, read once from its symbol and meaning.
 struct QuantityWords {
     std::string symbol;
+    const void* spec = nullptr;              // the declared input or output they were gathered from
     std::string whole_symbol;                // the symbol in lower case, normalised
     std::string lower_meaning;               // the meaning in lower case
     std::vector<std::string> meaning_key;    // the meaning's content words normalised, sorted, each once

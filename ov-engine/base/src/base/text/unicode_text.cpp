@@ -159,6 +159,16 @@ std::string lower_case(std::string_view text) {
     return lower;
 }
 
+bool lowers_to(std::string_view text, std::string_view lowered) {
+    if (!is_ascii(text)) return lower_case(text) == lowered;
+    return text.size() == lowered.size() && ascii_lowered_starts_with(text, lowered);
+}
+
+bool lowered_starts_with(std::string_view text, std::string_view prefix) {
+    if (!is_ascii(text)) return lower_case(text).starts_with(prefix);
+    return ascii_lowered_starts_with(text, prefix);
+}
+
 std::string upper_case(std::string_view text) {
     std::string upper;
     icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))

@@ -60,6 +60,9 @@ std::string with_ascii_minus(std::string_view text);
 
 // The full Unicode lower-case mapping, as Python's str.lower() gives it.
 std::string lower_case(std::string_view text);
+// Whether the text's lower_case is `lowered`, or starts with `prefix`: compared in place when the text is ASCII.
+bool lowers_to(std::string_view text, std::string_view lowered);
+bool lowered_starts_with(std::string_view text, std::string_view prefix);
 // The full Unicode upper-case mapping (one character may become several: ß becomes SS), as
 // Python's str.upper() gives it: the root locale's, so no default locale tailors it ("i" stays
 // "I" under a Turkish locale).
