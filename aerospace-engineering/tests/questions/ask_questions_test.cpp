@@ -591,6 +591,10 @@ TEST(AskQuestions, OtherFieldsAreOutOfScope) {
         {"Gravity loss of a burn on the Moon: g = 1.62 m/s^2, Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "SOLVED",
          "Gravity loss of a vertical rocket burn."},
         {"Gravity loss of a burn on the Moon: Isp 300 s, m0 2000 kg, mf 1000 kg, tb 60 s", "OUT_OF_SCOPE", "'moon'"},
+        // The rocket equation holds on any planet: it takes nothing the planet changes.
+        {"A lunar lander needs 2 km/s, Isp 310 s, dry mass 1000 kg: how much propellant?", "SOLVED",
+         "Propellant mass for a required delta-v."},
+        {"Circular orbit speed at 400 km above Mars?", "OUT_OF_SCOPE", "'mars'"},
         // Water carried as ballast is the craft's weight, no fluid it moves in.
         {"stall speed of a 500 kg sailplane carrying water ballast, 11 m^2 wing, CLmax 1.5, sea level", "SOLVED",
          "Stall speed"},

@@ -75,15 +75,16 @@ TEST(AskOutsideModel, ASumOfMoneyIsOutsideTheModel) {
     }
 }
 
-// A hum level that depends on the height of a place alone, and the blip speed of a pod of a
-// mass. A "zub" changes masses only, so the hum level where a zub stands is the model's; a "glim"
-// changes everything; "statute" is another field's word, but not in a unit's name.
+// A hum level that depends on the height of a place alone, the blip speed of a pod of a mass, and
+// the fall time of a drop under the pull of a place. A "zub" changes masses only, so the hum level
+// where a zub stands is the model's; a "glim" changes everything but a pull stated; "statute" is
+// another field's word, but not in a unit's name.
 constexpr const char* SCENE_PACK = R"({
   "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "number": {"dim": [], "unit": "1"}},
   "relations": [],
   "terms": {"out_of_scope": [{"words": ["zub"], "reason": "a thing of another field", "changes": ["mass"]},
-                             {"words": ["glim"], "reason": "another kind of pod"},
+                             {"words": ["glim"], "reason": "another kind of pod", "given_by": ["pull"]},
                              {"words": ["statute"], "reason": "the law"}]},
   "procedures": [
     {"key": "test_blip", "name": "Blip speed of a pod", "method": "v = m", "primary": "v",
@@ -93,7 +94,13 @@ constexpr const char* SCENE_PACK = R"({
     {"key": "test_hum", "name": "Hum level at a height", "method": "L = h", "primary": "L",
      "topic": "places", "keywords": ["hum"],
      "inputs": [{"symbol": "h", "kind": "length", "meaning": "height of the place"}],
-     "outputs": [{"symbol": "L", "kind": "length", "meaning": "hum level", "expr": {"s": "h"}}]}],
+     "outputs": [{"symbol": "L", "kind": "length", "meaning": "hum level", "expr": {"s": "h"}}]},
+    {"key": "test_fall", "name": "Fall time of a drop", "method": "t = d p", "primary": "t",
+     "topic": "drops", "keywords": ["fall"],
+     "inputs": [{"symbol": "d", "kind": "length", "meaning": "drop depth"},
+                {"symbol": "p", "kind": "number", "meaning": "pull of the place"}],
+     "outputs": [{"symbol": "t", "kind": "length", "meaning": "fall time",
+                  "expr": {"*": [{"s": "d"}, {"s": "p"}]}}]}],
   "forms": [], "labels": {}, "model": "scene_fixture", "version": "1"})";
 
 // A word of another field leaves standing a complete reading whose capability takes nothing the
@@ -114,6 +121,11 @@ TEST(AskOutsideModel, AWordOfAnotherFieldRefusesOnlyWhatItChanges) {
          "(a thing of another field: 'zub')"},
         {"hum level at a height of 2 statute miles", "SOLVED", ""},
         {"hum level at a height of 2 km by statute", "OUT_OF_SCOPE", "(the law: 'statute')"},
+        // A reading that takes the pull the question states for the glim's place stands beside it,
+        // complete or not: its page asks for what is missing.
+        {"On a glim the pull is 3. What is the fall time for a drop depth of 2 m?", "SOLVED", ""},
+        {"On a glim the pull is 3. What is the fall time?", "NEEDS_INPUT", ""},
+        {"On a glim, what is the fall time for a drop depth of 2 m?", "OUT_OF_SCOPE", "(another kind of pod: 'glim')"},
     };
     for (const auto& [question, outcome, why] : cases) {
         SCOPED_TRACE(question);

@@ -96,12 +96,6 @@ bool doubts_what_is_asked(const Reading& reading) {
                                 DoubtKind::NamesAnother});
 }
 
-// A doubt only about which output the question asks for, not about the capability or its values.
-bool doubts_only_the_asked_output(const Doubt& doubt) {
-    return doubt.of_kind({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedAsSymbol,
-                          DoubtKind::AskedNotCapabilityWord});
-}
-
 // How much of the question an incomplete reading read: every stated value placed, and then
 // no doubt, and no input lacking.
 int read_fully(const Reading& reading) {

@@ -19,22 +19,20 @@ bool meaning_says_any(const InputSpec& input, const std::vector<std::string>& wo
     return std::ranges::any_of(words, [&](const std::string& word) { return meaning.find(word) != std::string::npos; });
 }
 
-// Whether a reading stands beside a word of another field: it reads the whole question, and
-// takes what the word changes as a stated input ("in syrup" with its density given), or takes
-// no input, stated or by default, that the word changes at all (where a thing of another field
-// only stands in the scene).
+// Whether a reading stands beside a word of another field: it reads every value, and states what
+// the word changes ("in syrup" with its density given), doubting at most which output is asked, or
+// takes no input, stated or by default, that the word changes (a thing only in the scene).
 bool stands_beside(const ModelPack& model, const OutsideWords& outside, const Reading& reading) {
-    if (!reading.complete()) return false;
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return false;
     const bool states_given = std::ranges::any_of(reading.inputs, [&](const auto& placed) {
         const InputSpec* input = declared_input(*procedure, placed.first);
         return input != nullptr && meaning_says_any(*input, outside.given_by);
     });
-    return states_given ||
-           (!outside.changes.empty() && std::ranges::none_of(procedure->inputs, [&](const InputSpec& input) {
-               return meaning_says_any(input, outside.changes);
-           }));
+    if (states_given) return reading.unread == 0 && std::ranges::all_of(reading.doubts, doubts_only_the_asked_output);
+    return reading.complete() && !outside.changes.empty() &&
+           std::ranges::none_of(procedure->inputs,
+                                [&](const InputSpec& input) { return meaning_says_any(input, outside.changes); });
 }
 
 // Whether the unit is as people mean it for some quantity of the model ("-45 C" as a temperature).

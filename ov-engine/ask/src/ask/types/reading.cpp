@@ -108,6 +108,11 @@ bool judged_by_rival(const Doubt& doubt) {
         {DoubtKind::UnmentionedWord, DoubtKind::UnnamedResultWord, DoubtKind::AskedQualifierNotCapabilityWord});
 }
 
+bool doubts_only_the_asked_output(const Doubt& doubt) {
+    return doubt.of_kind({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedAsSymbol,
+                          DoubtKind::AskedNotCapabilityWord});
+}
+
 std::string trace_line(const Reading& reading) {
     std::string key = reading.capability;
     if (key.size() < KEY_WIDTH) key.resize(KEY_WIDTH, ' ');

@@ -84,6 +84,9 @@ bool unsettles_every_reading(const Doubt& doubt);
 // rule judges it against the other readings, and clears it where none of them uses the word.
 bool judged_by_rival(const Doubt& doubt);
 
+// A doubt only about which output the question asks for, not about the capability or its values.
+bool doubts_only_the_asked_output(const Doubt& doubt);
+
 // One capability's reading of a question. Every member starts empty, so a reading is written
 // with only the members it sets.
 struct Reading {
