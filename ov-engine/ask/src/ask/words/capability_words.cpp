@@ -114,7 +114,7 @@ void add_known_text(WordSet& words, const std::vector<std::string>& content) {
 
 template <typename Spec>
 const QuantityWords& quantity_of(const std::vector<QuantityWords>& quantities, const Spec& spec) {
-    // The spec they were gathered from is found by its address at a glance; a copy of it by its symbol.
+    // The input or output they were gathered from is found by its address at a glance; a copy of it by its symbol.
     auto found = std::ranges::find(quantities, static_cast<const void*>(&spec), &QuantityWords::spec);
     if (found == quantities.end() || found->symbol != spec.symbol)
         found = std::ranges::find_if(quantities, [&](const QuantityWords& q) { return q.symbol == spec.symbol; });
