@@ -51,5 +51,12 @@ TEST(HeldOutStreetQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_street_questions.txt", "held-out street questions");
 }
 
+// Questions as people ask them in a crew room, a study group or a chat: greetings, requests and
+// thanks, pasted homework with a value it does not need, pilots' talk (FL, KCAS, fpm, ISA+10, QNH,
+// OAT), lower-case chat with typos, context first, numbers as 35k ft, 1.2e5 or in words.
+TEST(HeldOutLoungeQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_lounge_questions.txt", "held-out lounge questions");
+}
+
 }  // namespace
 }  // namespace aero
