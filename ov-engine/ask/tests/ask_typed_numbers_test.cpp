@@ -107,6 +107,7 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"soak 300 s, no wait, 12 psi", "soak 300 s , no wait , 12 psi"},
         {"soak 300 s, no wind, 320 s", "soak 300 s , no wind , 320 s"},
         {"at 1\u2009000 m", "at 1000 m"},
+        {"r (-3 000, 6 500, 0) km", "r ( -3000 , 6500 , 0 ) km"},
         // Lists, ranges and numbers that stand apart stay as written.
         {"Soak 300, 350, 450 s", "Soak 300 , 350 , 450 s"},
         {"300,350,450", "300 , 350 , 450"},
@@ -115,6 +116,7 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"1,5.2", "1 , 5.2"},
         {"300 350 450", "300 350 450"},
         {"101 325 Pa", "101 325 Pa"},
+        {"r (-3, 6 500, 0) km", "r ( -3 , 6 500 , 0 ) km"},
         {"from 9 to 1", "from 9 to 1"},
         {"0 to 1 km", "0 to 1 km"},
         {"9 : 1", "9 : 1"},

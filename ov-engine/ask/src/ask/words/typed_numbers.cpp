@@ -98,15 +98,15 @@ std::optional<Rewrite> decimal_comma(std::span<const Token> tokens, size_t i) {
     return Rewrite{{number_token(whole.text + "." + fraction, whole.space_before)}, i + 3};
 }
 
-// "36 089" and "1 000 000". Only where no two numbers can be meant: the head has fewer than
-// three digits or the first group starts with 0, and no number stands right before or after, nor
-// before a comma right before it ("280 s, 120 000 kg" is one).
+// "36 089" and "1 000 000". Only where no two numbers can be meant: the head has fewer than three digits or the first
+// group starts with 0, and no number stands right before or after, nor before a comma right before it ("280 s, 120 000
+// kg" is one) unless that one is spaced in thousands too ("(-3 000, 6 500, 0)").
 std::optional<Rewrite> space_grouped(std::span<const Token> tokens, size_t i) {
     const Token& head = tokens[i];
     if (!is_group_head(head)) return std::nullopt;
-    if (i > 0 && (tokens[i - 1].kind == TokenKind::Number ||
-                  (is_symbol(tokens[i - 1], ",") && i > 1 && tokens[i - 2].kind == TokenKind::Number)))
-        return std::nullopt;
+    const bool after_list_item = i > 1 && is_symbol(tokens[i - 1], ",") && tokens[i - 2].kind == TokenKind::Number;
+    const bool item_spaced = i > 2 && tokens[i - 2].space_before && tokens[i - 3].kind == TokenKind::Number;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::Number || (after_list_item && !item_spaced))) return std::nullopt;
     if (i + 1 >= tokens.size() || !is_group_tail(tokens[i + 1]) || !tokens[i + 1].space_before) return std::nullopt;
     if (unsigned_part(head.text).size() == GROUP_DIGITS && tokens[i + 1].text.front() != '0') return std::nullopt;
     std::string text = head.text;
