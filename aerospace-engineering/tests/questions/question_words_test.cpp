@@ -394,6 +394,23 @@ TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {
          "aero_level_turn_load_factor",
          "t_360",
          {"'all the way round 360' read as '360 turn'"}},
+        {"perigee wander in deg/day for 400 km by 8000 km at 30 deg inclination",
+         "aero_j2_apsidal_rotation",
+         "argp_rate_deg_day",
+         {"'perigee wander' read as 'perigee rotation'"}},
+        {"throat size for 20 kN in vacuum: chamber 5 MPa, 3300 K, 22 g/mol, gamma 1.2, eps 30",
+         "aero_throat_area_for_thrust",
+         "At",
+         {"'throat size' read as 'throat area'", "'vacuum' read as pa = 0 Pa"}},
+        // A glide ratio's extreme written as L/D, however the question goes on after it.
+        {"sailplane with CD0 0.012, AR 20, e 0.9. What's the best L/D it could reach?",
+         "aero_drag_polar_optimum",
+         "LD_max",
+         {"'best L/D' read as 'maximum lift-to-drag ratio'"}},
+        {"max L/D for a model sailplane, CD0 0.025, AR 9, e 0.8?",
+         "aero_drag_polar_optimum",
+         "LD_max",
+         {"'max L/D' read as 'maximum lift-to-drag ratio'"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
