@@ -674,6 +674,13 @@ TEST(QuestionWords, AcronymsAndHyphenatedPhrasesReadAsTheModelsWords) {
          "aero_propellant_for_delta_v",
          "mp",
          {}},
+        // An orbit's inclination by its symbol, the temperature asked at a place, gravity clipped.
+        {"SSO i for 700 km", "aero_sun_synchronous_inclination", "i_deg", {"'SSO i' read as 'sso inclination'"}},
+        {"OAT at FL250 on a standard day, in °C?",
+         "aero_isa_properties",
+         "T",
+         {"'OAT at' read as 'outside air temperature at'", "FL250 read as pressure altitude 25000 ft"}},
+        {"grav loss of a 120 s vertical burn, Isp 290 s, 40 t down to 16 t", "aero_delta_v_gravity_loss", "loss", {}},
     };
     expect_read_as(cases, Notes::Checked);
 }
