@@ -49,6 +49,7 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         {"what is the glim flux without zonk drag", "glim flux"},
         {"what is the blip speed gonna be?", "blip speed"},    // "gonna" ends them as "will" does
         {"how much glim flux my wobbler makes", "glim flux"},  // a possessive opens another noun phrase
+        {"how much glim a wobbler needs", "glim"},             // a noun "much" counts is no verb before the article
         {"zorp rate please for k = 2", "zorp rate"},           // "please" ends them
         // A closing question of pronouns and hedges alone asks again: the words before it ask.
         {"Find the glim flux. I got 3 but the book says 4, which one is it really?", "glim flux"},

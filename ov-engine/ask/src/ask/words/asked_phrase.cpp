@@ -385,7 +385,7 @@ void read_asked_phrase(QuestionWords& question) {
     // "how much zib does the blip lose": the noun after "much" measures what the verb names, the
     // quantity alone is asked.
     if (how != nullptr && !how->ending_verbs.empty() && !how->quantity.empty() &&
-        (tokens[question.intent.first + 1].lower == "much" || tokens[question.intent.first + 1].lower == "many"))
+        is_quantifier(tokens[question.intent.first + 1].lower))
         head.clear();
     if (how != nullptr && !how->quantity.empty()) head.push_back(how->quantity);
     // "how many dz": a unit the model counts a quantity in asks for that quantity.
@@ -478,14 +478,13 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         (!listed(HOW_ADVERBS, tokens[k].lower) && (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
     // "how many m/s of loss": the unit measures the result; the words after "of" name it.
-    if (tokens[k].lower == "many" || tokens[k].lower == "much")
+    if (is_quantifier(tokens[k].lower))
         if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
             unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
             tokens[k + unit->count + 2].kind == TokenKind::Word)
             return k + unit->count + 2;
     // "how much of the flux is zib flux": the part named after the verb is asked.
-    if ((tokens[k].lower == "much" || tokens[k].lower == "many") && k + 1 < tokens.size() &&
-        tokens[k + 1].lower == "of")
+    if (is_quantifier(tokens[k].lower) && k + 1 < tokens.size() && tokens[k + 1].lower == "of")
         for (size_t verb = k + 2; verb + 1 < tokens.size() && !ends_sentence(tokens[verb]); ++verb)
             if ((tokens[verb].lower == "is" || tokens[verb].lower == "are") && tokens[verb + 1].kind == TokenKind::Word)
                 return verb + 1;

@@ -43,8 +43,7 @@ std::pair<size_t, size_t> unit_alone(const QuestionWords& question) {
     const std::optional<UnitRun> closing =
         from > 0 && from < end ? unit_in_closing_clause(tokens.first(end)) : std::nullopt;
     if (closing && from + closing->count == end && tokens[from - 1].lower != "in") return {from, end};
-    if (from < 2 || from >= end || tokens[from - 2].lower != "how" ||
-        (tokens[from - 1].lower != "many" && tokens[from - 1].lower != "much"))
+    if (from < 2 || from >= end || tokens[from - 2].lower != "how" || !is_quantifier(tokens[from - 1].lower))
         return {0, 0};
     const std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), from - 1);
     if (!run || !ends_asked_unit(question, from + run->count, end)) return {0, 0};
@@ -98,9 +97,8 @@ std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_
         // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
         const bool bracket =
             tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;
-        const bool names_unit =
-            bracket || tokens[k].lower == "in" ||
-            ((tokens[k].lower == "many" || tokens[k].lower == "much") && k > start && tokens[k - 1].lower == "how");
+        const bool names_unit = bracket || tokens[k].lower == "in" ||
+                                (is_quantifier(tokens[k].lower) && k > start && tokens[k - 1].lower == "how");
         if (!names_unit) continue;
         std::optional<UnitRun> run = read_unit_after_number(tokens.first(end), k);
         if (run && (!bracket || brackets_ask_for_unit(tokens.first(end), k + 1, run->count))) return run;

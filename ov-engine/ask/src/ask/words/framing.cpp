@@ -352,12 +352,11 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
 // as "what is the zorp at 5 km" (a modal before "be" says "is"). A subject after the auxiliary ("how big a loop does
 // it fly") asks directly already; "much" and "many" take their noun before the clause, so no subject follows them.
 void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
-    static constexpr std::array<std::string_view, 2> NOUN_TAKING = {"much", "many"};
     const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
     const auto at = [&](size_t k) { return tokens.begin() + static_cast<std::ptrdiff_t>(k); };
     for (size_t k = 0; k + 2 < tokens.size(); ++k) {
         const bool what = tokens[k].lower == "what";
-        if (!what && (tokens[k].lower != "how" || !word(k + 1) || listed(NOUN_TAKING, tokens[k + 1].lower))) continue;
+        if (!what && (tokens[k].lower != "how" || !word(k + 1) || is_quantifier(tokens[k + 1].lower))) continue;
         const size_t subject = what ? k + 1 : k + 2;
         size_t aux = subject;
         while (aux < k + 6 && word(aux) && !is_auxiliary(tokens[aux].lower) && !is_linking_verb(tokens[aux].lower))

@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 26> HEAD_ENDING_VERBS = {
 
 // An article or a possessive after the first word of a head opens another noun phrase: "the speed
 // below a wobbler", "how much drag my wobbler makes" ask for the speed and the drag; after a lone
-// word, the word was a verb ("size the wobbler").
+// word, the word was a verb ("size the wobbler"), unless "much" counts it ("how much fuel a lander needs").
 constexpr std::array<std::string_view, 9> ARTICLES = {"a", "an", "the", "my", "our", "your", "his", "her", "their"};
 
 // "as" opens a tail too: "idle speed as an equivalent pace" says which idle speed.
@@ -179,6 +179,8 @@ bool is_linking_verb(std::string_view word) {
     return listed(LINKING_VERBS, word);
 }
 
+bool is_quantifier(std::string_view word) { return word == "much" || word == "many"; }
+
 bool links_label_to_value(const Token& token) {
     return token.lower == "of" || is_linking_verb(token.lower) || is_mark_of(token, "=:");
 }
@@ -234,7 +236,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                                    !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
                                    !is_reader_filler_word(plain_word(tokens[q + 1]));
             if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
-            if (listed(ARTICLES, word) && phrase.head.size() == 1) {
+            if (listed(ARTICLES, word) && phrase.head.size() == 1 && !(q > 1 && tokens[q - 2].lower == "much")) {
                 phrase.head.clear();
                 continue;
             }

@@ -33,6 +33,7 @@ bool is_content_word(const Token& token);
 bool leaves_out(std::string_view word);
 // "is", "are", "was" or "were": a form of "be" that links a noun to what is said of it.
 bool is_linking_verb(std::string_view word);
+bool is_quantifier(std::string_view word);  // "much" or "many": a noun follows it
 // A word or mark joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m", "zorp: 5 m".
 bool links_label_to_value(const Token& token);
 // Where a phrase begins: the question's start, or after a mark that sets a phrase off or ends a sentence.
