@@ -216,6 +216,7 @@ TEST(AskedPhraseTable, AskedPhraseStartsPastHowAndItsVerb) {
     } rows[] = {
         {"how long is the period", "the period"},
         {"How far can the cart roll", "the cart roll"},
+        {"how far away is the cart", "the cart"},  // a particle completing the adverb
         {"how long will it take to cool down", "cool down"},
         {"convert 100 zibs to zabs", "zabs"},
         {"how many m/s of loss", "loss"},

@@ -499,11 +499,12 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
         if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
             unit && how_verb(k + unit->count + 1))
             k += unit->count + 1;
-    while (how_verb(k)) ++k;
-    // "how long will it take to cool down": what it takes is what follows "to".
     const auto is = [&](size_t at, std::initializer_list<std::string_view> words) {
         return at < tokens.size() && listed(words, tokens[at].lower);
     };
+    // "how far away is the zorp": a particle completing the adverb stands before the verb.
+    while (how_verb(k) || (is(k, {"away", "up", "out", "down"}) && how_verb(k + 1))) ++k;
+    // "how long will it take to cool down": what it takes is what follows "to".
     size_t take = is(k, {"it", "they"}) ? k + 1 : k;
     if (is(take, {"take", "takes", "took"}) && is(take + 1, {"to"})) return take + 2;
     return k;
