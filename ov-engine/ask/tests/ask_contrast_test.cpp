@@ -11,7 +11,7 @@ constexpr const char* POD_SPEEDS_PACK = R"({
   "kinds": {"mass": {"dim": ["1"], "unit": "kg"}, "number": {"dim": [], "unit": "1"}},
   "relations": [], "terms": {}, "forms": [], "labels": {}, "model": "pod_speeds_fixture", "version": "1",
   "procedures": [
-    {"key": "test_pod_speeds", "name": "Speeds of a pod", "method": "v = m; z = 2 m", "primary": "v",
+    {"key": "test_pod_speeds", "name": "Blip and zorb speeds of a pod", "method": "v = m; z = 2 m", "primary": "v",
      "topic": "pods", "keywords": ["pod speed"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "pod mass"}],
      "outputs": [{"symbol": "v", "kind": "number", "meaning": "blip speed", "expr": {"s": "m"}},
@@ -42,6 +42,10 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"I don't understand pods well: what is the blip speed of a 3 kg pod?", "SOLVED", "v"},
         {"What is the blip speed of a 3 kg pod? The mass is not right.", "NEEDS_INPUT", ""},
         {"What is the blip speed of a 3 kg pod, instead of the zorb speed?", "SOLVED", "v"},
+        // What tells the set-aside phrase apart must all fit the asked output: a zorb speed is no blip.
+        {"What is the blip of a 3 kg pod, not the zorb speed?", "SOLVED", "v"},
+        // The capability's name names its main output only by words no other output holds.
+        {"Blip speed of a 3 kg pod, not the zorb one?", "SOLVED", "v"},
         {"What is the blip speed of a 3 kg pod instead of a 2 kg one?", "NEEDS_INPUT", ""},
         // A restatement says the question again: its words are the ones that ask.
         {"What is the blip speed, I mean the zorb speed, of a 3 kg pod?", "SOLVED", "z"},

@@ -132,19 +132,18 @@ std::optional<SetAside> set_aside_words(const SearchIndex& index, const ModelVoc
     return set_aside;
 }
 
-// Whether a reading's asked output may be what a phrase set aside names: its words (and, for the
-// primary output, the capability's name) hold a word that tells the phrase apart, or nothing
-// tells it apart. A reading with no asked output may be anything.
+// Whether a reading's asked output may be what a phrase set aside names: its words (for the primary output, the
+// capability's name too, where no other quantity's words hold it) hold every word that tells the phrase apart
+// ("initial mass" is no propellant mass), or nothing tells it apart. A reading with no asked output may be anything.
 bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, const SetAside& set_aside,
                             const Reading& reading) {
     const AskedOutputWords asked = asked_output_words(model, reader, reading);
     if (asked.output == nullptr || set_aside.telling.empty()) return true;
-    // The capability's name names its primary output.
     const bool primary = asked.output->symbol == find_procedure(model.procedures, reading.capability)->primary;
-    return std::ranges::any_of(set_aside.telling, [&](const std::string& word) {
+    return std::ranges::all_of(set_aside.telling, [&](const std::string& word) {
         return std::ranges::any_of(forms_in_full(reader.vocabulary, word), [&](const std::string& form) {
             return asked.output->words_and_symbol.contains(form) || asked.output->named_with_synonyms.contains(form) ||
-                   (primary && listed(asked.capability->name, form));
+                   (primary && listed(asked.capability->name, form) && !asked.capability->names_quantity(form));
         });
     });
 }
@@ -238,8 +237,7 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (!ruled_out_by_not(tokens, k)) continue;
         const size_t end = reach_of(tokens, k - 1).second;
-        const std::string ruled_out = written_text(tokens.subspan(k - 1, end - k + 1));
-        const std::string note = "'" + ruled_out + "' is ruled out: not read";
+        const std::string note = "'" + written_text(tokens.subspan(k - 1, end - k + 1)) + "' is ruled out: not read";
         for (Reading& reading : readings) reading.notes.push_back(note);
     }
     if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
