@@ -254,6 +254,8 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         // Brackets after the question mark leave the question before them.
         {"zib 3 m/s, glim height? (assume k = 2)", "glim height"},
         {"zib 3 m/s. glim height? minutes", "glim height"},  // a unit alone after the question mark
+        // Closing words a "not" opens set aside what they name: the clause before them asks.
+        {"M1 = 3: second zeta, not the first.", "second zeta"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

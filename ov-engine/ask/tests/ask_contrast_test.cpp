@@ -46,6 +46,8 @@ TEST(AskContrast, ANotOpeningAPhraseSetsAsideWhatIsNotAsked) {
         {"What is the blip of a 3 kg pod, not the zorb speed?", "SOLVED", "v"},
         // The capability's name names its main output only by words no other output holds.
         {"Blip speed of a 3 kg pod, not the zorb one?", "SOLVED", "v"},
+        // Set aside after a comma as in brackets: its words ask nothing.
+        {"A 3 kg pod: zorb speed, not the blip speed.", "SOLVED", "z"},
         {"What is the blip speed of a 3 kg pod instead of a 2 kg one?", "NEEDS_INPUT", ""},
         // A restatement says the question again: its words are the ones that ask.
         {"What is the blip speed, I mean the zorb speed, of a 3 kg pod?", "SOLVED", "z"},

@@ -19,9 +19,8 @@ bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || 
 // An arrow ("... 4 m/s -> kinetic energy") points from the givens to what is asked.
 bool is_arrow(std::span<const Token> tokens, size_t at, size_t start) {
     const Token& token = tokens[at];
-    if (token.text == "→") return true;
-    return token.text == ">" && at > start && !token.space_before &&
-           (tokens[at - 1].text == "-" || tokens[at - 1].text == "=");
+    return token.text == "→" || (token.text == ">" && at > start && !token.space_before &&
+                                 (tokens[at - 1].text == "-" || tokens[at - 1].text == "="));
 }
 
 // A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
@@ -114,7 +113,10 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // ("...: total run-off" asks as well when nothing or a full stop follows it.)
     const size_t last = last_asking_token(tokens, start);
     const bool question_mark = tokens[last].text == "?";
-    const size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
+    size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
+    // Closing words a "not" opens ("..., zib, not the zab.") set aside what they name: the words before them ask.
+    for (size_t k = stop; k-- > start + 1 && tokens[k].kind == TokenKind::Word;)
+        if (tokens[k].lower == "not" && opens_phrase(tokens, k)) stop = k - 1;
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) { return tokens[j].kind == TokenKind::Word || joins_ratio(tokens[j]); };
     size_t k = stop;
