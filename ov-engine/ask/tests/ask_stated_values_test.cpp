@@ -390,6 +390,18 @@ TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
     expect_cases(cases);
 }
 
+// A symbol the capability has not labels its value as the noun of the model's quantities so written would, of those
+// whose kind takes the value; of none, it says nothing of the value; of several nouns, the value stays unplaced.
+TEST_F(AskStatedValues, AnotherCapabilitysSymbolLabelsAsItsNoun) {
+    const StatedCase cases[] = {
+        {"test_coil", "coil stretch with pc = 2 MPa", R"({"kc":"2 MPa"})", {}},
+        {"test_hold", "hold time, hl = 30 m, q = 2 m/s, fin area ratio 2", R"({"q":"2 m/s","f":2.0})", {"d"}},
+        {"test_hold", "hold time, d = 30 m, lo = 2 m/s, fin area ratio 2", R"({"d":"30 m","q":"2 m/s","f":2.0})", {}},
+        {"test_perch", "perch view, d = 3 m", "{}", {"h"}},
+    };
+    expect_cases(cases);
+}
+
 // A value written before the noun it measures belongs to that noun: the word before it
 // qualifies the noun unless it names another input of the capability.
 TEST_F(AskStatedValues, AValueBeforeItsNounMeasuresTheNoun) {

@@ -221,12 +221,14 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (p == 0 || part_of_previous_value(state, p - 1)) return false;
     if (const std::optional<std::string> ratio = ratio_label(state.tokens, p))
         return !input_words.contains(*ratio) && !unit_before_label_mark(state, number);
-    if (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p) ||
-        labels_value_before(state, p))
+    // "m = 1 500 kg" of another capability's mass labels the value as "mass" would.
+    const std::optional<std::string> noun = noun_of_other_symbol(state, p);
+    if (!noun && (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p) ||
+                  labels_value_before(state, p)))
         return false;
-    std::string word = normalize_word(plain_word(state.tokens[p - 1]));
+    std::string word = noun.value_or(normalize_word(plain_word(state.tokens[p - 1])));
     // "zib spent 3 kg": a verb of the model's that ends a phrase leaves the naming to the word before it.
-    if (p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
+    if (!noun && p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
         state.tokens[p - 2].kind == TokenKind::Word)
         word = normalize_word(plain_word(state.tokens[p - 2]));
     return !asked_head_ends_at(state, p) && word_of_other_quantity(state, word, input_words) &&

@@ -150,6 +150,9 @@ const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word
 bool is_number_type(const std::string& type);
 bool is_list_type(const std::string& type);
 
+// "m = 1 500 kg" where the capability has no "m": the noun the model's quantities so written, of a kind the value's
+// unit fits, name it by; "" where none fits, none where they name several or the symbol is no quantity's.
+std::optional<std::string> noun_of_other_symbol(const ReaderState& state, size_t value);
 // Values written against an input's symbol ("W = 100 kN"), then the lists of the question.
 void read_named_values(ReaderState& state);
 // Values written after a ratio that is an input's symbol: "L/D 16", "St/S = 0.2".

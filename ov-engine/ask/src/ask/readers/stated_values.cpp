@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 
 #include "ask/search/words.h"
 #include "ask/words/number_list.h"
@@ -492,6 +493,26 @@ ReaderState start_reading(const ModelPack& model, const SearchIndex& index, cons
     return state;
 }
 
+std::optional<std::string> noun_of_other_symbol(const ReaderState& state, size_t value) {
+    if (value < 2 || !is_mark_of(state.tokens[value - 1], "=:") ||
+        input_written(state.procedure, state.tokens[value - 2]))
+        return std::nullopt;
+    const std::optional<UnitRun>& unit = state.unit_after(value);
+    std::set<std::string> nouns;
+    bool written = false;
+    for (const ProcedureSpec& other : state.model.procedures)
+        for (const auto* quantities : {&state.reader.words_of(other).inputs, &state.reader.words_of(other).outputs})
+            for (const QuantityWords& quantity : *quantities) {
+                const std::optional<Dimension>& kind = quantity.dimension;
+                if (quantity.symbol != state.tokens[value - 2].text || !kind) continue;
+                written = true;
+                if (unit ? unit_for_dimension(*unit, *kind).has_value() : is_dimensionless(*kind))
+                    nouns.insert(quantity.noun);
+            }
+    if (!written || nouns.size() > 1) return std::nullopt;
+    return nouns.empty() ? "" : *nouns.begin();
+}
+
 void read_named_values(ReaderState& state) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -513,9 +534,11 @@ void read_named_values(ReaderState& state) {
         if (input == nullptr) {
             // Another capability's input symbol, a Greek letter by its name ("β =" as "beta =").
             const TokenKind kind = tokens[i + 2].kind;
+            // A symbol naming one noun of the value's kind, or none, leaves it to be read as that noun labels it.
+            const bool told = kind == TokenKind::Number && noun_of_other_symbol(state, i + 2).has_value();
             if ((state.index.symbols.contains(tokens[i].lower) ||
                  state.index.symbols.contains(normalize_word(tokens[i].lower))) &&
-                !names_asked_unit(state, i) && (kind == TokenKind::Number || kind == TokenKind::Group)) {
+                !names_asked_unit(state, i) && !told && (kind == TokenKind::Number || kind == TokenKind::Group)) {
                 state.used[i + 2] = true;
                 ++state.reading.unread;
                 // A number, kept with its unit so that the reading may set it aside.
