@@ -188,6 +188,9 @@ TEST(AskedOutput, HowAsksARateOrATimeFromAnEvent) {
         {"sounding rocket: Isp 250 s, 800 kg at lift-off, 300 kg at burnout, 30 s burn. How long after launch is the "
          "apogee reached?",
          "aero_vertical_rocket_trajectory", "t_apex"},
+        // Of two heights, the one a clause of time after the asked words names.
+        {"Isp 220 s, 500 kg to 300 kg, 25 s burn: how high is it when the motor burns out?",
+         "aero_vertical_rocket_trajectory", "h_b"},
         // "how much ... lose": the speed or delta-v lost is the loss, not the speed or delta-v itself.
         {"How much dv do I lose to gravity going straight up? m0=2000lb, mf=800lb, Isp=210s, tb=20s",
          "aero_delta_v_gravity_loss", "loss"},

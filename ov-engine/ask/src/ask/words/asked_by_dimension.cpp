@@ -25,15 +25,31 @@ bool subject_after_how(std::span<const Token> tokens, size_t intent, size_t from
 
 namespace {
 
-// The output alone of the dimensions, its repeats in other units counted once, in the unit asked for.
+// "how high is it when the motor burns out": a word of the clause of time after the asked words.
+bool said_in_time_clause(const QuestionWords& question, const WordSet& words) {
+    static constexpr std::array<std::string_view, 4> OPENERS = {"when", "before", "until", "once"};
+    const std::span<const Token> tokens = question.tokens.subspan(question.intent.first);
+    auto k = std::ranges::find_if(tokens, [](const Token& token) { return listed(OPENERS, token.lower); });
+    for (; k != tokens.end() && !is_mark_of(*k, ".?!"); ++k)
+        if (words.contains(normalize_word(k->lower))) return true;
+    return false;
+}
+
+// The output alone of the dimensions, its repeats in other units counted once, in the unit asked for;
+// of several, the one a clause of time names.
 std::optional<std::string> output_of_dimensions(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                                 const QuestionWords& question,
                                                 const std::vector<Dimension>& dimensions) {
-    const OutputSpec* found = sole(procedure.outputs, [&](const OutputSpec& output) {
+    const auto of_dimensions = [&](const OutputSpec& output) {
         const std::optional<Dimension>& dimension = capability.of(output).dimension;
         return quantity_symbol(*question.vocabulary, procedure, output.symbol) == output.symbol && dimension &&
                listed(dimensions, *dimension);
-    });
+    };
+    const OutputSpec* found = sole(procedure.outputs, of_dimensions);
+    if (found == nullptr)
+        found = sole(procedure.outputs, [&](const OutputSpec& output) {
+            return of_dimensions(output) && said_in_time_clause(question, capability.of(output).words);
+        });
     if (found == nullptr) return std::nullopt;
     return in_asked_unit(*question.vocabulary, procedure, found->symbol, question);
 }
