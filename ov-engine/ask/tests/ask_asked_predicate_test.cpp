@@ -41,7 +41,7 @@ protected:
 
 // The predicate names the one output of the asked kind holding two of its words or more, in any
 // form the model writes them; one word, or a predicate that names no output, leaves the noun's;
-// a clause of givens after it ("when ...") is no part of it.
+// a clause of givens after it ("when ...") or the goal of a need ("needed to reach ...") is no part of it.
 TEST_F(AskAskedPredicate, WordsAfterTheLinkingVerbSayWhichOutputOfTheKindIsAsked) {
     const struct {
         const char* question;
@@ -52,6 +52,7 @@ TEST_F(AskAskedPredicate, WordsAfterTheLinkingVerbSayWhichOutputOfTheKindIsAsked
         {"How much pure speed is sapped by the murk when the glim factor is 2?", "s"},
         {"Glim factor 2. How much pure speed is lost to the murk?", "p"},
         {"Glim factor 2. What fling speed is reached at the rim?", "f"},
+        {"Glim factor 2. What pure speed is needed to reach the murk sap?", "p"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

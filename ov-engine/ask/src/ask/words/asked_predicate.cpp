@@ -14,8 +14,8 @@
 namespace ov {
 namespace {
 
-// Words that open a clause of givens after the predicate ("... when it zorps 5 s").
-constexpr std::array<std::string_view, 4> CLAUSE_OPENERS = {"when", "while", "if", "during"};
+// Words past which the predicate names no more of the asked quantity: givens ("when ..."), a need's goal ("needed to").
+constexpr std::array<std::string_view, 6> CLAUSE_OPENERS = {"when", "while", "if", "during", "needed", "required"};
 
 // How many of the words the output holds, either written in any of the model's forms of the other.
 size_t held_by(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const OutputSpec& output,
