@@ -359,6 +359,9 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
         {"how dense is the air at 3000 m?", "rho"},
         {"how thick is the air at 3000 m?", "rho"},
         {"how hot is the air at 11 km?", "T"},
+        {"F-16 at 450 kt sustaining 9 g. how long for a full 360? seconds", "t_360"},
+        {"density at ten thousand feet, standard atmosphere", "rho"},
+        {"TAS at FL240, 280 KCAS, std day?", "TAS_kt"},
         {"my plane climbs 1000 fpm at sea level and tops out around 15,000 ft, how long to climb from 0 to 8000 ft?",
          "t"},
     };
@@ -367,6 +370,17 @@ TEST(ReadBack, TheAskedQuantityIsReadInEverydayWords) {
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);
         EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED");
         EXPECT_EQ(text_at(answer, {"target"}), target);
+    }
+}
+
+// A unit asked of another dimension than the named result's is refused, never answered with that result.
+TEST(ReadBack, AUnitOfAnotherDimensionIsRefused) {
+    for (const char* question :
+         {"F-16 at 450 kt pulling 9 g: turn radius in seconds?", "F-16 at 450 kt pulling 9 g, turn rate in seconds?"}) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_EQ(text_at(answer, {"outcome"}), "NEEDS_INPUT");
+        EXPECT_NE(text_at(answer, {"message"}).find("'in s' does not ask for"), std::string::npos);
     }
 }
 

@@ -310,7 +310,8 @@ TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);
-        const std::optional<UnitRun> unit = asked_unit(tokenize(row.question));
+        const std::vector<Token> tokens = tokenize(row.question);
+        const std::optional<UnitRun> unit = asked_unit(tokens, intent_span(tokens));
         EXPECT_EQ(unit ? std::optional<std::string>(unit->text) : std::nullopt, row.unit);
     }
 }

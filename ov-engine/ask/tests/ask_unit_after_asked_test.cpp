@@ -30,7 +30,7 @@ TEST(AskUnitAfterAsked, AQuotientAfterTheAskedWordsIsTheAskedUnit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
         const std::vector<Token> tokens = tokenize(c.question);
-        const std::optional<UnitRun> unit = asked_unit(tokens);
+        const std::optional<UnitRun> unit = asked_unit(tokens, intent_span(tokens));
         EXPECT_EQ(unit ? std::optional<std::string>(unit->text) : std::nullopt, c.unit);
     }
 }

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "ask/search/words.h"
+#include "ask/words/model_word_pairs.h"
 #include "ask/words/number_words.h"
 #include "ask/words/precision_request.h"
 #include "ask/words/reader_words.h"
 #include "ask/words/unit_run.h"
+#include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
+#include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
@@ -138,6 +142,45 @@ bool gives_per_unit(const ReaderModel& reader, const ProcedureSpec& procedure, c
     return true;
 }
 
+// "..., standard atmosphere": a unit word of a phrase of the model's words the question writes is that phrase's.
+bool unit_of_model_phrase(const ModelVocabulary& vocabulary, std::span<const Token> tokens, const UnitRun& unit) {
+    const auto used = [&](const std::vector<std::string>& words) {
+        return words.size() > 1 && !std::ranges::search(tokens, words, {}, &Token::lower).empty() &&
+               std::ranges::any_of(words, [&](const std::string& word) {
+                   return word == lower_case(unit.text) || unit_symbol_for_name(word) == unit.text;
+               });
+    };
+    return std::ranges::any_of(vocabulary.acronyms, [&](const auto& acronym) { return used(acronym.second); }) ||
+           std::ranges::any_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
+               return used(phrase.written) || used(text_words(phrase.model));
+           });
+}
+
+// "turn radius in seconds": a unit asked of a dimension the asked output is not of. The one output of
+// that dimension answers instead where the asked words name nothing it does not ("how long for a full
+// 360? seconds"); otherwise the reading is refused. A unit or output of no dimension asks nothing of the other.
+void fit_asked_unit(const ReaderModel& reader, const ProcedureSpec& procedure, const QuestionWords& question,
+                    Reading& reading) {
+    const std::optional<UnitRun>& unit = question.unit_asked;
+    const OutputSpec* asked = declared_output(procedure, reading.target.value_or(procedure.primary));
+    const CapabilityWords& words = reader.words_of(procedure);
+    if (!unit || is_dimensionless(unit->unit.dim) || asked == nullptr || !words.of(*asked).dimension ||
+        is_dimensionless(*words.of(*asked).dimension) || words.of(*asked).dimension == unit->unit.dim ||
+        unit_of_model_phrase(reader.vocabulary, question.tokens, *unit))
+        return;
+    const OutputSpec* fitting = sole(procedure.outputs, [&](const OutputSpec& output) {
+        return words.of(output).dimension == unit->unit.dim &&
+               quantity_symbol(reader.vocabulary, procedure, output.symbol) == output.symbol;
+    });
+    const auto names_asked_only = [&](const std::string& word) {
+        return words.of(*asked).telling.contains(word) && !words.of(*fitting).telling.contains(word);
+    };
+    if (fitting != nullptr && std::ranges::none_of(question.asked_words, names_asked_only))
+        reading.target = in_asked_unit(reader.vocabulary, procedure, fitting->symbol, question);
+    else
+        reading.doubts.push_back({DoubtKind::AskedOfOtherDimension, {"in " + unit->text, asked->meaning}});
+}
+
 bool holds_a_list(const Reading& reading) {
     return std::ranges::any_of(reading.inputs, [](const auto& input) {
         return std::holds_alternative<JsonValue>(input.second) && std::get<JsonValue>(input.second).is_array();
@@ -164,6 +207,9 @@ std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderMode
         // A number read in part leaves every reading in doubt, so that the answer says which.
         if (pieces && !(pieces->commas_only && holds_a_list(reading)))
             reading.doubts.push_back({DoubtKind::UnreadWording, {pieces->written}});
+        if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
+            reading.complete() && procedure)
+            fit_asked_unit(reader, *procedure, question, reading);
         if (reading.complete() && !names_asked_output(model, reader, question, reading))
             reading.doubts.push_back({DoubtKind::NoResultNamed});
     }

@@ -51,9 +51,7 @@ void read_asked_phrase(QuestionWords& question);
 std::optional<std::string> head_word(const std::vector<std::string>& words);
 
 // asked_unit.cpp
-// The unit the asking sentence names for its result: "in m/s^2", "how many minutes", "feed (kg)".
-std::optional<UnitRun> asked_unit(std::span<const Token> tokens);
-// The same, with the intent span already read.
+// The unit the asking sentence (the intent span) names for its result: "in m/s^2", "how many minutes", "feed (kg)".
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent);
 
 // The unit of a quotient written right after the asked words, without "in" ("zorp rate deg/s at").

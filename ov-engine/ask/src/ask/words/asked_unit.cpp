@@ -87,8 +87,6 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
     return {std::nullopt, from >= 2 && question.tokens[from - 2].lower == "how"};
 }
 
-std::optional<UnitRun> asked_unit(std::span<const Token> tokens) { return asked_unit(tokens, intent_span(tokens)); }
-
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
     const auto [start, end] = intent;
     for (size_t k = start; k < end; ++k) {
