@@ -384,6 +384,13 @@ TEST(ReadBack, AUnitOfAnotherDimensionIsRefused) {
     }
 }
 
+// A pound asked of a force is the pound-force: the answer is given in it, not refused.
+TEST(ReadBack, APoundAskedOfAForceIsThePoundForce) {
+    const ov::JsonValue answer = ov::ask_question(domain_model(), "Rocket thrust in lb? mdot 2 kg/s, ve 2000 m/s");
+    EXPECT_EQ(text_at(answer, {"target"}), "F");
+    EXPECT_EQ(text_at(answer, {"answer", "unit"}), "lbf");
+}
+
 // An output's symbol among words of its capability's name or keywords names that output,
 // however they are ordered, and so does its symbol asked alone; a symbol abbreviating the
 // defining word ("esc") says it.

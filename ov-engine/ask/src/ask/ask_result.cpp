@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/documented/form_values.h"
+#include "ask/words/unit_run.h"
 #include "ask/words/unit_variants.h"
 #include "base/lib/english_words.h"
 #include "base/text/join_texts.h"
@@ -82,16 +83,16 @@ JsonValue incomplete_answer(JsonValue answer, const CapabilityTitle& title, cons
 // headline value in that unit; the value as the capability solved it stays beside it, as
 // "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
 // of no dimension is left as it is.
-void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& asked) {
+void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& written) {
     const JsonValue* value = solved.find("value");
     const JsonValue* unit_text = solved.find("unit");
-    if (!asked || is_dimensionless(asked->unit.dim) || value == nullptr || !value->is_number() ||
-        unit_text == nullptr || !unit_text->is_string() || unit_text->as_string() == asked->text)
+    if (!written || is_dimensionless(written->unit.dim) || value == nullptr || !value->is_number() ||
+        unit_text == nullptr || !unit_text->is_string() || unit_text->as_string() == written->text)
         return;
     const Expected<Unit, std::string> unit = parse_unit(unit_text->as_string());
-    if (!unit || unit->dim != asked->unit.dim ||
-        (unit->factor == asked->unit.factor && unit->offset == asked->unit.offset))
-        return;
+    // "thrust in lb": the unit written is the one it means for the result's dimension.
+    const std::optional<UnitRun> asked = unit ? unit_for_dimension(*written, unit->dim) : std::nullopt;
+    if (!asked || (unit->factor == asked->unit.factor && unit->offset == asked->unit.offset)) return;
     const double in_si = value->number_value() * unit->factor + unit->offset;
     const double in_asked = (in_si - asked->unit.offset) / asked->unit.factor;
     if (!std::isfinite(in_asked)) return;

@@ -158,18 +158,19 @@ bool unit_of_model_phrase(const ModelVocabulary& vocabulary, std::span<const Tok
 
 // "turn radius in seconds": a unit asked of a dimension the asked output is not of. The one output of
 // that dimension answers instead where the asked words name nothing it does not ("how long for a full
-// 360? seconds"); otherwise the reading is refused. A unit or output of no dimension asks nothing of the other.
+// 360? seconds"); otherwise the reading is refused. A unit or output of no dimension asks nothing of the other; a
+// unit meant for the output's dimension fits it ("thrust in lb" asks the pound-force).
 void fit_asked_unit(const ReaderModel& reader, const ProcedureSpec& procedure, const QuestionWords& question,
                     Reading& reading) {
     const std::optional<UnitRun>& unit = question.unit_asked;
     const OutputSpec* asked = declared_output(procedure, reading.target.value_or(procedure.primary));
     const CapabilityWords& words = reader.words_of(procedure);
     if (!unit || is_dimensionless(unit->unit.dim) || asked == nullptr || !words.of(*asked).dimension ||
-        is_dimensionless(*words.of(*asked).dimension) || words.of(*asked).dimension == unit->unit.dim ||
+        is_dimensionless(*words.of(*asked).dimension) || unit_for_dimension(*unit, *words.of(*asked).dimension) ||
         unit_of_model_phrase(reader.vocabulary, question.tokens, *unit))
         return;
     const OutputSpec* fitting = sole(procedure.outputs, [&](const OutputSpec& output) {
-        return words.of(output).dimension == unit->unit.dim &&
+        return words.of(output).dimension && unit_for_dimension(*unit, *words.of(output).dimension) &&
                quantity_symbol(reader.vocabulary, procedure, output.symbol) == output.symbol;
     });
     const auto names_asked_only = [&](const std::string& word) {
