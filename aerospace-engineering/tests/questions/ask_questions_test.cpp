@@ -352,6 +352,10 @@ TEST(AskQuestions, MassIsReadAsTheWeightAForceHolds) {
         // The weight a hovering rotor holds, named so, is its thrust.
         {"Hovering rotor, 36 ft diameter, gross weight 5,000 lb, density 0.002377 slug/ft^3. Ideal induced power?",
          "SOLVED", R"("T":"5000 lbf")"},
+        // ... and so is the mass the helicopter is said to weigh, in any form of the verb.
+        {"induced velocity in hover of a helicopter that weighs 900 kg, 8 m rotor, sea level", "SOLVED",
+         R"("T":"8825.985 N")"},
+        {"a drone weighing 2 kg hovers on a 0.6 m rotor at sea level: ideal power?", "SOLVED", R"("T":"19.6133 N")"},
         {"stall speed of an airplane with the mass of 1100 kg, wing area 16 m2, CLmax 1.5 at sea level", "SOLVED",
          R"("W":"10787.315 N")"},
         {"ideal power of a propeller with a 400 kg thrust, diameter 2 m, speed 50 m/s at sea level", "NEEDS_INPUT",
