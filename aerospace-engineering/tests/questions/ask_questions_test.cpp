@@ -238,6 +238,9 @@ TEST(AskQuestions, ChatAndPilotsVoicesReachTheirInputs) {
         {"nodal regression rate for hp 600 km, incl 98", R"({"hp":"600 km","i":"98 deg"})"},
         {"I'm sizing a nozzle and need A/A* at Mach 2.5 with gamma = 1.3", R"({"M":2.5,"gamma":1.3})"},
         {"what's the glide range: L/D 11, 4000 ft", R"({"dh":"4000 ft","LD":11.0})"},
+        // The altitude a glide starts from, a flight level too, is the height it has to lose.
+        {"glide ratio 14 from FL80, how far?", R"({"dh":"8000 ft","LD":14.0})"},
+        {"L/D 9, altitude 1500 m: glide range?", R"({"dh":"1500 m","LD":9.0})"},
     };
     expect_solved_with_inputs(cases);
 }
