@@ -354,7 +354,8 @@ TEST_F(AskStatedValues, AWordOfTheNameBeforeAValueSaysTheScene) {
 // A word of another capability's quantity before a value names it only where such a quantity
 // takes a value of that unit: "drains 2 m/s" names no draining quantity, "stream 2 m/s" names
 // the stream's speed, and so does "2 m/s of stream" after any word, unless another noun ends the words.
-// A word right after a value ("30 m depth 2 m/s") names the value before it, not one of another unit.
+// A word right after a value ("30 m depth 2 m/s", "2 m/s of sink 30 m") names the value before it, not one of
+// another unit.
 TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
     const StatedCase cases[] = {
         {"test_hold",
@@ -386,6 +387,11 @@ TEST_F(AskStatedValues, AWordNamesAValueOnlyOfItsQuantitiesUnits) {
          {}},
         // A terse list's label after its value names no value of another unit after it.
         {"test_hold", "hold time 30 m depth 2 m/s, fin area ratio 2", R"({"d":"30 m","q":"2 m/s","f":2.0})", {}},
+        // Nor does a word "of" joins to the value before its own label.
+        {"test_hold",
+         "hold time, fin area ratio 2, sinking 2 m/s of sink 30 m",
+         R"({"d":"30 m","q":"2 m/s","f":2.0})",
+         {}},
     };
     expect_cases(cases);
 }

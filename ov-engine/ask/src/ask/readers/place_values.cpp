@@ -199,10 +199,10 @@ bool qualifies_input_meaning(const ReaderState& state, const InputSpec& input, c
            });
 }
 
-// "isp 320 s 120 t wet 45 t dry": a word between two values that the value before keeps as its
-// own label does not name the value after it.
+// "isp 320 s 120 t wet 45 t dry", "400 ft2 of wing 10000 lbf": a word between two values that the
+// value before keeps as its own label, after an "of" too, does not name the value after it.
 bool labels_value_before(const ReaderState& state, size_t p) {
-    if (p < 3 || !part_of_previous_value(state, p - 2)) return false;
+    if (p < 3 || !part_of_previous_value(state, state.tokens[p - 2].lower == "of" ? p - 3 : p - 2)) return false;
     size_t number = p - 2;
     while (state.tokens[number].kind != TokenKind::Number) --number;
     if (number == 0 || state.tokens[number - 1].kind != TokenKind::Word) return false;  // no label to keep
