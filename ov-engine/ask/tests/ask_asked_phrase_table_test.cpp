@@ -329,6 +329,7 @@ TEST(AskedPhraseTable, ARatioAmongTheAskedWords) {
         {"what is the zorp Q/A: k = 2", "q/a"},
         {"what is Q/A 11 for the zorp", std::nullopt},  // a ratio running into a value labels it
         {"what is Q/A = 11 for the zorp", std::nullopt},
+        {"find: zorp density (kg/m³)", std::nullopt},  // a unit is no ratio
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

@@ -103,10 +103,10 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
                !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
     };
     while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
-    // A ratio running into a number ("p0/p 3.5 -> Mach", "A/A* = 4") labels that value; it asks nothing.
+    // A ratio running into a number ("p0/p 3.5 -> Mach", "A/A* = 4") labels that value; it, or a unit, asks nothing.
     const auto labels_value = [&](const WrittenRatio& ratio) {
         const size_t value = ratio.end < end && tokens[ratio.end].text == "=" ? ratio.end + 1 : ratio.end;
-        return value < end && tokens[value].kind == TokenKind::Number;
+        return (value < end && tokens[value].kind == TokenKind::Number) || unit_of(ratio.text);
     };
     for (size_t k = from + 1; k < stop; ++k)
         if (const std::optional<WrittenRatio> ratio = written_ratio(tokens, k);
