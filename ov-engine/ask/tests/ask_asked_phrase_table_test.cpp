@@ -173,14 +173,15 @@ TEST(AskedPhraseTable, HowManyTimesAsksARatioOfItsSubject) {
     }
 }
 
-// A zorp flow's input written by its symbol alone, "zdot".
+// A zorp flow's input written by its symbol alone, "zdot", and a zibbo number.
 constexpr const char* SYMBOL_LABEL_PACK = R"pack({
   "kinds": {"mass_flow": {"dim": ["1", "0", "-1"], "unit": "kg/s"}, "force": {"dim": ["1", "1", "-2"], "unit": "N"}},
   "relations": [],
   "terms": {},
   "procedures": [
     {"key": "test_zorp_push", "name": "Zorp push", "method": "F = 2 zdot", "primary": "F", "topic": "zorps",
-     "keywords": ["zorp push"], "inputs": [{"symbol": "zdot", "kind": "mass_flow", "meaning": "zorp flow"}],
+     "keywords": ["zorp push"], "inputs": [{"symbol": "zdot", "kind": "mass_flow", "meaning": "zorp flow"},
+                                           {"symbol": "Zi", "kind": "ratio", "meaning": "zibbo number"}],
      "outputs": [{"symbol": "F", "kind": "force", "meaning": "zorp push", "expr": {"*": [{"s": "zdot"}, {"n": 2}]}}]}
   ],
   "forms": [],
@@ -198,6 +199,9 @@ TEST(AskedPhraseTable, ASymbolRunningIntoAValueOfItsDimensionLabelsIt) {
     } rows[] = {
         {"zorp push zdot 14 kg/s", "zorp push"},
         {"zorp push zdot 14 m", "zorp push zdot"},
+        // The word a generic noun follows names its quantity alone ("mach" of "mach number").
+        {"zorp push zibbo 2.5 zdot 14 kg/s", "zorp push"},
+        {"zorp push zibbo 14 kg/s", "zorp push zibbo"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

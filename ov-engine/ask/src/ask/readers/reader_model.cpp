@@ -102,8 +102,8 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
             for (const std::string& word : quantity.words)
                 reader.quantities_with_word[word].push_back({procedure, output, k});
             reader.quantity_nouns.insert(quantity.last_head);
-            add_dimension(reader.noun_dimensions[quantity.last_head], dimension);
-            add_dimension(reader.noun_dimensions[quantity.whole_symbol], dimension);
+            for (const std::string* noun : {&quantity.last_head, &quantity.noun, &quantity.whole_symbol})
+                add_dimension(reader.noun_dimensions[*noun], dimension);  // "mach" of "mach number" too
             const PhraseWords phrase = phrase_words(quantity.meaning, 0, quantity.meaning.size(), reader.vocabulary);
             for (const std::vector<std::string>* part : {&quantity.head, &phrase.tail})
                 for (const std::string& word : *part) {
