@@ -226,6 +226,21 @@ TEST(Framing, EmbeddedHowQuestionReadsAsTheDirectOne) {
         {"I wonder what the zorp rate would be at 5 km", "what is the zorp rate at 5 km"},
         {"what zorp rate will the blip need at 5 km?", "what zorp rate will the blip need at 5 km?"},
         {"what the zorp rate is at 5 km?", "what the zorp rate is at 5 km?"},
+        // A verb in the third person takes "does" before its subject; a plural noun is no such verb.
+        {"I want to know how fast Blip goes at 5 km", "how fast does Blip goes at 5 km"},
+        {"how fast blips zorp at 5 km?", "how fast blips zorp at 5 km?"},
+        {"how long in seconds is the zorp at 5 km?", "how long in seconds is the zorp at 5 km?"},
+    });
+}
+
+// A clause of no value ruling out what is wanted names nothing asked, where a clause after it says anything.
+TEST(Framing, RuledOutRequestNamesNothingAsked) {
+    expect_unframed({
+        {"I don't want the zorp, I want the zorp rate at 5 km.", "the zorp rate at 5 km."},
+        {"The zorp is not what I need; give me its rate at 5 km.", "give me its rate at 5 km."},
+        {"I do not need the zorp, just its rate at 5 km.", "its rate at 5 km."},
+        {"I don't need the zorp at 5 km, just its rate.", "I don't need the zorp at 5 km, just its rate."},
+        {"I don't need the zorp rate at 5 km.", "I don't need the zorp rate at 5 km."},
     });
 }
 

@@ -57,6 +57,15 @@ constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise",   "questio
                                                "quiz",    "assignment", "example",  "ex", "check"};
 constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
 constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
+constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
+constexpr std::array<std::string_view, 3> NEGATIONS = {"not", "dont", "doesnt"};
+
+// "goes", "seems": a lower-case word of four letters or more, no stop word, ending in "s" after no "i", "s" or "u".
+bool is_third_person_verb(const Token& token) {
+    const std::string& word = token.text;
+    return token.kind == TokenKind::Word && word == token.lower && word.size() > 3 && word.ends_with('s') &&
+           std::string_view("isu").find(word[word.size() - 2]) == std::string_view::npos && !is_stop_word(word);
+}
 
 size_t score_length(std::span<const Token> tokens, size_t k) {
     const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
@@ -134,6 +143,7 @@ public:
         std::transform(tokens.begin(), tokens.end(), std::back_inserter(says_), says_something);
         drop_exercise_labels();
         silence_the_asker();
+        drop_ruled_out_requests();
         silent_below_ = says_anything(0, tokens.size(), Says::Quantity) ? Says::Quantity : Says::ModelWord;
     }
 
@@ -164,6 +174,25 @@ public:
                 continue;
             const std::optional<UnitRun> unit = read_unit_after_number(tokens_, offered);
             std::fill_n(says_.begin() + offered, 1 + (unit ? unit->count : 0), Says::Nothing);
+        }
+    }
+
+    // "I don't want the zorp, I want its rate: ...", "The zorp is not what I need; ...": a clause of no value that
+    // rules out what is wanted names no asked output, where a clause after it says anything.
+    void drop_ruled_out_requests() {
+        const auto mark = [&](size_t at) { return is_mark_of(tokens_[at], ".?!;:,"); };
+        for (size_t k = 0; k + 2 < tokens_.size(); ++k) {
+            const bool what = tokens_[k + 1].lower == "what" && listed(SPEAKERS, plain_word(tokens_[k + 2]));
+            const size_t verb = k + (what ? 3 : 1);
+            if (!listed(NEGATIONS, plain_word(tokens_[k])) || verb >= tokens_.size() ||
+                !listed(REQUEST_VERBS, tokens_[verb].lower))
+                continue;
+            size_t from = k, to = verb;
+            while (from > 0 && !mark(from - 1) && tokens_[from - 1].kind != TokenKind::Number) --from;
+            while (to < tokens_.size() && !mark(to) && tokens_[to].kind != TokenKind::Number) ++to;
+            if ((from == 0 || mark(from - 1)) && to + 1 < tokens_.size() && mark(to) &&
+                says_anything(to + 1, tokens_.size()))
+                drop(from, to + 1);
         }
     }
 
@@ -349,7 +378,8 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
 }
 
 // "tell me how long a zorp can hover" reads as "how long can a zorp hover", "I wonder what the zorp would be at 5 km"
-// as "what is the zorp at 5 km" (a modal before "be" says "is"). A subject after the auxiliary ("how big a loop does
+// as "what is the zorp at 5 km" (a modal before "be" says "is"), "how fast a zorp goes" as "how fast does a zorp
+// goes" (the reader reads the verb's stem). A subject after the auxiliary ("how big a loop does
 // it fly") asks directly already; "much" and "many" take their noun before the clause, so no subject follows them.
 void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
     const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
@@ -361,6 +391,11 @@ void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
         size_t aux = subject;
         while (aux < k + 6 && word(aux) && !is_auxiliary(tokens[aux].lower) && !is_linking_verb(tokens[aux].lower))
             ++aux;
+        const bool direct = word(aux) && (is_auxiliary(tokens[aux].lower) || is_linking_verb(tokens[aux].lower));
+        if (!what && !direct && std::find_if(at(subject + 1), at(aux), is_third_person_verb) != at(aux)) {
+            tokens.insert(at(subject), word_token("does", "does"));
+            continue;
+        }
         if (aux == subject || !word(aux) || !is_auxiliary(tokens[aux].lower) || !word(aux + 1)) continue;
         if (what ? tokens[aux + 1].lower != "be" : is_stop_word(plain_word(tokens[aux + 1]))) continue;
         if (what) *tokens.erase(at(aux)) = word_token("is", "is");  // "would be" is "is"
@@ -368,7 +403,6 @@ void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
     }
 }
 
-constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
 constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
 
 // Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
