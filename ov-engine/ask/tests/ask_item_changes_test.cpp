@@ -9,7 +9,7 @@ namespace ov {
 namespace {
 
 // A model of hops, each with a value and the two ends of a change of a crate's mass (one list
-// at each end, the ends named by the model's end words).
+// at each end, the ends named by the model's end words), and of a leap between two spots.
 constexpr const char* ITEM_CHANGES_PACK = R"pack({
   "kinds": {
     "ratio": {"dim": [], "unit": "1"}
@@ -26,7 +26,12 @@ constexpr const char* ITEM_CHANGES_PACK = R"pack({
                  "type": "vector"},
                 {"symbol": "mf", "kind": "ratio", "meaning": "crate mass at each hop's dropoff in kilograms",
                  "type": "vector"}],
-     "outputs": [{"symbol": "b", "kind": "ratio", "meaning": "bounce", "expr": {"s": "1"}}]}
+     "outputs": [{"symbol": "b", "kind": "ratio", "meaning": "bounce", "expr": {"s": "1"}}]},
+    {"key": "test_leap", "name": "Leap between two spots", "method": "d = 1", "primary": "d",
+     "topic": "hopping", "keywords": ["leap"],
+     "inputs": [{"symbol": "r1", "kind": "ratio", "meaning": "spot at the pickup", "type": "vector"},
+                {"symbol": "r2", "kind": "ratio", "meaning": "spot at the dropoff", "type": "vector"}],
+     "outputs": [{"symbol": "d", "kind": "ratio", "meaning": "leap length", "expr": {"s": "1"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -64,6 +69,24 @@ TEST_F(AskItemChanges, AChangeOfEachItemGivesBothEnds) {
         const Reading reading = read("test_hops", c.question);
         EXPECT_EQ(testing::inputs_json(reading), c.inputs);
         EXPECT_EQ(reading.needs, c.needs);
+    }
+}
+
+// A list at an end of a change is named by the end word before it, or before the bracket it opens where
+// its items are spaced in thousands (a run in brackets, not one group).
+TEST_F(AskItemChanges, AnEndWordNamesTheListAfterIt) {
+    const struct {
+        const char* question;
+        const char* inputs;
+    } cases[] = {
+        {"leap to (-3000, 6500, 0) from (6800, 0, 0)", R"({"r1":[6800,0,0],"r2":[-3000,6500,0]})"},
+        {"leap to (-3 000, 6 500, 0) from (6 800, 0, 0)", R"({"r1":[6800.0,0.0,0.0],"r2":[-3000.0,6500.0,0.0]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const Reading reading = read("test_leap", c.question);
+        EXPECT_EQ(testing::inputs_json(reading), c.inputs);
+        EXPECT_TRUE(reading.needs.empty());
     }
 }
 

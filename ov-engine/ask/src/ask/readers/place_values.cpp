@@ -588,10 +588,10 @@ void place_lists(ReaderState& state) {
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
-            const size_t p = state.lists[j].position;
-            const std::vector<ContextWord> context = state.context_words(p, 0);
-            // The word before a list may be an input's symbol ("ε 0.1, 0.12") or name the end of a change it
-            // is ("from [...] to [...]").
+            const size_t at = state.lists[j].position;
+            const std::vector<ContextWord> context = state.context_words(at, 0);
+            // The word before a list or its bracket: an input's symbol ("ε 0.1, 0.12") or an end ("from (6 800, 0)").
+            const size_t p = at > 0 && is_symbol(state.tokens[at - 1], "(") ? at - 1 : at;
             const bool word_before = p > 0 && state.tokens[p - 1].kind == TokenKind::Word;
             const InputSpec* written = word_before ? input_written(state.procedure, state.tokens[p - 1]) : nullptr;
             const std::string end = p > 0 ? state.tokens[p - 1].lower : std::string();
