@@ -117,10 +117,28 @@ TEST(SearchForms, StretchQuestionsMatchOrNot) {
         "Absolute stretch: W = 250 N, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute stretch: W = 100 kN, S = 35 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
         "Absolute stretch: w = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8",
+        "absolute stretch: w = 100 kn, s = 30 m^2, t0 = 30 kn, cd0 = 0.02, ar = 7, e = 0.8",  // a unit's case tells
         "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = 7, e = 0.8 now",
         "Absolute stretch: W = 100 kN, S = 30 m^2, T0 = 30 kN, CD0 = 0.02, AR = x, e = 0.8",
     };
     for (const char* question : refused) EXPECT_EQ(read_values(pattern, question), "none") << question;
+}
+
+TEST(SearchForms, QuestionsTypedInLowerCase) {
+    const FormPattern pattern = read_pattern(
+        R"({"q": "ISA glow: H = 5 m, L = 2 m", "outcome": "SOLVED", "key": "demo_glow", "inputs": {"H": "5 m"}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"isa glow: h = 5 m, l = 2 m", R"(H="5 m")"},  // all in lower case: its case tells no symbol
+        {"iSA glow: H = 5 m, L = 2 m", R"(H="5 m")"},  // nor does the first letter's
+        {"ISA glow: h = 5 m, L = 2 m", "none"},        // a capital elsewhere: "h" is another symbol
+        {"Isa glow: h = 5 m, l = 2 m", "none"},
+        {"IsA glow: H = 5 m, L = 2 m", "none"},  // more than the first letter changed
+    };
+    for (const auto& [question, read] : cases) EXPECT_EQ(read_values(pattern, question), read) << question;
+    // Symbols the documented question tells apart by case alone stay apart.
+    const FormPattern twice = read_pattern(
+        R"({"q": "Glow: h = 5 m, H = 2 m", "outcome": "SOLVED", "key": "demo_glow", "inputs": {"h": "5 m"}})");
+    EXPECT_EQ(read_values(twice, "glow: h = 5 m, h = 2 m"), "none");
 }
 
 TEST(SearchForms, ShapesOfValues) {

@@ -90,9 +90,9 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
     return says;
 }
 
-// The question without its layout and the English it is framed in, its symbols as the model writes them.
+// The question without its layout and the English it is framed in.
 std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& index, const ReaderModel& reader) {
-    return without_framing(without_layout(read_lower_case_symbols(std::move(written), reader), reader),
+    return without_framing(without_layout(std::move(written), reader),
                            [&](const Token& token) { return says_something(index, reader, token); });
 }
 

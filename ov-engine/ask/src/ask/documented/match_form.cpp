@@ -26,9 +26,10 @@ std::optional<InputValue> number_value(double v, bool integer) {
     return static_cast<int64_t>(v);
 }
 
-std::string remove_double_minus(std::string text) {
-    for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at)) text.erase(at, 2);
-    return text;
+// A number's text with its sign turned: "5" and "+5" as "-5", "-5" as "5".
+std::string negated_number(std::string_view number) {
+    number.remove_prefix(std::min(number.find_first_not_of('+'), number.size()));
+    return number.starts_with('-') ? std::string(number.substr(1)) : std::string(1, '-').append(number);
 }
 
 // Element indexes that ListElement slots read at one position.
@@ -52,8 +53,18 @@ bool lists_agree(const Token& pattern, const Token& asked, const std::vector<siz
     return true;
 }
 
-bool fixed_word_agrees(const Token& p, const Token& q, bool unit_flag) {
-    const bool exact = unit_flag || is_case_sensitive_word(p) || is_case_sensitive_word(q);
+// A symbol's case tells nothing in a question typed in lower case where the documented one tells no two of its words
+// apart by case alone ("h = 40 km, H = 8 km"), nor at its first letter ("iSA" for "ISA"); a unit's case still does.
+bool case_tells(const FormPattern& pattern, std::span<const Token> tokens, size_t i) {
+    const Token& p = pattern.tokens[i];
+    const Token& q = tokens[i];
+    if (i == 0 && p.text.size() > 2 && p.lower == q.lower && p.text.substr(1) == q.text.substr(1)) return false;
+    if (std::ranges::any_of(tokens, [](const Token& t) { return t.text != t.lower; })) return true;
+    return std::ranges::any_of(pattern.tokens, [&](const Token& t) { return t.lower == p.lower && t.text != p.text; });
+}
+
+bool fixed_word_agrees(const Token& p, const Token& q, bool unit_flag, bool case_told) {
+    const bool exact = unit_flag || (case_told && (is_case_sensitive_word(p) || is_case_sensitive_word(q)));
     const bool agrees = exact ? p.text == q.text : p.kind == q.kind && p.lower == q.lower;
     if (agrees) return true;
     return p.kind == TokenKind::Group && q.kind == TokenKind::Group &&
@@ -75,11 +86,7 @@ std::optional<InputValue> read_value(const SlotShape& shape, const Token& patter
                           [&](const BareNumber& bare) { return number_value(v, bare.integer); },
                           [&](const Percent&) -> std::optional<InputValue> { return v / 100; },
                           [&](const NumberWithUnitText& shape) -> std::optional<InputValue> {
-                              const std::string_view number = q.text;
-                              std::string s(shape.negated ? "-" : "");
-                              s += shape.negated ? number.substr(std::min(number.find_first_not_of('+'), number.size()))
-                                                 : number;
-                              s = remove_double_minus(std::move(s));
+                              std::string s = shape.negated ? negated_number(q.text) : q.text;
                               if (!shape.unit.empty()) s += " " + shape.unit;
                               return s;
                           },
@@ -120,7 +127,8 @@ std::optional<std::vector<FormValue>> match_form(const FormPattern& pattern, std
         const Token& q = tokens[i];
         const auto slot = read_at.find(i);
         if (slot == read_at.end()) {
-            if (!fixed_word_agrees(p, q, pattern.unit_flags[i] == 1)) return std::nullopt;
+            if (!fixed_word_agrees(p, q, pattern.unit_flags[i] == 1, case_tells(pattern, tokens, i)))
+                return std::nullopt;
             continue;
         }
         if (p.kind != q.kind) return std::nullopt;

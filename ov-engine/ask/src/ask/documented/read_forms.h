@@ -77,7 +77,7 @@ struct FormValue {
 // (cut by trim_lead_in like the pattern's), one per slot; none when it is another question.
 std::optional<std::vector<FormValue>> match_form(const FormPattern& pattern, std::span<const Token> tokens);
 
-// Symbol-like words ("W", "T0", "CD0", "AR"), which must be repeated exactly; ordinary
+// Symbol-like words ("W", "T0", "CD0", "AR"), repeated exactly where the question's case tells; ordinary
 // words, capitalised or not, match in any case, so a question may begin in lower case.
 bool is_case_sensitive_word(const Token& token);
 

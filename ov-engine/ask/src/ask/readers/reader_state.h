@@ -333,9 +333,6 @@ bool introduced_as_condition(std::span<const Token> tokens, size_t position, siz
 // number reads as its value ("aspect ratio eight oswald"). The notes say so. Any other word is left as written.
 std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const ReaderModel& reader,
                                            std::vector<std::string>& notes);
-// A symbol typed in lower case before "=" ("m1 = 3") reads as the one symbol of the model it stands for in another
-// letter case ("M1"); where the model writes it as typed or in two cases, as typed.
-std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader);
 
 // asked_qualifiers.cpp
 // What the question's asked words name in the model (AskedQualifiers): read by the first reading that asks and kept

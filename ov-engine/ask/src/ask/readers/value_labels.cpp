@@ -516,16 +516,4 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
     return tokens;
 }
 
-std::vector<Token> read_lower_case_symbols(std::vector<Token> tokens, const ReaderModel& reader) {
-    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
-        Token& token = tokens[k];
-        if (token.kind != TokenKind::Word || token.text != token.lower || !is_symbol(tokens[k + 1], "=") ||
-            reader.written_symbols.contains(token.text))
-            continue;
-        const auto in_any_case = [&](const std::string& symbol) { return lower_case(symbol) == token.lower; };
-        if (const std::string* symbol = sole(reader.written_symbols, in_any_case)) read_plain(token, *symbol);
-    }
-    return tokens;
-}
-
 }  // namespace ov
