@@ -118,6 +118,9 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         {"test_duct", "zorp duct, N 0.4, total choke ratio c0/c0* please", "c0_c0star", std::nullopt},
         // So does a starred ratio set apart by a comma after the asking words.
         {"test_duct", "A zorp duct runs at N 0.4. Find the wobble ratio, w/w*.", "w_wstar", std::nullopt},
+        // Asked words closing on a word of the capability's name that no quantity holds say the topic, as the
+        // words of none before it do ("burnout height model rocket").
+        {"test_pour", "pour speed blub wobbler, glim factor 2", "v", std::nullopt},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);

@@ -97,6 +97,29 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     EXPECT_EQ(joined(read_question_words(asked_extreme_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp");
 }
 
+// asked_phrase: words of the setting (of a scene, or of a phrase that implies a value) closing the head after a
+// noun of the model say where, not what is asked ("Time SL to 8,000 ft?"); after another word they stay.
+TEST(AskedPhraseTable, SettingWordsAfterANounOfTheModelEndTheHead) {
+    const NounDimensions nouns = {{"heft", {parse_unit("kg")->dim}}};
+    ModelVocabulary vocabulary;
+    vocabulary.scene_words.insert("yard");
+    vocabulary.implied_inputs.push_back({.phrase = {"glim", "line"}, .meaning = "zorp", .unit = "m", .value = "0 m"});
+    const struct {
+        const char* question;
+        const char* head;
+    } rows[] = {
+        {"k 2. Heft glim line to 3 m?", "heft"},
+        {"what is the zorp heft yard for k 2", "zorp heft"},
+        {"what is the zorp glim line for k 2", "zorp glim line"},
+        {"what is the heft of the glim line", "heft"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const std::vector<Token> tokens = tokenize(row.question);
+        EXPECT_EQ(joined(read_question_words(tokens, vocabulary, {}, &nouns).asked_phrase.head), row.head);
+    }
+}
+
 // asked_phrase: the symbols of an asked ratio are asked words, as its head words are.
 TEST(AskedPhraseTable, TheSymbolsOfAnAskedRatioAreAsked) {
     const struct {

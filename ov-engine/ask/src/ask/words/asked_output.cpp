@@ -157,6 +157,16 @@ const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const Capabi
     });
 }
 
+// "burnout height model rocket", "specific impulse ideal": asked words closing on a word of the capability's name
+// that none of its quantities holds say the topic, with the words of none before it, after an output's noun.
+std::vector<std::string> words_before_topic(const CapabilityWords& capability, std::vector<std::string> words) {
+    if (words.empty() || !listed(capability.name, words.back())) return words;
+    std::vector<std::string> before = words;
+    while (before.size() > 1 && !capability.names_quantity(before.back())) before.pop_back();
+    const auto ends = [&](const QuantityWords& output) { return output.last_head == before.back(); };
+    return std::ranges::any_of(capability.outputs, ends) ? before : words;
+}
+
 constexpr size_t LONGEST_SUBSCRIPT = 3;
 
 bool lower_letters(std::string_view text) {
@@ -184,7 +194,7 @@ std::optional<WrittenRatio> closing_ratio(std::span<const Token> tokens) {
 
 AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWords& capability,
                               const QuestionWords& question) {
-    const std::vector<std::string>& words = question.asked_words;
+    const std::vector<std::string> words = words_before_topic(capability, question.asked_words);
     const std::optional<std::string> head = head_word(words);
     if (question.unit_alone.second > 0) return by_unit_alone(procedure, capability, question);
     if (const OutputSpec* counted = output_counted_per(procedure, capability, question.count_asked))
@@ -196,7 +206,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap_or_unit(procedure, capability, question);
 
-    const WordSet& heads = question.asked_head_forms;
+    const WordSet heads = words.size() < question.asked_words.size() ? forms_in_full(*question.vocabulary, *head)
+                                                                     : question.asked_head_forms;
     // The outputs the head noun names, or all of them where it names none.
     const auto names_head = [&](const OutputSpec& spec) { return names_head_word(capability.of(spec), heads, *head); };
     const bool noun_of_output = std::ranges::any_of(procedure.outputs, names_head);

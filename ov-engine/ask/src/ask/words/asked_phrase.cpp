@@ -124,6 +124,16 @@ void drop_label_word(const QuestionWords& question, size_t from, std::vector<std
         head.resize(head.size() - label);
 }
 
+// "Time SL to 8,000 ft?", "burnout height vehicle isp 80 s": words of the setting closing the head after a noun of
+// the model ("sea level", "vehicle") say where or of what, not what is asked.
+void drop_setting_words(const QuestionWords& question, std::vector<std::string>& head) {
+    auto kept = head.end();
+    while (kept != head.begin() && names_setting(*question.vocabulary, normalize_word(*(kept - 1)))) --kept;
+    if (question.noun_dimensions != nullptr && kept != head.end() && kept != head.begin() &&
+        question.noun_dimensions->contains(normalize_word(*(kept - 1))))
+        head.erase(kept, head.end());
+}
+
 constexpr std::array<std::string_view, 15> INTENT_WORDS = {
     "how",     "what",    "find",     "give",     "which",     "state",     "obtain",  "compute",
     "express", "predict", "estimate", "evaluate", "calculate", "determine", "convert",
@@ -372,6 +382,7 @@ void read_asked_phrase(QuestionWords& question) {
     const HowAsked* how = how_asked(*question.vocabulary, tokens, question.intent.first);
     std::vector<std::string>& head = question.asked_phrase.head;
     drop_label_word(question, question.asked_range.first, head);
+    drop_setting_words(question, head);
     bool verb_popped = false;
     if (how != nullptr && !head.empty() && listed(how->ending_verbs, head.back()))
         head.pop_back();

@@ -92,14 +92,15 @@ size_t last_asking_token(std::span<const Token> tokens, size_t start) {
 
 bool ends_sentence(const Token& token) { return is_mark_of(token, ".?!;"); }
 
+bool names_setting(const ModelVocabulary& vocabulary, const std::string& word) {
+    const auto implies = [&](const ImpliedInput& implied) { return listed(implied.phrase, word); };
+    return vocabulary.scene_words.contains(word) || std::ranges::any_of(vocabulary.implied_inputs, implies);
+}
+
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
     if (vocabulary == nullptr) return false;
     const auto setting = [&](const Token& token) {
-        if (token.kind != TokenKind::Word) return false;
-        const std::string word = normalize_word(plain_word(token));
-        if (vocabulary->scene_words.contains(word)) return true;
-        return std::ranges::any_of(vocabulary->implied_inputs,
-                                   [&](const ImpliedInput& implied) { return listed(implied.phrase, word); });
+        return token.kind == TokenKind::Word && names_setting(*vocabulary, normalize_word(plain_word(token)));
     };
     return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }

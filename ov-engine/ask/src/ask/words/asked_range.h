@@ -11,6 +11,9 @@ namespace ov {
 // ".", "?", "!" or ";".
 bool ends_sentence(const Token& token);
 
+// Whether the normalised word says the setting: a word of the model's scenes or of its phrases that imply a value.
+bool names_setting(const ModelVocabulary& vocabulary, const std::string& word);
+
 // Whether the words of [from, end) all say the setting, as words of the model's phrases that
 // imply a value ("at the zorp line") or of its scenes do: "..., zorp line?" asks nothing.
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary);
