@@ -226,10 +226,6 @@ TEST(Framing, EmbeddedHowQuestionReadsAsTheDirectOne) {
         {"I wonder what the zorp rate would be at 5 km", "what is the zorp rate at 5 km"},
         {"what zorp rate will the blip need at 5 km?", "what zorp rate will the blip need at 5 km?"},
         {"what the zorp rate is at 5 km?", "what the zorp rate is at 5 km?"},
-        // A verb in the third person takes "does" before its subject; a plural noun is no such verb.
-        {"I want to know how fast Blip goes at 5 km", "how fast does Blip goes at 5 km"},
-        {"how fast blips zorp at 5 km?", "how fast blips zorp at 5 km?"},
-        {"how long in seconds is the zorp at 5 km?", "how long in seconds is the zorp at 5 km?"},
     });
 }
 

@@ -60,13 +60,6 @@ constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "w
 constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
 constexpr std::array<std::string_view, 3> NEGATIONS = {"not", "dont", "doesnt"};
 
-// "goes", "seems": a lower-case word of four letters or more, no stop word, ending in "s" after no "i", "s" or "u".
-bool is_third_person_verb(const Token& token) {
-    const std::string& word = token.text;
-    return token.kind == TokenKind::Word && word == token.lower && word.size() > 3 && word.ends_with('s') &&
-           std::string_view("isu").find(word[word.size() - 2]) == std::string_view::npos && !is_stop_word(word);
-}
-
 size_t score_length(std::span<const Token> tokens, size_t k) {
     const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
                        listed(SCORE_WORDS, tokens[k + 2].lower) && is_symbol(tokens[k + 3], ")");
@@ -378,8 +371,7 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
 }
 
 // "tell me how long a zorp can hover" reads as "how long can a zorp hover", "I wonder what the zorp would be at 5 km"
-// as "what is the zorp at 5 km" (a modal before "be" says "is"), "how fast a zorp goes" as "how fast does a zorp
-// goes" (the reader reads the verb's stem). A subject after the auxiliary ("how big a loop does
+// as "what is the zorp at 5 km" (a modal before "be" says "is"). A subject after the auxiliary ("how big a loop does
 // it fly") asks directly already; "much" and "many" take their noun before the clause, so no subject follows them.
 void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
     const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
@@ -391,11 +383,6 @@ void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
         size_t aux = subject;
         while (aux < k + 6 && word(aux) && !is_auxiliary(tokens[aux].lower) && !is_linking_verb(tokens[aux].lower))
             ++aux;
-        const bool direct = word(aux) && (is_auxiliary(tokens[aux].lower) || is_linking_verb(tokens[aux].lower));
-        if (!what && !direct && std::find_if(at(subject + 1), at(aux), is_third_person_verb) != at(aux)) {
-            tokens.insert(at(subject), word_token("does", "does"));
-            continue;
-        }
         if (aux == subject || !word(aux) || !is_auxiliary(tokens[aux].lower) || !word(aux + 1)) continue;
         if (what ? tokens[aux + 1].lower != "be" : is_stop_word(plain_word(tokens[aux + 1]))) continue;
         if (what) *tokens.erase(at(aux)) = word_token("is", "is");  // "would be" is "is"
