@@ -171,11 +171,10 @@ std::vector<std::string> asked_quantity_words(const ReaderModel& reader, const Q
     return head;
 }
 
-// "how far can it still zorp", "how long can our survey zib stay up": a subject after "how", its
-// adverb and an auxiliary makes the rest a clause about what the subject does, which names no
-// quantity: the adverb does, or its units alone. A reading that reads every value and knows the
-// adverb's quantity answers it whatever the clause's words; one that lacks values is no sign the
-// question is about this model.
+// "how far can it still zorp", "how long can our survey zib stay up": a subject after "how", its adverb and an
+// auxiliary makes the rest a clause about what the subject does, which names no quantity: the adverb does, or its units
+// alone. A reading that reads every value and knows the adverb's quantity answers it whatever the clause's words; one
+// that lacks values is no sign the question is about this model.
 bool reads_clause_after_how(const ReaderModel& reader, const QuestionWords& question, const HowAsked* how,
                             const ProcedureSpec& procedure, const Reading& reading) {
     const std::vector<std::string>& head = question.asked_phrase.head;
@@ -355,10 +354,9 @@ std::optional<JsonValue> unreadable(std::string_view question, const std::vector
     return std::nullopt;
 }
 
-// The question with numbers written in words or in thousands of a unit read as numbers, a request
-// for the answer's precision taken out, symbols written with a set-off subscript read as the model writes them,
-// shorthand written out, joined names of the model split and a comparison of two kinds of a quantity read as their
-// difference.
+// The question with numbers written in words or in thousands of a unit read as numbers, a request for the answer's
+// precision taken out, symbols written with a set-off subscript read as the model writes them, shorthand written out,
+// joined names of the model split and a comparison of two kinds of a quantity read as their difference.
 std::vector<Token> plain_question(std::span<const Token> tokens, const ReaderModel& reader,
                                   std::vector<std::string>& notes) {
     const std::vector<Token> numbers = read_written_subscripts(

@@ -16,9 +16,8 @@
 namespace ov {
 namespace {
 
-// The reading as an incomplete one when the solve does not give its asked output: it lacks the
-// optional inputs the question leaves unstated, or, when it states them all, the output is not
-// given for these values.
+// The reading as an incomplete one when the solve does not give its asked output: it lacks the optional inputs the
+// question leaves unstated, or, when it states them all, the output is not given for these values.
 Reading reading_lacking_output(const ModelPack& model, const Reading& reading, const OutputSpec& asked) {
     Reading lacking = reading;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability))
@@ -49,9 +48,8 @@ std::string incomplete_reasons(const Reading& reading) {
     return join_texts(parts, "; ");
 }
 
-// The engine answers with the capability's main result first; a question that asks for another
-// of its outputs gets that output as the headline: its value, unit, symbol and meaning. False
-// when the solve did not give that output.
+// The engine answers with the capability's main result first; a question that asks for another of its outputs gets that
+// output as the headline: its value, unit, symbol and meaning. False when the solve did not give that output.
 bool headline_asked_output(JsonValue& answer, const OutputSpec& target) {
     const JsonValue* values = answer.find("values");
     if (values == nullptr || !values->is_array()) return false;
@@ -79,10 +77,9 @@ JsonValue incomplete_answer(JsonValue answer, const CapabilityTitle& title, cons
     return answer;
 }
 
-// A solved answer the question asks for in a unit of its own ("... answer in kJ") gives its
-// headline value in that unit; the value as the capability solved it stays beside it, as
-// "solved_value" and "solved_unit". A headline already in that unit, of another dimension or
-// of no dimension is left as it is.
+// A solved answer the question asks for in a unit of its own ("... answer in kJ") gives its headline value in that
+// unit; the value as the capability solved it stays beside it, as "solved_value" and "solved_unit". A headline already
+// in that unit, of another dimension or of no dimension is left as it is.
 void give_in_asked_unit(JsonValue& solved, const std::optional<UnitRun>& written) {
     const JsonValue* value = solved.find("value");
     const JsonValue* unit_text = solved.find("unit");

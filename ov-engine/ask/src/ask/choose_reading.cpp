@@ -29,8 +29,7 @@ bool same_asked_quantity(const ModelPack& model, const Reading& a, const Reading
 
 constexpr double SAME_VALUE = 1e-6;  // relative
 
-// The asked quantity a complete reading gives, in SI, with its dimension; none when it does not
-// solve to a number.
+// The asked quantity a complete reading gives, in SI, with its dimension; none when it does not solve to a number.
 struct AskedValue {
     double si;
     Dimension dimension;
@@ -103,11 +102,10 @@ int read_fully(const Reading& reading) {
     return 1 + (reading.doubts.empty() ? 1 : 0) + (reading.needs.empty() ? 1 : 0);
 }
 
-// Of readings that are all incomplete, one that read more of the question says more than a
-// higher-ranked one that read less ("pull force on a 60 degree slope": the slope angle's
-// capability, not the one that takes the pull force; a flow power from a mass flow and an outlet
-// velocity: the pump power, which placed both, not the pump performance that lacks seven
-// inputs), unless that one ranks far above.
+// Of readings that are all incomplete, one that read more of the question says more than a higher-ranked one that read
+// less ("pull force on a 60 degree slope": the slope angle's capability, not the one that takes the pull force; a flow
+// power from a mass flow and an outlet velocity: the pump power, which placed both, not the pump performance that lacks
+// seven inputs), unless that one ranks far above.
 const Reading& most_telling_incomplete(const std::vector<Reading>& readings) {
     const Reading& top = readings.front();
     for (int level = 2; level > read_fully(top); --level)  // an incomplete reading reads at most 2
@@ -213,11 +211,10 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
                                    "): choose one.");
         return result;
     }
-    // A better reading that lacks inputs the question never gives, or that finds the asked
-    // quantity among its inputs, or whose doubts say it does not give what is asked, or that
-    // placed a value of its result as an input, or that gives the asked quantity the value the
-    // complete one gives, does not outweigh one that reads every value; one held back by other
-    // doubts or unread values does.
+    // A better reading that lacks inputs the question never gives, or that finds the asked quantity among its inputs,
+    // or whose doubts say it does not give what is asked, or that placed a value of its result as an input, or that
+    // gives the asked quantity the value the complete one gives, does not outweigh one that reads every value; one held
+    // back by other doubts or unread values does.
     if (top.capability != best->capability && top.needs.empty() && !top.doubted(DoubtKind::AskedIsInput) &&
         !doubts_what_is_asked(top) && !top.doubted(DoubtKind::ValueDescribesResult) &&
         top.score >= DOMINANCE * best->score && !same_answer(model, top, *best)) {

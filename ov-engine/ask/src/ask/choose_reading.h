@@ -20,10 +20,9 @@ JsonValue choose_reading(const ModelPack& model, const SearchIndex& index, const
 // The normalised head words of the meaning of the reading's asked output, if any.
 std::optional<std::vector<std::string>> target_meaning_words(const ModelPack& model, const Reading& reading);
 
-// A reading that placed every stated value and lacks no input, held back only because the
-// question does not say which of its results is asked, is refused as the capability refuses
-// those values: values outside its range give no result, whichever one was asked. None when
-// the capability takes the values, or the reading is in any other doubt.
+// A reading that placed every stated value and lacks no input, held back only because the question does not say which
+// of its results is asked, is refused as the capability refuses those values: values outside its range give no result,
+// whichever one was asked. None when the capability takes the values, or the reading is in any other doubt.
 std::optional<JsonValue> refused_whatever_asked(const ModelPack& model, const Reading& reading);
 
 }  // namespace ov

@@ -54,12 +54,11 @@ JsonValue keyless_answer(const FormPattern& pattern) {
     return result;
 }
 
-// A documented question without a key matches its own words only, so the pack states its
-// outcome. The answer comes from the capability that lists the question: the values the
-// documented questions of that capability read from it, else its own reading of the
-// question, else the values the question states as "symbol = value", whichever first gives
-// the documented outcome (a refusal then carries the capability's own reason, an incomplete
-// question the inputs it lacks); failing all, the outcome alone.
+// A documented question without a key matches its own words only, so the pack states its outcome. The answer comes from
+// the capability that lists the question: the values the documented questions of that capability read from it, else its
+// own reading of the question, else the values the question states as "symbol = value", whichever first gives the
+// documented outcome (a refusal then carries the capability's own reason, an incomplete question the inputs it lacks);
+// failing all, the outcome alone.
 JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                     const FormPattern& documented, const std::vector<FormMatch>& matches,
                                     std::span<const Token> tokens) {

@@ -103,11 +103,10 @@ WordSet words_elsewhere(const ModelVocabulary& vocabulary, std::span<const Token
     return words;
 }
 
-// What a "not" sets aside when it opens a phrase (first, or after a bracket, a comma, a dash or
-// a colon), or "instead of" and "rather than" anywhere, when the phrase's first content word is a
-// word of the model or a unit's name: "blip speed (not the zorb speed)", "time in seconds, not
-// minutes", "blip speed instead of the zorb one". Such words say what is not asked; a "not" after
-// a verb ("does not zorp") negates a clause and sets nothing aside.
+// What a "not" sets aside when it opens a phrase (first, or after a bracket, a comma, a dash or a colon), or "instead
+// of" and "rather than" anywhere, when the phrase's first content word is a word of the model or a unit's name: "blip
+// speed (not the zorb speed)", "time in seconds, not minutes", "blip speed instead of the zorb one". Such words say
+// what is not asked; a "not" after a verb ("does not zorp") negates a clause and sets nothing aside.
 struct SetAside {
     std::vector<std::string> words;    // the model's words of the phrase
     std::vector<std::string> telling;  // those the question says nowhere else: what tells it apart
@@ -148,9 +147,8 @@ bool asks_what_is_set_aside(const ModelPack& model, const ReaderModel& reader, c
     });
 }
 
-// A word that turns the question's meaning, and for a word that leaves something out, the
-// words of what it leaves out (up to the phrase's end); for a "not" that opens a phrase, the
-// words of what it sets aside.
+// A word that turns the question's meaning, and for a word that leaves something out, the words of what it leaves out
+// (up to the phrase's end); for a "not" that opens a phrase, the words of what it sets aside.
 struct MeaningChange {
     std::string word;
     std::vector<std::string> left_out;
@@ -187,10 +185,9 @@ bool asked_output_leaves_out(const ProcedureSpec& procedure, const Reading& read
     return holds_all(left_out, words, normalize_word);
 }
 
-// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an
-// effect the model says it leaves out anyway ("ignoring drag" of a drag-free model), is its own
-// reading already, as is asking for an output that leaves it out; leaving out anything else it
-// knows of, or an unnamed thing, changes it.
+// Leaving out what a capability knows nothing of ("ignoring friction" of a free-fall time), or an effect the model says
+// it leaves out anyway ("ignoring drag" of a drag-free model), is its own reading already, as is asking for an output
+// that leaves it out; leaving out anything else it knows of, or an unnamed thing, changes it.
 bool changes_reading(const ModelPack& model, const ReaderModel& reader, const MeaningChange& change,
                      const Reading& reading) {
     if (change.set_aside) return asks_what_is_set_aside(model, reader, *change.set_aside, reading);

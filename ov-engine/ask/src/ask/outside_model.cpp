@@ -127,11 +127,10 @@ std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs&
     return pieces[k];
 }
 
-// Each word or pair of another field the question says drops the readings that do not stand
-// beside it; the first is the note. A word written in a unit after a number ("inches of" a
-// liquid) names the unit, not a scene of another field. A thing named in passing outside the
-// sentence that asks is neither what is asked nor what it is asked of: a complete reading stands
-// beside it.
+// Each word or pair of another field the question says drops the readings that do not stand beside it; the first is the
+// note. A word written in a unit after a number ("inches of" a liquid) names the unit, not a scene of another field. A
+// thing named in passing outside the sentence that asks is neither what is asked nor what it is asked of: a complete
+// reading stands beside it.
 std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, const ReaderModel& reader,
                                                         const QuestionWords& question, std::vector<Reading>& readings) {
     const std::vector<std::string> pieces = word_pieces(question.tokens);

@@ -72,11 +72,10 @@ bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> token
     });
 }
 
-// Whether the question's words name the reading's asked output: a word of its own, or of the
-// capability when it is the main result, not counting the words it shares with the inputs given
-// values unless they head its meaning ("altitude" of "gravitational acceleration at the
-// altitude" names the altitude given). A written ratio, a unit asked alone, "how", a count and a
-// keyword of the capability name it in their own way, and so do its ratio written anywhere and its
+// Whether the question's words name the reading's asked output: a word of its own, or of the capability when it is the
+// main result, not counting the words it shares with the inputs given values unless they head its meaning ("altitude"
+// of "gravitational acceleration at the altitude" names the altitude given). A written ratio, a unit asked alone,
+// "how", a count and a keyword of the capability name it in their own way, and so do its ratio written anywhere and its
 // whole symbol asked.
 bool names_asked_output(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                         const Reading& reading) {

@@ -29,11 +29,9 @@ bool reads_values_plainly(const Reading& reading) {
                                  DoubtKind::ListsUnclear, DoubtKind::ValueDescribesResult, DoubtKind::SeveralValues});
 }
 
-// The reading of another capability that uses the word, takes the question's values (all of
-// them placed with no doubt, none missing, at least as many as this reading placed, no more set
-// aside) and gives the asked
-// quantity: one that cannot answer the question is no rival ("evergreen" of a hedge
-// height beside the shade of a tree at that height).
+// The reading of another capability that uses the word, takes the question's values (all of them placed with no doubt,
+// none missing, at least as many as this reading placed, no more set aside) and gives the asked quantity: one that
+// cannot answer the question is no rival ("evergreen" of a hedge height beside the shade of a tree at that height).
 const Reading* rival_using(const ModelPack& model, const ReaderModel& reader, const std::vector<Reading>& readings,
                            const Reading& reading, const std::string& word) {
     for (const Reading& other : readings) {

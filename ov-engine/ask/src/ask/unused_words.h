@@ -18,12 +18,11 @@ bool reads_asked_quantity(const Reading& reading);
 // read so is read, and names no other capability.
 bool reads_as_value(const Reading& reading, const std::string& word);
 
-// The decision rule for a word of the question that a reading's capability does not use: a
-// word outside the model's vocabulary never vetoes a reading; a word of the model vetoes it
-// only when another capability uses the word and reads the question's values as well (the
-// open-valve flow number beside "a plain valve has a pressure ratio of 4.5"). The readers'
-// doubts on such a word, in the question or after the asked one ("speed for a zorb pod"), are kept or
-// dropped by that rule, and the rival's word is added where no reader noted it.
+// The decision rule for a word of the question that a reading's capability does not use: a word outside the model's
+// vocabulary never vetoes a reading; a word of the model vetoes it only when another capability uses the word and reads
+// the question's values as well (the open-valve flow number beside "a plain valve has a pressure ratio of 4.5"). The
+// readers' doubts on such a word, in the question or after the asked one ("speed for a zorb pod"), are kept or dropped
+// by that rule, and the rival's word is added where no reader noted it.
 void judge_unused_words(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                         const QuestionWords& question, std::vector<Reading>& readings);
 

@@ -84,9 +84,8 @@ bool is_case_sensitive_word(const Token& token);
 // The text without any of its white-space characters.
 std::string strip_whitespace(std::string_view text);
 
-// One documented question of the model ("forms" entry) made into a pattern: the
-// positions and shapes of its values are learned from its documented inputs and
-// confirmed by its checks. None when the entry cannot serve as a pattern.
+// One documented question of the model ("forms" entry) made into a pattern: the positions and shapes of its values are
+// learned from its documented inputs and confirmed by its checks. None when the entry cannot serve as a pattern.
 std::optional<FormPattern> read_forms(const JsonValue& entry, const ModelPack& model);
 
 // What matching a question against the model's documented questions needs: each documented

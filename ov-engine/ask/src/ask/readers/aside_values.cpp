@@ -22,9 +22,8 @@ bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule,
     return false;
 }
 
-// Whether a rule with words holds for the value: a word of it stands beside the value, or after
-// it in its clause, and the capability has inputs whose meaning has the word `when_given`, each
-// holding a stated value.
+// Whether a rule with words holds for the value: a word of it stands beside the value, or after it in its clause, and
+// the capability has inputs whose meaning has the word `when_given`, each holding a stated value.
 bool holds_by_words(const ReaderState& state, const ValueLeftAside& rule, const StatedNumber& number) {
     if (rule.named_by.empty() && rule.when_given.empty()) return true;
     const std::vector<ContextWord> context = state.context_words(number.position, number.span);

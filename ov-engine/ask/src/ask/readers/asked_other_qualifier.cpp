@@ -52,8 +52,7 @@ bool said_of_capability(const ReaderState& state, const std::string& word) {
     return said_phrase(state.procedure.name) || std::ranges::any_of(state.procedure.keywords, said_phrase);
 }
 
-// A word that may tell kinds of a noun apart: not an extreme, a sum, a scene, a station or a word
-// read as a value.
+// A word that may tell kinds of a noun apart: not an extreme, a sum, a scene, a station or a word read as a value.
 bool may_name_kind(const ReaderState& state, const AskedQualifier& qualifier) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const std::string& word = qualifier.word;
@@ -99,10 +98,9 @@ bool of_names_target(const AskedQualifiers& asked, const OutputSpec& target, con
     });
 }
 
-// An asked word the target lacks that is itself the noun of a quantity, with which the model names
-// no quantity of the asked noun, though it names quantities by that noun ("blip angle" where the
-// model names angles and blip numbers but no blip angle): the asked words name a quantity no
-// capability gives.
+// An asked word the target lacks that is itself the noun of a quantity, with which the model names no quantity of the
+// asked noun, though it names quantities by that noun ("blip angle" where the model names angles and blip numbers but
+// no blip angle): the asked words name a quantity no capability gives.
 const AskedQualifier* named_nowhere(const ReaderState& state, const AskedQualifiers& asked, const OutputSpec& target) {
     if (!asked.noun_names_quantities) return nullptr;
     const QuantityWords& words = state.words.of(target);

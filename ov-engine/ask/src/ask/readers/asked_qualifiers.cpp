@@ -148,8 +148,7 @@ StationedMeaning stationed_meaning(const ReaderState& state, const OutputSpec& o
     return meaning;
 }
 
-// The station word written right after the asked head words ("speed behind it"), when the head
-// holds none itself.
+// The station word written right after the asked head words ("speed behind it"), when the head holds none itself.
 std::optional<std::pair<std::string, size_t>> asked_station(const ReaderState& state) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
     const auto stationed = [&](const std::string& word) {
@@ -195,8 +194,7 @@ const AskedQualifiers& asked_qualifiers(const ReaderState& state) {
 
 bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, const std::string& word) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
-    // The word qualifies the target's own noun as the question writes it, or its symbol written
-    // for it ("total zb").
+    // The word qualifies the target's own noun as the question writes it, or its symbol written for it ("total zb").
     const QuantityWords& own = state.words.of(target);
     const std::string& noun = own.noun;
     const WordSet& asked = state.question.asked_head_forms;

@@ -29,9 +29,8 @@ float row_rival(const ScoreTable& scores, const Standing& standing, size_t best_
     return rival;
 }
 
-// The best score of another value on the best cell's input. A value that fits another free
-// input at least as well is no rival for this one ("3 identical beds" fits the bed count as well
-// as the beds' coefficient).
+// The best score of another value on the best cell's input. A value that fits another free input at least as well is no
+// rival for this one ("3 identical beds" fits the bed count as well as the beds' coefficient).
 float column_rival(const ScoreTable& scores, const Standing& standing, size_t best_row, size_t best_column) {
     const auto fits_elsewhere = [&](size_t r) {
         for (size_t c = 0; c < standing.column_free.size(); ++c)

@@ -39,9 +39,8 @@ std::pair<size_t, size_t> closing_fragment(const ReaderState& state) {
 // gate"); an "of" goes on naming the noun ("rate of zib").
 bool opens_phrase_after_noun(const std::string& word) { return word != "of" && is_phrase_stop_word(word); }
 
-// The content words of the closing words, up to the unit they ask in ("..., zib in kg") or the
-// word that opens what they are said of ("..., zib speed behind the gate"); none when they leave
-// something out.
+// The content words of the closing words, up to the unit they ask in ("..., zib in kg") or the word that opens what
+// they are said of ("..., zib speed behind the gate"); none when they leave something out.
 std::optional<std::vector<std::string>> closing_content_words(const ReaderState& state) {
     const auto [from, end] = closing_fragment(state);
     std::vector<std::string> words;
@@ -57,9 +56,8 @@ std::optional<std::vector<std::string>> closing_content_words(const ReaderState&
     return words;
 }
 
-// Whether a form of the noun ends the name of a result of the model ("drift" of "zib drift"), one
-// that holds the word before it when one is given; a word of a medium or a condition ("air",
-// "standard") names none.
+// Whether a form of the noun ends the name of a result of the model ("drift" of "zib drift"), one that holds the word
+// before it when one is given; a word of a medium or a condition ("air", "standard") names none.
 bool names_a_result(const ReaderModel& reader, const WordSet& noun, const WordSet* word = nullptr) {
     return std::ranges::any_of(reader.capabilities, [&](const auto& entry) {
         return std::ranges::any_of(entry.second.outputs, [&](const QuantityWords& output) {

@@ -27,10 +27,9 @@ std::string label_written_against(std::span<const Token> tokens, const StatedNum
     return p > 1 && is_mark_of(tokens[p - 1], "=:") ? normal_word_at(tokens, p - 2) : std::string();
 }
 
-// The words that label a value: the one right before it, through a joining word ("reach of
-// 3 zm", "the reach is 3 zm"), and, unless a label is written against it ("T1 = 3 zm"), the
-// last of the words right after its unit, through "in" ("3 zm in reach", "a 3 zm glide reach": a
-// noun's last word names it).
+// The words that label a value: the one right before it, through a joining word ("reach of 3 zm", "the reach is 3 zm"),
+// and, unless a label is written against it ("T1 = 3 zm"), the last of the words right after its unit, through "in" ("3
+// zm in reach", "a 3 zm glide reach": a noun's last word names it).
 std::vector<std::string> label_words(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
     if (std::string label = label_written_against(tokens, number); !label.empty()) return {std::move(label)};
@@ -68,8 +67,7 @@ bool labels_own_quantity(const ReaderState& state, const StatedNumber& number) {
     return false;
 }
 
-// Whether the asked words name the reading's target: one of them is a word of it, or they write
-// a ratio.
+// Whether the asked words name the reading's target: one of them is a word of it, or they write a ratio.
 bool asks_for_target(const ReaderState& state) {
     const OutputSpec* output = state.asked_output();
     if (output == nullptr || state.question.asked_ratio) return output != nullptr;
@@ -143,10 +141,9 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
     return std::nullopt;
 }
 
-// "CD 0.5" of a rocket flown without drag, "the OAT is -20 °C" of a standard day: a value whose
-// words name an effect the capability leaves out, by themselves or as an acronym, or whose label
-// is the symbol of a quantity of that effect, is no distractor; set aside, the answer would be
-// another question's.
+// "CD 0.5" of a rocket flown without drag, "the OAT is -20 °C" of a standard day: a value whose words name an effect
+// the capability leaves out, by themselves or as an acronym, or whose label is the symbol of a quantity of that effect,
+// is no distractor; set aside, the answer would be another question's.
 bool states_left_out_effect(const ReaderState& state, const StatedNumber& number) {
     const auto& left_out = state.reader.vocabulary.effects_left_out;
     const auto effects = left_out.find(state.procedure.key);
@@ -170,18 +167,16 @@ bool states_left_out_effect(const ReaderState& state, const StatedNumber& number
     });
 }
 
-// "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem
-// gives values its answer does not need. Where the reading names its asked output, a value no
-// input takes, or one labelled by a word of another quantity of the model of its dimension, is
-// set aside. The label word, if any.
+// "a 400 kW engine" of a hover power, "nose radius 2 m" of a peak deceleration: an exam problem gives values its answer
+// does not need. Where the reading names its asked output, a value no input takes, or one labelled by a word of another
+// quantity of the model of its dimension, is set aside. The label word, if any.
 std::optional<std::string> distractor_label(const ReaderState& state, const StatedNumber& number) {
     static const Dimension angle = parse_unit("deg")->dim;
     const Dimension dimension = number.dimension();
     const std::vector<Dimension>& known = state.reader.dimensions;
-    // A value of a dimension the capability neither takes nor gives is not needed whatever it is
-    // asked; one that a result of it has, only where the question names the result it asks. A
-    // dimension no quantity of the model has is of another field; an angle may set a condition the
-    // capability assumes away ("a 60 deg banked turn").
+    // A value of a dimension the capability neither takes nor gives is not needed whatever it is asked; one that a
+    // result of it has, only where the question names the result it asks. A dimension no quantity of the model has is
+    // of another field; an angle may set a condition the capability assumes away ("a 60 deg banked turn").
     const bool asked_named = state.reading.target && asks_for_target(state);
     // "sea-level pressure today is 1020 hPa" of a pressure asked: a value labelled as the asked
     // quantity, in its dimension, restates the answer or sets a condition the capability assumes.

@@ -51,9 +51,8 @@ std::string condition_noun(TokenIt from, TokenIt end) {
     return words.size() == 1 ? words.front() : std::string{};
 }
 
-// The extreme the target holds at: for a condition "at that pace", the one of the sibling output
-// whose noun is "pace" (`at_condition`), else the one its own meaning names ("zib ratio for the
-// best glim").
+// The extreme the target holds at: for a condition "at that pace", the one of the sibling output whose noun is "pace"
+// (`at_condition`), else the one its own meaning names ("zib ratio for the best glim").
 std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputSpec& target, bool& at_condition) {
     const ModelVocabulary& vocabulary = state.reader.vocabulary;
     const std::vector<Token>& meaning = state.words.of(target).meaning;
@@ -72,9 +71,8 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
     return extreme_from(vocabulary, meaning.begin(), meaning.end());
 }
 
-// The content words a word of an extreme at `k` in the question qualifies, up to a mark or a stop
-// word, at most three ("best zorp rate"); a hyphenated word in pieces ("best-zorp"). Empty when
-// the word at `k` is no extreme.
+// The content words a word of an extreme at `k` in the question qualifies, up to a mark or a stop word, at most three
+// ("best zorp rate"); a hyphenated word in pieces ("best-zorp"). Empty when the word at `k` is no extreme.
 std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
     constexpr size_t MOST_WORDS = 3;
     const Token& token = state.tokens[k];
@@ -104,9 +102,8 @@ std::optional<std::string> extreme_of_another(const ReaderState& state,
     return another;
 }
 
-// Whether the question says the point the target holds at in the capability's own words: an
-// extreme of another of its quantities ("at the maximum zorp angle"), or a keyword of one word
-// after "at" ("at Vq").
+// Whether the question says the point the target holds at in the capability's own words: an extreme of another of its
+// quantities ("at the maximum zorp angle"), or a keyword of one word after "at" ("at Vq").
 bool says_capability_point(const ReaderState& state, const OutputSpec& target, const WordSet& own) {
     WordSet capability = normal_word_set(state.words.name);
     for (const OutputSpec& output : state.procedure.outputs)
@@ -128,9 +125,8 @@ bool says_capability_point(const ReaderState& state, const OutputSpec& target, c
            }) != state.tokens.end();
 }
 
-// Whether the question says the extreme the target holds at: a word it qualifies that the
-// target's own meaning lacks, the word of the extreme when it qualifies no other, or the point in
-// the capability's own words.
+// Whether the question says the extreme the target holds at: a word it qualifies that the target's own meaning lacks,
+// the word of the extreme when it qualifies no other, or the point in the capability's own words.
 bool says_extreme(const ReaderState& state, const OutputSpec& target, const Extreme& extreme, const WordSet& own) {
     std::vector<std::string> telling;
     for (const std::string& word : extreme.qualified)

@@ -67,8 +67,7 @@ bool phrase_at(const std::vector<Piece>& pieces, size_t k, const std::vector<std
            std::ranges::equal(phrase, std::span(pieces).subspan(k, phrase.size()), {}, {}, &Piece::text);
 }
 
-// Per rule of the vocabulary: whether its phrase stands among the question's word pieces, read
-// once for the question.
+// Per rule of the vocabulary: whether its phrase stands among the question's word pieces, read once for the question.
 const std::vector<bool>& said_phrases(const ReaderState& state) {
     std::optional<std::vector<bool>>& said = state.question.implied_phrases;
     if (said) return *said;

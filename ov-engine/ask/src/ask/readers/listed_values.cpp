@@ -80,8 +80,7 @@ std::optional<WrittenCount> written_count(ReaderState& state, const std::string&
     return differ ? std::nullopt : found;
 }
 
-// "tier 1: ...", "tier 2 ...": a bare whole number right after the noun of the items labels an
-// item; it is no value.
+// "tier 1: ...", "tier 2 ...": a bare whole number right after the noun of the items labels an item; it is no value.
 void mark_item_labels(ReaderState& state, const std::string& noun) {
     const std::span<const Token> tokens = state.tokens;
     for (size_t p = 0; p + 1 < tokens.size(); ++p) {

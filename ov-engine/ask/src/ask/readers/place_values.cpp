@@ -48,9 +48,8 @@ void place_lists_in_order(ReaderState& state, const std::vector<const InputSpec*
     }
 }
 
-// Whether the token at `w` belongs to the value before it: the unit written after an earlier
-// number, or the words that qualify that unit (a unit the model's words qualify, read as the unit and the quantity's
-// words).
+// Whether the token at `w` belongs to the value before it: the unit written after an earlier number, or the words that
+// qualify that unit (a unit the model's words qualify, read as the unit and the quantity's words).
 bool part_of_previous_value(const ReaderState& state, size_t w) {
     constexpr size_t LONGEST_VALUE = 9;  // a number, its longest unit and a qualifier
     size_t number = w;
@@ -61,9 +60,8 @@ bool part_of_previous_value(const ReaderState& state, size_t w) {
     return w <= end || (w <= end + 2 && state.qualified_unit_at(end + 1) != nullptr);
 }
 
-// "mass 60 t" for a weight: the word is the name of the kind the value is written in, and the
-// value is read as the input's quantity by a rule of the model, so the word names the value as
-// written, not another input.
+// "mass 60 t" for a weight: the word is the name of the kind the value is written in, and the value is read as the
+// input's quantity by a rule of the model, so the word names the value as written, not another input.
 bool names_value_as_written(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                             const std::string& word) {
     if (!number.unit || !state.dimensioned(input)) return false;
@@ -84,11 +82,10 @@ bool measures_noun_after(const ReaderState& state, const StatedNumber& number, c
                                 [&](const InputSpec& input) { return state.words.of(input).words.contains(before); });
 }
 
-// The word written right before a value names what it is ("Zeta 2.5", "Soak 300 s"): when it
-// is a word of a quantity of the model that the input's words lack, the value is not that
-// input's; a verb ("rolls 3000 km") names no quantity. The asked
-// quantity written in full ("radius 250 m/s") names the result, not the value after it;
-// a word of the value before ("100 m/s 30 deg") names that value.
+// The word written right before a value names what it is ("Zeta 2.5", "Soak 300 s"): when it is a word of a quantity of
+// the model that the input's words lack, the value is not that input's; a verb ("rolls 3000 km") names no quantity. The
+// asked quantity written in full ("radius 250 m/s") names the result, not the value after it; a word of the value
+// before ("100 m/s 30 deg") names that value.
 // "drifting at a constant 300 m" for a capability at constant zorb: a word of the capability's
 // name that none of its quantities has says the scene, not another quantity; so does any word of
 // its name in plain words heading a terse question before its first value with a unit ("max climb
@@ -133,10 +130,9 @@ bool capability_mentions(const ReaderState& state, const std::string& word) {
     });
 }
 
-// "a 7000 km radius orbit", "is 1.2 m in radius", "a radius of 7000 km", "a wingspan of 11 m": the
-// noun right after a value and its unit (or after its "in"), or before the "of" that leads to it,
-// names a quantity of the value's dimension, or is a context label of it, that the capability never
-// mentions, so the value measures that quantity.
+// "a 7000 km radius orbit", "is 1.2 m in radius", "a radius of 7000 km", "a wingspan of 11 m": the noun right after a
+// value and its unit (or after its "in"), or before the "of" that leads to it, names a quantity of the value's
+// dimension, or is a context label of it, that the capability never mentions, so the value measures that quantity.
 bool measures_unmentioned_noun(const ReaderState& state, const StatedNumber& number) {
     if (!number.unit || number.pure) return false;
     const auto context_label = [&](const std::string& word) {
@@ -371,11 +367,10 @@ bool said_to_be_other_noun(const ReaderState& state, const StatedNumber& number,
     return word_of_other_quantity(state, normal_word_at(state.tokens, next), input_words);
 }
 
-// Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520
-// kN") or each told alike as either end ("zorb 40 m at the dock and 30 m at the mooring"), and
-// the two free inputs that are the starting and the final end of a change of it: a change is
-// told in the order it happens, so the first value is the starting end. Only where no other
-// value could take them, and values told alike only where no other free input could.
+// Two values of one quantity that no words placed, told as a change ("weight 700 kN -> 520 kN") or each told alike as
+// either end ("zorb 40 m at the dock and 30 m at the mooring"), and the two free inputs that are the starting and the
+// final end of a change of it: a change is told in the order it happens, so the first value is the starting end. Only
+// where no other value could take them, and values told alike only where no other free input could.
 void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumber>& numbers,
                          const std::vector<const InputSpec*>& inputs, const ScoreTable& scores,
                          Assignment& assignment) {
@@ -417,8 +412,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
     }
 }
 
-// An output's dimension: its kind's, or for a plain number written in a named unit ("deg",
-// "km/h"), the unit's.
+// An output's dimension: its kind's, or for a plain number written in a named unit ("deg", "km/h"), the unit's.
 Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
     const Dimension dimension = state.words.of(output).dimension.value_or(Dimension{});
     if (!is_dimensionless(dimension) || output.unit.empty()) return dimension;
@@ -426,8 +420,7 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
     return unit ? unit->dim : dimension;
 }
 
-// The words right before the value at `p`, back to a preposition or a stop word: "Mach roughly" of
-// "at Mach roughly 8".
+// The words right before the value at `p`, back to a preposition or a stop word: "Mach roughly" of "at Mach roughly 8".
 std::vector<std::string> words_right_before(std::span<const Token> tokens, size_t p) {
     std::vector<std::string> words;
     for (size_t k = p; k-- > 0 && tokens[k].kind == TokenKind::Word;) {
@@ -473,10 +466,9 @@ void doubt_value_of_other_state(ReaderState& state, const StatedNumber& number, 
     }
 }
 
-// Whether an output's words beside a value can mean the value is that result: not when the
-// value's unit is of another dimension than the output, nor when the words right before the
-// value are all the input's ("zorb ratio Z/Z* at blip 3", "zorb height at pod height 50 m",
-// "a ramp at blip number 2" beside a result that is a blip number too).
+// Whether an output's words beside a value can mean the value is that result: not when the value's unit is of another
+// dimension than the output, nor when the words right before the value are all the input's ("zorb ratio Z/Z* at blip
+// 3", "zorb height at pod height 50 m", "a ramp at blip number 2" beside a result that is a blip number too).
 bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
                     const OutputSpec& output) {
     // A value after a word the model reads as an end of a change ("a slide from 3,000 m") is

@@ -40,11 +40,9 @@ struct ReaderModel {
     // The dimensions of the quantities each last head word or whole symbol names ("pressure": pressures,
     // not a pressure ratio).
     std::unordered_map<std::string, std::vector<Dimension>> noun_dimensions;
-    // Two adjacent head words of a quantity's meaning written as one, when no text of the model
-    // writes them so.
+    // Two adjacent head words of a quantity's meaning written as one, when no text of the model writes them so.
     JoinedNames joined_names;
-    // The dimensions of the quantities each of those words names, with those the vocabulary
-    // reads as one of them.
+    // The dimensions of the quantities each of those words names, with those the vocabulary reads as one of them.
     std::unordered_map<std::string, std::vector<Dimension>> word_dimensions;
     // The dimensions of every input, output and relation symbol, and those the vocabulary reads
     // as one of them (a mass where a weight is wanted, per mass where per weight).

@@ -18,9 +18,8 @@ namespace {
 
 bool ends_word_value(const Token& token) { return is_mark_of(token, "!,.;?") || token.lower == "and"; }
 
-// The value a named input gets from the tokens at `value`, or none. Written after "=" (`said`),
-// a value that does not fit leaves the reading in doubt; after the bare symbol it is left to
-// the later phases.
+// The value a named input gets from the tokens at `value`, or none. Written after "=" (`said`), a value that does not
+// fit leaves the reading in doubt; after the bare symbol it is left to the later phases.
 std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input, size_t value, bool said = true) {
     if (const size_t counted = past_count(state, value); counted != value) {
         state.used[counted] = true;  // the count's tokens are held already; its value is read here
@@ -255,11 +254,10 @@ bool joined_to_number(std::span<const Token> tokens, size_t position) {
            tokens[position - 2].kind == TokenKind::Number && all_digits(tokens[position].text);
 }
 
-// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps",
-// "roughly a 4711: …": a whole number with no unit after an article or a possessive, and the series
-// number joined to it, before a preposition, an opening bracket or the end of a clause, names a
-// thing by its type; it is no value. A word that joins it to another number ("a 3 to 1", "a 2 by
-// 4") leaves it a number.
+// "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps", "roughly a 4711: …": a
+// whole number with no unit after an article or a possessive, and the series number joined to it, before a preposition,
+// an opening bracket or the end of a clause, names a thing by its type; it is no value. A word that joins it to another
+// number ("a 3 to 1", "a 2 by 4") leaves it a number.
 bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (joined_to_number(tokens, position)) position -= 2;
     const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
@@ -276,9 +274,8 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
     return is_mark_of(next, ",.?;:(");
 }
 
-// "a Cessna 172 per hour", "the Falcon 9 upper stage": a whole number right after a
-// capitalised word inside a sentence that is no word, symbol or unit of the model names a maker's
-// model; it is no value.
+// "a Cessna 172 per hour", "the Falcon 9 upper stage": a whole number right after a capitalised word inside a sentence
+// that is no word, symbol or unit of the model names a maker's model; it is no value.
 bool names_by_maker(const ReaderState& state, size_t position) {
     const std::span<const Token> tokens = state.tokens;
     if (position < 2 || !all_digits(tokens[position].text)) return false;
@@ -319,9 +316,8 @@ std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t posit
     return last;
 }
 
-// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 ->
-// 16,000 lbf": the first end of a range written once with its unit after the last takes that
-// unit; it spans no tokens of its own.
+// "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 -> 16,000 lbf": the first
+// end of a range written once with its unit after the last takes that unit; it spans no tokens of its own.
 std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
     const std::optional<size_t> last = range_last_end(state.tokens, position);
     std::optional<UnitRun> unit = last ? state.unit_after(*last) : std::nullopt;

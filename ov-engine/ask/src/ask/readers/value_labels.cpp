@@ -145,8 +145,7 @@ bool kind_word_before(const ModelVocabulary& vocabulary, std::span<const Token> 
     return false;
 }
 
-// Whether a word the model names kinds by qualifies the noun of the input's name ("plain" of
-// "plain zorp speed").
+// Whether a word the model names kinds by qualifies the noun of the input's name ("plain" of "plain zorp speed").
 bool names_kind_of_its_noun(const ModelVocabulary& vocabulary, const QuantityWords& input) {
     return input.head.size() >= 2 &&
            holds_any(vocabulary.kind_qualifiers, std::span(input.head).first(input.head.size() - 1));
@@ -205,8 +204,7 @@ const Token* last_meaning_word(const QuantityWords& input) {
     return last;
 }
 
-// The reference an input's meaning measures it from ("angle below the zab"), before its
-// explanation in brackets.
+// The reference an input's meaning measures it from ("angle below the zab"), before its explanation in brackets.
 std::optional<StatedReference> meaning_reference(const ReaderState& state, const InputSpec& input) {
     const std::vector<Token>& meaning = state.words.of(input).meaning;
     for (size_t k = 0; k < meaning.size() && meaning[k].text != "("; ++k)
@@ -243,9 +241,8 @@ bool acronym_of_other(const ReaderState& state, const Token& label, const Quanti
            });
 }
 
-// Whether the label is letters and a number written as a subscript ("V2", "p1") where the symbol
-// is the same letters with another subscript ("VLO", "p0"): a quantity at another station or of
-// another kind than the input.
+// Whether the label is letters and a number written as a subscript ("V2", "p1") where the symbol is the same letters
+// with another subscript ("VLO", "p0"): a quantity at another station or of another kind than the input.
 bool other_subscript(const Token& label, const std::string& symbol) {
     const std::string& text = label.lower;
     const size_t digits = text.find_first_of("0123456789");
@@ -294,9 +291,8 @@ bool labelled_by_other_input(const ReaderState& state, size_t position, const Im
     });
 }
 
-// Whether a number outside the label, other than the one labelled, has a unit of the rule's
-// dimension and a value other than the rule's, and no other input's word names it: a condition
-// the phrase does not say.
+// Whether a number outside the label, other than the one labelled, has a unit of the rule's dimension and a value other
+// than the rule's, and no other input's word names it: a condition the phrase does not say.
 bool states_other_value(const ReaderState& state, size_t label_first, size_t position, const ImpliedInput& rule) {
     const std::optional<double> implied = rule_si_value(rule);
     for (size_t p = 0; p < state.tokens.size(); ++p) {

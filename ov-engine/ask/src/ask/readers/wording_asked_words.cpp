@@ -59,9 +59,8 @@ void WordingChecks::asked_quantity() {
 void WordingChecks::asked_words_against_capability() {
     constexpr size_t SHORTEST_ASKED_WORD = 3;
     const WordSet& capability = capability_words();
-    // A written ratio that named the target ("r2/r1"), or its symbol written after the
-    // asked words, names it exactly: its symbols are no loose symbols, and the words before
-    // it ("outer glim ratio") say it again.
+    // A written ratio that named the target ("r2/r1"), or its symbol written after the asked words, names it exactly:
+    // its symbols are no loose symbols, and the words before it ("outer glim ratio") say it again.
     // So does an output the words after the linking verb named: the noun said only its kind.
     if (state_.reading.target &&
         (state_.question.asked_ratio || named_ == TargetNamed::BySymbol || named_ == TargetNamed::ByPredicate ||
@@ -113,9 +112,8 @@ void WordingChecks::asked_words_against_capability() {
     }
 }
 
-// "standard atmosphere: air temperature at 10 km": where no asked word names the main result
-// taken, the noun of another of the capability's results, labelling no value and naming no input,
-// says the question asks for that one.
+// "standard atmosphere: air temperature at 10 km": where no asked word names the main result taken, the noun of another
+// of the capability's results, labelling no value and naming no input, says the question asks for that one.
 void WordingChecks::check_other_output_named() {
     constexpr size_t LABEL_REACH = 3;  // words between a value and the noun labelling it
     if (target_output_ == nullptr || *state_.reading.target != procedure_.primary || !asks_for_capability()) return;
@@ -240,9 +238,8 @@ bool WordingChecks::formula_names_target() const {
 }
 
 void WordingChecks::tail_words() {
-    // Only a word that names something elsewhere in the model tells of another result;
-    // words the model does not weigh ("weighing", "two") and unit names do not, nor the
-    // words of the unit asked for ("rad" of "in rad/s").
+    // Only a word that names something elsewhere in the model tells of another result; words the model does not weigh
+    // ("weighing", "two") and unit names do not, nor the words of the unit asked for ("rad" of "in rad/s").
     const std::optional<UnitRun>& unit = state_.question.unit_asked;
     const std::string unit_text = unit ? lower_case(unit->text) : std::string();
     const auto names_asked_unit = [&](const std::string& piece) {

@@ -156,9 +156,8 @@ MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) c
     return mentioned;
 }
 
-// Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than
-// writes a unit ("kg/s", "250 deg / 40 km/h"), a pair of things ("salt/pepper") or two
-// names of one thing ("blip speed / best zorb speed").
+// Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than writes a unit ("kg/s", "250 deg /
+// 40 km/h"), a pair of things ("salt/pepper") or two names of one thing ("blip speed / best zorb speed").
 bool WordingChecks::divides_quantities(size_t k) const {
     if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
     if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number

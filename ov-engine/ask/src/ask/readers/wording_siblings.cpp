@@ -53,8 +53,7 @@ bool WordingChecks::sibling_takes_values(const ProcedureSpec& sibling) const {
     });
 }
 
-// Whether the sibling gives what the question asks for; one that cannot answer it needs
-// no word to be told apart.
+// Whether the sibling gives what the question asks for; one that cannot answer it needs no word to be told apart.
 bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
     // A written ratio ("A/A*") asks as words do.
     if (!state_.reading.target || (state_.question.intent_phrase.empty() && !state_.question.asked_ratio)) return true;

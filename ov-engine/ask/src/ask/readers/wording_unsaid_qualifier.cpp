@@ -50,9 +50,8 @@ bool WordingChecks::asked_by_whole_symbol() const {
     });
 }
 
-// Whether a modifier of the asked output tells it from another output of this capability
-// named by the same noun ("total run-off" beside "run-off of each bed"); a modifier that
-// tells it from nothing need not be said.
+// Whether a modifier of the asked output tells it from another output of this capability named by the same noun ("total
+// run-off" beside "run-off of each bed"); a modifier that tells it from nothing need not be said.
 bool WordingChecks::tells_from_other_output(const std::string& noun, const std::string& modifier) const {
     const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
     const std::vector<std::string> asked_pieces = asked_symbol_pieces();

@@ -48,8 +48,7 @@ size_t asked_words_in(const RelationQuestion& question, const std::string& desc)
     return std::ranges::count_if(question.asked, [&](const std::string& word) { return listed(words, word); });
 }
 
-// The one symbol the asked label names; among several, the one whose description holds
-// more asked words than any other.
+// The one symbol the asked label names; among several, the one whose description holds more asked words than any other.
 const RelationSymbol* find_target(const RelationSpec& relation, const RelationQuestion& question) {
     std::vector<std::pair<size_t, const RelationSymbol*>> matching;
     for (const RelationSymbol& symbol : relation.symbols)
@@ -119,8 +118,7 @@ bool any_in_situation(const std::vector<std::string>& tags, const RelationQuesti
     return holds_any(question.situation, tags);
 }
 
-// The first asked word that says nothing of the target: the question asks for more than
-// the relation gives.
+// The first asked word that says nothing of the target: the question asks for more than the relation gives.
 std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const RelationQuestion& question) {
     WordSet described = word_set(content_words(target.desc));
     for (const std::string& text : {target.kind, target.role})
@@ -208,8 +206,7 @@ void tag_situation(RelationQuestion& question, const ModelPack& model, const Rel
         if (question.situation.contains(tag)) question.notes.push_back({DoubtKind::StateOfQuantity});
 }
 
-// The words the question asks with: "how" when it asks with "how", then the asked phrase's
-// words split at hyphens.
+// The words the question asks with: "how" when it asks with "how", then the asked phrase's words split at hyphens.
 std::vector<std::string> asked_word_list(std::span<const Token> tokens) {
     std::vector<std::string> words;
     if (tokens.empty()) return words;

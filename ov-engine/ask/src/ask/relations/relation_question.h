@@ -23,9 +23,8 @@ struct ImpliedValue {
     double value = 0.0;
 };
 
-// The model's wording hints for reading questions against its relations. Every part is
-// optional in the pack: a missing or mistyped part is empty, a mistyped element is skipped
-// and a mistyped field reads as the empty text.
+// The model's wording hints for reading questions against its relations. Every part is optional in the pack: a missing
+// or mistyped part is empty, a mistyped element is skipped and a mistyped field reads as the empty text.
 struct RelationTerms {
     std::vector<std::string> unsupported;  // wording no reader follows
     std::vector<std::string> sign;         // wording that would turn a sign

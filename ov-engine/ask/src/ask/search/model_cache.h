@@ -11,10 +11,9 @@
 
 namespace ov {
 
-// The value `build` makes of the model, built once and then shared read-only by every thread: one
-// cache per type of value keeps it for the last 64 models, keyed by the model's address and
-// fingerprint (model_fingerprint, taken anew unless the caller holds it), so a pack changed in
-// place is built anew.
+// The value `build` makes of the model, built once and then shared read-only by every thread: one cache per type of
+// value keeps it for the last 64 models, keyed by the model's address and fingerprint (model_fingerprint, taken anew
+// unless the caller holds it), so a pack changed in place is built anew.
 template <class Value>
 std::shared_ptr<const Value> cached_for_model(const ModelPack& model, std::optional<uint64_t> known_fingerprint,
                                               Value (*build)(const ModelPack&)) {

@@ -125,9 +125,8 @@ PhraseQuery phrase_query(const SearchIndex& index, const std::vector<std::string
     return query;
 }
 
-// The weight of the heaviest run of words that a keyword shares with the query in the same
-// order, side by side. The rows are as long as the query, which splitting joined words leaves
-// longer than the words kept.
+// The weight of the heaviest run of words that a keyword shares with the query in the same order, side by side. The
+// rows are as long as the query, which splitting joined words leaves longer than the words kept.
 float shared_run_weight(const KeywordPhrase& phrase, const std::vector<uint32_t>& query) {
     std::vector<float> previous(query.size() + 1, 0.0f), current(query.size() + 1, 0.0f);
     float run = 0.0f;
@@ -156,8 +155,7 @@ float keyword_phrase_bonus(const IndexDoc& doc, const PhraseQuery& query) {
     return best;
 }
 
-// Rewards a query that covers a capability's name or says one of its keywords, spells its
-// key or occurs in its name.
+// Rewards a query that covers a capability's name or says one of its keywords, spells its key or occurs in its name.
 void add_bonuses(const SearchIndex& index, const std::vector<TermGroup>& groups, std::string_view query,
                  const PhraseQuery& phrases, std::vector<Candidate>& candidates) {
     const std::string lowered = lower_case(trim_white_space(query));

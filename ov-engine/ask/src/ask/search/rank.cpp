@@ -20,10 +20,9 @@ constexpr float ONE_EDIT_WEIGHT = 0.65f;
 constexpr float TWO_EDITS_WEIGHT = 0.5f;
 constexpr float NAME_COVERAGE_WEIGHT = 4.0f;
 
-// The Levenshtein distance of the first 40 characters of two sequences when it is at most
-// `limit`, else limit + 1. Only lengths within the limit and the band of cells within it of the
-// diagonal can hold such a distance; a row above the limit ends the computation early. The rows
-// are fixed, so the sequences are cut here, whatever the caller passes.
+// The Levenshtein distance of the first 40 characters of two sequences when it is at most `limit`, else limit + 1. Only
+// lengths within the limit and the band of cells within it of the diagonal can hold such a distance; a row above the
+// limit ends the computation early. The rows are fixed, so the sequences are cut here, whatever the caller passes.
 template <class Char>
 size_t bounded_distance(std::basic_string_view<Char> a, std::basic_string_view<Char> b, size_t limit) {
     a = a.substr(0, MAX_EDIT_CHARS);
@@ -51,9 +50,8 @@ size_t bounded_distance(std::basic_string_view<Char> a, std::basic_string_view<C
     return previous[b.size()];
 }
 
-// The characters of an ASCII text as bits (folded onto 64). Each character of one word
-// that the other lacks needs an edit of its own, so the bits give a lower bound of the
-// distance that spares most words the computation.
+// The characters of an ASCII text as bits (folded onto 64). Each character of one word that the other lacks needs an
+// edit of its own, so the bits give a lower bound of the distance that spares most words the computation.
 uint64_t char_bits(std::string_view ascii) {
     uint64_t bits = 0;
     for (const char c : ascii) bits |= uint64_t{1} << (static_cast<unsigned char>(c) & 63);

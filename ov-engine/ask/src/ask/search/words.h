@@ -71,8 +71,7 @@ std::vector<std::string> phrase_words(std::string_view text);
 std::vector<std::string> content_words(std::string_view text);
 std::vector<std::string> content_words(std::span<const Token> tokens);
 
-// A wording of the field that the model says in its own words ("best mix ratio": "maximum
-// grit-to-sand ratio").
+// A wording of the field that the model says in its own words ("best mix ratio": "maximum grit-to-sand ratio").
 struct ModelPhrase {
     std::vector<std::string> written;  // the question's words, lower case
     std::string model;                 // the model's phrase

@@ -23,11 +23,10 @@ size_t including_at(const QuestionWords& question) {
     return k;
 }
 
-// Of outputs the asked words fit equally, the one alone that a word of the asking sentence
-// tells from the others ("the speed behind it" of a front speed and a rear speed), else the one
-// alone whose head an extremum word said before it qualifies ("best zorp" of the "maximum zorp"
-// beside the "zorp at the best zib"); none when no output or several are told. A word of an input
-// labels a given value and tells nothing.
+// Of outputs the asked words fit equally, the one alone that a word of the asking sentence tells from the others ("the
+// speed behind it" of a front speed and a rear speed), else the one alone whose head an extremum word said before it
+// qualifies ("best zorp" of the "maximum zorp" beside the "zorp at the best zib"); none when no output or several are
+// told. A word of an input labels a given value and tells nothing.
 const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, const std::vector<const OutputSpec*>& tied,
                                           const QuestionWords& question) {
     const size_t from = question.asked_range.first;
@@ -80,10 +79,9 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
         tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
 }
 
-// How many words of the qualifier after the output's noun the question says outside its units,
-// none naming a unit ("in km"); none when it leaves out a word of the output's modifier, other
-// than a sum word ("delta-v" is the whole), or of its qualifier. The head noun of the capability's
-// name goes without saying ("Hohmann transfer" of a transfer).
+// How many words of the qualifier after the output's noun the question says outside its units, none naming a unit ("in
+// km"); none when it leaves out a word of the output's modifier, other than a sum word ("delta-v" is the whole), or of
+// its qualifier. The head noun of the capability's name goes without saying ("Hohmann transfer" of a transfer).
 std::optional<size_t> said_qualifier_words(const CapabilityWords& capability, const OutputSpec& output,
                                            const QuestionWords& question) {
     const QuantityWords& words = capability.of(output);
@@ -126,10 +124,9 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     for (std::string& word : tail) word = normalize_word(word);
     if (const std::vector<const OutputSpec*> fitting = outputs_fitting(capability, tied, tail); fitting.size() == 1)
         return asked(fitting.front()->symbol);
-    // One alone named with no modifier and no qualifier after its noun that the question does not
-    // say is asked ("glim ratio" beside the "outer glim ratio" and the "glim ratio of each stage"),
-    // and before it one whose qualifier the asked question says ("total delta-v" of a question
-    // naming the Hohmann transfer, beside the plain total).
+    // One alone named with no modifier and no qualifier after its noun that the question does not say is asked ("glim
+    // ratio" beside the "outer glim ratio" and the "glim ratio of each stage"), and before it one whose qualifier the
+    // asked question says ("total delta-v" of a question naming the Hohmann transfer, beside the plain total).
     const auto said = [&](const OutputSpec* output) { return said_qualifier_words(capability, *output, question); };
     const bool asks_in_words = question.asked_range.second > question.asked_range.first;
     if (const OutputSpec* alone =

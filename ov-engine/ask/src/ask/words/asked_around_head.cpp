@@ -14,10 +14,9 @@ namespace {
 
 constexpr size_t SHORTEST_HEAD = 3;
 
-// The asked words before the head noun and the words after its "of", up to the next phrase
-// stop word or mark, normalised, generic words left out: "is the normal part of the upstream
-// glim speed for ..." gives normal before it and upstream, glim, speed after. Empty when the
-// phrase does not reach the noun.
+// The asked words before the head noun and the words after its "of", up to the next phrase stop word or mark,
+// normalised, generic words left out: "is the normal part of the upstream glim speed for ..." gives normal before it
+// and upstream, glim, speed after. Empty when the phrase does not reach the noun.
 struct WordsAround {
     std::vector<std::string> before;
     std::vector<std::string> after_of;
@@ -77,9 +76,8 @@ std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& p
             return holds_any(words.words_and_symbol, forms_in_full(vocabulary, word));
         };
         if (!std::ranges::all_of(around.before, holds)) return size_t{0};
-        // A single word before the noun may be the modifier of another quantity's noun ("kinetic
-        // power" of a kinetic energy): the output's own noun is then said too, or the words after
-        // "of" name it.
+        // A single word before the noun may be the modifier of another quantity's noun ("kinetic power" of a kinetic
+        // energy): the output's own noun is then said too, or the words after "of" name it.
         const auto says_noun = [&](const std::vector<std::string>& said) { return listed(said, words.last_head); };
         const bool named_after_of = !around.after_of.empty() && std::ranges::all_of(around.after_of, holds);
         if (around.before.size() < 2 && !says_noun(around.before) && !says_noun(around.after_of) && !named_after_of)

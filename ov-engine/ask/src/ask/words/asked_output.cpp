@@ -133,10 +133,9 @@ AskedOutput by_overlap_or_unit(const ProcedureSpec& procedure, const CapabilityW
     return {in_asked_unit(*question.vocabulary, procedure, of_unit->symbol, question), false};
 }
 
-// "rate of zib speed": the words after the asked words' "of", up to a stop word, that run to the
-// head noun of another output holding every asked word ("speed for the maximum rate of zib") make
-// one compound naming it, the words before the noun its modifiers; none when no output or several
-// are so named.
+// "rate of zib speed": the words after the asked words' "of", up to a stop word, that run to the head noun of another
+// output holding every asked word ("speed for the maximum rate of zib") make one compound naming it, the words before
+// the noun its modifiers; none when no output or several are so named.
 const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const CapabilityWords& capability,
                                     const QuestionWords& question, const std::vector<const OutputSpec*>& holders) {
     const std::span<const Token> tokens = question.tokens;

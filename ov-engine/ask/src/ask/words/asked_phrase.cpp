@@ -40,8 +40,7 @@ bool phrase_token(const Token& token) {
 }
 
 // Whether the words opening the sentence at `start` run straight, or through "=", into a number:
-// they label it ("zib 4 kg ...", "x/y 2.5 ...", "Z=2 ..."), and ask nothing. An article opens a
-// phrase, not a label.
+// they label it ("zib 4 kg ...", "x/y 2.5 ...", "Z=2 ..."), and ask nothing. An article opens a phrase, not a label.
 bool opens_with_label(std::span<const Token> tokens, size_t start) {
     if (start >= tokens.size()) return false;
     // "a 1100 kg zorp" opens with an article; "a/a* 2.5" with a ratio.
@@ -54,9 +53,8 @@ bool opens_with_label(std::span<const Token> tokens, size_t start) {
     return k > start && k < tokens.size() && is_number(tokens[k]);
 }
 
-// Whether the question opens with a code the model reads as labelled values ("NACA 2412 at 4 deg
-// CL?" read as "NACA camber fraction of the chord 0.02 ..."): its words label a value, as a
-// label's do.
+// Whether the question opens with a code the model reads as labelled values ("NACA 2412 at 4 deg CL?" read as "NACA
+// camber fraction of the chord 0.02 ..."): its words label a value, as a label's do.
 bool opens_with_code(std::span<const Token> tokens, size_t start, const ModelVocabulary& vocabulary) {
     size_t k = start;
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
@@ -225,9 +223,8 @@ bool opens_with_ratio(std::span<const Token> tokens, std::pair<size_t, size_t> i
     return slash < end && !asks_at(tokens, start) && written_ratio(tokens.first(end), slash).has_value();
 }
 
-// "2 stage dv: stage1 isp ...", "3 stage delta v? ...": a count of the words after it, that a colon
-// or question mark closes before any value, opens the words that ask, as after "what is the"; so
-// does a written ratio ("(L/D)max: ...").
+// "2 stage dv: stage1 isp ...", "3 stage delta v? ...": a count of the words after it, that a colon or question mark
+// closes before any value, opens the words that ask, as after "what is the"; so does a written ratio ("(L/D)max: ...").
 bool opens_with_heading(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     const size_t start = question.intent.first;
@@ -260,8 +257,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
     const bool after_how = subject_after_how(tokens, intent, from) && listed(HOW_ADVERBS, tokens[intent + 1].lower);
     if (!after_how || head.empty()) return false;
     const std::string_view verb = tokens[intent + 2].lower;
-    // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb,
-    // whatever its subject.
+    // "how fast is it going": after a form of "be", a last word in "-ing" is the clause's verb, whatever its subject.
     const bool progressive = is_linking_verb(verb) && character_count(head.back()) > 4 &&
                              head.back().ends_with("ing") && tokens[from].lower != head.back();
     const bool after_auxiliary = is_auxiliary(verb) && head.size() >= 2 &&
@@ -458,9 +454,8 @@ std::pair<size_t, size_t> intent_span(std::span<const Token> tokens) {
         start = 1;
         intent_found = false;
     }
-    // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s,
-    // gauge level 6000 m. SP?" asks in its last sentence, not its first, unless that only asks
-    // in a unit ("... 16,000 lb. In hours?").
+    // Without an intent word, a question mark closes the sentence that asks: "BP 200 m/s, gauge level 6000 m. SP?" asks
+    // in its last sentence, not its first, unless that only asks in a unit ("... 16,000 lb. In hours?").
     if (!intent_found && !tokens.empty() && tokens.back().text == "?")
         if (const auto last = std::find_if(tokens.rbegin() + 1, tokens.rend(), ends_sentence); last != tokens.rend())
             if (const auto asking = static_cast<size_t>(tokens.rend() - last);

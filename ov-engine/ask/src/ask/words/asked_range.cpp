@@ -151,9 +151,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
         if (named < last - 1) return {named, last - 1};
     }
-    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the
-    // result; one that opens with a negation ("..., no wind?") leaves a condition out. An article
-    // opens the noun it asks for (": the zib flux?").
+    // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result; one that opens with
+    // a negation ("..., no wind?") leaves a condition out. An article opens the noun it asks for (": the zib flux?").
     const size_t noun = k + 1 < stop && is_article(tokens[k]) ? k + 1 : k;
     if (k > start && noun < stop && tokens[noun].kind == TokenKind::Word && separates(k - 1) &&
         !is_phrase_stop_word(plain_word(tokens[noun])) && !leaves_out(tokens[noun].lower) &&

@@ -90,8 +90,7 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
 std::optional<UnitRun> asked_unit(std::span<const Token> tokens, std::pair<size_t, size_t> intent) {
     const auto [start, end] = intent;
     for (size_t k = start; k < end; ++k) {
-        // "in kg", "how many minutes", "feed (kg)", "feed (kg, not g)": a unit opening brackets
-        // that state no value.
+        // "in kg", "how many minutes", "feed (kg)", "feed (kg, not g)": a unit opening brackets that state no value.
         // A bracket set off after a word ("feed (kg)"), not one inside a unit ("kg/(N*s)").
         const bool bracket =
             tokens[k].text == "(" && tokens[k].space_before && k > start && tokens[k - 1].kind == TokenKind::Word;

@@ -44,9 +44,8 @@ bool written_as_quotient(std::span<const Token> meaning) {
     return false;
 }
 
-// "zorb factor (default 1.4, blip)": the words in brackets from "default" on tell the value
-// taken when none is given, not what the quantity is, and so do those from an "=" on ("(= 4
-// times the zib)"); the meaning without them.
+// "zorb factor (default 1.4, blip)": the words in brackets from "default" on tell the value taken when none is given,
+// not what the quantity is, and so do those from an "=" on ("(= 4 times the zib)"); the meaning without them.
 std::vector<Token> without_default(std::span<const Token> meaning) {
     std::vector<Token> kept;
     bool open = false, skipping = false;
@@ -127,8 +126,7 @@ bool names_with(const std::string& name, const std::string& qualifier) {
     return !qualifier.empty() && ascii_lowered(name).find(ascii_lowered(qualifier)) != std::string::npos;
 }
 
-// The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a
-// rim speed.
+// The meaning without an aside in brackets between two of its words: "rim (outer) speed" is a rim speed.
 std::vector<Token> without_asides(std::span<const Token> meaning) {
     std::vector<Token> kept;
     for (size_t k = 0; k < meaning.size(); ++k) {
@@ -141,9 +139,8 @@ std::vector<Token> without_asides(std::span<const Token> meaning) {
     return kept;
 }
 
-// The words the model's rules of reading add to an input where they hold: a value the rule reads
-// as the input's quantity may be named by the quantity it is read from ("blip 40" for a zorb
-// that a blip is read as).
+// The words the model's rules of reading add to an input where they hold: a value the rule reads as the input's
+// quantity may be named by the quantity it is read from ("blip 40" for a zorb that a blip is read as).
 void add_read_as_words(QuantityWords& quantity, const ProcedureSpec& procedure, const ModelVocabulary& vocabulary) {
     for (const ValueReadAs& rule : vocabulary.values_read_as) {
         if (rule.named_by.empty() || !read_as_holds(rule, quantity.lower_meaning, procedure)) continue;
@@ -167,8 +164,7 @@ const QuantityWords& CapabilityWords::of(const OutputSpec& output) const { retur
 std::vector<std::string> meaning_head_words(std::span<const Token> written, const ModelVocabulary& vocabulary) {
     const std::vector<Token> meaning = without_asides(written);
     std::vector<std::string> head = phrase_words(meaning, 0, meaning.size(), vocabulary).head;
-    // "glim factor F/(q k)", "glim spread Fo - Fi": the first term of a formula is no word of
-    // the name.
+    // "glim factor F/(q k)", "glim spread Fo - Fi": the first term of a formula is no word of the name.
     for (size_t k = 0; k + 1 < meaning.size(); ++k)
         if (!head.empty() && meaning[k].kind == TokenKind::Word && plain_word(meaning[k]) == head.back() &&
             is_mark_of(meaning[k + 1], "/-+*") && head.size() > 1) {

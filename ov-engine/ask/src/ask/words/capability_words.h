@@ -85,9 +85,8 @@ bool knows_any_word(const ModelVocabulary& vocabulary, const CapabilityWords& ca
 // Whether a capability uses a word: as written, in a form the vocabulary gives, or as a symbol.
 bool uses_word(const ModelVocabulary& vocabulary, const CapabilityWords& capability, const std::string& word);
 
-// Whether a rule of reading one quantity as another holds for an input of this meaning, in lower
-// case, in this capability: the meaning holds the rule's word, and the rule names none of the
-// capability's keywords, or one of them.
+// Whether a rule of reading one quantity as another holds for an input of this meaning, in lower case, in this
+// capability: the meaning holds the rule's word, and the rule names none of the capability's keywords, or one of them.
 bool read_as_holds(const ValueReadAs& rule, const std::string& lower_meaning, const ProcedureSpec& procedure);
 
 // The head words of a meaning ("inlet-to-outlet pressure ratio"), without the numerator

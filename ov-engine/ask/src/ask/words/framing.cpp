@@ -319,8 +319,7 @@ private:
     const std::vector<Token>& tokens_;
     std::vector<Says> says_;  // of each token
     std::vector<bool> kept_;
-    // A question that states a quantity is read from what states one; one that states none, from
-    // what says anything.
+    // A question that states a quantity is read from what states one; one that states none, from what says anything.
     Says silent_below_ = Says::ModelWord;
     size_t requested_from_ = SIZE_MAX;  // the first token after the first request taken off a sentence
 };

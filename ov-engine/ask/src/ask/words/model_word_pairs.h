@@ -22,9 +22,8 @@ WordPairs model_word_pairs(const ModelPack& model);
 // Whether a name of the model writes `second` right after `first`.
 bool writes_pair(const WordPairs& pairs, const std::string& first, const std::string& second);
 
-// Two adjacent words of a quantity's name written as one ("zorpspeed" of "zorp speed"), each
-// of 3 letters or more, mapped to the name's two words; forms the model itself uses are not
-// among them.
+// Two adjacent words of a quantity's name written as one ("zorpspeed" of "zorp speed"), each of 3 letters or more,
+// mapped to the name's two words; forms the model itself uses are not among them.
 using JoinedNames = std::unordered_map<std::string, std::string>;
 
 // Adds the joined forms of a name's adjacent word pairs.

@@ -103,8 +103,7 @@ std::vector<Token> code_values(const NumberCode& code, const std::vector<std::st
     return tokens;
 }
 
-// Where the code's word stands when it and the part's words, one a token, are right before
-// `position`.
+// Where the code's word stands when it and the part's words, one a token, are right before `position`.
 std::optional<size_t> part_words_start(std::span<const Token> tokens, size_t position, const NumberCode& code,
                                        const CodePart& part) {
     std::string_view words = part.words;

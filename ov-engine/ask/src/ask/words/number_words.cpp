@@ -91,8 +91,7 @@ std::string_view word_at(std::span<const Token> tokens, size_t k) {
 
 bool is_article(std::string_view word) { return word == "a" || word == "an"; }
 
-// "and a half", "and three quarters", "and half" after a whole: the fraction added and the words
-// it spans.
+// "and a half", "and three quarters", "and half" after a whole: the fraction added and the words it spans.
 std::optional<std::pair<double, size_t>> added_fraction(std::span<const Token> tokens, size_t k) {
     if (word_at(tokens, k) != "and") return std::nullopt;
     const std::string_view count = word_at(tokens, k + 1);
@@ -258,8 +257,7 @@ bool unit_follows(std::span<const Token> tokens, size_t k, const Token& number) 
     return k < tokens.size() && unit_in(number, tokens_from(tokens, k));
 }
 
-// Whether the words of the clause before `i` hold a determiner, as a pronoun "one" has ("the heavy
-// one", "which one").
+// Whether the words of the clause before `i` hold a determiner, as a pronoun "one" has ("the heavy one", "which one").
 bool determined(std::span<const Token> tokens, size_t i) {
     for (size_t k = i; k-- > 0 && tokens[k].kind == TokenKind::Word;)
         if (listed(DETERMINERS, tokens[k].lower)) return true;
@@ -384,8 +382,7 @@ std::optional<size_t> value_before(std::span<const Token> tokens, size_t start, 
 constexpr double THOUSAND = 1000.0;
 
 // The unit after the number at `i` with the "k" taken off, and the position after the words read:
-// a "k" touching the number before a unit ("30k ft"), or one starting a word that only without it
-// is a unit ("70 klb").
+// a "k" touching the number before a unit ("30k ft"), or one starting a word that only without it is a unit ("70 klb").
 std::optional<Rewrite> thousand_unit(std::span<const Token> tokens, size_t i) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
     const Token& word = tokens[i + 1];

@@ -83,8 +83,7 @@ std::vector<std::optional<StatedReference>> stated_references(std::span<const To
     return references;
 }
 
-// Every word piece of the question, normalised, with the model's words for those it writes
-// another way.
+// Every word piece of the question, normalised, with the model's words for those it writes another way.
 WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordSet words = normal_word_set(word_pieces(tokens));
     add_words_in_full(vocabulary, words);

@@ -37,9 +37,8 @@ constexpr std::array<std::string_view, 26> DATASET_NOUNS = {
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
-// Verbs that end a phrase as a stop word does: "what depth gives ...", "outlet area needed for",
-// "how far can a cart go", "what zib angle occurs at ...", "what will the gauge show"; the model
-// may name more.
+// Verbs that end a phrase as a stop word does: "what depth gives ...", "outlet area needed for", "how far can a cart
+// go", "what zib angle occurs at ...", "what will the gauge show"; the model may name more.
 constexpr std::array<std::string_view, 26> HEAD_ENDING_VERBS = {
     "gives",  "give",        "yields",     "makes", "needed",    "need",  "required",      "requires", "go",
     "goes",   "corresponds", "correspond", "based", "including", "used",  "corresponding", "occur",    "occurs",

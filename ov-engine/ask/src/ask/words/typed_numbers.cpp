@@ -201,9 +201,8 @@ std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t 
     return Rewrite{{number_token(tokens[i].text + "e" + exponent->second, tokens[i].space_before)}, exponent->first};
 }
 
-// A qualified unit after a number: the unit, and the quantity in words; the same for a
-// qualifier after a unit, so that the words read as the words of the value. The
-// model's vocabulary gives the written forms.
+// A qualified unit after a number: the unit, and the quantity in words; the same for a qualifier after a unit, so that
+// the words read as the words of the value. The model's vocabulary gives the written forms.
 std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, const ModelVocabulary& vocabulary) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number) return std::nullopt;
     // The unit after the number, read once for every qualified unit that follows a unit.
@@ -317,9 +316,8 @@ constexpr size_t MOST_TOKENS_TO_BRACKET = 8;
 // Words that may come before the value restated in brackets ("take it as").
 constexpr size_t MOST_WORDS_BEFORE_RESTATED = 4;
 
-// The position of the value restated in the brackets that open at `open`, if any: the first
-// number inside, after words only, the same value as `first`, with the bracket closing after it
-// before any other number.
+// The position of the value restated in the brackets that open at `open`, if any: the first number inside, after words
+// only, the same value as `first`, with the bracket closing after it before any other number.
 std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t open, const BaseValue& first) {
     if (open >= tokens.size() || !is_symbol(tokens[open], "(")) return std::nullopt;
     size_t number = open + 1;

@@ -21,8 +21,7 @@ std::vector<Token> join_typed_numbers(std::span<const Token> tokens,
 // comma ("1,5") read as one number, and nothing else changed.
 std::vector<Token> join_digit_groups(std::span<const Token> tokens);
 
-// The words of a qualified unit written at `position` ("steady pace" of "250 mph steady
-// pace"), if any.
+// The words of a qualified unit written at `position` ("steady pace" of "250 mph steady pace"), if any.
 std::optional<std::string> qualifier_at(std::span<const Token> tokens, size_t position,
                                         const ModelVocabulary& vocabulary);
 

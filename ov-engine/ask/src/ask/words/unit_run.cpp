@@ -260,8 +260,7 @@ std::optional<UnitRun> spelled_run(std::span<const Token> tokens, size_t index) 
     return UnitRun{std::move(text), end - index - 1, std::move(*unit)};
 }
 
-// "lb/ft^2" for a pressure, "lb" read as pound-force wherever it stands in the unit; none when
-// the unit has no "lb".
+// "lb/ft^2" for a pressure, "lb" read as pound-force wherever it stands in the unit; none when the unit has no "lb".
 std::optional<UnitRun> pounds_as_force(const UnitRun& run) {
     if (run.text.find("lb") == std::string::npos) return std::nullopt;  // most units hold no pound
     std::string text;

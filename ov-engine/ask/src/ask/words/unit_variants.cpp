@@ -58,8 +58,7 @@ struct AskedUnitText {
     std::optional<UnitRun> run;
 };
 
-// The reader of the unit words of a question as read with its words: its intent span and
-// asked unit were read then.
+// The reader of the unit words of a question as read with its words: its intent span and asked unit were read then.
 auto read_from(const ModelVocabulary& vocabulary, const QuestionWords& question) {
     return [&vocabulary, &question] {
         AskedUnitText asked{texts_after_in(question.tokens, question.intent, longest_unit_name(vocabulary)),
@@ -94,8 +93,7 @@ bool same_unit(const Unit& a, const Unit& b) {
 // The output of `quantity` the question asks for by its unit: the repeat in that unit, however it
 // is written ("in kg/m²"), or, for a unit of the engine's own (factor 1, as "in rad/s"), the
 // quantity itself when a repeat is of the same dimension. None when the question names no unit.
-// The question's words on its unit are read by `read_text` (an AskedUnitText), only for a quantity
-// that has repeats.
+// The question's words on its unit are read by `read_text` (an AskedUnitText), only for a quantity that has repeats.
 template <class ReadText>
 std::optional<std::string> output_in_asked_unit(const ModelVocabulary& vocabulary, const ProcedureSpec& procedure,
                                                 std::string_view quantity, const ReadText& read_text) {

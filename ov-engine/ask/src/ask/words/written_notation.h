@@ -40,12 +40,11 @@ bool writes_ratio_of(std::span<const Token> tokens, std::string_view symbol);
 // Whether it is any of these symbols.
 bool ratio_names_any_symbol(std::string_view ratio, const std::unordered_set<std::string>& symbols);
 
-// One flag per token: whether it is notation rather than a word or an operation the question
-// asks about: the tokens of a unit written after a number ("kg/s", "m^2"), a symbol of the
-// capability written as two words ("CL max"), a "/" or "*"
-// between two numbers or of a unit asked for ("in deg/s"), and the "/" and "*" of a ratio the
-// capability itself writes or has as a symbol ("L/D", "p0/p", "A/A*"), and the "*" of a
-// starred symbol of it ("c*"); `ratios` are the capability's (see capability_ratios).
+// One flag per token: whether it is notation rather than a word or an operation the question asks about: the tokens of
+// a unit written after a number ("kg/s", "m^2"), a symbol of the capability written as two words ("CL max"), a "/" or
+// "*" between two numbers or of a unit asked for ("in deg/s"), and the "/" and "*" of a ratio the capability itself
+// writes or has as a symbol ("L/D", "p0/p", "A/A*"), and the "*" of a starred symbol of it ("c*"); `ratios` are the
+// capability's (see capability_ratios).
 std::vector<bool> written_notation(const QuestionWords& question, const ProcedureSpec& procedure,
                                    const std::unordered_set<std::string>& ratios);
 
@@ -58,8 +57,7 @@ struct WrittenFormula {
     const OutputSpec* output;
 };
 
-// The first formula of an output's meaning that the question writes from `from` on, token for
-// token in lower case.
+// The first formula of an output's meaning that the question writes from `from` on, token for token in lower case.
 std::optional<WrittenFormula> written_formula(std::span<const Token> tokens, const ProcedureSpec& procedure,
                                               const CapabilityWords& capability, size_t from = 0);
 
