@@ -103,7 +103,8 @@ TEST(AskedPhraseTable, SettingWordsAfterANounOfTheModelEndTheHead) {
     const NounDimensions nouns = {{"heft", {parse_unit("kg")->dim}}};
     ModelVocabulary vocabulary;
     vocabulary.scene_words.insert("yard");
-    vocabulary.implied_inputs.push_back({.phrase = {"glim", "line"}, .meaning = "zorp", .unit = "m", .value = "0 m"});
+    vocabulary.implied_inputs.push_back(
+        {.phrase = {"glim", "line"}, .meaning = "zorp", .unit = "m", .value = "0 m", .same_as = "", .unlike = ""});
     const struct {
         const char* question;
         const char* head;

@@ -234,7 +234,8 @@ void doubt_meaning_changes(const ModelPack& model, const SearchIndex& index, con
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (!ruled_out_by_not(tokens, k)) continue;
         const size_t end = reach_of(tokens, k - 1).second;
-        const std::string note = "'" + written_text(tokens.subspan(k - 1, end - k + 1)) + "' is ruled out: not read";
+        const std::string ruled_out = written_text(tokens.subspan(k - 1, end - k + 1));
+        const std::string note = "'" + ruled_out + "' is ruled out: not read";
         for (Reading& reading : readings) reading.notes.push_back(note);
     }
     if (const std::optional<MeaningChange> change = meaning_change(index, reader.vocabulary, tokens))
