@@ -135,6 +135,12 @@ bool writes_derivative(const std::string& ratio, const InputSpec& input) {
            writes_variable(ratio.substr(slash + 2), meaning.substr(close + 4, end - close - 4));
 }
 
+// Whether the symbol, in lower case, begins with the written word and is longer.
+bool starts_with_lower(const std::string& symbol, const std::string& word) {
+    const std::string lower = lower_case(symbol);
+    return lower.size() > word.size() && lower.starts_with(word);
+}
+
 // The unit the model's words give a number written bare for this input, if any.
 std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
     const std::string& meaning = state.words.of(input).lower_meaning;
@@ -177,18 +183,16 @@ const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& wo
     });
 }
 
-// "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit
-// (Qd): a symbol written short names that input when the unit written says it is the one
-// meant, or of several ("h" of hp and ha) the one required: an optional one keeps its default.
-// None when the value has no unit of a dimension or no one input fits.
+// "Q = 20 kg/m^3" where the one input whose symbol begins with "Q" takes a value of that unit (Qd): a symbol written
+// short names that input when the unit written says it is the one meant, or of several ("h" of hp and ha) the one
+// required: an optional one keeps its default. None when the value has no unit of a dimension or no one input fits.
 const InputSpec* input_of_unit(const ReaderState& state, const Token& word, size_t value) {
     if (value >= state.tokens.size() || state.tokens[value].kind != TokenKind::Number) return nullptr;
     const std::optional<UnitRun>& unit = state.unit_after(value);
     if (!unit || is_dimensionless(unit->unit.dim)) return nullptr;
     const auto fits = [&](const InputSpec& input) {
         const Dimension* wanted = state.kind_dimension(input);
-        return input.symbol.size() > word.lower.size() && lowered_starts_with(input.symbol, word.lower) &&
-               wanted != nullptr && unit_for_dimension(*unit, *wanted);
+        return starts_with_lower(input.symbol, word.lower) && wanted != nullptr && unit_for_dimension(*unit, *wanted);
     };
     if (const InputSpec* only = sole(state.procedure.inputs, fits)) return only;
     return sole(state.procedure.inputs, [&](const InputSpec& input) { return input.required && fits(input); });
@@ -316,52 +320,48 @@ std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t posit
     return last;
 }
 
+// "from 300 kN to 250": the unit of the first end of a range that the last, at `position`, is written without.
+std::optional<UnitRun> range_start_unit(const ReaderState& state, size_t position) {
+    if (position < 4 || state.tokens[position - 1].lower != "to") return std::nullopt;
+    for (size_t first = position - 2; first-- > 1;) {
+        if (state.tokens[first].kind != TokenKind::Number) continue;
+        const std::optional<UnitRun>& unit = state.unit_after(first);
+        if (!unit || first + 1 + unit->count != position - 1 || state.tokens[first - 1].lower != "from") break;
+        return unit;
+    }
+    return std::nullopt;
+}
+
 // "from 170,000 to 130,000 lbf", "zorb 400 to 900 km", "between 5000 and 30000 ft", "20,000 -> 16,000 lbf": the first
-// end of a range written once with its unit after the last takes that unit; it spans no tokens of its own.
+// end of a range written once with its unit after the last takes that unit, and so does the last written without it
+// ("from 300 kN to 250"); it spans no tokens of its own.
 std::optional<UnitRun> unit_of_range_end(const ReaderState& state, size_t position) {
     const std::optional<size_t> last = range_last_end(state.tokens, position);
-    std::optional<UnitRun> unit = last ? state.unit_after(*last) : std::nullopt;
+    std::optional<UnitRun> unit = last ? state.unit_after(*last) : range_start_unit(state, position);
     if (unit) unit->count = 0;
     return unit;
 }
 
-// The one dimension of the inputs the word names by their symbol, name or end ("ceiling" of Hc, "to" of
-// a final weight); none where it names none, inputs of several ("wind" of a speed and a direction), a
-// pure number, or an input the model's words give a bare number's unit ("crs 090" in degrees).
-std::optional<Dimension> labelled_dimension(const ReaderState& state, const Token& word) {
+// Whether the word labels an input of the capability whose kind is of the dimension.
+bool labels_input_of(const ReaderState& state, const Token& word, const Dimension& dimension) {
     const std::string label = normalize_word(word.lower);
-    std::optional<Dimension> found;
-    for (const InputSpec& input : state.procedure.inputs) {
-        const QuantityWords& words = state.words.of(input);
-        const bool named = words.name_words.contains(label) || words.whole_symbol == label;
-        if (word.kind != TokenKind::Word || !(named || names_end(state, input, word.lower.c_str()))) continue;
-        if (!words.dimension || (found && *found != *words.dimension) ||
-            bare_number_unit(state, input, *words.dimension))
-            return std::nullopt;
-        found = words.dimension;
-    }
-    return found && !is_dimensionless(*found) ? found : std::nullopt;
+    return word.kind == TokenKind::Word && std::ranges::any_of(state.words.inputs, [&](const QuantityWords& input) {
+               return input.dimension == dimension && input.words_and_symbol.contains(label);
+           });
 }
 
-// "perigee 300 apogee 3000 km", "from 300 kN to 250", "ceiling 18k": a bare number, or one in thousands by a
-// touching "k" (else kelvin), after a label of inputs of one kind takes the unit of the nearest value of its kind.
-std::optional<UnitRun> unit_of_labelled_kind(const ReaderState& state, size_t position,
-                                             const std::optional<UnitRun>& own) {
-    const bool thousands = own && own->scale_letter && own->text == "K";
-    const std::optional<Dimension> kind =
-        (own && !thousands) || position == 0 ? std::nullopt : labelled_dimension(state, state.tokens[position - 1]);
-    if (!kind || (thousands && *kind == own->unit.dim)) return own;
-    const auto of_kind = [&](size_t q) { return state.unit_after(q) && state.unit_after(q)->unit.dim == *kind; };
-    std::optional<size_t> nearest;
-    for (size_t q = position; q-- > 0 && !nearest;)
-        if (of_kind(q)) nearest = q;
-    for (size_t q = position + 1; q < state.tokens.size() && !nearest; ++q)
-        if (of_kind(q)) nearest = q;
-    if (!nearest) return own;
-    const UnitRun& found = *state.unit_after(*nearest);
-    UnitRun borrowed{found.text, thousands ? 1U : 0U, found.unit, thousands ? 1e3 : 1.0};
-    borrowed.cased_from = thousands ? "k" : "";
-    return borrowed;
+// "perigee 300 apogee 3000 km", "W0 600 W1 450 kN": a bare number between two labels of inputs
+// of one kind borrows the unit of the next value, as the first end of a range does.
+std::optional<UnitRun> unit_of_next_labelled(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (position == 0 || position + 2 >= tokens.size() || tokens[position + 2].kind != TokenKind::Number)
+        return std::nullopt;
+    std::optional<UnitRun> unit = state.unit_after(position + 2);
+    if (!unit || !labels_input_of(state, tokens[position - 1], unit->unit.dim) ||
+        !labels_input_of(state, tokens[position + 1], unit->unit.dim))
+        return std::nullopt;
+    unit->count = 0;
+    return unit;
 }
 
 // "at = 4.4" of a_t: a symbol written with its "_" left out, as a label before "=" writes it.
@@ -588,7 +588,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
             continue;
         std::optional<UnitRun> unit = state.unit_after(p);
         if (!unit) unit = unit_of_range_end(state, p);
-        unit = unit_of_labelled_kind(state, p, unit);
+        if (!unit) unit = unit_of_next_labelled(state, p);
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!percent && names_result(state, p, unit)) continue;
