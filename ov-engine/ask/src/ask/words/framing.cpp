@@ -58,7 +58,7 @@ constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise",   "questio
 constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
 constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
 constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
-constexpr std::array<std::string_view, 3> NEGATIONS = {"not", "dont", "doesnt"};
+constexpr std::array<std::string_view, 3> REQUEST_NEGATIONS = {"not", "dont", "doesnt"};  // before a wanting verb
 
 size_t score_length(std::span<const Token> tokens, size_t k) {
     const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
@@ -177,7 +177,7 @@ public:
         for (size_t k = 0; k + 2 < tokens_.size(); ++k) {
             const bool what = tokens_[k + 1].lower == "what" && listed(SPEAKERS, plain_word(tokens_[k + 2]));
             const size_t verb = k + (what ? 3 : 1);
-            if (!listed(NEGATIONS, plain_word(tokens_[k])) || verb >= tokens_.size() ||
+            if (!listed(REQUEST_NEGATIONS, plain_word(tokens_[k])) || verb >= tokens_.size() ||
                 !listed(REQUEST_VERBS, tokens_[verb].lower))
                 continue;
             size_t from = k, to = verb;
