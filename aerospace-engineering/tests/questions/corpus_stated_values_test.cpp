@@ -196,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Corpora, CorpusStatedValues,
                                          "dev_paraphrase_questions.txt", "heldout_voices_questions.txt",
                                          "heldout_people_questions.txt", "heldout_talk_questions.txt",
                                          "heldout_mixed_questions.txt", "heldout_desk_questions.txt",
-                                         "heldout_street_questions.txt", "heldout_lounge_questions.txt"));
+                                         "heldout_street_questions.txt", "heldout_lounge_questions.txt",
+                                         "heldout_messages_questions.txt"));
 
 }  // namespace

@@ -58,5 +58,11 @@ TEST(HeldOutLoungeQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_lounge_questions.txt", "held-out lounge questions");
 }
 
+// Questions sent as messages to a friend, a tutor or a crew room: greetings, requests and sign-offs,
+// pasted homework, pilots' talk, lower-case phone chat with typos, context before or after the question.
+TEST(HeldOutMessagesQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_messages_questions.txt", "held-out messages questions");
+}
+
 }  // namespace
 }  // namespace aero
