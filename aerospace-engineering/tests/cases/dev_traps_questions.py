@@ -725,6 +725,22 @@ R("Stall speed with CLmax -1.5: 11 kN, 16 m², sea level?", INVALID, "aero_stall
   S="16 m^2", CLmax=-1.5, h="0 m")
 
 
+# =====================================================================================
+section("a sentence stating a value after the question mark")
+Q("Coverage of a satellite at 800 km: slant range? The satellite weighs 200 kg.", "aero_satellite_coverage",
+  "slant_range", h="800 km")
+Q("Exhaust velocity 3000 m/s, mass flow 250 kg/s: thrust? Rocket mass is 50 t.", "aero_rocket_thrust", "F",
+  mdot="250 kg/s", ve="3000 m/s")
+Q("Glide: L/D 15, height 2000 m: glide range? Airspeed 30 m/s.", "aero_glide_range", "range", dh="2000 m", LD=15,
+  V="30 m/s")
+Q("Glide, L/D 15. Height 2000 m: glide range? Airspeed 30 m/s", "aero_glide_range", "range", dh="2000 m", LD=15,
+  V="30 m/s")
+Q("Pitot total 120 kPa, static 80 kPa: Mach number? Temperature 250 K.", "aero_mach_from_pitot", "M", p="80 kPa",
+  pt="120 kPa")
+Q("Glide from 3000 m with L/D 12: time to land? Speed 40 m/s.", "aero_glide_range", "time", dh="3000 m", LD=12,
+  V="40 m/s")
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:

@@ -284,6 +284,9 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         {"zib 3 m/s. glim height? minutes", "glim height"},  // a unit alone after the question mark
         // Closing words a "not" opens set aside what they name: the clause before them asks.
         {"M1 = 3: second zeta, not the first.", "second zeta"},
+        // Sentences after the question mark state givens: the sentence it closes asks.
+        {"M1 = 3: second zeta? The zib weighs 200 kg.", "second zeta"},
+        {"bend 15. zorp rate 3, glim height? Zib 30 m/s.", "glim height"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

@@ -37,6 +37,8 @@ inline bool is_mark_of(const Token& token, std::string_view marks) {
     return token.kind == TokenKind::Symbol && !token.text.empty() && marks.find(token.text) != marks.npos;
 }
 
+inline bool is_number(const Token& token) { return token.kind == TokenKind::Number; }
+
 // Whether the token is a currency sign: a number beside it is a sum of money ("$0.80", "12 €").
 inline bool is_currency_sign(const Token& token) {
     return token.kind == TokenKind::Symbol &&

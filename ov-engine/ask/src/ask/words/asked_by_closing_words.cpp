@@ -33,9 +33,8 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
     while (from > 0 && tokens[from - 1].kind == TokenKind::Word) --from;
     if (from == 0 || from == end) return {};
     // The words follow the last value, or a mark that sets them off after it ("... 3 kg -> glim ratio").
-    const auto is_value = [](const Token& token) { return token.kind == TokenKind::Number; };
-    if (!is_value(tokens[from - 1]) &&
-        !(sets_off(tokens[from - 1]) && std::ranges::any_of(tokens.first(from), is_value)))
+    if (!is_number(tokens[from - 1]) &&
+        !(sets_off(tokens[from - 1]) && std::ranges::any_of(tokens.first(from), is_number)))
         return {};
     std::vector<std::string> words;
     for (size_t k = from; k < end; ++k) words.push_back(normalize_word(plain_word(tokens[k])));

@@ -31,8 +31,6 @@ namespace {
 // A label written for a value is a symbol or an abbreviation: at most this many characters.
 constexpr size_t LONGEST_LABEL_WORD = 3;
 
-bool is_number(const Token& token) { return token.kind == TokenKind::Number; }
-
 // A word of a label or of a closing phrase: a content word, or a mark inside a written ratio.
 bool phrase_token(const Token& token) {
     if (joins_ratio(token)) return true;

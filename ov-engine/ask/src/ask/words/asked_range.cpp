@@ -74,13 +74,15 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
     return asked;
 }
 
-// "... KTAS? (assume IAS = CAS)", "... rate? in zm": brackets or a unit after the question mark leave the question.
+// "... KTAS? (assume IAS = CAS)", "... rate? in zm", "... rate? Heft 3 kg.": brackets, a unit or words stating a
+// value after the question mark leave the question.
 size_t last_asking_token(std::span<const Token> tokens, size_t start) {
     const size_t last = tokens.size() - 1;
-    for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
-        if (is_symbol(tokens[open], "(")) return tokens[open - 1].text == "?" ? open - 1 : last;
     size_t mark = last;
     while (mark > start && tokens[mark].text != "?") --mark;
+    if (mark > start && std::any_of(tokens.begin() + mark, tokens.end(), is_number)) return mark;
+    for (size_t open = last; is_symbol(tokens[last], ")") && open-- > start + 1;)
+        if (is_symbol(tokens[open], "(")) return tokens[open - 1].text == "?" ? open - 1 : last;
     const std::optional<UnitRun> unit = unit_in_closing_clause(tokens);
     const size_t after = mark + 1 + (unit ? unit->count : 0) + (mark < last && tokens[mark + 1].lower == "in");
     const bool unit_alone =
@@ -98,11 +100,10 @@ bool names_setting(const ModelVocabulary& vocabulary, const std::string& word) {
 }
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
-    if (vocabulary == nullptr) return false;
     const auto setting = [&](const Token& token) {
         return token.kind == TokenKind::Word && names_setting(*vocabulary, normalize_word(plain_word(token)));
     };
-    return from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
+    return vocabulary != nullptr && from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }
 
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,

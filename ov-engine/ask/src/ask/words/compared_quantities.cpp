@@ -118,7 +118,7 @@ std::optional<Comparison> comparison_at(std::span<const Token> tokens, size_t at
 
 std::vector<Token> read_compared_quantities(std::vector<Token> read, std::vector<std::string>& notes) {
     // A question stating no value asks what tells the two apart, not by how much they differ.
-    if (std::ranges::none_of(read, [](const Token& token) { return token.kind == TokenKind::Number; })) return read;
+    if (std::ranges::none_of(read, is_number)) return read;
     for (size_t at = 0; at < read.size(); ++at) {
         const std::optional<Comparison> comparison = comparison_at(read, at);
         if (!comparison) continue;
