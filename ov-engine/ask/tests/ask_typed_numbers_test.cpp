@@ -106,6 +106,15 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"a soak of 20 pounds per square inch? no wait, 12 psi", "a soak of 12 psi"},
         {"soak 300 s, no wait, 12 psi", "soak 300 s , no wait , 12 psi"},
         {"soak 300 s, no wind, 320 s", "soak 300 s , no wind , 320 s"},
+        // Its label may be said again; a number of no unit is taken back only after its label, by another of none.
+        {"at 7 km \u2014 sorry, at 9 km \u2014 soak", "at 9 km - soak"},
+        {"zib 1.4 \u2014 sorry, zib 1.6.", "zib 1.6 ."},
+        {"zib 1.3, I mean 1.4: soak", "zib 1.4 : soak"},
+        {"zib 1.4, no, make it zib 1.3", "zib 1.3"},
+        {"zib 1.4, no flaps 2.1", "zib 1.4 , no flaps 2.1"},
+        {"1.4, no, 1.6", "1.4 , no , 1.6"},
+        {"zib 1.4, no wait, 12 psi", "zib 1.4 , no wait , 12 psi"},
+        {"zib 1.4, no wait, zab 1.6", "zib 1.4 , no wait , zab 1.6"},
         {"at 1\u2009000 m", "at 1000 m"},
         {"r (-3 000, 6 500, 0) km", "r ( -3000 , 6500 , 0 ) km"},
         // Lists, ranges and numbers that stand apart stay as written.

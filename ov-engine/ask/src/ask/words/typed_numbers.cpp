@@ -124,9 +124,7 @@ std::optional<Rewrite> space_grouped(std::span<const Token> tokens, size_t i) {
 // "between" makes it a range. A unit after the second number makes it no ratio.
 std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     if (i + 2 >= tokens.size()) return std::nullopt;
-    const Token& first = tokens[i];
-    const Token& middle = tokens[i + 1];
-    const Token& second = tokens[i + 2];
+    const Token &first = tokens[i], &middle = tokens[i + 1], &second = tokens[i + 2];
     if (first.kind != TokenKind::Number || second.kind != TokenKind::Number) return std::nullopt;
     if (unsigned_part(second.text) != second.text || read_unit_after_number(tokens, i + 2)) return std::nullopt;
     if (is_symbol(middle, ":") && !middle.space_before && !second.space_before && second.value > 0.0) {
@@ -142,8 +140,7 @@ std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
 // "2π", "2 pi": a number with π after it is their product.
 std::optional<Rewrite> times_pi(std::span<const Token> tokens, size_t i) {
     if (i + 1 >= tokens.size()) return std::nullopt;
-    const Token& after = tokens[i + 1];
-    if (after.lower != "π" && after.lower != "pi") return std::nullopt;
+    if (tokens[i + 1].lower != "π" && tokens[i + 1].lower != "pi") return std::nullopt;
     return Rewrite{{number_token(shortest_text(tokens[i].value * std::numbers::pi), tokens[i].space_before)}, i + 2};
 }
 
@@ -188,14 +185,11 @@ std::optional<std::pair<size_t, std::string>> touching_exponent(std::span<const 
 std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t i) {
     size_t k = i + 1;
     if (k >= tokens.size()) return std::nullopt;
-    if (tokens[k].lower == "x10" && !tokens[k].space_before) {
-        ++k;
-    } else if (is_symbol(tokens[k], "*") || tokens[k].lower == "x") {
-        if (k + 1 >= tokens.size() || tokens[k + 1].text != "10") return std::nullopt;
-        k += 2;
-    } else {
+    const bool joined = tokens[k].lower == "x10" && !tokens[k].space_before;
+    if (!joined &&
+        !((is_symbol(tokens[k], "*") || tokens[k].lower == "x") && k + 1 < tokens.size() && tokens[k + 1].text == "10"))
         return std::nullopt;
-    }
+    k += joined ? 1 : 2;
     const std::optional<std::pair<size_t, std::string>> exponent = touching_exponent(tokens, k);
     if (!exponent || tokens[i].text.find_first_of("eE") != std::string::npos) return std::nullopt;
     return Rewrite{{number_token(tokens[i].text + "e" + exponent->second, tokens[i].space_before)}, exponent->first};
@@ -262,10 +256,10 @@ std::optional<Rewrite> touching_times(std::span<const Token> tokens, size_t i) {
 // what the word names; it is no value in days, and tells nothing of a quantity.
 std::optional<Rewrite> dimension_count(std::span<const Token> tokens, size_t i) {
     if (i + 2 >= tokens.size() || (tokens[i].text != "2" && tokens[i].text != "3")) return std::nullopt;
-    const Token& letter = tokens[i + 1];
-    if (letter.space_before || letter.lower != "d" || letter.kind != TokenKind::Word) return std::nullopt;
-    const Token& after = tokens[i + 2];
-    if (after.kind != TokenKind::Word || !after.space_before) return std::nullopt;
+    const Token &letter = tokens[i + 1], &after = tokens[i + 2];
+    if (letter.space_before || letter.lower != "d" || letter.kind != TokenKind::Word || after.kind != TokenKind::Word ||
+        !after.space_before)
+        return std::nullopt;
     return Rewrite{{}, i + 2};
 }
 
@@ -333,26 +327,33 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
     return std::nullopt;
 }
 
-constexpr size_t MOST_TOKENS_TO_CORRECTION = 5;  // "? no wait,", "— correction,"
+constexpr size_t MOST_TOKENS_TO_CORRECTION = 6;  // "? no wait,", "— correction,", ", sorry, make it gamma"
 
-// "10 psi, no wait, 12 psi", "300 s — correction, 320 s": a value of one quantity followed, across
-// words that take it back, by another of that quantity is read as the second alone.
+// "10 psi, no wait, 12 psi", "at 7 km — sorry, at 9 km", "gamma 1.4 — no, make gamma 1.3": a value taken back, its
+// label perhaps said again, by another of its quantity (or of its label, both of no unit) is read as the second alone.
 std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) {
-    static constexpr std::array<std::string_view, 7> TAKING_BACK = {"no",         "i",        "wait", "sorry",
-                                                                    "correction", "actually", "mean"};
+    static constexpr std::array<std::string_view, 9> TAKING_BACK = {"no",       "i",    "wait", "sorry", "correction",
+                                                                    "actually", "mean", "make", "it"};
     const std::optional<BaseValue> first = base_value(tokens, i);
-    if (!first) return std::nullopt;
-    size_t k = first->end;
-    for (; k < tokens.size() && k < first->end + MOST_TOKENS_TO_CORRECTION && tokens[k].kind != TokenKind::Number; ++k)
-        if (tokens[k].kind == TokenKind::Word && !listed(TAKING_BACK, tokens[k].lower)) return std::nullopt;
-    const auto word = [](const Token& token) { return token.kind == TokenKind::Word; };
-    const bool taken_back = std::any_of(tokens.begin() + first->end, tokens.begin() + k, word);
+    const bool labelled = i > 0 && tokens[i - 1].kind == TokenKind::Word && tokens[i].kind == TokenKind::Number;
+    size_t k = first ? first->end : i + 1;
+    bool taken_back = false;
+    for (const size_t most = k + MOST_TOKENS_TO_CORRECTION;
+         k < tokens.size() && k < most && tokens[k].kind != TokenKind::Number; ++k) {
+        if (tokens[k].kind != TokenKind::Word || (taken_back && labelled && tokens[k].lower == tokens[i - 1].lower))
+            continue;
+        if (!listed(TAKING_BACK, tokens[k].lower)) return std::nullopt;
+        taken_back = true;
+    }
     const std::optional<BaseValue> second = taken_back ? base_value(tokens, k) : std::nullopt;
     // "20 pounds per square inch? no wait, 12 psi": the pounds of a pressure are pounds-force.
-    if (!second ||
-        !(unit_for_dimension(first->unit, second->dimension) || unit_for_dimension(second->unit, first->dimension)))
-        return std::nullopt;
-    return Rewrite{{tokens.begin() + k, tokens.begin() + second->end}, second->end};
+    if (first && second &&
+        (unit_for_dimension(first->unit, second->dimension) || unit_for_dimension(second->unit, first->dimension)))
+        return Rewrite{{tokens.begin() + k, tokens.begin() + second->end}, second->end};
+    if (labelled && taken_back && k < tokens.size() && tokens[k].kind == TokenKind::Number &&
+        !read_unit_after_number(tokens, i) && !read_unit_after_number(tokens, k))
+        return Rewrite{{tokens[k]}, k + 1};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -401,8 +402,7 @@ void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
         if (tokens[i].kind != TokenKind::Number || std::none_of(tokens.begin() + i + 1, tokens.begin() + near, opening))
             continue;
         const std::optional<BaseValue> first = base_value(tokens, i);
-        if (!first) continue;
-        const std::optional<size_t> restated = restated_in_brackets(tokens, first->end, *first);
+        const std::optional<size_t> restated = first ? restated_in_brackets(tokens, first->end, *first) : std::nullopt;
         if (!restated) continue;
         const size_t end = base_value(tokens, *restated)->end;
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(*restated),
