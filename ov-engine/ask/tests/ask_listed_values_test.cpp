@@ -71,7 +71,7 @@ struct ListedCase {
     uint64_t unread;
 };
 
-// Lists written in words: runs joined by commas, slashes or "and" (two items where the question
+// Lists written in words: runs joined by commas, slashes, "and" or "then" (two items where the question
 // counts two), per-item values gathered by their words, written units read into the unit the
 // input's meaning names; counts written in digits or words before the counted noun.
 TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
@@ -100,6 +100,12 @@ TEST_F(AskListedValues, ListsAndCountsAreReadFromWords) {
          {},
          0},
         {"test_rack", "weights 100 kg and 200 kg, factor 1.5", R"({"k":1.5})", {"w", "h"}, 2},
+        // "then" closes a run as "and" does.
+        {"test_rack",
+         "a two-tier rack, weights 100 kg then 200 kg, heights 1, then 2 m, factor 1.5",
+         R"({"w":[100.0,200.0],"h":[1.0,2.0],"k":1.5})",
+         {},
+         0},
         // A count that disagrees with the run leaves the run unread.
         {"test_rack", "three tiers, weights 100 kg and 200 kg, factor 1.5", R"({"k":1.5})", {"w", "h"}, 2},
         {"test_rack",

@@ -206,7 +206,7 @@ bool item_change(const ReaderState& state, const StatedNumber& first, const Stat
            told_as_change(state, first, second);
 }
 
-// The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s", "7 kg and 8 kg"), or
+// The positions of a run of at least three unused numbers from `start` ("1, 2 and 3", "4/5/6 s", "7 s then 8 s"), or
 // of as many as the question's count of items; empty when there is none.
 std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
     const std::span<const Token> tokens = state.tokens;
@@ -219,7 +219,7 @@ std::vector<size_t> listed_run(const ReaderState& state, size_t start) {
         const bool separated = j < tokens.size() && is_mark_of(tokens[j], ",/;");
         if (separated && !mark.empty() && tokens[j].text != mark) break;
         if (separated) mark = tokens[j++].text;
-        const bool closing = j < tokens.size() && tokens[j].lower == "and";
+        const bool closing = j < tokens.size() && (tokens[j].lower == "and" || tokens[j].lower == "then");
         if (closing) ++j;
         if (!(separated || closing) || j >= tokens.size() || tokens[j].kind != TokenKind::Number || state.used[j])
             break;
