@@ -113,6 +113,7 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
             reader.quantity_words.insert(quantity.whole_symbol);
             reader.whole_symbols.insert(quantity.whole_symbol);
             reader.written_symbols.insert(quantity.symbol);
+            reader.quantities_with_symbol[quantity.symbol].push_back({procedure, output, k});
             add_joined_names(quantity.head, reader.joined_names);
             add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
         }

@@ -53,6 +53,8 @@ struct ReaderModel {
     // whole and in pieces ("revs" of revs_per_day); the whole symbols of inputs and outputs; those
     // as written, letter case and all; the ratios its own texts write in lower case ("p2/p1").
     WordSet symbols{}, whole_symbols{}, written_symbols{}, written_ratios{};
+    // The quantities of each symbol as written, letter case and all ("A" is no word of `quantities_with_word`).
+    std::unordered_map<std::string, std::vector<QuantityPlace>> quantities_with_symbol{};
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
 };

@@ -493,17 +493,17 @@ std::optional<std::string> noun_of_other_symbol(const ReaderState& state, size_t
         input_written(state.procedure, state.tokens[value - 2]))
         return std::nullopt;
     const std::optional<UnitRun>& unit = state.unit_after(value);
+    const auto places = state.reader.quantities_with_symbol.find(state.tokens[value - 2].text);
+    if (places == state.reader.quantities_with_symbol.end()) return std::nullopt;
     std::set<std::string> nouns;
     bool written = false;
-    for (const ProcedureSpec& other : state.model.procedures)
-        for (const auto* quantities : {&state.reader.words_of(other).inputs, &state.reader.words_of(other).outputs})
-            for (const QuantityWords& quantity : *quantities) {
-                const std::optional<Dimension>& kind = quantity.dimension;
-                if (quantity.symbol != state.tokens[value - 2].text || !kind) continue;
-                written = true;
-                if (unit ? unit_for_dimension(*unit, *kind).has_value() : is_dimensionless(*kind))
-                    nouns.insert(quantity.noun);
-            }
+    for (const QuantityPlace& place : places->second) {
+        const std::optional<Dimension>& kind = state.quantity_at(place).dimension;
+        if (!kind) continue;
+        written = true;
+        if (unit ? unit_for_dimension(*unit, *kind).has_value() : is_dimensionless(*kind))
+            nouns.insert(state.quantity_at(place).noun);
+    }
     if (!written || nouns.size() > 1) return std::nullopt;
     return nouns.empty() ? "" : *nouns.begin();
 }
