@@ -66,7 +66,7 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
     if (token.kind != TokenKind::Word || character_count(token.lower) < 2) return Says::Nothing;
     const auto phrases = reader.vocabulary.phrases_by_first_word.find(token.lower);
     if (unit_symbol_for_name(token.lower) || is_unit_name(reader.vocabulary, token.lower) ||
-        reader.written_symbols.contains(token.text) ||
+        reader.quantities_with_symbol.contains(token.text) ||
         (phrases != reader.vocabulary.phrases_by_first_word.end() &&
          std::ranges::any_of(phrases->second,
                              [&](size_t k) { return reader.vocabulary.phrases[k].written.size() == 1; })))

@@ -112,7 +112,6 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
                 }
             reader.quantity_words.insert(quantity.whole_symbol);
             reader.whole_symbols.insert(quantity.whole_symbol);
-            reader.written_symbols.insert(quantity.symbol);
             reader.quantities_with_symbol[quantity.symbol].push_back({procedure, output, k});
             add_joined_names(quantity.head, reader.joined_names);
             add_dimension(reader.word_dimensions[quantity.whole_symbol], dimension);
@@ -121,7 +120,7 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
 }
 
 ReaderModel build_reader_model(const ModelPack& model) {
-    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
+    ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
     for (size_t p = 0; p < model.procedures.size(); ++p) {
         const ProcedureSpec& procedure = model.procedures[p];
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);

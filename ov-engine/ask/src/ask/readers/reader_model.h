@@ -33,9 +33,9 @@ struct ReaderModel {
     // The head words of every input's and output's meaning, the words of its "of ..." tail and
     // its symbol, with synonyms: the words that can name what a stated value is.
     WordSet quantity_words;
-    // The quantities whose words (QuantityWords::words) hold each word, and the last head word of
-    // every quantity's name: what a question's asked words name is looked up here, not searched.
-    std::unordered_map<std::string, std::vector<QuantityPlace>> quantities_with_word;
+    // The quantities whose words (QuantityWords::words) hold each word, and the last head word of every quantity's
+    // name, and of each symbol as written ("A" too): what a question names is looked up here, not searched.
+    std::unordered_map<std::string, std::vector<QuantityPlace>> quantities_with_word, quantities_with_symbol;
     WordSet quantity_nouns;
     // The dimensions of the quantities each last head word or whole symbol names ("pressure": pressures,
     // not a pressure ratio).
@@ -50,11 +50,9 @@ struct ReaderModel {
     // The words the model's names write one after the other.
     WordPairs written_pairs;
     // Every capability's symbols, so that a word is looked up once, not per capability: normalised,
-    // whole and in pieces ("revs" of revs_per_day); the whole symbols of inputs and outputs; those
-    // as written, letter case and all; the ratios its own texts write in lower case ("p2/p1").
-    WordSet symbols{}, whole_symbols{}, written_symbols{}, written_ratios{};
-    // The quantities of each symbol as written, letter case and all ("A" is no word of `quantities_with_word`).
-    std::unordered_map<std::string, std::vector<QuantityPlace>> quantities_with_symbol{};
+    // whole and in pieces ("revs" of revs_per_day); the whole symbols of inputs and outputs; the
+    // ratios its own texts write in lower case ("p2/p1").
+    WordSet symbols{}, whole_symbols{}, written_ratios{};
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
 };

@@ -168,15 +168,16 @@ std::optional<UnitRun> zero_unit(const ReaderState& state, const InputSpec& inpu
 const InputSpec* input_named_elsewhere(const ReaderState& state, const Token& word) {
     const std::vector<std::string>* meant_key = nullptr;  // the meaning's words
     const std::string* meant_kind = nullptr;
-    if (!state.reader.written_symbols.contains(word.text)) return nullptr;  // most words: no scan of the model
-    for (const ProcedureSpec& other : state.model.procedures)
-        for (const InputSpec& input : other.inputs) {
-            if (input.symbol != word.text) continue;
-            const std::vector<std::string>& key = state.reader.words_of(other).of(input).meaning_key;
-            if (meant_key != nullptr && (*meant_key != key || *meant_kind != input.kind)) return nullptr;
-            meant_key = &key;
-            meant_kind = &input.kind;
-        }
+    const auto places = state.reader.quantities_with_symbol.find(word.text);
+    if (places == state.reader.quantities_with_symbol.end()) return nullptr;
+    for (const QuantityPlace& place : places->second) {
+        if (place.output) continue;
+        const InputSpec& input = state.model.procedures[place.procedure].inputs[place.index];
+        const std::vector<std::string>& key = state.quantity_at(place).meaning_key;
+        if (meant_key != nullptr && (*meant_key != key || *meant_kind != input.kind)) return nullptr;
+        meant_key = &key;
+        meant_kind = &input.kind;
+    }
     if (meant_key == nullptr || meant_key->empty()) return nullptr;
     return sole(state.procedure.inputs, [&](const InputSpec& input) {
         return input.kind == *meant_kind && state.words.of(input).meaning_key == *meant_key;
@@ -497,13 +498,12 @@ std::optional<std::string> noun_of_other_symbol(const ReaderState& state, size_t
     if (places == state.reader.quantities_with_symbol.end()) return std::nullopt;
     std::set<std::string> nouns;
     bool written = false;
-    for (const QuantityPlace& place : places->second) {
-        const std::optional<Dimension>& kind = state.quantity_at(place).dimension;
-        if (!kind) continue;
-        written = true;
-        if (unit ? unit_for_dimension(*unit, *kind).has_value() : is_dimensionless(*kind))
-            nouns.insert(state.quantity_at(place).noun);
-    }
+    for (const QuantityPlace& place : places->second)
+        if (const std::optional<Dimension>& kind = state.quantity_at(place).dimension) {
+            written = true;
+            if (unit ? unit_for_dimension(*unit, *kind).has_value() : is_dimensionless(*kind))
+                nouns.insert(state.quantity_at(place).noun);
+        }
     if (!written || nouns.size() > 1) return std::nullopt;
     return nouns.empty() ? "" : *nouns.begin();
 }

@@ -126,7 +126,7 @@ void read_counts_after_names(std::vector<Token>& tokens, const ReaderModel& read
 // form is a symbol in the very letter case written ("A_t" is At where the model has a_t and At).
 bool kept_as_written(const Token& token, const std::string& plain, const ReaderModel& reader) {
     if (!reader.whole_symbols.contains(normalize_word(token.lower))) return false;
-    return reader.written_symbols.contains(token.text) || !reader.written_symbols.contains(plain);
+    return reader.quantities_with_symbol.contains(token.text) || !reader.quantities_with_symbol.contains(plain);
 }
 
 // A label the model's own number code wrote ("LV350" read as "LV gauge level 35000 ft"): the

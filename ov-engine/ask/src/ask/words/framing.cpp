@@ -457,11 +457,11 @@ size_t phrase_length(std::span<const Token> tokens, size_t start, std::string_vi
     const size_t at = before ? start - 1 : start;
     const std::string_view word = at < tokens.size() ? std::string_view(tokens[at].lower) : "";
     const size_t letter = before ? word.find_last_not_of('\'') : word.find_first_not_of('\'');  // past apostrophes
-    for (std::string_view rest = table; !rest.empty();) {
+    for (auto rest = letter < word.size() && tokens[at].kind == TokenKind::Word ? table : ""; !rest.empty();) {
         const size_t comma = std::min(rest.find(", "), rest.size());
         const std::string_view phrase = rest.substr(0, comma);
         rest.remove_prefix(std::min(comma + 2, rest.size()));
-        if (letter == std::string_view::npos || (before ? phrase.back() : phrase.front()) != word[letter]) continue;
+        if ((before ? phrase.back() : phrase.front()) != word[letter]) continue;
         const size_t words = static_cast<size_t>(std::ranges::count(phrase, ' ')) + 1;
         if (words > longest && (!before || words <= start) && phrase_at(tokens, before ? start - words : start, phrase))
             longest = words;
