@@ -29,9 +29,9 @@ constexpr const char* QUALIFIER_PACK = R"pack({
      "topic": "hoists", "keywords": ["hoist", "Brill speed"],
      "inputs": [{"symbol": "P", "kind": "power", "meaning": "winch power"},
                 {"symbol": "p", "kind": "pressure", "meaning": "tank pressure"},
-                {"symbol": "k", "kind": "number", "meaning": "rope stretch factor (default 1)", "required": false}],
+                {"symbol": "k", "kind": "number", "meaning": "rope stretch factor per radian (default 1)", "required": false}],
      "outputs": [{"symbol": "v", "kind": "ratio", "meaning": "hoist speed", "expr": {"s": "P"}},
-                 {"symbol": "r", "kind": "ratio", "meaning": "lift rate", "expr": {"s": "P"}}]},
+                 {"symbol": "r", "kind": "ratio", "meaning": "lift rate per radian", "expr": {"s": "P"}}]},
     {"key": "test_vent", "name": "Vent flow of a tank", "method": "q = p0", "primary": "q",
      "topic": "tanks", "keywords": ["vent"],
      "inputs": [{"symbol": "p0", "kind": "pressure", "meaning": "total tank pressure"}],
@@ -93,6 +93,9 @@ TEST_F(AskQualifierWords, APhraseSaysTheDefaultOfAPureNumber) {
     EXPECT_FALSE(has_doubt(question, DoubtKind::OptionalMentioned));
     EXPECT_TRUE(has_doubt("lift rate for winch power 3 kW and tank pressure 2 kPa with rope stretch",
                           DoubtKind::OptionalMentioned));
+    // The unit a result is given in ("per radian") mentions no input whose meaning also writes that unit.
+    EXPECT_FALSE(
+        has_doubt("lift rate per radian for winch power 3 kW and tank pressure 2 kPa", DoubtKind::OptionalMentioned));
 }
 
 // A formula written as an output's meaning writes it names that output: its operators and

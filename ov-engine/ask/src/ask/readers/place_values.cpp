@@ -10,6 +10,7 @@
 #include "ask/words/typed_numbers.h"
 #include "base/text/ascii_text.h"
 #include "base/text/unicode_text.h"
+#include "engine/units/unit_names.h"
 
 namespace ov {
 namespace {
@@ -316,9 +317,8 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
     // the same value written again ("the thrust at 6 000 m ... climb at 6 000 m"): it is read once.
     const auto same_value = [&](size_t v, size_t w) {
         const std::optional<UnitRun>&a = numbers[v].unit, &b = numbers[w].unit;
-        return state.tokens[numbers[v].position].value == state.tokens[numbers[w].position].value && a.has_value() &&
-               b.has_value() && a->unit.dim == b->unit.dim && a->unit.factor == b->unit.factor &&
-               a->unit.offset == b->unit.offset;
+        return state.tokens[numbers[v].position].value == state.tokens[numbers[w].position].value && a && b &&
+               a->unit == b->unit;
     };
     const auto rival = [&](size_t v, size_t k) {
         return std::ranges::any_of(assignment.free_rows, [&](size_t w) {
@@ -576,7 +576,6 @@ bool distinctive(const SearchIndex& index, const std::string& word) {
 void place_lists(ReaderState& state) {
     const std::vector<const InputSpec*> inputs = unplaced_inputs(state, is_list_type);
     if (state.lists.size() >= 2 && inputs.size() >= 2) {
-        const CapabilityWords& capability = state.words;
         ScoreTable scores(state.lists.size(), std::vector<float>(inputs.size(), 0.0f));
         bool any_words = false;
         for (size_t j = 0; j < state.lists.size(); ++j) {
@@ -591,7 +590,7 @@ void place_lists(ReaderState& state) {
                 if (!list_on_input(state.lists[j], *inputs[k])) continue;
                 scores[j][k] = written == inputs[k] || names_end(state, *inputs[k], end.c_str())
                                    ? NAMED_BY_SYMBOL
-                                   : context_match_score(context, capability.of(*inputs[k]).words, state.index.idf);
+                                   : context_match_score(context, state.words.of(*inputs[k]).words, state.index.idf);
                 any_words = any_words || scores[j][k] > 0.0f;
             }
         }
@@ -726,7 +725,7 @@ void place_choices(ReaderState& state) {
 
 void finish_inputs(ReaderState& state) {
     const WordSet& question = state.question.words_outside_units;
-    // The words of the asked quantity ("yield curve slope") are not a value of an optional input.
+    // Neither the asked words ("yield curve slope") nor a result's unit ("per radian") say an optional input's value.
     const WordSet& asked = state.question.asked_pieces;
     for (const InputSpec& input : state.procedure.inputs) {
         if (const auto value = state.placed.find(input.symbol); value != state.placed.end()) {
@@ -737,7 +736,8 @@ void finish_inputs(ReaderState& state) {
         } else if (input.type != "choice" && !state.defaulted.contains(input.symbol)) {
             for (const std::string& word : state.words.of(input).meaning_words) {
                 if (is_dataset_noun(word) || character_count(word) < 2 || !question.contains(word) ||
-                    asked.contains(word) || names_placed_input(state, word) || !distinctive(state.index, word))
+                    asked.contains(word) || (state.words.names_output(word) && unit_symbol_for_name(word)) ||
+                    names_placed_input(state, word) || !distinctive(state.index, word))
                     continue;
                 state.doubt(DoubtKind::OptionalMentioned, {word, input.symbol});
                 break;

@@ -15,6 +15,8 @@ struct Unit {
     Dimension dim;
     double factor = 1.0;
     double offset = 0.0;
+
+    friend bool operator==(const Unit&, const Unit&) = default;
 };
 
 // Reads a unit text such as "kg/(N*s)", "m^(1/2)" or "°C"; the error is a message for the user.
