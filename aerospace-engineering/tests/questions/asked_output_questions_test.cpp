@@ -114,6 +114,11 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         // The asked words before a colon label no value its own symbol labels after it.
         {"I'd like my true airspeed: 150 kt CAS, pressure altitude 9,000 ft.", "aero_true_airspeed_from_calibrated",
          "TAS_kt"},
+        // A pronoun run into its verb ("I'm", "you're"), apostrophe or not, is no symbol among the asked words.
+        {"how long until I'm on the ground? 4,000 ft up, best glide 11:1, 70 kt", "aero_glide_range", "time"},
+        {"glide ratio 12 at 30 m/s from 1500 m, how long till youre down", "aero_glide_range", "time"},
+        {"my glider does 30 to 1 at 25 m/s and im 1000 m up. How fast am I coming down?", "aero_glide_range",
+         "sink_rate"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

@@ -182,11 +182,12 @@ TEST(SearchWords, ContentWords) {
 }
 
 TEST(SearchWords, StopWords) {
-    EXPECT_EQ(STOP_WORDS.size(), 116u);
+    EXPECT_EQ(STOP_WORDS.size(), 120u);
     EXPECT_TRUE(is_stop_word("pls"));    // a courtesy word, as "please"
     EXPECT_TRUE(is_stop_word("every"));  // a determiner, as "each"
     EXPECT_TRUE(is_stop_word("what's"));
     EXPECT_TRUE(is_stop_word("am"));
+    EXPECT_TRUE(is_stop_word("im"));  // "I'm" without its apostrophe, as "youre", "theyre", "ive"
     EXPECT_TRUE(is_stop_word("answer"));
     EXPECT_TRUE(is_stop_word("right"));  // an adverb of place, as "just": "right after the zib"
     EXPECT_FALSE(is_stop_word("The"));

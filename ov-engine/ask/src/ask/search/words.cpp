@@ -10,7 +10,7 @@
 
 namespace ov {
 
-const std::array<std::string_view, 116> STOP_WORDS = {
+const std::array<std::string_view, 120> STOP_WORDS = {
     "a",     "an",     "the",     "of",        "in",        "on",      "at",       "to",     "for",      "and",
     "or",    "is",     "are",     "was",       "were",      "be",      "been",     "by",     "with",     "from",
     "as",    "that",   "this",    "these",     "those",     "it",      "its",      "what",   "which",    "who",
@@ -22,7 +22,7 @@ const std::array<std::string_view, 116> STOP_WORDS = {
     "after", "before", "over",    "under",     "between",   "through", "during",   "out",    "up",       "down",
     "off",   "not",    "no",      "only",      "also",      "very",    "just",     "please", "evaluate", "obtain",
     "get",   "whats",  "what's",  "let",       "suppose",   "assume",  "consider", "value",  "result",   "answer",
-    "am",    "pls",    "plz",     "approx",    "every",     "right",
+    "am",    "pls",    "plz",     "approx",    "every",     "right",   "im",       "ive",    "youre",    "theyre",
 };
 
 bool is_stop_word(std::string_view word) {

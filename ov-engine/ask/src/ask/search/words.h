@@ -15,7 +15,7 @@
 namespace ov {
 
 // Words that carry no meaning for the search, compared byte for byte.
-extern const std::array<std::string_view, 116> STOP_WORDS;
+extern const std::array<std::string_view, 120> STOP_WORDS;
 
 bool is_stop_word(std::string_view word);
 
