@@ -442,6 +442,9 @@ TEST_F(AskStatedValues, AValueAfterAnEndWordIsNoResult) {
     // result, however many of the input's words stand further back.
     EXPECT_TRUE(describes_result("range of a slide from 3000 m, steepness factor slope at time roughly 15"));
     EXPECT_FALSE(describes_result("range of a slide from 3000 m, steepness factor roughly 15"));
+    // The input's symbol running into the value labels it alone: the result's words before the symbol ask.
+    EXPECT_FALSE(describes_result("range of a slide from 3000 m at the time spent condition k 15"));
+    EXPECT_FALSE(describes_result("range of a slide from 3000 m, time spent k 15"));
 }
 
 // A phrase saying an optional input's default leaves it out before the numbers are placed, so a

@@ -439,10 +439,9 @@ bool labelled_as_output(const ReaderState& state, size_t p, const WordSet& input
     const std::vector<std::string>& name = state.words.name;
     const std::vector<std::string> near = words_right_before(state.tokens, p);
     const auto of_input_or_name = [&](const std::string& w) { return input.contains(w) || listed(name, w); };
-    const auto of_output = [&](const std::string& w) { return output.contains(w); };
     if (ratio_label(state.tokens, p)) return false;
-    if (!near.empty() && of_output(near.front()) && !of_input_or_name(near.front())) return true;
-    return std::ranges::none_of(near, of_input_or_name) && std::ranges::any_of(near, of_output);
+    if (!near.empty() && output.contains(near.front()) && !of_input_or_name(near.front())) return true;
+    return std::ranges::none_of(near, of_input_or_name) && holds_any(output, near);
 }
 
 // A value said of one of two states that exclude each other ("zib 1.5" asked "with zab") is no value
@@ -468,21 +467,22 @@ void doubt_value_of_other_state(ReaderState& state, const StatedNumber& number, 
 
 // Whether an output's words beside a value can mean the value is that result: not when the value's unit is of another
 // dimension than the output, nor when the words right before the value are all the input's ("zorb ratio Z/Z* at blip
-// 3", "zorb height at pod height 50 m", "a ramp at blip number 2" beside a result that is a blip number too).
-bool could_describe(const ReaderState& state, const StatedNumber& number, const WordSet& input,
+// 3", "zorb height at pod height 50 m", "a ramp at blip number 2" beside a result that is a blip number too) or its
+// symbol runs into it ("the zib at the best blip condition cd 0.02": the words before the symbol ask).
+bool could_describe(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                     const OutputSpec& output) {
-    // A value after a word the model reads as an end of a change ("a slide from 3,000 m") is
-    // where something starts or ends: given, not a result.
-    const size_t p = number.position;
-    const size_t said_from = code_words_start(state.tokens, p, state.reader.vocabulary);
-    if (said_from > 0 && state.reader.vocabulary.end_words.contains(state.tokens[said_from - 1].lower)) return false;
-    if (introduced_as_condition(state.tokens, p, number.span, input)) return false;
-    if (dimension_of(state, output) != number.dimension()) return false;
-    // The words right before the value, back to a preposition, all of the input; "an entry at 7.8
-    // km/s" names its value by the words before the one preposition that joins them.
-    const bool joined = p > 0 && (state.tokens[p - 1].lower == "at" || state.tokens[p - 1].lower == "of");
-    const std::vector<std::string> near = words_right_before(state.tokens, joined ? p - 1 : p);
-    return near.empty() || !holds_all(input, near);
+    // A value after a word the model reads as an end ("a slide from 3,000 m") is given, not a result.
+    const size_t p = number.position, said_from = code_words_start(state.tokens, p, state.reader.vocabulary);
+    const std::string symbol = lower_case(input.symbol), label = p > 0 ? state.tokens[p - 1].lower : "";
+    if ((said_from > 0 && state.reader.vocabulary.end_words.contains(state.tokens[said_from - 1].lower)) ||
+        introduced_as_condition(state.tokens, p, number.span, state.words.of(input).words) ||
+        dimension_of(state, output) != number.dimension() ||
+        (!is_stop_word(label) &&
+         (label == symbol || label == symbol.substr(0, symbol.find_last_not_of("0123456789") + 1))))
+        return false;
+    // The words right before it, all the input's; before the one preposition joining them ("an entry at 7.8 km/s").
+    const std::vector<std::string> near = words_right_before(state.tokens, label == "at" || label == "of" ? p - 1 : p);
+    return near.empty() || !holds_all(state.words.of(input).words, near);
 }
 
 InputValue number_value(const ReaderState& state, const StatedNumber& number, const InputSpec& input) {
@@ -658,7 +658,7 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
         });
         for (const OutputSpec& output : state.procedure.outputs) {
             const WordSet& output_words = capability.of(output).words;
-            if (!could_describe(state, numbers[v], *words[k], output)) continue;
+            if (!could_describe(state, numbers[v], *inputs[k], output)) continue;
             if (context_match_score(describing, output_words, state.index.idf) > own ||
                 labelled_as_output(state, numbers[v].position, *words[k], output_words)) {
                 state.doubt(DoubtKind::ValueDescribesResult,
