@@ -50,15 +50,23 @@ TEST(AskForeignUnitLabels, AUnitOfNoQuantityOfTheModelLabelsWhatFollows) {
 }
 
 // A word that spells a unit only in another letter case ("a" as amperes, "w/w" as W/W) is no unit
-// where the model has no quantity of its dimension, nor where it would make a pure number.
+// where the model has no quantity of its dimension, nor where it would make a pure number, nor where
+// the next value's unit measures the same ("zib 20 pa 100 kPa": "pa" labels that value).
 TEST(AskForeignUnitLabels, AUnitReadInAnotherCaseMeasuresAQuantityOfTheModel) {
     const std::vector<Dimension> model = {parse_unit("Pa")->dim, parse_unit("N")->dim, Dimension{}};
     const struct {
         const char* typed;
         std::vector<std::string> units;
     } cases[] = {
-        {"zib 850 hpa", {"hPa"}}, {"zib 5 n", {"N"}},   {"zorp 2 a day", {"-"}},
-        {"zib 0.4 w/w*", {"-"}},  {"zib 300 w", {"-"}}, {"zib 3 Pa", {"Pa"}},
+        {"zib 850 hpa", {"hPa"}},
+        {"zib 5 n", {"N"}},
+        {"zorp 2 a day", {"-"}},
+        {"zib 0.4 w/w*", {"-"}},
+        {"zib 300 w", {"-"}},
+        {"zib 3 Pa", {"Pa"}},
+        {"zib 20 pa 100 kPa", {"-", "kPa"}},
+        {"zib 20 pa 100 N", {"Pa", "N"}},
+        {"zib 20 Pa 100 kPa", {"Pa", "kPa"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -221,16 +221,19 @@ void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dim
         const std::optional<UnitRun>& run = units_after[p];
         if (!run) continue;
         const bool foreign = !listed(model_dimensions, run->unit.dim);
-        // "2 a", "0.4 w/w*", "0.3 c" of a chord: a word that spells a unit only in another letter case is
-        // none of a quantity the model lacks, nor of a pure number.
+        // "2 a", "0.4 w/w*", "0.3 c" of a chord, "20 pa 100 kPa": a word that spells a unit only in another letter
+        // case is none of a quantity the model lacks, nor of a pure number, nor one the next value's unit restates.
+        const size_t after = p + 1 + run->count;
+        const bool restated =
+            after < units_after.size() && units_after[after] && units_after[after]->unit.dim == run->unit.dim;
         const bool label = run->count == 1 && tokens[p + 1].space_before && tokens[p + 1].kind == TokenKind::Word &&
                            labels_what_follows(tokens, p + 1);
         // "tsfc .58 l/d 17": a unit word that opens a ratio written as the next value's label is that label's.
         const size_t next_value = p + 4;
         const bool opens_ratio = run->count == 1 && next_value < tokens.size() &&
                                  tokens[next_value].kind == TokenKind::Number && ratio_label(tokens, next_value);
-        if ((!run->cased_from.empty() && (foreign || is_dimensionless(run->unit.dim))) || (foreign && label) ||
-            opens_ratio)
+        if ((!run->cased_from.empty() && (foreign || restated || is_dimensionless(run->unit.dim))) ||
+            (foreign && label) || opens_ratio)
             units_after[p].reset();
     }
 }
