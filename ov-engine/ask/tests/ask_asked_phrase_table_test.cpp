@@ -287,11 +287,20 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         // Sentences after the question mark state givens: the sentence it closes asks.
         {"M1 = 3: second zeta? The zib weighs 200 kg.", "second zeta"},
         {"bend 15. zorp rate 3, glim height? Zib 30 m/s.", "glim height"},
+        // A closing clause that only states the setting or a choice of an input, said alone or with that input's
+        // words, names nothing: the clause before it asks.
+        {"M1 = 3: second zeta, yard?", "second zeta"},
+        {"M1 = 3: second zeta, blip flow?", "second zeta"},
+        {"M1 = 3: second zeta, blip?", "second zeta"},
+        {"M1 = 3: second zeta, blip heft?", "blip heft"},
     };
+    ModelVocabulary vocabulary;
+    vocabulary.scene_words.insert("yard");
+    vocabulary.choices["blip"] = {"blip", "blap", "flow"};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);
         const std::vector<Token> tokens = tokenize(row.question);
-        EXPECT_EQ(span_text(tokens, asked_quantity_range(tokens, intent_span(tokens), false)), row.asked);
+        EXPECT_EQ(span_text(tokens, asked_quantity_range(tokens, intent_span(tokens), false, &vocabulary)), row.asked);
     }
 }
 

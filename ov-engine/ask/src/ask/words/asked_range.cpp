@@ -100,10 +100,17 @@ bool names_setting(const ModelVocabulary& vocabulary, const std::string& word) {
 }
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
+    if (vocabulary == nullptr || from >= end) return false;
+    const auto word = [&](const Token& token) { return normalize_word(plain_word(token)); };
+    // "..., zib flow?": a choice an input takes sets it, said alone or with words of that input.
+    const auto chosen = [&](const Token& token) { return vocabulary->choices.contains(word(token)); };
+    const auto choice = std::find_if(tokens.begin() + from, tokens.begin() + end, chosen);
     const auto setting = [&](const Token& token) {
-        return token.kind == TokenKind::Word && names_setting(*vocabulary, normalize_word(plain_word(token)));
+        return token.kind == TokenKind::Word &&
+               (names_setting(*vocabulary, word(token)) || chosen(token) ||
+                (choice != tokens.begin() + end && vocabulary->choices.at(word(*choice)).contains(word(token))));
     };
-    return vocabulary != nullptr && from < end && std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
+    return std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }
 
 std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
@@ -116,9 +123,12 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     const size_t last = last_asking_token(tokens, start);
     const bool question_mark = tokens[last].text == "?";
     size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
-    // Closing words a "not" opens ("..., zib, not the zab.") set aside what they name: the words before them ask.
+    // Closing words a "not" opens ("..., zib, not the zab.") set aside what they name, and a clause that only states
+    // the setting ("..., zib flux, zorp line?") names nothing: the words before them ask.
     for (size_t k = stop; k-- > start + 1 && tokens[k].kind == TokenKind::Word;)
-        if (tokens[k].lower == "not" && opens_phrase(tokens, k)) stop = k - 1;
+        if ((tokens[k].lower == "not" && opens_phrase(tokens, k)) ||
+            (tokens[k - 1].text == "," && states_setting(tokens, k, stop, vocabulary)))
+            stop = k - 1;
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) { return tokens[j].kind == TokenKind::Word || joins_ratio(tokens[j]); };
     size_t k = stop;

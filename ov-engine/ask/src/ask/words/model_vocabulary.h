@@ -239,6 +239,8 @@ struct ModelVocabulary {
     // leaving out says what it assumes already, and those it includes, which leaving out changes its result.
     std::unordered_map<std::string, std::unordered_set<std::string>> effects_left_out;
     std::unordered_map<std::string, std::unordered_set<std::string>> effects_included;
+    // By a word of a choice an input takes ("zib"): the words of that input's meaning, which a clause choosing it says.
+    std::unordered_map<std::string, std::unordered_set<std::string>> choices;
     // By its first written word: the positions in `phrases` of the phrases that begin with it, in order.
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;
 
