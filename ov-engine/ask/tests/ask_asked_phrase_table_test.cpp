@@ -293,6 +293,10 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         {"M1 = 3: second zeta, blip flow?", "second zeta"},
         {"M1 = 3: second zeta, blip?", "second zeta"},
         {"M1 = 3: second zeta, blip heft?", "blip heft"},
+        // A closing condition stating a value leaves the words before it to ask.
+        {"M1 = 3: zeta after the bend if it was 3 kg before?", "zeta after the bend"},
+        {"M1 = 3: zeta after the bend when it is 3 kg ahead?", "zeta after the bend"},
+        {"M1 = 3: zeta after the bend when it is wet?", "zeta after the bend when it is wet"},
     };
     ModelVocabulary vocabulary;
     vocabulary.scene_words.insert("yard");

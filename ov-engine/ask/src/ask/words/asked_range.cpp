@@ -129,6 +129,11 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         if ((tokens[k].lower == "not" && opens_phrase(tokens, k)) ||
             (tokens[k - 1].text == "," && states_setting(tokens, k, stop, vocabulary)))
             stop = k - 1;
+    // "...: zib after the zap if it was 3 kg before?": a closing condition stating a value leaves the words before it.
+    for (size_t k = stop; k-- > start + 1 && !is_mark_of(tokens[k], ",:;");)
+        if ((tokens[k].lower == "if" || tokens[k].lower == "when") && tokens[k - 1].kind == TokenKind::Word &&
+            std::any_of(tokens.begin() + k, tokens.begin() + stop, is_number))
+            stop = k;
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) { return tokens[j].kind == TokenKind::Word || joins_ratio(tokens[j]); };
     size_t k = stop;
