@@ -741,6 +741,33 @@ Q("Glide from 3000 m with L/D 12: time to land? Speed 40 m/s.", "aero_glide_rang
   V="40 m/s")
 
 
+# =====================================================================================
+section("a unit in lower case as a label, a closing choice, an earlier value, a value the result needs")
+Q("Rocket engine pc 10 MPa 3500 K 22 g/mol gamma 1.2 At 0.1 m2 eps 20 pa 100 kPa: mass flow?",
+  "aero_rocket_engine_performance", "mdot", pc="10 MPa", Tc="3500 K", Mw="22 g/mol", gamma=1.2, At="0.1 m^2",
+  eps=20, pa="100 kPa")
+Q("Rocket engine pc 10 MPa 3500 K 22 g/mol gamma 1.2 At 0.1 m2 eps 20 pa 100 kPa: thrust?",
+  "aero_rocket_engine_performance", "F", pc="10 MPa", Tc="3500 K", Mw="22 g/mol", gamma=1.2, At="0.1 m^2",
+  eps=20, pa="100 kPa")
+Q("Oblique shock 15° wedge, M 3: pressure ratio, weak shock?", "aero_oblique_shock", "p2_p1", M1=3,
+  theta="15 deg", branch="weak")
+Q("Oblique shock 15° wedge, M 3: downstream Mach, strong solution?", "aero_oblique_shock", "M2", M1=3,
+  theta="15 deg", branch="strong")
+Q("Lambert r1 (6800, 0, 0) km, r2 (-3000, 7000, 0) km, 40 min: transfer angle, retrograde?",
+  "aero_lambert_problem", "dtheta_deg", r1=[6800, 0, 0], r2=[-3000, 7000, 0], tof="40 min",
+  direction="retrograde")
+R("Normal shock at M 1.5: temperature after the shock if it was 300 K before?", MISSING, "aero_normal_shock",
+  M1=1.5)
+R("Normal shock, M 2: density after the shock when it was 1.2 kg/m3 ahead?", MISSING, "aero_normal_shock", M1=2)
+Q("Normal shock M 2: temperature ratio if the upstream temperature is 300 K?", "aero_normal_shock", "T2_T1", M1=2)
+R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, load factor 2?", MISSING, "aero_stall_speed", W="11 kN",
+  S="16 m^2", CLmax=1.5, h="0 m")
+R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, n = 2?", MISSING, "aero_stall_speed", W="11 kN", S="16 m^2",
+  CLmax=1.5, h="0 m")
+R("CL in level flight W 11 kN S 16 m2 V 60 m/s sea level load factor 1.5?", MISSING,
+  "aero_level_flight_lift_coefficient", W="11 kN", S="16 m^2", V="60 m/s", h="0 m")
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:

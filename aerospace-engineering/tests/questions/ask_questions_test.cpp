@@ -401,6 +401,10 @@ TEST(AskQuestions, LeavingOutWhatTheModelOmitsIsItsOwnReading) {
         {"ideal delta-v of a vertical burn without gravity, Isp 300 s, m0 50000 kg, mf 20000 kg, burn time 120 s",
          "SOLVED"},
         {"stall speed of a 1100 kg aircraft with wing area 16 m2 and CLmax 1.6, not at sea level", "NEEDS_INPUT"},
+        // A value of an effect the model leaves out changes the result: it is no distractor to set aside.
+        {"stall speed of an 11 kN aircraft, wing area 16 m2, CLmax 1.5 at sea level, load factor 2", "NEEDS_INPUT"},
+        {"Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, n = 2?", "NEEDS_INPUT"},
+        {"Stall speed 11 kN, 16 m2, CLmax 1.5, sea level?", "SOLVED"},
     };
     for (const auto& c : cases) {
         const ov::JsonValue answer = ask(c.question);
