@@ -164,11 +164,10 @@ JsonValue build_ask_result(const ModelPack& model, const Reading& reading, std::
 void set_member(JsonValue& object, std::string_view key, JsonValue value) {
     std::vector<JsonMember>& members = object.members();
     const auto present = std::ranges::find_if(members, [&](const JsonMember& m) { return m.first == key; });
-    if (present != members.end()) {
+    if (present != members.end())
         present->second = std::move(value);
-    } else {
+    else
         object.add_member(std::string(key), std::move(value));
-    }
 }
 
 void remove_answer_key(JsonValue& object) {

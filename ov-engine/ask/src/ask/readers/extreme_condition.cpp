@@ -172,12 +172,9 @@ std::vector<std::string> written_words(const ModelVocabulary& vocabulary, std::s
         if (token.kind != TokenKind::Word) continue;
         const std::string word = plain_word(token);
         const size_t hyphen = word.find('-');
-        if (hyphen != std::string::npos && is_extremum_word(vocabulary, word.substr(0, hyphen))) {
-            words.push_back(word.substr(0, hyphen));
-            words.push_back(word.substr(hyphen + 1));
-        } else {
-            words.push_back(word);
-        }
+        const bool split = hyphen != std::string::npos && is_extremum_word(vocabulary, word.substr(0, hyphen));
+        words.push_back(split ? word.substr(0, hyphen) : word);
+        if (split) words.push_back(word.substr(hyphen + 1));
     }
     return words;
 }

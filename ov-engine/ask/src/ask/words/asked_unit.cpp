@@ -66,10 +66,8 @@ AskedOutput by_unit_alone(const ProcedureSpec& procedure, const CapabilityWords&
     // An output and its repeats in other units are one quantity; the asked unit picks among them.
     // A number written in a named unit ("deg") has that unit's dimension.
     const auto of_asked_dimension = [&](const OutputSpec& output) {
-        if (capability.of(output).dimension == asked->unit.dim) return true;
-        if (output.unit.empty()) return false;
-        const auto written = parse_unit(output.unit);
-        return written && written->dim == asked->unit.dim;
+        const std::optional<Unit> written = unit_of(output.unit);
+        return capability.of(output).dimension == asked->unit.dim || (written && written->dim == asked->unit.dim);
     };
     std::vector<const OutputSpec*> of_dimension;
     for (const OutputSpec* output : outputs)

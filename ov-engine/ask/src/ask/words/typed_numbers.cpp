@@ -186,9 +186,8 @@ std::optional<Rewrite> times_power_of_ten(std::span<const Token> tokens, size_t 
     size_t k = i + 1;
     if (k >= tokens.size()) return std::nullopt;
     const bool joined = tokens[k].lower == "x10" && !tokens[k].space_before;
-    if (!joined &&
-        !((is_symbol(tokens[k], "*") || tokens[k].lower == "x") && k + 1 < tokens.size() && tokens[k + 1].text == "10"))
-        return std::nullopt;
+    const bool times = is_symbol(tokens[k], "*") || tokens[k].lower == "x";
+    if (!joined && !(times && k + 1 < tokens.size() && tokens[k + 1].text == "10")) return std::nullopt;
     k += joined ? 1 : 2;
     const std::optional<std::pair<size_t, std::string>> exponent = touching_exponent(tokens, k);
     if (!exponent || tokens[i].text.find_first_of("eE") != std::string::npos) return std::nullopt;

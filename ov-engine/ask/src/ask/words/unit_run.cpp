@@ -13,8 +13,7 @@ namespace ov {
 
 std::optional<Unit> unit_of(std::string_view text) {
     Expected<Unit, std::string> unit = parse_unit(text);
-    if (!unit) return std::nullopt;
-    return std::move(*unit);
+    return unit ? std::optional<Unit>(std::move(*unit)) : std::nullopt;
 }
 
 namespace {
