@@ -766,6 +766,13 @@ R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, n = 2?", MISSING, "aero_stall
   CLmax=1.5, h="0 m")
 R("CL in level flight W 11 kN S 16 m2 V 60 m/s sea level load factor 1.5?", MISSING,
   "aero_level_flight_lift_coefficient", W="11 kN", S="16 m^2", V="60 m/s", h="0 m")
+section("a dimensioned unit asked of a pure number or of an angle")
+R("Normal shock, M1 2: density ratio in Pa?", MISSING)
+R("Normal shock at Mach 2: static pressure ratio in psi?", MISSING)
+R("Isentropic flow at Mach 2: T0/T in kelvin?", MISSING)
+R("Standard atmosphere at 5000 m: pressure ratio in psi?", MISSING)
+R("Prandtl-Meyer angle at Mach 2 in m/s?", MISSING)
+R("Mach number of a plane flying 250 m/s at 11 km, in m/s?", MISSING)
 
 
 def main():

@@ -2,6 +2,8 @@
 // for, the given told from the asked, and the answer's headline.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "ask/ask_question.h"
@@ -158,6 +160,40 @@ TEST(AskedOutput, TheAskedUnitPicksTheOutput) {
     for (const AskedCase& c : cases) expect_solved_for(c);
 }
 
+// A unit asked of the result's dimension heads the answer with the solved value in that unit, whatever unit the
+// capability gives it in (degrees to radians), temperatures with their offsets; the expected values are the SI
+// results converted by hand.
+TEST(AskedOutput, TheAskedUnitHeadsTheAnswerWithTheValueConverted) {
+    const struct {
+        const char* question;
+        const char* unit;
+        double value;
+    } cases[] = {
+        {"Prandtl-Meyer angle at Mach 2 in radians?", "rad", 26.3797608134 * std::numbers::pi / 180},
+        {"Speed of sound at 11 km in kt?", "kt", 295.153695326 / (1852.0 / 3600)},
+        {"Speed of sound at 11 km in km/h?", "km/h", 295.153695326 * 3.6},
+        {"Stall speed in mph: mass 1000 kg, wing area 16 m2, CLmax 1.5, sea level.", "mph", 25.8286567075 / 0.44704},
+        {"Standard atmosphere at 5000 m: temperature in Fahrenheit?", "degF", 255.675543222 * 1.8 - 459.67},
+        {"What is the temperature at 5000 m in the standard atmosphere, in °C?", "°C", 255.675543222 - 273.15},
+        {"What is the temperature at 5000 m in the standard atmosphere in °R?", "°R", 255.675543222 * 1.8},
+        {"Standard atmosphere at 5000 m: pressure in psi?", "psi", 54048.2861458 / 6894.757293168},
+        {"Standard atmosphere at 5000 m: pressure in atm?", "atm", 54048.2861458 / 101325},
+        {"Pressure at 11 km standard atmosphere in inHg?", "inHg", 22699.9607392 / 3386.388640341},
+        {"Orbital period of a circular orbit at 400 km altitude in hours?", "h", 5553.62377965 / 3600},
+        {"Turn radius at 120 kt and 30 deg bank in nm?", "nmi", 673.099715565 / 1852},
+        {"Turn radius at 120 kt and 30 deg bank in ft?", "ft", 673.099715565 / 0.3048},
+    };
+    for (const auto& c : cases) {
+        const ov::JsonValue answer = ask(c.question);
+        SCOPED_TRACE(std::string(c.question) + " -> " + ov::write_json(answer));
+        const ov::JsonValue* solved = answer.find("answer");
+        ASSERT_NE(solved, nullptr);
+        EXPECT_EQ(text_of(*solved, "unit"), c.unit);
+        ASSERT_NE(solved->find("value"), nullptr);
+        EXPECT_NEAR(solved->find("value")->number_value(), c.value, 1e-9 * std::abs(c.value) + 1e-9);
+    }
+}
+
 // With no unit asked, the answer heads with its quantity in the unit the question writes its values
 // of that dimension in, whole or inside a compound unit; SI values, values in several units or
 // none of that dimension keep the main output, and a unit asked of that dimension still wins.
@@ -240,7 +276,7 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
 
 // A side of a shock written in other words ("behind it", "just upstream") tells its two Mach
 // numbers apart, a transfer's name its two totals, "before the burn" the initial mass; "how many g"
-// asks for the load factor.
+// asks for the load factor, and "in g" for a number counted in g.
 TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
     const AskedCase cases[] = {
         {"the static pressure jumps by a factor of 10 across a normal shock. what's the Mach number behind it?",
@@ -249,6 +285,10 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
          "350 kPa. What is the Mach number just upstream of the shock?",
          "aero_nozzle_normal_shock", "M1"},
         {"How many g do you pull in a level 60 degree bank turn at 200 m/s?", "aero_level_turn_bank", "n"},
+        // A unit the model counts a number in ("g" of a load factor or a deceleration) is asked of it.
+        {"Level turn at 120 kt with 60 deg bank: load factor in g?", "aero_level_turn_bank", "n"},
+        {"Peak deceleration in g for a 2000 kg capsule, CD 1, A 4 m2, entry 7.5 km/s, path angle 6 deg",
+         "aero_ballistic_entry_peak_deceleration", "n_max"},
         // The mass "before the burn" is the initial mass (pack phrase), not the propellant.
         {"Isp 310 s, dry mass 800 kg, delta-v 1.5 km/s: total mass before the burn?", "aero_propellant_for_delta_v",
          "m0"},

@@ -186,5 +186,17 @@ TEST_F(AskAskedUnit, TheQuestionsOwnUnitsHeadTheAnswer) {
                         });
 }
 
+// A unit of a dimension the result is not given in is refused, a pure number's too ("zib push in m"), and so is one a
+// number written in a unit is not of ("pace in metres" of a pace in min/m); one the model counts the number in ("rim
+// zib push in g") and a unit of no dimension ("in %") ask nothing of it.
+TEST_F(AskAskedUnit, AUnitTheResultIsNotGivenInIsRefused) {
+    expect_cases(model, {
+                            {"What is the zib push at 3 m/s in m?", "", ""},
+                            {"What is the zib push at 3 m/s in seconds?", "", ""},
+                            {"What is the zib push at 3 m/s in %?", "SOLVED", "f"},
+                            {"What is the zib run time in minutes at 3 m/s, in hours?", "SOLVED", ""},
+                        });
+}
+
 }  // namespace
 }  // namespace ov

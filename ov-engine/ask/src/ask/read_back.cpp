@@ -66,9 +66,7 @@ std::optional<PiecedNumber> number_in_pieces(std::span<const Token> tokens) {
 bool writes_keyword(const ProcedureSpec& procedure, std::span<const Token> tokens) {
     return std::ranges::any_of(procedure.keywords, [&](const std::string& keyword) {
         const std::vector<Token> written = tokenize(keyword);
-        const auto same = [](const Token& a, const Token& b) { return a.lower == b.lower; };
-        return !written.empty() &&
-               std::search(tokens.begin(), tokens.end(), written.begin(), written.end(), same) != tokens.end();
+        return !written.empty() && !std::ranges::search(tokens, written, {}, &Token::lower, &Token::lower).empty();
     });
 }
 
@@ -155,21 +153,28 @@ bool unit_of_model_phrase(const ModelVocabulary& vocabulary, std::span<const Tok
            });
 }
 
-// "turn radius in seconds": a unit asked of a dimension the asked output is not of. The one output of
-// that dimension answers instead where the asked words name nothing it does not ("how long for a full
-// 360? seconds"); otherwise the reading is refused. A unit or output of no dimension asks nothing of the other; a
-// unit meant for the output's dimension fits it ("thrust in lb" asks the pound-force).
+// "turn radius in seconds", "pressure ratio in kPa": a unit asked of a dimension the asked output is not given in (a
+// number is given in its written unit, "deg"). The one output of that dimension answers instead where the asked words
+// name nothing it does not ("how long for a full 360? seconds"), else the reading is refused. A unit of no dimension or
+// none of the model's ("(J2)"), asked per its own dimension ("kg ... per kg") or counting the number ("load factor in
+// g") asks nothing of it; one meant for its dimension fits it ("thrust in lb").
 void fit_asked_unit(const ReaderModel& reader, const ProcedureSpec& procedure, const QuestionWords& question,
-                    Reading& reading) {
+                    const std::optional<PerUnit>& per, Reading& reading) {
     const std::optional<UnitRun>& unit = question.unit_asked;
     const OutputSpec* asked = declared_output(procedure, reading.target.value_or(procedure.primary));
+    if (!unit || asked == nullptr) return;
     const CapabilityWords& words = reader.words_of(procedure);
-    if (!unit || is_dimensionless(unit->unit.dim) || asked == nullptr || !words.of(*asked).dimension ||
-        is_dimensionless(*words.of(*asked).dimension) || unit_for_dimension(*unit, *words.of(*asked).dimension) ||
+    const std::optional<Unit> written = unit_of(asked->unit.empty() ? "1" : asked->unit);
+    const std::optional<Dimension> dimension =
+        asked->kind == "number" && written ? written->dim : words.of(*asked).dimension;
+    const auto fits = [&](const std::optional<Dimension>& of) { return of && unit_for_dimension(*unit, *of); };
+    if (is_dimensionless(unit->unit.dim) || !dimension || fits(dimension) ||
+        std::ranges::none_of(reader.dimensions, fits) || (per && per->dimension == unit->unit.dim) ||
+        reader.vocabulary.counts_in(unit->text, words.of(*asked).lower_meaning) ||
         unit_of_model_phrase(reader.vocabulary, question.tokens, *unit))
         return;
     const OutputSpec* fitting = sole(procedure.outputs, [&](const OutputSpec& output) {
-        return words.of(output).dimension && unit_for_dimension(*unit, *words.of(output).dimension) &&
+        return fits(words.of(output).dimension) &&
                quantity_symbol(reader.vocabulary, procedure, output.symbol) == output.symbol;
     });
     const auto names_asked_only = [&](const std::string& word) {
@@ -209,7 +214,7 @@ std::optional<Doubt> read_back_readings(const ModelPack& model, const ReaderMode
             reading.doubts.push_back({DoubtKind::UnreadWording, {pieces->written}});
         if (const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
             reading.complete() && procedure)
-            fit_asked_unit(reader, *procedure, question, reading);
+            fit_asked_unit(reader, *procedure, question, per, reading);
         if (reading.complete() && !names_asked_output(model, reader, question, reading))
             reading.doubts.push_back({DoubtKind::NoResultNamed});
     }

@@ -430,9 +430,7 @@ bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit
     const std::string& meaning = state.words.of(input).lower_meaning;
     if (unit->unit.factor == 1.0 && unit->unit.dim == radian) return true;
     if (unit->unit.dim == per_radian) return meaning.find("rad") != std::string::npos;
-    return std::ranges::any_of(state.reader.vocabulary.counting_units, [&](const auto& counting) {
-        return unit->text == counting.first && meaning.find(counting.second) != std::string::npos;
-    });
+    return state.reader.vocabulary.counts_in(unit->text, meaning);
 }
 
 double pure_value(const Token& number, const std::optional<UnitRun>& unit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -247,6 +248,12 @@ struct ModelVocabulary {
     std::optional<size_t> station_of(const std::string& word) const {
         const auto found = station_words.find(word);
         return found == station_words.end() ? std::nullopt : std::optional<size_t>(found->second);
+    }
+    // Whether a pure number of that meaning is counted in the unit (`counting_units`): "3 g" of a load factor.
+    bool counts_in(std::string_view unit, std::string_view lower_meaning) const {
+        return std::ranges::any_of(counting_units, [&](const auto& counting) {
+            return unit == counting.first && lower_meaning.find(counting.second) != std::string_view::npos;
+        });
     }
 };
 
