@@ -254,8 +254,7 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
             {DoubtKind::UnmentionedWord, DoubtKind::UnmentionedOperation, DoubtKind::WordOfAnother});
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
-        if (unsaid_modifier(output, question.words)) return false;
-        return holds_all(output.words, asked);
+        return !unsaid_modifier(output, question.words) && holds_all(output.words, asked);
     };
     add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
         const QuantityWords* output = readings[b].complete() ? asked_output(readings[b]) : nullptr;

@@ -86,8 +86,7 @@ bool names_other_quantity(const ReaderState& state, const AskedQualifier& qualif
 
 // Whether the output's label or meaning holds a form of the word.
 bool output_holds(const OutputSpec& output, const QuantityWords& words, const WordSet& forms) {
-    if (holds_any(words.named_with_synonyms, forms)) return true;
-    return holds_any(forms, content_words(output.label));
+    return holds_any(words.named_with_synonyms, forms) || holds_any(forms, content_words(output.label));
 }
 
 // Whether the target is named with words after the asked noun's "of": only then do they qualify the

@@ -6,6 +6,7 @@
 #include "ask/search/model_cache.h"
 #include "ask/search/words.h"
 #include "base/lib/fatal.h"
+#include "base/text/join_texts.h"
 #include "engine/units/unit.h"
 
 namespace ov {
@@ -129,10 +130,8 @@ ReaderModel build_reader_model(const ModelPack& model) {
         const CapabilityWords& words = reader.capabilities.emplace(procedure.key, std::move(gathered)).first->second;
         index_quantities(p, words, reader);
         for (size_t k = 0; k < procedure.inputs.size(); ++k)
-            for (const std::string& choice : procedure.inputs[k].choices)
-                for (const std::string& word : choice_words(choice))
-                    reader.vocabulary.choices[normalize_word(word)].merge(
-                        normal_word_set(words.inputs[k].meaning_words));
+            for (const std::string& word : choice_words(join_texts(procedure.inputs[k].choices, " ")))
+                reader.vocabulary.choices[normalize_word(word)].merge(normal_word_set(words.inputs[k].meaning_words));
         reader.symbols.insert(words.symbols.begin(), words.symbols.end());
         reader.written_ratios.insert(words.ratios.begin(), words.ratios.end());
     }

@@ -42,8 +42,7 @@ bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
         const bool of_adverb = dimension && listed(how.dimensions, *dimension);
         if (of_adverb && !listed(given, *dimension)) given.push_back(*dimension);
     }
-    if (given.size() < 2) return false;
-    return !holds_any(words_.of(*target_output_).words_and_symbol, state_.question.asked_words);
+    return given.size() >= 2 && !holds_any(words_.of(*target_output_).words_and_symbol, state_.question.asked_words);
 }
 
 // "What is the stagnation zorp?" of the zorp ratio: an asked noun that names quantities of the

@@ -33,8 +33,7 @@ constexpr size_t LONGEST_LABEL_WORD = 3;
 
 // A word of a label or of a closing phrase: a content word, or a mark inside a written ratio.
 bool phrase_token(const Token& token) {
-    if (joins_ratio(token)) return true;
-    return token.kind == TokenKind::Word && !is_phrase_stop_word(plain_word(token));
+    return joins_ratio(token) || (token.kind == TokenKind::Word && !is_phrase_stop_word(plain_word(token)));
 }
 
 // Whether the words opening the sentence at `start` run straight, or through "=", into a number:

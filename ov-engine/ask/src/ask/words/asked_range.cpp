@@ -26,10 +26,10 @@ bool is_arrow(std::span<const Token> tokens, size_t at, size_t start) {
 // A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
 // an arrow closes the givens as a comma does.
 bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
-    if (is_arrow(tokens, at, start)) return true;
     const Token& token = tokens[at];
-    if (!is_dash(token.text)) return false;
-    return token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before);
+    return is_arrow(tokens, at, start) ||
+           (is_dash(token.text) &&
+            (token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before)));
 }
 
 // Where an aside of words in brackets that ends right before `k` opens ("zorp (blip) rate"), when
@@ -113,16 +113,7 @@ bool states_setting(std::span<const Token> tokens, size_t from, size_t end, cons
     return std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }
 
-std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
-                                               bool phrase_asked, const ModelVocabulary* vocabulary) {
-    if (tokens.empty()) return {0, 0};
-    const auto [start, end] = intent;
-    if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
-    // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
-    // ("...: total run-off" asks as well when nothing or a full stop follows it.)
-    const size_t last = last_asking_token(tokens, start);
-    const bool question_mark = tokens[last].text == "?";
-    size_t stop = ends_sentence(tokens[last]) ? last : tokens.size();
+size_t asking_end(std::span<const Token> tokens, size_t start, size_t stop, const ModelVocabulary* vocabulary) {
     // Closing words a "not" opens ("..., zib, not the zab.") set aside what they name, and a clause that only states
     // the setting ("..., zib flux, zorp line?") names nothing: the words before them ask.
     for (size_t k = stop; k-- > start + 1 && tokens[k].kind == TokenKind::Word;)
@@ -134,6 +125,19 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         if ((tokens[k].lower == "if" || tokens[k].lower == "when") && tokens[k - 1].kind == TokenKind::Word &&
             std::any_of(tokens.begin() + k, tokens.begin() + stop, is_number))
             stop = k;
+    return stop;
+}
+
+std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, std::pair<size_t, size_t> intent,
+                                               bool phrase_asked, const ModelVocabulary* vocabulary) {
+    if (tokens.empty()) return {0, 0};
+    const auto [start, end] = intent;
+    if (asks_at(tokens, start)) return {asked_phrase_start(tokens, start), end};
+    // Without an intent word, a closing clause of words asks: "M1 = 3, bend 15°: second zeta?"
+    // ("...: total run-off" asks as well when nothing or a full stop follows it.)
+    const size_t last = last_asking_token(tokens, start);
+    const bool question_mark = tokens[last].text == "?";
+    const size_t stop = asking_end(tokens, start, ends_sentence(tokens[last]) ? last : tokens.size(), vocabulary);
     // The clause's words, and a ratio written among them ("...: p0/p?").
     const auto in_clause = [&](size_t j) { return tokens[j].kind == TokenKind::Word || joins_ratio(tokens[j]); };
     size_t k = stop;
@@ -175,8 +179,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         !is_stop_word(tokens[noun].lower) && !states_setting(tokens, noun, stop, vocabulary))
         return {noun, stop};
     if (const std::optional<size_t> phrase = phrase_after_heading(tokens, start, end)) return {*phrase, end};
-    if (!phrase_asked) return {0, 0};
-    return {start, end};
+    return phrase_asked ? std::pair{start, end} : std::pair<size_t, size_t>{0, 0};
 }
 
 }  // namespace ov

@@ -46,7 +46,7 @@ bool is_unit_name(const ModelVocabulary& vocabulary, std::string_view word);
 // "zib .8 cd .045": a unit word set off by a space from the number before it, of a dimension no
 // quantity of the model has, that runs straight into a number or into a written ratio ("2 fL*/D")
 // labels what follows; it is no unit of the number before it, nor is a word read as a unit in another letter case
-// ("2 a"). Clears those runs of `units_after` (units_after_numbers); none when `model_dimensions` is empty.
+// ("2 a", "20 pa 100 kPa"). Clears those runs of `units_after` (units_after_numbers); none without `model_dimensions`.
 void drop_foreign_unit_labels(std::span<const Token> tokens, std::span<const Dimension> model_dimensions,
                               std::vector<std::optional<UnitRun>>& units_after);
 
