@@ -393,19 +393,34 @@ TEST(ReadBack, APoundAskedOfAForceIsThePoundForce) {
 
 // An output's symbol among words of its capability's name or keywords names that output,
 // however they are ordered, and so does its symbol asked alone; a symbol abbreviating the
-// defining word ("esc") says it.
+// defining word ("esc") says it. A one-letter symbol names it in its own case ("H" is no input
+// "h"), and "a" before a preposition is that symbol, no article.
 TEST(ReadBack, AnOutputsSymbolAmongItsCapabilitysWordsNamesIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"RC_max prop: W 11 kN, S 16 m^2, h 0, P 120 kW, eta 0.8, CD0 0.028, AR 7.5, e 0.8", "RC_max"},
         {"cdi elliptic wing ar 8 aoa 5 deg", "CDi"},
         {"v_esc at h = 700 km", "v_esc"},
         {"M for V = 460 kt TAS, h = 39000 ft", "M"},
+        {"ISA a at 9000 m", "a"},
+        {"ISA a at h=9000 m", "a"},
+        {"what is the standard atmosphere T at h = 9 km?", "T"},
+        {"ISA H at h=9000 m", "H"},
     };
     for (const auto& [question, target] : cases) {
         SCOPED_TRACE(question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);
         EXPECT_EQ(text_at(answer, {"outcome"}), "SOLVED");
         EXPECT_EQ(text_at(answer, {"target"}), target);
+    }
+}
+
+// A letter written in another case than any output's symbol, or piece of a written ratio, names none.
+TEST(ReadBack, ALetterInAnotherCaseNamesNoOutput) {
+    for (const char* question : {"ISA t at 9000 m", "ISA h at 9000 m", "Pressure ratio p/p0 of the ISA at 5 km?"}) {
+        SCOPED_TRACE(question);
+        const ov::JsonValue answer = ov::ask_question(domain_model(), question);
+        EXPECT_TRUE(text_at(answer, {"outcome"}) != "SOLVED" || text_at(answer, {"target"}) == "delta")
+            << ov::write_json(answer);
     }
 }
 

@@ -74,11 +74,14 @@ const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const Quest
 }
 
 const OutputSpec* symbol_among_described(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                         const std::vector<std::string>& words) {
+                                         const std::vector<std::string>& words, std::span<const Token> written) {
     const OutputSpec* named = nullptr;
     if (words.size() < 2) return nullptr;
     for (const std::string& word : words) {
-        const OutputSpec* output = character_count(word) > 1 ? names_whole_symbol(procedure, word) : nullptr;
+        const auto letter = std::ranges::find(written, word, &Token::lower);
+        const bool alone = letter != written.end() && (letter + 1 == written.end() || letter[1].text != "/");
+        const OutputSpec* output = alone ? declared_output(procedure, letter->text) : nullptr;
+        if (character_count(word) > 1) output = names_whole_symbol(procedure, word);
         if (output != nullptr && named == nullptr)
             named = output;
         else if (!capability.described.contains(word) || capability.symbols.contains(word))
@@ -94,7 +97,7 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
     for (std::string& word : closing_words(question))
         if (!is_stop_word(word) && (character_count(word) >= 3 || names_whole_symbol(procedure, word)))
             closing.push_back(std::move(word));
-    if (const OutputSpec* named = symbol_among_described(procedure, capability, closing)) return named->symbol;
+    if (const OutputSpec* named = symbol_among_described(procedure, capability, closing, {})) return named->symbol;
     // Words an input holds every one of label a value, not the result.
     const auto labels_input = [&](const QuantityWords& input) { return holds_all(input.words_and_symbol, closing); };
     if (std::ranges::any_of(capability.inputs, labels_input)) return std::nullopt;

@@ -200,7 +200,8 @@ AskedOutput read_asked_output(const ProcedureSpec& procedure, const CapabilityWo
         return {in_asked_unit(*question.vocabulary, procedure, counted->symbol, question), false};
     if (const OutputSpec* written = symbol_after_comma(procedure, question)) return {written->symbol, false, true};
     if (const OutputSpec* closing = output_of_closing_ratio(procedure, question)) return {closing->symbol, false, true};
-    if (const OutputSpec* named = symbol_among_described(procedure, capability, words))
+    if (const OutputSpec* named =
+            symbol_among_described(procedure, capability, words, question.tokens.subspan(question.asked_range.first)))
         return {named->symbol, false, true};
     if (question.asked_ratio) return by_ratio(procedure, capability, *question.asked_ratio, question);
     if (!head) return by_overlap_or_unit(procedure, capability, question);

@@ -135,11 +135,11 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
 // a comma names that output; so does the one output a ratio set there spells ("..., r2/r1" of r2_r1).
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question);
 
-// "RC_max prop", "cdi elliptic wing": the output whose whole symbol, of two characters or more, stands among words only
-// of the capability's name, topic and keywords; none when another word stands there, or a piece of a symbol ("hohmann
-// dv" of dv beside dv_hohmann).
+// "RC_max prop", "cdi elliptic wing", "ISA a": the output whose whole symbol (one letter only in its case in `written`,
+// no numerator of a ratio "p/p0") stands among words only of the capability's name, topic and keywords; none when
+// another word stands there, or a piece of a symbol ("hohmann dv" of dv beside dv_hohmann).
 const OutputSpec* symbol_among_described(const ProcedureSpec& procedure, const CapabilityWords& capability,
-                                         const std::vector<std::string>& words);
+                                         const std::vector<std::string>& words, std::span<const Token> written);
 
 // "zib flow k 2.5 glim ratio": words closing the question after its values name the output that alone holds two of them
 // or more.

@@ -185,11 +185,11 @@ bool clause_holds_verb(std::span<const Token> tokens, size_t intent, const std::
     return false;
 }
 
-// The asked quantity words, normalised, with the pieces of hyphenated ones, generic words left out.
+// The asked quantity words, normalised, with the pieces of hyphenated ones, generic words but a symbol "a" left out.
 std::vector<std::string> asked_head_words(const std::vector<std::string>& quantity_words) {
     std::vector<std::string> words;
     const auto keep = [&](std::string word) {
-        if (!is_generic_word(word)) words.push_back(std::move(word));
+        if (!is_generic_word(word) || word == "a") words.push_back(std::move(word));
     };
     // A hyphenated word after its pieces, so that a last word "run-off" stays the head.
     for (const std::string& head : quantity_words) {

@@ -117,10 +117,9 @@ size_t past_aside(std::span<const Token> tokens, size_t open, size_t end) {
     if (!is_symbol(tokens[open], "(")) return open;
     size_t close = open + 1;
     while (close < end && tokens[close].kind == TokenKind::Word) ++close;
-    if (close == open + 1 || close + 1 >= end || !is_symbol(tokens[close], ")") ||
-        tokens[close + 1].kind != TokenKind::Word)
-        return open;
-    return close + 1;
+    const bool aside = close > open + 1 && close + 1 < end && is_symbol(tokens[close], ")") &&
+                       tokens[close + 1].kind == TokenKind::Word;
+    return aside ? close + 1 : open;
 }
 
 bool ends_value_clause(const Token& token) {
@@ -168,8 +167,7 @@ bool ruled_out_by_not(std::span<const Token> tokens, size_t number) {
 
 bool leaves_out(std::string_view word) {
     static constexpr std::string_view LEAVING_OUT_WORDS[] = {
-        "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting",
-    };
+        "no", "omit", "ignore", "without", "neglect", "ignoring", "omitting", "excluding", "neglecting"};
     return listed(LEAVING_OUT_WORDS, word);
 }
 
@@ -215,9 +213,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
             if (token.kind == TokenKind::Number) continue;
             if (token.kind == TokenKind::Symbol && (token.text == "'" || token.text == "%")) continue;
             if (token.kind != TokenKind::Word) break;
-            std::string word = plain_word(token);
-            if (is_reader_filler_word(word)) continue;
-            phrase.head.push_back(std::move(word));
+            if (!is_reader_filler_word(plain_word(token))) phrase.head.push_back(plain_word(token));
         } else {
             // An aside in brackets between two words ("outer (rim) speed") leaves the phrase whole.
             if (const size_t after = past_aside(tokens, q, end); after > q) {
@@ -235,16 +231,17 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                                    !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
                                    !is_reader_filler_word(plain_word(tokens[q + 1]));
             if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
-            if (listed(ARTICLES, word) && phrase.head.size() == 1 && !(q > 1 && tokens[q - 2].lower == "much")) {
+            const bool article =
+                listed(ARTICLES, word) && !(word == "a" && (q + 1 == end || is_phrase_stop_word(tokens[q + 1].lower)));
+            if (article && phrase.head.size() == 1 && !(q > 1 && tokens[q - 2].lower == "much")) {
                 phrase.head.clear();
                 continue;
             }
-            if (is_phrase_stop_word(word) || leaves_out(word) || listed(HEAD_ENDING_VERBS, word) ||
-                listed(ARTICLES, word) || vocabulary.phrase_ending_verbs.contains(word) ||
-                passive_before_agent(tokens, q, end))
-                break;
             // A word written against a value ("mixer qz=450s") labels the value.
-            if (q + 1 < end && tokens[q + 1].text == "=") break;
+            if (is_phrase_stop_word(word) || leaves_out(word) || listed(HEAD_ENDING_VERBS, word) || article ||
+                vocabulary.phrase_ending_verbs.contains(word) || passive_before_agent(tokens, q, end) ||
+                (q + 1 < end && tokens[q + 1].text == "="))
+                break;
             phrase.head.push_back(std::move(word));
         }
         if (phrase.head.size() == MAX_HEAD_WORDS) {

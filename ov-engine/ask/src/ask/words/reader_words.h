@@ -51,9 +51,9 @@ std::string plain_word(const Token& token);
 // The word token at `k` as a plain word normalised; empty past the end or where no word stands.
 std::string normal_word_at(std::span<const Token> tokens, size_t k);
 
-// The head words of the phrase from `start` (leading fillers, numbers and "%" skipped,
-// ended by a phrase stop word, a verb or a symbol, at most 8) and the words of its "of ..." tail;
-// the model's words that "to" joins ("grit to sand") stay one phrase.
+// The head words of the phrase from `start` (leading fillers, numbers and "%" skipped, ended by a phrase stop word, a
+// verb or a symbol, at most 8) and the words of its "of ..." tail; the model's words that "to" joins ("grit to sand")
+// stay one phrase; "a" ending the words or before a preposition is a symbol ("ISA a at 9 km", "ISA a?"), no article.
 struct PhraseWords {
     std::vector<std::string> head;
     std::vector<std::string> tail;
