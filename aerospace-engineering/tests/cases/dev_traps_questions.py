@@ -156,6 +156,7 @@ R("CD0 0.022, AR 8, Oswald 0.8: what's the maximum lift coefficient?", OUT_OF_SC
 Q("CD0 0.025, AR 7.5, e 80%. Maximum lift-to-drag ratio?", "aero_drag_polar_optimum", "LD_max",
   CD0=0.025, AR=7.5, e=0.8)
 R("CD0 0.025, AR 7.5, e 0.8: maximum speed?", OUT_OF_SCOPE)
+Q("L/D at minimum drag with CD0 0.02, AR 8, e 0.8?", "aero_drag_polar_optimum", "LD_max", CD0=0.02, AR=8, e=0.8)
 
 # =====================================================================================
 section("glide and turns: g's, wind, another planet")
@@ -515,6 +516,9 @@ R("Kinematic viscosity of air at 5 km, standard atmosphere?", OUT_OF_SCOPE)
 R("Thermal conductivity of air at 10 km?", OUT_OF_SCOPE)
 Q("Difference between geometric and geopotential altitude at 60 km?", "aero_geopotential_altitude", "dH",
   h="60 km")
+Q("How many metres is the geometric altitude above the geopotential altitude at 30,000 m?",
+  "aero_geopotential_altitude", "dH", h="30000 m")
+R("How many metres is the geometric altitude at 30000 m?", MISSING)
 R("Cabin at 8,000 ft, aircraft at FL350: pressure differential across the hull?", OUT_OF_SCOPE)
 R("Dynamic pressure at Mach 0.8 at 10 km?", OUT_OF_SCOPE)
 R("EAS at Mach 0.8 and FL300?", OUT_OF_SCOPE)

@@ -266,6 +266,8 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)mp?", "aero_drag_polar_optimum", "LD_mp"},
         {"CD0 = 0.025, AR = 9, e = 0.85. What's (L/D)max?", "aero_drag_polar_optimum", "LD_max"},
         {"max L/D for CD0 = 0.025, AR = 9, e = 0.85", "aero_drag_polar_optimum", "LD_max"},
+        // At minimum drag L/D is at its maximum.
+        {"L/D at minimum drag with CD0 0.02, AR 8, e 0.8?", "aero_drag_polar_optimum", "LD_max"},
         {"L/D at the minimum-power condition for an airplane with CD0 0.028, AR 6 and Oswald efficiency 0.75?",
          "aero_drag_polar_optimum", "LD_mp"},
         // The craft named after the ratio tells nothing.
@@ -329,6 +331,10 @@ TEST(AskedOutput, AsidesAndVerbsAreNoWordsOfTheQuantity) {
          "aero_max_rate_of_climb_prop", "V"},
         {"For a geometric altitude of 250,000 ft, how big is the difference between geometric and geopotential "
          "height?",
+         "aero_geopotential_altitude", "dH"},
+        {"how many metres is the geometric altitude above the geopotential altitude at 30,000 m?",
+         "aero_geopotential_altitude", "dH"},
+        {"By how many metres does the geometric altitude exceed the geopotential altitude at 30,000 m?",
          "aero_geopotential_altitude", "dH"},
         {"How much fuel for a 5,000 ft/s maneuver? Isp 300 s, dry mass 850 kg.", "aero_propellant_for_delta_v", "mp"},
         {"perigee precession rate due to J2 for a 300 km x 3,000 km orbit inclined 28.5°", "aero_j2_apsidal_rotation",

@@ -248,6 +248,9 @@ TEST(AskedPhraseTable, AskedPhraseStartsPastHowAndItsVerb) {
         {"how long will it take to cool down", "cool down"},
         {"convert 100 zibs to zabs", "zabs"},
         {"how many m/s of loss", "loss"},
+        // The noun phrase after a linking verb and its article is asked; after a pronoun the unit asks alone.
+        {"how many metres is the zib above the zab", "the zib above the zab"},
+        {"how many seconds is it until the zib lands", "seconds is it until the zib lands"},
         {"what zorp rate", "zorp rate"},
         {"Determine, in feet, the zorp height", "the zorp height"},  // the unit set off by commas
     };

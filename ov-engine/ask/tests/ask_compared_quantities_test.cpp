@@ -25,12 +25,16 @@ TEST(AskComparedQuantities, TwoKindsOfOneQuantityComparedReadAsTheirDifference) 
         {"how much higher is the outer zab flux than the zib flux at 3 m?",
          "how much is the outer zab minus zib flux at 3 m ?"},
         {"By how much does the zab flux exceed the zib flux at 3 m?", "by how much is the zab minus zib flux at 3 m ?"},
+        {"How many metres is the zab flux above the zib flux at 3 m?",
+         "how many metres is the zab minus zib flux at 3 m ?"},
+        {"how much was the zib flux below the zab flux at 3 m?", "how much was the zab minus zib flux at 3 m ?"},
         {"the difference between zab and zib flux at 3 m", "the zab minus zib flux at 3 m"},
         {"difference between the zab flux and the zib flux at 3 m?", "zab minus zib flux at 3 m ?"},
         // Nothing is read where the two are not kinds of one noun, or a side is no run of words.
         {"how much lower is the zib flux than the zab rate?", "how much lower is the zib flux than the zab rate ?"},
         {"how much lower is the flux at 3 m than at 5 m?", "how much lower is the flux at 3 m than at 5 m ?"},
         {"difference between the two fluxes", "difference between the two fluxes"},
+        {"how high is the zib flux above the ground at 3 m?", "how high is the zib flux above the ground at 3 m ?"},
         {"the zib flux is lower than 3 m", "the zib flux is lower than 3 m"},
         // A question stating no value asks what tells them apart.
         {"explain the difference between zab and zib flux", "explain the difference between zab and zib flux"},

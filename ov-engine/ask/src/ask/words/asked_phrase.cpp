@@ -480,11 +480,13 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     if (tokens[intent].lower != "how" || k >= tokens.size() ||
         (!listed(HOW_ADVERBS, tokens[k].lower) && (tokens[k].kind != TokenKind::Word || !how_verb(k + 1))))
         return k;
-    // "how many m/s of loss": the unit measures the result; the words after "of" name it.
+    // "how many m/s of loss", "how many metres is the zib above the zab": the unit measures the result; the words
+    // after "of", or after a linking verb and its article, name it.
     if (is_quantifier(tokens[k].lower))
         if (const std::optional<UnitRun> unit = read_unit_after_number(tokens, k);
-            unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 1].lower == "of" &&
-            tokens[k + unit->count + 2].kind == TokenKind::Word)
+            unit && k + unit->count + 2 < tokens.size() && tokens[k + unit->count + 2].kind == TokenKind::Word &&
+            (tokens[k + unit->count + 1].lower == "of" ||
+             (is_linking_verb(tokens[k + unit->count + 1].lower) && is_article(tokens[k + unit->count + 2]))))
             return k + unit->count + 2;
     // "how much of the flux is zib flux": the part named after the verb is asked.
     if (is_quantifier(tokens[k].lower) && k + 1 < tokens.size() && tokens[k + 1].lower == "of")

@@ -22,11 +22,7 @@ constexpr std::array<std::string_view, 10> MORE = {"higher", "greater", "larger"
                                                    "longer", "heavier", "faster", "hotter", "warmer"};
 constexpr std::array<std::string_view, 3> DO = {"does", "do", "did"};
 constexpr std::array<std::string_view, 2> EXCEED = {"exceed", "exceeds"};
-
-template <size_t N>
-bool among(const std::array<std::string_view, N>& words, const Token& token) {
-    return token.kind == TokenKind::Word && listed(words, token.lower);
-}
+constexpr std::array<std::string_view, 2> ABOVE = {"above", "below"};
 
 // The words of [from, to) after an article, when every one is a word of content; none else.
 std::optional<std::vector<std::string>> content_run(std::span<const Token> tokens, size_t from, size_t to) {
@@ -70,19 +66,22 @@ struct Comparison {
     std::string read;
 };
 
-// "<comparative> is [the] zib flux than [the] zab flux" at `than`, or "does [the] zab flux exceed
-// [the] zib flux" at an "exceed" (`than` false): the verb stands a few words before `at`.
-std::optional<Comparison> compared_at(std::span<const Token> tokens, size_t at, bool than) {
+// "<comparative> is [the] zib flux than [the] zab flux" at "than", "is [the] zib flux above (below) [the] zab flux", or
+// "does [the] zab flux exceed [the] zib flux": the verb stands a few words before the word at `at`.
+std::optional<Comparison> compared_at(std::span<const Token> tokens, size_t at) {
+    const bool than = tokens[at].lower == "than";
+    const bool linked = than || listed(ABOVE, tokens[at].lower);
+    if (!linked && !listed(EXCEED, tokens[at].lower)) return std::nullopt;
     for (size_t verb = at; verb-- > (than ? 1 : 0) && at - verb <= MOST_WORDS_TO_VERB;) {
-        if (than ? !is_linking_verb(tokens[verb].lower) : !among(DO, tokens[verb])) continue;
-        const bool less = than && among(LESS, tokens[verb - 1]);
-        if (than && !less && !among(MORE, tokens[verb - 1])) return std::nullopt;
+        if (linked ? !is_linking_verb(tokens[verb].lower) : !listed(DO, tokens[verb].lower)) continue;
+        const bool less = (than && listed(LESS, tokens[verb - 1].lower)) || tokens[at].lower == "below";
+        if (than && !less && !listed(MORE, tokens[verb - 1].lower)) return std::nullopt;
         const std::optional<Kind> said = kind_of(content_run(tokens, verb + 1, at));
         const size_t end = run_end(tokens, at + 1);
         const std::optional<Kind> other = kind_of(content_run(tokens, at + 1, end));
         if (!said || !other || said->noun != other->noun) return std::nullopt;
         const std::string difference = less ? difference_of(*other, *said) : difference_of(*said, *other);
-        return Comparison{than ? verb - 1 : verb, end, (than ? tokens[verb].lower : "is") + " the " + difference};
+        return Comparison{than ? verb - 1 : verb, end, (linked ? tokens[verb].lower : "is") + " the " + difference};
     }
     return std::nullopt;
 }
@@ -108,10 +107,7 @@ std::optional<Comparison> difference_at(std::span<const Token> tokens, size_t di
 
 std::optional<Comparison> comparison_at(std::span<const Token> tokens, size_t at) {
     if (tokens[at].kind != TokenKind::Word) return std::nullopt;
-    if (tokens[at].lower == "than" || among(EXCEED, tokens[at]))
-        return compared_at(tokens, at, tokens[at].lower == "than");
-    if (tokens[at].lower == "difference") return difference_at(tokens, at);
-    return std::nullopt;
+    return tokens[at].lower == "difference" ? difference_at(tokens, at) : compared_at(tokens, at);
 }
 
 }  // namespace
