@@ -760,16 +760,12 @@ Q("Oblique shock 15° wedge, M 3: downstream Mach, strong solution?", "aero_obli
 Q("Lambert r1 (6800, 0, 0) km, r2 (-3000, 7000, 0) km, 40 min: transfer angle, retrograde?",
   "aero_lambert_problem", "dtheta_deg", r1=[6800, 0, 0], r2=[-3000, 7000, 0], tof="40 min",
   direction="retrograde")
-R("Normal shock at M 1.5: temperature after the shock if it was 300 K before?", MISSING, "aero_normal_shock",
-  M1=1.5)
-R("Normal shock, M 2: density after the shock when it was 1.2 kg/m3 ahead?", MISSING, "aero_normal_shock", M1=2)
+R("Normal shock at M 1.5: temperature after the shock if it was 300 K before?", MISSING)
+R("Normal shock, M 2: density after the shock when it was 1.2 kg/m3 ahead?", MISSING)
 Q("Normal shock M 2: temperature ratio if the upstream temperature is 300 K?", "aero_normal_shock", "T2_T1", M1=2)
-R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, load factor 2?", MISSING, "aero_stall_speed", W="11 kN",
-  S="16 m^2", CLmax=1.5, h="0 m")
-R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, n = 2?", MISSING, "aero_stall_speed", W="11 kN", S="16 m^2",
-  CLmax=1.5, h="0 m")
-R("CL in level flight W 11 kN S 16 m2 V 60 m/s sea level load factor 1.5?", MISSING,
-  "aero_level_flight_lift_coefficient", W="11 kN", S="16 m^2", V="60 m/s", h="0 m")
+R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, load factor 2?", MISSING)
+R("Stall speed 11 kN, 16 m2, CLmax 1.5, sea level, n = 2?", MISSING)
+R("CL in level flight W 11 kN S 16 m2 V 60 m/s sea level load factor 1.5?", MISSING)
 section("a dimensioned unit asked of a pure number or of an angle")
 R("Normal shock, M1 2: density ratio in Pa?", MISSING)
 R("Normal shock at Mach 2: static pressure ratio in psi?", MISSING)
