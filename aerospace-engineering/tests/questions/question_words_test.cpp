@@ -1166,6 +1166,12 @@ TEST(QuestionWords, AVerbAfterHowChoosesTheQuantity) {
          "aero_glide_range",
          "time",
          {}},
+        // "how far ... deflected" asks for the angle the flow is turned through, not a distance.
+        {"How far is the flow deflected by a 40 degree oblique shock at Mach 3?",
+         "aero_oblique_shock_from_wave_angle",
+         "theta_deg",
+         {}},
+        {"How far does a 30° shock deflect a Mach 2.5 stream?", "aero_oblique_shock_from_wave_angle", "theta_deg", {}},
     };
     expect_read_as(cases, Notes::Checked);
 }
