@@ -247,6 +247,12 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     return vocabulary;
 }
 
+bool ModelVocabulary::counts_in(std::string_view unit, std::string_view lower_meaning) const {
+    return std::ranges::any_of(counting_units, [&](const auto& counting) {
+        return unit == counting.first && lower_meaning.find(counting.second) != std::string_view::npos;
+    });
+}
+
 const ModelVocabulary& empty_vocabulary() {
     static const ModelVocabulary none;
     return none;

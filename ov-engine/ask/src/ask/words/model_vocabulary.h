@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -250,11 +250,7 @@ struct ModelVocabulary {
         return found == station_words.end() ? std::nullopt : std::optional<size_t>(found->second);
     }
     // Whether a pure number of that meaning is counted in the unit (`counting_units`): "3 g" of a load factor.
-    bool counts_in(std::string_view unit, std::string_view lower_meaning) const {
-        return std::ranges::any_of(counting_units, [&](const auto& counting) {
-            return unit == counting.first && lower_meaning.find(counting.second) != std::string_view::npos;
-        });
-    }
+    bool counts_in(std::string_view unit, std::string_view lower_meaning) const;
 };
 
 // The reader's words of a pack's "terms" object; members absent or of another type give none.
