@@ -300,6 +300,9 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         {"M1 = 3: zeta after the bend if it was 3 kg before?", "zeta after the bend"},
         {"M1 = 3: zeta after the bend when it is 3 kg ahead?", "zeta after the bend"},
         {"M1 = 3: zeta after the bend when it is wet?", "zeta after the bend when it is wet"},
+        // Both at once: the condition before a closing clause that states the setting, or one a "not" opens.
+        {"M1 = 3: zeta after the bend if it was 3 kg before, yard?", "zeta after the bend"},
+        {"M1 = 3: zeta after the bend when it is 3 kg ahead, not the first.", "zeta after the bend"},
     };
     ModelVocabulary vocabulary;
     vocabulary.scene_words.insert("yard");

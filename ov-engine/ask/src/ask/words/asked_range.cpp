@@ -113,18 +113,21 @@ bool states_setting(std::span<const Token> tokens, size_t from, size_t end, cons
     return std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }
 
+// Closing words a "not" opens ("..., zib, not the zab.") set aside what they name, and a clause that only states the
+// setting ("..., zib flux, zorp line?") names nothing; both are words alone, after which a closing condition stating a
+// value ("...: zib after the zap if it was 3 kg before?") may stand. The words before them ask.
 size_t asking_end(std::span<const Token> tokens, size_t start, size_t stop, const ModelVocabulary* vocabulary) {
-    // Closing words a "not" opens ("..., zib, not the zab.") set aside what they name, and a clause that only states
-    // the setting ("..., zib flux, zorp line?") names nothing: the words before them ask.
-    for (size_t k = stop; k-- > start + 1 && tokens[k].kind == TokenKind::Word;)
-        if ((tokens[k].lower == "not" && opens_phrase(tokens, k)) ||
-            (tokens[k - 1].text == "," && states_setting(tokens, k, stop, vocabulary)))
+    bool words_alone = true;
+    // The walk goes on past the mark a clause set aside ends at.
+    for (size_t k = stop; k-- > start + 1 && (k == stop || !is_mark_of(tokens[k], ",:;"));) {
+        words_alone = words_alone && tokens[k].kind == TokenKind::Word;
+        if (words_alone && ((tokens[k].lower == "not" && opens_phrase(tokens, k)) ||
+                            (tokens[k - 1].text == "," && states_setting(tokens, k, stop, vocabulary))))
             stop = k - 1;
-    // "...: zib after the zap if it was 3 kg before?": a closing condition stating a value leaves the words before it.
-    for (size_t k = stop; k-- > start + 1 && !is_mark_of(tokens[k], ",:;");)
-        if ((tokens[k].lower == "if" || tokens[k].lower == "when") && tokens[k - 1].kind == TokenKind::Word &&
-            std::any_of(tokens.begin() + k, tokens.begin() + stop, is_number))
+        else if ((tokens[k].lower == "if" || tokens[k].lower == "when") && tokens[k - 1].kind == TokenKind::Word &&
+                 std::any_of(tokens.begin() + k, tokens.begin() + stop, is_number))
             stop = k;
+    }
     return stop;
 }
 
