@@ -9,7 +9,6 @@
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/unused_words.h"
-#include "ask/words/asked_range.h"
 #include "ask/words/reader_words.h"
 #include "base/text/unicode_text.h"
 #include "engine/solve/find_procedure.h"
