@@ -83,6 +83,10 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         {"gravity loss for a rocket burning 120 s, Isp 310 s, masses 40 tonne and 12 tonne, how much?",
          "aero_delta_v_gravity_loss", "loss"},
         {"Temperature ratio theta at 6000 m, what is it in the standard atmosphere?", "aero_isa_properties", "theta"},
+        // After a heading, the words of the one clause that closes the question ask, at its value or before it.
+        {"standard atmosphere: T at 30,000 ft?", "aero_isa_properties", "T"},
+        {"Standard atmosphere at 5000 m: temperature?", "aero_isa_properties", "T"},
+        {"standard atmosphere: temperature at 5000 m?", "aero_isa_properties", "T"},
         {"student here, need the stagnation pressure ratio p02/p01 across a normal shock at M1 = 2.5 - how do I find "
          "it?",
          "aero_normal_shock", "p02_p01"},
@@ -272,6 +276,10 @@ TEST(AskedOutput, WordsAfterARatioTellItsOutputsApart) {
          "aero_drag_polar_optimum", "LD_mp"},
         // The craft named after the ratio tells nothing.
         {"what's the best L/D of a sailplane? CD0 0.012, AR 20, e 0.88", "aero_drag_polar_optimum", "LD_max"},
+        // The best L/D for a flight goal is the L/D at that goal's best, not the greatest L/D.
+        {"Drag polar CD0 0.02, AR 8, e 0.8: best L/D for jet range?", "aero_drag_polar_optimum", "LD_mr"},
+        {"Drag polar CD0 0.02, AR 8, e 0.8: best L/D for minimum power?", "aero_drag_polar_optimum", "LD_mp"},
+        {"Drag polar CD0 0.02, AR 8, e 0.8: best L/D?", "aero_drag_polar_optimum", "LD_max"},
     };
     for (const AskedCase& c : cases) expect_solved_for(c);
 }

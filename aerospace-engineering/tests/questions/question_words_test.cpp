@@ -406,7 +406,7 @@ TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {
         {"sailplane with CD0 0.012, AR 20, e 0.9. What's the best L/D it could reach?",
          "aero_drag_polar_optimum",
          "LD_max",
-         {"'best L/D' read as 'maximum lift-to-drag ratio'"}},
+         {"'best L/D' read as 'best lift-to-drag ratio'"}},
         {"max L/D for a model sailplane, CD0 0.025, AR 9, e 0.8?",
          "aero_drag_polar_optimum",
          "LD_max",

@@ -303,8 +303,13 @@ TEST(AskedPhraseTable, ClosingClauseAsksWithoutAnIntentWord) {
         // Both at once: the condition before a closing clause that states the setting, or one a "not" opens.
         {"M1 = 3: zeta after the bend if it was 3 kg before, yard?", "zeta after the bend"},
         {"M1 = 3: zeta after the bend when it is 3 kg ahead, not the first.", "zeta after the bend"},
+        // A word of a phrase that implies a value states the setting only with the rest of the phrase.
+        {"M1 = 3: second zeta, heft is plain?", "second zeta"},
+        {"M1 = 3: heft?", "heft"},
+        {"M1 = 3, plain zib?", "plain zib"},
     };
     ModelVocabulary vocabulary;
+    vocabulary.implied_inputs.push_back({{"heft", "is", "plain"}, "plain", "kg", "", "", ""});
     vocabulary.scene_words.insert("yard");
     vocabulary.choices["blip"] = {"blip", "blap", "flow"};
     for (const auto& row : rows) {
@@ -332,6 +337,11 @@ TEST(AskedPhraseTable, PhraseAfterTheLastHeadingAsks) {
         {"Find the spray angle: blip at 3", "the spray angle : blip at 3"},
         {"What is leaf model: shaded light, AR 6", "is leaf model : shaded light , AR 6"},
         {"leaf homework, I am stuck: shaded light of a leaf, AR 6", "shaded light of a leaf , AR 6"},
+        // A phrase labelling the question's last value asks, the question closing right after it.
+        {"leaf model: shade at 3 km?", "shade at 3 km"},
+        {"leaf model: oven at 3 km, AR 6?", ""},
+        {"leaf model: oven at 3 km and 4 km?", ""},
+        {"leaf model: oven at 3 km", ""},
         // A phrase that opens with a count counts what is given.
         {"shaded light of a tree: three leaves with AR 6", ""},
     };
