@@ -66,14 +66,15 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
         // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
         if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
             value = ratio->end;
-        // "...: T at 9 km?" asks all the same: the value is the question's last, closing its one clause.
-        const bool closes_question = tokens.back().text == "?" && value > k &&
-                                     std::none_of(tokens.begin() + value + 1, tokens.begin() + end, [](const Token& t) {
-                                         return is_number(t) || t.kind == TokenKind::Group || is_mark_of(t, ",:;");
-                                     });
+        // "...: T at 9 km?" asks all the same: the value closes the question's one clause.
+        const auto opens_more = [](const Token& t) {
+            return is_number(t) || t.kind == TokenKind::Group || is_mark_of(t, ",:;");
+        };
         const bool labels_value =
-            value < end && !closes_question &&
-            (is_number(tokens[value]) || tokens[value].text == "=" || tokens[value].kind == TokenKind::Group);
+            value < end &&
+            (is_number(tokens[value]) || tokens[value].text == "=" || tokens[value].kind == TokenKind::Group) &&
+            (tokens.back().text != "?" || value == k ||
+             std::any_of(tokens.begin() + value + 1, tokens.begin() + end, opens_more));
         // "...: three stages with ..." counts what is given.
         if (k >= colon + 2 && !labels_value && !count_word_value(tokens[colon + 1].lower)) asked = colon + 1;
     }
@@ -100,32 +101,28 @@ size_t last_asking_token(std::span<const Token> tokens, size_t start) {
 
 bool ends_sentence(const Token& token) { return is_mark_of(token, ".?!;"); }
 
-bool names_setting(const ModelVocabulary& vocabulary, const std::string& word) {
-    const auto implies = [&](const ImpliedInput& implied) { return listed(implied.phrase, word); };
+bool names_setting(const ModelVocabulary& vocabulary, const std::string& word,
+                   const std::function<bool(const std::string&)>& said) {
+    const auto implies = [&](const ImpliedInput& i) {
+        return listed(i.phrase, word) && (!said || std::ranges::all_of(i.phrase, said));
+    };
     return vocabulary.scene_words.contains(word) || std::ranges::any_of(vocabulary.implied_inputs, implies);
 }
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
     if (vocabulary == nullptr || from >= end) return false;
     const auto word = [&](const Token& token) { return normalize_word(plain_word(token)); };
-    // A word of a phrase that implies a value says the setting only with the rest of the phrase ("sea level"):
-    // "temperature" alone is no "standard temperature".
+    // A word of a phrase that implies a value says the setting only with the rest of it: "temperature" alone is none.
     const auto said = [&](const std::string& piece) {
         return is_stop_word(piece) || std::any_of(tokens.begin() + from, tokens.begin() + end,
                                                   [&](const Token& token) { return word(token) == piece; });
-    };
-    const auto of_phrase_said = [&](const std::string& w) {
-        return vocabulary->scene_words.contains(w) ||
-               std::ranges::any_of(vocabulary->implied_inputs, [&](const ImpliedInput& implied) {
-                   return listed(implied.phrase, w) && std::ranges::all_of(implied.phrase, said);
-               });
     };
     // "..., zib flow?": a choice an input takes sets it, said alone or with words of that input.
     const auto chosen = [&](const Token& token) { return vocabulary->choices.contains(word(token)); };
     const auto choice = std::find_if(tokens.begin() + from, tokens.begin() + end, chosen);
     const auto setting = [&](const Token& token) {
         return token.kind == TokenKind::Word &&
-               (of_phrase_said(word(token)) || chosen(token) ||
+               (names_setting(*vocabulary, word(token), said) || chosen(token) ||
                 (choice != tokens.begin() + end && vocabulary->choices.at(word(*choice)).contains(word(token))));
     };
     return std::all_of(tokens.begin() + from, tokens.begin() + end, setting);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -11,8 +12,10 @@ namespace ov {
 // ".", "?", "!" or ";".
 bool ends_sentence(const Token& token);
 
-// Whether the normalised word says the setting: a word of the model's scenes or of its phrases that imply a value.
-bool names_setting(const ModelVocabulary& vocabulary, const std::string& word);
+// Whether the normalised word says the setting: a word of the model's scenes or of its phrases that imply a value (with
+// `said`, of one whose every word it holds).
+bool names_setting(const ModelVocabulary& vocabulary, const std::string& word,
+                   const std::function<bool(const std::string&)>& said = nullptr);
 
 // Whether the words of [from, end) all say the setting, as words of the model's phrases that
 // imply a value ("at the zorp line") or of its scenes do: "..., zorp line?" asks nothing.
