@@ -63,10 +63,15 @@ bool case_tells(const FormPattern& pattern, std::span<const Token> tokens, size_
     return std::ranges::any_of(pattern.tokens, [&](const Token& t) { return t.lower == p.lower && t.text != p.text; });
 }
 
-bool fixed_word_agrees(const Token& p, const Token& q, bool unit_flag, bool case_told) {
-    const bool exact = unit_flag || (case_told && (is_case_sensitive_word(p) || is_case_sensitive_word(q)));
-    const bool agrees = exact ? p.text == q.text : p.kind == q.kind && p.lower == q.lower;
-    if (agrees) return true;
+// Whether the case must agree is dear to tell, so it is told only where the text and the word disagree.
+bool fixed_word_agrees(const FormPattern& pattern, std::span<const Token> tokens, size_t i) {
+    const Token& p = pattern.tokens[i];
+    const Token& q = tokens[i];
+    const bool same_text = p.text == q.text, same_word = p.kind == q.kind && p.lower == q.lower;
+    const bool exact = same_text != same_word &&
+                       (pattern.unit_flags[i] == 1 ||
+                        (case_tells(pattern, tokens, i) && (is_case_sensitive_word(p) || is_case_sensitive_word(q))));
+    if (exact ? same_text : same_word) return true;
     return p.kind == TokenKind::Group && q.kind == TokenKind::Group &&
            strip_whitespace(p.lower) == strip_whitespace(q.lower);
 }
@@ -127,8 +132,7 @@ std::optional<std::vector<FormValue>> match_form(const FormPattern& pattern, std
         const Token& q = tokens[i];
         const auto slot = read_at.find(i);
         if (slot == read_at.end()) {
-            if (!fixed_word_agrees(p, q, pattern.unit_flags[i] == 1, case_tells(pattern, tokens, i)))
-                return std::nullopt;
+            if (!fixed_word_agrees(pattern, tokens, i)) return std::nullopt;
             continue;
         }
         if (p.kind != q.kind) return std::nullopt;

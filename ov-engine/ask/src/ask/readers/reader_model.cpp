@@ -122,12 +122,15 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
 
 ReaderModel build_reader_model(const ModelPack& model) {
     ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
+    reader.first_procedure = model.procedures.data();
     for (size_t p = 0; p < model.procedures.size(); ++p) {
         const ProcedureSpec& procedure = model.procedures[p];
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);
         add_dimensions(model, procedure.outputs, gathered.outputs);
-        const CapabilityWords& words = reader.capabilities.emplace(procedure.key, std::move(gathered)).first->second;
+        const CapabilityWords& words =
+            reader.in_order.emplace_back(&*reader.capabilities.emplace(procedure.key, std::move(gathered)).first)
+                ->second;
         index_quantities(p, words, reader);
         for (size_t k = 0; k < procedure.inputs.size(); ++k)
             for (const std::string& word : choice_words(join_texts(procedure.inputs[k].choices, " ")))
@@ -149,6 +152,10 @@ ReaderModel build_reader_model(const ModelPack& model) {
 }  // namespace
 
 const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) const {
+    // A procedure of the model read is found by its place, at a glance; a copy of one by its key.
+    const auto offset = reinterpret_cast<uintptr_t>(&procedure) - reinterpret_cast<uintptr_t>(first_procedure);
+    if (const size_t k = offset / sizeof(ProcedureSpec); k < in_order.size() && in_order[k]->first == procedure.key)
+        return in_order[k]->second;
     const auto words = capabilities.find(procedure.key);
     if (words == capabilities.end()) fatal_stop("no gathered words for the capability " + procedure.key);
     return words->second;

@@ -53,6 +53,9 @@ struct ReaderModel {
     // whole and in pieces ("revs" of revs_per_day); the whole symbols of inputs and outputs; the
     // ratios its own texts write in lower case ("p2/p1").
     WordSet symbols{}, whole_symbols{}, written_ratios{};
+    // The entries of `capabilities` in the order of the model's procedures, the first of which is at `first_procedure`.
+    std::vector<const std::pair<const std::string, CapabilityWords>*> in_order{};
+    const ProcedureSpec* first_procedure = nullptr;
 
     const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
 };
