@@ -63,14 +63,10 @@ bool case_tells(const FormPattern& pattern, std::span<const Token> tokens, size_
     return std::ranges::any_of(pattern.tokens, [&](const Token& t) { return t.lower == p.lower && t.text != p.text; });
 }
 
-// Whether the case must agree is dear to tell, so it is told only where the text and the word disagree.
-bool fixed_word_agrees(const FormPattern& pattern, std::span<const Token> tokens, size_t i) {
-    const Token& p = pattern.tokens[i];
-    const Token& q = tokens[i];
+bool fixed_word_agrees(const Token& p, const Token& q, bool unit_flag, const auto& case_told) {
     const bool same_text = p.text == q.text, same_word = p.kind == q.kind && p.lower == q.lower;
-    const bool exact = same_text != same_word &&
-                       (pattern.unit_flags[i] == 1 ||
-                        (case_tells(pattern, tokens, i) && (is_case_sensitive_word(p) || is_case_sensitive_word(q))));
+    const bool exact = same_text != same_word &&  // dear to tell: told only where the text and the word disagree
+                       (unit_flag || (case_told() && (is_case_sensitive_word(p) || is_case_sensitive_word(q))));
     if (exact ? same_text : same_word) return true;
     return p.kind == TokenKind::Group && q.kind == TokenKind::Group &&
            strip_whitespace(p.lower) == strip_whitespace(q.lower);
@@ -132,7 +128,8 @@ std::optional<std::vector<FormValue>> match_form(const FormPattern& pattern, std
         const Token& q = tokens[i];
         const auto slot = read_at.find(i);
         if (slot == read_at.end()) {
-            if (!fixed_word_agrees(pattern, tokens, i)) return std::nullopt;
+            if (!fixed_word_agrees(p, q, pattern.unit_flags[i] == 1, [&] { return case_tells(pattern, tokens, i); }))
+                return std::nullopt;
             continue;
         }
         if (p.kind != q.kind) return std::nullopt;
@@ -159,10 +156,9 @@ bool is_case_sensitive_word(const Token& token) {
     if (token.kind != TokenKind::Word || is_stop_word(token.lower)) return false;
     // A capital that begins the word or one of its hyphenated parts ("Hollis-Brand") is ordinary.
     const std::u32string chars = decode_utf8(token.text);
-    if (chars.size() < 3) return true;
-    for (size_t k = 1; k < chars.size(); ++k)
-        if (is_upper_case_letter(chars[k]) && chars[k - 1] != U'-') return true;
-    return false;
+    return chars.size() < 3 || std::ranges::adjacent_find(chars, [](char32_t before, char32_t c) {
+                                   return is_upper_case_letter(c) && before != U'-';
+                               }) != chars.end();
 }
 
 std::string strip_whitespace(std::string_view text) {

@@ -30,8 +30,7 @@ void add_kind_dimension(const ModelPack& model, std::vector<Dimension>& dimensio
 }
 
 void add_unit_dimension(std::vector<Dimension>& dimensions, const std::string& unit) {
-    if (unit.empty()) return;
-    if (const auto parsed = parse_unit(unit)) add_dimension(dimensions, parsed->dim);
+    if (const auto parsed = parse_unit(unit); !unit.empty() && parsed) add_dimension(dimensions, parsed->dim);
 }
 
 // Whether `dimension` is the quantity `to` times or per one of the model's quantities (or itself):
@@ -72,8 +71,7 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
         for (const RelationSymbol& symbol : relation.symbols) add_kind_dimension(model, dimensions, symbol.kind);
     add_read_as_dimensions(vocabulary, dimensions);
     // A pure number may be written with its radians: "6 /rad" of a twist-curve slope.
-    add_unit_dimension(dimensions, "rad");
-    add_unit_dimension(dimensions, "1/rad");
+    for (const std::string unit : {"rad", "1/rad"}) add_unit_dimension(dimensions, unit);
     return dimensions;
 }
 
@@ -82,10 +80,8 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
 void add_word_dimension_readings(ReaderModel& reader) {
     auto& dimensions = reader.word_dimensions;
     for (const auto& [model_word, written] : reader.vocabulary.synonyms)
-        if (const auto found = dimensions.find(model_word); found != dimensions.end()) {
-            const std::vector<Dimension> of_model_word = found->second;
-            for (const Dimension& dimension : of_model_word) add_dimension(dimensions[written], dimension);
-        }
+        if (const auto found = dimensions.find(model_word); found != dimensions.end())  // a copy: the map may grow
+            for (const Dimension& dimension : std::vector(found->second)) add_dimension(dimensions[written], dimension);
     for (const ValueReadAs& rule : reader.vocabulary.values_read_as) {
         if (!rule.from_unit || !rule.to_unit) continue;
         for (auto& [word, of_word] : dimensions)
@@ -122,15 +118,13 @@ void index_quantities(size_t procedure, const CapabilityWords& words, ReaderMode
 
 ReaderModel build_reader_model(const ModelPack& model) {
     ReaderModel reader{read_model_vocabulary(model.terms), {}, {}, {}, {}, {}, {}, {}, {}, {}, model_word_pairs(model)};
-    reader.first_procedure = model.procedures.data();
+    reader.first_procedure = reinterpret_cast<uintptr_t>(model.procedures.data());
     for (size_t p = 0; p < model.procedures.size(); ++p) {
         const ProcedureSpec& procedure = model.procedures[p];
         CapabilityWords gathered = gather_capability_words(procedure, reader.vocabulary);
         add_dimensions(model, procedure.inputs, gathered.inputs);
         add_dimensions(model, procedure.outputs, gathered.outputs);
-        const CapabilityWords& words =
-            reader.in_order.emplace_back(&*reader.capabilities.emplace(procedure.key, std::move(gathered)).first)
-                ->second;
+        const CapabilityWords& words = reader.capabilities.emplace_back(procedure.key, std::move(gathered)).second;
         index_quantities(p, words, reader);
         for (size_t k = 0; k < procedure.inputs.size(); ++k)
             for (const std::string& word : choice_words(join_texts(procedure.inputs[k].choices, " ")))
@@ -152,11 +146,9 @@ ReaderModel build_reader_model(const ModelPack& model) {
 }  // namespace
 
 const CapabilityWords& ReaderModel::words_of(const ProcedureSpec& procedure) const {
-    // A procedure of the model read is found by its place, at a glance; a copy of one by its key.
-    const auto offset = reinterpret_cast<uintptr_t>(&procedure) - reinterpret_cast<uintptr_t>(first_procedure);
-    if (const size_t k = offset / sizeof(ProcedureSpec); k < in_order.size() && in_order[k]->first == procedure.key)
-        return in_order[k]->second;
-    const auto words = capabilities.find(procedure.key);
+    const size_t k = (reinterpret_cast<uintptr_t>(&procedure) - first_procedure) / sizeof(ProcedureSpec);
+    if (k < capabilities.size() && capabilities[k].first == procedure.key) return capabilities[k].second;
+    const auto words = std::ranges::find(capabilities, procedure.key, &std::pair<std::string, CapabilityWords>::first);
     if (words == capabilities.end()) fatal_stop("no gathered words for the capability " + procedure.key);
     return words->second;
 }

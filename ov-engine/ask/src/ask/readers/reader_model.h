@@ -29,7 +29,7 @@ struct QuantityPlace {
 // each procedure gathered with it, and the dimensions a value stated for it may have.
 struct ReaderModel {
     ModelVocabulary vocabulary;
-    std::unordered_map<std::string, CapabilityWords> capabilities;
+    std::vector<std::pair<std::string, CapabilityWords>> capabilities;  // by key, in the order of the procedures
     // The head words of every input's and output's meaning, the words of its "of ..." tail and
     // its symbol, with synonyms: the words that can name what a stated value is.
     WordSet quantity_words;
@@ -53,11 +53,9 @@ struct ReaderModel {
     // whole and in pieces ("revs" of revs_per_day); the whole symbols of inputs and outputs; the
     // ratios its own texts write in lower case ("p2/p1").
     WordSet symbols{}, whole_symbols{}, written_ratios{};
-    // The entries of `capabilities` in the order of the model's procedures, the first of which is at `first_procedure`.
-    std::vector<const std::pair<const std::string, CapabilityWords>*> in_order{};
-    const ProcedureSpec* first_procedure = nullptr;
+    uintptr_t first_procedure = 0;  // the address of the model's first procedure
 
-    const CapabilityWords& words_of(const ProcedureSpec& procedure) const;
+    const CapabilityWords& words_of(const ProcedureSpec& procedure) const;  // by its place at a glance, a copy's by key
 };
 
 // The reader's view of this model, built once and then shared from a process-wide cache, as the
