@@ -775,6 +775,56 @@ R("Prandtl-Meyer angle at Mach 2 in m/s?", MISSING)
 R("Mach number of a plane flying 250 m/s at 11 km, in m/s?", MISSING)
 
 
+# =====================================================================================
+section("people's voices: greetings, pilots' talk, pasted problems, two states of one quantity")
+Q("hey, quick one — what's the ISA temperature at FL250? thx!!", "aero_isa_properties", "T", h="25000 ft")
+Q("how dense is the air at half a kilometre?", "aero_isa_properties", "rho", h="500 m")
+Q("im at 10k ft going 120 kt tas whats the q", "aero_flight_condition", "q", V="120 kt", h="10000 ft")
+Q("we're at FL350 doing 480 KTAS, what mach is that? cheers", "aero_flight_condition", "M", V="480 kt",
+  h="35000 ft")
+Q("reynolds number of a 1.5 m chord wing at 60 m/s at sea level, span 10 m", "aero_flight_condition", "Re",
+  V="60 m/s", h="0 m", L="1.5 m")
+Q("wing loading: weight 2500 lb, wing area 170 ft2, span 36 ft?", "aero_wing_loading", "wing_loading_psf",
+  W="2500 lbf", S="170 ft^2")
+Q("Problem 2. An aircraft weighs 50 kN with a wing area of 25 m² flying at 80 m/s at 2000 m. (a) Find the "
+  "dynamic pressure. (b) Find the lift coefficient. Only (b) is required.", "aero_level_flight_lift_coefficient",
+  "CL", W="50 kN", S="25 m^2", V="80 m/s", h="2000 m")
+Q("Exam Q5: rocket Isp = 310 s, m0 = 120 t, mf = 45 t, tb = 140 s. (a) ideal dv (b) gravity loss. Answer only "
+  "(b).", "aero_delta_v_gravity_loss", "loss", Isp="310 s", m0="120 t", mf="45 t", tb="140 s")
+Q("time to climb from sea level to 3000 m with an initial ROC of 10 m/s and absolute ceiling 6000 m",
+  "aero_time_to_climb", "t", RC0="10 m/s", Hc="6000 m", h1="0 m", h2="3000 m")
+Q("TAS 150 kt, course 270, wind 300/25, ground speed?", "aero_wind_triangle", "GS_kt", TAS="150 kt",
+  course="270 deg", wind_from="300 deg", wind_speed="25 kt")
+Q("pitot 120 kPa, static 80 kPa, mach number? ignore the temperature of 250 K", "aero_mach_from_pitot", "M",
+  p="80 kPa", pt="120 kPa")
+Q("1.2e5 Pa static and 1.5e5 Pa total: mach?", "aero_mach_from_pitot", "M", p="1.2e5 Pa", pt="1.5e5 Pa")
+Q("wet mass 500 kg dry 200 kg isp 220 s. Not the propellant mass, the delta-v", "aero_rocket_delta_v", "dv",
+  Isp="220 s", m0="500 kg", mf="200 kg")
+Q("wet mass 10 t, isp 300 s, 6 t of fuel. dv?", "aero_rocket_delta_v", "dv", Isp="300 s", m0="10 t", mf="4 t")
+Q("start weight 75 t, fuel 15 t, L/D 16, TSFC 0.6/h, 230 m/s: range?", "aero_breguet_range_jet", "R",
+  V="230 m/s", c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("jet, 75 t at start, burns 15 t, L/D 16, c 0.6 /h, V 230 m/s. how far?", "aero_breguet_range_jet", "R",
+  V="230 m/s", c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("Breguet: W0 = 80,000 kg, Wf = 20,000 kg fuel, L/D 17, c 0.55 1/h, 240 m/s. range?", "aero_breguet_range_jet",
+  "R", V="240 m/s", c="0.55 1/h", LD=17, W0="80000 kg-wt", W1="60000 kg-wt")
+Q("endurance: W0 70 t, fuel 12 t, L/D 18, tsfc 0.5/h", "aero_breguet_endurance_jet", "E_h", c="0.5 1/h", LD=18,
+  W0="70 t-wt", W1="58 t-wt")
+Q("turn radius at 120 kt, 2 g load factor, and what bank is it? just the radius", "aero_level_turn_load_factor",
+  "R", V="120 kt", n=2)
+Q("how many g in a 45 degree bank turn at 100 m/s?", "aero_level_turn_bank", "n", V="100 m/s", phi="45 deg")
+Q("ISS at 420 km, how long is one orbit? not the speed", "aero_circular_orbit", "T", h="420 km")
+Q("orbital period 90 min, what's the speed?", "aero_altitude_for_period", "v", T="90 min")
+Q("Exam: A normal shock stands in a duct. Upstream: M = 2.5, p = 50 kPa, T = 250 K. Downstream pressure is "
+  "357 kPa. (a) Find M2. (b) Find T2/T1. Answer (a) only.", "aero_normal_shock", "M2", M1=2.5)
+Q("a hover rotor 12 m diameter lifting 20 kN in air of 1.1 kg/m3 — ideal power in hp",
+  "aero_actuator_disk_hover", "P_ideal", T="20 kN", D="12 m", rho="1.1 kg/m^3")
+Q("thrust of a rocket: mdot 50 kg/s, ve 2500 m/s, pe 80 kPa, pa 101 kPa, exit area 0.5 m2", "aero_rocket_thrust",
+  "F", mdot="50 kg/s", ve="2500 m/s", pe="80 kPa", pa="101 kPa", Ae="0.5 m^2")
+R("dynamic pressure is 5 kPa at sea level, what's the airspeed?", OUT_OF_SCOPE)
+R("what is the airspeed at sea level?", OUT_OF_SCOPE)
+R("hohmann vs bielliptic: LEO 300 km to 40000 km via 100000 km, total dv?", OUT_OF_SCOPE)
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
