@@ -805,6 +805,9 @@ Q("start weight 75 t, fuel 15 t, L/D 16, TSFC 0.6/h, 230 m/s: range?", "aero_bre
   V="230 m/s", c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
 Q("jet, 75 t at start, burns 15 t, L/D 16, c 0.6 /h, V 230 m/s. how far?", "aero_breguet_range_jet", "R",
   V="230 m/s", c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("the jet starts at 75 t and burned 15 t at 230 m/s, L/D 16, tsfc 0.6/h: endurance?", "aero_breguet_endurance_jet",
+  "E", c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("rocket 10 t, burns 6 t, isp 300 s: dv?", "aero_rocket_delta_v", "dv", Isp="300 s", m0="10 t", mf="4 t")
 Q("Breguet: W0 = 80,000 kg, Wf = 20,000 kg fuel, L/D 17, c 0.55 1/h, 240 m/s. range?", "aero_breguet_range_jet",
   "R", V="240 m/s", c="0.55 1/h", LD=17, W0="80000 kg-wt", W1="60000 kg-wt")
 Q("endurance: W0 70 t, fuel 12 t, L/D 18, tsfc 0.5/h", "aero_breguet_endurance_jet", "E_h", c="0.5 1/h", LD=18,
