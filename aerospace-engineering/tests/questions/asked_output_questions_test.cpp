@@ -406,9 +406,6 @@ TEST(AskedOutput, ANearCapabilityOrOutputNeverAnswersIt) {
         {"standard atmosphere: air temperature at 10 km", "aero_isa_properties", "rho"},
         // "before" tells no output whose meaning has a word unsaid ("normal" of Mn1).
         {"oblique shock M 2.5, theta 15 deg: what is the Mach number before the shock?", "aero_oblique_shock", ""},
-        // The fuel burned is no final weight.
-        {"jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, fuel burned 150 kN", "aero_breguet_range_jet",
-         ""},
     };
     for (const auto& c : never) {
         const ov::JsonValue answer = ask(c.question);

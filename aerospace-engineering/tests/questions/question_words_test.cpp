@@ -1562,6 +1562,20 @@ TEST(QuestionWords, SpentFuelChangesAndRestatedValuesAreRead) {
          "aero_breguet_endurance_jet", R"({"c":"1.1 lb/lbf/hr","LD":12.0,"W0":"11767.98 N","W1":"8825.985 N"})"},
         {"our 900 kg single burns 120 kg of avgas, propeller efficiency 0.8, c 8e-8 kg/J, L/D 12: Breguet range?",
          "aero_breguet_range_prop", R"({"eta":0.8,"c":"8e-8 kg/J","LD":12.0,"W0":"8825.985 N","W1":"7649.187 N"})"},
+        // The fuel burned is no final weight, nor is fuel a final-weight label writes ("Wf = 20,000 kg fuel");
+        // "burnt out" after a value tells the burnout mass.
+        {"jet range: V 230 m/s, c 1.7e-5 kg/(N s), L/D 16, W0 600 kN, fuel burned 150 kN", "aero_breguet_range_jet",
+         R"j({"V":"230 m/s","c":"1.7e-5 kg/(N*s)","LD":16.0,"W0":"600 kN","W1":"450.0 kN"})j"},
+        {"Breguet: W0 = 80,000 kg, Wf = 20,000 kg fuel, L/D 17, c 0.55 1/h, 240 m/s. range?", "aero_breguet_range_jet",
+         R"j({"V":"240 m/s","c":"1.55789976983e-05 kg/(N*s)","LD":17.0,"W0":"784532.0 N","W1":"588399.0 N"})j"},
+        {"endurance: W1 = 12 t fuel, W0 70 t, L/D 18, tsfc 0.5/h", "aero_breguet_endurance_jet",
+         R"j({"c":"1.41627251802e-05 kg/(N*s)","LD":18.0,"W0":"686465.5 N","W1":"568785.7 N"})j"},
+        {"start weight 75 t fuel 15 t L/D 16 TSFC 0.6/h 230 m/s: range?", "aero_breguet_range_jet",
+         R"j({"V":"230 m/s","c":"1.69952702163e-05 kg/(N*s)","LD":16.0,"W0":"735498.75 N","W1":"588399.0 N"})j"},
+        {"rocket m0 = 10 t, 6 t propellant, isp 300 s: dv?", "aero_rocket_delta_v",
+         R"({"Isp":"300 s","m0":"10 t","mf":"4.0 t"})"},
+        {"kick motor Isp 290 s, m0 = 1,000 lb, mf = 600 lb burnt out: delta-v?", "aero_rocket_delta_v",
+         R"({"Isp":"290 s","m0":"1000 lb","mf":"600 lb"})"},
         {"jet endurance: L/D 18, TSFC 0.6 lb/(lbf h), 70 klb at start, 58 klb at the end: hours?",
          "aero_breguet_endurance_jet", R"j({"c":"0.6 lb/(lbf*h)","LD":18.0,"W0":"70000 lbf","W1":"58000 lbf"})j"},
         {"jet range at constant altitude: TSFC 0.7 lb/(lbf h), CL 0.4, CD 0.025, S 300 ft^2, 30k ft, 20,000 -> "

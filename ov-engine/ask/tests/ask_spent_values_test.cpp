@@ -20,7 +20,8 @@ constexpr const char* SPENT_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {
     "values_read_as": [{"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
-    "spent_values": [{"words": ["ballast", "sand"], "from": "initial", "to": "final"}]
+    "spent_values": [{"words": ["ballast", "sand"], "from": "initial", "to": "final"},
+                     {"words": ["sheds"], "from": "initial", "to": "final", "before_number_only": true}]
   },
   "procedures": [
     {"key": "test_drift", "name": "Barge drift", "method": "R = LD*ln(W0/W1)", "primary": "R",
@@ -93,6 +94,11 @@ TEST_F(AskSpentValues, TheFinalEndIsTheStartLessWhatIsSpent) {
          "a 900 kN barge, of which 200 kN is ballast, L/D 15",
          R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})",
          {}},
+        // Its word after it, where that word labels no value after it; a verb only before it.
+        {"test_drift", "a 900 kN barge, 200 kN ballast, L/D 15", R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})", {}},
+        {"test_drift", "a 900 kN barge sheds 200 kN, L/D 15", R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})", {}},
+        // The final end's label and the value's own word disagree: the word says what the value is.
+        {"test_drift", "W0 = 900 kN, W1 = 200 kN ballast, L/D 15", R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})", {}},
         // A share of the start.
         {"test_drift",
          "initial weight 500 kN, ballast is 20% of that weight, L/D 15",
@@ -121,6 +127,8 @@ TEST_F(AskSpentValues, NoEndIsGuessedWhereTheRuleDoesNotHold) {
          "W0 = 900 kN, W1 = 600 kN, 200 kN of ballast, L/D 15",
          R"({"W0":"900 kN","W1":"600 kN","LD":15.0})",
          {}},
+        // A verb after the value tells its state, not what is spent.
+        {"test_drift", "W0 = 900 kN, W1 = 700 kN sheds, L/D 15", R"({"W0":"900 kN","W1":"700 kN","LD":15.0})", {}},
         // A quantity of the capability is named by the word: the value is that quantity's.
         {"test_trim",
          "initial weight 900 kN, final weight 600 kN, ballast 300 kN",

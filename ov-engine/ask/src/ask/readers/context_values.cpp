@@ -242,13 +242,16 @@ bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
 }
 
 // "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast",
-// "of which 40 kg is ballast".
-bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const StatedNumber& number) {
+// "of which 40 kg is ballast", "40 kg ballast" (the word labelling no value after it).
+bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, size_t position, size_t span) {
     const std::span<const Token> tokens = state.tokens;
-    size_t before = number.position;
+    size_t before = position;
     if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
-    const size_t of = number.position + number.span + 1;
+    const size_t of = position + span + 1,
+                 next = of + 1 < tokens.size() && links_label_to_value(tokens[of + 1]) ? of + 2 : of + 1;
+    if (of < tokens.size() && !rule.before_number_only && is_rule_word(rule, tokens[of]))
+        return next >= tokens.size() || tokens[next].kind != TokenKind::Number;
     if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;
     if (is_rule_word(rule, tokens[of + 1])) return true;
     return of + 2 < tokens.size() && tokens[of + 1].kind == TokenKind::Word && is_rule_word(rule, tokens[of + 2]);
@@ -265,19 +268,23 @@ bool word_names_quantity(const ReaderState& state, const std::string& word, cons
     });
 }
 
+// Whether the capability takes both ends, and neither its quantities nor the asked words have the rule's words.
+bool rule_holds(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
+                const InputSpec*& end) {
+    start = end_input(state, rule.from);
+    end = end_input(state, rule.to);
+    return start != nullptr && end != nullptr && start != end && start->kind == end->kind &&
+           std::ranges::none_of(rule.words,
+                                [&](const std::string& word) { return word_names_quantity(state, word, *end); });
+}
+
 // The values named by the rule's words that the final end could take, where the rule holds.
 std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
                                        const InputSpec*& end) {
-    start = end_input(state, rule.from);
-    end = end_input(state, rule.to);
-    if (start == nullptr || end == nullptr || start == end || start->kind != end->kind || state.is_placed(*end))
-        return {};
-    if (std::ranges::any_of(rule.words,
-                            [&](const std::string& word) { return word_names_quantity(state, word, *end); }))
-        return {};
+    if (!rule_holds(state, rule, start, end) || state.is_placed(*end)) return {};
     std::vector<StatedNumber> found;
     for (const StatedNumber& number : stated_numbers(state))
-        if (named_by_rule(state, rule, number) &&
+        if (named_by_rule(state, rule, number.position, number.span) &&
             (number.percent || unit_for_input(state, number.unit, *end, state.tokens[number.position].value)))
             found.push_back(number);
     return found;
@@ -398,6 +405,15 @@ void set_aside_context_values(ReaderState& state) {
     reading.notes.insert(reading.notes.end(), notes.begin(), notes.end());
     reading.set_aside += reading.unread;
     reading.unread = 0;
+}
+
+bool said_spent_as_end(const ReaderState& state, const InputSpec& input, size_t position) {
+    const std::optional<UnitRun>& unit = state.unit_after(position);
+    return std::ranges::any_of(state.reader.vocabulary.spent_values, [&](const SpentBetweenEnds& rule) {
+        const InputSpec *start = nullptr, *end = nullptr;
+        return rule_holds(state, rule, start, end) && end == &input &&
+               named_by_rule(state, rule, position, unit ? unit->count : 0);
+    });
 }
 
 void hold_spent_value(ReaderState& state) {

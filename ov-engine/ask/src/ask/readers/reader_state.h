@@ -380,6 +380,8 @@ bool unit_may_follow(const ReaderState& state, const StatedNumber& number);
 // both ends, no quantity of it has the word and the question does not ask about the word; two values so named are left
 // unread.
 void hold_spent_value(ReaderState& state);
+// "Wf = 20 t fuel": a value its own words say is spent (hold_spent_value), though a label puts it on the final end.
+bool said_spent_as_end(const ReaderState& state, const InputSpec& input, size_t position);
 // The final end as the start less the value spent, or less its share when written as a percent ("ballast is 20% of that
 // weight"); the end is left free when the start is not placed or the difference is not positive.
 void place_spent_value(ReaderState& state);

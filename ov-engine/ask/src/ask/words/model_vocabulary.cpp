@@ -235,8 +235,8 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     read_entries(terms, "context_labels", vocabulary.context_labels, context_label);
     read_entries(terms, "values_below_zero", vocabulary.values_below_zero, value_below_zero);
     for (const JsonValue& entry : array_items(terms, "spent_values"))
-        vocabulary.spent_values.push_back(
-            {read_string_list(entry, "words"), entry.string_member("from"), entry.string_member("to")});
+        vocabulary.spent_values.push_back({read_string_list(entry, "words"), entry.string_member("from"),
+                                           entry.string_member("to"), read_flag(entry, "before_number_only", false)});
     for (const JsonValue& entry : array_items(terms, "symbol_labels"))
         vocabulary.symbol_labels.emplace_back(entry.string_member("written"), entry.string_member("symbol"));
     read_qualifying_words(terms, vocabulary);

@@ -142,9 +142,10 @@ struct ValueBelowZero {
 // A value named by one of `words` ("40 kg of ballast") is what is spent between the two ends of a change: how much the
 // input whose meaning says `from` exceeds the one whose meaning says `to`.
 struct SpentBetweenEnds {
-    std::vector<std::string> words;  // lower case
-    std::string from;                // a word of the starting end's meaning
-    std::string to;                  // a word of the final end's meaning
+    std::vector<std::string> words;   // lower case
+    std::string from;                 // a word of the starting end's meaning
+    std::string to;                   // a word of the final end's meaning
+    bool before_number_only = false;  // verbs ("burns 15 t"): after a value they tell its state ("600 lb burnt out")
 };
 
 // An item a whole may have several of ("zib"), each adding its share to the quantities whose meaning says one of
