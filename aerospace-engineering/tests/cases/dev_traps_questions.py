@@ -812,8 +812,17 @@ Q("Breguet: W0 = 80,000 kg, Wf = 20,000 kg fuel, L/D 17, c 0.55 1/h, 240 m/s. ra
   "R", V="240 m/s", c="0.55 1/h", LD=17, W0="80000 kg-wt", W1="60000 kg-wt")
 Q("endurance: W0 70 t, fuel 12 t, L/D 18, tsfc 0.5/h", "aero_breguet_endurance_jet", "E_h", c="0.5 1/h", LD=18,
   W0="70 t-wt", W1="58 t-wt")
+Q("W0 80 t, 20 t fuel, L/D 17, c 0.55 1/h, 240 m/s: range?", "aero_breguet_range_jet", "R", V="240 m/s",
+  c="0.55 1/h", LD=17, W0="80 t-wt", W1="60 t-wt")
+Q("endurance: W1 = 12 t fuel, W0 70 t, L/D 18, tsfc 0.5/h", "aero_breguet_endurance_jet", "E_h", c="0.5 1/h", LD=18,
+  W0="70 t-wt", W1="58 t-wt")
+Q("rocket m0 = 10 t, mf = 6 t propellant, isp 300 s: dv?", "aero_rocket_delta_v", "dv", Isp="300 s", m0="10 t",
+  mf="4 t")
 Q("turn radius at 120 kt, 2 g load factor, and what bank is it? just the radius", "aero_level_turn_load_factor",
   "R", V="120 kt", n=2)
+Q("turn radius at 120 kt, 2 g load factor, and what bank is it? only the radius", "aero_level_turn_load_factor",
+  "R", V="120 kt", n=2)
+Q("circular orbit at 400 km: period and speed? Just the period.", "aero_circular_orbit", "T", h="400 km")
 Q("how many g in a 45 degree bank turn at 100 m/s?", "aero_level_turn_bank", "n", V="100 m/s", phi="45 deg")
 Q("ISS at 420 km, how long is one orbit? not the speed", "aero_circular_orbit", "T", h="420 km")
 Q("orbital period 90 min, what's the speed?", "aero_altitude_for_period", "v", T="90 min")

@@ -42,6 +42,11 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"What is the glim flux, I mean the zonk number, of a wobbler at k = 2?", {"zonk", "number"}},
         {"What is the glim flux of the wobbler? I mean a q of 3 m/s.", {"glim", "flux"}},
         {"What is the glim flux of the wobbler at k = 2? I mean it.", {"glim", "flux"}},
+        // "just the X", "only the X" opening a clause restrict what is asked as "I mean X" does; inside one they ask
+        // nothing.
+        {"What does the wobbler give at k = 2? Just the glim flux.", {"glim", "flux"}},
+        {"What is the glim flux and what is the zonk number at k = 2, only the zonk number", {"zonk", "number"}},
+        {"What is the glim flux of the wobbler counting only the zonk at k = 2?", {"glim", "flux"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -59,6 +59,7 @@ constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "mar
 constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
 constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
 constexpr std::array<std::string_view, 3> REQUEST_NEGATIONS = {"not", "dont", "doesnt"};  // before a wanting verb
+constexpr std::array<std::string_view, 2> RESTRICTING_WORDS = {"just", "only"};  // "? just the zorp": asks again
 
 size_t score_length(std::span<const Token> tokens, size_t k) {
     const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
@@ -127,6 +128,40 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
         return k + 1;
     }
     return tokens.size();
+}
+
+constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
+
+// Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
+// follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
+bool opens_request(std::span<const Token> tokens, size_t k) {
+    if (k == 0) return true;
+    const Token& before = tokens[k - 1];
+    if (before.kind == TokenKind::Symbol) return is_mark_of(before, ".?!;:,");
+    if (before.lower == "and") {
+        size_t first = k - 1;
+        while (first > 0 && !ends_sentence(tokens, first - 1)) --first;
+        return listed(SPEAKERS, plain_word(tokens[first]));
+    }
+    return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
+}
+
+// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word does: "I need the
+// zorp rate", "the client wants the zorp rate", "..., need zorp", and "I mean the zorp rate" (a restatement asks in its
+// own words, as "..., just the zorp rate" opening a clause does). A verb before a value ("need 3 zorps", "I mean 5
+// km"), "to" or another stop word ("need at least ...", "I mean it") says what is required, not what is asked.
+bool requests_at(std::span<const Token> tokens, size_t k) {
+    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+    const Token& next = tokens[k + 1];
+    if (listed(RESTRICTING_WORDS, tokens[k].lower)) return next.lower == "the" && opens_request(tokens, k);
+    if (next.kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower)) return false;
+    if (next.lower == "the") return true;
+    // "need A/A*": a written ratio, whatever its first letter.
+    const bool ratio = k + 2 < tokens.size() && tokens[k + 2].text == "/" && !tokens[k + 2].space_before;
+    // "dispatch needs a zorp" ("I mean a q of 3 m/s" restates a value).
+    if (!ratio && (next.lower == "a" || next.lower == "an") && !tokens[k].lower.starts_with("mean"))
+        return k + 2 < tokens.size() && is_plain_word(tokens[k + 2]);
+    return (ratio || !is_stop_word(plain_word(next))) && opens_request(tokens, k);
 }
 
 class Framing {
@@ -302,8 +337,9 @@ private:
             (is_symbol(tokens_[comma], ",") || (is_symbol(tokens_[comma], "-") && tokens_[comma].space_before)) &&
             tokens_[comma + 1].space_before && (!says_anything(start, comma) || tokens_[comma - 1].lower == "here"))
             return comma + 1 - start;
-        // "Can you tell me X", "um X": a greeting, request or filler (no symbol of the model), and a mark after it.
-        const size_t opener = opener_length(sentence, start);
+        // "Can you tell me X", "um X": a greeting, request or filler (no symbol of the model), and a mark after it;
+        // "just the X" asks again, no filler.
+        const size_t opener = requests_at(sentence, start) ? 0 : opener_length(sentence, start);
         if (opener > 1 || (opener == 1 && says_[start] < Says::Quantity)) return opener;
         return is_mark_of(tokens_[start], ",-.!") ? 1 : 0;
     }
@@ -387,40 +423,6 @@ void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
         if (what) *tokens.erase(at(aux)) = word_token("is", "is");  // "would be" is "is"
         std::rotate(at(subject), at(aux), at(aux + 1));
     }
-}
-
-constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
-
-// Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
-// follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
-bool opens_request(std::span<const Token> tokens, size_t k) {
-    if (k == 0) return true;
-    const Token& before = tokens[k - 1];
-    if (before.kind == TokenKind::Symbol) return is_mark_of(before, ".?!;:,");
-    if (before.lower == "and") {
-        size_t first = k - 1;
-        while (first > 0 && !ends_sentence(tokens, first - 1)) --first;
-        return listed(SPEAKERS, plain_word(tokens[first]));
-    }
-    return before.kind == TokenKind::Word && listed(REQUESTING_SUBJECTS, before.lower);
-}
-
-// Whether the word at `k` is a verb of wanting that asks for what follows it, as an intent word does: "I need the
-// zorp rate", "the client wants the zorp rate", "..., need zorp", and "I mean the zorp rate" (a restatement asks in its
-// own words). A verb before a value ("need 3 zorps", "I mean 5 km"), "to" or another stop word ("need at least ...",
-// "I mean it") says what is required, not what is asked.
-bool requests_at(std::span<const Token> tokens, size_t k) {
-    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower))
-        return false;
-    const Token& next = tokens[k + 1];
-    if (next.kind != TokenKind::Word) return false;
-    if (next.lower == "the") return true;
-    // "need A/A*": a written ratio, whatever its first letter.
-    const bool ratio = k + 2 < tokens.size() && tokens[k + 2].text == "/" && !tokens[k + 2].space_before;
-    // "dispatch needs a zorp" ("I mean a q of 3 m/s" restates a value).
-    if (!ratio && (next.lower == "a" || next.lower == "an") && !tokens[k].lower.starts_with("mean"))
-        return k + 2 < tokens.size() && is_plain_word(tokens[k + 2]);
-    return (ratio || !is_stop_word(plain_word(next))) && opens_request(tokens, k);
 }
 
 }  // namespace
