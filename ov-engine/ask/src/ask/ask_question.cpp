@@ -235,10 +235,9 @@ void drop_readings_of_other_quantities(const ModelPack& model, const SearchIndex
     });
 }
 
-// A complete reading whose result carries a modifier the question does not say
-// ("inlet-to-outlet pressure ratio") is in doubt when another capability reads every
-// value of the question and its result fits every asked word with no unsaid modifier
-// ("pressure ratio" of a plain valve).
+// A complete reading whose result carries a modifier the question does not say ("inlet-to-outlet pressure ratio") is in
+// doubt when another capability reads every value of the question and its result fits every asked word with no unsaid
+// modifier ("pressure ratio" of a plain valve).
 void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, const QuestionWords& question,
                             std::vector<Reading>& readings) {
     if (question.asked_ratio) return;  // a written ratio ("T0/T") names its result exactly
@@ -299,11 +298,10 @@ UnknownWords unknown_words(const SearchIndex& index, const ReaderModel& reader, 
     return unknown;
 }
 
-// "what time is sunset in Denver today?": with no complete reading, a page whose asked output the
-// question names by one word or none ("time") is not offered beside a name the model does not know
-// or where the unknown words outnumber the capability's; one named by more words only where both
-// hold ("fuel burn of an A320 from JFK to LAX"), or where it places no value of the question
-// ("fuel burn of a Cessna per hour"). The question is about something else.
+// "what time is sunset in Denver today?": with no complete reading, a page whose asked output the question names by one
+// word or none ("time") is not offered beside a name the model does not know or where the unknown words outnumber the
+// capability's; one named by more words only where both hold ("fuel burn of an A320 from JFK to LAX"), or where it
+// places no value of the question ("fuel burn of a Cessna per hour"). The question is about something else.
 void drop_pages_of_another_subject(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                    const QuestionWords& question, std::vector<Reading>& readings,
                                    std::vector<Doubt>& notes) {

@@ -26,9 +26,8 @@ WordSet asked_clause_forms(const ReaderState& state) {
     return asked;
 }
 
-// The words after an "of" that follows the asked head's last word, up to the phrase's end or the
-// next "of" ("blip wave" of "angle of the blip wave at ...", "zorp" of "rate of zorp of a blip"):
-// what the noun is of.
+// The words after an "of" that follows the asked head's last word, up to the phrase's end or the next "of" ("blip wave"
+// of "angle of the blip wave at ...", "zorp" of "rate of zorp of a blip"): what the noun is of.
 std::vector<std::string> of_phrase(const ReaderState& state) {
     const std::vector<std::string>& head = state.question.asked_phrase.head;
     const std::span<const Token> tokens = state.tokens;

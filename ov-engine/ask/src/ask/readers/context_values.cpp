@@ -50,9 +50,8 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     return words;
 }
 
-// Whether a word labelling the value names a quantity of the capability that could hold it, an
-// input that takes it or an output of its dimension, or any of them when the value has no unit:
-// the value then states that quantity again.
+// Whether a word labelling the value names a quantity of the capability that could hold it, an input that takes it or
+// an output of its dimension, or any of them when the value has no unit: the value then states that quantity again.
 bool labels_own_quantity(const ReaderState& state, const StatedNumber& number) {
     const Dimension dimension = number.dimension();
     for (const std::string& word : label_words(state, number)) {
@@ -248,10 +247,9 @@ bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, size_
     size_t before = position;
     if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
-    const size_t of = position + span + 1,
-                 next = of + 1 < tokens.size() && links_label_to_value(tokens[of + 1]) ? of + 2 : of + 1;
+    const size_t of = position + span + 1;
     if (of < tokens.size() && !rule.before_number_only && is_rule_word(rule, tokens[of]))
-        return next >= tokens.size() || tokens[next].kind != TokenKind::Number;
+        return of + 1 >= tokens.size() || tokens[of + 1].kind != TokenKind::Number;
     if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;
     if (is_rule_word(rule, tokens[of + 1])) return true;
     return of + 2 < tokens.size() && tokens[of + 1].kind == TokenKind::Word && is_rule_word(rule, tokens[of + 2]);
@@ -268,20 +266,15 @@ bool word_names_quantity(const ReaderState& state, const std::string& word, cons
     });
 }
 
-// Whether the capability takes both ends, and neither its quantities nor the asked words have the rule's words.
-bool rule_holds(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
-                const InputSpec*& end) {
-    start = end_input(state, rule.from);
-    end = end_input(state, rule.to);
-    return start != nullptr && end != nullptr && start != end && start->kind == end->kind &&
-           std::ranges::none_of(rule.words,
-                                [&](const std::string& word) { return word_names_quantity(state, word, *end); });
-}
-
 // The values named by the rule's words that the final end could take, where the rule holds.
 std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec*& start,
                                        const InputSpec*& end) {
-    if (!rule_holds(state, rule, start, end) || state.is_placed(*end)) return {};
+    start = end_input(state, rule.from);
+    end = end_input(state, rule.to);
+    if (start == nullptr || end == nullptr || start == end || start->kind != end->kind || state.is_placed(*end) ||
+        std::ranges::any_of(rule.words,
+                            [&](const std::string& word) { return word_names_quantity(state, word, *end); }))
+        return {};
     std::vector<StatedNumber> found;
     for (const StatedNumber& number : stated_numbers(state))
         if (named_by_rule(state, rule, number.position, number.span) &&
@@ -410,9 +403,7 @@ void set_aside_context_values(ReaderState& state) {
 bool said_spent_as_end(const ReaderState& state, const InputSpec& input, size_t position) {
     const std::optional<UnitRun>& unit = state.unit_after(position);
     return std::ranges::any_of(state.reader.vocabulary.spent_values, [&](const SpentBetweenEnds& rule) {
-        const InputSpec *start = nullptr, *end = nullptr;
-        return rule_holds(state, rule, start, end) && end == &input &&
-               named_by_rule(state, rule, position, unit ? unit->count : 0);
+        return end_input(state, rule.to) == &input && named_by_rule(state, rule, position, unit ? unit->count : 0);
     });
 }
 
@@ -422,8 +413,7 @@ void hold_spent_value(ReaderState& state) {
         const std::vector<StatedNumber> spent = spent_values(state, rule, start, end);
         if (spent.empty()) continue;
         for (const StatedNumber& number : spent) state.use(number.position, number.position + number.span + 1);
-        if (spent.size() > 1) {
-            // Two values spent: which is which is not read, and neither is the final end.
+        if (spent.size() > 1) {  // two values spent: which is which is not read, and neither is the final end
             state.reading.unread += spent.size();
             return;
         }
@@ -438,16 +428,12 @@ void place_spent_value(ReaderState& state) {
     const SpentValue& spent = *state.spent;
     state.placed.erase(spent.end->symbol);
     const auto start = state.placed.find(spent.start->symbol);
-    if (start == state.placed.end()) return;
-    const std::optional<SiValue> from = si_value(start->second);
+    const std::optional<SiValue> from = start == state.placed.end() ? std::nullopt : si_value(start->second);
     if (!from) return;
     const Token& token = state.tokens[spent.number.position];
-    double end = 0.0;
-    std::string spent_text;
-    if (spent.number.percent) {
-        end = from->written.number * (1.0 - token.value / 100.0);
-        spent_text = token.text + "%";
-    } else {
+    double end = from->written.number * (1.0 - token.value / 100.0);
+    std::string spent_text = token.text + "%";
+    if (!spent.number.percent) {
         const std::optional<UnitRun> meant = unit_for_input(state, spent.number.unit, *spent.end, token.value);
         if (!meant || !spent.number.unit) return;
         const std::optional<SiValue> used = si_value(value_text(token, *meant));
@@ -489,8 +475,7 @@ std::string read_restated_value(ReaderState& state, const InputSpec& input, size
 void release_bare_end(ReaderState& state) {
     if (state.spent) return;
     for (const SpentBetweenEnds& rule : state.reader.vocabulary.spent_values) {
-        const InputSpec* start = end_input(state, rule.from);
-        const InputSpec* end = end_input(state, rule.to);
+        const InputSpec *start = end_input(state, rule.from), *end = end_input(state, rule.to);
         if (start == nullptr || end == nullptr || start == end || start->kind != end->kind) continue;
         for (const auto& [bare, other] : {std::pair{start, end}, std::pair{end, start}}) {
             const auto placed = state.placed_by_kind.find(bare->symbol);

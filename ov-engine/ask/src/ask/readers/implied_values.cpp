@@ -104,9 +104,8 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
     return places;
 }
 
-// Of several inputs of the rule's sort, the one the word before the phrase names the end of
-// ("from" the phrase "to" a value: the starting one), or else the starting one where "to" follows
-// the phrase (the phrase "to" a value).
+// Of several inputs of the rule's sort, the one the word before the phrase names the end of ("from" the phrase "to" a
+// value: the starting one), or else the starting one where "to" follows the phrase (the phrase "to" a value).
 const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<Piece>& pieces,
                               size_t place, size_t length) {
     const auto ended_by = [&](const std::string& end) {

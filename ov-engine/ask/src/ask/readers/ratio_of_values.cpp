@@ -65,9 +65,8 @@ std::optional<KindInMeaning> kind_in_meaning(const ReaderState& state, const Inp
     return std::nullopt;
 }
 
-// The station a value is at: by a label of the ratio's symbol at a station right before it
-// ("x1 = 60"), else by the model's nearest station word before it in its clause, else the first
-// after it; none when nothing says.
+// The station a value is at: by a label of the ratio's symbol at a station right before it ("x1 = 60"), else by the
+// model's nearest station word before it in its clause, else the first after it; none when nothing says.
 std::optional<size_t> station_of(const ReaderState& state, const StatedNumber& number, const std::string& stem) {
     const std::span<const Token> tokens = state.tokens;
     size_t label = number.position;

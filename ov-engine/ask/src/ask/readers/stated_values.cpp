@@ -77,8 +77,7 @@ std::optional<InputValue> named_value(ReaderState& state, const InputSpec& input
 // The value at `value` on the input its label from `label` names, read as named_value reads it after
 // "=" or not (`said`); a second one leaves the reading in doubt.
 void place_named_value(ReaderState& state, const InputSpec& input, size_t label, size_t value, bool said = true) {
-    // The label and the value's own words disagree: the words say what the value is, and it is left to be read so.
-    if (said_spent_as_end(state, input, value)) return;
+    if (said_spent_as_end(state, input, value)) return;  // the value's own words say what it is, not the label
     std::optional<InputValue> read = named_value(state, input, value, said);
     if (!read) return;
     if (state.placed.contains(input.symbol)) state.doubt(DoubtKind::GivenTwice, {input.symbol});

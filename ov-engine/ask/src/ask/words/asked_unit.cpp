@@ -15,10 +15,9 @@
 namespace ov {
 namespace {
 
-// Whether the token at `at` ends a unit asked after "how many": the end of the asked phrase,
-// a mark, or a word that opens a clause ("does the run take", "until it stops", "go through":
-// neither it nor the word after it a noun of the model) rather than a noun the unit measures
-// ("m/s delta-v", "m/s zib speed").
+// Whether the token at `at` ends a unit asked after "how many": the end of the asked phrase, a mark, or a word that
+// opens a clause ("does the run take", "until it stops", "go through": neither it nor the word after it a noun of the
+// model) rather than a noun the unit measures ("m/s delta-v", "m/s zib speed").
 bool ends_asked_unit(const QuestionWords& question, size_t at, size_t end) {
     const std::span<const Token> tokens = question.tokens;
     if (at >= end || tokens[at].kind == TokenKind::Symbol) return true;

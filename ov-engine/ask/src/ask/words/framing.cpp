@@ -337,8 +337,7 @@ private:
             (is_symbol(tokens_[comma], ",") || (is_symbol(tokens_[comma], "-") && tokens_[comma].space_before)) &&
             tokens_[comma + 1].space_before && (!says_anything(start, comma) || tokens_[comma - 1].lower == "here"))
             return comma + 1 - start;
-        // "Can you tell me X", "um X": a greeting, request or filler (no symbol of the model), and a mark after it;
-        // "just the X" asks again, no filler.
+        // "Can you tell me X", "um X": a greeting, request or filler, and a mark after it; "just the X" asks again.
         const size_t opener = requests_at(sentence, start) ? 0 : opener_length(sentence, start);
         if (opener > 1 || (opener == 1 && says_[start] < Says::Quantity)) return opener;
         return is_mark_of(tokens_[start], ",-.!") ? 1 : 0;

@@ -40,9 +40,8 @@ void read_entries(const JsonValue& terms, std::string_view name, List& list, Rea
 // The word pieces of a phrase as a question's words are compared: lower case, split at hyphens.
 std::vector<std::string> phrase_pieces(std::string_view phrase) {
     std::vector<std::string> pieces;
-    for (const Token& token : tokenize(phrase)) {
+    for (const Token& token : tokenize(phrase))
         if (token.kind == TokenKind::Word) std::ranges::move(plain_pieces(token.lower), std::back_inserter(pieces));
-    }
     return pieces;
 }
 
