@@ -47,6 +47,7 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"What does the wobbler give at k = 2? Just the glim flux.", {"glim", "flux"}},
         {"What is the glim flux and what is the zonk number at k = 2, only the zonk number", {"zonk", "number"}},
         {"What is the glim flux of the wobbler counting only the zonk at k = 2?", {"glim", "flux"}},
+        {"What is the glim flux of the wobbler at k = 2? Just the ideal number.", {"glim", "flux"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -84,10 +84,9 @@ bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
     return true;
 }
 
-// Whether the question says the word that sets a sibling's name apart from this one's, when
-// the two names are one thing of two kinds, sharing more words than tell them apart
-// ("Morning garden walk" beside "Evening garden walk"): a question naming the other kind is
-// not this one's, whatever values this one could place.
+// Whether the question says the word that sets a sibling's name apart from this one's, when the two names are one thing
+// of two kinds, sharing more words than tell them apart ("Morning garden walk" beside "Evening garden walk"): a
+// question naming the other kind is not this one's, whatever values this one could place.
 bool WordingChecks::says_word_of(const WordSet& theirs, const WordSet& own) const {
     const size_t shared = shared_words(theirs, own);
     if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;

@@ -58,10 +58,9 @@ bool opens_with_code(std::span<const Token> tokens, size_t start, const ModelVoc
     return k > start && k < tokens.size() && is_number(tokens[k]) && code_words_start(tokens, k, vocabulary) == start;
 }
 
-// [from, stop) of the words, and ratios written among them, that close the question after its
-// last value and that value's unit (`unit_flags`, unit_tokens), before a closing "?" or ".":
-// "glim" of "zib 4 kg zab 3 m glim?". None when the question closes with a value, or a mark or
-// stop word stands between the value and the words.
+// [from, stop) of the words, and ratios written among them, that close the question after its last value and that
+// value's unit (`unit_flags`, unit_tokens), before a closing "?" or ".": "glim" of "zib 4 kg zab 3 m glim?". None when
+// the question closes with a value, or a mark or stop word stands between the value and the words.
 std::optional<std::pair<size_t, size_t>> closing_words_after_values(std::span<const Token> tokens,
                                                                     const std::vector<bool>& unit_flags, size_t start) {
     size_t stop = tokens.size();

@@ -153,7 +153,11 @@ bool opens_request(std::span<const Token> tokens, size_t k) {
 bool requests_at(std::span<const Token> tokens, size_t k) {
     if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
     const Token& next = tokens[k + 1];
-    if (listed(RESTRICTING_WORDS, tokens[k].lower)) return next.lower == "the" && opens_request(tokens, k);
+    if (listed(RESTRICTING_WORDS, tokens[k].lower)) {  // "just the zorp", not "just the number" of no noun
+        size_t head = k + 1;
+        while (head + 1 < tokens.size() && tokens[head + 1].kind == TokenKind::Word) ++head;
+        return next.lower == "the" && opens_request(tokens, k) && !is_generic_word(tokens[head].lower);
+    }
     if (next.kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower)) return false;
     if (next.lower == "the") return true;
     // "need A/A*": a written ratio, whatever its first letter.

@@ -60,8 +60,7 @@ std::optional<Value> value_of(const std::pair<std::string_view, Value> (&table)[
 std::optional<int> ones_value(std::string_view word) { return place_value(ONES, word, 1, 1); }
 std::optional<int> tens_value(std::string_view word) { return place_value(TENS, word, 20, 10); }
 
-// A whole number below a hundred in one word, and whether it joins tens and ones with a hyphen
-// ("ninety-eight").
+// A whole number below a hundred in one word, and whether it joins tens and ones with a hyphen ("ninety-eight").
 std::optional<std::pair<int, bool>> small_word(std::string_view word) {
     const size_t hyphen = word.find('-');
     if (hyphen == std::string_view::npos) {
