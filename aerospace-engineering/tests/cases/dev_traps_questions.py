@@ -836,6 +836,136 @@ R("dynamic pressure is 5 kPa at sea level, what's the airspeed?", OUT_OF_SCOPE)
 R("what is the airspeed at sea level?", OUT_OF_SCOPE)
 R("hohmann vs bielliptic: LEO 300 km to 40000 km via 100000 km, total dv?", OUT_OF_SCOPE)
 
+# =====================================================================================
+section("voices again: words for numbers, a learner's English, inverses, comparisons and the neighbouring output")
+Q("please to calculate the critical mach of airfoil with minimum cp minus zero point four five, prandtl glauert",
+  "aero_critical_mach", "M_cr", Cp0=-0.45, rule="prandtl-glauert")
+R("what minimum Cp gives a critical Mach number of 0.7?", OUT_OF_SCOPE)
+Q("NACA two four one two at four degree, please to calculate the moment about quarter chord",
+  "aero_naca4_thin_airfoil", "Cm_c4", m=0.02, p=0.4, alpha="4 deg")
+Q("jet endurance with L/D sixteen, tsfc zero point six per hour, from 70 tonnes to 55 tonnes, in hours",
+  "aero_breguet_endurance_jet", "E_h", c="0.6 1/h", LD=16, W0="70 t-wt", W1="55 t-wt")
+R("what L/D do I need for 10 hours endurance?", OUT_OF_SCOPE)
+Q("CD0 0.025, AR 7, e 0.8: the L/D at minimum power, not the maximum L/D", "aero_drag_polar_optimum", "LD_mp",
+  CD0=0.025, AR=7, e=0.8)
+Q("CD0 0.02 AR 9 e 0.85, what is the CL for minimum power?", "aero_drag_polar_optimum", "CL_mp", CD0=0.02, AR=9,
+  e=0.85)
+R("CD0 0.02 AR 8 e 0.8: how much bigger is the max L/D than the L/D for minimum power?", OUT_OF_SCOPE)
+Q("glide from three thousand metre with L/D fifteen, how far can it go in km?", "aero_glide_range", "range_km",
+  dh="3000 m", LD=15)
+R("what L/D gives a glide range of 30 km from 2 km?", OUT_OF_SCOPE)
+Q("level flight lift coefficient, weight fifty kilonewton, area twenty five square metre, speed eighty metre per "
+  "second, two thousand metre", "aero_level_flight_lift_coefficient", "CL", W="50 kN", S="25 m^2", V="80 m/s",
+  h="2000 m")
+Q("W 50 kN S 25 m2 V 80 m/s h 2000 m: the dynamic pressure, not the CL", "aero_level_flight_lift_coefficient", "q",
+  W="50 kN", S="25 m^2", V="80 m/s", h="2000 m")
+Q("load factor 3, 200 m/s, what bank angle?", "aero_level_turn_load_factor", "phi_deg", V="200 m/s", n=3)
+R("which bank I need for two g?", MISSING, "aero_level_turn_load_factor", n=2)
+Q("turn radius two g one hundred twenty knots", "aero_level_turn_load_factor", "R", V="120 kt", n=2)
+Q("what load factor at sixty degree of bank, one hundred fifty knot?", "aero_level_turn_bank", "n", V="150 kt",
+  phi="60 deg")
+R("what speed gives a turn radius of 500 m at 2 g?", OUT_OF_SCOPE)
+Q("W 50 kN S 25 m2 h 3000 m CD0 0.025 AR 8 e 0.8: speed for best range", "aero_min_drag_power_speeds", "V_mr",
+  W="50 kN", S="25 m^2", h="3000 m", CD0=0.025, AR=8, e=0.8)
+R("W 50 kN S 25 m2 h 3000 m CD0 0.025 AR 8 e 0.8: by how much is the minimum drag speed faster than the minimum "
+  "power speed?", OUT_OF_SCOPE)
+R("W 50 kN S 25 m2 h 3000 m CD0 0.025 AR 8 e 0.8: how much faster is the minimum drag speed than the minimum power "
+  "speed?", OUT_OF_SCOPE)
+Q("stall speed, the weight is two thousand five hundred pound, wing is one hundred seventy square foot, CL max is one "
+  "point six, sea level, in knots", "aero_stall_speed", "V_stall_kt", W="2500 lbf", S="170 ft^2", CLmax=1.6,
+  h="0 m")
+R("what CLmax gives a stall speed of 25 m/s with W 10 kN S 15 m2 at sea level?", OUT_OF_SCOPE)
+R("stall speed W 10 kN S 15 m2 CLmax 1.5 at sea level: twice the stall speed", OUT_OF_SCOPE)
+Q("climbing from FL100 to FL300 with initial ROC 20 m/s and absolute ceiling 13 km, how many minutes?",
+  "aero_time_to_climb", "t_min", RC0="20 m/s", Hc="13 km", h1="10000 ft", h2="30000 ft")
+Q("TAS 150 kt, course 360, wind 270/30: wind correction angle", "aero_wind_triangle", "wca_deg", TAS="150 kt",
+  course="0 deg", wind_from="270 deg", wind_speed="30 kt")
+R("TAS 150 kt, course 360, wind 270/30: by how many knots is the ground speed less than the TAS?", OUT_OF_SCOPE)
+Q("wing loading weight two thousand five hundred pound, area one hundred seventy square feet, in psf",
+  "aero_wing_loading", "wing_loading_psf", W="2500 lbf", S="170 ft^2")
+R("what wing area gives a wing loading of 400 N/m2 for W 12 kN?", OUT_OF_SCOPE)
+Q("what CAS gives a TAS of 250 kt at FL100?", "aero_calibrated_airspeed", "CAS_kt", V="250 kt", hp="10000 ft")
+Q("what true airspeed gives 200 KCAS at FL200?", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="200 kt",
+  hp="20000 ft")
+R("what total pressure gives Mach 0.8 with static 30 kPa?", OUT_OF_SCOPE)
+Q("temperature rise from ram effect at 300 m/s in air at 220 K", "aero_total_temperature", "dT", V="300 m/s",
+  T="220 K")
+Q("V 300 m/s T 220 K: how much does the temperature rise?", "aero_total_temperature", "dT", V="300 m/s", T="220 K")
+R("V 300 m/s T 220 K: by how much is the total temperature higher than the static?", OUT_OF_SCOPE)
+R("what speed gives a total temperature of 300 K with static 250 K?", OUT_OF_SCOPE)
+R("what speed gives Mach 0.8 at 10 km?", OUT_OF_SCOPE)
+R("what speed in knots is Mach 0.78 at FL350?", OUT_OF_SCOPE)
+Q("expansion fan Mach two turning ten degree, downstream mach", "aero_expansion_fan", "M2", M1=2, theta="10 deg")
+R("what turning angle gives M2 = 3 from M1 = 2?", OUT_OF_SCOPE)
+Q("fanno flow Mach 2, the static pressure ratio p/p*", "aero_fanno_flow", "p_pstar", M=2)
+Q("isentropic M 3: density ratio rho0/rho", "aero_isentropic_flow", "rho0_rho", M=3)
+Q("what area ratio gives Mach 2.5?", "aero_isentropic_flow", "A_Astar", M=2.5)
+Q("area ratio 2 subsonic: p/p0", "aero_mach_from_area_ratio", "p_p0", ar=2, regime="subsonic")
+Q("what prandtl-meyer angle has mach 2?", "aero_prandtl_meyer", "nu_deg", M=2)
+Q("what Mach gives a Prandtl-Meyer angle of 30 degrees?", "aero_mach_from_prandtl_meyer", "M", nu="30 deg")
+Q("p0/p 3: the area ratio", "aero_mach_from_pressure_ratio", "A_Astar", pr=3)
+Q("M 2.5: what's the biggest wedge angle before the shock detaches?", "aero_max_deflection_angle", "theta_max_deg",
+  M1=2.5)
+Q("max deflection at M 2: the wave angle, not the deflection angle", "aero_max_deflection_angle", "beta_deg", M1=2)
+Q("what upstream Mach gives a normal shock pressure ratio of 4.5?", "aero_normal_shock_from_pressure_ratio", "M1",
+  p21=4.5)
+R("normal shock M1 2: how much does the Mach number drop?", OUT_OF_SCOPE)
+R("normal shock M 2: by how much does the static pressure rise, in percent?", OUT_OF_SCOPE)
+Q("oblique M 2, theta 10 deg, strong solution: beta", "aero_oblique_shock", "beta_deg", M1=2, theta="10 deg",
+  branch="strong")
+Q("what wave angle gives a 20 degree deflection at Mach 3?", "aero_oblique_shock", "beta_deg", M1=3,
+  theta="20 deg")
+R("M 3 wedge 10 deg: how much bigger is the wave angle than the deflection?", OUT_OF_SCOPE)
+Q("choked p0 500 kPa T0 300 K A 100 cm2: throat static pressure", "aero_choked_mass_flow", "p_star", p0="500 kPa",
+  T0="300 K", A="100 cm^2")
+R("what throat area gives 5 kg/s with p0 500 kPa and T0 300 K?", OUT_OF_SCOPE)
+Q("nozzle pc 1 MPa, pb 600 kPa, eps 3: mach just before the shock", "aero_nozzle_normal_shock", "M1", pc="1 MPa",
+  pb="600 kPa", eps=3)
+Q("orbit period ninety minute, altitude in km", "aero_altitude_for_period", "h_km", T="90 min")
+Q("what period does an orbit at 500 km have?", "aero_circular_orbit", "T", h="500 km")
+Q("orbit at 500 km: the speed, not the period", "aero_circular_orbit", "v", h="500 km")
+R("circular orbit at 400 km and 800 km: how much longer is the period at 800 km?", OUT_OF_SCOPE)
+R("circular orbit altitude for a speed of 7.5 km/s?", OUT_OF_SCOPE)
+Q("bielliptic 300 km to 40000 km via 100000 km: the hohmann dv", "aero_bielliptic_transfer", "dv_hohmann",
+  h1="300 km", h2="40000 km", hb="100000 km")
+Q("escape speed from three hundred kilometres", "aero_escape_speed", "v_esc", h="300 km")
+Q("escape speed from 300 km, the circular speed there", "aero_escape_speed", "v_circ", h="300 km")
+R("how much faster is the escape speed than the circular speed at 300 km?", OUT_OF_SCOPE)
+R("what altitude gives an escape speed of 10 km/s?", OUT_OF_SCOPE)
+R("what inclination gives zero nodal regression at 800 km?", OUT_OF_SCOPE)
+Q("sun synchronous at 700 km: period in minutes", "aero_sun_synchronous_inclination", "period_min", h="700 km")
+R("what altitude is sun-synchronous at 98 degrees?", OUT_OF_SCOPE)
+Q("hover rotor thrust twenty kilonewton diameter twelve metre density one point two two five, induced velocity",
+  "aero_actuator_disk_hover", "v_i", T="20 kN", D="12 m", rho="1.225 kg/m^3")
+R("hover T 20 kN D 12 m rho 1.225: by how much is the wake velocity bigger than the induced velocity?",
+  OUT_OF_SCOPE)
+R("what mass gives a ballistic coefficient of 300 kg/m2 with CD 1 and A 1 m2?", OUT_OF_SCOPE)
+Q("entry m 500 kg CD 1.2 A 2 m2 at 7.5 km/s, 20 deg: velocity at peak deceleration",
+  "aero_ballistic_entry_peak_deceleration", "V_peak", m="500 kg", CD=1.2, A="2 m^2", VE="7.5 km/s",
+  gamma_e="20 deg")
+Q("rocket five hundred tonnes, four hundred tonnes of it propellant, isp 310 s, what dv?", "aero_rocket_delta_v",
+  "dv", Isp="310 s", m0="500 t", mf="100 t")
+Q("rocket 500 t with 100 t dry mass, Isp 310 s: delta-v", "aero_rocket_delta_v", "dv", Isp="310 s", m0="500 t",
+  mf="100 t")
+R("what Isp gives 3 km/s from 10 t to 4 t?", OUT_OF_SCOPE)
+Q("propellant for dv 3 km/s, Isp 300 s, mf 1000 kg: the initial mass", "aero_propellant_for_delta_v", "m0",
+  dv="3 km/s", Isp="300 s", mf="1000 kg")
+Q("vertical rocket Isp 250 s, m0 1 t, mf 0.4 t, tb 60 s: burnout altitude", "aero_vertical_rocket_trajectory",
+  "h_b", Isp="250 s", m0="1 t", mf="0.4 t", tb="60 s")
+Q("thrust mdot 250 kg/s ve 3000 m/s pe 80 kPa pa 101 kPa Ae 1 m2: pressure thrust", "aero_rocket_thrust",
+  "F_pressure", mdot="250 kg/s", ve="3000 m/s", pe="80 kPa", pa="101 kPa", Ae="1 m^2")
+Q("please calculate the mach, speed is two hundred fifty metre per second, altitude is ten thousand metre",
+  "aero_flight_condition", "M", V="250 m/s", h="10000 m")
+Q("at twelve thousand feet, what is the density in kilogram per cubic metre?", "aero_isa_properties", "rho",
+  h="12000 ft")
+Q("speed of sound at two point five kilometre", "aero_isa_properties", "a", h="2.5 km")
+R("what altitude gives a density of 0.5 kg/m3?", OUT_OF_SCOPE)
+R("what altitude has a temperature of -50 C in the ISA?", OUT_OF_SCOPE)
+R("how much colder is the ISA at 11 km than at sea level?", OUT_OF_SCOPE)
+R("from 10 km to 20 km, how much does the ISA pressure fall?", OUT_OF_SCOPE)
+Q("static pressure 50 kPa: standard temperature there", "aero_pressure_altitude", "T_std", p="50 kPa")
+R("what static pressure is at pressure altitude 10000 ft?", OUT_OF_SCOPE)
+
 
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
