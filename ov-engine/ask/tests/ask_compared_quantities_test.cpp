@@ -30,6 +30,13 @@ TEST(AskComparedQuantities, TwoKindsOfOneQuantityComparedReadAsTheirDifference) 
         {"how much was the zib flux below the zab flux at 3 m?", "how much was the zab minus zib flux at 3 m ?"},
         {"the difference between zab and zib flux at 3 m", "the zab minus zib flux at 3 m"},
         {"difference between the zab flux and the zib flux at 3 m?", "zab minus zib flux at 3 m ?"},
+        // The comparative may close the first kind; two quantities it compares after the verb that are no kinds of one
+        // noun are read as their difference too, taken as written.
+        {"By how much is the zab flux faster than the zib flux at 3 m?",
+         "by how much is the zab minus zib flux at 3 m ?"},
+        {"by how many zd is the zib rate less than the zab at 3 m?",
+         "by how many zd is the zab minus zib rate at 3 m ?"},
+        {"how much is the zib flux hotter than the zab at 3 m?", "how much is the zib flux minus zab at 3 m ?"},
         // Nothing is read where the two are not kinds of one noun, or a side is no run of words.
         {"how much lower is the zib flux than the zab rate?", "how much lower is the zib flux than the zab rate ?"},
         {"how much lower is the flux at 3 m than at 5 m?", "how much lower is the flux at 3 m than at 5 m ?"},
