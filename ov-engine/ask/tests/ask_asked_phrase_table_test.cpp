@@ -197,6 +197,25 @@ TEST(AskedPhraseTable, HowManyTimesAsksARatioOfItsSubject) {
     }
 }
 
+// asked_phrase: after "how much" and a subject, a verb of change asks for the change, a quantity of its own; another
+// verb only says what the subject does.
+TEST(AskedPhraseTable, AVerbOfChangeAfterHowMuchIsAsked) {
+    const struct {
+        const char* question;
+        const char* head;
+    } rows[] = {
+        {"How much does the zorp glim drop at k 2?", "zorp glim drop"},
+        {"how much does the zib increase across the blip", "zib increase"},
+        {"How fast does the zorp glim drop at k 2?", "zorp glim"},
+        {"How much does the zorp glim weigh at k 2?", "zorp glim"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        const QuestionWords question = read_question_words(tokenize(row.question), empty_vocabulary(), {});
+        EXPECT_EQ(joined(question.asked_phrase.head), row.head);
+    }
+}
+
 // A zorp flow's input written by its symbol alone, "zdot", and a zibbo number.
 constexpr const char* SYMBOL_LABEL_PACK = R"pack({
   "kinds": {"mass_flow": {"dim": ["1", "0", "-1"], "unit": "kg/s"}, "force": {"dim": ["1", "1", "-2"], "unit": "N"}},

@@ -147,6 +147,7 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
 constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high",  "fast", "much",
                                                          "many", "big", "heavy", "large"};
 
+constexpr std::array<std::string_view, 6> CHANGE_VERBS = {"drop", "fall", "rise", "change", "increase", "decrease"};
 constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",    "of",    "on",    "by",
                                                            "with", "from", "under", "below", "above", "to"};
 
@@ -247,7 +248,8 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
 // Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast
 // does the cart roll"), its head holding the clause's subject, a word of content, and then its
 // verb, or a form of "be" and a verb in "-ing" ("how fast is it rolling"): the verb is no word of
-// the quantity unless the model's phrases read it as one ("zorp": "zorp time").
+// the quantity unless the model's phrases read it as one ("zorp": "zorp time"); after "how much" a verb of change asks
+// for the change, a quantity of its own ("how much does the zib drop").
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
     const bool after_how = subject_after_how(tokens, intent, from) && listed(HOW_ADVERBS, tokens[intent + 1].lower);
@@ -260,7 +262,8 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
                                  !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
                                      return is_stop_word(normalize_word(word));
                                  });
-    if (!progressive && !after_auxiliary) return false;
+    if ((!progressive && !after_auxiliary) || (tokens[intent + 1].lower == "much" && listed(CHANGE_VERBS, head.back())))
+        return false;
     return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
         return listed(content_words(phrase.model), normalize_word(head.back()));
     });
@@ -375,13 +378,10 @@ void read_asked_phrase(QuestionWords& question) {
     std::vector<std::string>& head = question.asked_phrase.head;
     drop_label_word(question, question.asked_range.first, head);
     drop_setting_words(question, head);
-    bool verb_popped = false;
-    if (how != nullptr && !head.empty() && listed(how->ending_verbs, head.back()))
-        head.pop_back();
-    else if (subject_then_verb(*question.vocabulary, tokens, question.intent.first, question.asked_range.first, head)) {
-        head.pop_back();
-        verb_popped = true;
-    }
+    const bool ending_verb = how != nullptr && !head.empty() && listed(how->ending_verbs, head.back());
+    const bool verb_popped = !ending_verb && subject_then_verb(*question.vocabulary, tokens, question.intent.first,
+                                                               question.asked_range.first, head);
+    if (ending_verb || verb_popped) head.pop_back();
     const bool adverb_alone = how != nullptr && question.asked_range.first == question.intent.first + 2 && head.empty();
     question.how_subject =
         verb_popped || adverb_alone || subject_after_how(tokens, question.intent.first, question.asked_range.first);
