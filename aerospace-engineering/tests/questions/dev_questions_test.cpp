@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions,
 // away): the reader still answers some wrongly. Their figures are printed, and the wrong ones may
 // only become fewer.
 TEST(TrapQuestions, WrongAnswersOnlyBecomeFewer) {
-    constexpr int WRONG_TODAY = 5;
+    constexpr int WRONG_TODAY = 1;
     const CorpusFigures figures =
         print_corpus_figures(AERO_TEST_CASES_DIR "/dev_traps_questions.txt", "dev_traps_questions.txt");
     EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";

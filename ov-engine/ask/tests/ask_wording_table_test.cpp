@@ -12,7 +12,8 @@ namespace ov {
 namespace {
 
 // A wobbler whose outputs share a noun and differ by a modifier, of two dimensions; a blob whose
-// one-letter output shares its letter with an input, and an optimum ratio; a pour of two nouns.
+// one-letter output shares its letter with an input, an optimum ratio and a speed of glom; a pour
+// of two nouns.
 constexpr const char* WORDING_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -38,7 +39,8 @@ constexpr const char* WORDING_PACK = R"pack({
      "topic": "blobs", "keywords": ["blob"],
      "inputs": [{"symbol": "m", "kind": "mass", "meaning": "heft"}],
      "outputs": [{"symbol": "M", "kind": "ratio", "meaning": "drift number m/(k A)", "expr": {"n": 1}},
-                 {"symbol": "R", "kind": "ratio", "meaning": "optimum drift ratio", "expr": {"n": 1}}]}
+                 {"symbol": "R", "kind": "ratio", "meaning": "optimum drift ratio", "expr": {"n": 1}},
+                 {"symbol": "vg", "kind": "speed", "meaning": "speed of glom", "expr": {"n": 1}}]}
   ],
   "forms": [],
   "labels": {},
@@ -82,6 +84,11 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
          DoubtKind::NoAskedQuantity},
         // unsaid qualifier: the modifier that tells an output from another of its noun is said.
         {"unsaid qualifier", "test_glim", "What is the outer glim flux for q = 3 m/s and k = 2?", "Fo", std::nullopt},
+        // ... and the one word after "of" that makes a lone noun a term of its own ("speed of glom"), whatever
+        // other outputs the capability gives; its symbol names it too.
+        {"unsaid qualifier", "test_blob", "What is the speed of glom for m = 3 kg?", "vg", std::nullopt},
+        {"unsaid qualifier", "test_blob", "What is the speed for m = 3 kg?", "vg", DoubtKind::UnsaidModifier},
+        {"unsaid qualifier", "test_blob", "What is vg for m = 3 kg?", "vg", std::nullopt},
         // asked dimension: "how many" asks for a count, never a time.
         {"asked dimension", "test_glim", "How many wobble time for q = 3 m/s and k = 2?", "tw",
          DoubtKind::AskedOfOtherDimension},

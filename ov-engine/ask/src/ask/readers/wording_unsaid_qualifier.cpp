@@ -12,8 +12,13 @@ namespace ov {
 void WordingChecks::check_unsaid_modifier() {
     const QuantityWords& target = words_.of(*target_output_);
     const std::vector<std::string>& head = target.head;
-    if (head.size() < 2 || named_without_qualifier()) return;
-    const std::optional<std::string> modifier = unsaid_modifier(target, question_);
+    if (head.empty() || named_without_qualifier()) return;
+    // "speed of sound": a lone noun and a word after "of" are one term; the noun alone is another's.
+    const std::vector<Token>& meaning = target.meaning;
+    const std::string term = meaning.size() == 3 && meaning[1].lower == "of" ? normalize_word(meaning[2].lower) : "";
+    if (head.size() == 1 && !term.empty() && !says_word_or_stem(question_, state_.reader.vocabulary, term))
+        return state_.doubt(DoubtKind::UnsaidModifier, {term});
+    const std::optional<std::string> modifier = head.size() < 2 ? std::nullopt : unsaid_modifier(target, question_);
     if (modifier && tells_from_other_output(normalize_word(head.back()), *modifier))
         state_.doubt(DoubtKind::UnsaidModifier, {*modifier});
 }
@@ -56,17 +61,14 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
     const std::string_view quantity = quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol);
     const std::vector<std::string> asked_pieces = asked_symbol_pieces();
     for (const OutputSpec& output : procedure_.outputs) {
-        if (quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity) continue;
+        const QuantityWords& other = words_.of(output);
+        if (other.last_head != noun || quantity_symbol(state_.reader.vocabulary, procedure_, output.symbol) == quantity)
+            continue;
         // A piece of the target's symbol the question asks by ("Cg" of Cg_hub) tells it from
         // an output whose symbol lacks it.
-        const WordSet pieces = normal_word_set(symbol_pieces(output.symbol));
-        if (std::ranges::any_of(asked_pieces, [&](const std::string& piece) { return !pieces.contains(piece); }))
-            continue;
-        const std::vector<std::string>& head = words_.of(output).head;
-        if (head.empty() || normalize_word(head.back()) != noun) continue;
-        const bool has_modifier =
-            std::ranges::any_of(head, [&](const std::string& word) { return listed(normal_pieces(word), modifier); });
-        if (!has_modifier) return true;
+        const auto lacks = [&](const std::string& piece) { return !listed(other.symbol_words, piece); };
+        const auto has_modifier = [&](const std::string& word) { return listed(normal_pieces(word), modifier); };
+        if (std::ranges::none_of(asked_pieces, lacks) && std::ranges::none_of(other.head, has_modifier)) return true;
     }
     return false;
 }
@@ -74,10 +76,8 @@ bool WordingChecks::tells_from_other_output(const std::string& noun, const std::
 // The asked words of two characters or more that are pieces of the target's symbol.
 std::vector<std::string> WordingChecks::asked_symbol_pieces() const {
     std::vector<std::string> found;
-    for (const std::string& piece : symbol_pieces(target_output_->symbol)) {
-        const std::string normal = normalize_word(piece);
+    for (const std::string& normal : words_.of(*target_output_).symbol_words)
         if (character_count(normal) >= 2 && listed(state_.question.asked_words, normal)) found.push_back(normal);
-    }
     return found;
 }
 
