@@ -53,7 +53,7 @@ protected:
 // the words before it and after its "of": the one output holding every word before it and the most
 // in all. Several outputs fitting alike, an output lacking a word before the noun, or a noun that
 // names a quantity elsewhere in the model ("wobble") leave the question without an asked output;
-// so does one word before the noun when the output's own noun goes unsaid ("zorp power").
+// so does one word before the noun when the output's own noun goes unsaid ("zorp power"), or a noun saying a change.
 TEST_F(AskAskedAroundHead, ANounNamingNoQuantityLeavesTheOutputToTheWordsAroundIt) {
     const struct {
         const char* key;
@@ -69,6 +69,9 @@ TEST_F(AskAskedAroundHead, ANounNamingNoQuantityLeavesTheOutputToTheWordsAroundI
         {"test_gate", "zorp power for a glim factor of 2", std::nullopt},
         {"test_gate", "zorp part of the blip push for a glim factor of 2", "Fz"},
         {"test_plain_gate", "normal component of the upstream glint speed for a glim factor of 2?", std::nullopt},
+        // A change of a quantity is a quantity of its own, no output of the words before it.
+        {"test_gate", "zorp blip push drop for a glim factor of 2", std::nullopt},
+        {"test_plain_gate", "how much does the downstream glint speed rise at a glim factor of 2?", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

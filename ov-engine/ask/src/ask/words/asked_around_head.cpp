@@ -63,7 +63,9 @@ std::optional<AskedAroundHead> output_around_unnamed_head(const ProcedureSpec& p
     const std::vector<std::string>& asked = question.asked_words;
     if (asked.size() < 2 || question.asked_ratio || question.unit_alone.second > 0) return std::nullopt;
     const std::string& head = asked.back();
-    if (character_count(head) < SHORTEST_HEAD || holds_any(quantity_words, question.asked_head_forms))
+    // "the zib drop" asks for a change of the zib, which no output of the zib is.
+    if (character_count(head) < SHORTEST_HEAD || is_change_verb(head) ||
+        holds_any(quantity_words, question.asked_head_forms))
         return std::nullopt;
     const WordsAround around = words_around(question, head);
     if (around.before.empty() && around.after_of.empty()) return std::nullopt;

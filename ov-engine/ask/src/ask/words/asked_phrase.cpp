@@ -147,7 +147,6 @@ constexpr std::array<std::string_view, 50> NON_ASKING_OPENERS = {
 constexpr std::array<std::string_view, 9> HOW_ADVERBS = {"long", "far", "high",  "fast", "much",
                                                          "many", "big", "heavy", "large"};
 
-constexpr std::array<std::string_view, 6> CHANGE_VERBS = {"drop", "fall", "rise", "change", "increase", "decrease"};
 constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",    "of",    "on",    "by",
                                                            "with", "from", "under", "below", "above", "to"};
 
@@ -262,7 +261,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
                                  !std::all_of(head.begin(), head.end() - 1, [](const std::string& word) {
                                      return is_stop_word(normalize_word(word));
                                  });
-    if ((!progressive && !after_auxiliary) || (tokens[intent + 1].lower == "much" && listed(CHANGE_VERBS, head.back())))
+    if ((!progressive && !after_auxiliary) || (tokens[intent + 1].lower == "much" && is_change_verb(head.back())))
         return false;
     return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
         return listed(content_words(phrase.model), normalize_word(head.back()));

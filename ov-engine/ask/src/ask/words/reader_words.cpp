@@ -178,6 +178,11 @@ bool is_linking_verb(std::string_view word) {
 
 bool is_quantifier(std::string_view word) { return word == "much" || word == "many"; }
 
+bool is_change_verb(std::string_view word) {
+    static constexpr std::string_view CHANGE_VERBS[] = {"drop", "fall", "rise", "change", "increase", "decrease"};
+    return listed(CHANGE_VERBS, word);
+}
+
 bool links_label_to_value(const Token& token) {
     return token.lower == "of" || is_linking_verb(token.lower) || is_mark_of(token, "=:");
 }
