@@ -96,7 +96,6 @@ TEST_F(AskAskedWordsEnd, AnExtremeVetoesOnlyWhereTheModelHasIt) {
     const Reading unnamed = read("test_glide", "what is the maximum drift length for a zorb factor of 2?");
     EXPECT_EQ(unnamed.target, "d");
     EXPECT_FALSE(doubts_of_kind(unnamed, DoubtKind::AskedNotCapabilityWord)) << testing::joined_doubts(unnamed);
-    EXPECT_FALSE(doubts_of_kind(unnamed, DoubtKind::UnmentionedWord)) << testing::joined_doubts(unnamed);
     // The model has a maximum glide reach; the glide's reach is not it.
     const Reading named = read("test_glide", "what is the maximum glide reach for a zorb factor of 2?");
     EXPECT_FALSE(named.complete()) << testing::inputs_json(named);

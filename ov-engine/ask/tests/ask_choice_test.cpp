@@ -111,7 +111,7 @@ TEST_F(AskChoice, NearTieDominanceAndNeedsInput) {
          kinetic,
          ""},
         {"no dominance of a reading that does not use a word of the question",
-         {doubted(momentum, 15.0f, DoubtKind::UnmentionedWord), complete(kinetic, 10.0f, "E")},
+         {doubted(momentum, 15.0f, DoubtKind::WordOfAnother), complete(kinetic, 10.0f, "E")},
          "",
          kinetic,
          ""},

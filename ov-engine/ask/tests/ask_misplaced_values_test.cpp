@@ -119,8 +119,7 @@ TEST_F(AskMisplacedValues, APhraseImplyingTheInputOutranksANumberPlacedByKind) {
         {"test_sled", "sled run to clear 10 m: heft 50 kN, launch speed 20 m/s",
          R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0},
         {"test_sled", "sled run: field height 10 m, heft 50 kN, launch speed 20 m/s, zorb level",
-         R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0,
-         "the question asks about 'zorb', which this capability does not mention"},
+         R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0},
         {"test_sled", "sled run at zorb level: heft 50 kN, launch speed 20 m/s",
          R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 0},
     };
@@ -161,8 +160,7 @@ TEST_F(AskMisplacedValues, TwoBareValuesOfBothEndsAreTheChangeInTheOrderTold) {
         {"test_drift", "drift: 600 kN at the dock and 450 kN at the mooring, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
         {"test_drift", "drift: hefts 600 kN and 450 kN, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
-        {"test_drift", "drift: 600 kN at the dock and 450 kN is glim, L/D 15", R"({"LD":15.0})", 2,
-         "the question asks about 'glim', which this capability does not mention"},
+        {"test_drift", "drift: 600 kN at the dock and 450 kN is glim, L/D 15", R"({"LD":15.0})", 2},
         {"test_drift", "drift: final heft 450 kN, initial heft 600 kN, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", 0},
     };
@@ -190,9 +188,7 @@ TEST_F(AskMisplacedValues, ADefiningQualifierMustBeSaid) {
          "the result is the 'zorb-locked' one, which the question does not say"},
         {"test_tilt", "zorb-locked tilt of a 700 m loop", R"({"h":"700 m"})", 0},
         {"test_tilt", "tilt of a zorb locked loop at 700 m", R"({"h":"700 m"})", 0},
-        {"test_tilt", "ZL tilt at 700 m", R"({"h":"700 m"})", 0,
-         "the question asks about 'zl', which this capability does not mention; the asked quantity is written as the "
-         "symbol 'zl'"},
+        {"test_tilt", "ZL tilt at 700 m", R"({"h":"700 m"})", 0, "the asked quantity is written as the symbol 'zl'"},
     };
     expect_cases(cases);
 }

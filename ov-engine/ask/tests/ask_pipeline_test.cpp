@@ -228,7 +228,7 @@ TEST(AskTrace, AtMostEightReadingsAreTraced) {
 TEST(AskTrace, LineShowsTheReadingInItsColumns) {
     const Reading reading{.capability = "demo_reach",
                           .needs = {"W"},
-                          .doubts = {{DoubtKind::UnmentionedWord, {"a \"quoted\"\tword"}}},
+                          .doubts = {{DoubtKind::UnmentionedOperation, {"a \"quoted\"\tword"}}},
                           .target = "h_abs",
                           .unread = 2,
                           .score = 12.3456f};

@@ -249,8 +249,7 @@ void doubt_unsaid_modifiers(const ModelPack& model, const ReaderModel& reader, c
         const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
         if (procedure && unsaid_defining_qualifier(reader.vocabulary, reader.words_of(*procedure), question.tokens))
             return true;
-        return reading.doubted_any(
-            {DoubtKind::UnmentionedWord, DoubtKind::UnmentionedOperation, DoubtKind::WordOfAnother});
+        return reading.doubted_any({DoubtKind::UnmentionedOperation, DoubtKind::WordOfAnother});
     };
     const auto fits_plainly = [&](const QuantityWords& output) {
         return !unsaid_modifier(output, question.words) && holds_all(output.words, asked);

@@ -88,11 +88,10 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
 // Whether the reading's own doubts say the question asks for something its capability does not
 // give, or names another capability: such a reading is no rival to one that reads the question.
 bool doubts_what_is_asked(const Reading& reading) {
-    return reading.doubted_any({DoubtKind::NoResultNamed, DoubtKind::UnmentionedWord, DoubtKind::UnsaidSibling,
-                                DoubtKind::AskedNotCapabilityWord, DoubtKind::AskedQualifierNotCapabilityWord,
-                                DoubtKind::AskedOtherKind, DoubtKind::ExtremeOfAnother, DoubtKind::UnnamedResultWord,
-                                DoubtKind::WordOfAnother, DoubtKind::FitsAnotherResult, DoubtKind::OppositeSense,
-                                DoubtKind::NamesAnother});
+    return reading.doubted_any({DoubtKind::NoResultNamed, DoubtKind::UnsaidSibling, DoubtKind::AskedNotCapabilityWord,
+                                DoubtKind::AskedQualifierNotCapabilityWord, DoubtKind::AskedOtherKind,
+                                DoubtKind::ExtremeOfAnother, DoubtKind::UnnamedResultWord, DoubtKind::WordOfAnother,
+                                DoubtKind::FitsAnotherResult, DoubtKind::OppositeSense, DoubtKind::NamesAnother});
 }
 
 // How much of the question an incomplete reading read: every stated value placed, and then

@@ -103,8 +103,7 @@ void judge_unused_words(const ModelPack& model, const SearchIndex& index, const 
         std::erase_if(readings[r].doubts, [&](const Doubt& doubt) {
             return judged_by_rival(doubt) && !doubt.details.empty() && listed(cleared[r], doubt.details.front());
         });
-        if (!readings[r].doubted(DoubtKind::UnmentionedWord))
-            readings[r].doubts.insert(readings[r].doubts.end(), added[r].begin(), added[r].end());
+        readings[r].doubts.insert(readings[r].doubts.end(), added[r].begin(), added[r].end());
     }
 }
 

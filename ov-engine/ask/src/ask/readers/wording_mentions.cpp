@@ -1,17 +1,16 @@
-// Words and signs the capability's document never mentions: an acronym, "divided by", "/" between quantities.
+// Operations the capability's document never mentions: "divided by", "ratio", "/" between quantities.
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
 #include <array>
 
 #include "ask/search/words.h"
+#include "ask/words/unit_variants.h"
 #include "ask/words/written_notation.h"
 #include "base/text/unicode_text.h"
 
 namespace ov {
 namespace {
-
-constexpr size_t SHORTEST_MENTIONED_WORD = 2;
 
 constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "divided", "divide",     "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
@@ -19,17 +18,6 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
     "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
-
-// At least two characters, each an upper-case letter or an ASCII digit.
-bool in_capitals(std::string_view text) {
-    size_t count = 0;
-    for (size_t at = 0; at < text.size(); ++count) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const char32_t c = byte < 0x80 ? (++at, byte) : next_char(text, at);
-        if (!is_upper_case_letter(c) && !is_ascii_digit(c)) return false;
-    }
-    return count >= 2;
-}
 
 // "half rho V squared", "Di times V": operation words in a run of the model's symbols say a formula in
 // words; like a written formula's signs they are notation, not an operation the question asks for.
@@ -54,25 +42,18 @@ void WordingChecks::mention_check() {
     const IndexDoc& doc = state_.index.docs[found->second];
     std::optional<MentionedWords>& read = state_.question.mentioned;
     if (!read) read = read_mentioned();
-    if (read->acronyms.empty() && read->asked.empty()) return;
-    // Known: a word of the capability's document, in one of the forms the model writes it
-    // ("max" as maximum, "bp" as brisk pace, "twostep" as two-step), or a symbol. Every field
-    // weighs more than nothing, so a word's weight in the document says whether a field holds it.
+    if (read->asked.empty()) return;
+    // Known: a word of the capability's document, in any form the model writes it, or a symbol. Every field weighs more
+    // than nothing, so a word's weight in the document says whether a field holds it.
     const auto in_document = [&](uint32_t id) { return doc.word_weights[id] > 0.0f; };
     const auto known = [&](const MentionedWord& mentioned) {
-        const std::optional<std::vector<uint32_t>>& spelled = mentioned.spelled_ids;
-        return std::ranges::any_of(mentioned.form_ids, in_document) ||
-               (spelled && std::ranges::all_of(*spelled, in_document)) ||
-               std::ranges::any_of(mentioned.hyphenated_ids, in_document) || words_.symbols.contains(mentioned.word);
+        return std::ranges::any_of(mentioned.form_ids, in_document) || words_.symbols.contains(mentioned.word);
     };
-    const auto not_mentioned = [&](const std::string& word) { state_.doubt(DoubtKind::UnmentionedWord, {word}); };
     std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
     if (formula_)
         for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
     for (size_t k = 0; k < notation.size() && k < read->spoken_formula.size(); ++k)
         notation[k] = notation[k] || read->spoken_formula[k];
-    for (const MentionedWord& acronym : read->acronyms)
-        if (!notation[acronym.token] && !known(acronym)) return not_mentioned(acronym.word);
     for (const MentionedWord& asked : read->asked) {
         const std::string& word = asked.word;
         const size_t k = asked.token;
@@ -81,29 +62,32 @@ void WordingChecks::mention_check() {
         if (state_.implying_words.contains(word) || asks_whole(word)) continue;
         // What "how many" counts ("how many times") is a count, not an operation.
         const bool counted = k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how";
-        if (asked.operation && !known(asked) && !sums_stated_input(state_, k) && !counted)
+        if (!known(asked) && !sums_stated_input(state_, k) && !counted)
             return state_.doubt(DoubtKind::UnmentionedOperation, {word});
-        if ((asked.capitals || asked.distinctive) && !known(asked) && !asked_extremum(word)) return not_mentioned(word);
     }
 }
 
 // What the mention check reads of the question alone, whatever capability reads it.
 MentionedWords WordingChecks::read_mentioned() const {
     MentionedWords mentioned;
-    for (size_t k = 0; k < tokens_.size(); ++k) {
-        const Token& token = tokens_[k];
-        if (token.kind != TokenKind::Word || !in_capitals(token.text) || all_digits(token.text)) continue;
-        const std::string word = normalize_word(token.lower);
-        if (state_.index.idf.contains(word)) mentioned.acronyms.push_back(mentioned_word(k, word));
-    }
     const auto [start, end] = state_.question.intent;
     // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
     const size_t from =
         start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
     const auto [unit_from, unit_end] = state_.question.unit_alone;
     const auto [after_from, after_end] = state_.question.unit_after_asked;
+    // Past the asked phrase's first value, a word of an operation names what is asked only in a clause stating a value
+    // it qualifies ("and total tank pressure 2 kPa"): "thrust in total," or "(inverse square law)" tells of the values
+    // before it or the physics.
+    const auto value_later_in_clause = [&](size_t k) {
+        for (; k < tokens_.size() && !is_mark_of(tokens_[k], ",;:.?!)"); ++k)
+            if (tokens_[k].kind == TokenKind::Number) return true;
+        return false;
+    };
+    bool past_value = false;
     for (size_t k = from; k < end; ++k) {
         const Token& token = tokens_[k];
+        past_value = past_value || (k >= state_.question.asked_range.first && token.kind == TokenKind::Number);
         if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
         if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
                                                 (token.text == "/" && divides_quantities(k)))) {
@@ -114,20 +98,14 @@ MentionedWords WordingChecks::read_mentioned() const {
             mentioned.asked.push_back(std::move(sign));
             continue;
         }
-        if (token.kind != TokenKind::Word) continue;
-        const bool capitals = in_capitals(token.text);
+        // "square" of "pound per square foot" is part of a unit's name.
+        const bool of_unit = k + 1 < tokens_.size() && is_unit_name(state_.reader.vocabulary, tokens_[k + 1].lower);
+        if (token.kind != TokenKind::Word || (past_value && !value_later_in_clause(k)) || of_unit) continue;
         for (const std::string& piece : plain_pieces(token.lower)) {
             const std::string word = normalize_word(piece);
-            if (is_stop_word(word) || is_phrase_stop_word(word) || character_count(word) < SHORTEST_MENTIONED_WORD ||
-                is_number_word(word) || state_.reader.vocabulary.scene_words.contains(word))
-                continue;
-            const bool operation = listed(OPERATION_WORDS, word);
-            if (!operation && !capitals && !ov::distinctive(state_.index, word)) continue;
-            MentionedWord asked = mentioned_word(k, word);
-            asked.capitals = capitals;
-            asked.distinctive = ov::distinctive(state_.index, word);
-            asked.operation = operation;
-            mentioned.asked.push_back(std::move(asked));
+            if (listed(OPERATION_WORDS, word) && !is_stop_word(word) && !is_phrase_stop_word(word) &&
+                !is_number_word(word) && !state_.reader.vocabulary.scene_words.contains(word))
+                mentioned.asked.push_back(mentioned_word(k, word));
         }
     }
     mentioned.spoken_formula.assign(tokens_.size(), false);
@@ -140,19 +118,8 @@ MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) c
     MentionedWord mentioned;
     mentioned.token = k;
     mentioned.word = word;
-    const auto add_id = [&](std::vector<uint32_t>& ids, const std::string& form) {
-        const std::optional<uint32_t> id = state_.index.word_id(form);
-        if (id) ids.push_back(*id);
-        return id.has_value();
-    };
-    for (const std::string& form : forms_in_full(state_.reader.vocabulary, word)) add_id(mentioned.form_ids, form);
-    for (size_t cut = 2; cut + 2 <= word.size(); ++cut)
-        add_id(mentioned.hyphenated_ids, word.substr(0, cut) + "-" + word.substr(cut));
-    if (const std::vector<std::string>* spelled = acronym_words(state_.reader.vocabulary, word)) {
-        std::vector<uint32_t> ids;
-        if (std::ranges::all_of(*spelled, [&](const std::string& part) { return add_id(ids, part); }))
-            mentioned.spelled_ids = std::move(ids);
-    }
+    for (const std::string& form : forms_in_full(state_.reader.vocabulary, word))
+        if (const std::optional<uint32_t> id = state_.index.word_id(form)) mentioned.form_ids.push_back(*id);
     return mentioned;
 }
 

@@ -47,7 +47,6 @@ std::string doubt_text(const Doubt& doubt) {
             return "the question mentions '" + first + "' of the optional input " + second + ", which is not read";
         case DoubtKind::NoResultNamed: return "the question does not name a result this capability gives";
         case DoubtKind::UnsaidModifier: return "the result is the '" + first + "' one, which the question does not say";
-        case DoubtKind::UnmentionedWord:
         case DoubtKind::UnmentionedOperation:
             return "the question asks about '" + first + "', which this capability does not mention";
         case DoubtKind::UnsaidSibling:
@@ -104,8 +103,7 @@ bool unsettles_every_reading(const Doubt& doubt) {
 }
 
 bool judged_by_rival(const Doubt& doubt) {
-    return doubt.of_kind(
-        {DoubtKind::UnmentionedWord, DoubtKind::UnnamedResultWord, DoubtKind::AskedQualifierNotCapabilityWord});
+    return doubt.of_kind({DoubtKind::UnnamedResultWord, DoubtKind::AskedQualifierNotCapabilityWord});
 }
 
 bool doubts_only_the_asked_output(const Doubt& doubt) {

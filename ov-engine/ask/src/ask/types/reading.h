@@ -29,7 +29,6 @@ enum class DoubtKind {
     // The question's wording against the capability.
     NoResultNamed,
     UnsaidModifier,        // the modifier
-    UnmentionedWord,       // the word: a word of the model the capability does not use
     UnmentionedOperation,  // the operation word or symbol ("/", "twice"): it changes the result
     UnsaidSibling,         // the distinguishing word, the sibling's name
     NoAskedQuantity,

@@ -82,24 +82,16 @@ struct AskedQualifiers {
 struct MentionedWord {
     size_t token = 0;  // where the question writes it
     std::string word;  // normalised; the sign itself for a sign
-    // The search index's ids of the word in every form the model writes it, and cut in two by a hyphen
-    // ("two-step"); of the words an acronym stands for when the index knows them all. Looked up once,
-    // not for each capability tried.
+    // The search index's ids of the word in every form the model writes it: looked up once, not for each capability.
     std::vector<uint32_t> form_ids;
-    std::vector<uint32_t> hyphenated_ids;
-    std::optional<std::vector<uint32_t>> spelled_ids;
-    bool sign = false;         // an operation sign ("+", a "/" dividing quantities)
-    bool capitals = false;     // written in capitals
-    bool distinctive = false;  // weighed by the index above its threshold
-    bool operation = false;    // a word of an arithmetic operation ("ratio")
+    bool sign = false;  // an operation sign ("+", a "/" dividing quantities), else a word of an operation ("ratio")
 };
 
 // The words of the question a capability must know, read once per question for every capability tried; empty lists
 // leave the mention check nothing to do.
 struct MentionedWords {
-    std::vector<MentionedWord> acronyms;  // acronym-like words the index knows, in order
-    std::vector<MentionedWord> asked;     // the asked words and operation signs, in order
-    std::vector<bool> spoken_formula;     // the tokens of formulas said in words ("half rho V squared")
+    std::vector<MentionedWord> asked;  // the asked words of operations and operation signs, in order
+    std::vector<bool> spoken_formula;  // the tokens of formulas said in words ("half rho V squared")
 };
 
 // A reference of the model's an angle is said to be measured from ("from the local zib"): the word that relates the
