@@ -244,11 +244,10 @@ std::vector<std::string> words_after_intent(std::span<const Token> tokens, std::
     return phrase_words(tokens, start, end, vocabulary).head;
 }
 
-// Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast
-// does the cart roll"), its head holding the clause's subject, a word of content, and then its
-// verb, or a form of "be" and a verb in "-ing" ("how fast is it rolling"): the verb is no word of
-// the quantity unless the model's phrases read it as one ("zorp": "zorp time"); after "how much" a verb of change asks
-// for the change, a quantity of its own ("how much does the zib drop").
+// Whether the asked phrase at `from` follows "how" and an adverb and an auxiliary ("how fast does the cart roll"), its
+// head holding the clause's subject, a word of content, and then its verb, or a form of "be" and a verb in "-ing" ("how
+// fast is it rolling"): the verb is no word of the quantity unless the model's phrases read it as one ("zorp": "zorp
+// time"); after "how much" a verb of change asks for the change, a quantity of its own ("how much does the zib drop").
 bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token> tokens, size_t intent, size_t from,
                        const std::vector<std::string>& head) {
     const bool after_how = subject_after_how(tokens, intent, from) && listed(HOW_ADVERBS, tokens[intent + 1].lower);

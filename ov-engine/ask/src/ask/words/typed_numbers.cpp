@@ -63,9 +63,8 @@ Token number_token(std::string text, bool space_before) {
     return Token{text, std::move(text), value, space_before, TokenKind::Number};
 }
 
-// "11,000" and "1,000,000". Groups after a three-digit head of which none starts with 0
-// ("300,350,450") may be a list and stay apart, as does a run that a further touching
-// ", number" follows ("1,234,56").
+// "11,000" and "1,000,000". Groups after a three-digit head of which none starts with 0 ("300,350,450") may be a list
+// and stay apart, as does a run that a further touching ", number" follows ("1,234,56").
 std::optional<Rewrite> comma_grouped(std::span<const Token> tokens, size_t i) {
     const Token& head = tokens[i];
     if (!is_group_head(head)) return std::nullopt;
@@ -205,6 +204,8 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
         if (!qualified.unit.empty()) {
             if (tokens[i + 1].lower != qualified.written || qualified.before_number_only) continue;
         } else {
+            const auto qualifier = [&](const Token& token) { return token.lower == qualified.written; };
+            if (std::ranges::none_of(tokens.subspan(i + 1), qualifier)) continue;  // then no unit to read
             if (!after) after = read_unit_after_number(tokens, i);
             const std::optional<UnitRun>& unit = *after;
             if (!unit || i + 1 + unit->count >= tokens.size() || tokens[i + 1 + unit->count].lower != qualified.written)
@@ -225,11 +226,11 @@ std::optional<Rewrite> qualified_unit(std::span<const Token> tokens, size_t i, c
 // "MSTEADY 300": a qualified unit written before a bare number reads as written after it.
 std::optional<Rewrite> qualified_unit_before(std::span<const Token> tokens, size_t i,
                                              const ModelVocabulary& vocabulary) {
-    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Number ||
-        read_unit_after_number(tokens, i + 1))
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Number)
         return std::nullopt;
     for (const QualifiedUnit& qualified : vocabulary.qualified_units) {
         if (qualified.unit.empty() || tokens[i].lower != qualified.written) continue;
+        if (read_unit_after_number(tokens, i + 1)) return std::nullopt;  // the number has its own unit
         Rewrite rewrite{{tokens[i + 1], word_token(qualified.unit, qualified.unit)}, i + 2};
         rewrite.tokens.front().space_before = tokens[i].space_before;
         push_words(rewrite.tokens, qualified.words);
@@ -410,9 +411,10 @@ void drop_values_restated_in_brackets(std::vector<Token>& tokens) {
 }
 
 std::vector<Token> without_restated_values(std::span<const Token> tokens) {
-    return rewritten(tokens, [](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
+    const bool equals = std::ranges::any_of(tokens, [](const Token& token) { return is_symbol(token, "="); });
+    return rewritten(tokens, [equals](std::span<const Token> all, size_t i) -> std::optional<Rewrite> {
         if (std::optional<Rewrite> correction = corrected_value(all, i)) return correction;
-        const std::optional<BaseValue> first = base_value(all, i);
+        const std::optional<BaseValue> first = equals ? base_value(all, i) : std::nullopt;  // restated after "="
         if (!first || first->end + 1 >= all.size() || !is_symbol(all[first->end], "=")) return std::nullopt;
         const std::optional<BaseValue> second = base_value(all, first->end + 1);
         if (!second || !same_value(*first, *second)) return std::nullopt;
