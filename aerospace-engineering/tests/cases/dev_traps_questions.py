@@ -969,6 +969,14 @@ R("what is the pressure rise across a normal shock at Mach 2?", OUT_OF_SCOPE)
 Q("static pressure 50 kPa: standard temperature there", "aero_pressure_altitude", "T_std", p="50 kPa")
 R("what static pressure is at pressure altitude 10000 ft?", OUT_OF_SCOPE)
 
+# =====================================================================================
+section("a phrase after a heading, with or without a question mark")
+Q("standard atmosphere: T at 30,000 ft", "aero_isa_properties", "T", h="30000 ft")
+Q("standard atmosphere: T at 30,000 ft?", "aero_isa_properties", "T", h="30000 ft")
+Q("ISA: pressure at 5 km", "aero_isa_properties", "p", h="5 km")
+Q("For my flight training: escape speed at 300 km altitude", "aero_escape_speed", "v_esc", h="300 km")
+Q("orbit homework: period at 500 km", "aero_circular_orbit", "T", h="500 km")
+
 
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]

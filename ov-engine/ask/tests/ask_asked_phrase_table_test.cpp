@@ -356,18 +356,23 @@ TEST(AskedPhraseTable, PhraseAfterTheLastHeadingAsks) {
         {"Find the spray angle: blip at 3", "the spray angle : blip at 3"},
         {"What is leaf model: shaded light, AR 6", "is leaf model : shaded light , AR 6"},
         {"leaf homework, I am stuck: shaded light of a leaf, AR 6", "shaded light of a leaf , AR 6"},
-        // A phrase labelling the question's last value asks, the question closing right after it.
+        // A phrase labelling the question's last value asks, the question closing right after it, unless
+        // it only states the setting ("oven" is a word of the scene).
         {"leaf model: shade at 3 km?", "shade at 3 km"},
+        {"leaf model: shade at 3 km", "shade at 3 km"},
         {"leaf model: oven at 3 km, AR 6?", ""},
         {"leaf model: oven at 3 km and 4 km?", ""},
         {"leaf model: oven at 3 km", ""},
+        {"leaf model: oven at 3 km?", ""},
         // A phrase that opens with a count counts what is given.
         {"shaded light of a tree: three leaves with AR 6", ""},
     };
+    ModelVocabulary vocabulary;
+    vocabulary.scene_words.insert("oven");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);
         const std::vector<Token> tokens = tokenize(row.question);
-        EXPECT_EQ(span_text(tokens, asked_quantity_range(tokens, intent_span(tokens), false)), row.asked);
+        EXPECT_EQ(span_text(tokens, asked_quantity_range(tokens, intent_span(tokens), false, &vocabulary)), row.asked);
     }
 }
 

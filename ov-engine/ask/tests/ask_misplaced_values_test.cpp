@@ -131,6 +131,7 @@ TEST_F(AskMisplacedValues, APhraseOpeningAChangeIsItsStartingEnd) {
     const MisplacedCase cases[] = {
         {"test_hoist", "hoist work: from zorb level to 30 m", R"({"h1":"0 m","h2":"30 m"})", 0},
         {"test_hoist", "hoist work: zorb level to 30 m", R"({"h1":"0 m","h2":"30 m"})", 0},
+        {"test_hoist", "hoist work: zorb level to 30 m?", R"({"h1":"0 m","h2":"30 m"})", 0},
         {"test_hoist", "hoist work: from 30 m to zorb level", R"({"h1":"30 m","h2":"0 m"})", 0},
     };
     expect_cases(cases);

@@ -45,7 +45,8 @@ size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
 // "leaf model: shaded light coefficient of an oval leaf, AR 6": after a heading of words, a phrase
 // that does not label a number asks; where headings follow one another ("for my course: leaf model:
 // ..."), the last such phrase. Where the phrase opens, if one asks.
-std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t start, size_t end) {
+std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t start, size_t end,
+                                           const ModelVocabulary* vocabulary) {
     // A heading may run on after a comma ("gas homework, I'm stuck: ...").
     const auto heading_end = [&](size_t from) {
         while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group ||
@@ -66,14 +67,14 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
         // A ratio written first ("Gx/Gy = 2.5") labels the value after it too.
         if (const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), k); ratio && k == colon + 2)
             value = ratio->end;
-        // "...: T at 9 km?" asks all the same: the value closes the question's one clause.
+        // "...: T at 9 km" asks too, closing the question's one clause, unless it states a setting ("...: zorb level").
         const auto opens_more = [](const Token& t) {
             return is_number(t) || t.kind == TokenKind::Group || is_mark_of(t, ",:;");
         };
         const bool labels_value =
             value < end &&
             (is_number(tokens[value]) || tokens[value].text == "=" || tokens[value].kind == TokenKind::Group) &&
-            (tokens.back().text != "?" || value == k ||
+            (value == k || states_setting(tokens, colon + 1, k, vocabulary) ||
              std::any_of(tokens.begin() + value + 1, tokens.begin() + end, opens_more));
         // "...: three stages with ..." counts what is given.
         if (k >= colon + 2 && !labels_value && !count_word_value(tokens[colon + 1].lower)) asked = colon + 1;
@@ -92,9 +93,8 @@ size_t last_asking_token(std::span<const Token> tokens, size_t start) {
         if (is_symbol(tokens[open], "(")) return tokens[open - 1].text == "?" ? open - 1 : last;
     const std::optional<UnitRun> unit = unit_in_closing_clause(tokens);
     const size_t after = mark + 1 + (unit ? unit->count : 0) + (mark < last && tokens[mark + 1].lower == "in");
-    const bool unit_alone =
-        unit && mark > start && std::all_of(tokens.begin() + std::min(after, last + 1), tokens.end(), is_closing_mark);
-    return unit_alone ? mark : last;
+    const bool alone = std::all_of(tokens.begin() + std::min(after, last + 1), tokens.end(), is_closing_mark);
+    return unit && alone && mark > start ? mark : last;
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
         !is_phrase_stop_word(plain_word(tokens[noun])) && !leaves_out(tokens[noun].lower) &&
         !is_stop_word(tokens[noun].lower) && !states_setting(tokens, noun, stop, vocabulary))
         return {noun, stop};
-    if (const std::optional<size_t> phrase = phrase_after_heading(tokens, start, end)) return {*phrase, end};
+    if (const auto phrase = phrase_after_heading(tokens, start, end, vocabulary)) return {*phrase, end};
     return phrase_asked ? std::pair{start, end} : std::pair<size_t, size_t>{0, 0};
 }
 
