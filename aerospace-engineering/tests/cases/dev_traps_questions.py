@@ -976,6 +976,9 @@ Q("standard atmosphere: T at 30,000 ft?", "aero_isa_properties", "T", h="30000 f
 Q("ISA: pressure at 5 km", "aero_isa_properties", "p", h="5 km")
 Q("For my flight training: escape speed at 300 km altitude", "aero_escape_speed", "v_esc", h="300 km")
 Q("orbit homework: period at 500 km", "aero_circular_orbit", "T", h="500 km")
+Q("ISA: a at 9 km?", "aero_isa_properties", "a", h="9 km")
+Q("standard atmosphere: a at 30,000 ft", "aero_isa_properties", "a", h="30000 ft")
+Q("what is a at 9 km in the ISA?", "aero_isa_properties", "a", h="9 km")
 
 
 def main():

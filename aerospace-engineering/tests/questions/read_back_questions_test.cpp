@@ -403,6 +403,8 @@ TEST(ReadBack, AnOutputsSymbolAmongItsCapabilitysWordsNamesIt) {
         {"M for V = 460 kt TAS, h = 39000 ft", "M"},
         {"ISA a at 9000 m", "a"},
         {"ISA a at h=9000 m", "a"},
+        {"ISA: a at 9000 m?", "a"},
+        {"standard atmosphere: a at 30,000 ft", "a"},
         {"what is the standard atmosphere T at h = 9 km?", "T"},
         {"ISA H at h=9000 m", "H"},
     };

@@ -364,6 +364,8 @@ TEST(AskedPhraseTable, PhraseAfterTheLastHeadingAsks) {
         {"leaf model: oven at 3 km and 4 km?", ""},
         {"leaf model: oven at 3 km", ""},
         {"leaf model: oven at 3 km?", ""},
+        {"leaf model: a at 3 km?", "a at 3 km"},
+        {"leaf model: a at 3 km", "a at 3 km"},
         // A phrase that opens with a count counts what is given.
         {"shaded light of a tree: three leaves with AR 6", ""},
     };

@@ -43,11 +43,11 @@ bool WordingChecks::target_is_main_result() const {
            quantity_symbol(state_.reader.vocabulary, procedure_, procedure_.primary);
 }
 
-// The asked words hold the target's whole symbol ("Zb1"), which names that one output.
+// The asked words hold the target's whole symbol ("Zb1"), or are its one letter ("a"), which names that one output.
 bool WordingChecks::asked_by_whole_symbol() const {
     std::string whole = lower_case(target_output_->symbol);
     std::erase(whole, '_');
-    if (character_count(whole) < 2) return false;
+    if (character_count(whole) < 2 && asked_phrase_.head.size() > 1) return false;
     return std::ranges::any_of(asked_phrase_.head, [&](const std::string& word) {
         std::string normal = normalize_word(word);
         std::erase(normal, '_');

@@ -76,8 +76,9 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
             (is_number(tokens[value]) || tokens[value].text == "=" || tokens[value].kind == TokenKind::Group) &&
             (value == k || states_setting(tokens, colon + 1, k, vocabulary) ||
              std::any_of(tokens.begin() + value + 1, tokens.begin() + end, opens_more));
-        // "...: three stages with ..." counts what is given.
-        if (k >= colon + 2 && !labels_value && !count_word_value(tokens[colon + 1].lower)) asked = colon + 1;
+        // "...: three stages with ..." counts what is given; a count word and no noun ("...: a at 9 km") counts none.
+        if (k >= colon + 2 && !labels_value && (k == colon + 2 || !count_word_value(tokens[colon + 1].lower)))
+            asked = colon + 1;
     }
     return asked;
 }
@@ -165,8 +166,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // "..., zorp rate in deg/s" asks as "..., zorp rate?" does.
     const bool asks = question_mark || clause_ends_in_asked_unit(tokens, k, stop);
     // "... -> zorp height" asks too; one word after an arrow names an output only as its symbol.
-    const bool words_after_arrow = std::count_if(tokens.begin() + k, tokens.begin() + stop,
-                                                 [](const Token& token) { return token.kind == TokenKind::Word; }) >= 2;
+    const bool words_after_arrow = std::ranges::count(tokens.subspan(k, stop - k), TokenKind::Word, &Token::kind) >= 2;
     // "... burnout 200t/55t/12t. total dv": a full stop right after the last value and its unit sets
     // off the words that close the question as a colon does.
     constexpr size_t LONGEST_UNIT = 3;  // "m / s"

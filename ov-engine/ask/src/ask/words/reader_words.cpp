@@ -214,11 +214,12 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
     size_t q = start;
     for (; q < end; ++q) {
         const Token& token = tokens[q];
+        // "a" ending the words or before a preposition is a symbol ("ISA: a at 9 km"), no article.
+        const bool lone_a = token.lower == "a" && (q + 1 == end || is_phrase_stop_word(tokens[q + 1].lower));
         if (phrase.head.empty()) {
-            if (token.kind == TokenKind::Number) continue;
-            if (token.kind == TokenKind::Symbol && (token.text == "'" || token.text == "%")) continue;
+            if (token.kind == TokenKind::Number || is_mark_of(token, "'%")) continue;
             if (token.kind != TokenKind::Word) break;
-            if (!is_reader_filler_word(plain_word(token))) phrase.head.push_back(plain_word(token));
+            if (!is_reader_filler_word(plain_word(token)) || lone_a) phrase.head.push_back(plain_word(token));
         } else {
             // An aside in brackets between two words ("outer (rim) speed") leaves the phrase whole.
             if (const size_t after = past_aside(tokens, q, end); after > q) {
@@ -236,8 +237,7 @@ PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t sto
                                    !is_phrase_stop_word(plain_word(tokens[q + 1])) &&
                                    !is_reader_filler_word(plain_word(tokens[q + 1]));
             if (qualifies && listed(HEAD_ENDING_VERBS, word)) continue;
-            const bool article =
-                listed(ARTICLES, word) && !(word == "a" && (q + 1 == end || is_phrase_stop_word(tokens[q + 1].lower)));
+            const bool article = listed(ARTICLES, word) && !lone_a;
             if (article && phrase.head.size() == 1 && !(q > 1 && tokens[q - 2].lower == "much")) {
                 phrase.head.clear();
                 continue;
