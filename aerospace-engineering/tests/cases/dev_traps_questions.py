@@ -979,6 +979,11 @@ Q("orbit homework: period at 500 km", "aero_circular_orbit", "T", h="500 km")
 Q("ISA: a at 9 km?", "aero_isa_properties", "a", h="9 km")
 Q("standard atmosphere: a at 30,000 ft", "aero_isa_properties", "a", h="30000 ft")
 Q("what is a at 9 km in the ISA?", "aero_isa_properties", "a", h="9 km")
+R("bielliptic vs hohmann: 300 km to 40000 km via 100000 km, total delta-v?", OUT_OF_SCOPE)
+R("hohmann or bi-elliptic from 300 km to 40000 km via 100000 km: what is the total dv?", OUT_OF_SCOPE)
+R("300 km to 40000 km via 100000 km, bi-elliptic compared with hohmann: total dv?", OUT_OF_SCOPE)
+Q("bi-elliptic from 300 km to 40000 km via 100000 km: total dv of the hohmann transfer?", "aero_bielliptic_transfer",
+  "dv_hohmann", h1="300 km", h2="40000 km", hb="100000 km")
 
 
 def main():

@@ -82,6 +82,12 @@ TEST_F(AskExtremeOfHead, AQualifierSaidTellsTheOutputItQualifies) {
         {"Flurb polar, blip factor 2: wear?", "tw_flurb"},
         // Words of the capability's name after the asked noun say the topic, not the Flurb polar's.
         {"What is the total wear for a zorp polar of blip factor 2?", "tw"},
+        // A qualifier beside "vs", "versus", "or" or "compared with" names one of two things compared: neither told.
+        {"Flurb vs zorp, blip factor 2: total wear?", std::nullopt},
+        {"zorp polar versus the Flurb polar, blip factor 2: total wear?", std::nullopt},
+        {"blip factor 2, Flurb or zorp: total wear?", std::nullopt},
+        {"zorp compared with Flurb, blip factor 2: total wear?", std::nullopt},
+        {"zorp polar, blip factor 2, the Flurb polar: total wear?", "tw_flurb"},
     });
 }
 

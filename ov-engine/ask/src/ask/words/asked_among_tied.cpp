@@ -1,7 +1,6 @@
 // One output among those the asked words fit equally: by unit, unsaid modifier, tail words, extreme.
 
 #include <algorithm>
-#include <iterator>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -17,9 +16,8 @@ namespace {
 // "total zorp including the zib part": what the words after "including" name is a part of the
 // asked whole. Where it stands in the asked range; the range's end when it does not.
 size_t including_at(const QuestionWords& question) {
-    const auto [from, end] = question.asked_range;
-    size_t k = from;
-    while (k < end && question.tokens[k].lower != "including") ++k;
+    size_t k = question.asked_range.first;
+    while (k < question.asked_range.second && question.tokens[k].lower != "including") ++k;
     return k;
 }
 
@@ -53,9 +51,8 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     const auto told_at_station = [&](const std::string& word, const QuantityWords& quantity) {
         const auto common = [&](const std::string& meaning_word) {
             const std::string normal = normalize_word(lower_case(meaning_word));
-            return meaning_word == word || said.contains(normal) || std::ranges::all_of(tied, [&](const OutputSpec* o) {
-                       return capability.of(*o).telling.contains(normal);
-                   });
+            const auto tells = [&](const OutputSpec* o) { return capability.of(*o).telling.contains(normal); };
+            return meaning_word == word || said.contains(normal) || std::ranges::all_of(tied, tells);
         };
         return at_station.contains(word) && std::ranges::all_of(quantity.meaning_words, common);
     };
@@ -64,26 +61,41 @@ const OutputSpec* told_by_asking_sentence(const CapabilityWords& capability, con
     const auto tells = [&](const OutputSpec* output) {
         const QuantityWords& quantity = capability.of(*output);
         return std::ranges::any_of(quantity.telling, [&](const std::string& word) {
-            if (!(said.contains(word) || told_at_station(word, quantity)) ||
-                !extreme_tells(vocabulary, extremes, word, quantity))
-                return false;
-            return std::ranges::none_of(tied, [&](const OutputSpec* other) {
-                return other != output && capability.of(*other).telling.contains(word);
-            });
+            const auto other_tells = [&](const OutputSpec* o) {
+                return o != output && capability.of(*o).telling.contains(word);
+            };
+            return (said.contains(word) || told_at_station(word, quantity)) &&
+                   extreme_tells(vocabulary, extremes, word, quantity) && std::ranges::none_of(tied, other_tells);
         });
     };
     // Two outputs told apart from the others leave none told, not the extreme's.
-    if (const auto told = std::ranges::find_if(tied, tells); told != tied.end())
-        return std::find_if(std::next(told), tied.end(), tells) == tied.end() ? *told : nullptr;
-    return sole(
-        tied, [&](const OutputSpec* output) { return extreme_of_head(vocabulary, extremes, capability.of(*output)); });
+    if (std::ranges::any_of(tied, tells)) return sole(tied, tells);
+    return sole(tied, [&](const auto* o) { return extreme_of_head(vocabulary, extremes, capability.of(*o)); });
+}
+
+// "Hohmann vs bi-elliptic: ...": a word in the run of words beside "vs", "versus", "or" or "compared with" names one of
+// two things compared.
+bool compared(std::span<const Token> tokens, const std::string& word) {
+    const auto compares = [&](size_t at) {
+        return at < tokens.size() && (listed(std::array{"vs", "versus", "or", "compared"}, tokens[at].lower) ||
+                                      (at > 0 && tokens[at - 1].lower == "compared"));
+    };
+    const auto in_run = [&](size_t at) {
+        return (is_content_word(tokens[at]) || is_article(tokens[at])) && !compares(at);
+    };
+    for (size_t k = 0, left = k, right = k; k < tokens.size(); left = right = ++k) {
+        while (left > 0 && in_run(left - 1)) --left;
+        while (right < tokens.size() && in_run(right)) ++right;
+        if (normal_word_at(tokens, k) == word && ((left > 0 && compares(left - 1)) || compares(right))) return true;
+    }
+    return false;
 }
 
 // How many words of the qualifier after the output's noun the question says outside its units, none naming a unit ("in
-// km"); none when it leaves out a word of the output's modifier, other than a sum word ("delta-v" is the whole), or of
-// its qualifier. The head noun of the capability's name goes without saying ("Hohmann transfer" of a transfer).
+// km"), or of those only the compared; none when it leaves out a word of the output's modifier, other than a sum word
+// ("delta-v" is the whole), or of its qualifier. The capability's head noun goes without saying ("Hohmann transfer").
 std::optional<size_t> said_qualifier_words(const CapabilityWords& capability, const OutputSpec& output,
-                                           const QuestionWords& question) {
+                                           const QuestionWords& question, bool of_compared = false) {
     const QuantityWords& words = capability.of(output);
     if (const auto left = unsaid_modifier(words, question.words); left && !is_sum_word(*left)) return std::nullopt;
     size_t said = 0;
@@ -91,7 +103,8 @@ std::optional<size_t> said_qualifier_words(const CapabilityWords& capability, co
         const std::string word = normalize_word(written);
         if (word == capability.name_head) continue;
         if (!question.words.contains(word)) return std::nullopt;
-        if (question.words_outside_units.contains(word) && !is_unit_name(*question.vocabulary, written)) ++said;
+        said += question.words_outside_units.contains(word) && !is_unit_name(*question.vocabulary, written) &&
+                (!of_compared || compared(question.tokens, word));
     }
     return said;
 }
@@ -115,10 +128,8 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     std::vector<std::string> tail =
         including_at(question) < question.asked_range.second ? std::vector<std::string>{} : question.asked_phrase.tail;
     const auto tells_nothing = [&](const std::string& word) {
-        return listed(capability.name, normalize_word(word)) ||
-               std::ranges::any_of(capability.inputs, [&](const QuantityWords& input) {
-                   return input.telling.contains(normalize_word(word));
-               });
+        const auto labels = [&](const QuantityWords& input) { return input.telling.contains(normalize_word(word)); };
+        return listed(capability.name, normalize_word(word)) || std::ranges::any_of(capability.inputs, labels);
     };
     if (std::ranges::all_of(tail, tells_nothing)) tail.clear();
     for (std::string& word : tail) word = normalize_word(word);
@@ -127,19 +138,20 @@ AskedOutput among_tied(const ProcedureSpec& procedure, const CapabilityWords& ca
     // One alone named with no modifier and no qualifier after its noun that the question does not say is asked ("glim
     // ratio" beside the "outer glim ratio" and the "glim ratio of each stage"), and before it one whose qualifier the
     // asked question says ("total delta-v" of a question naming the Hohmann transfer, beside the plain total).
-    const auto said = [&](const OutputSpec* output) { return said_qualifier_words(capability, *output, question); };
+    const auto said = [&](const OutputSpec* output, bool of_compared = false) {
+        return said_qualifier_words(capability, *output, question, of_compared);
+    };
+    // A qualifier said as one of two things compared tells neither ("Hohmann vs bi-elliptic: total delta-v?").
+    if (std::ranges::any_of(tied, [&](const OutputSpec* o) { return said(o, true) > 0; })) return {std::nullopt, true};
     const bool asks_in_words = question.asked_range.second > question.asked_range.first;
-    if (const OutputSpec* alone =
-            sole(tied, [&](const OutputSpec* output) { return asks_in_words && said(output).value_or(0) > 0; }))
+    if (const OutputSpec* alone = sole(tied, [&](const auto* o) { return asks_in_words && said(o) > 0; }))
         return asked(alone->symbol);
     if (const OutputSpec* alone = sole(tied, [&](const OutputSpec* output) { return said(output).has_value(); }))
         return asked(alone->symbol);
     if (const OutputSpec* told = told_by_asking_sentence(capability, tied, question)) return asked(told->symbol);
-    const bool primary_tied =
-        std::ranges::any_of(tied, [&](const OutputSpec* output) { return output->symbol == procedure.primary; });
     // A question that fits the main result as well as others asks for the main result; what it
     // says beyond them goes with it, for the reader to weigh.
-    if (primary_tied)
+    if (std::ranges::any_of(tied, [&](const auto* o) { return o->symbol == procedure.primary; }))
         return {in_asked_unit(*question.vocabulary, procedure, procedure.primary, question), false, false,
                 words_beyond_tied(capability, tied, question)};
     return {std::nullopt, true};
