@@ -984,6 +984,9 @@ R("hohmann or bi-elliptic from 300 km to 40000 km via 100000 km: what is the tot
 R("300 km to 40000 km via 100000 km, bi-elliptic compared with hohmann: total dv?", OUT_OF_SCOPE)
 Q("bi-elliptic from 300 km to 40000 km via 100000 km: total dv of the hohmann transfer?", "aero_bielliptic_transfer",
   "dv_hohmann", h1="300 km", h2="40000 km", hb="100000 km")
+R("what speed gives Mach 0.8 at 300 km?", OUT_OF_SCOPE)
+R("at 300 km, what speed gives a Mach number of 0.8?", OUT_OF_SCOPE)
+R("what orbital speed for Mach 0.8 at 300 km?", OUT_OF_SCOPE)
 
 
 def main():

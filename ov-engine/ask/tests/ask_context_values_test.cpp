@@ -101,6 +101,9 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         // quantity, is no distractor: set aside, the answer would be another question's.
         {"coast reach from a 300 m drop height with coast ratio 12 and 40 W of wind", 1, {}},
         {"coast reach from a 300 m drop height with coast ratio 12, Pw = 40 W", 1, {}},
+        // A value the asked words are said of belongs to what is asked: no distractor.
+        {"what coast reach gives winch 40 W from a 300 m drop height with coast ratio 12?", 1, {}},
+        {"coast reach for a winch of 40 W from a 300 m drop height with coast ratio 12", 1, {}},
         // One value no label sets aside keeps every other unread too.
         {"coast reach from a 300 m drop height with coast ratio 12, a 15 m brim and 7 m", 2, {}},
     };

@@ -125,9 +125,7 @@ std::optional<std::string> names_quantity_of_another(const ReaderState& state, c
     const std::vector<std::string> phrase = label_phrase(state.tokens, number);
     for (size_t from = 0; from + 2 <= phrase.size(); ++from) {
         const std::span<const std::string> ending(phrase.begin() + from, phrase.end());
-        const auto holds = [&](const QuantityWords& quantity) {
-            return std::ranges::all_of(ending, [&](const std::string& word) { return quantity.words.contains(word); });
-        };
+        const auto holds = [&](const QuantityWords& quantity) { return holds_all(quantity.words, ending); };
         if (state.words.any_quantity(holds)) return std::nullopt;
         const auto places = state.reader.quantities_with_word.find(ending.back());
         if (places == state.reader.quantities_with_word.end()) continue;
@@ -186,9 +184,13 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
             holds_any(asked_words.words, context->words, &ContextWord::word))
             return std::nullopt;
     }
+    // "what speed gives Mach 0.8": a value the asked words are said of belongs to what is asked.
+    const auto asked_of = [&](const std::string& w) {
+        return !is_stop_word(w) && listed(state.question.asked_phrase.tail, w);
+    };
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||
         extreme_unsaid_beside(state, dimension) || restates_value_before(state, number) ||
-        states_left_out_effect(state, number))
+        states_left_out_effect(state, number) || std::ranges::any_of(label_words(state, number), asked_of))
         return std::nullopt;
     // A value of a dimension an input takes ("back pressure 95 kPa" of a choked flow) may well be meant.
     const bool taken = std::ranges::any_of(state.procedure.inputs,
