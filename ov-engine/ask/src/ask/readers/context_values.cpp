@@ -71,8 +71,7 @@ bool asks_for_target(const ReaderState& state) {
     const OutputSpec* output = state.asked_output();
     if (output == nullptr || state.question.asked_ratio) return output != nullptr;
     const QuantityWords& words = state.words.of(*output);
-    return std::ranges::any_of(state.question.asked_words,
-                               [&](const std::string& word) { return words.telling.contains(word); });
+    return holds_any(words.telling, state.question.asked_words);
 }
 
 // Whether the value restates the one written right before it, after "=" or "(" ("2 h = 7200 m").
@@ -98,9 +97,8 @@ bool extreme_unsaid_beside(const ReaderState& state, const Dimension& dimension)
 
 // Whether an input of the capability is of one of the dimensions.
 bool takes_any_dimension(const ReaderState& state, const std::vector<Dimension>& dimensions) {
-    return std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-        return listed(dimensions, state.words.of(input).dimension);
-    });
+    return std::ranges::any_of(state.words.inputs,
+                               [&](const auto& input) { return listed(dimensions, input.dimension); });
 }
 
 // The content words written right before a value, through a joining word, back to a stop word
@@ -274,8 +272,7 @@ std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetw
     start = end_input(state, rule.from);
     end = end_input(state, rule.to);
     if (start == nullptr || end == nullptr || start == end || start->kind != end->kind || state.is_placed(*end) ||
-        std::ranges::any_of(rule.words,
-                            [&](const std::string& word) { return word_names_quantity(state, word, *end); }))
+        std::ranges::any_of(rule.words, [&](const auto& word) { return word_names_quantity(state, word, *end); }))
         return {};
     std::vector<StatedNumber> found;
     for (const StatedNumber& number : stated_numbers(state))

@@ -80,9 +80,7 @@ bool compared(std::span<const Token> tokens, const std::string& word) {
         return at < tokens.size() && (listed(std::array{"vs", "versus", "or", "compared"}, tokens[at].lower) ||
                                       (at > 0 && tokens[at - 1].lower == "compared"));
     };
-    const auto in_run = [&](size_t at) {
-        return (is_content_word(tokens[at]) || is_article(tokens[at])) && !compares(at);
-    };
+    const auto in_run = [&](size_t j) { return (is_content_word(tokens[j]) || is_article(tokens[j])) && !compares(j); };
     for (size_t k = 0, left = k, right = k; k < tokens.size(); left = right = ++k) {
         while (left > 0 && in_run(left - 1)) --left;
         while (right < tokens.size() && in_run(right)) ++right;
