@@ -8,7 +8,9 @@ total or static, absolute or service ceiling), two values of one dimension of wh
 is the input, values whose labels contradict their position, units that hide their dimension
 (lb for a weight, kgf, g's, %), conditions the capabilities assume away said out loud
 (another planet, another gas, wind, a hot day), hypotheticals and comparisons, two questions
-in one, a question and its correction, and a negation. About half are answerable; the rest
+in one, a question and its correction, and a negation; and questions in people's voices, with
+greetings, a line of context, numbers of the story (a year, a time of day, a count, a problem
+number) and typing noise. About half are answerable; the rest
 are refused. Written from the model pack's capability descriptions alone, independent of the
 question reader; expected values come from heldout_questions_physics.py.
 
@@ -987,6 +989,406 @@ Q("bi-elliptic from 300 km to 40000 km via 100000 km: total dv of the hohmann tr
 R("what speed gives Mach 0.8 at 300 km?", OUT_OF_SCOPE)
 R("at 300 km, what speed gives a Mach number of 0.8?", OUT_OF_SCOPE)
 R("what orbital speed for Mach 0.8 at 300 km?", OUT_OF_SCOPE)
+section("people's voices: greetings, context, numbers that are no input, typing noise")
+# standard atmosphere
+Q("Hi there! I'm a student pilot. What's the air density at 8,000 ft in the standard atmosphere? Thanks a lot!",
+  "aero_isa_properties", "rho", h="8000 ft")
+Q("My professor gave us this: Problem 3.2 - find the ISA temperature at 7 km. Show your work.",
+  "aero_isa_properties", "T", h="7 km")
+Q("In 2023 we flew at 10 km (32,808 ft). What was the standard pressure up there?", "aero_isa_properties", "p",
+  h="10 km")
+Q("WHAT IS THE SPEED OF SOUND AT 11 KM IN THE ISA", "aero_isa_properties", "a", h="11 km")
+Q("speed of sound at10km isa?", "aero_isa_properties", "a", h="10 km")
+Q("what is is the the density ratio at 3 km?", "aero_isa_properties", "sigma", h="3 km")
+Q("Pressure ratio at 1.5k m, standard atmosphere.", "aero_isa_properties", "delta", h="1500 m")
+Q("ISA temprature at 9 km?", "aero_isa_properties", "T", h="9 km")
+Q("Density in kg m^-3 at 4 km, ISA, to 3 s.f. please.", "aero_isa_properties", "rho", h="4 km")
+Q("Our A320 cruises at 37,000 ft. What is the standard air temperature there?", "aero_isa_properties", "T",
+  h="37000 ft")
+Q("The F-16 pilot climbed to 30,000 ft. What is the ISA density, in SI please?", "aero_isa_properties", "rho",
+  h="30000 ft")
+Q("Good morning. At 06:30 this morning we were at 5,000 ft. What's the standard pressure there?",
+  "aero_isa_properties", "p", h="5000 ft")
+Q("Viscosity of air at 2 km in the standard atmosphere? Thanks in advance.", "aero_isa_properties", "mu", h="2 km")
+R("What altitude in the ISA has a speed of sound of 300 m/s?", OUT_OF_SCOPE)
+R("ISA density at sea level and at 5 km: how many times denser is it at sea level?", OUT_OF_SCOPE)
+R("What is the standard temperature at 2 km on a day 15 degrees warmer than ISA?", OUT_OF_SCOPE)
+Q("Hello! Geopotential altitude for a geometric altitude of 50 km? cheers", "aero_geopotential_altitude", "H",
+  h="50 km")
+Q("gravity at 300 km altitude, m/s2 please", "aero_geopotential_altitude", "g", h="300 km")
+R("At what altitude is gravity 9 m/s2?", OUT_OF_SCOPE)
+Q("My barometer reads 85 kPa. What's the pressure altitude in ft? Thanks!", "aero_pressure_altitude", "h_ft",
+  p="85 kPa")
+Q("Static pressure 500 hPa, pressure altitude in metres?", "aero_pressure_altitude", "h", p="500 hPa")
+Q("pressure altitude for 20 inHg static", "aero_pressure_altitude", "h", p="20 inHg")
+R("What static pressure corresponds to a pressure altitude of 5,000 ft? I need it in hPa.", OUT_OF_SCOPE)
+Q("Density altitude please: pressure altitude 5,000 ft, OAT 35 C. I'm flying a C172 with 2 people on board.",
+  "aero_density_altitude", "h_rho_ft", hp="5000 ft", T="35 degC")
+Q("pressure altitude 3000 ft, OAT 86 F: density altitude in ft?", "aero_density_altitude", "h_rho_ft",
+  hp="3000 ft", T="86 degF")
+Q("density altitude pressure altitude 4000ft oat 30c", "aero_density_altitude", "h_rho_ft", hp="4000 ft",
+  T="30 degC")
+R("What OAT gives a density altitude of 8000 ft at a pressure altitude of 5000 ft?", OUT_OF_SCOPE)
+# flight condition
+Q("Hey, quick one: Mach number at 250 m/s and 11 km? thx", "aero_flight_condition", "M", V="250 m/s", h="11 km")
+Q("Mach at 450 kts TAS at FL350?", "aero_flight_condition", "M", V="450 kt", h="35000 ft")
+Q("Our 737-800 is doing 460 kt true at 36,000 ft. Dynamic pressure?", "aero_flight_condition", "q", V="460 kt",
+  h="36000 ft")
+Q("Problem 2.7: a wing of chord 2 m flies at 100 m/s at 3 km. Find the Reynolds number.",
+  "aero_flight_condition", "Re", V="100 m/s", h="3 km", L="2 m")
+Q("EAS in knots for 300 kt TAS at 25,000 ft, please", "aero_flight_condition", "EAS_kt", V="300 kt",
+  h="25000 ft")
+Q("Mach number at 900 km/h at 10 km (32,808 ft)?", "aero_flight_condition", "M", V="900 km/h", h="10 km")
+Q("dynamic pressure 200m/s 5km", "aero_flight_condition", "q", V="200 m/s", h="5 km")
+Q("Mach nubmer at 250 m/s, 10 km?", "aero_flight_condition", "M", V="250 m/s", h="10 km")
+R("What true airspeed gives Mach 0.8 at 10 km?", OUT_OF_SCOPE)
+R("Dynamic pressure at 200 m/s at sea level and at 10 km: how much lower is it up high?", OUT_OF_SCOPE)
+R("What altitude gives a dynamic pressure of 10 kPa at 200 m/s?", OUT_OF_SCOPE)
+# airspeeds
+Q("Student pilot here. I'm flying 120 KTAS at 6,500 ft pressure altitude. What's my CAS in knots?",
+  "aero_calibrated_airspeed", "CAS_kt", V="120 kt", hp="6500 ft")
+Q("CAS 250 kts at FL100, what's TAS? in knots please", "aero_true_airspeed_from_calibrated", "TAS_kt",
+  CAS="250 kt", hp="10000 ft")
+Q("True airspeed for 300 KCAS at 35,000 ft? We're in a 777 with 300 passengers.",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="300 kt", hp="35000 ft")
+Q("Mach number at 280 KCAS, FL 310?", "aero_true_airspeed_from_calibrated", "M", CAS="280 kt", hp="31000 ft")
+R("What CAS do I need for 450 kt TAS and Mach 0.78?", OUT_OF_SCOPE)
+Q("pitot total 110 kPa, static 100 kPa, mach?", "aero_mach_from_pitot", "M", p="100 kPa", pt="110 kPa")
+Q("Pitot reads 30 psi total, static port 14.7 psi. Mach number please.", "aero_mach_from_pitot", "M",
+  p="14.7 psi", pt="30 psi")
+R("What total pressure does the pitot read at Mach 0.8 with a static pressure of 50 kPa?", OUT_OF_SCOPE)
+Q("Total temperature at 300 m/s when it's 220 K outside? Thanks", "aero_total_temperature", "T0", V="300 m/s",
+  T="220 K")
+Q("Ram temperature rise at 250 m/s, static temp -50 C", "aero_total_temperature", "dT", V="250 m/s", T="-50 degC")
+R("TAT 260 K, SAT 230 K: what's my airspeed?", OUT_OF_SCOPE)
+# aerodynamics
+Q("Homework 4, Q1: NACA 2412 at 6 degrees angle of attack. Thin airfoil lift coefficient? Show your work.",
+  "aero_naca4_thin_airfoil", "CL", m=0.02, p=0.4, alpha="6 deg")
+Q("zero-lift angle of a NACA 4415, thin airfoil theory, at 2 deg", "aero_naca4_thin_airfoil", "alpha_L0_deg",
+  m=0.04, p=0.4, alpha="2 deg")
+Q("naca 2412 alpha 4 deg, cm about c/4?", "aero_naca4_thin_airfoil", "Cm_c4", m=0.02, p=0.4, alpha="4 deg")
+R("What angle of attack gives CL 0.5 on a NACA 2412?", OUT_OF_SCOPE)
+Q("Elliptic wing AR 10 at 4 deg: CL? thanks!", "aero_elliptic_wing_lifting_line", "CL", AR=10, alpha="4 deg")
+Q("Induced angle of attack, elliptic wing, aspect ratio 7, alpha 6 degrees?", "aero_elliptic_wing_lifting_line",
+  "alpha_i_deg", AR=7, alpha="6 deg")
+R("What aspect ratio gives an induced drag coefficient of 0.01 at 5 degrees?", OUT_OF_SCOPE)
+Q("Critical Mach for Cp min of -0.5 using Karman-Tsien please", "aero_critical_mach", "M_cr", Cp0=-0.5,
+  rule="karman-tsien")
+R("Laitone rule, low-speed Cp min -0.6: critical Mach?", OUT_OF_SCOPE)
+R("What minimum Cp gives a critical Mach number of 0.75?", OUT_OF_SCOPE)
+# performance
+Q("Hi all, a Cessna 172 (1,111 kg, 16.2 m²) with CLmax 1.6 at sea level. Stall speed in knots?",
+  "aero_stall_speed", "V_stall_kt", W="1111 kg-wt", S="16.2 m^2", CLmax=1.6, h="0 m")
+Q("stall speed W 10 kN S 15 m2 CLmax 1.5 at 2000 m, in m/s", "aero_stall_speed", "V_stall", W="10 kN",
+  S="15 m^2", CLmax=1.5, h="2000 m")
+R("What CLmax gives a stall speed of 50 kt with 1,000 kg and 15 m² at sea level?", OUT_OF_SCOPE)
+R("Stall speed at sea level and at 10,000 ft for 1,000 kg, 15 m², CLmax 1.5: how much higher at 10,000 ft?",
+  OUT_OF_SCOPE)
+Q("Wing loading of a 2,500 lb plane with 174 sq ft wing, in psf?", "aero_wing_loading", "wing_loading_psf",
+  W="2500 lb", S="174 ft^2")
+Q("wing loading 1.5k kg, 20 m2, kg/m2", "aero_wing_loading", "wing_loading_kg_m2", W="1500 kg-wt", S="20 m^2")
+R("What wing area gives a wing loading of 100 kg/m² for a 1,500 kg aircraft?", OUT_OF_SCOPE)
+Q("Lift coefficient for level flight: 60 kN, 30 m2, 120 m/s at 3 km. Thanks.", "aero_level_flight_lift_coefficient",
+  "CL", W="60 kN", S="30 m^2", V="120 m/s", h="3 km")
+R("What speed gives CL 0.5 in level flight with 60 kN and 30 m² at 3 km?", OUT_OF_SCOPE)
+Q("Induced drag: W 50 kN, S 25 m², 100 m/s, sea level, AR 8, e 0.8. In newtons please.", "aero_induced_drag",
+  "Di", W="50 kN", S="25 m^2", V="100 m/s", h="0 m", AR=8, e=0.8)
+Q("CD0 0.02 AR 8 e 0.8: max L/D?", "aero_drag_polar_optimum", "LD_max", CD0=0.02, AR=8, e=0.8)
+Q("What CL gives the best L/D with CD0 0.025, AR 7, e 0.85? Thanks!", "aero_drag_polar_optimum", "CL_md",
+  CD0=0.025, AR=7, e=0.85)
+R("What CD0 gives an L/D max of 20 with AR 8 and e 0.8?", OUT_OF_SCOPE)
+Q("Min drag speed: 50 kN, 25 m², sea level, CD0 0.02, AR 8, e 0.8", "aero_min_drag_power_speeds", "V_md",
+  W="50 kN", S="25 m^2", h="0 m", CD0=0.02, AR=8, e=0.8)
+Q("glide range from 10,000 ft with L/D 12, in km", "aero_glide_range", "range_km", dh="10000 ft", LD=12)
+Q("Engine out at 5,000 ft AGL, L/D 9, 65 kts best glide. How long until I touch down?", "aero_glide_range",
+  "time", dh="5000 ft", LD=9, V="65 kt")
+R("What L/D do I need to glide 20 km from 2,000 m?", OUT_OF_SCOPE)
+R("How high do I need to be to glide 10 NM with L/D 10?", OUT_OF_SCOPE)
+Q("Turn radius at 120 kts, 30 deg bank?", "aero_level_turn_bank", "R", V="120 kt", phi="30 deg")
+Q("load factor 2g at 250 kt, turn radius in m", "aero_level_turn_load_factor", "R", V="250 kt", n=2)
+Q("I fly a Cessna 152 at 90 kt in a 45° bank. Rate of turn in deg/s please.", "aero_level_turn_bank",
+  "omega_deg", V="90 kt", phi="45 deg")
+R("What bank angle gives a turn radius of 500 m at 100 kt?", OUT_OF_SCOPE)
+R("What speed gives a 1,000 m radius at 30 degrees of bank?", OUT_OF_SCOPE)
+Q("Time to climb 0 to 10,000 ft, RC0 1,500 ft/min, absolute ceiling 15,000 ft?", "aero_time_to_climb", "t_min",
+  RC0="1500 ft/min", Hc="15000 ft", h1="0 ft", h2="10000 ft")
+Q("Wind triangle: TAS 100 kts, course 360, wind from 270 at 20 kts. Heading?", "aero_wind_triangle",
+  "heading_deg", TAS="100 kt", course="0 deg", wind_from="270 deg", wind_speed="20 kt")
+Q("TAS 140 kt, course 045, wind 090 at 25 kt, ground speed?", "aero_wind_triangle", "GS_kt", TAS="140 kt",
+  course="45 deg", wind_from="90 deg", wind_speed="25 kt")
+R("What TAS do I need for a 150 kt ground speed on course 090 with wind from 270 at 20 kt?", OUT_OF_SCOPE)
+Q("Breguet range: 230 m/s, TSFC 0.6 /h, L/D 16, 75 t down to 60 t. In km please, thanks!",
+  "aero_breguet_range_jet", "R_km", V="230 m/s", c="0.6 1/h", LD=16, W0="75 t-wt", W1="60 t-wt")
+Q("Our 737 (2 crew, 150 pax): 230 m/s, tsfc 0.6/h, L/D 17, 70 t to 58 t. Range km?", "aero_breguet_range_jet",
+  "R_km", V="230 m/s", c="0.6 1/h", LD=17, W0="70 t-wt", W1="58 t-wt")
+R("Breguet: what L/D do I need for 5,000 km at 230 m/s, tsfc 0.6/h, 75 t to 60 t?", OUT_OF_SCOPE)
+Q("Jet endurance: tsfc 0.7 /h, L/D 15, 60 t to 50 t, hours?", "aero_breguet_endurance_jet", "E_h", c="0.7 1/h",
+  LD=15, W0="60 t-wt", W1="50 t-wt")
+Q("Prop range, eta 0.8, c 0.45 lb/(hp*h), L/D 12, 3,000 lb to 2,600 lb, km?", "aero_breguet_range_prop", "R_km",
+  eta=0.8, c="0.45 lb/(hp*h)", LD=12, W0="3000 lb", W1="2600 lb")
+Q("Fuel for 2000 km at 220 m/s, tsfc 0.6/h, L/D 15, takeoff weight 60 t? Mass of fuel in kg.",
+  "aero_jet_fuel_for_range", "mf", R="2000 km", V="220 m/s", c="0.6 1/h", LD=15, W0="60 t-wt")
+Q("Takeoff roll: W 50 kN, S 25 m2, sea level, T 15 kN, mu 0.02, CL 0.6, CD 0.05, VLO 60 m/s. Problem 6.1.",
+  "aero_takeoff_ground_roll", "s", W="50 kN", S="25 m^2", h="0 m", T="15 kN", mu=0.02, CL=0.6, CD=0.05,
+  VLO="60 m/s")
+Q("Landing roll: 500 kN, 120 m2, sea level, touchdown 70 m/s, mu 0.4, CL 0.1, CD 0.08. Time on the ground?",
+  "aero_landing_ground_roll", "t", W="500 kN", S="120 m^2", h="0 m", VTD="70 m/s", mu=0.4, CL=0.1, CD=0.08)
+Q("Max rate of climb of a jet: W 90 kN, S 30 m2, 2 km, T 20 kN, CD0 0.02, AR 7, e 0.85. In ft/min please.",
+  "aero_max_rate_of_climb_jet", "RC_max", W="90 kN", S="30 m^2", h="2 km", T="20 kN", CD0=0.02, AR=7, e=0.85)
+Q("Steepest climb angle for that jet: W 90 kN, S 30 m2, at 2 km, thrust 20 kN, CD0 0.02, AR 7, e 0.85?",
+  "aero_max_climb_angle_jet", "gamma_max_deg", W="90 kN", S="30 m^2", h="2 km", T="20 kN", CD0=0.02, AR=7,
+  e=0.85)
+Q("Service ceiling in ft: W 25 t, S 50 m2, T0 60 kN, CD0 0.021, AR 8, e 0.82", "aero_service_ceiling_jet", "h_s_ft",
+  W="25 t-wt", S="50 m^2", T0="60 kN", CD0=0.021, AR=8, e=0.82)
+R("What thrust gives an absolute ceiling of 40,000 ft for W 25 t, S 50 m², CD0 0.021, AR 8, e 0.82?",
+  OUT_OF_SCOPE)
+# compressible flow
+Q("Hi! Isentropic flow at Mach 2: what's T0/T? Thank you!", "aero_isentropic_flow", "T0_T", M=2)
+Q("From my 2019 exam: p0/p at M = 1.5, isentropic.", "aero_isentropic_flow", "p0_p", M=1.5)
+Q("isentropic flow mach 2.5 gamma 1.3 area ratio", "aero_isentropic_flow", "A_Astar", M=2.5, gamma=1.3)
+Q("A/A* at M 3, to 4 s.f.", "aero_isentropic_flow", "A_Astar", M=3)
+R("What Mach number gives T0/T = 1.8?", OUT_OF_SCOPE)
+Q("Normal shock, M1 = 2.5. Downstream Mach? Show your work please.", "aero_normal_shock", "M2", M1=2.5)
+Q("normal shock at mach 3, p2/p1", "aero_normal_shock", "p2_p1", M1=3)
+Q("Stagnation pressure ratio across a normal shock at M 2 (Problem 8.4)?", "aero_normal_shock", "p02_p01", M1=2)
+Q("NORMAL SHOCK M1 1.8 TEMPERATURE RATIO", "aero_normal_shock", "T2_T1", M1=1.8)
+R("What upstream Mach number gives a downstream Mach of 0.6 behind a normal shock?", OUT_OF_SCOPE)
+Q("Normal shock with a pressure ratio of 10: upstream Mach?", "aero_normal_shock_from_pressure_ratio", "M1",
+  p21=10)
+Q("Oblique shock: M 2.5, wedge 15 deg, weak solution. Wave angle?", "aero_oblique_shock", "beta_deg", M1=2.5,
+  theta="15 deg", branch="weak")
+Q("oblique shock M1=3, deflection 20°, p2/p1?", "aero_oblique_shock", "p2_p1", M1=3, theta="20 deg")
+Q("Oblique shock with wave angle 40 deg at Mach 2.5: deflection angle?", "aero_oblique_shock_from_wave_angle",
+  "theta_deg", M1=2.5, beta="40 deg")
+R("What Mach number gives a 45 degree wave angle for a 15 degree wedge?", OUT_OF_SCOPE)
+Q("Max deflection angle at M 3?", "aero_max_deflection_angle", "theta_max_deg", M1=3)
+Q("Prandtl-Meyer function at M 2.5, in degrees", "aero_prandtl_meyer", "nu_deg", M=2.5)
+Q("Expansion fan: M1 2, turn 10 deg. M2?", "aero_expansion_fan", "M2", M1=2, theta="10 deg")
+Q("Expansion corner 15° at Mach 1.5: pressure ratio p2/p1?", "aero_expansion_fan", "p2_p1", M1=1.5,
+  theta="15 deg")
+R("What turning angle takes Mach 2 to Mach 3 in an expansion fan?", OUT_OF_SCOPE)
+Q("Mach for nu = 20 deg?", "aero_mach_from_prandtl_meyer", "M", nu="20 deg")
+Q("Supersonic Mach for an area ratio of 2.5?", "aero_mach_from_area_ratio", "M", ar=2.5, regime="supersonic")
+Q("subsonic mach number at A/A* 1.5", "aero_mach_from_area_ratio", "M", ar=1.5, regime="subsonic")
+R("Mach for an area ratio of 2?", MISSING, "aero_mach_from_area_ratio", ar=2)
+Q("Mach number for p0/p = 5?", "aero_mach_from_pressure_ratio", "M", pr=5)
+Q("Fanno flow at M 0.5: 4fL*/D?", "aero_fanno_flow", "fLD", M=0.5)
+Q("Rayleigh flow, M 0.5: T0/T0*?", "aero_rayleigh_flow", "T0_T0star", M=0.5)
+Q("rayleigh flow M=2 p/p*", "aero_rayleigh_flow", "p_pstar", M=2)
+R("What Mach number has a Fanno 4fL*/D of 0.3?", OUT_OF_SCOPE)
+# nozzles
+Q("Choked mass flow: p0 1 MPa, T0 300 K, throat 10 cm². kg/s please", "aero_choked_mass_flow", "mdot", p0="1 MPa",
+  T0="300 K", A="10 cm^2")
+Q("Mass flow through a choked throat of 0.01 m2 with 500 kPa and 400 K stagnation, helium gamma 1.67, R 2077",
+  "aero_choked_mass_flow", "mdot", p0="500 kPa", T0="400 K", A="0.01 m^2", gamma=1.67, R="2077 J/(kg*K)")
+R("What stagnation pressure gives 2 kg/s through a 10 cm² throat at 300 K?", OUT_OF_SCOPE)
+Q("CD nozzle, pc 1 MPa, back pressure 500 kPa, area ratio 2.5. Where is the shock, As/At?",
+  "aero_nozzle_normal_shock", "As_At", pc="1 MPa", pb="500 kPa", eps=2.5)
+Q("nozzle pc 1 MPa, pb 700 kPa, eps 3: exit mach", "aero_nozzle_normal_shock", "Me", pc="1 MPa", pb="700 kPa",
+  eps=3)
+R("What back pressure puts the shock at the exit with pc 1 MPa and eps 3?", OUT_OF_SCOPE)
+# orbits
+Q("Hello! What's the orbital speed of the ISS at 420 km? Thanks.", "aero_circular_orbit", "v", h="420 km")
+Q("Period of a circular orbit at 35,786 km in hours?", "aero_circular_orbit", "T", h="35786 km")
+Q("circular orbit 500km period in minutes", "aero_circular_orbit", "T_min", h="500 km")
+Q("How many revs per day at 800 km? Launched in 2021 with 3 satellites.", "aero_circular_orbit", "revs_per_day",
+  h="800 km")
+R("What altitude gives an orbital speed of 7 km/s?", OUT_OF_SCOPE)
+R("Circular orbit at 400 km and at 600 km: what's the difference in speed?", OUT_OF_SCOPE)
+Q("Altitude for a 100 min orbital period, km?", "aero_altitude_for_period", "h_km", T="100 min")
+Q("Orbit with a period of 12 h: altitude?", "aero_altitude_for_period", "h", T="12 h")
+Q("escape velocity from 200 km altitude", "aero_escape_speed", "v_esc", h="200 km")
+Q("Escape speed at sea level, km/s please", "aero_escape_speed", "v_esc", h="0 km")
+Q("Δv from circular to escape at 500 km?", "aero_escape_speed", "dv", h="500 km")
+Q("Sun-synchronous inclination at 600 km? Thanks!", "aero_sun_synchronous_inclination", "i_deg", h="600 km")
+Q("SSO at 700km inclination", "aero_sun_synchronous_inclination", "i_deg", h="700 km")
+Q("Nodal regression: 98 deg, perigee 700 km, apogee 700 km. deg/day?", "aero_j2_nodal_regression",
+  "raan_rate_deg_day", hp="700 km", ha="700 km", i="98 deg")
+Q("apsidal rotation, perigee 500 km, apogee 2000 km, i 30 deg, deg per day", "aero_j2_apsidal_rotation",
+  "argp_rate_deg_day", hp="500 km", ha="2000 km", i="30 deg")
+Q("Coverage half-angle for a satellite at 1000 km, min elevation 5 deg?", "aero_satellite_coverage",
+  "lambda_deg", h="1000 km", eps_min="5 deg")
+Q("Nadir angle at the edge of coverage, 600 km altitude, 10° mask?", "aero_satellite_coverage", "nadir_deg",
+  h="600 km", eps_min="10 deg")
+R("What altitude gives a coverage half-angle of 20 degrees?", OUT_OF_SCOPE)
+Q("Bi-elliptic from 7000 km... sorry, from 500 km altitude to 50,000 km altitude via 100,000 km. Total delta-v?",
+  "aero_bielliptic_transfer", "dv", h1="500 km", h2="50000 km", hb="100000 km")
+Q("bielliptic 400 km to 40,000 km, intermediate 80,000 km, transfer time in days", "aero_bielliptic_transfer",
+  "t_days", h1="400 km", h2="40000 km", hb="80000 km")
+Q("Lambert problem, problem 5.3 from Curtis: r1 = (7000, 0, 0) km, r2 = (0, 8000, 0) km, tof 45 min. Transfer angle?",
+  "aero_lambert_problem", "dtheta_deg", r1=[7000, 0, 0], r2=[0, 8000, 0], tof="45 min")
+# rotors
+Q("Helicopter hovering: 20 kN thrust, rotor 12 m diameter, sea level density 1.225. Induced velocity? Thanks!",
+  "aero_actuator_disk_hover", "v_i", T="20 kN", D="12 m", rho="1.225 kg/m^3")
+Q("My drone (4 rotors) hovers, thrust 50 N, disk diameter 0.5 m, rho 1.2 kg/m3: ideal power in W?",
+  "aero_actuator_disk_hover", "P_ideal", T="50 N", D="0.5 m", rho="1.2 kg/m^3")
+Q("hover ideal power T 10kN D 10m rho 1.225", "aero_actuator_disk_hover", "P_ideal", T="10 kN", D="10 m",
+  rho="1.225 kg/m^3")
+R("What rotor diameter gives an induced velocity of 10 m/s for 20 kN at sea level density?", OUT_OF_SCOPE)
+Q("Propeller in forward flight: 2000 N, 60 m/s, D 1.8 m, rho 1.1. Ideal efficiency?",
+  "aero_actuator_disk_forward", "eta_ideal", T="2000 N", V="60 m/s", D="1.8 m", rho="1.1 kg/m^3")
+Q("Actuator disk forward flight T 3 kN V 40 m/s D 2 m rho 1.225: ideal power in kW", "aero_actuator_disk_forward",
+  "P_ideal", T="3 kN", V="40 m/s", D="2 m", rho="1.225 kg/m^3")
+# re-entry
+Q("Ballistic coefficient of a 1,500 kg capsule with CD 1.3 and 3 m² frontal area? Cheers", "aero_ballistic_coefficient",
+  "beta", m="1500 kg", CD=1.3, A="3 m^2")
+Q("ballistic coeff m 500kg cd 1.2 a 2m2", "aero_ballistic_coefficient", "beta", m="500 kg", CD=1.2, A="2 m^2")
+R("What area gives a ballistic coefficient of 400 kg/m² for 1,000 kg and CD 1.2?", OUT_OF_SCOPE)
+Q("Peak deceleration in g for entry: m 1000 kg, CD 1.2, A 3 m2, 7.5 km/s, 6 deg", "aero_ballistic_entry_peak_deceleration",
+  "n_max", m="1000 kg", CD=1.2, A="3 m^2", VE="7.5 km/s", gamma_e="6 deg")
+Q("At what altitude does the peak deceleration occur? m 2 t, CD 1.3, A 4 m², VE 7.8 km/s, gamma 10°",
+  "aero_ballistic_entry_peak_deceleration", "h_peak", m="2 t", CD=1.3, A="4 m^2", VE="7.8 km/s",
+  gamma_e="10 deg")
+Q("Entry velocity at 40 km: 800 kg, CD 1, A 1.5 m², entering at 7 km/s, 4°", "aero_ballistic_entry_velocity",
+  "V", m="800 kg", CD=1, A="1.5 m^2", VE="7 km/s", gamma_e="4 deg", h="40 km")
+R("What entry angle gives a peak deceleration of 8 g for 1,000 kg, CD 1.2, 3 m², 7.5 km/s?", OUT_OF_SCOPE)
+# rockets
+Q("Hi! Rocket with Isp 300 s, 10 t wet, 3 t dry. Delta-v? Thanks in advance.", "aero_rocket_delta_v", "dv",
+  Isp="300 s", m0="10 t", mf="3 t")
+Q("Tsiolkovsky: Isp 450 s, mass ratio from 100 t to 25 t, dv in km/s please", "aero_rocket_delta_v", "dv",
+  Isp="450 s", m0="100 t", mf="25 t")
+Q("Falcon 9 upper stage (1 engine): Isp 348 s, 116 t to 4.5 t. Delta v?", "aero_rocket_delta_v", "dv",
+  Isp="348 s", m0="116 t", mf="4.5 t")
+Q("dv isp 300s m0 2e3 kg mf 800 kg", "aero_rocket_delta_v", "dv", Isp="300 s", m0="2000 kg", mf="800 kg")
+R("What Isp do I need for 4 km/s with a mass ratio of 3?", OUT_OF_SCOPE)
+R("What dry mass gives 3 km/s with Isp 300 s from 10 t?", OUT_OF_SCOPE)
+Q("How much propellant for 2 km/s with Isp 320 s and 500 kg dry?", "aero_propellant_for_delta_v", "mp",
+  dv="2 km/s", Isp="320 s", mf="500 kg")
+Q("propellant for dv 3 km/s isp 300 s dry 1 t: mass ratio?", "aero_propellant_for_delta_v", "R", dv="3 km/s",
+  Isp="300 s", mf="1 t")
+Q("Gravity loss: Isp 250 s, 1000 kg to 400 kg, burn 30 s vertical?", "aero_delta_v_gravity_loss", "loss",
+  Isp="250 s", m0="1000 kg", mf="400 kg", tb="30 s")
+Q("Vertical launch, Isp 200 s, 20 kg to 12 kg, burn 5 s. Max altitude?", "aero_vertical_rocket_trajectory",
+  "h_max", Isp="200 s", m0="20 kg", mf="12 kg", tb="5 s")
+Q("Model rocket: Isp 80 s, 0.5 kg to 0.45 kg, 2 s burn. Burnout speed? My kid (8 years old) wants to know.",
+  "aero_vertical_rocket_trajectory", "v_b", Isp="80 s", m0="0.5 kg", mf="0.45 kg", tb="2 s")
+Q("3 identical stages, total dv 9 km/s, Isp 300 s, structural coefficient 0.1: payload fraction?",
+  "aero_identical_stages_payload", "payload_fraction", n=3, dv="9 km/s", Isp="300 s", eps=0.1)
+Q("Two stages: Isp 300 s and 350 s, m0 50 t and 15 t, mf 20 t and 5 t. Total delta-v?",
+  "aero_multistage_delta_v", "dv", Isp=[300, 350], m0=[50000, 15000], mf=[20000, 5000])
+Q("Optimal staging: dv 8 km/s, Isp 300 s and 400 s, eps 0.1 and 0.1, payload 2 t. Gross mass?",
+  "aero_optimal_staging", "m0", Isp=[300, 400], eps=[0.1, 0.1], dv="8 km/s", m_pl="2 t")
+# rocket propulsion
+Q("Rocket thrust: mdot 100 kg/s, ve 3000 m/s, perfectly expanded. Force in kN?", "aero_rocket_thrust", "F_kN",
+  mdot="100 kg/s", ve="3000 m/s")
+Q("thrust mdot 250 kg/s ve 2.8 km/s pe 70 kPa pa 101 kPa Ae 1.2 m2, total thrust?", "aero_rocket_thrust", "F",
+  mdot="250 kg/s", ve="2.8 km/s", pe="70 kPa", pa="101 kPa", Ae="1.2 m^2")
+Q("Isp of a motor with mdot 2 kg/s and ve 2,500 m/s?", "aero_rocket_thrust", "Isp", mdot="2 kg/s", ve="2500 m/s")
+R("What mass flow gives 1 MN of thrust at 3,000 m/s exhaust?", OUT_OF_SCOPE)
+Q("c-star: Tc 3500 K, Mw 22 g/mol, gamma 1.2. Thanks!", "aero_characteristic_velocity", "c_star", Tc="3500 K",
+  Mw="22 g/mol", gamma=1.2)
+Q("Exhaust velocity: Tc 3000 K, M 20 kg/kmol, k 1.25, pc 5 MPa, pe 100 kPa", "aero_ideal_exhaust_velocity", "ve",
+  Tc="3000 K", Mw="20 kg/kmol", gamma=1.25, pc="5 MPa", pe="100 kPa")
+Q("Optimum expansion ratio, gamma 1.25, pc 7 MPa, sea level 101.325 kPa?", "aero_optimum_area_ratio", "eps",
+  gamma=1.25, pc="7 MPa", pa="101.325 kPa")
+Q("Thrust coefficient: gamma 1.2, eps 10, pc 7 MPa, pa 101 kPa. Also show your work.", "aero_thrust_coefficient",
+  "CF", gamma=1.2, eps=10, pc="7 MPa", pa="101 kPa")
+Q("Engine: pc 7 MPa, Tc 3300 K, Mw 24 g/mol, gamma 1.22, At 0.1 m2, eps 15, pa 101 kPa. Mass flow?",
+  "aero_rocket_engine_performance", "mdot", pc="7 MPa", Tc="3300 K", Mw="24 g/mol", gamma=1.22, At="0.1 m^2",
+  eps=15, pa="101 kPa")
+Q("Throat area for 200 kN: pc 5 MPa, Tc 3200 K, Mw 23 g/mol, gamma 1.2, eps 10, pa 101 kPa",
+  "aero_throat_area_for_thrust", "At", F="200 kN", pc="5 MPa", Tc="3200 K", Mw="23 g/mol", gamma=1.2, eps=10,
+  pa="101 kPa")
+R("What chamber pressure gives 200 kN with a 0.05 m² throat?", OUT_OF_SCOPE)
+# stability
+Q("Neutral point: h_ac 0.25, a_w 5, a_t 4, St/S 0.2, lt/c 3, deps 0.4, cg at 0.3. Where is it?",
+  "aero_neutral_point", "h_n", h_ac=0.25, a_w=5, a_t=4, St_S=0.2, lt_c=3, deps=0.4, h_cg=0.3)
+R("Where must the cg go for a 10% static margin with h_ac 0.25, a_w 5, a_t 4, St/S 0.2, lt/c 3, deps 0.4?",
+  OUT_OF_SCOPE)
+
+# two states, two questions, numbers of the story, typing noise
+R("Temperature at sea level and at 5 km in the ISA?", OUT_OF_SCOPE)
+R("How many times denser is the air at sea level than at 5 km?", OUT_OF_SCOPE)
+R("ISA pressure before and after climbing from 2 km to 6 km?", OUT_OF_SCOPE)
+R("What is the ISA density at 3 km, and what is the speed of sound at 8 km?", OUT_OF_SCOPE)
+R("Mach number at 250 m/s at 5 km and at 11 km?", OUT_OF_SCOPE)
+R("Orbital period at 400 km and at 800 km?", OUT_OF_SCOPE)
+R("Stall speed for 1,000 kg and 1,200 kg, 15 m², CLmax 1.5, sea level?", OUT_OF_SCOPE)
+R("Normal shock at Mach 2 and at Mach 3: p2/p1 for both?", OUT_OF_SCOPE)
+R("Delta-v with Isp 300 s and with Isp 350 s, 10 t to 4 t?", OUT_OF_SCOPE)
+Q("We did 4 laps of the pattern at 1,500 ft. Standard density up there?", "aero_isa_properties", "rho",
+  h="1500 ft")
+Q("At 14:45 local we were level at 9,000 ft. What's the ISA temperature at that altitude?", "aero_isa_properties",
+  "T", h="9000 ft")
+Q("Our 3 students want the ISA pressure at 2 km. Thanks!", "aero_isa_properties", "p", h="2 km")
+Q("Chapter 2, exercise 14: standard atmosphere pressure at 12 km?", "aero_isa_properties", "p", h="12 km")
+Q("My 2 kids asked: how fast is sound at 10,000 m in the standard atmosphere?", "aero_isa_properties", "a",
+  h="10000 m")
+Q("ISA density at 3 km, given to 4 significant figures please", "aero_isa_properties", "rho", h="3 km")
+Q("Density ratio at 2e3 m, ISA", "aero_isa_properties", "sigma", h="2000 m")
+Q("isa temp at 5000m??", "aero_isa_properties", "T", h="5000 m")
+Q("ISA PRESSURE AT 8 KM PLEASE", "aero_isa_properties", "p", h="8 km")
+Q("speed of sound at 5 km, , ISA", "aero_isa_properties", "a", h="5 km")
+Q("temperature ratio at 1/2 km in the standard atmosphere?", "aero_isa_properties", "theta", h="0.5 km")
+Q("On 12 May our glider reached 4,200 m. What was the standard air density there?", "aero_isa_properties", "rho",
+  h="4200 m")
+Q("Hi, 2 quick questions. First: the ISA temperature at 6 km? (the second one later)", "aero_isa_properties", "T",
+  h="6 km")
+R("What is the sea-level density and what is the density at 3 km? Also the ratio.", OUT_OF_SCOPE)
+Q("Mach number for 480 kts at FL390, our 747 with 416 seats", "aero_flight_condition", "M", V="480 kt",
+  h="39000 ft")
+Q("dynamic pressure at 150 kts, 5000 ft, in Pa", "aero_flight_condition", "q", V="150 kt", h="5000 ft")
+Q("Reynolds number for a 1.5 m chord at 60 m/s at 1 km? This is for lab 3.", "aero_flight_condition", "Re",
+  V="60 m/s", h="1 km", L="1.5 m")
+Q("mach 250m/s 10km", "aero_flight_condition", "M", V="250 m/s", h="10 km")
+Q("In 2022 I flew 500 km/h at 3 km. What was my Mach number?", "aero_flight_condition", "M", V="500 km/h",
+  h="3 km")
+R("What altitude gives Mach 0.8 at 240 m/s?", OUT_OF_SCOPE)
+Q("Stall speed for 2,400 lb, 174 ft^2, CLmax 1.6 at sea level - our club has 6 of these. In knots.",
+  "aero_stall_speed", "V_stall_kt", W="2400 lb", S="174 ft^2", CLmax=1.6, h="0 m")
+Q("stall speed W 1.2k kg S 16 m2 CLmax 1.5 sea level", "aero_stall_speed", "V_stall", W="1200 kg-wt", S="16 m^2",
+  CLmax=1.5, h="0 m")
+Q("turn radius 150 kts 45 deg bank, in NM", "aero_level_turn_bank", "R", V="150 kt", phi="45 deg")
+Q("Rate of turn at 100 kt, 30 degree bank. We have 2 people on board.", "aero_level_turn_bank", "omega_deg",
+  V="100 kt", phi="30 deg")
+R("What climb angle gives a load factor of 8 at 200 m/s?", OUT_OF_SCOPE)
+R("What entry angle gives a load factor of 3 at 150 m/s?", OUT_OF_SCOPE)
+Q("glide range from 3 km with L/D 15, km please. Plane number 7.", "aero_glide_range", "range_km", dh="3 km",
+  LD=15)
+Q("Glide: L/D 20, height 1.5k m. Distance in NM?", "aero_glide_range", "range", dh="1500 m", LD=20)
+R("How far can I glide from 5,000 ft with L/D 10 and from 8,000 ft with L/D 12?", OUT_OF_SCOPE)
+Q("Time to climb from 2,000 ft to 8,000 ft, RC0 1,200 ft/min, ceiling 16,000 ft, for my 1978 Cherokee",
+  "aero_time_to_climb", "t", RC0="1200 ft/min", Hc="16000 ft", h1="2000 ft", h2="8000 ft")
+Q("Isentropic flow M=2.5: p0/p, thanks. (Q7, 2018 paper)", "aero_isentropic_flow", "p0_p", M=2.5)
+Q("normal shock mach 2.2 downstream mach, 3 s.f.", "aero_normal_shock", "M2", M1=2.2)
+Q("NORMAL SHOCK M1=3 P02/P01", "aero_normal_shock", "p02_p01", M1=3)
+Q("oblique shock M1 2 wedge 10 deg beta", "aero_oblique_shock", "beta_deg", M1=2, theta="10 deg")
+R("Normal shock: M1 2, and what if M1 were 3? p2/p1 in each case", OUT_OF_SCOPE)
+Q("prandtl meyer angle at mach 3 in deg", "aero_prandtl_meyer", "nu_deg", M=3)
+Q("Orbit at 550 km (Starlink has ~4,000 of them): orbital speed?", "aero_circular_orbit", "v", h="550 km")
+Q("Period of an orbit at 2e3 km altitude, minutes", "aero_circular_orbit", "T_min", h="2000 km")
+Q("circular orbit 400km speed km/s", "aero_circular_orbit", "v", h="400 km")
+R("What's the period of an orbit at 400 km, and its speed at 800 km?", OUT_OF_SCOPE)
+Q("escape velocity from 1000km up, thx", "aero_escape_speed", "v_esc", h="1000 km")
+Q("Sun-sync incl. at 500 km? Launch on 3 March.", "aero_sun_synchronous_inclination", "i_deg", h="500 km")
+R("Escape speed at 300 km and at 600 km: which is bigger and by how much?", OUT_OF_SCOPE)
+Q("Rocket dv: isp 300 s, m0 50 t, mf 20 t. 1 engine, 2 crew.", "aero_rocket_delta_v", "dv", Isp="300 s",
+  m0="50 t", mf="20 t")
+Q("DELTA V ISP 320 S 8 T TO 3 T", "aero_rocket_delta_v", "dv", Isp="320 s", m0="8 t", mf="3 t")
+Q("delta v, Isp 280s, 2.5k kg wet, 1k kg dry", "aero_rocket_delta_v", "dv", Isp="280 s", m0="2500 kg",
+  mf="1000 kg")
+R("Delta-v for Isp 300 s from 10 t to 4 t, and how much propellant is that?", OUT_OF_SCOPE)
+R("Rocket: Isp 300 s, burns from 10 t to 4 t. Before and after the burn, what's the mass ratio?", OUT_OF_SCOPE)
+Q("Ballistic coefficient: 2 t capsule, CD 1.4, area 4 m2. Mission number 12.", "aero_ballistic_coefficient",
+  "beta", m="2 t", CD=1.4, A="4 m^2")
+Q("hover power for 5 kN thrust, 6 m rotor, 1.225 kg m^-3", "aero_actuator_disk_hover", "P_ideal", T="5 kN",
+  D="6 m", rho="1.225 kg/m^3")
+Q("Wing loading of a 1.1k kg plane, 16 m2 wing", "aero_wing_loading", "wing_loading", W="1100 kg-wt",
+  S="16 m^2")
+Q("Critical Mach, Cp0 = -0.45, Prandtl Glauert. 1 of 3 questions in my HW.", "aero_critical_mach", "M_cr",
+  Cp0=-0.45, rule="prandtl-glauert")
+Q("c* Tc 3200K Mw 22 g/mol gamma 1.2", "aero_characteristic_velocity", "c_star", Tc="3200 K", Mw="22 g/mol",
+  gamma=1.2)
+Q("Geopotential altitude at 20km geometric", "aero_geopotential_altitude", "H", h="20 km")
+Q("pressure altitude, static 75 kPa, ft", "aero_pressure_altitude", "h_ft", p="75 kPa")
+Q("Density altitude: PA 6,000 ft, OAT 25 °C, runway 09/27 is 3,000 ft long", "aero_density_altitude", "h_rho_ft",
+  hp="6000 ft", T="25 degC")
+Q("Mach from pitot: total 50 kPa, static 30 kPa. Probe number 2.", "aero_mach_from_pitot", "M", p="30 kPa",
+  pt="50 kPa")
+Q("TAS from CAS 150 kts at 8000ft pressure alt", "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="150 kt",
+  hp="8000 ft")
+Q("total temp 200 m/s static 250 K", "aero_total_temperature", "T0", V="200 m/s", T="250 K")
+Q("Expansion fan, M1 = 1.8, theta 12 deg: M2 (Problem 9.13)", "aero_expansion_fan", "M2", M1=1.8, theta="12 deg")
 
 
 def main():
