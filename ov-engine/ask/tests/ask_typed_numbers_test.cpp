@@ -65,6 +65,8 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"120 000 kg", "120000 kg"},
         {"a 9:1 mix ratio", "a 9 mix ratio"},
         {"ratio 3:2", "ratio 1.5"},
+        {"at 06:30 we were at 5 km", "at we were at 5 km"},
+        {"at 14:05, 20:1", "at , 20"},
         {"mix ratio of 9 to 1", "mix ratio of 9"},
         {"23 h 56 min", "1436 min"},
         {"1 hour and 30 minutes", "90 minutes"},

@@ -119,16 +119,17 @@ std::optional<Rewrite> space_grouped(std::span<const Token> tokens, size_t i) {
     return Rewrite{{number_token(std::move(text), head.space_before)}, last + 1};
 }
 
-// "9:1" as 9 and "3:2" as 1.5, written without spaces; "9 to 1" as 9, unless "from" or
-// "between" makes it a range. A unit after the second number makes it no ratio.
+// "9:1" as 9 and "3:2" as 1.5, written without spaces, but "06:30", a time of day, as no value; "9 to 1" as 9, unless
+// "from" or "between" makes it a range. A unit after the second number makes it no ratio.
 std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     if (i + 2 >= tokens.size()) return std::nullopt;
     const Token &first = tokens[i], &middle = tokens[i + 1], &second = tokens[i + 2];
     if (first.kind != TokenKind::Number || second.kind != TokenKind::Number) return std::nullopt;
     if (unsigned_part(second.text) != second.text || read_unit_after_number(tokens, i + 2)) return std::nullopt;
-    if (is_symbol(middle, ":") && !middle.space_before && !second.space_before && second.value > 0.0) {
-        if (second.value == 1.0) return Rewrite{{first}, i + 3};
-        return Rewrite{{number_token(shortest_text(first.value / second.value), first.space_before)}, i + 3};
+    if (is_symbol(middle, ":") && !middle.space_before && !second.space_before) {
+        if (second.text.size() == 2 && first.value < 24.0 && second.value < 60.0) return Rewrite{{}, i + 3};
+        if (second.value > 0.0)
+            return Rewrite{{number_token(shortest_text(first.value / second.value), first.space_before)}, i + 3};
     }
     const bool range = i > 0 && (tokens[i - 1].lower == "from" || tokens[i - 1].lower == "between");
     if (middle.kind == TokenKind::Word && middle.lower == "to" && second.text == "1" && !range)
