@@ -14,7 +14,8 @@ namespace {
 // ratio, gives the outer zeta number; a zeta fan gives a zeta speed and an inner zeta speed. A
 // rim gauge, from a width, makes "rim" a word of the model and gives a maximum zeta number. A
 // tiered fan gives a zeta speed and the zeta speed of each tier; a tiered blip, from a list of
-// ratios, gives a zeta number, and a tier gauge, from one ratio, a rim zeta number.
+// ratios, gives a zeta number, and a tier gauge, from one ratio, a rim zeta number. A blip launch
+// takes an entry angle and a tilt angle.
 constexpr const char* QUALIFIER_PACK = R"pack({
   "kinds": {"ratio": {"dim": [], "unit": "1"}, "length": {"dim": ["0", "1"], "unit": "m"},
             "velocity": {"dim": ["0", "1", "-1"], "unit": "m/s"}},
@@ -53,7 +54,12 @@ constexpr const char* QUALIFIER_PACK = R"pack({
     {"key": "test_tier_gauge", "name": "Tier gauge", "method": "Zr = q", "primary": "Zr", "topic": "tiers",
      "keywords": ["tier gauge"],
      "inputs": [{"symbol": "q", "kind": "ratio", "meaning": "tier ratio"}],
-     "outputs": [{"symbol": "Zr", "kind": "ratio", "meaning": "sunk tier zeta number", "expr": {"s": "q"}}]}
+     "outputs": [{"symbol": "Zr", "kind": "ratio", "meaning": "sunk tier zeta number", "expr": {"s": "q"}}]},
+    {"key": "test_launch", "name": "Blip launch", "method": "d = e", "primary": "d", "topic": "launches",
+     "keywords": ["blip launch"],
+     "inputs": [{"symbol": "e", "kind": "ratio", "meaning": "entry angle"},
+                {"symbol": "k", "kind": "ratio", "meaning": "tilt angle"}],
+     "outputs": [{"symbol": "d", "kind": "length", "meaning": "launch depth", "expr": {"s": "e"}}]}
   ],
   "forms": [], "labels": {}, "model": "asked_qualifier_fixture", "version": "1"})pack";
 
@@ -97,6 +103,11 @@ TEST_F(AskAskedQualifier, AQualifierVetoesOnlyWhenItMayNameAnotherResult) {
         {"test_tiered_blip", "What is the sunk tier zeta number for tier ratios [3, 4]?", false},
         // The asked noun written as the target's symbol.
         {"test_tiered_blip", "What is the rim Zt for tier ratios [3, 4]?", false},
+        // The glim angle's own qualifier left unsaid, a word that names another quantity's angle anywhere in the
+        // model, an input too, asks for that one; so does a data set's noun ("entry") naming a quantity.
+        {"test_blip", "What is the tilt angle for blip ratio 3?", true},
+        {"test_blip", "What is the entry angle for blip ratio 3?", true},
+        {"test_blip", "What is the entry zeta number for blip ratio 3?", false},
     };
     for (const QualifierCase& c : cases) {
         SCOPED_TRACE(c.question);

@@ -116,16 +116,18 @@ bool narrowed_past_asked(const ReaderState& state, const QuantityWords& output) 
     });
 }
 
-// Whether another capability taking the values read has an output whose name holds the word and
-// ends in the noun ("outer blip" of a capability that also reads the blip's values).
-bool named_by_another(const ReaderState& state, const WordSet& forms, const std::string& noun) {
-    const auto places = state.reader.quantities_with_word.find(noun);
+// Whether another capability reading the values has an output whose name holds the word and ends in the noun ("outer
+// blip" beside the blip's values), or, the target's own qualifier unsaid ("inner blip"), any quantity does.
+bool named_by_another(const ReaderState& state, const WordSet& forms, const QuantityWords& own) {
+    const auto places = state.reader.quantities_with_word.find(own.noun);
     if (places == state.reader.quantities_with_word.end()) return false;
+    const std::vector<std::string> qualifiers = qualified_noun(own.head).qualifiers;
+    const bool qualified = !qualifiers.empty() && !holds_any(asked_clause_forms(state), qualifiers);
     return std::ranges::any_of(places->second, [&](const QuantityPlace& place) {
         const ProcedureSpec& other = state.model.procedures[place.procedure];
         const QuantityWords& output = state.quantity_at(place);
-        return place.output && output.noun == noun && holds_any(output.named_with_synonyms, forms) &&
-               other.key != state.procedure.key && takes_values_read(state, other);
+        return output.noun == own.noun && holds_any(output.named_with_synonyms, forms) &&
+               other.key != state.procedure.key && (qualified || (place.output && takes_values_read(state, other)));
     });
 }
 
@@ -211,11 +213,10 @@ bool qualifier_left_to_rule(const ReaderState& state, const OutputSpec& target, 
         if (!repeat && words.noun == noun && (output.symbol == target.symbol || !narrowed_past_asked(state, words)))
             ++with_noun;
     }
-    return with_noun == 1 && !named_by_another(state, forms, noun);
+    return with_noun == 1 && !named_by_another(state, forms, own);
 }
 
 void check_asked_station(ReaderState& state, const OutputSpec& target) {
-    Reading& reading = state.reading;
     const std::optional<std::pair<std::string, size_t>> asked = asked_station(state);
     if (!asked) return;
     const StationedMeaning own = stationed_meaning(state, target);
@@ -225,7 +226,7 @@ void check_asked_station(ReaderState& state, const OutputSpec& target) {
         return meaning.station == asked->second && meaning.rest == own.rest;
     });
     if (at_station != nullptr)
-        reading.target = at_station->symbol;
+        state.reading.target = at_station->symbol;
     else
         state.doubt(DoubtKind::AskedAtOtherStation, {asked->first, target.meaning});
 }

@@ -71,9 +71,12 @@ void WordingChecks::asked_words_against_capability() {
     for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
         const std::string& head = asked_phrase_.head[k];
         const std::string word = normalize_word(head);
-        if (is_generic_word(word) || state_.implying_words.contains(word) || word == head_set_aside_) continue;
-        // A common word before the asked noun ("air density") does not change what is asked.
+        // A common word before the asked noun ("air density") changes nothing asked, unless it names some ("entry
+        // angle").
         const bool modifier = k + 1 < asked_phrase_.head.size();
+        const bool generic = is_generic_word(word) &&
+                             !(modifier && is_dataset_noun(word) && state_.reader.quantities_with_word.contains(word));
+        if (generic || state_.implying_words.contains(word) || word == head_set_aside_) continue;
         if (modifier && character_count(word) >= SHORTEST_ASKED_WORD && !ov::distinctive(state_.index, word)) continue;
         const bool names_capability =
             state_.reading.target == procedure_.primary || named_ == TargetNamed::ByCapability;
