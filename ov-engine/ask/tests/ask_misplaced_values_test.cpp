@@ -109,16 +109,21 @@ TEST_F(AskMisplacedValues, ALabelNamingAnotherQuantityKeepsTheValueOffTheInput) 
     expect_cases(cases);
 }
 
-// A number placed by its kind alone gives way to a phrase that implies the input's value: it is
-// then something the reading does not cover, and stays unread. A number the input's words label
-// keeps its place.
+// A number placed by its kind alone gives way to a phrase that implies the input's value, "at" it or
+// not: it is then something the reading does not cover, and stays unread. A number the input's
+// words label keeps its place, but is one of two values of the input unless written right after
+// the phrase; a phrase the input is compared with or measured from says no value.
 TEST_F(AskMisplacedValues, APhraseImplyingTheInputOutranksANumberPlacedByKind) {
     const MisplacedCase cases[] = {
         {"test_sled", "sled run to clear 10 m: heft 50 kN, launch speed 20 m/s, zorb level",
          R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 1},
         {"test_sled", "sled run to clear 10 m: heft 50 kN, launch speed 20 m/s",
          R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0},
+        {"test_sled", "sled run at zorb level and at 10 m: heft 50 kN, launch speed 20 m/s",
+         R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 1},
         {"test_sled", "sled run: field height 10 m, heft 50 kN, launch speed 20 m/s, zorb level",
+         R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0, "several values of h are written"},
+        {"test_sled", "sled run: field height 10 m vs zorb level, heft 50 kN, launch speed 20 m/s",
          R"({"W":"50 kN","h":"10 m","V":"20 m/s"})", 0},
         {"test_sled", "sled run at zorb level: heft 50 kN, launch speed 20 m/s",
          R"({"W":"50 kN","h":"0 m","V":"20 m/s"})", 0},

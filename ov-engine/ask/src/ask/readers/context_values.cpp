@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -446,14 +447,15 @@ void place_spent_value(ReaderState& state) {
     state.note(spent.end->symbol + " read as " + spent.start->symbol + " less the " + spent_text + " spent: " + value);
 }
 
-bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied) {
+bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied, size_t end) {
     const auto bare = state.placed_by_kind.find(input.symbol);
     const auto placed = state.placed.find(input.symbol);
-    if (implied.empty() || bare == state.placed_by_kind.end() || placed == state.placed.end()) return false;
-    const size_t p = bare->second.position;
-    if ((p > 0 && state.tokens[p - 1].lower == "at") || same_value(placed->second, implied)) return false;
-    leave_unread(state, bare);
-    return true;
+    if (implied.empty() || placed == state.placed.end() || same_value(placed->second, implied)) return false;
+    if (bare != state.placed_by_kind.end()) return leave_unread(state, bare), true;
+    const auto near = std::span(state.tokens).subspan(std::min(end + 1, state.tokens.size())) | std::views::take(2);
+    if (std::ranges::none_of(near, [](const Token& t) { return t.kind == TokenKind::Number; }))
+        state.doubt(DoubtKind::SeveralValues, {input.symbol});
+    return false;
 }
 
 std::string read_restated_value(ReaderState& state, const InputSpec& input, size_t end, const std::string& implied) {
@@ -482,8 +484,7 @@ void release_bare_end(ReaderState& state) {
                 !state.placed.contains(other->symbol) || state.placed_by_kind.contains(other->symbol) ||
                 !stands_alone(state, placed->second))
                 continue;
-            leave_unread(state, placed);
-            return;
+            return leave_unread(state, placed);
         }
     }
 }

@@ -86,17 +86,17 @@ bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t
     return next < tokens.size() && tokens[next].kind == TokenKind::Number;
 }
 
-// Where the phrase stands among the question's word pieces, said of the whole question: not
-// measured from ("above" the phrase) and not of another input (the phrase qualifying another noun).
+// Where the phrase stands among the question's word pieces, said of the whole question: not measured from ("above" the
+// phrase) or compared with ("vs" the phrase), and not of another input (the phrase qualifying another noun).
 std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<Piece>& pieces,
                                   const std::vector<std::string>& phrase, const WordSet& other_inputs) {
+    constexpr std::string_view REFERENCE[] = {"above", "below", "vs", "versus", "relative", "compared"};
     std::vector<size_t> places;
     for (size_t k = 0; k < pieces.size(); ++k) {
         if (!phrase_at(pieces, k, phrase)) continue;
         const size_t first = pieces[k].token, next = pieces[k + phrase.size() - 1].token + 1;
-        const bool measured =
-            std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
-                        [](const Token& token) { return token.lower == "above" || token.lower == "below"; });
+        const bool measured = std::any_of(tokens.begin() + (first >= 2 ? first - 2 : 0), tokens.begin() + first,
+                                          [&](const Token& token) { return listed(REFERENCE, token.lower); });
         const bool of_another = other_inputs.contains(normal_word_at(tokens, next));
         if (!measured && !of_another && !labels_value_of_another(tokens, first, next, other_inputs))
             places.push_back(k);
@@ -138,7 +138,8 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
                                  : input_at_end(state, matching, pieces, place, rule.phrase.size());
     if (input == nullptr) return;
     // A number placed there by its kind alone gives way to the phrase and is left unread.
-    if (state.is_placed(*input) && (says_default(rule) || !release_for_phrase(state, *input, rule.value))) return;
+    const size_t end = pieces[place + rule.phrase.size() - 1].token;
+    if (state.is_placed(*input) && (says_default(rule) || !release_for_phrase(state, *input, rule.value, end))) return;
     std::string read_as = " at its default";
     if (says_default(rule)) {
         if (input->required) return;
@@ -147,8 +148,7 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
         std::optional<std::pair<InputValue, std::string>> value = rule_value(state, rule);
         if (!value) return;
         state.placed.insert_or_assign(input->symbol, std::move(value->first));
-        read_as =
-            " = " + read_restated_value(state, *input, pieces[place + rule.phrase.size() - 1].token, value->second);
+        read_as = " = " + read_restated_value(state, *input, end, value->second);
     }
     const std::string phrase = join_texts(rule.phrase, " ");
     state.note("'" + phrase + "' read as " + input->symbol + read_as);
@@ -166,11 +166,10 @@ void apply_rules(ReaderState& state, bool defaults) {
         const Matching matching = inputs_like(state, rules[r]);
         if (matching.all.empty()) continue;
         // Of the rules of one phrase, the first that finds an input of its sort holds.
-        const bool decided = std::any_of(
-            rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), [&](const ImpliedInput& earlier) {
-                return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
-            });
-        if (decided) continue;
+        const auto decided = [&](const ImpliedInput& earlier) {
+            return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
+        };
+        if (std::any_of(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), decided)) continue;
         if (!pieces) pieces = pieces_of(state.tokens);
         for (const size_t place :
              phrase_places(state.tokens, *pieces, rules[r].phrase, other_input_words(state, matching)))
@@ -236,8 +235,7 @@ void place_left_out_inputs(ReaderState& state) {
     for (size_t k = 0; k < state.tokens.size(); ++k) {
         if (!leaves_out(state.tokens[k].lower)) continue;
         const std::vector<std::string> words = left_out_words(state.tokens, k);
-        if (words.empty()) continue;
-        const InputSpec* input = optional_input_named(state, words);
+        const InputSpec* input = words.empty() ? nullptr : optional_input_named(state, words);
         if (input == nullptr) continue;
         const auto kind = state.model.kinds.find(input->kind);
         const std::string unit = kind == state.model.kinds.end() ? std::string() : kind->second.unit;

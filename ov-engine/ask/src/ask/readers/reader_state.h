@@ -389,11 +389,11 @@ void place_spent_value(ReaderState& state);
 // Values placed by their kind alone (no word of their input beside them) that the question's other words show to be
 // something else.
 
-// A phrase of the model's words gives the input its value, `implied` ("at zorb level" for a height): a number placed
-// there by its kind alone is then not that input's, and is left unread (the question says something the reading does
-// not cover). False, and the number kept, when words placed it, when "at" introduces it as where the scene is, when it
-// restates the value, or when the phrase only ties the input to another's value (`implied` empty).
-bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied);
+// A phrase of the model's words ending at `end` gives the input its value, `implied` ("at zorb level" for a height): a
+// number placed there by its kind alone is then not that input's, and is left unread; one words placed is a second
+// value of it ("at zorb level and at 5 km") unless written right after the phrase ("(3 m)"). False, and the number
+// kept, when words placed it, when it restates the value, or when the phrase only ties the input to another's value.
+bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::string& implied, size_t end);
 
 // "at sea level (1 atm)", "(14.7 psi)": a number left unread a few tokens after the phrase, of about the value it
 // implies, restates it: it is read, the input's value as stated; returns that for the note.
