@@ -164,8 +164,9 @@ TEST_F(AskReader, WordingChecksAddTheirDoubts) {
         {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is E?", "E", "", 2.5f},
         {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the flywheel?",
          "E", "", 3.5f},
+        // A word after the asked one is judged with the whole question, against the capabilities that use it.
         {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is the kinetic energy of the crane?", "E",
-         "the question asks about a result of 'crane', which this capability does not name", 3.5f},
+         "", 3.5f},
         {"demo_kinetic_energy", "A CRANE of 3 kg moves at a speed of 4 m/s. What is its kinetic energy?", "E", "",
          3.5f},
         {"demo_kinetic_energy", "A 3 kg mass moves at a speed of 4 m/s. What is its kinetic power?", std::nullopt,

@@ -61,8 +61,7 @@ TEST(AskUnusedWords, AWordAfterTheAskedOneVetoesOnlyForARival) {
     const ModelPack without_rival = testing::load_fixture_pack(pod_pack(false));
     EXPECT_EQ(blip_doubts(without_rival, question), std::vector<DoubtKind>{});
     const ModelPack with_rival = testing::load_fixture_pack(pod_pack(true));
-    EXPECT_EQ(blip_doubts(with_rival, question),
-              (std::vector<DoubtKind>{DoubtKind::UnnamedResultWord, DoubtKind::WordOfAnother}));
+    EXPECT_EQ(blip_doubts(with_rival, question), std::vector<DoubtKind>{DoubtKind::WordOfAnother});
     // A rival in doubt on a value it placed does not read the question's values.
     EXPECT_EQ(blip_doubts(with_rival, "What is the blip speed for a zorb pod with m = 3 kg, m = 4 kg?"),
               std::vector<DoubtKind>{DoubtKind::GivenTwice});

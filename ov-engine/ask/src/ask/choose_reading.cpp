@@ -90,8 +90,8 @@ bool asks_main_result(const ModelPack& model, const Reading& reading) {
 bool doubts_what_is_asked(const Reading& reading) {
     return reading.doubted_any({DoubtKind::NoResultNamed, DoubtKind::UnsaidSibling, DoubtKind::AskedNotCapabilityWord,
                                 DoubtKind::AskedQualifierNotCapabilityWord, DoubtKind::AskedOtherKind,
-                                DoubtKind::ExtremeOfAnother, DoubtKind::UnnamedResultWord, DoubtKind::WordOfAnother,
-                                DoubtKind::FitsAnotherResult, DoubtKind::OppositeSense, DoubtKind::NamesAnother});
+                                DoubtKind::ExtremeOfAnother, DoubtKind::WordOfAnother, DoubtKind::FitsAnotherResult,
+                                DoubtKind::OppositeSense, DoubtKind::NamesAnother});
 }
 
 // How much of the question an incomplete reading read: every stated value placed, and then

@@ -65,7 +65,7 @@ const Reading* reads_values_set_aside(const ModelPack& model, const std::vector<
 bool reads_asked_quantity(const Reading& reading) {
     return !reading.doubted_any({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedIsInput,
                                  DoubtKind::AskedNotCapabilityWord, DoubtKind::AskedQualifierNotCapabilityWord,
-                                 DoubtKind::AskedOtherKind, DoubtKind::ExtremeOfAnother, DoubtKind::UnnamedResultWord,
+                                 DoubtKind::AskedOtherKind, DoubtKind::ExtremeOfAnother,
                                  DoubtKind::AskedOfOtherDimension, DoubtKind::OppositeSense,
                                  DoubtKind::NotGivenByPhrase});
 }

@@ -240,26 +240,4 @@ bool WordingChecks::formula_names_target() const {
            formula_->start < end;
 }
 
-void WordingChecks::tail_words() {
-    // Only a word that names something elsewhere in the model tells of another result; words the model does not weigh
-    // ("weighing", "two") and unit names do not, nor the words of the unit asked for ("rad" of "in rad/s").
-    const std::optional<UnitRun>& unit = state_.question.unit_asked;
-    const std::string unit_text = unit ? lower_case(unit->text) : std::string();
-    const auto names_asked_unit = [&](const std::string& piece) {
-        return std::ranges::any_of(tokens_, [&](const Token& token) {
-            return token.kind == TokenKind::Word && normalize_word(token.lower) == piece &&
-                   unit_text.find(token.lower) != std::string::npos;
-        });
-    };
-    for (const std::string& word : asked_phrase_.tail)
-        for (const std::string& piece : normal_pieces(word)) {
-            if (is_stop_word(piece) || is_dataset_noun(piece) || is_unit_name(state_.reader.vocabulary, word) ||
-                is_number_word(piece) || state_.implying_words.contains(piece) ||
-                state_.reader.vocabulary.scene_words.contains(piece) || !ov::distinctive(state_.index, piece) ||
-                names_asked_unit(piece))
-                continue;
-            if (!words_.all.contains(piece)) return state_.doubt(DoubtKind::UnnamedResultWord, {piece});
-        }
-}
-
 }  // namespace ov

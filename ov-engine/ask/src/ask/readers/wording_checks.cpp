@@ -66,7 +66,6 @@ void WordingChecks::run() {
     asked_quantity();
     asked_words_against_capability();
     check_other_output_named();
-    tail_words();
     // The output is shown in the unit the question names ("in <unit>"), whichever words
     // named it; the checks above read the words against the quantity itself.
     if (reading.target)

@@ -89,7 +89,6 @@ private:
     bool asks_whole(const std::string& word) const;
     bool asked_extremum(const std::string& word) const;
     bool formula_names_target() const;
-    void tail_words();
 
     ReaderState& state_;
     const ProcedureSpec& procedure_;

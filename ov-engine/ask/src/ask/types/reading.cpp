@@ -57,8 +57,6 @@ std::string doubt_text(const Doubt& doubt) {
         case DoubtKind::AskedNotCapabilityWord:
         case DoubtKind::AskedQualifierNotCapabilityWord:
             return "the asked '" + first + "' is not a word of this capability";
-        case DoubtKind::UnnamedResultWord:
-            return "the question asks about a result of '" + first + "', which this capability does not name";
         case DoubtKind::WordOfAnother:
             return "the question says '" + first + "', a word of " + second + ", which reads the same values";
         case DoubtKind::ValuesOfAnother:
@@ -102,9 +100,7 @@ bool unsettles_every_reading(const Doubt& doubt) {
     return doubt.of_kind({DoubtKind::UnreadWording, DoubtKind::StateOfQuantity});
 }
 
-bool judged_by_rival(const Doubt& doubt) {
-    return doubt.of_kind({DoubtKind::UnnamedResultWord, DoubtKind::AskedQualifierNotCapabilityWord});
-}
+bool judged_by_rival(const Doubt& doubt) { return doubt.kind == DoubtKind::AskedQualifierNotCapabilityWord; }
 
 bool doubts_only_the_asked_output(const Doubt& doubt) {
     return doubt.of_kind({DoubtKind::NoResultNamed, DoubtKind::NoAskedQuantity, DoubtKind::AskedAsSymbol,

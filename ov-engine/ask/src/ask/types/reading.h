@@ -36,9 +36,8 @@ enum class DoubtKind {
     AskedAsSymbol,           // the word
     AskedNotCapabilityWord,  // the word
     // the word: a word of the model before the asked noun that qualifies it, which the decision
-    // rule judges as it does a word the capability does not mention
+    // rule judges against the other readings
     AskedQualifierNotCapabilityWord,
-    UnnamedResultWord,      // the word
     AskedOfOtherDimension,  // the words after "how", the asked output's meaning
     NotGivenByPhrase,       // the phrase read as a value, the asked output's meaning
     MeaningChangingWord,    // the word
@@ -78,9 +77,8 @@ std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
 // doubt: wording that changes what a stated value means.
 bool unsettles_every_reading(const Doubt& doubt);
 
-// A word the capability does not use, in the question, among the words after the asked one
-// ("blip speed for a zorb pod") or qualifying the asked noun ("outlet blip speed"): the decision
-// rule judges it against the other readings, and clears it where none of them uses the word.
+// A word the capability does not use qualifying the asked noun ("outlet blip speed"): the decision rule judges it
+// against the other readings, and clears it where none of them uses the word.
 bool judged_by_rival(const Doubt& doubt);
 
 // A doubt only about which output the question asks for, not about the capability or its values.
