@@ -9,8 +9,8 @@ namespace ov {
 namespace {
 
 // A model whose words read a mass as a heft (one capability has a mass of ballast called a heft), write "start" and
-// "end" for the two ends of a change, and spell out one acronym; "every" is a word of one of its meanings and "drift"
-// of a speed.
+// "end" for the two ends of a change, and spell out one acronym, the name of one capability; "every" is a word of one
+// of its meanings and "drift" of a speed.
 constexpr const char* OWN_LABELS_PACK = R"pack({
   "kinds": {
     "mass": {"dim": ["1"], "unit": "kg"},
@@ -56,7 +56,11 @@ constexpr const char* OWN_LABELS_PACK = R"pack({
     {"key": "test_tiers", "name": "Tier stack", "method": "x = q", "primary": "x",
      "topic": "stacking", "keywords": ["tier"],
      "inputs": [{"symbol": "q", "kind": "ratio", "meaning": "zorb fraction of every tier"}],
-     "outputs": [{"symbol": "x", "kind": "ratio", "meaning": "stack factor", "expr": {"s": "q"}}]}
+     "outputs": [{"symbol": "x", "kind": "ratio", "meaning": "stack factor", "expr": {"s": "q"}}]},
+    {"key": "test_zsa", "name": "Zorb standard air at a height", "method": "d = h", "primary": "d",
+     "topic": "zorbing", "keywords": ["zorb"],
+     "inputs": [{"symbol": "h", "kind": "length", "meaning": "height"}],
+     "outputs": [{"symbol": "d", "kind": "ratio", "meaning": "air thickness", "expr": {"s": "h"}}]}
   ],
   "forms": [],
   "labels": {},
@@ -116,6 +120,17 @@ TEST_F(AskOwnLabels, ANumberHyphenedToAWordWritesAName) {
         {"test_sled", "a V-22 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 0},
         {"test_sled", "the ZSA-12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 1},
         {"test_sled", "the Zx - 12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 1},
+    };
+    expect_cases(cases);
+}
+
+// An acronym spelling the capability's name before a value says its topic, wherever the asked words stand; one
+// spelling words no input of another capability holds labels the value as none of its inputs.
+TEST_F(AskOwnLabels, AnAcronymOfTheCapabilitysNameLabelsNoValue) {
+    const LabelCase cases[] = {
+        {"test_zsa", "ZSA 11 km air thickness", R"({"h":"11 km"})", 0},
+        {"test_zsa", "air thickness ZSA 11 km", R"({"h":"11 km"})", 0},
+        {"test_loop", "loop height ZSA 3 s", "{}", 1},
     };
     expect_cases(cases);
 }

@@ -98,7 +98,9 @@ bool says_the_scene(const ReaderState& state, const std::string& word, const Sta
     const bool heads = number.unit && !number.pure &&
                        std::ranges::all_of(state.tokens.begin(), state.tokens.begin() + number.position, plain);
     const auto in_name = [&](const std::string& form) { return listed(state.words.name, form); };
-    return std::ranges::any_of(forms_in_full(state.reader.vocabulary, word), in_name) &&
+    const std::vector<std::string>* spelled = acronym_words(state.reader.vocabulary, word);
+    return (spelled ? std::ranges::all_of(*spelled, in_name)
+                    : std::ranges::any_of(forms_in_full(state.reader.vocabulary, word), in_name)) &&
            (heads || !state.words.names_quantity(word));
 }
 

@@ -233,10 +233,12 @@ bool writes_symbol(const Token& label, const std::string& symbol) {
     return label.lower == ascii_lowered(symbol);
 }
 
-// Whether the acronym stands for words the input does not hold, in any form the model writes them.
+// Whether the acronym stands for words the input lacks in every form the model writes, and for no topic of the
+// capability.
 bool acronym_of_other(const ReaderState& state, const Token& label, const QuantityWords& input) {
     const std::vector<std::string>* words = acronym_words(state.reader.vocabulary, label.lower);
-    return words != nullptr && std::any_of(words->begin(), words->end(), [&](const std::string& word) {
+    return words != nullptr && !state.words.described.contains(label.lower) &&
+           std::ranges::any_of(*words, [&](const std::string& word) {
                return !holds_any(input.words, forms_in_full(state.reader.vocabulary, normalize_word(word)));
            });
 }
