@@ -1390,6 +1390,19 @@ Q("TAS from CAS 150 kts at 8000ft pressure alt", "aero_true_airspeed_from_calibr
 Q("total temp 200 m/s static 250 K", "aero_total_temperature", "T0", V="200 m/s", T="250 K")
 Q("Expansion fan, M1 = 1.8, theta 12 deg: M2 (Problem 9.13)", "aero_expansion_fan", "M2", M1=1.8, theta="12 deg")
 
+# =====================================================================================
+section("terse questions: the asked noun after the values, a capability's acronym before them")
+Q("ISA 11 km temperature", "aero_isa_properties", "T", h="11 km")
+Q("ISA 11 km density", "aero_isa_properties", "rho", h="11 km")
+Q("standard atmosphere 11 km temperature", "aero_isa_properties", "T", h="11 km")
+Q("temperature ISA 11 km", "aero_isa_properties", "T", h="11 km")
+Q("ISA 11 km temperature ratio", "aero_isa_properties", "theta", h="11 km")
+Q("normal shock M 2 pressure ratio", "aero_normal_shock", "p2_p1", M1=2)
+Q("circular orbit 400 km period", "aero_circular_orbit", "T", h="400 km")
+Q("stall W 10 kN S 15 m2 CLmax 1.5 sea level speed", "aero_stall_speed", "V_stall", W="10 kN", S="15 m^2",
+  CLmax=1.5, h="0 m")
+R("stall W 10 kN S 15 m2 CLmax 1.5 speed", MISSING, "aero_stall_speed", W="10 kN", S="15 m^2", CLmax=1.5)
+
 
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]

@@ -10,7 +10,7 @@ namespace {
 
 // A model of made-up words whose phrase "flat track" implies a track height of 0 m and whose
 // scenes include a "yard", and a hop whose name's noun is no word of its outputs, one of whose
-// outputs is written with a word of both as its symbol.
+// outputs is written with a word of both as its symbol and another is a ratio of it.
 constexpr const char* CLOSING_SETTING_PACK = R"pack({
   "kinds": {
     "speed": {"dim": ["0", "1", "-1"], "unit": "m/s"},
@@ -33,7 +33,8 @@ constexpr const char* CLOSING_SETTING_PACK = R"pack({
      "topic": "hops", "keywords": ["blip hop"],
      "inputs": [{"symbol": "h", "kind": "length", "meaning": "hop height"}],
      "outputs": [{"symbol": "w", "kind": "length", "meaning": "zib span", "expr": {"s": "h"}},
-                 {"symbol": "zib_u", "kind": "speed", "meaning": "zib pace", "expr": {"s": "h"}}]},
+                 {"symbol": "zib_u", "kind": "speed", "meaning": "zib pace", "expr": {"s": "h"}},
+                 {"symbol": "q", "kind": "ratio", "meaning": "pace ratio", "expr": {"s": "h"}}]},
     {"key": "test_dash", "name": "Glim dash", "method": "w = h", "primary": "w",
      "topic": "dashes", "keywords": ["glim dash"],
      "inputs": [{"symbol": "h", "kind": "length", "meaning": "dash zib"}],
@@ -103,6 +104,7 @@ TEST_F(AskClosingSetting, OneClosingNounNamesTheOutputItEnds) {
         {"hop 3 m pace", "zib_u"},
         {"hop 3 m pace!", "zib_u"},
         {"hop 3 m span", "w"},
+        {"hop 3 m pace ratio", "q"},  // the noun the ratio's name ends with, where "pace" alone asks for the pace
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -160,9 +160,9 @@ bool word_of_other_quantity(const ReaderState& state, const std::string& word, c
     return !is_generic_word(word) && state.reader.quantity_words.contains(word) && !input_words.contains(word);
 }
 
-// "drains 2 m/s of stream": a value with a unit followed by "of" and words ending in a noun of
-// another quantity of the model ("of cold stream") measures that quantity, whatever the word before it; so does the
-// noun of a quantity of the value's dimension closing the value's phrase ("a duct of 0.2 m diameter.").
+// "drains 2 m/s of stream": a value with a unit followed by "of" and words ending in a noun of another quantity of the
+// model ("of cold stream") measures that quantity, whatever the word before it; so does the noun of a quantity of the
+// value's dimension closing the value's phrase ("a duct of 0.2 m diameter."), not a result's closing the question.
 bool measures_other_noun(const ReaderState& state, const StatedNumber& number, const WordSet& input_words) {
     const size_t of = number.position + number.span + 1;
     if (!number.unit || number.pure || of >= state.tokens.size() || state.tokens[of].kind != TokenKind::Word)
@@ -170,7 +170,8 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     if (of + 1 == state.tokens.size() || state.tokens[of + 1].kind == TokenKind::Symbol) {
         const std::string noun = normalize_word(plain_word(state.tokens[of]));
         return state.reader.quantity_nouns.contains(noun) && !input_words.contains(noun) &&
-               names_quantity_of_dimension(state, noun, number);
+               names_quantity_of_dimension(state, noun, number) &&
+               !(of + 2 >= state.tokens.size() && state.words.names_output(noun));
     }
     if (state.tokens[of + 1].kind != TokenKind::Word) return false;
     // "of a zib" says whose the value is, not what it measures.

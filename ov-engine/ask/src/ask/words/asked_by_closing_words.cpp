@@ -101,20 +101,23 @@ std::optional<std::string> output_named_by_closing_words(const ProcedureSpec& pr
     // Words an input holds every one of label a value, not the result.
     const auto labels_input = [&](const QuantityWords& input) { return holds_all(input.words_and_symbol, closing); };
     if (std::ranges::any_of(capability.inputs, labels_input)) return std::nullopt;
-    // Repeats of one quantity in other units ("period in minutes") name that quantity.
-    const std::optional<std::string> closed = choose_unit_variant(
-        *question.vocabulary, procedure, outputs_fitting(capability, every_output(procedure), closing), question);
+    // Repeats of one quantity in other units ("period in minutes") name that quantity; of others, the one whose name
+    // ends with a lone closing noun ("zib 3 m glim" of the glim, not its ratio).
+    std::vector<const OutputSpec*> fitting = outputs_fitting(capability, every_output(procedure), closing);
+    const auto ends = [&](const OutputSpec* fit) {
+        return listed(closing, capability.of(*fit).last_head) || listed(closing, capability.of(*fit).noun);
+    };
+    if (closing.size() == 1 && std::ranges::count_if(fitting, ends) == 1)
+        std::erase_if(fitting, [&](const auto* fit) { return !ends(fit); });
+    const std::optional<std::string> closed = choose_unit_variant(*question.vocabulary, procedure, fitting, question);
     const OutputSpec* output = closed ? declared_output(procedure, *closed) : nullptr;
     if (output == nullptr) return std::nullopt;
-    const QuantityWords& quantity = capability.of(*output);
-    const auto shared =
-        std::ranges::count_if(closing, [&](const std::string& w) { return quantity.words_and_symbol.contains(w); });
+    const auto held = [&](const std::string& w) { return capability.of(*output).words_and_symbol.contains(w); };
     // Words name an output with the noun its meaning ends with ("static zorp" is no zorp ratio); one
     // word names it only as that noun or its whole symbol ("... -> Zb").
     if (closing.size() == 1 && names_whole_symbol(procedure, closing.front()) == output) return output->symbol;
-    if (!listed(closing, quantity.last_head) && !listed(closing, quantity.noun)) return std::nullopt;
-    if (shared < 2 && closing.size() > 1) return std::nullopt;
-    return output->symbol;
+    if (ends(output) && (closing.size() == 1 || std::ranges::count_if(closing, held) >= 2)) return output->symbol;
+    return std::nullopt;
 }
 
 std::optional<std::string> output_named_after(const ProcedureSpec& procedure, const CapabilityWords& capability,
