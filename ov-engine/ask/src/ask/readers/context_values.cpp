@@ -451,7 +451,10 @@ bool release_for_phrase(ReaderState& state, const InputSpec& input, const std::s
     const auto bare = state.placed_by_kind.find(input.symbol);
     const auto placed = state.placed.find(input.symbol);
     if (implied.empty() || placed == state.placed.end() || same_value(placed->second, implied)) return false;
-    if (bare != state.placed_by_kind.end()) return leave_unread(state, bare), true;
+    if (bare != state.placed_by_kind.end()) {
+        leave_unread(state, bare);
+        return true;
+    }
     const auto near = std::span(state.tokens).subspan(std::min(end + 1, state.tokens.size())) | std::views::take(2);
     if (std::ranges::none_of(near, [](const Token& t) { return t.kind == TokenKind::Number; }))
         state.doubt(DoubtKind::SeveralValues, {input.symbol});

@@ -81,10 +81,11 @@ bool compared(std::span<const Token> tokens, const std::string& word) {
                                       (at > 0 && tokens[at - 1].lower == "compared"));
     };
     const auto in_run = [&](size_t j) { return (is_content_word(tokens[j]) || is_article(tokens[j])) && !compares(j); };
-    for (size_t k = 0, left = k, right = k; k < tokens.size(); left = right = ++k) {
-        while (left > 0 && in_run(left - 1)) --left;
+    for (size_t left = 0, right = 0; left < tokens.size(); left = right = std::max(right, left + 1)) {
         while (right < tokens.size() && in_run(right)) ++right;
-        if (normal_word_at(tokens, k) == word && ((left > 0 && compares(left - 1)) || compares(right))) return true;
+        const bool beside = (left > 0 && compares(left - 1)) || compares(right);
+        for (size_t k = left; beside && k < right; ++k)
+            if (normal_word_at(tokens, k) == word) return true;
     }
     return false;
 }
