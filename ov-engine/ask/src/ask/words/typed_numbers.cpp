@@ -330,19 +330,20 @@ std::optional<size_t> restated_in_brackets(std::span<const Token> tokens, size_t
 
 constexpr size_t MOST_TOKENS_TO_CORRECTION = 6;  // "? no wait,", "— correction,", ", sorry, make it gamma"
 
-// "10 psi, no wait, 12 psi", "at 7 km — sorry, at 9 km", "gamma 1.4 — no, make gamma 1.3": a value taken back, its
-// label perhaps said again, by another of its quantity (or of its label, both of no unit) is read as the second alone.
+// "10 psi, no wait, 12 psi", "at 7 km — sorry, at 9 km", "gamma 1.4 — no, make gamma 1.3", "5 km, sorry, from 6 km": a
+// value taken back, its label or stop words said again, by another of its quantity (or of its label, both of no unit)
+// is read as the second alone.
 std::optional<Rewrite> corrected_value(std::span<const Token> tokens, size_t i) {
-    static constexpr std::array<std::string_view, 9> TAKING_BACK = {"no",       "i",    "wait", "sorry", "correction",
-                                                                    "actually", "mean", "make", "it"};
+    static constexpr std::array<std::string_view, 10> TAKING_BACK = {"no",       "i",    "wait",  "sorry", "correction",
+                                                                     "actually", "mean", "meant", "make",  "it"};
     const std::optional<BaseValue> first = base_value(tokens, i);
     const bool labelled = i > 0 && tokens[i - 1].kind == TokenKind::Word && tokens[i].kind == TokenKind::Number;
     size_t k = first ? first->end : i + 1;
     bool taken_back = false;
     for (const size_t most = k + MOST_TOKENS_TO_CORRECTION;
          k < tokens.size() && k < most && tokens[k].kind != TokenKind::Number; ++k) {
-        if (tokens[k].kind != TokenKind::Word || (taken_back && labelled && tokens[k].lower == tokens[i - 1].lower))
-            continue;
+        const bool label = labelled && tokens[k].lower == tokens[i - 1].lower;
+        if (tokens[k].kind != TokenKind::Word || (taken_back && (label || is_stop_word(tokens[k].lower)))) continue;
         if (!listed(TAKING_BACK, tokens[k].lower)) return std::nullopt;
         taken_back = true;
     }
