@@ -316,18 +316,19 @@ void read_closing_words(QuestionWords& question) {
         question.asked_range = *closing;
 }
 
-// "M 2.5 shock angle for a 12 deg wedge": after a one-word label and its value opening the
-// question, the words up to the stop word that opens the next condition ask.
+// "M 2.5 shock angle for a 12 deg wedge", "11 km zib temperature?": after a one-word label and its value opening the
+// question, the words up to the stop word that opens the next condition ask; after a value alone, up to its end too.
 std::optional<std::pair<size_t, size_t>> words_after_opening_value(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
-    size_t k = question.intent.first + 1;
-    if (k < tokens.size() && tokens[k].text == "=") ++k;
-    if (!opens_with_label(tokens, question.intent.first) || k >= tokens.size() || !is_number(tokens[k]))
-        return std::nullopt;
+    const bool label = opens_with_label(tokens, question.intent.first);
+    size_t k = question.intent.first + (label ? 1 : 0);
+    if (label && k < tokens.size() && tokens[k].text == "=") ++k;
+    if (k >= tokens.size() || !is_number(tokens[k])) return std::nullopt;
     for (++k; k < tokens.size() && k < question.unit_flags.size() && question.unit_flags[k];) ++k;
     const size_t first = k;
     while (k < tokens.size() && phrase_token(tokens[k])) ++k;
-    if (k == first || k >= tokens.size() || tokens[k].kind != TokenKind::Word) return std::nullopt;
+    const bool closes = k >= tokens.size() || is_closing_mark(tokens[k]);
+    if (k == first || (closes ? label : tokens[k].kind != TokenKind::Word)) return std::nullopt;
     return std::pair{first, k};
 }
 
@@ -508,8 +509,7 @@ size_t asked_phrase_start(std::span<const Token> tokens, size_t intent) {
     while (how_verb(k) || (is(k, {"away", "up", "out", "down"}) && how_verb(k + 1))) ++k;
     // "how long will it take to cool down": what it takes is what follows "to".
     size_t take = is(k, {"it", "they"}) ? k + 1 : k;
-    if (is(take, {"take", "takes", "took"}) && is(take + 1, {"to"})) return take + 2;
-    return k;
+    return is(take, {"take", "takes", "took"}) && is(take + 1, {"to"}) ? take + 2 : k;
 }
 
 std::vector<std::string> asked_phrase_words(std::span<const Token> tokens) {

@@ -87,6 +87,8 @@ std::vector<std::optional<StatedReference>> stated_references(std::span<const To
 WordSet question_word_set(std::span<const Token> tokens, const ModelVocabulary& vocabulary) {
     WordSet words = normal_word_set(word_pieces(tokens));
     add_words_in_full(vocabulary, words);
+    for (const auto& [acronym, spelled] : vocabulary.acronyms)  // "ISA" says "standard atmosphere"
+        if (words.contains(acronym)) words.insert(spelled.begin(), spelled.end());
     return words;
 }
 
