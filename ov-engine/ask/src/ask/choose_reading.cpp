@@ -97,8 +97,7 @@ bool doubts_what_is_asked(const Reading& reading) {
 // How much of the question an incomplete reading read: every stated value placed, and then
 // no doubt, and no input lacking.
 int read_fully(const Reading& reading) {
-    if (reading.unread > 0) return 0;
-    return 1 + (reading.doubts.empty() ? 1 : 0) + (reading.needs.empty() ? 1 : 0);
+    return reading.unread > 0 ? 0 : 1 + (reading.doubts.empty() ? 1 : 0) + (reading.needs.empty() ? 1 : 0);
 }
 
 // Of readings that are all incomplete, one that read more of the question says more than a higher-ranked one that read

@@ -119,8 +119,7 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
     const bool agree = std::ranges::all_of(matches, [&](const FormMatch& match) {
         return match.pattern->key == first.pattern->key && same_values(match, first);
     });
-    if (!agree) return disagreeing_answer(model, matches);
-    return keyed_answer(model, index, reader, first, tokens);
+    return agree ? keyed_answer(model, index, reader, first, tokens) : disagreeing_answer(model, matches);
 }
 
 }  // namespace ov

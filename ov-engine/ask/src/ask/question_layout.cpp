@@ -197,10 +197,12 @@ bool opens_sentence(const Token& token) {
            text.size() > 1 && !unit_symbol_for_name(token.lower);
 }
 
-// The end of the heading after its numbering: a colon, a closing bracket or a full stop, or the
-// first word of a sentence ("Item 6.18 Given: ...").
+// The end of the heading after its numbering: a colon, a closing bracket, a full stop or a dash, a comma before
+// another word of no quantity and a number ("Page 4, item 6:"), or the first word of a sentence ("Item 6.18 Given:").
 std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
-    if (mark_at(tokens, k, ":).")) return k + 1;
+    if (mark_at(tokens, k, ":).-") ||
+        (mark_at(tokens, k, ",") && plain_number_at(tokens, k + 2) && labels_no_quantity(reader, tokens[k + 1])))
+        return k + 1;
     if (k < tokens.size() && opens_sentence(tokens[k]) && labels_no_quantity(reader, tokens[k]) &&
         !writes_qualified_unit(reader, tokens[k]))
         return k;
@@ -247,11 +249,12 @@ size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) 
 }
 
 // Whether the number at `k` is a year that names an edition or a date ("the 1976 Zorp Tables", "1962 U.S. tables",
-// "in 2019", "(1983!)"): a whole number from 1900 to 2099 with no unit, not stated with "=", after "in" or a bracket,
-// or before a name written as a sentence's first word is, or abbreviated, that is no unit, quantity or symbol.
+// "in 2019", "my 2019 exam"): a whole number from 1900 to 2099 with no unit, not stated with "=", after "in", a bracket
+// or a possessive, or before a name written as a sentence's first word is, or abbreviated, that is no unit or symbol.
 bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
     const Token& year = tokens[k];
-    const bool dated = k > 0 && (tokens[k - 1].lower == "in" || is_symbol(tokens[k - 1], "("));
+    const bool dated = k > 0 && (tokens[k - 1].lower == "in" || is_symbol(tokens[k - 1], "(") ||
+                                 (is_determiner(tokens[k - 1].lower) && tokens[k - 1].lower.front() != 'a'));
     if (!plain_number_at(tokens, k) || year.text.size() != 4 || year.value < 1900 || year.value > 2099 ||
         !(year.space_before || dated) || k + 1 >= tokens.size() || (k > 0 && is_symbol(tokens[k - 1], "=")))
         return false;
@@ -267,7 +270,8 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
 }  // namespace
 
 std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
-    tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading_length(tokens, reader)));
+    while (const size_t heading = heading_length(tokens, reader))
+        tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading));
     tokens = named_part_alone(without_list_markers(std::move(tokens)));
     // "(c) zib height in feet: ...": the letter of a later part opening the question numbers it, no value.
     if (mark_at(tokens, 0, "(") && mark_at(tokens, 2, ")") && tokens[1].lower.size() == 1 && tokens[1].lower != "a")

@@ -268,11 +268,8 @@ bool names_a_type(std::span<const Token> tokens, size_t position) {
     if (joined_to_number(tokens, position)) position -= 2;
     const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
     if (position == 0 || after >= tokens.size()) return false;
-    static constexpr std::array<std::string_view, 9> DETERMINERS = {"a",    "an",  "the", "my",   "our",
-                                                                    "your", "his", "her", "their"};
-    const std::string& article = tokens[position - 1].lower;
     const Token& number = tokens[position];
-    if (!listed(DETERMINERS, article) || !all_digits(number.text)) return false;
+    if (!is_determiner(tokens[position - 1].lower) || !all_digits(number.text)) return false;
     const Token& next = tokens[after];
     if (next.kind == TokenKind::Word)
         return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&

@@ -105,8 +105,7 @@ std::optional<UnitRun> unit_after_asked(std::span<const Token> tokens, std::pair
     const auto [start, end] = intent;
     const std::pair<size_t, size_t> range = asked_quantity_range(tokens, {start, end}, true);
     const auto [first, after] = unit_after_asked_words(tokens, range);
-    if (after == 0) return std::nullopt;
-    return read_unit_after_number(tokens.first(after), first - 1);
+    return after == 0 ? std::nullopt : read_unit_after_number(tokens.first(after), first - 1);
 }
 
 }  // namespace ov

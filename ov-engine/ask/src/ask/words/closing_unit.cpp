@@ -58,8 +58,7 @@ std::optional<UnitRun> unit_in_closing_clause(std::span<const Token> tokens) {
     const size_t before = in == end ? mark - 1 + bracketed : in;
     std::optional<UnitRun> run = read_unit_after_number(tokens.first(end - bracketed), before);
     if (!run || before + 1 + run->count + bracketed != end) return std::nullopt;
-    if (in == end && !bracketed && !reads_as_unit_alone(tokens, before + 1, run->count)) return std::nullopt;
-    return run;
+    return in == end && !bracketed && !reads_as_unit_alone(tokens, before + 1, run->count) ? std::nullopt : run;
 }
 
 bool clause_ends_in_asked_unit(std::span<const Token> tokens, size_t from, size_t end) {

@@ -72,10 +72,8 @@ struct Reader {
 };
 
 std::optional<int> written_count(const Reader& reader, size_t p) {
-    if (reader.tokens[p].kind == TokenKind::Word) {
-        if (reader.tokens[p].lower == "twin") return 2;
-        return count_word_value(reader.tokens[p].lower);
-    }
+    const std::string& word = reader.tokens[p].lower;
+    if (reader.tokens[p].kind == TokenKind::Word) return word == "twin" ? 2 : count_word_value(word);
     return digit_count(reader.tokens[p], reader.units[p].has_value(), LARGEST_COUNT);
 }
 

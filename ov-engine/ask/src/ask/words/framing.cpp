@@ -51,8 +51,8 @@ constexpr std::string_view CLOSERS =
     "how to find it, how do i calculate it, how do i compute it, how do i do it, how do i do this, how can i get it, "
     "how can i find it, how should i get it, how should i find it, how would i get it, if you can, if possible";
 
-// "Problem 3 (10 pts).", "HW 4.2 -", "Exercise 2:": the number of a school exercise opening a
-// sentence, and a score in brackets anywhere ("(5 marks)"), say nothing of what is asked.
+// "Problem 3 (10 pts).", "HW 4.2 -", "Exercise 2:": the number of a school exercise opening a sentence, and a
+// score or the exercise's number in brackets anywhere ("(5 marks)", "(Problem 8.4)"), say nothing of what is asked.
 constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise",   "question", "hw", "homework", "task",
                                                "quiz",    "assignment", "example",  "ex", "check"};
 constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
@@ -73,7 +73,7 @@ size_t exercise_label_length(std::span<const Token> tokens, size_t start) {
         tokens[start + 1].kind != TokenKind::Number)
         return 0;
     const size_t mark = start + 2 + score_length(tokens, start + 2);
-    return mark + 1 < tokens.size() && is_mark_of(tokens[mark], ".:)-") ? mark + 1 - start : 0;
+    return mark < tokens.size() && is_mark_of(tokens[mark], ".:)-") ? mark + 1 - start : 0;
 }
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
@@ -190,7 +190,10 @@ public:
             const size_t topic_word = topic_exercise_word(tokens_, start);
             drop(topic_word, topic_word + (topic_word > start ? 1 : exercise_label_length(tokens_, start)));
         }
-        for (size_t k = 0; k < tokens_.size(); ++k) drop(k, k + score_length(tokens_, k));
+        for (size_t k = 0, label = 0; k < tokens_.size(); ++k, label = 0) {
+            if (is_symbol(tokens_[k], "(")) label = exercise_label_length(tokens_, k + 1);
+            drop(k, k + (label > 0 && is_symbol(tokens_[k + label], ")") ? label + 1 : score_length(tokens_, k)));
+        }
     }
 
     // "... and want to know what I'm in for.": asked of the asker, in no other word of the model, it asks nothing;

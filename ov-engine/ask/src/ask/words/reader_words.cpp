@@ -176,6 +176,7 @@ bool is_linking_verb(std::string_view word) {
 }
 
 bool is_quantifier(std::string_view word) { return word == "much" || word == "many"; }
+bool is_determiner(std::string_view word) { return listed(ARTICLES, word); }
 
 bool is_change_verb(std::string_view word) {
     static constexpr std::string_view CHANGE_VERBS[] = {"drop", "fall", "rise", "change", "increase", "decrease"};

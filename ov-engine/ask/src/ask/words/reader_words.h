@@ -34,6 +34,7 @@ bool leaves_out(std::string_view word);
 // "is", "are", "was" or "were": a form of "be" that links a noun to what is said of it.
 bool is_linking_verb(std::string_view word);
 bool is_quantifier(std::string_view word);  // "much" or "many": a noun follows it
+bool is_determiner(std::string_view word);  // an article or a possessive: "a", "the", "my", "their"
 // "drop", "rise", "increase", ...: a change of a quantity, which is a quantity of its own ("the zib drop").
 bool is_change_verb(std::string_view word);
 // A word or mark joining a label to its value: "zorp of 5 m", "zorp is 5 m", "zorp = 5 m", "zorp: 5 m".
