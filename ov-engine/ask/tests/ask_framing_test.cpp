@@ -66,6 +66,9 @@ TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
         {"Exercise 2: zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"Hi! Question 7) zorp rate at 5 km? (5 marks)", "zorp rate at 5 km?"},
         {"zorp rate at 5 km (2 points)", "zorp rate at 5 km"},
+        {"zorp rate at 5 km? (Problem 8.4)", "zorp rate at 5 km?"},
+        {"(Exercise 2) zorp rate at 5 km?", "zorp rate at 5 km?"},
+        {"zorp rate at 5 km. Problem 6.1.", "zorp rate at 5 km."},
         // An exercise word closing an opening heading says only what the exercise is about.
         {"Zorp rate question for my blip class. k = 2 at 5 km.", "Zorp rate for my blip class. k = 2 at 5 km."},
         {"Blip check for the intern: k = 2 at 5 km. Zorp rate?", "Blip for the intern: k = 2 at 5 km. Zorp rate?"},
@@ -75,6 +78,7 @@ TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
         {"Problem 3 km: zorp rate?", "Problem 3 km: zorp rate?"},
         {"blip 3: zorp rate at 5 km?", "blip 3: zorp rate at 5 km?"},
         {"zorp rate at 5 km (2 km)", "zorp rate at 5 km (2 km)"},
+        {"zorp rate at 5 km (blip 2)", "zorp rate at 5 km (blip 2)"},
         // The asker's own answer, where nothing else asks, goes with its sentence; a question asking keeps it.
         {"zorp rate at 5 km, m 3 kg. i got 4.57 km?", "zorp rate at 5 km, m 3 kg."},
         {"What is the zorp rate at 5 km? i got 4.57 km", "What is the zorp rate at 5 km? i got 4.57 km"},

@@ -48,6 +48,11 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"m = 3 kg by the 1962 U.S. tables", "m = 3 kg by the U.S. tables"},
         {"Blorp vibes (1983!): a load of 3 kg", "Blorp vibes (!): a load of 3 kg"},
         {"Got my blorp in 2019, a load of 3 kg", "Got my blorp in, a load of 3 kg"},
+        {"From my 2019 exam: a load of 3 kg", "From my exam: a load of 3 kg"},
+        // A heading ends at a spaced dash too, and headings may follow one another, parted by commas.
+        {"Ex. 2.14 - find the zorp of 3 kg", "find the zorp of 3 kg"},
+        {"Page 42, chapter 3: a load of 3 kg", "a load of 3 kg"},
+        {"Chapter 7, question 12: a load of 3 kg", "a load of 3 kg"},
         // A sentence saying "only" of one lettered part asks that part alone.
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
@@ -85,6 +90,9 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "m = 1976 Blorp",
         "A load of 1976 K. Then 2 m/s",
         "A load in 1976 kg",
+        "A load of my 1976 kg",
+        "Blorp 160, m 3 kg, v 4 m/s",
+        "Blorp 160, mass 3 kg",
         "(a) Find the zorp of 3 kg. (b) Find the glim. Only (b) is needed.",
         "Find (a) the zorp and (b) the glim of 3 kg.",
     };

@@ -113,6 +113,11 @@ TEST(AskTypedNumbers, NumbersAsPeopleWriteThemReadAsOneNumber) {
         {"zib 1.4 \u2014 sorry, zib 1.6.", "zib 1.6 ."},
         {"zib 1.3, I mean 1.4: soak", "zib 1.4 : soak"},
         {"zib 1.4, no, make it zib 1.3", "zib 1.3"},
+        // Stop words may follow the taking back: "I meant", "make that", "sorry, from".
+        {"at 5 km, sorry I meant 6 km", "at 6 km"},
+        {"at 5 km - make that 6 km", "at 6 km"},
+        {"at 5 km, sorry, from 6 km", "at 6 km"},
+        {"soak 300 s and no more than 320 s", "soak 300 s and no more than 320 s"},
         {"zib 1.4, no flaps 2.1", "zib 1.4 , no flaps 2.1"},
         {"1.4, no, 1.6", "1.4 , no , 1.6"},
         {"zib 1.4, no wait, 12 psi", "zib 1.4 , no wait , 12 psi"},
