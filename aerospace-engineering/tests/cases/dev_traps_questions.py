@@ -1404,6 +1404,39 @@ Q("stall W 10 kN S 15 m2 CLmax 1.5 sea level speed", "aero_stall_speed", "V_stal
 R("stall W 10 kN S 15 m2 CLmax 1.5 speed", MISSING, "aero_stall_speed", W="10 kN", S="15 m^2", CLmax=1.5)
 
 
+# =====================================================================================
+section("framed messages: exercise numbers, a year of the story, corrections, sign-offs")
+Q("From my 2019 exam: what is the ISA pressure at 5 km?", "aero_isa_properties", "p", h="5 km")
+Q("Ex. 2.14 - escape speed at 300 km altitude?", "aero_escape_speed", "v_esc", h="300 km")
+Q("Page 42, chapter 3: rocket thrust in kN: mdot 120 kg/s, ve 3100 m/s", "aero_rocket_thrust", "F_kN",
+  mdot="120 kg/s", ve="3100 m/s")
+Q("Chapter 7, question 12: load factor in a 60 degree bank at 150 kt", "aero_level_turn_bank", "n", V="150 kt",
+  phi="60 deg")
+Q("temperature at 8000 m in the ISA? (Problem 8.4)", "aero_isa_properties", "T", h="8000 m")
+Q("(Problem 8.4) Stagnation pressure ratio p02/p01 for a normal shock at Mach 3", "aero_normal_shock", "p02_p01",
+  M1=3)
+Q("Load factor in a 60 degree bank at 150 kt. Problem 6.1.", "aero_level_turn_bank", "n", V="150 kt",
+  phi="60 deg")
+Q("Q3) rocket thrust in kN: mdot 120 kg/s, ve 3100 m/s. Thanks in advance! - Priya", "aero_rocket_thrust", "F_kN",
+  mdot="120 kg/s", ve="3100 m/s")
+Q("Question 5: escape speed at 300 km altitude? Best regards, Dr. K. Lee", "aero_escape_speed", "v_esc",
+  h="300 km")
+Q("What's the ISA temperature at 5 km, sorry I meant 6 km", "aero_isa_properties", "T", h="6 km")
+Q("ISA temperature at 5 km - make that 6 km", "aero_isa_properties", "T", h="6 km")
+Q("ISA density at 5 km, sorry, from 6 km?", "aero_isa_properties", "rho", h="6 km")
+Q("11 km ISA temperature", "aero_isa_properties", "T", h="11 km")
+Q("9 km ISA density?", "aero_isa_properties", "rho", h="9 km")
+Q("For my flight training: temperature at 8000 m in the ISA?", "aero_isa_properties", "T", h="8000 m")
+Q("escape speed at 300 km altitude? Sent from my iPhone", "aero_escape_speed", "v_esc", h="300 km")
+Q("load factor in a 60 degree bank at 150 kt :-( Cheers, Tom", "aero_level_turn_bank", "n", V="150 kt",
+  phi="60 deg")
+Q("ISA pressure at 5 km 😅 thx!!", "aero_isa_properties", "p", h="5 km")
+R("From my 2019 exam: what is the ISA pressure? (Problem 8.4)", MISSING)
+R("Chapter 7, question 12: what is the escape speed? Cheers, Tom", MISSING)
+R("Ex. 2.14 - load factor in a bank at 150 kt. Problem 6.1.", MISSING)
+Q("ISA temperature at 5 km, sorry I meant the density", "aero_isa_properties", "rho", h="5 km")
+R("Page 42: rocket thrust in kN with mdot 120 kg/s. Make that 130 kg/s.", MISSING)
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
