@@ -1403,6 +1403,45 @@ Q("stall W 10 kN S 15 m2 CLmax 1.5 sea level speed", "aero_stall_speed", "V_stal
   CLmax=1.5, h="0 m")
 R("stall W 10 kN S 15 m2 CLmax 1.5 speed", MISSING, "aero_stall_speed", W="10 kN", S="15 m^2", CLmax=1.5)
 
+# =====================================================================================
+section("a heading set off by a comma, dash or semicolon; two results asked at once; ratios of two results; a "
+        "condition of the optimum the capability gives for one kind of aircraft")
+for heading in ("standard atmosphere,", "standard atmosphere -", "standard atmosphere --", "standard atmosphere;",
+                "ISA,", "ISA -", "ISA;"):
+    Q(f"{heading} T at 9 km", "aero_isa_properties", "T", h="9 km")
+Q("standard atmosphere, pressure at 5 km", "aero_isa_properties", "p", h="5 km")
+Q("standard atmosphere - pressure at 5 km?", "aero_isa_properties", "p", h="5 km")
+Q("standard atmosphere; a at 9 km", "aero_isa_properties", "a", h="9 km")
+Q("ISA, a at 9 km", "aero_isa_properties", "a", h="9 km")
+Q("standard atmosphere, temperature ratio at 9 km", "aero_isa_properties", "theta", h="9 km")
+Q("ISA - density ratio at 6000 m", "aero_isa_properties", "sigma", h="6000 m")
+Q("circular orbit, period at 400 km", "aero_circular_orbit", "T", h="400 km")
+Q("circular orbit - period at 400 km", "aero_circular_orbit", "T", h="400 km")
+Q("normal shock, p2/p1 at M 2", "aero_normal_shock", "p2_p1", M1=2)
+Q("normal shock - M2 at M1 2", "aero_normal_shock", "M2", M1=2)
+R("escape speed from 300 km, the circular speed there", OUT_OF_SCOPE)
+R("escape speed from 300 km and the circular speed there", OUT_OF_SCOPE)
+R("escape speed and circular speed at 300 km", OUT_OF_SCOPE)
+R("what are the escape speed and the circular speed at 300 km?", OUT_OF_SCOPE)
+R("circular speed at 300 km, and the escape speed?", OUT_OF_SCOPE)
+R("escape speed at 300 km, also the orbital period", OUT_OF_SCOPE)
+R("ratio of L/D at minimum power to maximum L/D, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+R("ratio of maximum L/D to L/D at minimum power, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+R("L/D at minimum power over maximum L/D, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+R("L/D at minimum power to maximum L/D ratio, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+R("escape speed over circular speed at 300 km", OUT_OF_SCOPE)
+R("ratio of escape speed to circular speed at 300 km", OUT_OF_SCOPE)
+Q("ratio of T0 to T at M 2", "aero_isentropic_flow", "T0_T", M=2)
+R("L/D for maximum range, CD0 0.02, AR 10, e 0.8", MISSING, "aero_drag_polar_optimum", CD0=0.02, AR=10, e=0.8)
+R("CL for maximum range, CD0 0.02, AR 10, e 0.8", MISSING, "aero_drag_polar_optimum", CD0=0.02, AR=10, e=0.8)
+R("lift coefficient for best range, CD0 0.02, AR 10, e 0.8", MISSING, "aero_drag_polar_optimum", CD0=0.02, AR=10,
+  e=0.8)
+Q("jet: L/D for maximum range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10, e=0.8)
+Q("L/D for maximum range of a jet, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10,
+  e=0.8)
+Q("L/D for best jet range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10, e=0.8)
+Q("CL for minimum power, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "CL_mp", CD0=0.02, AR=10, e=0.8)
+
 
 # =====================================================================================
 section("framed messages: exercise numbers, a year of the story, corrections, sign-offs")
