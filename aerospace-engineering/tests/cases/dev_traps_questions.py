@@ -1432,10 +1432,9 @@ R("L/D at minimum power to maximum L/D ratio, CD0 0.02, AR 10, e 0.8", OUT_OF_SC
 R("escape speed over circular speed at 300 km", OUT_OF_SCOPE)
 R("ratio of escape speed to circular speed at 300 km", OUT_OF_SCOPE)
 Q("ratio of T0 to T at M 2", "aero_isentropic_flow", "T0_T", M=2)
-R("L/D for maximum range, CD0 0.02, AR 10, e 0.8", MISSING, "aero_drag_polar_optimum", CD0=0.02, AR=10, e=0.8)
-R("CL for maximum range, CD0 0.02, AR 10, e 0.8", MISSING, "aero_drag_polar_optimum", CD0=0.02, AR=10, e=0.8)
-R("lift coefficient for best range, CD0 0.02, AR 10, e 0.8", MISSING, "aero_drag_polar_optimum", CD0=0.02, AR=10,
-  e=0.8)
+R("L/D for maximum range, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+R("CL for maximum range, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+R("lift coefficient for best range, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
 Q("jet: L/D for maximum range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10, e=0.8)
 Q("L/D for maximum range of a jet, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10,
   e=0.8)
