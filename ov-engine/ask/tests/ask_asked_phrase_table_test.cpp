@@ -366,6 +366,18 @@ TEST(AskedPhraseTable, PhraseAfterTheLastHeadingAsks) {
         {"leaf model: oven at 3 km?", ""},
         {"leaf model: a at 3 km?", "a at 3 km"},
         {"leaf model: a at 3 km", "a at 3 km"},
+        // A comma or spaced dash sets the heading off as a colon does where the phrase after it
+        // closes the question at a value; a phrase a list of values goes on after labels them.
+        {"leaf model, shade at 3 km", "shade at 3 km"},
+        {"leaf model - shade at 3 km", "shade at 3 km"},
+        {"leaf model -- shade at 3 km", "shade at 3 km"},
+        {"shaded light of leaves, each with k 3", ""},
+        {"leaf model, oven at 3 km", ""},
+        {"leaf model, shade at 3 km, AR 6", ""},
+        {"leaf model, shaded light", ""},
+        {"leaf model, k 3", ""},
+        {"leaf model at 3 km, shade at 4 km", ""},
+        {"leaf homework, I am stuck: shade at 3 km", "shade at 3 km"},
         // A phrase that opens with a count counts what is given.
         {"shaded light of a tree: three leaves with AR 6", ""},
     };

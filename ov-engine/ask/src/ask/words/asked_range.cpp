@@ -54,9 +54,18 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
             ++from;
         return from;
     };
+    // Words set off by a comma or spaced dash head the question as a colon does ("standard atmosphere, T at
+    // 9 km"), where the phrase after them closes it at a value.
+    const size_t run_on = heading_end(start);
+    size_t mark = start;
+    while (mark < end && tokens[mark].kind == TokenKind::Word) ++mark;
+    const bool loose = mark > start && mark < end && (run_on == end || tokens[run_on].text != ":") &&
+                       (is_symbol(tokens[mark], ",") || closes_givens(tokens, mark, start));
+    while (loose && mark + 1 < end && is_dash(tokens[mark + 1].text)) ++mark;
     std::optional<size_t> asked;
-    for (size_t heading = start, colon = heading_end(start);
-         colon > heading && colon + 1 < end && tokens[colon].text == ":" && tokens[colon + 1].kind == TokenKind::Word;
+    for (size_t heading = start, colon = loose ? mark : run_on;
+         colon > heading && colon + 1 < end && (tokens[colon].text == ":" || (loose && heading == start)) &&
+         tokens[colon + 1].kind == TokenKind::Word;
          heading = colon + 1, colon = heading_end(heading)) {
         size_t k = colon + 1;
         while (k < end && tokens[k].kind == TokenKind::Word && !is_phrase_stop_word(plain_word(tokens[k]))) ++k;
@@ -77,7 +86,8 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
             (value == k || states_setting(tokens, colon + 1, k, vocabulary) ||
              std::any_of(tokens.begin() + value + 1, tokens.begin() + end, opens_more));
         // "...: three stages with ..." counts what is given; a count word and no noun ("...: a at 9 km") counts none.
-        if (k >= colon + 2 && !labels_value && (k == colon + 2 || !count_word_value(tokens[colon + 1].lower)))
+        if (k >= colon + 2 && !labels_value && (!loose || (value < end && is_number(tokens[value]))) &&
+            (k == colon + 2 || !count_word_value(tokens[colon + 1].lower)))
             asked = colon + 1;
     }
     return asked;
