@@ -18,18 +18,16 @@ bool is_dash(std::string_view text) { return text == "-" || text == "\u2013" || 
 
 // An arrow ("... 4 m/s -> kinetic energy") points from the givens to what is asked.
 bool is_arrow(std::span<const Token> tokens, size_t at, size_t start) {
-    const Token& token = tokens[at];
-    return token.text == "→" || (token.text == ">" && at > start && !token.space_before &&
-                                 (tokens[at - 1].text == "-" || tokens[at - 1].text == "="));
+    return tokens[at].text == "→" || (tokens[at].text == ">" && at > start && !tokens[at].space_before &&
+                                      (tokens[at - 1].text == "-" || tokens[at - 1].text == "="));
 }
 
 // A spaced dash (one or two strokes set off by a space before them: "... e 0.8 - best ROR?") or
 // an arrow closes the givens as a comma does.
 bool closes_givens(std::span<const Token> tokens, size_t at, size_t start) {
-    const Token& token = tokens[at];
     return is_arrow(tokens, at, start) ||
-           (is_dash(token.text) &&
-            (token.space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before)));
+           (is_dash(tokens[at].text) &&
+            (tokens[at].space_before || (at > start && is_dash(tokens[at - 1].text) && tokens[at - 1].space_before)));
 }
 
 // Where an aside of words in brackets that ends right before `k` opens ("zorp (blip) rate"), when
@@ -47,24 +45,16 @@ size_t aside_ending_at(std::span<const Token> tokens, size_t k, size_t start) {
 // ..."), the last such phrase. Where the phrase opens, if one asks.
 std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t start, size_t end,
                                            const ModelVocabulary* vocabulary) {
-    // A heading may run on after a comma ("gas homework, I'm stuck: ...").
+    // A heading ends at a colon, or at a comma or spaced dash where the phrase after it closes the question at a
+    // value ("ISA, T at 9 km"); headings may follow one another ("gas homework, I'm stuck: ...").
     const auto heading_end = [&](size_t from) {
-        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group ||
-                              (is_symbol(tokens[from], ",") && from > start)))
-            ++from;
+        while (from < end && (tokens[from].kind == TokenKind::Word || tokens[from].kind == TokenKind::Group)) ++from;
         return from;
     };
-    // Words set off by a comma or spaced dash head the question as a colon does ("standard atmosphere, T at
-    // 9 km"), where the phrase after them closes it at a value.
-    const size_t run_on = heading_end(start);
-    size_t mark = start;
-    while (mark < end && tokens[mark].kind == TokenKind::Word) ++mark;
-    const bool loose = mark > start && mark < end && (run_on == end || tokens[run_on].text != ":") &&
-                       (is_symbol(tokens[mark], ",") || closes_givens(tokens, mark, start));
-    while (loose && mark + 1 < end && is_dash(tokens[mark + 1].text)) ++mark;
     std::optional<size_t> asked;
-    for (size_t heading = start, colon = loose ? mark : run_on;
-         colon > heading && colon + 1 < end && (tokens[colon].text == ":" || (loose && heading == start)) &&
+    for (size_t heading = start, colon = heading_end(start);
+         colon > heading && colon + 1 < end &&
+         (is_mark_of(tokens[colon], ":,") || closes_givens(tokens, colon, start)) &&
          tokens[colon + 1].kind == TokenKind::Word;
          heading = colon + 1, colon = heading_end(heading)) {
         size_t k = colon + 1;
@@ -86,7 +76,8 @@ std::optional<size_t> phrase_after_heading(std::span<const Token> tokens, size_t
             (value == k || states_setting(tokens, colon + 1, k, vocabulary) ||
              std::any_of(tokens.begin() + value + 1, tokens.begin() + end, opens_more));
         // "...: three stages with ..." counts what is given; a count word and no noun ("...: a at 9 km") counts none.
-        if (k >= colon + 2 && !labels_value && (!loose || (value < end && is_number(tokens[value]))) &&
+        if (k >= colon + 2 && !labels_value &&
+            (tokens[colon].text == ":" || (value < end && is_number(tokens[value]))) &&
             (k == colon + 2 || !count_word_value(tokens[colon + 1].lower)))
             asked = colon + 1;
     }
@@ -181,8 +172,7 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // off the words that close the question as a colon does.
     constexpr size_t LONGEST_UNIT = 3;  // "m / s"
     const auto stop_after_value = [&](size_t at) {
-        if (tokens[at].text != ".") return false;
-        for (size_t j = at; j-- > start && at - j <= LONGEST_UNIT + 1;) {
+        for (size_t j = at; tokens[at].text == "." && j-- > start && at - j <= LONGEST_UNIT + 1;) {
             if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::Group) return true;
             if (tokens[j].kind == TokenKind::Word ? is_phrase_stop_word(tokens[j].lower) : tokens[j].text != "/")
                 return false;
@@ -194,11 +184,11 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
                (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
-    if (question_mark && last >= start + 2 && tokens[last - 1].text == "=") {
-        size_t named = last - 1;
-        while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
-        if (named < last - 1) return {named, last - 1};
-    }
+    size_t named = last - 1;
+    while (question_mark && last >= start + 2 && tokens[last - 1].text == "=" && named > start &&
+           tokens[named - 1].kind == TokenKind::Word)
+        --named;
+    if (named < last - 1) return {named, last - 1};
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result; one that opens with
     // a negation ("..., no wind?") leaves a condition out. An article opens the noun it asks for (": the zib flux?").
     const size_t noun = k + 1 < stop && is_article(tokens[k]) ? k + 1 : k;
