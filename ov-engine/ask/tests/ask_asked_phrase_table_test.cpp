@@ -86,7 +86,7 @@ TEST(AskedPhraseTable, AWordRunningIntoAValueOfItsDimensionLabelsIt) {
     const std::vector<Token> scene_label = tokenize("what is the zorp rate yard 14 m");
     EXPECT_EQ(joined(read_question_words(scene_label, vocabulary, {}, &nouns).asked_phrase.head), "zorp rate");
     // A head the model's phrases read as one quantity keeps its last word.
-    vocabulary.phrases.push_back({{"zorp", "of", "heft"}, "zorp heft"});
+    vocabulary.phrases.push_back({{"zorp", "of", "heft"}, "zorp heft", {"zorp", "heft"}});
     const std::vector<Token> phrase_tokens = tokenize("zorp heft 14 kg");
     EXPECT_EQ(joined(read_question_words(phrase_tokens, vocabulary, {}, &nouns).asked_phrase.head), "zorp heft");
     // A short word and an extremum word after it label the value together ("cp min -0.45").

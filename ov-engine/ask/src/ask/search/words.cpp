@@ -125,9 +125,8 @@ std::vector<ModelPhrase> read_written_phrases(const JsonValue& terms) {
         const JsonValue* written = entry.find("written");
         const JsonValue* model = entry.find("model");
         if (written == nullptr || !written->is_string() || model == nullptr || !model->is_string()) continue;
-        ModelPhrase phrase{{}, model->as_string()};
+        auto& phrase = phrases.emplace_back(ModelPhrase{{}, model->as_string(), content_words(model->as_string())});
         for (const Token& token : tokenize(written->as_string())) phrase.written.push_back(token.lower);
-        phrases.push_back(std::move(phrase));
     }
     return phrases;
 }

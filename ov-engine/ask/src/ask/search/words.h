@@ -73,8 +73,9 @@ std::vector<std::string> content_words(std::span<const Token> tokens);
 
 // A wording of the field that the model says in its own words ("best mix ratio": "maximum grit-to-sand ratio").
 struct ModelPhrase {
-    std::vector<std::string> written;  // the question's words, lower case
-    std::string model;                 // the model's phrase
+    std::vector<std::string> written;      // the question's words, lower case
+    std::string model;                     // the model's phrase
+    std::vector<std::string> model_words;  // its content words (content_words), read once
 };
 
 // The phrases of a pack's "terms" object; none when the member is absent or of another type.

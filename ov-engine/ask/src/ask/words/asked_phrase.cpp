@@ -102,7 +102,7 @@ void drop_label_word(const QuestionWords& question, size_t from, std::vector<std
     // phrases read as one quantity ("induced drag 50 kN ...").
     const auto scene = [&](const std::string& word) { return question.vocabulary->scene_words.contains(word); };
     const auto whole = [&](const ModelPhrase& phrase) {
-        return std::ranges::equal(content_words(phrase.model), head, {}, {},
+        return std::ranges::equal(phrase.model_words, head, {}, {},
                                   [](const std::string& word) { return normalize_word(word); });
     };
     const size_t label = head.size() > 2 && is_extremum_word(*question.vocabulary, normalize_word(head.back())) &&
@@ -263,7 +263,7 @@ bool subject_then_verb(const ModelVocabulary& vocabulary, std::span<const Token>
     if ((!progressive && !after_auxiliary) || (tokens[intent + 1].lower == "much" && is_change_verb(head.back())))
         return false;
     return std::ranges::none_of(vocabulary.phrases, [&](const ModelPhrase& phrase) {
-        return listed(content_words(phrase.model), normalize_word(head.back()));
+        return listed(phrase.model_words, normalize_word(head.back()));
     });
 }
 

@@ -126,7 +126,7 @@ bool ends_value_clause(const Token& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::Group) return true;
     if (token.kind == TokenKind::Symbol) return is_mark_of(token, ".?!;,>");  // ">" of an arrow to what is asked
     // A conjunction that starts another clause ("45 kPa while the static pressure is 30 kPa").
-    return listed(std::array{"and", "while", "whereas", "but", "where", "if", "when"}, token.lower);
+    return listed(std::array{"and", "while", "whereas", "but", "where", "if", "when"}, std::string_view(token.lower));
 }
 
 bool is_reader_filler_word(std::string_view word) { return listed(READER_FILLER_WORDS, word); }
