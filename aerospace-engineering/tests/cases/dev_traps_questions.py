@@ -1475,6 +1475,442 @@ R("Ex. 2.14 - load factor in a bank at 150 kt. Problem 6.1.", MISSING)
 Q("ISA temperature at 5 km, sorry I meant the density", "aero_isa_properties", "rho", h="5 km")
 R("Page 42: rocket thrust in kN with mdot 120 kg/s. Make that 130 kg/s.", MISSING)
 
+# =====================================================================================
+section("messages: context around the question, values of the story, a stated value beside the asked one")
+# standard atmosphere
+Q("We're building a glider for a school project. Span is 15 m. What's the air density at 2 km in the standard "
+  "atmosphere? not sure if I did this right", "aero_isa_properties", "rho", h="2 km")
+Q("I know the density at 5 km is 0.736; what's the temperature there?", "aero_isa_properties", "T", h="5 km")
+Q("The density at 4 km is 0.819 kg/m³ according to my table. What's the pressure there in the ISA?",
+  "aero_isa_properties", "p", h="4 km")
+Q("Speed of sound at 5 km is 320 m/s. What's the Mach number of 250 m/s there?", "aero_flight_condition", "M",
+  V="250 m/s", h="5 km")
+R("how much lower is the pressure at 8 km than at 2 km", OUT_OF_SCOPE)
+R("At sea level the pressure is 101,325 Pa. how much lower is it at 3 km?", OUT_OF_SCOPE)
+R("how much colder is it at 10 km than at sea level in the ISA?", OUT_OF_SCOPE)
+R("By how much does the speed of sound drop between sea level and 11 km?", OUT_OF_SCOPE)
+Q("flying our club's 1978 cessna at 6500 ft today. whats the standard temp up there", "aero_isa_properties", "T",
+  h="6500 ft")
+Q("FL180, ISA. what's the pressure?", "aero_isa_properties", "p", h="18000 ft")
+R("ISA+15 at FL100, what's the actual air density?", OUT_OF_SCOPE)
+R("ISA+15 at FL100. What's the speed of sound?", OUT_OF_SCOPE)
+R("what's the OAT at FL200 if it's ISA+10?", OUT_OF_SCOPE)
+Q("speed of sound at 35k ft isa pls", "aero_isa_properties", "a", h="35000 ft")
+Q("density at half a km in the ISA?", "aero_isa_properties", "rho", h="500 m")
+Q("what is the the temperature at 3.5 km standard atmosphere", "aero_isa_properties", "T", h="3.5 km")
+Q("Temperature at eleven thousand metres in the standard atmosphere?", "aero_isa_properties", "T", h="11000 m")
+Q("how much is the pressure at 2e3 m isa", "aero_isa_properties", "p", h="2000 m")
+R("At what height does the ISA temperature reach -30 °C?", OUT_OF_SCOPE)
+R("What altitude gives an ISA density of 0.5 kg/m3?", OUT_OF_SCOPE)
+Q("Problem 1 (a): The standard atmosphere. A balloon of 3 m diameter rises to 4 km. Find the density there.",
+  "aero_isa_properties", "rho", h="4 km")
+Q("Hi, my sister flies gliders. Her record is 9,200 m. What is the ISA pressure ratio there?",
+  "aero_isa_properties", "delta", h="9200 m")
+R("Density at 5 km is 0.736 kg/m3 in the ISA. At what altitude is it half of that?", OUT_OF_SCOPE)
+Q("wats the density at 3 km isa", "aero_isa_properties", "rho", h="3 km")
+Q("temp at 25,000ft ISA??", "aero_isa_properties", "T", h="25000 ft")
+Q("pressure at 8km isa thx", "aero_isa_properties", "p", h="8 km")
+Q("Could you tell me what the temperature is at 5 km in the standard atmosphere? I know the density there is "
+  "0.736 kg/m3.", "aero_isa_properties", "T", h="5 km")
+Q("speed of sound at FL350 isa", "aero_isa_properties", "a", h="35000 ft")
+Q("We cruise at FL 390 on the 2nd leg. Standard density?", "aero_isa_properties", "rho", h="39000 ft")
+Q("density at eight thousand feet in the standard atmosphere?", "aero_isa_properties", "rho", h="8000 ft")
+Q("On the 2nd leg we climbed to 12,000 ft. ISA temperature up there?", "aero_isa_properties", "T", h="12000 ft")
+Q("What static pressure will I see at FL250 on a standard day?", "aero_isa_properties", "p", h="25000 ft")
+# geopotential altitude
+Q("For my thesis (chapter 3), I need the geopotential height for a geometric altitude of 25 km.",
+  "aero_geopotential_altitude", "H", h="25 km")
+R("geometric altitude for geopotential 30 km?", OUT_OF_SCOPE)
+Q("gravity at 1,000 km up? the ISS is at about 400 but I want 1000", "aero_geopotential_altitude", "g",
+  h="1000 km")
+R("How much weaker is gravity at 400 km than at the surface, in percent?", OUT_OF_SCOPE)
+# pressure altitude
+Q("QNH doesn't matter here I think. Static pressure outside is 700 hPa. What's the pressure altitude in ft?",
+  "aero_pressure_altitude", "h_ft", p="700 hPa")
+Q("the static port reads 9.5 psi, what pressure altitude is that? thanks in advance", "aero_pressure_altitude",
+  "h", p="9.5 psi")
+Q("We measured 80 kPa static on flight 3 of 5. Pressure altitude?", "aero_pressure_altitude", "h", p="80 kPa")
+# density altitude
+Q("Field elevation 4,500 ft, altimeter set to 29.92 shows 4,800 ft. OAT is 32°C. What's the DA?",
+  "aero_density_altitude", "h_rho_ft", hp="4800 ft", T="32 degC")
+Q("its a hot day, 38 degrees celsius, and pressure altitude is 2000 ft. density altitude in feet?",
+  "aero_density_altitude", "h_rho_ft", hp="2000 ft", T="38 degC")
+R("Density altitude at 6000 ft pressure altitude and ISA+20?", OUT_OF_SCOPE)
+Q("pressure altitude 5k ft, OAT 25C, what's the actual air density? our 1978 cessna feels sluggish",
+  "aero_density_altitude", "rho", hp="5000 ft", T="25 degC")
+R("Density altitude is 8000 ft and OAT is 30 °C. What's the pressure altitude?", OUT_OF_SCOPE)
+Q("OAT minus 10 C, pressure alt 12,000 ft. density alt?", "aero_density_altitude", "h_rho_ft", hp="12000 ft",
+  T="-10 degC")
+R("QNH 1023 hPa, field elevation 1200 ft, OAT 30 °C. What's the density altitude?", OUT_OF_SCOPE)
+Q("DA at PA 6000 ft and OAT 25 C?", "aero_density_altitude", "h_rho_ft", hp="6000 ft", T="25 degC")
+# flight condition
+Q("We're testing a drone at 1,500 m. It flies 30 m/s and the wing chord is 0.25 m. Reynolds number?",
+  "aero_flight_condition", "Re", V="30 m/s", h="1500 m", L="0.25 m")
+Q("mach number at 250 kts true at FL200? the 2nd leg of our trip", "aero_flight_condition", "M", V="250 kt",
+  h="20000 ft")
+Q("I know the speed of sound at 10 km is 299 m/s. What is the dynamic pressure at 250 m/s there?",
+  "aero_flight_condition", "q", V="250 m/s", h="10 km")
+R("how much higher is the Mach number at 10 km than at sea level for 250 m/s?", OUT_OF_SCOPE)
+Q("dynamic pressure at 1.5k ft and 120 kt true?", "aero_flight_condition", "q", V="120 kt", h="1500 ft")
+Q("how much is the reynolds number if the wing have chord 1.5 m and we fly 60 m/s at sea level",
+  "aero_flight_condition", "Re", V="60 m/s", h="0 m", L="1.5 m")
+R("What speed gives a Reynolds number of 5 million with a 1 m chord at sea level?", OUT_OF_SCOPE)
+R("Which TAS gives a dynamic pressure of 20 kPa at 5 km?", OUT_OF_SCOPE)
+Q("EAS for a true airspeed of four hundred knots at thirty thousand feet?", "aero_flight_condition", "EAS_kt",
+  V="400 kt", h="30000 ft")
+Q("mach at 480 ktas fl370", "aero_flight_condition", "M", V="480 kt", h="37000 ft")
+Q("At 2e3 m, flying 80 m/s: dynamic pressure?", "aero_flight_condition", "q", V="80 m/s", h="2000 m")
+Q("dynamic presure at 150 m/s 3km", "aero_flight_condition", "q", V="150 m/s", h="3 km")
+Q("Mach number at two hundred metres per second at five kilometres?", "aero_flight_condition", "M",
+  V="200 m/s", h="5 km")
+Q("Reynolds no. at 50m/s, 1km, chord 1.1m", "aero_flight_condition", "Re", V="50 m/s", h="1 km", L="1.1 m")
+Q("Flight 3 of 5 today: at 2,500 m we flew 45 m/s. Dynamic pressure?", "aero_flight_condition", "q",
+  V="45 m/s", h="2500 m")
+# airspeeds
+Q("Flying at FL240 with 380 KTAS, OAT -33 C. what would the ASI show (CAS)?", "aero_calibrated_airspeed",
+  "CAS_kt", V="380 kt", hp="24000 ft", T="-33 degC")
+Q("Pitot-static question: TAS 200 m/s at 6 km pressure altitude. What impact pressure does the pitot sense?",
+  "aero_calibrated_airspeed", "qc", V="200 m/s", hp="6 km")
+Q("KTAS 140 at 9500 ft PA, OAT -2 C: CAS?", "aero_calibrated_airspeed", "CAS_kt", V="140 kt", hp="9500 ft",
+  T="-2 degC")
+Q("ok so 140 KIAS (assume no instrument error) at 7500 ft pressure alt, oat 10c. TAS?",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="140 kt", hp="7500 ft", T="10 degC")
+Q("Our 1978 Cessna 172 indicated 105 KCAS on the 2nd leg at 8,500 ft pressure altitude. True airspeed in knots?",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="105 kt", hp="8500 ft")
+Q("CAS 300 kt, FL350, ISA. mach?", "aero_true_airspeed_from_calibrated", "M", CAS="300 kt", hp="35000 ft")
+R("Mach 0.78 at FL350: what is the calibrated airspeed?", OUT_OF_SCOPE)
+Q("Ive got 250 KCAS at FL250. TAS please. ISA day.", "aero_true_airspeed_from_calibrated", "TAS_kt",
+  CAS="250 kt", hp="25000 ft")
+Q("indicated 120 kts (ignore errors) at 3000 ft pressure altitude, OAT 30C. true airspeed?",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="120 kt", hp="3000 ft", T="30 degC")
+Q("what's the TAS for 180 KCAS at 12,000 ft, oat -5°C? we're in a 1978 cessna 210",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="180 kt", hp="12000 ft", T="-5 degC")
+Q("FL100, OAT +5. CAS 150 kt, what's my true airspeed?", "aero_true_airspeed_from_calibrated", "TAS_kt",
+  CAS="150 kt", hp="10000 ft", T="5 degC")
+Q("Our wind tunnel has a pitot tube. It reads 130 kPa total and the wall tap reads 100 kPa static. Tunnel "
+  "number 2 by the way. Mach?", "aero_mach_from_pitot", "M", p="100 kPa", pt="130 kPa")
+R("Mach 0.6, static pressure 50 kPa. What total pressure should the pitot read?", OUT_OF_SCOPE)
+Q("static 40 kPa and total 55 kPa (the exercise also says T = 250 K but I don't think we need it). Mach number?",
+  "aero_mach_from_pitot", "M", p="40 kPa", pt="55 kPa")
+Q("Mach from pitot: total 80 kPa, static 50 kPa, gas gamma 1.4. The tunnel is 30 cm wide.",
+  "aero_mach_from_pitot", "M", p="50 kPa", pt="80 kPa")
+Q("SAT -50 C, TAS 240 m/s. What does the TAT probe read?", "aero_total_temperature", "T0", V="240 m/s",
+  T="-50 degC")
+Q("How much warmer is the stagnation temperature than the static at 300 m/s if the air is 220 K?",
+  "aero_total_temperature", "dT", V="300 m/s", T="220 K")
+R("TAT 250 K and static temp 220 K, what's my speed?", OUT_OF_SCOPE)
+R("stagnation temp at mach 2 if static temp is 220 K?", OUT_OF_SCOPE)
+# airfoils, wings and stability
+Q("For our RC plane we chose a NACA 2412. Span is 1.2 m. What's the lift coefficient at 5 degrees, thin airfoil "
+  "theory?", "aero_naca4_thin_airfoil", "CL", m=0.02, p=0.4, alpha="5 deg")
+R("zero lift angle of a naca 4415?", MISSING, "aero_naca4_thin_airfoil", m=0.04, p=0.4)
+Q("naca 6409 at 2 deg, Cm about quarter chord?", "aero_naca4_thin_airfoil", "Cm_c4", m=0.06, p=0.4,
+  alpha="2 deg")
+R("NACA 2412 thin airfoil: what angle gives CL 0.8?", OUT_OF_SCOPE)
+Q("Our glider (span 15 m, aspect ratio 20) flies at 6 degrees from zero lift. Induced drag coefficient, elliptic "
+  "loading?", "aero_elliptic_wing_lifting_line", "CDi", AR=20, alpha="6 deg")
+Q("elliptic wing AR 7 alpha 3 deg, what's the induced angle?", "aero_elliptic_wing_lifting_line", "alpha_i_deg",
+  AR=7, alpha="3 deg")
+R("Elliptic wing with AR 8 and CL 0.6: induced drag coefficient?", OUT_OF_SCOPE)
+Q("elliptic wing with aspect ratio of eight, alpha five degrees: CL?", "aero_elliptic_wing_lifting_line", "CL",
+  AR=8, alpha="5 deg")
+Q("The 2nd wing we tested has AR 10. At 4 deg, lift curve slope per rad of an elliptic wing?",
+  "aero_elliptic_wing_lifting_line", "CL_alpha", AR=10, alpha="4 deg")
+Q("Airfoil min Cp at low speed is -0.6. Using Karman-Tsien, critical Mach?", "aero_critical_mach", "M_cr",
+  Cp0=-0.6, rule="karman-tsien")
+Q("min Cp -0.5, prandtl glauert, Mcr?", "aero_critical_mach", "M_cr", Cp0=-0.5, rule="prandtl-glauert")
+R("Critical Mach 0.7: what's the low-speed minimum Cp?", OUT_OF_SCOPE)
+Q("Stability homework: h_ac 0.25, a_w 5.0, a_t 4.0, tail area ratio 0.25, tail arm 3.5 chords, de/da 0.35, cg at "
+  "0.28. Where's the neutral point?", "aero_neutral_point", "h_n", h_ac=0.25, a_w=5.0, a_t=4.0, St_S=0.25,
+  lt_c=3.5, deps=0.35, h_cg=0.28)
+# aircraft performance
+Q("Business jet homework: W 80 kN, wing 30 m², sea level thrust 25 kN, CD0 0.02, AR 8, e 0.8. The previous part "
+  "asked the stall speed with CLmax 1.5, but now: absolute ceiling?", "aero_absolute_ceiling_jet", "h_abs",
+  W="80 kN", S="30 m^2", T0="25 kN", CD0=0.02, AR=8, e=0.8)
+Q("service ceiling in ft: W 80 kN, S 30 m2, T0 25 kN, CD0 .02, AR 8, e .8", "aero_service_ceiling_jet", "h_s_ft",
+  W="80 kN", S="30 m^2", T0="25 kN", CD0=0.02, AR=8, e=0.8)
+Q("Jet with L/D 16, TSFC 0.6 per hour, starts at 70 t and ends at 55 t. how long can it loiter in hours? (its the "
+  "2nd leg)", "aero_breguet_endurance_jet", "E_h", c="0.6 1/h", LD=16, W0="70 t-wt", W1="55 t-wt")
+Q("A 737 cruises at 450 kt with L/D 17, TSFC 0.6 /h. It weighs 70,000 kg at the start and 58,000 kg at the end. "
+  "How far does it go, km? not sure about units", "aero_breguet_range_jet", "R_km", V="450 kt", c="0.6 1/h",
+  LD=17, W0="70000 kg-wt", W1="58000 kg-wt")
+Q("Cessna-like plane: prop efficiency 0.8, SFC 0.45 lb/(hp*h), L/D 10, from 2400 lb to 2100 lb. range in km? "
+  "flight 3 of 5", "aero_breguet_range_prop", "R_km", eta=0.8, c="0.45 lb/(hp*h)", LD=10, W0="2400 lb",
+  W1="2100 lb")
+Q("CD0 is 0.03 and AR 6 with e 0.75 — what's the best L/D? we have a 1978 Piper", "aero_drag_polar_optimum",
+  "LD_max", CD0=0.03, AR=6, e=0.75)
+Q("CD0 0.02, AR 10, e 0.85. what CL gives minimum power?", "aero_drag_polar_optimum", "CL_mp", CD0=0.02, AR=10,
+  e=0.85)
+R("Max L/D is 15 with AR 8 and e 0.8. What's CD0?", OUT_OF_SCOPE)
+Q("L/D max for CD0 0.018, AR 12, e 0.9? sailplane-ish", "aero_drag_polar_optimum", "LD_max", CD0=0.018, AR=12,
+  e=0.9)
+Q("Engine out at 8,000 ft over terrain at 2,000 ft, glide ratio 9. How far can I glide?", "aero_glide_range",
+  "range", dh="6000 ft", LD=9)
+Q("Glider at 1.5 km with L/D 30 flying 25 m/s. How long until it lands (still air)?", "aero_glide_range", "time",
+  dh="1.5 km", LD=30, V="25 m/s")
+R("sink rate at L/D 20 and 90 km/h?", MISSING, "aero_glide_range", LD=20, V="90 km/h")
+R("Glide ratio 12 and I need to glide 20 km. How high do I need to be?", OUT_OF_SCOPE)
+Q("Glide: 2,000 m above the field, L/D 25. Distance in km?", "aero_glide_range", "range_km", dh="2000 m", LD=25)
+Q("Glide range from 3000ft with L/D of 11.", "aero_glide_range", "range", dh="3000 ft", LD=11)
+Q("Weight 12 kN (about 1200 kg), S 16 m², 50 m/s, sea level, AR 7.5, e 0.8: induced drag?", "aero_induced_drag",
+  "Di", W="12 kN", S="16 m^2", V="50 m/s", h="0 m", AR=7.5, e=0.8)
+Q("how much power goes into induced drag: W 50 kN, S 25 m², 100 m/s at 2 km, AR 8, e 0.8", "aero_induced_drag",
+  "P_induced", W="50 kN", S="25 m^2", V="100 m/s", h="2 km", AR=8, e=0.8)
+R("Total drag at 100 m/s: W 50 kN, S 25 m², 2 km, AR 8, e 0.8, CD0 0.02?", OUT_OF_SCOPE)
+Q("We need to fly 2,500 km at 220 m/s. TSFC 0.7/h, L/D 14, takeoff weight 40 t. How much fuel (mass)?",
+  "aero_jet_fuel_for_range", "mf", R="2500 km", V="220 m/s", c="0.7 1/h", LD=14, W0="40 t-wt")
+Q("constant altitude cruise at 10 km: W from 500 kN to 400 kN, S 100 m², CL 0.45, CD 0.028, c 1.8e-5 kg/(N*s). "
+  "range km?", "aero_jet_range_constant_altitude", "R_km", W0="500 kN", W1="400 kN", S="100 m^2", h="10 km",
+  CL=0.45, CD=0.028, c="1.8e-5 kg/(N*s)")
+Q("Landing roll: weight 60 kN, wing 30 m², airport elevation 1000 m, touchdown 40 m/s, mu 0.4, CL 0.2, CD 0.1. "
+  "The runway is 1,200 m long. Distance?", "aero_landing_ground_roll", "s", W="60 kN", S="30 m^2", h="1000 m",
+  VTD="40 m/s", mu=0.4, CL=0.2, CD=0.1)
+Q("how much is the lift coefficient if the wing have 20 m2, the plane weigh 15 kN and fly 60 m/s at 1000 m",
+  "aero_level_flight_lift_coefficient", "CL", W="15 kN", S="20 m^2", V="60 m/s", h="1000 m")
+R("how much is the lift if the wing have 20 m2 and CL 0.5 at 60 m/s at sea level", OUT_OF_SCOPE)
+Q("Level flight, 2,000 lb airplane, 150 sq ft wing, 100 kt TAS at 5000 ft. CL required?",
+  "aero_level_flight_lift_coefficient", "CL", W="2000 lb", S="150 ft^2", V="100 kt", h="5000 ft")
+R("How much more lift coefficient do I need at 5 km than at sea level for W 10 kN, S 15 m², 60 m/s?",
+  OUT_OF_SCOPE)
+Q("30 degree bank at 100 kts, whats my turn radius? practising steep turns in a 1978 Cessna",
+  "aero_level_turn_bank", "R", V="100 kt", phi="30 deg")
+Q("bank 45°, 120 kt, how many g do I pull?", "aero_level_turn_bank", "n", V="120 kt", phi="45 deg")
+R("What bank gives a turn radius of 1 km at 150 kt?", OUT_OF_SCOPE)
+Q("How long does a full 360 take at 60 degrees of bank and 200 kt?", "aero_level_turn_bank", "t_360", V="200 kt",
+  phi="60 deg")
+Q("level turn at 60 deg bank, 150 kts. load factor?", "aero_level_turn_bank", "n", V="150 kt", phi="60 deg")
+Q("2.5 g turn at 180 kt — radius?", "aero_level_turn_load_factor", "R", V="180 kt", n=2.5)
+Q("load factor 1.5 at 90 m/s: rate of turn in degrees per second?", "aero_level_turn_load_factor", "omega_deg",
+  V="90 m/s", n=1.5)
+Q("what bank angle for 2 g at 200 kt?", "aero_level_turn_load_factor", "phi_deg", V="200 kt", n=2)
+Q("turn radius, 3 g, 400 kt", "aero_level_turn_load_factor", "R", V="400 kt", n=3)
+Q("Fighter: weight 100 kN, wing 40 m², sea level, thrust 80 kN, CD0 0.02, AR 4, e 0.8. max climb angle? (the "
+  "afterburner doubles the thrust but ignore that)", "aero_max_climb_angle_jet", "gamma_max_deg", W="100 kN",
+  S="40 m^2", h="0 m", T="80 kN", CD0=0.02, AR=4, e=0.8)
+Q("Max rate of climb at 5 km for W 200 kN, S 60 m², thrust 50 kN, CD0 0.02, AR 9, e 0.8? answer in m/s pls",
+  "aero_max_rate_of_climb_jet", "RC_max", W="200 kN", S="60 m^2", h="5 km", T="50 kN", CD0=0.02, AR=9, e=0.8)
+Q("Prop plane 10 kN, wing 15 m², 2000 m, 100 kW, prop eff 0.8, CD0 0.025, AR 8, e 0.8: max climb rate? We did "
+  "this in class on tuesday", "aero_max_rate_of_climb_prop", "RC_max", W="10 kN", S="15 m^2", h="2000 m",
+  P="100 kW", eta=0.8, CD0=0.025, AR=8, e=0.8)
+Q("Minimum power speed for W 10 kN, S 15 m², sea level, CD0 0.025, AR 8, e 0.8?", "aero_min_drag_power_speeds",
+  "V_mp", W="10 kN", S="15 m^2", h="0 m", CD0=0.025, AR=8, e=0.8)
+Q("What's the minimum drag in N: W 10 kN S 15 m2 at 1 km, CD0 .025 AR 8 e .8", "aero_min_drag_power_speeds",
+  "D_min", W="10 kN", S="15 m^2", h="1 km", CD0=0.025, AR=8, e=0.8)
+Q("Prop endurance in hours: eta .85, c 0.25 kg/(kW*h), CL 0.9, CD 0.045, S 18 m², 2 km, 12 kN to 10 kN",
+  "aero_prop_endurance_constant_altitude", "E_h", eta=0.85, c="0.25 kg/(kW*h)", CL=0.9, CD=0.045, S="18 m^2",
+  h="2 km", W0="12 kN", W1="10 kN")
+Q("Stall speed at sea level for a 1,000 kg plane with a 16 m² wing and CLmax 1.5? It's our club's 1978 Cessna.",
+  "aero_stall_speed", "V_stall", W="1000 kg-wt", S="16 m^2", CLmax=1.5, h="0 m")
+Q("stall speed in kts, W 2300 lbs, S 174 sq ft, CL max 1.6, at 5000 ft. we're 2 people on board",
+  "aero_stall_speed", "V_stall_kt", W="2300 lb", S="174 ft^2", CLmax=1.6, h="5000 ft")
+R("What CLmax do I need for a 50 kt stall speed with 1000 kg and 16 m²?", OUT_OF_SCOPE)
+Q("Stall speed at 3000 m for a three and a half tonne aircraft, wing 25 m2, CLmax 1.8?", "aero_stall_speed",
+  "V_stall", W="3.5 t-wt", S="25 m^2", CLmax=1.8, h="3000 m")
+R("How much higher is the stall speed at 3000 m than at sea level for W 10 kN, S 15 m², CLmax 1.5?",
+  OUT_OF_SCOPE)
+R("stall speed is 50 kt at sea level. what is it at 5000 ft?", OUT_OF_SCOPE)
+R("How heavy can the plane be for a stall speed of 50 kt with 16 m² and CLmax 1.6 at sea level?", OUT_OF_SCOPE)
+Q("W 3.5 t, S 20 m², sea level, CLmax 1.4 — stall speed in knots?", "aero_stall_speed", "V_stall_kt",
+  W="3.5 t-wt", S="20 m^2", CLmax=1.4, h="0 m")
+Q("What's the stall speed for a weight of ten kilonewtons, wing area of fifteen square metres, CLmax of one point "
+  "five, at sea level?", "aero_stall_speed", "V_stall", W="10 kN", S="15 m^2", CLmax=1.5, h="0 m")
+Q("what is the the stall speed for W 12kN, S 16m2, CLmax 1.5 at sea level", "aero_stall_speed", "V_stall",
+  W="12 kN", S="16 m^2", CLmax=1.5, h="0 m")
+Q("I computed the wing loading as 750 N/m² for W 12 kN and S 16 m². What is the stall speed at sea level with "
+  "CLmax 1.5?", "aero_stall_speed", "V_stall", W="12 kN", S="16 m^2", CLmax=1.5, h="0 m")
+Q("Takeoff ground roll: W 12 kN, S 16 m², 1500 m elevation, thrust 3 kN, mu 0.03, CL 0.5, CD 0.06, liftoff at "
+  "30 m/s. Runway is 800 m.", "aero_takeoff_ground_roll", "s", W="12 kN", S="16 m^2", h="1500 m", T="3 kN",
+  mu=0.03, CL=0.5, CD=0.06, VLO="30 m/s")
+R("How much longer is the takeoff roll at 2000 m than at sea level? W 12 kN, S 16 m², T 3 kN, mu 0.03, CL 0.5, "
+  "CD 0.06, liftoff 30 m/s", OUT_OF_SCOPE)
+Q("RC at sea level 1800 fpm, absolute ceiling 30,000 ft. time to climb from sea level to 10,000 ft in minutes?",
+  "aero_time_to_climb", "t_min", RC0="1800 ft/min", Hc="30000 ft", h1="0 ft", h2="10000 ft")
+Q("Flying a course of 090 at 110 kts TAS, wind is from 360 at 25 kts. Whats my ground speed? its the 2nd leg of "
+  "3", "aero_wind_triangle", "GS_kt", TAS="110 kt", course="90 deg", wind_from="0 deg", wind_speed="25 kt")
+Q("TAS 130 kt, course 180, wind 225 at 20 kt. what heading?", "aero_wind_triangle", "heading_deg", TAS="130 kt",
+  course="180 deg", wind_from="225 deg", wind_speed="20 kt")
+R("Ground speed 100 kt, TAS 120 kt, course 090: what is the wind?", OUT_OF_SCOPE)
+Q("Our club's 1978 Cessna weighs 2,300 lb and has 174 sq ft. What's its wing loading in psf?",
+  "aero_wing_loading", "wing_loading_psf", W="2300 lb", S="174 ft^2")
+Q("wing loading in kg/m2 for a three and a half tonne plane with 20 m2 wing", "aero_wing_loading",
+  "wing_loading_kg_m2", W="3.5 t-wt", S="20 m^2")
+R("Wing loading 50 psf, wing area 170 sq ft. what's the weight?", OUT_OF_SCOPE)
+Q("whats the wing loading, 1200 kg and 15 m2?", "aero_wing_loading", "wing_loading", W="1200 kg-wt",
+  S="15 m^2")
+Q("wing loading W=9kN S=12m2", "aero_wing_loading", "wing_loading", W="9 kN", S="12 m^2")
+# rotors
+Q("Our drone weighs 2 kg and has a 0.5 m rotor (just one, for simplicity). Ideal hover power at sea level density "
+  "1.225?", "aero_actuator_disk_hover", "P_ideal", T="2 kg-wt", D="0.5 m", rho="1.225 kg/m^3")
+Q("A helicopter of 3000 kg hovers where the air density is 1.0 kg/m3, rotor diameter 12 m. How much power "
+  "ideally? Not sure if I did this right.", "aero_actuator_disk_hover", "P_ideal", T="3000 kg-wt", D="12 m",
+  rho="1.0 kg/m^3")
+R("Hover power 100 kW, rotor 10 m, sea level density 1.225: how heavy can the helicopter be?", OUT_OF_SCOPE)
+R("What rotor diameter do I need for 50 kW ideal hover power at 1000 kg, density 1.225?", OUT_OF_SCOPE)
+Q("rho 1.225, thrust 1000 N, rotor diameter 3 m, hover. induced velocity?", "aero_actuator_disk_hover", "v_i",
+  T="1000 N", D="3 m", rho="1.225 kg/m^3")
+Q("hover: 500 kg, 6 m rotor, density 1.1. whats the wake velocity far below?", "aero_actuator_disk_hover", "w",
+  T="500 kg-wt", D="6 m", rho="1.1 kg/m^3")
+Q("propeller thrust 2 kN at 60 m/s, diameter 1.8 m, air density 1.1: ideal efficiency?",
+  "aero_actuator_disk_forward", "eta_ideal", T="2 kN", V="60 m/s", D="1.8 m", rho="1.1 kg/m^3")
+# compressible flow
+Q("Wind tunnel test section runs at Mach 2.5. What's T0/T there?", "aero_isentropic_flow", "T0_T", M=2.5)
+Q("mach 1.5 isentropic, whats the density ratio rho0/rho?", "aero_isentropic_flow", "rho0_rho", M=1.5)
+Q("p0/p = 7.82, Mach?", "aero_mach_from_pressure_ratio", "M", pr=7.82)
+Q("What Mach number gives p0/p of 3?", "aero_mach_from_pressure_ratio", "M", pr=3)
+Q("isentropic flow mach 3: A/A*", "aero_isentropic_flow", "A_Astar", M=3)
+Q("Nozzle exit-to-throat area ratio is 4 and the flow is supersonic there. Exit Mach number? (the chamber is at "
+  "2 MPa, that's for the next part)", "aero_mach_from_area_ratio", "M", ar=4, regime="supersonic")
+Q("A/A* 2 subsonic branch, mach?", "aero_mach_from_area_ratio", "M", ar=2, regime="subsonic")
+Q("Prandtl-Meyer angle is 26.4 degrees. What Mach number is that?", "aero_mach_from_prandtl_meyer", "M",
+  nu="26.4 deg")
+Q("What's the largest wedge angle that keeps the shock attached at Mach 3?", "aero_max_deflection_angle",
+  "theta_max_deg", M1=3)
+Q("The inlet of our ramjet sees a normal shock at Mach 2.2. The inlet is 0.5 m wide. Whats the Mach behind the "
+  "shock?", "aero_normal_shock", "M2", M1=2.2)
+Q("normal shock M1 = 1.8: density ratio across?", "aero_normal_shock", "rho2_rho1", M1=1.8)
+R("Mach behind a normal shock is 0.6, what was the upstream Mach?", OUT_OF_SCOPE)
+R("What Mach number does a normal shock need for a downstream Mach of 0.5?", OUT_OF_SCOPE)
+Q("i know the pressure ratio across a normal shock at mach 2 is 4.5. whats the temperature ratio?",
+  "aero_normal_shock", "T2_T1", M1=2)
+Q("The Mach number behind a normal shock at Mach 3 is 0.475. What's the density ratio?", "aero_normal_shock",
+  "rho2_rho1", M1=3)
+Q("normal shock at two point five Mach, total pressure ratio?", "aero_normal_shock", "p02_p01", M1=2.5)
+Q("normal shock mach three: p2/p1?", "aero_normal_shock", "p2_p1", M1=3)
+Q("normal shock at M1=2.5 whats the the M2", "aero_normal_shock", "M2", M1=2.5)
+Q("The static pressure rises 6 times across a normal shock. Mach behind it?",
+  "aero_normal_shock_from_pressure_ratio", "M2", p21=6)
+Q("Across a normal shock the static pressure ratio is 10.33. upstream mach?",
+  "aero_normal_shock_from_pressure_ratio", "M1", p21=10.33)
+Q("Wedge of 15 deg in a Mach 3 stream. Pressure ratio across the oblique shock? (weak)", "aero_oblique_shock",
+  "p2_p1", M1=3, theta="15 deg")
+Q("mach 2, 10 deg deflection, strong shock solution: wave angle?", "aero_oblique_shock", "beta_deg", M1=2,
+  theta="10 deg", branch="strong")
+Q("oblique shock, M 2.5, deflection 12°, what's the Mn1?", "aero_oblique_shock", "Mn1", M1=2.5, theta="12 deg")
+Q("Shock angle 35 degrees at Mach 2.8: downstream mach?", "aero_oblique_shock_from_wave_angle", "M2", M1=2.8,
+  beta="35 deg")
+Q("Which wedge angle gives a 40 degree shock at Mach 2?", "aero_oblique_shock_from_wave_angle", "theta_deg",
+  M1=2, beta="40 deg")
+Q("Flow at M 1.5 goes around a 20 deg expansion corner. Pressure ratio p2/p1?", "aero_expansion_fan", "p2_p1",
+  M1=1.5, theta="20 deg")
+Q("expansion fan M1 2, 10 degrees, whats nu2?", "aero_expansion_fan", "nu2_deg", M1=2, theta="10 deg")
+Q("Adiabatic duct with friction, inlet Mach 0.3. fL*/D?", "aero_fanno_flow", "fLD", M=0.3)
+Q("fanno flow M 2, p/p*?", "aero_fanno_flow", "p_pstar", M=2)
+Q("Prandtl-Meyer function at Mach 2.5 in degrees? The expansion is on the top surface of a diamond airfoil.",
+  "aero_prandtl_meyer", "nu_deg", M=2.5)
+Q("Heat addition in a constant area duct (Rayleigh), M=0.4. p/p*?", "aero_rayleigh_flow", "p_pstar", M=0.4)
+Q("Air tank at 600 kPa and 290 K vents through a choked 2 cm² hole. Mass flow? The tank is 1 m³.",
+  "aero_choked_mass_flow", "mdot", p0="600 kPa", T0="290 K", A="2 cm^2")
+Q("choked flow: p0 1 MPa, T0 500 K, throat 1 cm². massflow? (air)", "aero_choked_mass_flow", "mdot",
+  p0="1 MPa", T0="500 K", A="1 cm^2")
+Q("Nozzle: pc 500 kPa, back pressure 350 kPa, area ratio 3. Where's the shock, as As/At?",
+  "aero_nozzle_normal_shock", "As_At", pc="500 kPa", pb="350 kPa", eps=3)
+# orbits
+Q("A satellite circles every 100 minutes. How high is it?", "aero_altitude_for_period", "h", T="100 min")
+Q("orbit period of one and a half hours: altitude in km?", "aero_altitude_for_period", "h_km", T="1.5 h")
+Q("Bi-elliptic transfer 500 km to 80,000 km via 150,000 km. Total delta v?", "aero_bielliptic_transfer", "dv",
+  h1="500 km", h2="80000 km", hb="150000 km")
+Q("The ISS is at about 420 km. How fast is it going?", "aero_circular_orbit", "v", h="420 km")
+Q("how many orbits per day does a satellite at 550 km make? starlink ish", "aero_circular_orbit", "revs_per_day",
+  h="550 km")
+Q("Orbital speed at 400 km is 7.67 km/s. What is it at 800 km?", "aero_circular_orbit", "v", h="800 km")
+R("how much longer is the orbital period at 800 km than at 400 km?", OUT_OF_SCOPE)
+Q("The circular speed at 500 km is 7.6 km/s. What's the period?", "aero_circular_orbit", "T", h="500 km")
+Q("circular orbit at 35,786 km altitude, period in hours?", "aero_circular_orbit", "T", h="35786 km")
+Q("orbital period at 400km in minutes", "aero_circular_orbit", "T_min", h="400 km")
+Q("circular orbit period at 500km altitude in min", "aero_circular_orbit", "T_min", h="500 km")
+Q("Orbital velocity at four hundred kilometres?", "aero_circular_orbit", "v", h="400 km")
+Q("My 2 kids asked me: how fast does the ISS go at 408 km?", "aero_circular_orbit", "v", h="408 km")
+R("At what altitude is the circular orbital speed 7 km/s?", OUT_OF_SCOPE)
+Q("Escape velocity from a 300 km parking orbit? I know the circular speed there is 7.73 km/s",
+  "aero_escape_speed", "v_esc", h="300 km")
+Q("how much delta v to escape from 500 km circular?", "aero_escape_speed", "dv", h="500 km")
+R("Compare the escape velocity at 200 km and at 2000 km: what's the difference?", OUT_OF_SCOPE)
+Q("Molniya-like orbit: perigee 600 km, apogee 39,000 km, inclination 60 deg. Apsidal rotation in deg/day?",
+  "aero_j2_apsidal_rotation", "argp_rate_deg_day", hp="600 km", ha="39000 km", i="60 deg")
+Q("Circular 500 km orbit at 45 degrees inclination: how fast does the node regress, deg/day?",
+  "aero_j2_nodal_regression", "raan_rate_deg_day", hp="500 km", i="45 deg")
+Q("Lambert: r1 = (7000, 0, 0) km, r2 = (0, 7500, 0) km, time of flight 50 min. Transfer angle?",
+  "aero_lambert_problem", "dtheta_deg", r1=[7000, 0, 0], r2=[0, 7500, 0], tof="50 min")
+Q("Imaging satellite at 700 km, min elevation 5 deg. What's the nadir angle?", "aero_satellite_coverage",
+  "nadir_deg", h="700 km", eps_min="5 deg")
+Q("we're building a cubesat for a sun-synchronous orbit at 550 km. Which inclination?",
+  "aero_sun_synchronous_inclination", "i_deg", h="550 km")
+Q("Sun synchronous orbit at 800 km: inclination in degrees?", "aero_sun_synchronous_inclination", "i_deg",
+  h="800 km")
+# re-entry
+Q("Capsule mass 3,000 kg, CD 1.3, diameter 3.9 m so area 12 m². Ballistic coefficient?",
+  "aero_ballistic_coefficient", "beta", m="3000 kg", CD=1.3, A="12 m^2")
+Q("ballistic coefficient in psf for m 500 kg, CD 1.1, A 2 m2", "aero_ballistic_coefficient", "beta_psf",
+  m="500 kg", CD=1.1, A="2 m^2")
+Q("In 1969 Apollo 11 entered at 11 km/s. For a 5,000 kg capsule with CD 1.3 and area 12 m²: ballistic "
+  "coefficient?", "aero_ballistic_coefficient", "beta", m="5000 kg", CD=1.3, A="12 m^2")
+Q("Ballistic coeff for 100 kg, CD 2, 0.5 m2?", "aero_ballistic_coefficient", "beta", m="100 kg", CD=2,
+  A="0.5 m^2")
+Q("Entry at 7.8 km/s, flight path angle 10 deg, mass 2500 kg, CD 1.4, area 8 m². Max g-load? (the heat shield "
+  "is 4 m across)", "aero_ballistic_entry_peak_deceleration", "n_max", m="2500 kg", CD=1.4, A="8 m^2",
+  VE="7.8 km/s", gamma_e="10 deg")
+R("What entry angle gives a peak deceleration of 8 g for 2500 kg, CD 1.4, 8 m², 7.8 km/s?", OUT_OF_SCOPE)
+Q("Entry: 2000 kg, CD 1.2, 4 m², 7 km/s at 15 degrees. Speed at 30 km altitude?", "aero_ballistic_entry_velocity",
+  "V", m="2000 kg", CD=1.2, A="4 m^2", VE="7 km/s", gamma_e="15 deg", h="30 km")
+# rockets
+Q("Gravity loss for a vertical burn: Isp 280 s, 1000 kg to 400 kg in 60 s?", "aero_delta_v_gravity_loss", "loss",
+  Isp="280 s", m0="1000 kg", mf="400 kg", tb="60 s")
+Q("3 identical stages, 9.5 km/s total, Isp 320 s, eps 0.1: overall payload fraction?",
+  "aero_identical_stages_payload", "payload_fraction", n=3, dv="9.5 km/s", Isp="320 s", eps=0.1)
+Q("Two stages: stage 1 Isp 280 s, 120 t to 45 t; stage 2 Isp 350 s, 35 t to 12 t. Total delta v?",
+  "aero_multistage_delta_v", "dv", Isp=[280, 350], m0=[120, 35], mf=[45, 12])
+Q("Optimal staging, Δv 8 km/s, Isp 300 and 420 s, eps 0.08 and 0.1, payload 2 t. Total mass?",
+  "aero_optimal_staging", "m0", Isp=[300, 420], eps=[0.08, 0.1], dv="8 km/s", m_pl="2 t")
+Q("Our upper stage is 2,000 kg dry. With Isp 320 s, how much propellant for 2.5 km/s?",
+  "aero_propellant_for_delta_v", "mp", dv="2.5 km/s", Isp="320 s", mf="2000 kg")
+Q("initial mass needed for 4 km/s with isp 450 s and a final mass of 5 t?", "aero_propellant_for_delta_v", "m0",
+  dv="4 km/s", Isp="450 s", mf="5 t")
+Q("propellant needed: dv 1.5k m/s, Isp 300 s, dry mass 1.5k kg", "aero_propellant_for_delta_v", "mp",
+  dv="1500 m/s", Isp="300 s", mf="1500 kg")
+Q("Isp is 300 s and Δv came out 2.7 km/s for 10 t to 4 t. Now what propellant is needed for 3 km/s with 4 t dry?",
+  "aero_propellant_for_delta_v", "mp", dv="3 km/s", Isp="300 s", mf="4 t")
+Q("Model rocket: 0.5 kg at launch, 0.4 kg at burnout, Isp 80 s. delta-v?", "aero_rocket_delta_v", "dv",
+  Isp="80 s", m0="0.5 kg", mf="0.4 kg")
+Q("Isp 300 s, m0 10 t, mf 4 t. We launched it on flight 3 of 5. What's its Δv?", "aero_rocket_delta_v", "dv",
+  Isp="300 s", m0="10 t", mf="4 t")
+R("Δv is 3 km/s with Isp 300 s and 10 t initial. What's the final mass?", OUT_OF_SCOPE)
+R("What Isp do I need for 4 km/s with a mass ratio of 3?", OUT_OF_SCOPE)
+Q("rocket dv, isp 310s, 50t -> 20t", "aero_rocket_delta_v", "dv", Isp="310 s", m0="50 t", mf="20 t")
+Q("delta-v for 2e3 kg initial, 800 kg final, isp 290 s?", "aero_rocket_delta_v", "dv", Isp="290 s",
+  m0="2000 kg", mf="800 kg")
+Q("rocket with isp of three hundred seconds, from ten tonnes to four tonnes: delta v?", "aero_rocket_delta_v",
+  "dv", Isp="300 s", m0="10 t", mf="4 t")
+Q("Our team of 4 built a rocket: 3 kg at launch, 2.2 kg at burnout, Isp 120 s. Δv?", "aero_rocket_delta_v", "dv",
+  Isp="120 s", m0="3 kg", mf="2.2 kg")
+Q("Vertical sounding rocket: Isp 230 s, 200 kg to 80 kg in 15 s. Max altitude?",
+  "aero_vertical_rocket_trajectory", "h_max", Isp="230 s", m0="200 kg", mf="80 kg", tb="15 s")
+Q("burnout velocity: isp 200 s, 30 kg to 12 kg, burn 5 s, straight up", "aero_vertical_rocket_trajectory", "v_b",
+  Isp="200 s", m0="30 kg", mf="12 kg", tb="5 s")
+# rocket engines and nozzles
+Q("LOX/RP-1, Tc 3600 K, molar mass 23 g/mol, gamma 1.22. c*? the chamber is 7 MPa, not needed I think",
+  "aero_characteristic_velocity", "c_star", Tc="3600 K", Mw="23 g/mol", gamma=1.22)
+Q("c* for Tc 3000 K, molar mass 20 kg/kmol, gamma 1.2", "aero_characteristic_velocity", "c_star", Tc="3000 K",
+  Mw="20 kg/kmol", gamma=1.2)
+Q("Tc 3200 K, Mw 20 g/mol, gamma 1.25, pc 5 MPa, exit 50 kPa. what Isp?", "aero_ideal_exhaust_velocity", "Isp",
+  Tc="3200 K", Mw="20 g/mol", gamma=1.25, pc="5 MPa", pe="50 kPa")
+Q("gamma 1.25, chamber 8 MPa, ambient 30 kPa: optimum expansion ratio? We're at 10 km altitude.",
+  "aero_optimum_area_ratio", "eps", gamma=1.25, pc="8 MPa", pa="30 kPa")
+Q("engine: pc 7 MPa, Tc 3300 K, Mw 24 g/mol, gamma 1.22, throat area 0.03 m², area ratio 15, ambient 101.325 kPa. "
+  "mass flow?", "aero_rocket_engine_performance", "mdot", pc="7 MPa", Tc="3300 K", Mw="24 g/mol", gamma=1.22,
+  At="0.03 m^2", eps=15, pa="101.325 kPa")
+R("Thrust at 10 km altitude for pc 7 MPa, Tc 3300 K, 24 g/mol, gamma 1.22, throat 0.03 m², eps 15?", MISSING)
+Q("We need 200 kN at sea level (101.325 kPa): pc 6 MPa, Tc 3200 K, Mw 22 g/mol, gamma 1.2, eps 12. Throat area?",
+  "aero_throat_area_for_thrust", "At", F="200 kN", pc="6 MPa", Tc="3200 K", Mw="22 g/mol", gamma=1.2, eps=12,
+  pa="101.325 kPa")
+Q("CF at sea level: gamma 1.2, eps 8, pc 5 MPa, pa 101.325 kPa", "aero_thrust_coefficient", "CF", gamma=1.2,
+  eps=8, pc="5 MPa", pa="101.325 kPa")
+Q("mass flow 50 kg/s, exhaust speed 2500 m/s, nozzle perfectly expanded. thrust? the rocket weighs 8 t",
+  "aero_rocket_thrust", "F", mdot="50 kg/s", ve="2500 m/s")
+Q("Rocket engine burns 120 kg/s with 3100 m/s exhaust. Exit pressure 70 kPa, ambient 101 kPa, exit area 0.8 m². "
+  "Total thrust in kN?", "aero_rocket_thrust", "F_kN", mdot="120 kg/s", ve="3100 m/s", pe="70 kPa", pa="101 kPa",
+  Ae="0.8 m^2")
+Q("thrust: mdot 10 kg/s, ve 2000 m/s. what's Isp?", "aero_rocket_thrust", "Isp", mdot="10 kg/s", ve="2000 m/s")
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
