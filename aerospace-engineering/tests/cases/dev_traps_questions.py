@@ -1514,6 +1514,10 @@ Q("Could you tell me what the temperature is at 5 km in the standard atmosphere?
   "0.736 kg/m3.", "aero_isa_properties", "T", h="5 km")
 Q("speed of sound at FL350 isa", "aero_isa_properties", "a", h="35000 ft")
 Q("We cruise at FL 390 on the 2nd leg. Standard density?", "aero_isa_properties", "rho", h="39000 ft")
+Q("Standard density at 4 km on flight 2 of 5?", "aero_isa_properties", "rho", h="4 km")
+Q("ISA density at 4 km, we did 2 legs today", "aero_isa_properties", "rho", h="4 km")
+Q("pressure altitude 4,000 ft and 30 degrees outside on leg 2: density altitude?", "aero_density_altitude",
+  "h_rho_ft", hp="4000 ft", T="30 degC")
 Q("density at eight thousand feet in the standard atmosphere?", "aero_isa_properties", "rho", h="8000 ft")
 Q("On the 2nd leg we climbed to 12,000 ft. ISA temperature up there?", "aero_isa_properties", "T", h="12000 ft")
 Q("What static pressure will I see at FL250 on a standard day?", "aero_isa_properties", "p", h="25000 ft")
@@ -1684,9 +1688,9 @@ Q("load factor 1.5 at 90 m/s: rate of turn in degrees per second?", "aero_level_
   V="90 m/s", n=1.5)
 Q("what bank angle for 2 g at 200 kt?", "aero_level_turn_load_factor", "phi_deg", V="200 kt", n=2)
 Q("turn radius, 3 g, 400 kt", "aero_level_turn_load_factor", "R", V="400 kt", n=3)
-Q("Fighter: weight 100 kN, wing 40 m², sea level, thrust 80 kN, CD0 0.02, AR 4, e 0.8. max climb angle? (the "
+Q("Fighter: weight 100 kN, wing 40 m², sea level, thrust 60 kN, CD0 0.02, AR 4, e 0.8. max climb angle? (the "
   "afterburner doubles the thrust but ignore that)", "aero_max_climb_angle_jet", "gamma_max_deg", W="100 kN",
-  S="40 m^2", h="0 m", T="80 kN", CD0=0.02, AR=4, e=0.8)
+  S="40 m^2", h="0 m", T="60 kN", CD0=0.02, AR=4, e=0.8)
 Q("Max rate of climb at 5 km for W 200 kN, S 60 m², thrust 50 kN, CD0 0.02, AR 9, e 0.8? answer in m/s pls",
   "aero_max_rate_of_climb_jet", "RC_max", W="200 kN", S="60 m^2", h="5 km", T="50 kN", CD0=0.02, AR=9, e=0.8)
 Q("Prop plane 10 kN, wing 15 m², 2000 m, 100 kW, prop eff 0.8, CD0 0.025, AR 8, e 0.8: max climb rate? We did "

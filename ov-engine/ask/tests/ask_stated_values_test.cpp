@@ -520,6 +520,24 @@ TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
     expect_cases(cases);
 }
 
+// A bare number goes to an input of a dimension by its kind alone only after a word of the
+// capability; after a word of the story ("leg 2", "the 2nd leg") or none, it is no input's.
+TEST_F(AskStatedValues, ABareNumberTakesADimensionOnlyAfterTheCapabilitysWord) {
+    const StatedCase cases[] = {
+        {"test_stream",
+         "rowing 090, stream 270/25",
+         R"({"course":"090 deg","stream_from":"270 deg","stream_speed":"25 mph"})",
+         {}},
+        {"test_stream", "stream 270/25 on leg 2", R"({"stream_from":"270 deg","stream_speed":"25 mph"})", {"course"}},
+        {"test_stream",
+         "stream 270/25 on the 2nd leg",
+         R"({"stream_from":"270 deg","stream_speed":"25 mph"})",
+         {"course"}},
+        {"test_stream", "stream 270/25. 90?", R"({"stream_from":"270 deg","stream_speed":"25 mph"})", {"course"}},
+    };
+    expect_cases(cases);
+}
+
 // A value of a dimension the model leaves aside is no unread value where no quantity of the
 // capability is of it or takes it read as another (a mass as a weight); the reading says so.
 // A capability that uses the dimension leaves it unread; a value of another dimension no input

@@ -1,6 +1,7 @@
 #include "ask/readers/reader_state.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ov {
 namespace {
@@ -62,11 +63,7 @@ Assignment assign_values(const ScoreTable& scores, float margin) {
             if (!standing.row_free[r] || !standing.row_alive[r]) continue;
             for (size_t c = 0; c < columns; ++c) {
                 if (!standing.column_free[c] || !standing.column_alive[c]) continue;
-                if (scores[r][c] > best) {
-                    best = scores[r][c];
-                    best_row = r;
-                    best_column = c;
-                }
+                if (scores[r][c] > best) std::tie(best, best_row, best_column) = std::tuple{scores[r][c], r, c};
             }
         }
         if (best_row == rows) break;

@@ -297,12 +297,16 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
                    const std::vector<const InputSpec*>& inputs, const FitTable& fits_input, const ScoreTable& scores,
                    const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
     const auto is_free_column = [&](size_t k) { return listed(assignment.free_columns, k); };
-    // Required inputs only: an optional input takes a value only where its own words or symbol
-    // name it ("at 30 km" is no brim depth of a tank that has no level).
+    // Required inputs only: an optional input takes a value only where its words or symbol name it ("at 30 km" is no
+    // brim depth of a tank with no level); a bare number, a dimensioned one only after a capability's word ("leg 2").
     const auto fitting = [&](size_t v) {
         std::vector<size_t> required;
+        const bool bare =
+            numbers[v].pure && !state.words.all.contains(normal_word_at(state.tokens, numbers[v].position - 1));
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (inputs[k]->required && is_free_column(k) && fits_input[v][k]) required.push_back(k);
+            if (inputs[k]->required && is_free_column(k) && fits_input[v][k] &&
+                !(bare && state.dimensioned(*inputs[k])))
+                required.push_back(k);
         return required;
     };
     const auto fits = [&](size_t v, size_t k) { return listed(fitting(v), k); };
@@ -409,8 +413,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
         assignment.pairs.emplace_back(values[0], start);
         assignment.pairs.emplace_back(values[1], finals.front());
         for (const size_t v : values) std::erase(assignment.free_rows, v);
-        std::erase(assignment.free_columns, finals.front());
-        std::erase(assignment.free_columns, start);
+        for (const size_t k : {start, finals.front()}) std::erase(assignment.free_columns, k);
         return;
     }
 }
