@@ -1761,6 +1761,9 @@ Q("Wind tunnel test section runs at Mach 2.5. What's T0/T there?", "aero_isentro
 Q("mach 1.5 isentropic, whats the density ratio rho0/rho?", "aero_isentropic_flow", "rho0_rho", M=1.5)
 Q("p0/p = 7.82, Mach?", "aero_mach_from_pressure_ratio", "M", pr=7.82)
 Q("What Mach number gives p0/p of 3?", "aero_mach_from_pressure_ratio", "M", pr=3)
+R("What Mach number gives T0/T of 1.8?", OUT_OF_SCOPE)
+Q("What Mach number gives an A/A* of 2.5 on the supersonic branch?", "aero_mach_from_area_ratio", "M", ar=2.5,
+  regime="supersonic")
 Q("isentropic flow mach 3: A/A*", "aero_isentropic_flow", "A_Astar", M=3)
 Q("Nozzle exit-to-throat area ratio is 4 and the flow is supersonic there. Exit Mach number? (the chamber is at "
   "2 MPa, that's for the next part)", "aero_mach_from_area_ratio", "M", ar=4, regime="supersonic")

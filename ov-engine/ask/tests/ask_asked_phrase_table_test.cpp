@@ -415,7 +415,7 @@ TEST(AskedPhraseTable, TheUnitTheResultIsAskedIn) {
 }
 
 // asked_by_ratio: a ratio written among the asked words is asked; one after a colon, or running into
-// a value, labels that value.
+// a value (past "=" or "of"), labels that value.
 TEST(AskedPhraseTable, ARatioAmongTheAskedWords) {
     const struct {
         const char* question;
@@ -427,6 +427,8 @@ TEST(AskedPhraseTable, ARatioAmongTheAskedWords) {
         {"what is the zorp Q/A: k = 2", "q/a"},
         {"what is Q/A 11 for the zorp", std::nullopt},  // a ratio running into a value labels it
         {"what is Q/A = 11 for the zorp", std::nullopt},
+        {"what zorp gives a Q/A of 11", std::nullopt},  // "of" before the value labels it too
+        {"what is the Q/A of the zorp at k = 2", "q/a"},
         {"find: zorp density (kg/m³)", std::nullopt},  // a unit is no ratio
     };
     for (const auto& row : rows) {

@@ -296,7 +296,7 @@ FitTable fit_table(const ReaderState& state, const std::vector<StatedNumber>& nu
 void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
                    const std::vector<const InputSpec*>& inputs, const FitTable& fits_input, const ScoreTable& scores,
                    const std::vector<std::vector<ContextWord>>& contexts, Assignment& assignment) {
-    const auto is_free_column = [&](size_t k) { return listed(assignment.free_columns, k); };
+    const auto is_free = [&](size_t k) { return listed(assignment.free_columns, k); };
     // Required inputs only: an optional input takes a value only where its words or symbol name it ("at 30 km" is no
     // brim depth of a tank with no level); a bare number, a dimensioned one only after a capability's word ("leg 2").
     const auto fitting = [&](size_t v) {
@@ -304,8 +304,7 @@ void place_by_kind(ReaderState& state, const std::vector<StatedNumber>& numbers,
         const bool bare =
             numbers[v].pure && !state.words.all.contains(normal_word_at(state.tokens, numbers[v].position - 1));
         for (size_t k = 0; k < inputs.size(); ++k)
-            if (inputs[k]->required && is_free_column(k) && fits_input[v][k] &&
-                !(bare && state.dimensioned(*inputs[k])))
+            if (inputs[k]->required && is_free(k) && fits_input[v][k] && !(bare && state.dimensioned(*inputs[k])))
                 required.push_back(k);
         return required;
     };

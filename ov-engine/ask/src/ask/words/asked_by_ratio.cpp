@@ -98,14 +98,15 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     // A symbol right after the "/" is the ratio's, whatever word it spells ("Qx/At"); a colon ends
     // the asked words ("what is the zorp: Q/A 11, 4 m" labels the value with its ratio).
     const auto stops = [&](size_t at) {
-        if (at > from && tokens[at].text == ":") return true;
-        return at > from && tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
-               !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at);
+        return at > from && (tokens[at].text == ":" ||
+                             (tokens[at].kind == TokenKind::Word && is_phrase_stop_word(plain_word(tokens[at])) &&
+                              !(tokens[at - 1].text == "/" && !tokens[at].space_before) && !joins(at)));
     };
     while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
-    // A ratio running into a number ("p0/p 3.5 -> Mach", "A/A* = 4") labels that value; it, or a unit, asks nothing.
+    // A ratio running into a number ("p0/p 3.5", "A/A* = 4", "p0/p of 3") labels the value; it, or a unit, asks none.
     const auto labels_value = [&](const WrittenRatio& ratio) {
-        const size_t value = ratio.end < end && tokens[ratio.end].text == "=" ? ratio.end + 1 : ratio.end;
+        const size_t value =
+            ratio.end + (ratio.end < end && (tokens[ratio.end].text == "=" || tokens[ratio.end].lower == "of"));
         return (value < end && tokens[value].kind == TokenKind::Number) || unit_of(ratio.text);
     };
     for (size_t k = from + 1; k < stop; ++k)
