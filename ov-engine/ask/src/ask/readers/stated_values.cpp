@@ -147,9 +147,9 @@ std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpe
     const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         const std::optional<Unit>& from = rule.from_unit;
-        if (!from || !is_dimensionless(from->dim) || !read_as_holds(rule, meaning, state.procedure)) continue;
-        if (const std::optional<Unit>& to = rule.to_unit; to && to->dim == wanted)
-            return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
+        const std::optional<Unit>& to = rule.to_unit;  // the units rule out most rules before the meaning is searched
+        if (!from || !to || to->dim != wanted || !is_dimensionless(from->dim)) continue;
+        if (read_as_holds(rule, meaning, state.procedure)) return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
     }
     return std::nullopt;
 }
