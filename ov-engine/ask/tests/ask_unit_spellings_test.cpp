@@ -197,6 +197,9 @@ TEST(AskUnitSpellings, DensitiesAreasAnglesAndTimes) {
         {"1.5 hrs", "h", 1},
 
         {"2 days", "day", 1},
+        {"8 years", "yr", 1},
+        {"1 year", "yr", 1},
+        {"5 yrs", "yr", 1},
         {"9.81 m/s²", "m/s^2", 3},
         {"32.2 ft/sec²", "ft/s^2", 3},
         {"32.2 ft/sec2", "ft/s^2", 3},
