@@ -28,6 +28,11 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"Wobbler at q = 3 m/s and k = 2? Need zonk", {"zonk"}},
         {"q = 3 m/s, k = 2. We need zonk.", {"zonk"}},
         {"dispatch needs a zonk: q = 3 m/s, k = 2", {"zonk"}},
+        // A question reported: the one asked stands between the verb and what is asked.
+        {"My daughter asked me the glim flux of a wobbler at q = 3 m/s", {"glim", "flux"}},
+        {"Our teacher asked us the zonk number at k = 2.", {"zonk", "number"}},
+        {"q = 3 m/s, k = 2. My boss is asking the zonk number.", {"zonk", "number"}},
+        {"Find the zonk number; the wobbler was asked to run at q = 3 m/s", {"zonk", "number"}},
         // What is required, not what is asked.
         {"Find the zonk number; the wobbler needs 3 m/s of glim flux", {"zonk", "number"}},
         {"Find the zonk number; the wobbler needs a 3 m/s glim flux", {"zonk", "number"}},

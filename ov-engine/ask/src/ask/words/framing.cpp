@@ -1,7 +1,6 @@
 #include "ask/words/framing.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <iterator>
@@ -56,10 +55,10 @@ constexpr std::string_view CLOSERS =
 constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise",   "question", "hw", "homework", "task",
                                                "quiz",    "assignment", "example",  "ex", "check"};
 constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
-constexpr std::array<std::string_view, 6> SPEAKERS = {"i", "we", "im", "ive", "weve", "id"};
-constexpr std::array<std::string_view, 6> REQUEST_VERBS = {"need", "needs", "want", "wants", "mean", "meant"};
-constexpr std::array<std::string_view, 3> REQUEST_NEGATIONS = {"not", "dont", "doesnt"};  // before a wanting verb
-constexpr std::array<std::string_view, 2> RESTRICTING_WORDS = {"just", "only"};  // "? just the zorp": asks again
+constexpr std::string_view SPEAKERS[] = {"i", "we", "im", "ive", "weve", "id"};
+constexpr std::string_view REQUEST_VERBS[] = {"need", "needs", "want", "wants", "mean", "meant", "asked", "asking"};
+constexpr std::string_view REQUEST_NEGATIONS[] = {"not", "dont", "doesnt"};  // before a wanting verb
+constexpr std::string_view RESTRICTING_WORDS[] = {"just", "only"};           // "? just the zorp": asks again
 
 size_t score_length(std::span<const Token> tokens, size_t k) {
     const bool score = k + 3 < tokens.size() && is_symbol(tokens[k], "(") && tokens[k + 1].kind == TokenKind::Number &&
@@ -130,7 +129,7 @@ size_t sentence_end(std::span<const Token> tokens, size_t start) {
     return tokens.size();
 }
 
-constexpr std::array<std::string_view, 3> REQUESTING_SUBJECTS = {"i", "we", "you"};
+constexpr std::string_view REQUESTING_SUBJECTS[] = {"i", "we", "you"};
 
 // Whether the verb at `k` opens its clause, or follows a subject that asks ("I need zorp"), or
 // follows "and" in a sentence such a subject opens ("I'm sizing a zorp and need its blip").
@@ -151,20 +150,21 @@ bool opens_request(std::span<const Token> tokens, size_t k) {
 // own words, as "..., just the zorp rate" opening a clause does). A verb before a value ("need 3 zorps", "I mean 5
 // km"), "to" or another stop word ("need at least ...", "I mean it") says what is required, not what is asked.
 bool requests_at(std::span<const Token> tokens, size_t k) {
-    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
-    const Token& next = tokens[k + 1];
+    const size_t at = k + 1 + phrase_length(tokens, k + 1, "me, us");  // past the one asked: "asked me the zorp"
+    if (at >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+    const Token& next = tokens[at];
     if (listed(RESTRICTING_WORDS, tokens[k].lower)) {  // "just the zorp", not "just the number" of no noun
         size_t head = k + 1;
         while (head + 1 < tokens.size() && tokens[head + 1].kind == TokenKind::Word) ++head;
-        return next.lower == "the" && opens_request(tokens, k) && !is_generic_word(tokens[head].lower);
+        return tokens[k + 1].lower == "the" && opens_request(tokens, k) && !is_generic_word(tokens[head].lower);
     }
     if (next.kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower)) return false;
     if (next.lower == "the") return true;
     // "need A/A*": a written ratio, whatever its first letter.
-    const bool ratio = k + 2 < tokens.size() && tokens[k + 2].text == "/" && !tokens[k + 2].space_before;
+    const bool ratio = at + 1 < tokens.size() && tokens[at + 1].text == "/" && !tokens[at + 1].space_before;
     // "dispatch needs a zorp" ("I mean a q of 3 m/s" restates a value).
     if (!ratio && (next.lower == "a" || next.lower == "an") && !tokens[k].lower.starts_with("mean"))
-        return k + 2 < tokens.size() && is_plain_word(tokens[k + 2]);
+        return at + 1 < tokens.size() && is_plain_word(tokens[at + 1]);
     return (ratio || !is_stop_word(plain_word(next))) && opens_request(tokens, k);
 }
 
