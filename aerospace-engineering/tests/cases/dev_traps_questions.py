@@ -1474,6 +1474,15 @@ R("Chapter 7, question 12: what is the escape speed? Cheers, Tom", MISSING)
 R("Ex. 2.14 - load factor in a bank at 150 kt. Problem 6.1.", MISSING)
 Q("ISA temperature at 5 km, sorry I meant the density", "aero_isa_properties", "rho", h="5 km")
 R("Page 42: rocket thrust in kN with mdot 120 kg/s. Make that 130 kg/s.", MISSING)
+Q("My daughter asked me the escape speed at 300 km altitude.", "aero_escape_speed", "v_esc", h="300 km")
+Q("My son (8 years old) asked me what the escape speed at 300 km altitude is.", "aero_escape_speed", "v_esc",
+  h="300 km")
+R("My daughter asked me the escape speed.", MISSING)
+Q("I fly a 2 year old drone; what is the speed of sound at 9 km?", "aero_isa_properties", "a", h="9 km")
+Q("air density at 1500 m altitude? we are 2 in a small plane", "aero_isa_properties", "rho", h="1500 m")
+Q("I am 14. What is the density at 3 km?", "aero_isa_properties", "rho", h="3 km")
+Q("Our instructor asked us the ISA temperature at 9 km; we were 3 in the cockpit.", "aero_isa_properties", "T",
+  h="9 km")
 
 # =====================================================================================
 section("messages: context around the question, values of the story, a stated value beside the asked one")
