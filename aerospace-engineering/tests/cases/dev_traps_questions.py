@@ -1483,6 +1483,9 @@ Q("air density at 1500 m altitude? we are 2 in a small plane", "aero_isa_propert
 Q("I am 14. What is the density at 3 km?", "aero_isa_properties", "rho", h="3 km")
 Q("Our instructor asked us the ISA temperature at 9 km; we were 3 in the cockpit.", "aero_isa_properties", "T",
   h="9 km")
+Q("Reynolds number for a 1.5 m chord at 60 m/s at sea level? It is for my 3rd year project.",
+  "aero_flight_condition", "Re", V="60 m/s", h="0 m", L="1.5 m")
+Q("speed of sound at 9 km, 1st time asking", "aero_isa_properties", "a", h="9 km")
 
 # =====================================================================================
 section("messages: context around the question, values of the story, a stated value beside the asked one")

@@ -73,6 +73,9 @@ TEST(SearchTokenize, TokenBoundariesAndKinds) {
         {"[1, [2, 3]] m", "G:[1, [2, 3]] W:m"},
         {"[1, 2", "S:[ N:_1 S:_, N:2"},
         {"5kg", "N:5 W:_kg"},
+        // An ordinal is a word; a unit or a word glued after digits is not one ("5 th" is apart).
+        {"my 3rd year, the 21st, 2nd 4th", "W:my W:3rd W:year S:_, W:the W:21st S:_, W:2nd W:4th"},
+        {"5 th 5thx 12th.", "N:5 W:th N:5 W:_thx W:12th S:_."},
         {"grit-to-sand x-ray don't", "W:grit-to-sand W:x-ray W:don't"},
         {"Type-2", "W:Type S:_- N:_2"},
         {"CO2 x1 m² _id", "W:CO2 W:x1 W:m² W:_id"},

@@ -142,14 +142,13 @@ private:
         if (w_[end] == '+' || w_[end] == '-') ++end;
         end = digits_end(end);
         if (at(end) == '.' && digit_at(end + 1)) end = digits_end(end + 1);
-        if (at(end) == 'e' || at(end) == 'E') {
-            size_t exponent_end = end + 1;
-            if (at(exponent_end) == '+' || at(exponent_end) == '-') ++exponent_end;
-            if (digit_at(exponent_end)) {
-                while (digit_at(exponent_end)) ++exponent_end;
-                if (!is_letter(at(exponent_end))) end = exponent_end;
-            }
-        }
+        size_t exponent = end + 1 + (at(end + 1) == '+' || at(end + 1) == '-' ? 1 : 0);
+        const size_t exponent_digits = exponent;
+        while ((at(end) == 'e' || at(end) == 'E') && digit_at(exponent)) ++exponent;
+        if (exponent > exponent_digits && !is_letter(at(exponent))) end = exponent;
+        const std::u32string_view suffix = std::u32string_view(w_).substr(end, 2);  // "3rd", "21st": an ordinal, a word
+        if ((suffix == U"st" || suffix == U"nd" || suffix == U"rd" || suffix == U"th") && !is_letter(at(end + 2)))
+            return make(TokenKind::Word, i, end + 2, i);
         Token token = make(TokenKind::Number, i, end, i);
         std::erase(token.text, '_');
         std::erase(token.lower, '_');
