@@ -1481,6 +1481,7 @@ R("My daughter asked me the escape speed.", MISSING)
 Q("I fly a 2 year old drone; what is the speed of sound at 9 km?", "aero_isa_properties", "a", h="9 km")
 Q("air density at 1500 m altitude? we are 2 in a small plane", "aero_isa_properties", "rho", h="1500 m")
 Q("I am 14. What is the density at 3 km?", "aero_isa_properties", "rho", h="3 km")
+Q("My friend asked me the density at 3 km, she is 12.", "aero_isa_properties", "rho", h="3 km")
 Q("Our instructor asked us the ISA temperature at 9 km; we were 3 in the cockpit.", "aero_isa_properties", "T",
   h="9 km")
 Q("Reynolds number for a 1.5 m chord at 60 m/s at sea level? It is for my 3rd year project.",
