@@ -1931,6 +1931,122 @@ Q("Rocket engine burns 120 kg/s with 3100 m/s exhaust. Exit pressure 70 kPa, amb
   Ae="0.8 m^2")
 Q("thrust: mdot 10 kg/s, ve 2000 m/s. what's Isp?", "aero_rocket_thrust", "Isp", mdot="10 kg/s", ve="2000 m/s")
 
+# =====================================================================================
+section("exam problems pasted whole and English of another tongue: extra givens, the verb last, fuel for the final weight")
+# A problem's paragraph of givens holds values no capability uses; only the asked one decides.
+Q("Given: h = 4500 m, V_inf = 150 m/s, chord c = 2 m. Find the free-stream density in kg/m^3.",
+  "aero_flight_condition", "rho", V="150 m/s", h="4500 m")
+Q("At an altitude of eleven thousand meters the aircraft of 2000 kg flies. What is the ISA pressure ratio delta?",
+  "aero_isa_properties", "delta", h="11000 m")
+Q("Given: CAS = 180 kt, h_p = 8000 ft, T = 5 °C, weight = 2400 lb. Find the true airspeed in knots.",
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="180 kt", hp="8000 ft", T="5 degC")
+Q("An airplane has weight W = 12,000 N, wing area S = 15 m^2, span 11 m, and flies at 60 m/s at sea level. Find the "
+  "wing loading in N/m^2.", "aero_wing_loading", "wing_loading", W="12000 N", S="15 m^2")
+Q("A glider with L/D = 30 loses two thousand feet. How far can it glide in km? Its mass is 400 kg.",
+  "aero_glide_range", "range_km", dh="2000 ft", LD=30)
+Q("Rate of climb at sea level 15 m/s, absolute ceiling 8000 m. Find time to climb from 0 to 5000 m in minutes.",
+  "aero_time_to_climb", "t_min", RC0="15 m/s", Hc="8000 m", h1="0 m", h2="5000 m")
+Q("A rocket of initial mass m_0 = 20,000 kg burns 15,000 kg of propellant with I_sp = 300 s. Find the ideal "
+  "delta-v.", "aero_rocket_delta_v", "dv", Isp="300 s", m0="20000 kg", mf="5000 kg")
+Q("A rocket has m_0 = 1200 kg, m_f = 450 kg, I_sp = 220 s, burn t_b = 20 s, launched vertically on the Moon where "
+  "g = 1.62 m/s^2. Find the burnout velocity.", "aero_vertical_rocket_trajectory", "v_b", Isp="220 s",
+  m0="1200 kg", mf="450 kg", tb="20 s", g="1.62 m/s^2")
+Q("Design thrust 500 kN at sea level, pc 10 MPa, Tc 3400 K, Mw 23, gamma 1.2, area ratio 15. Find throat and exit "
+  "area.", "aero_throat_area_for_thrust", "At", F="500 kN", pc="10 MPa", Tc="3400 K", Mw="23 g/mol", gamma=1.2,
+  eps=15, pa="101.325 kPa")
+Q("Bi-elliptic transfer from 500 km to 100000 km via 200000 km apogee. Compute total delta-v and compare to "
+  "Hohmann.", "aero_bielliptic_transfer", "dv", h1="500 km", h2="100000 km", hb="200000 km")
+R("A normal shock stands in flow with M_1 = 2.5, p_1 = 50 kPa, T_1 = 220 K. Determine (a) M_2 (b) p_2 (c) T_2.",
+  OUT_OF_SCOPE)
+# Non-native word order and words: the verb after its object, "have" for "has", "which is the", numbers in words.
+Q("Dynamic pressure calculate for V = 90 m/s at altitude 2 km, the mass 1000 kg.", "aero_flight_condition", "q",
+  V="90 m/s", h="2 km")
+Q("the density calculate at 5 km please", "aero_isa_properties", "rho", h="5 km")
+Q("which is the velocity of sound at 10 km altitude in standard atmosphere?", "aero_isa_properties", "a",
+  h="10 km")
+Q("what value have the pressure ratio delta at two thousand feet?", "aero_isa_properties", "delta", h="2000 ft")
+Q("the plane have pressure altitude 8000 ft and OAT 20 °C, which is the density altitude in feet?",
+  "aero_density_altitude", "h_rho_ft", hp="8000 ft", T="20 degC")
+Q("Which Mach number has an aircraft flying with five hundred meters per second at eleven kilometers?",
+  "aero_flight_condition", "M", V="500 m/s", h="11 km")
+Q("how much temperature rise have the air at stagnation when flying 300 m/s in air of 250 K?",
+  "aero_total_temperature", "dT", V="300 m/s", T="250 K")
+Q("the rotor diameter 6 m, thrust 3000 N, air density 1.0 kg/m3, how much power ideal is needed for hover?",
+  "aero_actuator_disk_hover", "P_ideal", T="3000 N", D="6 m", rho="1.0 kg/m^3")
+Q("The helicopter have 3000 kg, rotor 12 m, density sea level. Which is the induced power?",
+  "aero_actuator_disk_hover", "P_ideal", T="3000 kg-wt", D="12 m", rho="1.225 kg/m^3")
+Q("which is the stall speed of airplane with mass 1000 kg, wing 15 m2, maximum lift coefficient 1.6 at sea level "
+  "in knots?", "aero_stall_speed", "V_stall_kt", W="1000 kg-wt", S="15 m^2", CLmax=1.6, h="0 m")
+Q("the plane have weight 20 kN, wing 18 m2, speed 70 m/s at 1000 m, aspect ratio 7 and Oswald 0.8, which is the "
+  "induced drag?", "aero_induced_drag", "Di", W="20 kN", S="18 m^2", V="70 m/s", h="1000 m", AR=7, e=0.8)
+Q("which is the turn radius for bank thirty degrees at one hundred fifty knots?", "aero_level_turn_bank", "R",
+  V="150 kt", phi="30 deg")
+Q("how much revolutions per day makes a satellite at 700 km height?", "aero_circular_orbit", "revs_per_day",
+  h="700 km")
+Q("The satellite have perigee 500 km, apogee 800 km and inclination 28.5 degree. How much is the nodal regression "
+  "per day?", "aero_j2_nodal_regression", "raan_rate_deg_day", hp="500 km", ha="800 km", i="28.5 deg")
+Q("how much delta-v have the rocket with specific impulse two hundred ninety seconds, starting mass 5000 kg and end "
+  "mass 2000 kg?", "aero_rocket_delta_v", "dv", Isp="290 s", m0="5000 kg", mf="2000 kg")
+Q("how much thrust give engine with mass flow five kilogram per second and exhaust velocity two thousand meters "
+  "per second?", "aero_rocket_thrust", "F", mdot="5 kg/s", ve="2000 m/s")
+Q("which is the mass flow through a choked throat of 5 cm2 when stagnation pressure is five hundred kilopascal and "
+  "T0 300 K?", "aero_choked_mass_flow", "mdot", p0="500 kPa", T0="300 K", A="5 cm^2")
+R("how much percent of earth surface see a satellite at 20000 km height with elevation angle 5 deg?", OUT_OF_SCOPE)
+# Inverse problems: an output given, an input asked, refused.
+R("What angle of attack must a NACA 2412 have for a lift coefficient of 0.8?", OUT_OF_SCOPE)
+R("What aspect ratio must an elliptic wing have for a lift-curve slope of 5 per radian?", OUT_OF_SCOPE)
+R("What wing area must have an airplane of 1200 kg for wing loading 600 N/m2?", OUT_OF_SCOPE)
+R("What CLmax is needed for a stall speed of 25 m/s with W 10 kN and S 16 m² at sea level?", OUT_OF_SCOPE)
+R("What L/D is needed to glide 20 km from 1500 m?", OUT_OF_SCOPE)
+R("What bank angle is needed for a turn radius of 1000 m at 100 m/s?", OUT_OF_SCOPE)
+R("What Isp is needed for 3 km/s with m0 10 t and mf 4 t?", OUT_OF_SCOPE)
+R("What mass flow is needed for a thrust of 100 kN with exhaust velocity 3000 m/s?", OUT_OF_SCOPE)
+R("What chamber temperature is needed for c* = 1800 m/s with Mw 22 and gamma 1.2?", OUT_OF_SCOPE)
+R("At which altitude the escape velocity is 10 km/s?", OUT_OF_SCOPE)
+R("What inclination must have an orbit at 600 km for RAAN drift -2 deg/day?", OUT_OF_SCOPE)
+R("Density altitude 6000 ft, OAT 10 °C. What is the pressure altitude?", OUT_OF_SCOPE)
+R("Equivalent airspeed is 200 kt at 20000 ft. What is the true airspeed?", OUT_OF_SCOPE)
+Q("What initial mass must have the rocket with final mass 1 t for delta v 6 km/s at Isp 350 s?",
+  "aero_propellant_for_delta_v", "m0", dv="6 km/s", Isp="350 s", mf="1 t")
+Q("What pressure ratio p0/p is needed for Mach 2.5 in a wind tunnel?", "aero_isentropic_flow", "p0_p", M=2.5)
+# Near siblings: a ratio of another quantity, stagnation for static, fuel or propellant for what is left.
+R("Density ratio across normal shock is 3. Find the upstream Mach number.", OUT_OF_SCOPE)
+R("Temperature ratio across a normal shock is 2. What is the upstream Mach number?", OUT_OF_SCOPE)
+Q("Pressure ratio across a normal shock is 10. Determine M1 and M2.", "aero_normal_shock_from_pressure_ratio", "M1",
+  p21=10)
+Q("For a normal shock with M1 2, how much is the ratio p02/p1 (pitot to static upstream)?", "aero_normal_shock",
+  "p02_p1", M1=2)
+Q("Flying 250 m/s at 9 km: stagnation pressure, not the dynamic pressure?", "aero_calibrated_airspeed", "pt",
+  V="250 m/s", hp="9 km")
+R("What is the gauge pressure at 3 km in the standard atmosphere?", OUT_OF_SCOPE)
+Q("how much is the absolute pressure at 4000 m?", "aero_isa_properties", "p", h="4000 m")
+Q("At 30,000 ft and 450 kt true, what is the calibrated airspeed, not the equivalent airspeed?",
+  "aero_calibrated_airspeed", "CAS_kt", V="450 kt", hp="30000 ft")
+Q("Stall speed TAS vs EAS: W 10 kN, S 15 m², CLmax 1.5 at 4000 m. Give the equivalent.", "aero_stall_speed",
+  "EAS_stall", W="10 kN", S="15 m^2", CLmax=1.5, h="4000 m")
+R("Landing distance from 15 m obstacle for W 40 kN, S 25 m², sea level, VTD 45 m/s, mu 0.4, CL 0.3, CD 0.06?",
+  OUT_OF_SCOPE)
+Q("Take-off: W 60 kN, S 30 m², sea level, thrust 18 kN, mu 0.03, CL 0.5, CD 0.05, lift-off 65 m/s. Time of the "
+  "ground run?", "aero_takeoff_ground_roll", "t", W="60 kN", S="30 m^2", h="0 m", T="18 kN", mu=0.03, CL=0.5,
+  CD=0.05, VLO="65 m/s")
+R("Total impulse of motor with thrust 2 kN burning 10 s?", OUT_OF_SCOPE)
+R("Total impulse of a rocket with specific impulse 250 s and 100 kg propellant?", OUT_OF_SCOPE)
+Q("Burnout mass: Isp 300 s, propellant 8 t, initial mass 10 t. Delta-v?", "aero_rocket_delta_v", "dv",
+  Isp="300 s", m0="10 t", mf="2 t")
+Q("Rocket: m0 10 t, propellant mass 6 t, Isp 280 s. dv?", "aero_rocket_delta_v", "dv", Isp="280 s", m0="10 t",
+  mf="4 t")
+Q("Jet endurance: c 0.5 1/h, L/D 15, take-off weight 200 kN, fuel 40 kN. Endurance in hours?",
+  "aero_breguet_endurance_jet", "E_h", c="0.5 1/h", LD=15, W0="200 kN", W1="160 kN")
+Q("Jet range: V 230 m/s, c 0.6 1/h, L/D 16, W0 300 kN, fuel weight 60 kN. Range in km?", "aero_breguet_range_jet",
+  "R_km", V="230 m/s", c="0.6 1/h", LD=16, W0="300 kN", W1="240 kN")
+Q("Jet aircraft at V = 230 m/s, TSFC c = 0.00002 1/s, L/D = 17, W0 = 700 kN, Wf = 100 kN (fuel weight). Find the "
+  "range in km.", "aero_breguet_range_jet", "R_km", V="230 m/s", c="0.072 1/h", LD=17, W0="700 kN",
+  W1="600 kN")
+Q("Prop range: eta 0.8, c 0.5 lb/hp/h, L/D 13, gross 3000 lb, fuel 400 lb. Range?", "aero_breguet_range_prop", "R",
+  eta=0.8, c="0.5 lb/(hp*h)", LD=13, W0="3000 lb", W1="2600 lb")
+Q("Ramjet at Mach 3 with a normal shock inlet: total pressure recovery?", "aero_normal_shock", "p02_p01", M1=3)
+
+
 def main():
     header = ["# " + line for line in (__doc__ or "").strip().splitlines()]
     with open(os.path.join(HERE, "dev_traps_questions.txt"), "w") as out:
