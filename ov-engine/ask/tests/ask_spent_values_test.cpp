@@ -99,6 +99,12 @@ TEST_F(AskSpentValues, TheFinalEndIsTheStartLessWhatIsSpent) {
         {"test_drift", "a 900 kN barge sheds 200 kN, L/D 15", R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})", {}},
         // The final end's label and the value's own word disagree: the word says what the value is.
         {"test_drift", "W0 = 900 kN, W1 = 200 kN ballast, L/D 15", R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})", {}},
+        // The noun of the ends after the word ("ballast weight") or the word in brackets after the value.
+        {"test_drift", "W0 900 kN, ballast weight 200 kN, L/D 15", R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})", {}},
+        {"test_drift",
+         "W0 = 900 kN, W1 = 200 kN (ballast weight), L/D 15",
+         R"({"W0":"900 kN","W1":"700.0 kN","LD":15.0})",
+         {}},
         // A share of the start.
         {"test_drift",
          "initial weight 500 kN, ballast is 20% of that weight, L/D 15",

@@ -241,14 +241,15 @@ bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
     return token.kind == TokenKind::Word && listed(rule.words, lower_case(plain_word(token)));
 }
 
-// "ballast 40 kg", "ballast: 40 kg", "ballast is 20%", "40 kg of ballast", "40 kg of loose ballast",
-// "of which 40 kg is ballast", "40 kg ballast" (the word labelling no value after it).
-bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, size_t position, size_t span) {
+// "ballast 40 kg", "ballast mass 40 kg" (the noun of the end after the word), "ballast is 20%", "40 kg of ballast",
+// "40 kg of loose ballast", "of which 40 kg is ballast", "40 kg (ballast)" (labelling no value after it).
+bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec& end, size_t at,
+                   size_t span) {
     const std::span<const Token> tokens = state.tokens;
-    size_t before = position;
-    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
+    size_t before = at - (at > 0 && links_label_to_value(tokens[at - 1]));
+    if (before > 1 && normal_word_at(tokens, before - 1) == state.words.of(end).noun) --before;
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
-    const size_t of = position + span + 1;
+    const size_t after = at + span + 1, of = after + (after < tokens.size() && tokens[after].text == "(");
     if (of < tokens.size() && !rule.before_number_only && is_rule_word(rule, tokens[of]))
         return of + 1 >= tokens.size() || tokens[of + 1].kind != TokenKind::Number;
     if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;
@@ -277,7 +278,7 @@ std::vector<StatedNumber> spent_values(const ReaderState& state, const SpentBetw
         return {};
     std::vector<StatedNumber> found;
     for (const StatedNumber& number : stated_numbers(state))
-        if (named_by_rule(state, rule, number.position, number.span) &&
+        if (named_by_rule(state, rule, *end, number.position, number.span) &&
             (number.percent || unit_for_input(state, number.unit, *end, state.tokens[number.position].value)))
             found.push_back(number);
     return found;
@@ -400,10 +401,10 @@ void set_aside_context_values(ReaderState& state) {
     reading.unread = 0;
 }
 
-bool said_spent_as_end(const ReaderState& state, const InputSpec& input, size_t position) {
-    const std::optional<UnitRun>& unit = state.unit_after(position);
+bool said_spent_as_end(const ReaderState& state, const InputSpec& input, size_t at) {
+    const size_t span = state.unit_after(at) ? state.unit_after(at)->count : 0;
     return std::ranges::any_of(state.reader.vocabulary.spent_values, [&](const SpentBetweenEnds& rule) {
-        return end_input(state, rule.to) == &input && named_by_rule(state, rule, position, unit ? unit->count : 0);
+        return end_input(state, rule.to) == &input && named_by_rule(state, rule, input, at, span);
     });
 }
 

@@ -139,8 +139,7 @@ std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
 
 // "2π", "2 pi": a number with π after it is their product.
 std::optional<Rewrite> times_pi(std::span<const Token> tokens, size_t i) {
-    if (i + 1 >= tokens.size()) return std::nullopt;
-    if (tokens[i + 1].lower != "π" && tokens[i + 1].lower != "pi") return std::nullopt;
+    if (i + 1 >= tokens.size() || (tokens[i + 1].lower != "π" && tokens[i + 1].lower != "pi")) return std::nullopt;
     return Rewrite{{number_token(shortest_text(tokens[i].value * std::numbers::pi), tokens[i].space_before)}, i + 2};
 }
 
