@@ -1432,9 +1432,17 @@ R("L/D at minimum power to maximum L/D ratio, CD0 0.02, AR 10, e 0.8", OUT_OF_SC
 R("escape speed over circular speed at 300 km", OUT_OF_SCOPE)
 R("ratio of escape speed to circular speed at 300 km", OUT_OF_SCOPE)
 Q("ratio of T0 to T at M 2", "aero_isentropic_flow", "T0_T", M=2)
-R("L/D for maximum range, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
-R("CL for maximum range, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
-R("lift coefficient for best range, CD0 0.02, AR 10, e 0.8", OUT_OF_SCOPE)
+Q("L/D for maximum range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10, e=0.8)
+Q("CL for maximum range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "CL_mr", CD0=0.02, AR=10, e=0.8)
+Q("lift coefficient for best range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "CL_mr", CD0=0.02, AR=10,
+  e=0.8)
+Q("lift-to-drag ratio for maximum range, CD0 0.025, AR 8, e 0.85", "aero_drag_polar_optimum", "LD_mr", CD0=0.025,
+  AR=8, e=0.85)
+Q("what L/D do I get at max range? CD0 0.025, AR 8, e 0.85", "aero_drag_polar_optimum", "LD_mr", CD0=0.025, AR=8,
+  e=0.85)
+Q("CD0 0.03, AR 6, e 0.75: L/D at best range", "aero_drag_polar_optimum", "LD_mr", CD0=0.03, AR=6, e=0.75)
+Q("CD0 0.03, AR 6, e 0.75: L/D at minimum drag", "aero_drag_polar_optimum", "LD_max", CD0=0.03, AR=6, e=0.75)
+Q("CD0 0.03, AR 6, e 0.75: L/D for minimum power", "aero_drag_polar_optimum", "LD_mp", CD0=0.03, AR=6, e=0.75)
 Q("jet: L/D for maximum range, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10, e=0.8)
 Q("L/D for maximum range of a jet, CD0 0.02, AR 10, e 0.8", "aero_drag_polar_optimum", "LD_mr", CD0=0.02, AR=10,
   e=0.8)

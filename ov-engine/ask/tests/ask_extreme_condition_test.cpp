@@ -33,6 +33,10 @@ constexpr const char* EXTREME_CONDITION_PACK = R"pack({
      "outputs": [{"symbol": "L", "kind": "ratio", "meaning": "maximum glim ratio", "expr": {"s": "z"}},
                  {"symbol": "f", "kind": "ratio", "meaning": "crag fraction for the best blurp reach",
                   "expr": {"s": "z"}}]},
+    {"key": "test_gd", "name": "Best G/D of a glim polar", "method": "G = z", "primary": "G",
+     "inputs": [{"symbol": "z", "kind": "ratio", "meaning": "zib ratio"}],
+     "outputs": [{"symbol": "G", "kind": "ratio", "meaning": "maximum G/D, at the fewest crags", "expr": {"s": "z"}},
+                 {"symbol": "R", "kind": "ratio", "meaning": "G/D at the best blurp reach", "expr": {"s": "z"}}]},
     {"key": "test_timer", "name": "Blurp timer", "method": "E = z", "primary": "E", "topic": "timers",
      "keywords": ["blurp timer"],
      "inputs": [{"symbol": "z", "kind": "ratio", "meaning": "zib ratio"}],
@@ -72,6 +76,10 @@ TEST_F(AskExtremeCondition, AResultAtAnExtremeIsAskedOnlyWhereTheQuestionSaysIt)
         {"test_polar", "What is the maximum glim ratio for zib ratio 3?", "L", DoubtKind::ExtremeOfAnother, false},
         {"test_polar", "What is the crag fraction for the best blurp reach, zib ratio 3?", "f",
          DoubtKind::ExtremeOfAnother, false},
+        // A ratio asked at an extreme of another quantity is the one at that optimum, in any extremum word.
+        {"test_gd", "What is the G/D for maximum blurp reach, zib ratio 3?", "R", DoubtKind::UnsaidModifier, false},
+        {"test_gd", "What is the G/D at the best blurp reach, zib ratio 3?", "R", DoubtKind::UnsaidModifier, false},
+        {"test_gd", "What is the G/D for blurp reach, zib ratio 3?", "R", DoubtKind::UnsaidModifier, true},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.key, c.question);

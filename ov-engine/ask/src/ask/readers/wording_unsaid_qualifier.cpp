@@ -98,9 +98,12 @@ std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& 
     // The words before the condition's noun qualify it; a condition of one word ("at the
     // maximum") qualifies the capability's own noun, unless it names an input, which a value says.
     if (condition.size() > 1 || (condition.size() == 1 && words_.names_input(condition.front()))) condition.pop_back();
+    // An extremum word of the condition is said by any the asked words say ("at maximum range" of the best one).
+    const ModelVocabulary& vocabulary = state_.reader.vocabulary;
+    const bool extreme_said = !state_.question.asked_extremes.empty();
     for (size_t k = 0; k < condition.size(); ++k)
-        if (words_.distinctive_name.contains(condition[k]) &&
-            !says_word_or_stem(question_, state_.reader.vocabulary, condition[k]))
+        if (words_.distinctive_name.contains(condition[k]) && !says_word_or_stem(question_, vocabulary, condition[k]) &&
+            !(extreme_said && is_extremum_word(vocabulary, condition[k])))
             return condition[k];
     return std::nullopt;
 }

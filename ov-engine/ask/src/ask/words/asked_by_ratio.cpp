@@ -51,6 +51,9 @@ std::vector<std::string> words_after_ratio(const QuestionWords& question, const 
         }
         break;
     }
+    // An extremum word before another says that one's optimum ("L/D for maximum range"), not the ratio's.
+    for (size_t w = words.size(); w-- > 1;)
+        if (is_extremum_word(*question.vocabulary, words[w - 1])) words.erase(words.begin() + w - 1);
     return words;
 }
 
