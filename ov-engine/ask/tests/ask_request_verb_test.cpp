@@ -33,6 +33,7 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"Our teacher asked us the zonk number at k = 2.", {"zonk", "number"}},
         {"q = 3 m/s, k = 2. My boss is asking the zonk number.", {"zonk", "number"}},
         {"Find the zonk number; the wobbler was asked to run at q = 3 m/s", {"zonk", "number"}},
+        {"q = 3 m/s, k = 2. The last part asked the glim flux, but now: zonk number?", {"zonk", "number"}},
         // What is required, not what is asked.
         {"Find the zonk number; the wobbler needs 3 m/s of glim flux", {"zonk", "number"}},
         {"Find the zonk number; the wobbler needs a 3 m/s glim flux", {"zonk", "number"}},

@@ -151,7 +151,9 @@ bool opens_request(std::span<const Token> tokens, size_t k) {
 // km"), "to" or another stop word ("need at least ...", "I mean it") says what is required, not what is asked.
 bool requests_at(std::span<const Token> tokens, size_t k) {
     const size_t at = k + 1 + phrase_length(tokens, k + 1, "me, us");  // past the one asked: "asked me the zorp"
-    if (at >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+    // "asked" reports a question only with the one asked: "the last part asked the zab, now: ..." tells the story.
+    if (at >= tokens.size() || tokens[k].kind != TokenKind::Word || (tokens[k].lower == "asked" && at == k + 1))
+        return false;
     const Token& next = tokens[at];
     if (listed(RESTRICTING_WORDS, tokens[k].lower)) {  // "just the zorp", not "just the number" of no noun
         size_t head = k + 1;
