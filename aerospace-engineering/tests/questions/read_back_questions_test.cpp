@@ -455,8 +455,8 @@ TEST(ReadBack, ACapabilityNamedIsNotAnsweredByAnother) {
     });
 }
 
-// A pressure or a temperature asked is never answered with a ratio of two of them, whatever the
-// question gives beside; the ratio asked is.
+// A pressure or a temperature asked, in full or short, is never answered with a ratio of two of them,
+// whatever the question gives beside; the ratio asked is.
 TEST(ReadBack, AQuantityAskedIsNotAnsweredWithARatio) {
     for (const char* question : {
              "air flows at Mach 0.5 with a static pressure of 80 kPa. What is the stagnation pressure?",
@@ -466,6 +466,9 @@ TEST(ReadBack, AQuantityAskedIsNotAnsweredWithARatio) {
              "Isentropic flow at Mach 2: static temperature?",
              "T0 for M=0.8 at h=10 km",
              "p0 for M 2",
+             // A noun written short asks for its quantity as the full one does.
+             "stagnation temp at mach 2 if static temp is 220 K?",
+             "stagnation press at M=2, static press 50 kPa?",
          }) {
         SCOPED_TRACE(question);
         const ov::JsonValue answer = ov::ask_question(domain_model(), question);

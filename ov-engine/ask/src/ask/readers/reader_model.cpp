@@ -75,16 +75,16 @@ std::vector<Dimension> model_dimensions(const ModelPack& model, const ModelVocab
     return dimensions;
 }
 
-// Each quantity word's dimensions also as its synonyms, and the dimensions a rule of the
+// Each quantity word's and noun's dimensions also as its synonyms, and the dimensions a rule of the
 // vocabulary reads as one of them ("weight 60 t").
 void add_word_dimension_readings(ReaderModel& reader) {
-    auto& dimensions = reader.word_dimensions;
-    for (const auto& [model_word, written] : reader.vocabulary.synonyms)
-        if (const auto found = dimensions.find(model_word); found != dimensions.end())  // a copy: the map may grow
-            for (const Dimension& dimension : std::vector(found->second)) add_dimension(dimensions[written], dimension);
+    for (auto* by_word : {&reader.word_dimensions, &reader.noun_dimensions})  // "temp" asks as "temperature"
+        for (const auto& [model_word, written] : reader.vocabulary.synonyms)
+            if (const auto found = by_word->find(model_word); found != by_word->end())  // a copy: the map may grow
+                for (const Dimension& dim : std::vector(found->second)) add_dimension((*by_word)[written], dim);
     for (const ValueReadAs& rule : reader.vocabulary.values_read_as) {
         if (!rule.from_unit || !rule.to_unit) continue;
-        for (auto& [word, of_word] : dimensions)
+        for (auto& [word, of_word] : reader.word_dimensions)
             if (listed(of_word, rule.to_unit->dim)) add_dimension(of_word, rule.from_unit->dim);
     }
 }
