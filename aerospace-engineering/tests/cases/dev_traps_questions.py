@@ -1938,6 +1938,21 @@ Q("Rocket engine burns 120 kg/s with 3100 m/s exhaust. Exit pressure 70 kPa, amb
   "Total thrust in kN?", "aero_rocket_thrust", "F_kN", mdot="120 kg/s", ve="3100 m/s", pe="70 kPa", pa="101 kPa",
   Ae="0.8 m^2")
 Q("thrust: mdot 10 kg/s, ve 2000 m/s. what's Isp?", "aero_rocket_thrust", "Isp", mdot="10 kg/s", ve="2000 m/s")
+# =====================================================================================
+section("a stated value beside a ratio of its kind; an altimeter setting; a deviation from the standard day")
+R("What's the total temp at Mach 1.5 when the static temp is 250 K?", MISSING)
+R("stagnation press at M=2, static press 50 kPa?", MISSING)
+R("temp behind a normal shock at mach 2 if upstream temp is 220 K?", MISSING)
+R("static temp at area ratio 2 supersonic if stagnation temp is 500 K?", MISSING)
+R("Altimeter setting 30.12 inHg, elevation 5000 ft, temperature 25 °C. Density altitude?", MISSING)
+R("QNH 998 hPa, airport elevation 2500 ft, OAT 20 °C; find the density altitude.", MISSING)
+R("Calibrated airspeed 120 kt, QNH 1020 hPa, field elevation 3000 ft: true airspeed?", MISSING)
+R("QNH 1023 hPa, field elevation 1200 ft. What's the air density at the field?", MISSING)
+R("Field elevation 5000 ft, ISA deviation +20 °C: what's the density altitude?", MISSING)
+R("Airfield at 6000 ft, temperature 10 degrees above standard, density altitude?", MISSING)
+R("TAS 450 kt at 35000 ft, 10 °C above ISA, Mach number?", MISSING)
+R("Speed of sound at 20 °C above standard at sea level?", MISSING)
+
 
 # =====================================================================================
 section("exam problems pasted whole and English of another tongue: extra givens, the verb last, fuel for the final weight")

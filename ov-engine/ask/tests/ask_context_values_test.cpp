@@ -11,8 +11,9 @@ namespace ov {
 
 namespace {
 
-// A model whose context labels name a brim and a length of the scene and a crew count; one
-// capability takes a drop height and a coast ratio and leaves the wind out, another a winch power.
+// A model whose context labels name a brim and a length of the scene and a crew count, and two labels
+// name no input; one capability takes a drop height and a coast ratio and leaves the wind out, another
+// a winch power.
 constexpr const char* CONTEXT_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -22,7 +23,8 @@ constexpr const char* CONTEXT_VALUES_PACK = R"pack({
   "relations": [],
   "terms": {
     "context_labels": [{"words": ["brim", "long"], "unit": "m"}, {"words": ["crews"], "unit": "1"}],
-    "effects": [{"words": ["wind"], "left_out_by": ["test_coast"]}]
+    "effects": [{"words": ["wind"], "left_out_by": ["test_coast"]}],
+    "labels_of_no_input": [{"words": ["above", "par"]}, {"words": ["trim"]}]
   },
   "procedures": [
     {"key": "test_coast", "name": "Coast reach", "method": "R = h LD", "primary": "R",
@@ -101,6 +103,9 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         // quantity, is no distractor: set aside, the answer would be another question's.
         {"coast reach from a 300 m drop height with coast ratio 12 and 40 W of wind", 1, {}},
         {"coast reach from a 300 m drop height with coast ratio 12, Pw = 40 W", 1, {}},
+        // ... as is a value labelled as no input, before or after it: it changes what another value means.
+        {"coast reach from a 300 m drop height with coast ratio 12 and 40 W above par", 1, {}},
+        {"coast reach from a 300 m drop height with coast ratio 12, trim 40 W", 1, {}},
         // A value the asked words are said of belongs to what is asked: no distractor.
         {"what coast reach gives winch 40 W from a 300 m drop height with coast ratio 12?", 1, {}},
         {"coast reach for a winch of 40 W from a 300 m drop height with coast ratio 12", 1, {}},

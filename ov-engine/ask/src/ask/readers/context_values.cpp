@@ -183,13 +183,15 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
             holds_any(asked_words.words, context->words, &ContextWord::word))
             return std::nullopt;
     }
-    // "what speed gives Mach 0.8": a value the asked words are said of belongs to what is asked.
+    // "what speed gives Mach 0.8": a value the asked words are said of belongs to what is asked; one labelled as no
+    // input ("QNH 1023 hPa", "10 degrees above standard") changes what another value means: neither is a distractor.
     const auto asked_of = [&](const std::string& w) {
         return !is_stop_word(w) && listed(state.question.asked_phrase.tail, w);
     };
     if (!state.reading.target || dimension == angle || (capability_uses(state, number) && !asked_named) ||
         extreme_unsaid_beside(state, dimension) || restates_value_before(state, number) ||
-        states_left_out_effect(state, number) || std::ranges::any_of(label_words(state, number), asked_of))
+        states_left_out_effect(state, number) || labelled_as_no_input(state, number) ||
+        std::ranges::any_of(label_words(state, number), asked_of))
         return std::nullopt;
     // A value of a dimension an input takes ("back pressure 95 kPa" of a choked flow) may well be meant.
     const bool taken = std::ranges::any_of(state.procedure.inputs,
@@ -206,12 +208,9 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
             labelled_otherwise = true;
             continue;
         }
-        if (!listed(found->second, dimension)) {
-            labelled_otherwise = labelled_otherwise || !asked_named || takes_any_dimension(state, found->second) ||
-                                 state.words.of(*state.asked_output()).words.contains(word);
-            continue;
-        }
-        return word;
+        if (listed(found->second, dimension)) return word;
+        labelled_otherwise = labelled_otherwise || !asked_named || takes_any_dimension(state, found->second) ||
+                             state.words.of(*state.asked_output()).words.contains(word);
     }
     // "weighing 80 kn": a label of a dimension the capability takes says the value is misread, not unneeded. A
     // pure number says nothing of what it is: only a label naming a quantity of the model sets it aside.
