@@ -253,8 +253,9 @@ size_t heading_length(std::span<const Token> tokens, const ReaderModel& reader) 
 // or a possessive, or before a name written as a sentence's first word is, or abbreviated, that is no unit or symbol.
 bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
     const Token& year = tokens[k];
-    const bool dated = k > 0 && (tokens[k - 1].lower == "in" || is_symbol(tokens[k - 1], "(") ||
-                                 (is_determiner(tokens[k - 1].lower) && tokens[k - 1].lower.front() != 'a'));
+    const bool dated =
+        k > 0 && (tokens[k - 1].lower == "in" || is_symbol(tokens[k - 1], "(") ||
+                  (is_determiner(tokens[k - 1].lower) && tokens[k - 1].lower != "a" && tokens[k - 1].lower != "an"));
     if (!plain_number_at(tokens, k) || year.text.size() != 4 || year.value < 1900 || year.value > 2099 ||
         !(year.space_before || dated) || k + 1 >= tokens.size() || (k > 0 && is_symbol(tokens[k - 1], "=")))
         return false;

@@ -245,10 +245,12 @@ bool is_rule_word(const SpentBetweenEnds& rule, const Token& token) {
 bool named_by_rule(const ReaderState& state, const SpentBetweenEnds& rule, const InputSpec& end, size_t at,
                    size_t span) {
     const std::span<const Token> tokens = state.tokens;
-    size_t before = at - (at > 0 && links_label_to_value(tokens[at - 1]));
+    size_t before = at;
+    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
     if (before > 1 && normal_word_at(tokens, before - 1) == state.words.of(end).noun) --before;
     if (before > 0 && is_rule_word(rule, tokens[before - 1])) return true;
-    const size_t after = at + span + 1, of = after + (after < tokens.size() && tokens[after].text == "(");
+    const size_t after = at + span + 1;  // past a bracket opening the rule word: "100 kN (fuel weight)"
+    const size_t of = after < tokens.size() && tokens[after].text == "(" ? after + 1 : after;
     if (of < tokens.size() && !rule.before_number_only && is_rule_word(rule, tokens[of]))
         return of + 1 >= tokens.size() || tokens[of + 1].kind != TokenKind::Number;
     if (of + 1 >= tokens.size() || (tokens[of].lower != "of" && tokens[of].lower != "is")) return false;

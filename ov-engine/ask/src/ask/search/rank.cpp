@@ -95,7 +95,8 @@ float alternative_weight(const SpellingProbe& probe, std::string_view candidate,
     if (probe.chars <= 3) return prefix && (probe.chars == 3 || typing) ? prefix_weight : 0.0f;
     if (prefix) return prefix_weight;
     const std::optional<size_t> distance = close_spelling(probe, candidate, probe.chars <= 6 ? 1 : 2);
-    return !distance ? 0.0f : *distance < 2 ? ONE_EDIT_WEIGHT : TWO_EDITS_WEIGHT;
+    if (!distance) return 0.0f;
+    return *distance < 2 ? ONE_EDIT_WEIGHT : TWO_EDITS_WEIGHT;
 }
 
 // One alternative as the ranking uses it: its place in the vocabulary and its weights.

@@ -142,10 +142,12 @@ private:
         if (w_[end] == '+' || w_[end] == '-') ++end;
         end = digits_end(end);
         if (at(end) == '.' && digit_at(end + 1)) end = digits_end(end + 1);
-        size_t exponent = end + 1 + (at(end + 1) == '+' || at(end + 1) == '-' ? 1 : 0);
-        const size_t exponent_digits = exponent;
-        while ((at(end) == 'e' || at(end) == 'E') && digit_at(exponent)) ++exponent;
-        if (exponent > exponent_digits && !is_letter(at(exponent))) end = exponent;
+        if (at(end) == 'e' || at(end) == 'E') {  // "1.2e5", "3E-4"; "2e" and "5ex" have none
+            const size_t digits = end + 1 + (at(end + 1) == '+' || at(end + 1) == '-' ? 1 : 0);
+            size_t exponent_end = digits;
+            while (digit_at(exponent_end)) ++exponent_end;
+            if (exponent_end > digits && !is_letter(at(exponent_end))) end = exponent_end;
+        }
         const std::u32string_view suffix = std::u32string_view(w_).substr(end, 2);  // "3rd", "21st": an ordinal, a word
         if ((suffix == U"st" || suffix == U"nd" || suffix == U"rd" || suffix == U"th") && !is_letter(at(end + 2)))
             return make(TokenKind::Word, i, end + 2, i);

@@ -108,8 +108,8 @@ std::optional<std::string> asked_ratio(std::span<const Token> tokens, std::pair<
     while (stop < end && tokens[stop].kind != TokenKind::Number && !stops(stop)) ++stop;
     // A ratio running into a number ("p0/p 3.5", "A/A* = 4", "p0/p of 3") labels the value; it, or a unit, asks none.
     const auto labels_value = [&](const WrittenRatio& ratio) {
-        const size_t value =
-            ratio.end + (ratio.end < end && (tokens[ratio.end].text == "=" || tokens[ratio.end].lower == "of"));
+        const bool linked = ratio.end < end && (tokens[ratio.end].text == "=" || tokens[ratio.end].lower == "of");
+        const size_t value = linked ? ratio.end + 1 : ratio.end;
         return (value < end && tokens[value].kind == TokenKind::Number) || unit_of(ratio.text);
     };
     for (size_t k = from + 1; k < stop; ++k)

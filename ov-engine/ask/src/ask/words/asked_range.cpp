@@ -172,7 +172,8 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
     // off the words that close the question as a colon does.
     constexpr size_t LONGEST_UNIT = 3;  // "m / s"
     const auto stop_after_value = [&](size_t at) {
-        for (size_t j = at; tokens[at].text == "." && j-- > start && at - j <= LONGEST_UNIT + 1;) {
+        if (tokens[at].text != ".") return false;
+        for (size_t j = at; j-- > start && at - j <= LONGEST_UNIT + 1;) {
             if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::Group) return true;
             if (tokens[j].kind == TokenKind::Word ? is_phrase_stop_word(tokens[j].lower) : tokens[j].text != "/")
                 return false;
@@ -184,11 +185,11 @@ std::pair<size_t, size_t> asked_quantity_range(std::span<const Token> tokens, st
                (asks && (tokens[at].text == "," || closes_givens(tokens, at, start)));
     };
     // "..., zap = ?": a name set equal to the question mark asks for what it names.
-    size_t named = last - 1;
-    while (question_mark && last >= start + 2 && tokens[last - 1].text == "=" && named > start &&
-           tokens[named - 1].kind == TokenKind::Word)
-        --named;
-    if (named < last - 1) return {named, last - 1};
+    if (question_mark && last >= start + 2 && tokens[last - 1].text == "=") {
+        size_t named = last - 1;
+        while (named > start && tokens[named - 1].kind == TokenKind::Word) --named;
+        if (named < last - 1) return {named, last - 1};
+    }
     // A clause that opens with a stop word states a condition ("..., at the rim?"), not the result; one that opens with
     // a negation ("..., no wind?") leaves a condition out. An article opens the noun it asks for (": the zib flux?").
     const size_t noun = k + 1 < stop && is_article(tokens[k]) ? k + 1 : k;

@@ -126,7 +126,8 @@ std::optional<std::string> unit_conversion_word(std::span<const Token> tokens) {
             ++into;
         const std::optional<UnitRun> into_unit = closing_unit(tokens, into + 1);
         if (!into_unit || into_unit->unit.dim != stated->unit.dim) continue;
-        return counted ? std::string("how many") : asked ? written_text(tokens.first(k)) : word->text;
+        if (counted) return std::string("how many");
+        return asked ? written_text(tokens.first(k)) : word->text;
     }
     return std::nullopt;
 }
