@@ -64,5 +64,12 @@ TEST(HeldOutMessagesQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_messages_questions.txt", "held-out messages questions");
 }
 
+// Questions in conversation over every capability: greetings, requests and thanks, pasted homework and
+// exam problems (some with a value not needed), pilots' talk, lower-case phone chat with everyday
+// typos, values first and the question last, numbers as 35k ft, 1.2e5 or in words.
+TEST(HeldOutChatterQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_chatter_questions.txt", "held-out chatter questions");
+}
+
 }  // namespace
 }  // namespace aero
