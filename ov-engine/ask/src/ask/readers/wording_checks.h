@@ -66,10 +66,6 @@ private:
     void mention_check();
     MentionedWords read_mentioned() const;
     MentionedWord mentioned_word(size_t k, const std::string& word) const;
-    bool divides_quantities(size_t k) const;
-    bool writes_unit_of_model(size_t k) const;
-    bool same_noun_after(size_t k) const;
-    bool names_quantity(const Token& token) const;
 
     // wording_siblings.cpp
     void sibling_check();

@@ -22,9 +22,7 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
 // "half rho V squared", "Di times V": operation words in a run of the model's symbols say a formula in
 // words; like a written formula's signs they are notation, not an operation the question asks for.
 void flag_spoken_formulas(std::span<const Token> tokens, const WordSet& symbols, std::vector<bool>& notation) {
-    const auto word = [&](size_t k) {
-        return tokens[k].kind == TokenKind::Word ? normalize_word(tokens[k].lower) : std::string();
-    };
+    const auto word = [&](size_t k) { return normal_word_at(tokens, k); };
     const auto operation = [&](size_t k) { return listed(OPERATION_WORDS, word(k)); };
     for (size_t start = 0, end = 0; start < tokens.size(); start = std::max(end, start + 1)) {
         size_t count = 0;
@@ -32,6 +30,43 @@ void flag_spoken_formulas(std::span<const Token> tokens, const WordSet& symbols,
             count += symbols.contains(word(end)) ? 1 : 0;
         for (size_t k = start; count >= 2 && k < end; ++k) notation[k] = notation[k] || operation(k);
     }
+}
+
+// Whether the word names a quantity of the model: a symbol or a word of an input's or output's name.
+bool names_quantity(const ReaderModel& reader, const Token& token) {
+    if (token.kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(token.lower);
+    return reader.symbols.contains(word) || reader.quantity_words.contains(word);
+}
+
+// Whether the "/" at `k` joins the words around it into a unit of a quantity of the model
+// written with no number ("in zb/s", "how fast, zb/day"): it names the answer's unit.
+bool writes_unit_of_model(const ReaderModel& reader, std::span<const Token> tokens, size_t k) {
+    if (k < 2) return false;
+    const std::optional<UnitRun> run = read_unit_after_number(tokens, k - 2);
+    if (!run || run->count < 3) return false;
+    return std::ranges::any_of(
+        reader.dimensions, [&](const Dimension& dimension) { return unit_for_dimension(*run, dimension).has_value(); });
+}
+
+// Whether the words after the "/" at `k` end with the noun written right before it: two
+// names of one thing ("blip speed / best zorb speed").
+bool same_noun_after(std::span<const Token> tokens, size_t k) {
+    const std::string noun = normalize_word(tokens[k - 1].lower);
+    size_t last = k;
+    while (last + 1 < tokens.size() && is_content_word(tokens[last + 1])) ++last;
+    return last > k && normalize_word(tokens[last].lower) == noun;
+}
+
+// Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than writes a unit ("kg/s", "250 deg /
+// 40 km/h"), a pair of things ("salt/pepper") or two names of one thing ("blip speed / best zorb speed").
+bool divides_quantities(const ReaderModel& reader, std::span<const Token> tokens, size_t k) {
+    if (k == 0 || k + 1 >= tokens.size() || !names_quantity(reader, tokens[k - 1])) return false;
+    if (k >= 2 && tokens[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
+    if (writes_unit_of_model(reader, tokens, k)) return false;
+    const Token& after = tokens[k + 1];
+    return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
+           (names_quantity(reader, after) && !same_noun_after(tokens, k));
 }
 
 }  // namespace
@@ -90,7 +125,7 @@ MentionedWords WordingChecks::read_mentioned() const {
         past_value = past_value || (k >= state_.question.asked_range.first && token.kind == TokenKind::Number);
         if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
         if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
-                                                (token.text == "/" && divides_quantities(k)))) {
+                                                (token.text == "/" && divides_quantities(state_.reader, tokens_, k)))) {
             MentionedWord sign;
             sign.token = k;
             sign.word = token.text;
@@ -121,46 +156,6 @@ MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) c
     for (const std::string& form : forms_in_full(state_.reader.vocabulary, word))
         if (const std::optional<uint32_t> id = state_.index.word_id(form)) mentioned.form_ids.push_back(*id);
     return mentioned;
-}
-
-// Whether the "/" at `k` divides a quantity ("z/z*", "m/(k A)", "E / 2"), rather than writes a unit ("kg/s", "250 deg /
-// 40 km/h"), a pair of things ("salt/pepper") or two names of one thing ("blip speed / best zorb speed").
-bool WordingChecks::divides_quantities(size_t k) const {
-    if (k == 0 || k + 1 >= tokens_.size() || !names_quantity(tokens_[k - 1])) return false;
-    if (k >= 2 && tokens_[k - 2].kind == TokenKind::Number) return false;  // a unit after its number
-    if (writes_unit_of_model(k)) return false;
-    const Token& after = tokens_[k + 1];
-    return after.kind == TokenKind::Number || after.kind == TokenKind::Group || after.text == "(" ||
-           (names_quantity(after) && !same_noun_after(k));
-}
-
-// Whether the "/" at `k` joins the words around it into a unit of a quantity of the model
-// written with no number ("in zb/s", "how fast, zb/day"): it names the answer's unit.
-bool WordingChecks::writes_unit_of_model(size_t k) const {
-    if (k < 2) return false;
-    const std::optional<UnitRun> run = read_unit_after_number(tokens_, k - 2);
-    if (!run || run->count < 3) return false;
-    const std::vector<Dimension>& dimensions = state_.reader.dimensions;
-    return std::ranges::any_of(
-        dimensions, [&](const Dimension& dimension) { return unit_for_dimension(*run, dimension).has_value(); });
-}
-
-// Whether the words after the "/" at `k` end with the noun written right before it: two
-// names of one thing ("blip speed / best zorb speed").
-bool WordingChecks::same_noun_after(size_t k) const {
-    const std::string noun = normalize_word(tokens_[k - 1].lower);
-    size_t last = k;
-    while (last + 1 < tokens_.size() && tokens_[last + 1].kind == TokenKind::Word &&
-           !is_phrase_stop_word(plain_word(tokens_[last + 1])) && !is_stop_word(tokens_[last + 1].lower))
-        ++last;
-    return last > k && normalize_word(tokens_[last].lower) == noun;
-}
-
-// Whether the word names a quantity of the model: a symbol or a word of an input's or output's name.
-bool WordingChecks::names_quantity(const Token& token) const {
-    if (token.kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(token.lower);
-    return state_.reader.symbols.contains(word) || state_.reader.quantity_words.contains(word);
 }
 
 }  // namespace ov
