@@ -179,9 +179,7 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     // The noun ends the words after "of": "of static thrust" measures a thrust.
     constexpr size_t LONGEST_NAME = 3;
     size_t noun = of + 1;
-    while (noun + 1 < state.tokens.size() && noun < of + LONGEST_NAME &&
-           state.tokens[noun + 1].kind == TokenKind::Word && !is_stop_word(state.tokens[noun + 1].lower) &&
-           !is_phrase_stop_word(state.tokens[noun + 1].lower))
+    while (noun + 1 < state.tokens.size() && noun < of + LONGEST_NAME && is_content_word(state.tokens[noun + 1]))
         ++noun;
     return word_of_other_quantity(state, normalize_word(plain_word(state.tokens[noun])), input_words);
 }

@@ -133,8 +133,7 @@ void WordingChecks::check_other_output_named() {
     };
     for (size_t k = 0; k < tokens_.size(); ++k) {
         // A word before another content word qualifies it ("pressure altitude"): no noun of its own.
-        const bool qualifies_next = k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
-                                    !is_stop_word(tokens_[k + 1].lower) && !is_phrase_stop_word(tokens_[k + 1].lower);
+        const bool qualifies_next = k + 1 < tokens_.size() && is_content_word(tokens_[k + 1]);
         if (tokens_[k].kind != TokenKind::Word || qualifies_next) continue;
         const std::string word = normalize_word(plain_word(tokens_[k]));
         if (is_generic_word(word) || target.words.contains(word) || words_.names_input(word) ||
