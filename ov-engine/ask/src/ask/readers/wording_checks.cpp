@@ -54,13 +54,12 @@ void WordingChecks::run() {
     if (!reading.target && !asked.named) read_around_unnamed_head();
     if (!reading.target) state_.doubt(DoubtKind::NoResultNamed);
     target_output_ = reading.target ? declared_output(procedure_, *reading.target) : nullptr;
-    if (target_output_ != nullptr) check_closing_words();
-    if (target_output_ != nullptr) check_unsaid_modifier();
-    if (target_output_ != nullptr) check_unsaid_condition();
-    if (target_output_ != nullptr) check_how_asked();
-    if (target_output_ != nullptr) check_count_asked();
-    if (target_output_ != nullptr) check_asked_noun_dimension();
-    if (target_output_ != nullptr) check_asked_per_unit();
+    if (target_output_ != nullptr)
+        for (const auto check : {&WordingChecks::check_closing_words, &WordingChecks::check_unsaid_modifier,
+                                 &WordingChecks::check_unsaid_condition, &WordingChecks::check_how_asked,
+                                 &WordingChecks::check_count_asked, &WordingChecks::check_asked_noun_dimension,
+                                 &WordingChecks::check_asked_per_unit})
+            (this->*check)();
     mention_check();
     sibling_check();
     asked_quantity();
