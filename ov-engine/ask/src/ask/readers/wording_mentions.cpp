@@ -126,11 +126,7 @@ MentionedWords WordingChecks::read_mentioned() const {
         if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
         if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
                                                 (token.text == "/" && divides_quantities(state_.reader, tokens_, k)))) {
-            MentionedWord sign;
-            sign.token = k;
-            sign.word = token.text;
-            sign.sign = true;
-            mentioned.asked.push_back(std::move(sign));
+            mentioned.asked.push_back({.token = k, .word = token.text, .sign = true});
             continue;
         }
         // "square" of "pound per square foot" is part of a unit's name.
@@ -150,9 +146,7 @@ MentionedWords WordingChecks::read_mentioned() const {
 
 // The word as the mention check looks it up in a capability's document, in every form.
 MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) const {
-    MentionedWord mentioned;
-    mentioned.token = k;
-    mentioned.word = word;
+    MentionedWord mentioned{.token = k, .word = word};
     for (const std::string& form : forms_in_full(state_.reader.vocabulary, word))
         if (const std::optional<uint32_t> id = state_.index.word_id(form)) mentioned.form_ids.push_back(*id);
     return mentioned;

@@ -134,9 +134,7 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
     const RelationSymbol* target = find_target(relation, question);
     if (target == nullptr || any_in_situation(relation.excludes, question)) return std::nullopt;
 
-    Reading reading;
-    reading.capability = relation.key;
-    reading.target = target->name;
+    Reading reading{.capability = relation.key, .target = target->name};
     for (const std::string& tag : relation.requirements)
         if (!question.situation.contains(tag)) reading.doubts.push_back({DoubtKind::UnstatedSituation, {spaced(tag)}});
     reading.doubts.insert(reading.doubts.end(), question.notes.begin(), question.notes.end());

@@ -83,7 +83,7 @@ struct MentionedWord {
     size_t token = 0;  // where the question writes it
     std::string word;  // normalised; the sign itself for a sign
     // The search index's ids of the word in every form the model writes it: looked up once, not for each capability.
-    std::vector<uint32_t> form_ids;
+    std::vector<uint32_t> form_ids{};
     bool sign = false;  // an operation sign ("+", a "/" dividing quantities), else a word of an operation ("ratio")
 };
 
