@@ -57,11 +57,8 @@ WordSet condition_words(const QuestionWords& question) {
 bool condition_names(const AskedOutputWords& other, const WordSet& condition, const QuestionWords& question,
                      const std::string& modifier, const WordSet& asked) {
     const WordSet& name = other.capability->distinctive_name;
-    const size_t in_condition =
-        std::ranges::count_if(name, [&](const std::string& word) { return condition.contains(word); });
-    return name.contains(modifier) && in_condition >= FEWEST_NAME_WORDS_IN_CONDITION &&
-           std::ranges::all_of(name, [&](const std::string& word) { return question.words.contains(word); }) &&
-           std::ranges::all_of(asked, [&](const std::string& word) { return other.output->words.contains(word); });
+    return name.contains(modifier) && count_held(condition, name) >= FEWEST_NAME_WORDS_IN_CONDITION &&
+           holds_all(question.words, name) && holds_all(other.output->words, asked);
 }
 
 // The modifier of the output, a head word before its noun, that the asked words leave out and the
@@ -140,8 +137,7 @@ void doubt_outputs_fitting_less(const ModelPack& model, const ReaderModel& reade
     add_doubts(readings, [&](size_t b) -> std::optional<Doubt> {
         for (size_t r = 0; r < readings.size() && fitted[b]; ++r) {
             if (r == b || !fitted[r] || readings[r].capability == readings[b].capability ||
-                fitted[r]->size() <= fitted[b]->size() ||
-                !std::ranges::all_of(*fitted[b], [&](const std::string& word) { return fitted[r]->contains(word); }))
+                fitted[r]->size() <= fitted[b]->size() || !holds_all(*fitted[r], *fitted[b]))
                 continue;
             for (const std::string& word : asked)
                 if (fitted[r]->contains(word) && !fitted[b]->contains(word))

@@ -42,7 +42,7 @@ void WordingChecks::asked_quantity() {
     if (!target) return;
     const bool by_ratio = state_.question.asked_ratio.has_value() || named_ == TargetNamed::BySymbol;
     const OutputSpec* target_output = declared_output(procedure_, *target);
-    const size_t m = target_output != nullptr ? shared_words(words_.of(*target_output).named_with_synonyms, asked_) : 0;
+    const size_t m = target_output != nullptr ? count_held(asked_, words_.of(*target_output).named_with_synonyms) : 0;
     state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
     // A written ratio, symbol or formula ("m/(CD A)"), or a clause's subject, names no input; nor
     // does a count asked per a word that the target alone counts per ("how many zibs per day").
@@ -52,7 +52,7 @@ void WordingChecks::asked_quantity() {
         return;
     // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
     for (const InputSpec& input : procedure_.inputs)
-        if (shared_words(words_.of(input).name_words, asked_head) > m)
+        if (count_held(asked_head, words_.of(input).name_words) > m)
             return state_.doubt(DoubtKind::AskedIsInput, {input.symbol});
 }
 

@@ -13,10 +13,6 @@
 
 namespace ov {
 
-size_t shared_words(const WordSet& a, const WordSet& b) {
-    return std::ranges::count_if(a, [&](const std::string& word) { return b.contains(word); });
-}
-
 WordingChecks::WordingChecks(ReaderState& state)
     : state_(state),
       procedure_(state.procedure),

@@ -23,9 +23,6 @@ enum class TargetNamed {
     AroundHead,      // "zorp location": words around a head noun that names no quantity
 };
 
-// How many words of `a` are in `b`.
-size_t shared_words(const WordSet& a, const WordSet& b);
-
 // The checks of a reading's wording: which output the question asks for and whether its words
 // say anything the capability does not. Each family of checks lives in the file named beside it.
 class WordingChecks {

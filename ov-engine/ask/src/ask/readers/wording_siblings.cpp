@@ -88,7 +88,7 @@ bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
 // of two kinds, sharing more words than tell them apart ("Morning garden walk" beside "Evening garden walk"): a
 // question naming the other kind is not this one's, whatever values this one could place.
 bool WordingChecks::says_word_of(const WordSet& theirs, const WordSet& own) const {
-    const size_t shared = shared_words(theirs, own);
+    const size_t shared = count_held(own, theirs);
     if (shared == 0 || shared < own.size() - shared || shared < theirs.size() - shared) return false;
     // A word of this capability's inputs or outputs ("pressure ratio") says what is given or asked, not the kind.
     return std::ranges::any_of(theirs, [&](const std::string& w) {

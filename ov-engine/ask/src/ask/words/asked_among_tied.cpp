@@ -160,8 +160,7 @@ std::vector<const OutputSpec*> outputs_fitting(const CapabilityWords& capability
                                                const std::vector<const OutputSpec*>& outputs,
                                                const std::vector<std::string>& words) {
     return scoring_most(outputs, 1, [&](const OutputSpec& output) {
-        const WordSet& held = capability.of(output).words_and_symbol;
-        return std::ranges::count_if(words, [&](const std::string& w) { return held.contains(w); });
+        return count_held(capability.of(output).words_and_symbol, words);
     });
 }
 

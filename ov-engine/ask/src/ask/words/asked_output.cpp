@@ -87,7 +87,7 @@ std::vector<const OutputSpec*> most_in_their_names(const CapabilityWords& capabi
         WordSet name;
         for (const std::string& head : capability.of(output).head)
             for (const std::string_view piece : hyphen_parts(head)) name.insert(normalize_word(piece));
-        return std::ranges::count_if(words, [&](const std::string& w) { return name.contains(w); });
+        return count_held(name, words);
     });
     return holding.empty() ? outputs : holding;
 }
@@ -115,8 +115,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
         if (!is_generic_word(word)) question.insert(std::move(word));
     }
     const std::vector<const OutputSpec*> tied = scoring_most(every_output(procedure), 1, [&](const OutputSpec& output) {
-        return std::ranges::count_if(capability.of(output).named,
-                                     [&](const std::string& w) { return question.contains(w); });
+        return count_held(question, capability.of(output).named);
     });
     if (tied.empty()) return {};
     return among_tied(procedure, capability, tied, asked);

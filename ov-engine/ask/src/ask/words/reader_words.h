@@ -113,6 +113,11 @@ bool holds_all(const Set& set, const Words& words, Form form = {}) {
     return std::ranges::all_of(
         words, [&](const auto& word) { return set.contains(word); }, form);
 }
+// How many of `words` `set` holds.
+template <typename Set, typename Words>
+size_t count_held(const Set& set, const Words& words) {
+    return std::ranges::count_if(words, [&](const auto& word) { return set.contains(word); });
+}
 // Whether `words` holds the word in a form the model writes it, or a stem of it of four letters or more.
 bool says_word_or_stem(const WordSet& words, const ModelVocabulary& vocabulary, const std::string& word);
 // Whether the word, in any form the model writes it, is one of the model's extremum words ("max", "best").
