@@ -44,8 +44,7 @@ struct RelationQuestion {
 };
 
 size_t asked_words_in(const RelationQuestion& question, const std::string& desc) {
-    const std::vector<std::string> words = content_words(desc);
-    return std::ranges::count_if(question.asked, [&](const std::string& word) { return listed(words, word); });
+    return count_held(word_set(content_words(desc)), question.asked);
 }
 
 // The one symbol the asked label names; among several, the one whose description holds more asked words than any other.
