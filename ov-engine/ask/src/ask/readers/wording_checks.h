@@ -61,8 +61,6 @@ private:
 
     // wording_mentions.cpp
     void mention_check();
-    MentionedWords read_mentioned() const;
-    MentionedWord mentioned_word(size_t k, const std::string& word) const;
 
     // wording_siblings.cpp
     void sibling_check();

@@ -69,6 +69,57 @@ bool divides_quantities(const ReaderModel& reader, std::span<const Token> tokens
            (names_quantity(reader, after) && !same_noun_after(tokens, k));
 }
 
+// The word as the mention check looks it up in a capability's document, in every form.
+MentionedWord mentioned_word(const ReaderState& state, size_t k, const std::string& word) {
+    MentionedWord mentioned{.token = k, .word = word};
+    for (const std::string& form : forms_in_full(state.reader.vocabulary, word))
+        if (const std::optional<uint32_t> id = state.index.word_id(form)) mentioned.form_ids.push_back(*id);
+    return mentioned;
+}
+
+// What the mention check reads of the question alone, whatever capability reads it.
+MentionedWords read_mentioned(const ReaderState& state) {
+    const std::span<const Token> tokens = state.tokens;
+    MentionedWords mentioned;
+    const auto [start, end] = state.question.intent;
+    // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
+    const size_t from =
+        start < tokens.size() && tokens[start].lower == "how" ? asked_phrase_start(tokens, start) : start;
+    const auto [unit_from, unit_end] = state.question.unit_alone;
+    const auto [after_from, after_end] = state.question.unit_after_asked;
+    // Past the asked phrase's first value, a word of an operation names what is asked only in a clause stating a value
+    // it qualifies ("and total tank pressure 2 kPa"): "thrust in total," or "(inverse square law)" tells of the values
+    // before it or the physics.
+    const auto value_later_in_clause = [&](size_t k) {
+        for (; k < tokens.size() && !is_mark_of(tokens[k], ",;:.?!)"); ++k)
+            if (tokens[k].kind == TokenKind::Number) return true;
+        return false;
+    };
+    bool past_value = false;
+    for (size_t k = from; k < end; ++k) {
+        const Token& token = tokens[k];
+        past_value = past_value || (k >= state.question.asked_range.first && token.kind == TokenKind::Number);
+        if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
+        if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
+                                                (token.text == "/" && divides_quantities(state.reader, tokens, k)))) {
+            mentioned.asked.push_back({.token = k, .word = token.text, .sign = true});
+            continue;
+        }
+        // "square" of "pound per square foot" is part of a unit's name.
+        const bool of_unit = k + 1 < tokens.size() && is_unit_name(state.reader.vocabulary, tokens[k + 1].lower);
+        if (token.kind != TokenKind::Word || (past_value && !value_later_in_clause(k)) || of_unit) continue;
+        for (const std::string& piece : plain_pieces(token.lower)) {
+            const std::string word = normalize_word(piece);
+            if (listed(OPERATION_WORDS, word) && !is_stop_word(word) && !is_phrase_stop_word(word) &&
+                !is_number_word(word) && !state.reader.vocabulary.scene_words.contains(word))
+                mentioned.asked.push_back(mentioned_word(state, k, word));
+        }
+    }
+    mentioned.spoken_formula.assign(tokens.size(), false);
+    flag_spoken_formulas(tokens, state.reader.whole_symbols, mentioned.spoken_formula);
+    return mentioned;
+}
+
 }  // namespace
 
 void WordingChecks::mention_check() {
@@ -76,7 +127,7 @@ void WordingChecks::mention_check() {
     if (found == state_.index.doc_of_key.end()) return;
     const IndexDoc& doc = state_.index.docs[found->second];
     std::optional<MentionedWords>& read = state_.question.mentioned;
-    if (!read) read = read_mentioned();
+    if (!read) read = read_mentioned(state_);
     if (read->asked.empty()) return;
     // Known: a word of the capability's document, in any form the model writes it, or a symbol. Every field weighs more
     // than nothing, so a word's weight in the document says whether a field holds it.
@@ -100,56 +151,6 @@ void WordingChecks::mention_check() {
         if (!known(asked) && !sums_stated_input(state_, k) && !counted)
             return state_.doubt(DoubtKind::UnmentionedOperation, {word});
     }
-}
-
-// What the mention check reads of the question alone, whatever capability reads it.
-MentionedWords WordingChecks::read_mentioned() const {
-    MentionedWords mentioned;
-    const auto [start, end] = state_.question.intent;
-    // "how far", "how long": the adverb asks for a kind of quantity the asked words name.
-    const size_t from =
-        start < tokens_.size() && tokens_[start].lower == "how" ? asked_phrase_start(tokens_, start) : start;
-    const auto [unit_from, unit_end] = state_.question.unit_alone;
-    const auto [after_from, after_end] = state_.question.unit_after_asked;
-    // Past the asked phrase's first value, a word of an operation names what is asked only in a clause stating a value
-    // it qualifies ("and total tank pressure 2 kPa"): "thrust in total," or "(inverse square law)" tells of the values
-    // before it or the physics.
-    const auto value_later_in_clause = [&](size_t k) {
-        for (; k < tokens_.size() && !is_mark_of(tokens_[k], ",;:.?!)"); ++k)
-            if (tokens_[k].kind == TokenKind::Number) return true;
-        return false;
-    };
-    bool past_value = false;
-    for (size_t k = from; k < end; ++k) {
-        const Token& token = tokens_[k];
-        past_value = past_value || (k >= state_.question.asked_range.first && token.kind == TokenKind::Number);
-        if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
-        if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
-                                                (token.text == "/" && divides_quantities(state_.reader, tokens_, k)))) {
-            mentioned.asked.push_back({.token = k, .word = token.text, .sign = true});
-            continue;
-        }
-        // "square" of "pound per square foot" is part of a unit's name.
-        const bool of_unit = k + 1 < tokens_.size() && is_unit_name(state_.reader.vocabulary, tokens_[k + 1].lower);
-        if (token.kind != TokenKind::Word || (past_value && !value_later_in_clause(k)) || of_unit) continue;
-        for (const std::string& piece : plain_pieces(token.lower)) {
-            const std::string word = normalize_word(piece);
-            if (listed(OPERATION_WORDS, word) && !is_stop_word(word) && !is_phrase_stop_word(word) &&
-                !is_number_word(word) && !state_.reader.vocabulary.scene_words.contains(word))
-                mentioned.asked.push_back(mentioned_word(k, word));
-        }
-    }
-    mentioned.spoken_formula.assign(tokens_.size(), false);
-    flag_spoken_formulas(tokens_, state_.reader.whole_symbols, mentioned.spoken_formula);
-    return mentioned;
-}
-
-// The word as the mention check looks it up in a capability's document, in every form.
-MentionedWord WordingChecks::mentioned_word(size_t k, const std::string& word) const {
-    MentionedWord mentioned{.token = k, .word = word};
-    for (const std::string& form : forms_in_full(state_.reader.vocabulary, word))
-        if (const std::optional<uint32_t> id = state_.index.word_id(form)) mentioned.form_ids.push_back(*id);
-    return mentioned;
 }
 
 }  // namespace ov
