@@ -368,7 +368,7 @@ std::vector<TermGroup> question_terms(std::span<const Token> tokens) {
     for (const Token& token : tokens) {
         if (groups.size() == MOST_TERMS) break;
         if (token.kind != TokenKind::Word) continue;
-        std::string word = normalize_word(plain_word(token));
+        std::string word = normal_word(token);
         if (is_stop_word(word) || !seen.insert(word).second) continue;
         groups.push_back({QueryTerm{std::move(word), 1.0f}});
     }

@@ -80,7 +80,7 @@ std::vector<std::string> condition_words(const QuantityWords& output) {
         output.meaning, [](const Token& token) { return token.kind == TokenKind::Word && token.lower == "at"; });
     for (auto token = at == output.meaning.end() ? at : at + 1;
          token != output.meaning.end() && token->kind == TokenKind::Word; ++token) {
-        std::string word = normalize_word(plain_word(*token));
+        std::string word = normal_word(*token);
         if (word.size() >= 3 && !is_generic_word(word) && !is_stop_word(word)) words.push_back(std::move(word));
     }
     return words;

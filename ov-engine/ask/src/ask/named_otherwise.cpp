@@ -32,7 +32,7 @@ bool said_negated(std::span<const Token> tokens, const std::string& word) {
     const auto negates = [](const Token& token) { return token.lower == "not" || leaves_out(token.lower); };
     bool said = false;
     for (size_t k = 0; k < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::Word || normalize_word(plain_word(tokens[k])) != word) continue;
+        if (tokens[k].kind != TokenKind::Word || normal_word(tokens[k]) != word) continue;
         if (std::none_of(tokens.begin() + (k > NEGATION_REACH ? k - NEGATION_REACH : 0), tokens.begin() + k, negates))
             return false;
         said = true;
@@ -47,7 +47,7 @@ bool said_in_own_form(const ModelVocabulary& vocabulary, const CapabilityWords& 
     bool own_form = false;
     for (const Token& token : tokens) {
         if (token.kind != TokenKind::Word) continue;
-        const std::string written = normalize_word(plain_word(token));
+        const std::string written = normal_word(token);
         if (written == word) return false;
         own_form =
             own_form || (uses_word(vocabulary, own, written) && forms_in_full(vocabulary, written).contains(word));
@@ -148,7 +148,7 @@ void doubt_readings_keyworded_otherwise(const ModelPack& model, const QuestionWo
                                         std::vector<Reading>& readings) {
     std::vector<std::string> words;
     for (const Token& token : question.tokens)
-        if (token.kind == TokenKind::Word) words.push_back(normalize_word(plain_word(token)));
+        if (token.kind == TokenKind::Word) words.push_back(normal_word(token));
     WordSet asked(question.asked_words.begin(), question.asked_words.end());
     for (const std::string& word : question.asked_phrase.tail) asked.insert(normalize_word(word));
 

@@ -167,7 +167,7 @@ size_t past_numbering(std::span<const Token> tokens, size_t k) {
 
 // Whether a word may name a heading: no quantity of the model, no unit.
 bool labels_no_quantity(const ReaderModel& reader, const Token& word) {
-    const std::string normal = normalize_word(plain_word(word));
+    const std::string normal = normal_word(word);
     return !reader.quantity_words.contains(normal) && !reader.symbols.contains(normal) &&
            !unit_symbol_for_name(word.lower) && !reader.vocabulary.scene_words.contains(normal);
 }

@@ -17,7 +17,7 @@ bool named_later_in_clause(const ReaderState& state, const ValueLeftAside& rule,
     for (size_t k = number.position + number.span + 1; k < state.tokens.size(); ++k) {
         const Token& token = state.tokens[k];
         if (token.kind == TokenKind::Number || (token.kind == TokenKind::Symbol && token.text != "-")) return false;
-        if (token.kind == TokenKind::Word && listed(rule.named_by, normalize_word(plain_word(token)))) return true;
+        if (token.kind == TokenKind::Word && listed(rule.named_by, normal_word(token))) return true;
     }
     return false;
 }

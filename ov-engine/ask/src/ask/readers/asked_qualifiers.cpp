@@ -21,7 +21,7 @@ WordSet asked_clause_forms(const ReaderState& state) {
         const Token& token = state.tokens[k];
         if (token.kind == TokenKind::Number) break;
         if (token.kind != TokenKind::Word) continue;
-        asked.merge(forms_in_full(state.reader.vocabulary, normalize_word(plain_word(token))));
+        asked.merge(forms_in_full(state.reader.vocabulary, normal_word(token)));
     }
     return asked;
 }

@@ -219,7 +219,7 @@ std::optional<std::string> distractor_label(const ReaderState& state, const Stat
     const size_t after = number.position + number.span + 1;
     if (label_written_against(state.tokens, number).empty() && after < state.tokens.size() &&
         state.tokens[after].kind == TokenKind::Word && !is_generic_word(state.tokens[after].lower))
-        return normalize_word(plain_word(state.tokens[after]));
+        return normal_word(state.tokens[after]);
     const auto telling = std::ranges::find_if(words, std::not_fn(is_generic_word));
     return telling == words.end() ? std::string() : *telling;
 }

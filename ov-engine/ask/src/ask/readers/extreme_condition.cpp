@@ -27,10 +27,10 @@ struct Extreme {
 
 std::optional<Extreme> extreme_from(const ModelVocabulary& vocabulary, TokenIt from, TokenIt end) {
     const auto at = std::find_if(from, end, [&](const Token& token) {
-        return token.kind == TokenKind::Word && is_extremum_word(vocabulary, normalize_word(plain_word(token)));
+        return token.kind == TokenKind::Word && is_extremum_word(vocabulary, normal_word(token));
     });
     if (at == end) return std::nullopt;
-    Extreme extreme{normalize_word(plain_word(*at)), {}};
+    Extreme extreme{normal_word(*at), {}};
     for (auto token = at + 1; token != end && token->kind == TokenKind::Word; ++token)
         if (std::string word = content_form(plain_word(*token)); !word.empty())
             extreme.qualified.push_back(std::move(word));
@@ -41,7 +41,7 @@ std::optional<Extreme> extreme_from(const ModelVocabulary& vocabulary, TokenIt f
 std::string condition_noun(TokenIt from, TokenIt end) {
     std::vector<std::string> words;
     for (auto token = from; token != end && token->kind == TokenKind::Word; ++token) {
-        std::string word = normalize_word(plain_word(*token));
+        std::string word = normal_word(*token);
         if (is_stop_word(word) || is_phrase_stop_word(word)) {
             if (words.empty()) continue;
             break;
@@ -76,8 +76,7 @@ std::optional<Extreme> extreme_of_target(const ReaderState& state, const OutputS
 std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
     constexpr size_t MOST_WORDS = 3;
     const Token& token = state.tokens[k];
-    if (token.kind != TokenKind::Word || !is_extremum_word(state.reader.vocabulary, normalize_word(plain_word(token))))
-        return {};
+    if (token.kind != TokenKind::Word || !is_extremum_word(state.reader.vocabulary, normal_word(token))) return {};
     std::vector<std::string> words;
     for (size_t next = k + 1; next < state.tokens.size() && state.tokens[next].kind == TokenKind::Word; ++next) {
         const std::string word = plain_word(state.tokens[next]);

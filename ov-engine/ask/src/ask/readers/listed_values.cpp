@@ -378,7 +378,7 @@ bool sums_stated_input(const ReaderState& state, size_t k) {
     const WordSet forms = forms_in_full(state.reader.vocabulary, word);
     for (size_t next = k + 1; next < state.tokens.size() && next <= k + LONGEST_NAME; ++next) {
         if (state.tokens[next].kind != TokenKind::Word) return false;
-        const std::string noun = normalize_word(plain_word(state.tokens[next]));
+        const std::string noun = normal_word(state.tokens[next]);
         if (is_generic_word(noun)) continue;
         for (const InputSpec& input : state.procedure.inputs)
             if (state.given(input) && state.words.of(input).words.contains(noun))

@@ -168,7 +168,7 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     if (!number.unit || number.pure || of >= state.tokens.size() || state.tokens[of].kind != TokenKind::Word)
         return false;
     if (of + 1 == state.tokens.size() || state.tokens[of + 1].kind == TokenKind::Symbol) {
-        const std::string noun = normalize_word(plain_word(state.tokens[of]));
+        const std::string noun = normal_word(state.tokens[of]);
         return state.reader.quantity_nouns.contains(noun) && !input_words.contains(noun) &&
                names_quantity_of_dimension(state, noun, number) &&
                !(of + 2 >= state.tokens.size() && state.words.names_output(noun));
@@ -181,7 +181,7 @@ bool measures_other_noun(const ReaderState& state, const StatedNumber& number, c
     size_t noun = of + 1;
     while (noun + 1 < state.tokens.size() && noun < of + LONGEST_NAME && is_content_word(state.tokens[noun + 1]))
         ++noun;
-    return word_of_other_quantity(state, normalize_word(plain_word(state.tokens[noun])), input_words);
+    return word_of_other_quantity(state, normal_word(state.tokens[noun]), input_words);
 }
 
 // "at an airfield 1,000 m high": a word that only ever qualifies the input's own meaning ("airfield altitude" of
@@ -224,11 +224,11 @@ bool named_otherwise(const ReaderState& state, const StatedNumber& number, const
     if (!noun && (state.tokens[p - 1].kind != TokenKind::Word || labelled_by_end_of_change(state, p) ||
                   labels_value_before(state, p)))
         return false;
-    std::string word = noun.value_or(normalize_word(plain_word(state.tokens[p - 1])));
+    std::string word = noun.value_or(normal_word(state.tokens[p - 1]));
     // "zib spent 3 kg": a verb of the model's that ends a phrase leaves the naming to the word before it.
     if (!noun && p >= 2 && state.reader.vocabulary.phrase_ending_verbs.contains(word) &&
         state.tokens[p - 2].kind == TokenKind::Word)
-        word = normalize_word(plain_word(state.tokens[p - 2]));
+        word = normal_word(state.tokens[p - 2]);
     return !asked_head_ends_at(state, p) && word_of_other_quantity(state, word, input_words) &&
            !names_value_as_written(state, number, input, word) &&
            !names_by_quantity_read_as(state, number, input, word) &&
@@ -358,7 +358,7 @@ bool other_noun_before(const ReaderState& state, const StatedNumber& number, con
         const Token& token = state.tokens[k];
         if (ends_clause_at(token) || token.lower == "and" || part_of_previous_value(state, k)) return false;
         if (token.kind != TokenKind::Word) continue;
-        if (word_of_other_quantity(state, normalize_word(plain_word(token)), input_words)) return true;
+        if (word_of_other_quantity(state, normal_word(token), input_words)) return true;
     }
     return false;
 }
@@ -427,7 +427,7 @@ Dimension dimension_of(const ReaderState& state, const OutputSpec& output) {
 std::vector<std::string> words_right_before(std::span<const Token> tokens, size_t p) {
     std::vector<std::string> words;
     for (size_t k = p; k-- > 0 && tokens[k].kind == TokenKind::Word;) {
-        std::string word = normalize_word(plain_word(tokens[k]));
+        std::string word = normal_word(tokens[k]);
         if (is_phrase_stop_word(plain_word(tokens[k])) || is_stop_word(word)) break;
         words.push_back(std::move(word));
     }

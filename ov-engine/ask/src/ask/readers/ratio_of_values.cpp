@@ -91,13 +91,13 @@ bool qualified_otherwise(const ReaderState& state, const StatedNumber& number, c
     while (from > 0 && !ends_value_clause(tokens[from - 1])) --from;
     while (to < tokens.size() && !ends_value_clause(tokens[to])) ++to;
     for (size_t k = from + 1; k < to; ++k) {
-        if (k == number.position || normalize_word(plain_word(tokens[k])) != normalize_word(kind.noun)) continue;
+        if (k == number.position || normal_word(tokens[k]) != normalize_word(kind.noun)) continue;
         // A station word ("uphill pressure") says where, not which pressure.
         const Token& before = tokens[k - 1];
-        if (before.kind != TokenKind::Word || is_generic_word(normalize_word(plain_word(before))) ||
+        if (before.kind != TokenKind::Word || is_generic_word(normal_word(before)) ||
             state.reader.vocabulary.station_words.contains(plain_word(before)))
             continue;
-        const WordSet forms = forms_in_full(state.reader.vocabulary, normalize_word(plain_word(before)));
+        const WordSet forms = forms_in_full(state.reader.vocabulary, normal_word(before));
         if (kind.modifier.empty() || !forms.contains(normalize_word(kind.modifier))) return true;
     }
     return false;

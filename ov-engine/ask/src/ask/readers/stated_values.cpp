@@ -231,7 +231,7 @@ bool names_result(const ReaderState& state, size_t position, const std::optional
     return std::ranges::any_of(state.procedure.outputs, [&](const OutputSpec& output) {
         if (output.symbol.find(state.tokens[position].text) == std::string::npos) return false;
         if (!listed(symbol_pieces(output.symbol), state.tokens[position].text)) return false;
-        return !unit || state.words.of(output).words.contains(normalize_word(plain_word(state.tokens[next])));
+        return !unit || state.words.of(output).words.contains(normal_word(state.tokens[next]));
     });
 }
 
@@ -288,7 +288,7 @@ bool names_by_maker(const ReaderState& state, size_t position) {
         !is_upper_case_letter(static_cast<unsigned char>(maker.text.front())) ||
         std::ranges::none_of(maker.text, [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
         return false;
-    const std::string word = normalize_word(plain_word(maker));
+    const std::string word = normal_word(maker);
     return !is_stop_word(word) && !state.index.idf.contains(word) && !state.reader.symbols.contains(word) &&
            !unit_symbol_for_name(maker.lower);
 }

@@ -39,7 +39,7 @@ bool names_quantity_of_capability(const ReaderState& state, const WordSet& input
 bool own_words_are_the_input(std::span<const Token> tokens, size_t after, const WordSet& input_words) {
     bool own = false;
     for (size_t k = after; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
-        const std::string word = normalize_word(plain_word(tokens[k]));
+        const std::string word = normal_word(tokens[k]);
         if (is_phrase_stop_word(plain_word(tokens[k]))) break;
         if (is_stop_word(word)) continue;
         if (!input_words.contains(word)) return false;
@@ -167,7 +167,7 @@ bool labelled_after_as_other_kind(const ModelVocabulary& vocabulary, std::span<c
     const size_t kind = number.position + number.span + 1;
     if (kind + 1 >= tokens.size() || tokens[kind].kind != TokenKind::Word || tokens[kind + 1].kind != TokenKind::Word)
         return false;
-    const std::string word = normalize_word(plain_word(tokens[kind]));
+    const std::string word = normal_word(tokens[kind]);
     if (!vocabulary.kind_qualifiers.contains(word) || is_sum_word(word) ||
         holds_any(input.words, forms_in_full(vocabulary, word)))
         return false;
@@ -286,7 +286,7 @@ bool labelled_by_other_input(const ReaderState& state, size_t position, const Im
     size_t before = position;
     if (before > 0 && is_mark_of(state.tokens[before - 1], "=:")) --before;
     if (before == 0 || state.tokens[before - 1].kind != TokenKind::Word) return false;
-    const std::string word = normalize_word(plain_word(state.tokens[before - 1]));
+    const std::string word = normal_word(state.tokens[before - 1]);
     return std::ranges::any_of(state.words.inputs, [&](const QuantityWords& words) {
         return !of_rule_sort(words, rule) && (words.whole_symbol == word || words.meaning_word_set.contains(word));
     });

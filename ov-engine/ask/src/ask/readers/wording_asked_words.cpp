@@ -135,7 +135,7 @@ void WordingChecks::check_other_output_named() {
         // A word before another content word qualifies it ("pressure altitude"): no noun of its own.
         const bool qualifies_next = k + 1 < tokens_.size() && is_content_word(tokens_[k + 1]);
         if (tokens_[k].kind != TokenKind::Word || qualifies_next) continue;
-        const std::string word = normalize_word(plain_word(tokens_[k]));
+        const std::string word = normal_word(tokens_[k]);
         if (is_generic_word(word) || target.words.contains(word) || words_.names_input(word) ||
             listed(words_.name, word))
             continue;

@@ -104,7 +104,7 @@ bool WordingChecks::asks_for_capability() const {
     const auto [first, end] = state_.question.asked_range;
     for (size_t k = first; k + 1 < tokens_.size() && k < end; ++k)
         if (tokens_[k].kind == TokenKind::Word && tokens_[k + 1].kind == TokenKind::Number)
-            labels.insert(normalize_word(plain_word(tokens_[k])));
+            labels.insert(normal_word(tokens_[k]));
     for (const std::string& word : asked_phrase_.head)
         for (const std::string& piece : content_words(word))
             if (!is_generic_word(piece) && !keyword_symbol(piece) && !labels.contains(word) &&

@@ -93,7 +93,7 @@ std::optional<std::string> WordingChecks::unsaid_condition(const QuantityWords& 
     std::vector<std::string> condition;
     for (; word != meaning.end(); ++word) {
         if (word->kind != TokenKind::Word || is_phrase_stop_word(plain_word(*word))) break;
-        condition.push_back(normalize_word(plain_word(*word)));
+        condition.push_back(normal_word(*word));
     }
     // The words before the condition's noun qualify it; a condition of one word ("at the
     // maximum") qualifies the capability's own noun, unless it names an input, which a value says.

@@ -37,7 +37,7 @@ std::vector<std::string> closing_words(const QuestionWords& question) {
         !(sets_off(tokens[from - 1]) && std::ranges::any_of(tokens.first(from), is_number)))
         return {};
     std::vector<std::string> words;
-    for (size_t k = from; k < end; ++k) words.push_back(normalize_word(plain_word(tokens[k])));
+    for (size_t k = from; k < end; ++k) words.push_back(normal_word(tokens[k]));
     if (std::ranges::any_of(words, is_linking_verb)) return {};
     return words;
 }

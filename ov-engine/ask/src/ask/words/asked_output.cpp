@@ -111,7 +111,7 @@ AskedOutput by_overlap(const ProcedureSpec& procedure, const CapabilityWords& ca
         condition = tokens[k].kind == TokenKind::Word && !unit_at(k) &&
                     (condition || (after_value && is_phrase_stop_word(plain_word(tokens[k]))));
         if (tokens[k].kind != TokenKind::Word || condition) continue;
-        std::string word = normalize_word(plain_word(tokens[k]));
+        std::string word = normal_word(tokens[k]);
         if (!is_generic_word(word)) question.insert(std::move(word));
     }
     const std::vector<const OutputSpec*> tied = scoring_most(every_output(procedure), 1, [&](const OutputSpec& output) {
@@ -144,7 +144,7 @@ const OutputSpec* compound_after_of(const ProcedureSpec& procedure, const Capabi
     if (of == from || of >= end || tokens[of].lower != "of" || question.asked_words.empty()) return nullptr;
     std::vector<std::string> run;
     for (size_t k = of + 1; k < end && tokens[k].kind == TokenKind::Word && !is_stop_word(plain_word(tokens[k])); ++k)
-        run.push_back(normalize_word(plain_word(tokens[k])));
+        run.push_back(normal_word(tokens[k]));
     return sole(procedure.outputs, [&](const OutputSpec& output) {
         const QuantityWords& words = capability.of(output);
         const auto holds = [&](const std::string& word) { return words.words_and_symbol.contains(word); };

@@ -156,7 +156,7 @@ constexpr std::array<std::string_view, 12> PREPOSITIONS = {"at",   "for",  "in",
 bool opens_relative_clause(std::span<const Token> tokens, size_t at, bool asked_in_sentence) {
     if (at == 0 || tokens[at].lower != "which" || tokens[at - 1].kind != TokenKind::Word) return false;
     if (at >= 2 && tokens[at - 2].kind == TokenKind::Word && listed(PREPOSITIONS, tokens[at - 1].lower)) return true;
-    return asked_in_sentence && !is_stop_word(normalize_word(plain_word(tokens[at - 1])));
+    return asked_in_sentence && !is_stop_word(normal_word(tokens[at - 1]));
 }
 
 // "..., which one is it really?": a question of pronouns and hedges alone asks again what the words before it ask.

@@ -113,19 +113,19 @@ bool names_setting(const ModelVocabulary& vocabulary, const std::string& word,
 
 bool states_setting(std::span<const Token> tokens, size_t from, size_t end, const ModelVocabulary* vocabulary) {
     if (vocabulary == nullptr || from >= end) return false;
-    const auto word = [&](const Token& token) { return normalize_word(plain_word(token)); };
     // A word of a phrase that implies a value says the setting only with the rest of it: "temperature" alone is none.
     const auto said = [&](const std::string& piece) {
         return is_stop_word(piece) || std::any_of(tokens.begin() + from, tokens.begin() + end,
-                                                  [&](const Token& token) { return word(token) == piece; });
+                                                  [&](const Token& token) { return normal_word(token) == piece; });
     };
     // "..., zib flow?": a choice an input takes sets it, said alone or with words of that input.
-    const auto chosen = [&](const Token& token) { return vocabulary->choices.contains(word(token)); };
+    const auto chosen = [&](const Token& token) { return vocabulary->choices.contains(normal_word(token)); };
     const auto choice = std::find_if(tokens.begin() + from, tokens.begin() + end, chosen);
     const auto setting = [&](const Token& token) {
         return token.kind == TokenKind::Word &&
-               (names_setting(*vocabulary, word(token), said) || chosen(token) ||
-                (choice != tokens.begin() + end && vocabulary->choices.at(word(*choice)).contains(word(token))));
+               (names_setting(*vocabulary, normal_word(token), said) || chosen(token) ||
+                (choice != tokens.begin() + end &&
+                 vocabulary->choices.at(normal_word(*choice)).contains(normal_word(token))));
     };
     return std::all_of(tokens.begin() + from, tokens.begin() + end, setting);
 }

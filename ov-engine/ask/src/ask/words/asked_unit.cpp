@@ -25,8 +25,8 @@ bool ends_asked_unit(const QuestionWords& question, size_t at, size_t end) {
     const std::string word = plain_word(tokens[at]);
     static constexpr std::array<std::string_view, 4> CONJUNCTIONS = {"until", "till", "once", "unless"};
     const auto names_noun = [&](size_t k) {
-        return k < end && holds_any(*question.noun_dimensions,
-                                    forms_in_full(*question.vocabulary, normalize_word(plain_word(tokens[k]))));
+        return k < end &&
+               holds_any(*question.noun_dimensions, forms_in_full(*question.vocabulary, normal_word(tokens[k])));
     };
     const bool verb = question.noun_dimensions != nullptr && !names_noun(at) && !names_noun(at + 1);
     return word != "of" && (!is_content_word(tokens[at]) || listed(CONJUNCTIONS, word) || verb);

@@ -36,8 +36,7 @@ std::optional<WrittenCount> hyphen_count(const Token& token, std::string_view no
 // The normalised word after the first "per" in [from, end), empty when none.
 std::string word_after_per(std::span<const Token> tokens, size_t from, size_t end) {
     for (size_t k = from; k + 1 < end && !ends_sentence(tokens[k]); ++k)
-        if (tokens[k].lower == "per" && tokens[k + 1].kind == TokenKind::Word)
-            return normalize_word(plain_word(tokens[k + 1]));
+        if (tokens[k].lower == "per" && tokens[k + 1].kind == TokenKind::Word) return normal_word(tokens[k + 1]);
     return {};
 }
 
@@ -170,7 +169,7 @@ const OutputSpec* output_counted_per(const ProcedureSpec& procedure, const Capab
         if (!counts(output, capability)) return false;
         const std::vector<Token>& meaning = capability.of(output).meaning;
         for (size_t k = 0; k + 1 < meaning.size(); ++k)
-            if (meaning[k].lower == "per" && normalize_word(plain_word(meaning[k + 1])) == count->per) return true;
+            if (meaning[k].lower == "per" && normal_word(meaning[k + 1]) == count->per) return true;
         return false;
     });
 }

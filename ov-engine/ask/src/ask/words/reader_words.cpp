@@ -94,8 +94,8 @@ bool passive_before_agent(std::span<const Token> tokens, size_t at, size_t end) 
 // wet 45 t dry": a value right after another's unit, the next closed by its own words) are not.
 bool labels_next_value(std::span<const Token> tokens, size_t position, size_t span) {
     const auto content = [&](size_t k) {
-        return k < tokens.size() && tokens[k].kind == TokenKind::Word &&
-               !is_stop_word(normalize_word(plain_word(tokens[k]))) && !ends_value_clause(tokens[k]);
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word && !is_stop_word(normal_word(tokens[k])) &&
+               !ends_value_clause(tokens[k]);
     };
     const auto words_after = [&](size_t k) {
         while (content(k)) ++k;
@@ -188,10 +188,10 @@ bool links_label_to_value(const Token& token) {
 }
 
 std::string plain_word(const Token& token) { return without_apostrophes(token.lower); }
+std::string normal_word(const Token& token) { return normalize_word(plain_word(token)); }
 
 std::string normal_word_at(std::span<const Token> tokens, size_t k) {
-    return k < tokens.size() && tokens[k].kind == TokenKind::Word ? normalize_word(plain_word(tokens[k]))
-                                                                  : std::string();
+    return k < tokens.size() && tokens[k].kind == TokenKind::Word ? normal_word(tokens[k]) : std::string();
 }
 
 std::vector<std::string> word_pieces(std::span<const Token> tokens) {
@@ -279,9 +279,7 @@ std::optional<std::string> ratio_label(std::span<const Token> tokens, size_t pos
     if (tokens[label - 2].text == "/") return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
     // "L over D 12": two symbols either side of "over" write a ratio; "flow over a 10 deg ramp",
     // "air over wing 30 m/s" do not.
-    const auto symbol = [&](size_t k) {
-        return tokens[k].text.size() <= 2 && !is_stop_word(normalize_word(plain_word(tokens[k])));
-    };
+    const auto symbol = [&](size_t k) { return tokens[k].text.size() <= 2 && !is_stop_word(normal_word(tokens[k])); };
     if (tokens[label - 2].lower == "over" && symbol(label - 3) && symbol(label - 1))
         return joined_ratio(tokens[label - 3].text, tokens[label - 1].text);
     return std::nullopt;

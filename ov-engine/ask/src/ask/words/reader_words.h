@@ -51,6 +51,8 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens);
 
 // A token's lower-case text without apostrophes.
 std::string plain_word(const Token& token);
+// That word in normal form.
+std::string normal_word(const Token& token);
 // The word token at `k` as a plain word normalised; empty past the end or where no word stands.
 std::string normal_word_at(std::span<const Token> tokens, size_t k);
 
