@@ -16,16 +16,14 @@ TEST_P(DevelopmentQuestions, NoneIsAnsweredWrong) {
     EXPECT_EQ(figures.wrong, 0) << "HELDOUT_LIST=1 lists the questions answered wrong";
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpora, DevelopmentQuestions,
-                         testing::Values("dev_conversation_questions.txt", "dev_chat_questions.txt",
-                                         "dev_exam_questions.txt", "dev_talk_questions.txt",
-                                         "dev_paraphrase_questions.txt", "dev_forum_questions.txt",
-                                         "dev_mobile_questions.txt", "dev_casual_questions.txt",
-                                         "dev_work_questions.txt", "dev_hangar_questions.txt",
-                                         "dev_study_questions.txt", "dev_spoken_questions.txt",
-                                         "dev_hobby_questions.txt", "dev_words_questions.txt",
-                                         "dev_lesson_questions.txt", "dev_inbox_questions.txt",
-                                         "dev_shop_questions.txt"));
+INSTANTIATE_TEST_SUITE_P(
+    Corpora, DevelopmentQuestions,
+    testing::Values("dev_conversation_questions.txt", "dev_chat_questions.txt", "dev_exam_questions.txt",
+                    "dev_talk_questions.txt", "dev_paraphrase_questions.txt", "dev_forum_questions.txt",
+                    "dev_mobile_questions.txt", "dev_casual_questions.txt", "dev_work_questions.txt",
+                    "dev_hangar_questions.txt", "dev_study_questions.txt", "dev_spoken_questions.txt",
+                    "dev_hobby_questions.txt", "dev_words_questions.txt", "dev_lesson_questions.txt",
+                    "dev_inbox_questions.txt", "dev_shop_questions.txt"));
 
 // Questions written to tempt another answer (a qualifier the model has not, a condition it assumes
 // away). Their figures are printed, and the wrong ones may only become fewer.

@@ -11,7 +11,7 @@ namespace ov {
 
 namespace {
 
-// A model whose context labels name a brim and a length of the scene and a crew count, and two labels
+// A model whose context labels name a brim and a length of the scene, a crew count and a figure, and two labels
 // name no input; one capability takes a drop height and a coast ratio and leaves the wind out, another
 // a winch power.
 constexpr const char* CONTEXT_VALUES_PACK = R"pack({
@@ -22,7 +22,7 @@ constexpr const char* CONTEXT_VALUES_PACK = R"pack({
   },
   "relations": [],
   "terms": {
-    "context_labels": [{"words": ["brim", "long"], "unit": "m"}, {"words": ["crews"], "unit": "1"}],
+    "context_labels": [{"words": ["brim", "long"], "unit": "m"}, {"words": ["crews", "fig"], "unit": "1"}],
     "effects": [{"words": ["wind"], "left_out_by": ["test_coast"]}],
     "labels_of_no_input": [{"words": ["above", "par"]}, {"words": ["trim"]}]
   },
@@ -64,6 +64,10 @@ TEST_F(AskContextValues, OnlyValuesNoInputCanMeanAreSetAside) {
         {"coast reach from a 300 m drop height with coast ratio 12, crew of 3",
          0,
          {"3 (crew) is no input of this capability: set aside"}},
+        // The point of an abbreviation joins it to its value.
+        {"coast reach from a 300 m drop height with coast ratio 12 (see Fig. 3)",
+         0,
+         {"3 (fig) is no input of this capability: set aside"}},
         {"coast reach from a 300 m drop height with coast ratio 12 and a 40 W radio",
          0,
          {"40 W (radio) is not needed for R: set aside"}},

@@ -69,6 +69,8 @@ TEST(Framing, ExerciseLabelsAndScoresTakeNoPart) {
         {"zorp rate at 5 km? (Problem 8.4)", "zorp rate at 5 km?"},
         {"(Exercise 2) zorp rate at 5 km?", "zorp rate at 5 km?"},
         {"zorp rate at 5 km. Problem 6.1.", "zorp rate at 5 km."},
+        // A label before an aside ends where the aside opens; the aside is read as any other.
+        {"Problem 8.4 (blip 2). Find the zorp rate at 5 km.", "(blip 2). Find the zorp rate at 5 km."},
         // An exercise word closing an opening heading says only what the exercise is about.
         {"Zorp rate question for my blip class. k = 2 at 5 km.", "Zorp rate for my blip class. k = 2 at 5 km."},
         {"Blip check for the intern: k = 2 at 5 km. Zorp rate?", "Blip for the intern: k = 2 at 5 km. Zorp rate?"},

@@ -36,7 +36,9 @@ std::vector<std::string> label_words(const ReaderState& state, const StatedNumbe
     if (std::string label = label_written_against(tokens, number); !label.empty()) return {std::move(label)};
     std::vector<std::string> words;
     size_t before = number.position;
-    if (before > 0 && links_label_to_value(tokens[before - 1])) --before;
+    // "Fig. 7": the point of an abbreviation joins it to its value as "of" would.
+    const bool abbreviated = before > 0 && is_symbol(tokens[before - 1], ".") && !tokens[before - 1].space_before;
+    if (before > 0 && (links_label_to_value(tokens[before - 1]) || abbreviated)) --before;
     if (before > 0) words.push_back(normal_word_at(tokens, before - 1));
     size_t after = number.position + number.span + 1;
     if (after < tokens.size() && tokens[after].lower == "in") ++after;
@@ -331,16 +333,14 @@ bool same_value(const InputValue& placed, const std::string& implied) {
     return a && b && std::abs(*a - *b) <= 1e-2 * std::max(std::abs(*a), std::abs(*b));
 }
 
-bool ends_clause_at(const Token& token) { return is_mark_of(token, ",;:.?"); }
-
 // "..., 150 kN, ...": no word in the clause of the value but its unit.
 bool stands_alone(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
-    for (size_t k = number.position; k-- > 0 && !ends_clause_at(tokens[k]);)
-        if (tokens[k].kind != TokenKind::Number) return false;
-    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_clause_at(tokens[k]); ++k)
-        if (tokens[k].kind != TokenKind::Number) return false;
-    return true;
+    const auto clause_ends_at = [&](size_t k) { return k >= tokens.size() || is_mark_of(tokens[k], ",;:.?"); };
+    size_t before = number.position, after = number.position + number.span + 1;
+    while (before > 0 && !clause_ends_at(before - 1) && tokens[before - 1].kind == TokenKind::Number) --before;
+    while (!clause_ends_at(after) && tokens[after].kind == TokenKind::Number) ++after;
+    return (before == 0 || clause_ends_at(before - 1)) && clause_ends_at(after);
 }
 
 }  // namespace

@@ -72,8 +72,12 @@ size_t exercise_label_length(std::span<const Token> tokens, size_t start) {
         tokens[start + 1].kind != TokenKind::Number)
         return 0;
     const size_t mark = start + 2 + score_length(tokens, start + 2);
+    if (mark < tokens.size() && is_symbol(tokens[mark], "(")) return mark - start;  // "Problem 8.4 (Fig. 8.2)."
     return mark < tokens.size() && is_mark_of(tokens[mark], ".:)-") ? mark + 1 - start : 0;
 }
+
+// A comma or a spaced dash sets off a clause ("zorp at 5 km - how much?"; "C_D,0" is none).
+bool sets_off(const Token& token) { return is_symbol(token, ",") || (is_symbol(token, "-") && token.space_before); }
 
 // A word of letters, apostrophes and hyphens only ("Hey", "I'd"), no symbol or number ("C_D").
 bool is_plain_word(const Token& token) {
@@ -342,9 +346,8 @@ private:
         // introduces the asker ("rc guy here, X"), set off by a comma or a spaced dash ("C_D,0 = 0.02" is no clause).
         size_t comma = start;
         while (comma < last && is_plain_word(tokens_[comma])) ++comma;
-        if (comma > start && comma + 1 < last &&
-            (is_symbol(tokens_[comma], ",") || (is_symbol(tokens_[comma], "-") && tokens_[comma].space_before)) &&
-            tokens_[comma + 1].space_before && (!says_anything(start, comma) || tokens_[comma - 1].lower == "here"))
+        if (comma > start && comma + 1 < last && sets_off(tokens_[comma]) && tokens_[comma + 1].space_before &&
+            (!says_anything(start, comma) || tokens_[comma - 1].lower == "here"))
             return comma + 1 - start;
         // "Can you tell me X", "um X": a greeting, request or filler, and a mark after it; "just the X" asks again.
         const size_t opener = requests_at(sentence, start) ? 0 : opener_length(sentence, start);
@@ -391,12 +394,8 @@ std::vector<Token> with_question_word_first(std::vector<Token> tokens) {
     while (asker < tokens.size() && asker_length(asker) == 0) ++asker;
     if (asker >= tokens.size()) return tokens;
     size_t from = asker, to = asker - (is(asker - 1, {"is", "are", "="}) ? 1 : 0);
-    // A comma or a spaced dash sets off a clause ("zorp at 5 km - how much?").
-    const auto sets_off = [&](size_t k) {
-        return is_symbol(tokens[k], ",") || (is_symbol(tokens[k], "-") && tokens[k].space_before);
-    };
-    while (from > 0 && !ends_sentence(tokens, from - 1) && !sets_off(from - 1)) --from;
-    if (to <= from && from > 0 && sets_off(from - 1)) {
+    while (from > 0 && !ends_sentence(tokens, from - 1) && !sets_off(tokens[from - 1])) --from;
+    if (to <= from && from > 0 && sets_off(tokens[from - 1])) {
         to = from - 1;
         while (from > 0 && !ends_sentence(tokens, from - 1)) --from;
     }
