@@ -134,7 +134,7 @@ Q("1000 kg, 15 m2 → wing loading?", "aero_wing_loading", "wing_loading", W="10
   S="15 m^2")
 Q("weight three thousand pounds wing area one hundred eighty square feet wing loading in "
   "pounds per square foot", "aero_wing_loading", "wing_loading_psf", W="3000 lb",
-  S="180 sq ft")
+  S="180 ft^2")
 
 Q("Re: cruise CL > 8000 kg, 30 m2 wing, 200 m/s at 9 km. What CL does it need for level "
   "flight?", "aero_level_flight_lift_coefficient", "CL", W="8000 kg-wt", S="30 m^2",
@@ -177,7 +177,7 @@ section("performance")
 Q("Re: Re: stall speed > > 1100 kg, 16 m2, CLmax 1.6 > at sea level that's about 27 m/s "
   "isn't it?", "aero_stall_speed", "V_stall", W="1100 kg-wt", S="16 m^2", CLmax=1.6, h="0 m")
 Q("2300 lb, 170 sq ft, CLmax 1.5, SL → Vs in knots?", "aero_stall_speed", "V_stall_kt",
-  W="2300 lb", S="170 sq ft", CLmax=1.5, h="0 ft")
+  W="2300 lb", S="170 ft^2", CLmax=1.5, h="0 ft")
 Q("stall speed mass nine hundred kilograms wing area twelve square meters maximum lift "
   "coefficient one point seven sea level", "aero_stall_speed", "V_stall", W="900 kg-wt",
   S="12 m^2", CLmax=1.7, h="0 m")

@@ -93,6 +93,10 @@ TEST_F(AskAsideValues, AValueSetAsideByWordsNeedsItsWordsAndWhatItStandsFor) {
          "push factor, outer pressure 26 kPa, chamber 5 MPa: about 190, is that right?",
          0,
          {"'190' is an answer offered for checking, not an input: the answer computes it"}},
+        {"test_push",
+         "push factor with outer pressure 26 kPa, chamber 5 MPa? the tables say 190",
+         0,
+         {"'190' is an answer offered for checking, not an input: the answer computes it"}},
         {"test_push", "push factor, chamber 5 MPa, and the outer pressure should be 26 kPa", 0, {}},
         // A count a context label names, where no quantity of the capability has its word, and a sum of money tell
         // the story: no input takes them. A count of a thing the capability names is a value.

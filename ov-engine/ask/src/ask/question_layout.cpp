@@ -268,9 +268,23 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
     return dated || abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name));
 }
 
+// "Re: Re: zib > > 3 kg, 4 m/s > zorp?": in a reply each run of quote marks ends a sentence, as the quoted line did;
+// elsewhere a ">" compares or points.
+std::vector<Token> without_quote_marks(std::vector<Token> tokens) {
+    const auto quote = [](const Token& token) { return is_symbol(token, ">") && token.space_before; };
+    if (tokens.empty() || !(quote(tokens[0]) || (tokens[0].lower == "re" && mark_at(tokens, 1, ":")))) return tokens;
+    for (size_t k = tokens.size(); k-- > 0;)
+        if (quote(tokens[k]) && (k == 0 || is_mark_of(tokens[k - 1], ".?!:;,>")))
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
+        else if (quote(tokens[k]))
+            tokens[k] = Token{".", ".", NAN, false, TokenKind::Symbol};
+    return tokens;
+}
+
 }  // namespace
 
 std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
+    tokens = without_quote_marks(std::move(tokens));
     while (const size_t heading = heading_length(tokens, reader))
         tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading));
     tokens = named_part_alone(without_list_markers(std::move(tokens)));
