@@ -57,9 +57,10 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
         {"m = 3 kg. (a) Find the zorp. (b) Find the glim. Answer (a) only.", "m = 3 kg. Find the zorp."},
-        // In a reply each run of quote marks ends a sentence, as the quoted line did.
+        // A ">" standing apart ends a sentence, as a reply's quote mark ends the line it quotes and an arrow the givens.
         {"Re: Re: blorp rig > > m = 3 kg > zorp?", "Re: Re: blorp rig. m = 3 kg. zorp?"},
         {"> m = 3 kg, v 4 m/s > what is the zorp?", "m = 3 kg, v 4 m/s. what is the zorp?"},
+        {"m 3 kg, v 4 m/s > zorp?", "m 3 kg, v 4 m/s. zorp?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -72,7 +73,7 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
 // "=" or an operator is a value, one numbered item or items not counted from 1 are no list, a dash
 // not opening a list after a colon is a minus, and a year is only ever before a name or after "in"
 // or a bracket, with no unit. A lettered
-// part holding a value stays, as the part asked may need it. Outside a reply a ">" compares or points.
+// part holding a value stays, as the part asked may need it. A ">" glued to "-" is an arrow that stays.
 TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
     const char* const kept[] = {
         "Mass 3: speed 4 m/s, kinetic energy?",
@@ -99,7 +100,6 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "(a) Find the zorp of 3 kg. (b) Find the glim. Only (b) is needed.",
         "Find (a) the zorp and (b) the glim of 3 kg.",
         "Re: m = 3 kg, v = 4 m/s",
-        "Re = 3000, m > 3 kg",
         "m 3 kg, v 4 m/s -> zorp",
     };
     for (const char* question : kept) {

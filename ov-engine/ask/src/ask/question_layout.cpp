@@ -28,17 +28,19 @@ bool mark_at(std::span<const Token> tokens, size_t k, std::string_view marks) {
     return k < tokens.size() && is_mark_of(tokens[k], marks);
 }
 
+bool plain_number_at(std::span<const Token> tokens, size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::Number && std::isdigit(tokens[k].text.front()) != 0;
+}
+
 // A count as a list numbers its items: digits only, no sign, no point.
 bool counts(std::span<const Token> tokens, size_t k) {
-    if (k >= tokens.size() || tokens[k].kind != TokenKind::Number) return false;
-    return tokens[k].text.size() <= 2 && all_digits(tokens[k].text);
+    return plain_number_at(tokens, k) && tokens[k].text.size() <= 2 && all_digits(tokens[k].text);
 }
 
 // Whether the token before `k` makes a number there a value: "= 2.", "x 2)".
 bool after_operator(std::span<const Token> tokens, size_t k) {
-    if (k == 0 || tokens[k - 1].kind != TokenKind::Symbol) return false;
     constexpr std::string_view operators[] = {"=", "<", ">", "~", "+", "-", "*", "/", "^", "≈", "(", "["};
-    return listed(operators, tokens[k - 1].text);
+    return k > 0 && tokens[k - 1].kind == TokenKind::Symbol && listed(operators, tokens[k - 1].text);
 }
 
 // Whether a token may open a listed item: a label or a value, standing apart from the marker.
@@ -59,14 +61,13 @@ std::optional<Marker> marker_at(std::span<const Token> tokens, size_t k, bool br
     return Marker{k, count + 2 - k, tokens[count].value};
 }
 
-// The markers of one shape that number items 1, 2, 3 ... in order; none when fewer than two.
+// The markers of one shape that number items 1, 2, 3 ... in order.
 std::vector<Marker> numbered_items(std::span<const Token> tokens, bool bracketed, std::string_view closing) {
     std::vector<Marker> markers;
     for (size_t k = 0; k < tokens.size(); ++k) {
         const std::optional<Marker> marker = marker_at(tokens, k, bracketed, closing);
         if (marker && marker->number == static_cast<double>(markers.size() + 1)) markers.push_back(*marker);
     }
-    if (markers.size() < 2) markers.clear();
     return markers;
 }
 
@@ -77,7 +78,6 @@ std::vector<Marker> bulleted_items(std::span<const Token> tokens) {
         if (is_symbol(tokens[k], "-") && tokens[k].space_before && starts_item(tokens[k + 1]) &&
             tokens[k + 1].kind == TokenKind::Word && (!markers.empty() || is_symbol(tokens[k - 1], ":")))
             markers.push_back({k, 1, NAN});
-    if (markers.size() < 2) markers.clear();
     return markers;
 }
 
@@ -99,11 +99,10 @@ void replace_markers(std::vector<Token>& tokens, std::vector<Marker> markers) {
 // v = 4 m/s"). A marker's number is never a value; a number after "=" or another operator is a
 // value and no marker, and a single numbered item, or one bullet, is read as written.
 std::vector<Token> without_list_markers(std::vector<Token> tokens) {
-    std::vector<Marker> markers = bulleted_items(tokens);
-    for (const auto& [bracketed, closing] : {std::pair{false, ")"}, std::pair{true, ")"}, std::pair{false, "."}}) {
-        const std::vector<Marker> numbered = numbered_items(tokens, bracketed, closing);
-        markers.insert(markers.end(), numbered.begin(), numbered.end());
-    }
+    std::vector<Marker> markers;
+    for (const std::vector<Marker>& shape : {bulleted_items(tokens), numbered_items(tokens, false, ")"),
+                                             numbered_items(tokens, true, ")"), numbered_items(tokens, false, ".")})
+        if (shape.size() >= 2) markers.insert(markers.end(), shape.begin(), shape.end());
     replace_markers(tokens, std::move(markers));
     return tokens;
 }
@@ -144,10 +143,6 @@ std::vector<Token> named_part_alone(std::vector<Token> tokens) {
     return kept;
 }
 
-bool plain_number_at(std::span<const Token> tokens, size_t k) {
-    return k < tokens.size() && tokens[k].kind == TokenKind::Number && std::isdigit(tokens[k].text.front()) != 0;
-}
-
 // Past the pieces that go on numbering after the first number: "4.7.2", "2-14", "2(b)", "2b".
 size_t past_numbering(std::span<const Token> tokens, size_t k) {
     for (;;) {
@@ -166,10 +161,10 @@ size_t past_numbering(std::span<const Token> tokens, size_t k) {
 }
 
 // Whether a word may name a heading: no quantity of the model, no unit.
-bool labels_no_quantity(const ReaderModel& reader, const Token& word) {
-    const std::string normal = normal_word(word);
+bool labels_no_quantity(const ReaderModel& reader, std::string_view lower) {
+    const std::string normal = normalize_word(without_apostrophes(lower));
     return !reader.quantity_words.contains(normal) && !reader.symbols.contains(normal) &&
-           !unit_symbol_for_name(word.lower) && !reader.vocabulary.scene_words.contains(normal);
+           !unit_symbol_for_name(lower) && !reader.vocabulary.scene_words.contains(normal);
 }
 
 // Whether the model writes a unit with the word ("kzorp" for a zorp speed in knots).
@@ -201,9 +196,9 @@ bool opens_sentence(const Token& token) {
 // another word of no quantity and a number ("Page 4, item 6:"), or the first word of a sentence ("Item 6.18 Given:").
 std::optional<size_t> heading_end(std::span<const Token> tokens, size_t k, const ReaderModel& reader) {
     if (mark_at(tokens, k, ":).-") ||
-        (mark_at(tokens, k, ",") && plain_number_at(tokens, k + 2) && labels_no_quantity(reader, tokens[k + 1])))
+        (mark_at(tokens, k, ",") && plain_number_at(tokens, k + 2) && labels_no_quantity(reader, tokens[k + 1].lower)))
         return k + 1;
-    if (k < tokens.size() && opens_sentence(tokens[k]) && labels_no_quantity(reader, tokens[k]) &&
+    if (k < tokens.size() && opens_sentence(tokens[k]) && labels_no_quantity(reader, tokens[k].lower) &&
         !writes_qualified_unit(reader, tokens[k]))
         return k;
     return std::nullopt;
@@ -218,14 +213,12 @@ size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& re
     if (letters != std::string::npos) {
         // "Q3)", "Q3:": the numbering is written onto the word.
         if (letters == 0 || word.lower.find_first_not_of("0123456789", letters) != std::string::npos) return 0;
-        Token prefix = word;
-        prefix.text.resize(letters);
-        prefix.lower.resize(letters);
+        const std::string_view prefix = std::string_view(word.lower).substr(0, letters);
         return mark_at(tokens, 1, ")") || (mark_at(tokens, 1, ":") && labels_no_quantity(reader, prefix)) ? 2 : 0;
     }
     // "NACA 2412:" writes values in a code of the model, not a heading's number.
     const auto writes_code = [&](const NumberCode& code) { return code.word == word.lower; };
-    if (!labels_no_quantity(reader, word) || labels_again(tokens, word.lower) ||
+    if (!labels_no_quantity(reader, word.lower) || labels_again(tokens, word.lower) ||
         std::ranges::any_of(reader.vocabulary.number_codes, writes_code))
         return 0;
     size_t k = mark_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
@@ -265,37 +258,29 @@ bool names_a_year(std::span<const Token> tokens, size_t k, const ReaderModel& re
                              std::isupper(static_cast<unsigned char>(name.text.front())) != 0 &&
                              mark_at(tokens, k + 2, ".") && glued(tokens, k + 2) && glued(tokens, k + 3) &&
                              tokens[k + 3].kind == TokenKind::Word;
-    return dated || abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name));
-}
-
-// "Re: Re: zib > > 3 kg, 4 m/s > zorp?": in a reply each run of quote marks ends a sentence, as the quoted line did;
-// elsewhere a ">" compares or points.
-std::vector<Token> without_quote_marks(std::vector<Token> tokens) {
-    const auto quote = [](const Token& token) { return is_symbol(token, ">") && token.space_before; };
-    if (tokens.empty() || !(quote(tokens[0]) || (tokens[0].lower == "re" && mark_at(tokens, 1, ":")))) return tokens;
-    for (size_t k = tokens.size(); k-- > 0;)
-        if (quote(tokens[k]) && (k == 0 || is_mark_of(tokens[k - 1], ".?!:;,>")))
-            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
-        else if (quote(tokens[k]))
-            tokens[k] = Token{".", ".", NAN, false, TokenKind::Symbol};
-    return tokens;
+    return dated || abbreviated || (opens_sentence(name) && labels_no_quantity(reader, name.lower));
 }
 
 }  // namespace
 
 std::vector<Token> without_layout(std::vector<Token> tokens, const ReaderModel& reader) {
-    tokens = without_quote_marks(std::move(tokens));
     while (const size_t heading = heading_length(tokens, reader))
         tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(heading));
     tokens = named_part_alone(without_list_markers(std::move(tokens)));
     // "(c) zib height in feet: ...": the letter of a later part opening the question numbers it, no value.
     if (mark_at(tokens, 0, "(") && mark_at(tokens, 2, ")") && tokens[1].lower.size() == 1 && tokens[1].lower != "a")
         tokens.erase(tokens.begin(), tokens.begin() + 3);
-    for (size_t k = tokens.size(); k-- > 0;)
-        if (names_a_year(tokens, k, reader)) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
-    for (size_t k = 1; k < tokens.size(); ++k)
-        if (is_symbol(tokens[k], ":") && asks_at(tokens, k - 1))
+    // A ">" standing apart ends a sentence, as a reply's quote mark ("Re: zib > > 3 kg > zorp?") or an arrow does; a
+    // year naming an edition goes, as does the colon after a word that asks.
+    for (size_t k = tokens.size(); k-- > 0;) {
+        const bool quote = is_symbol(tokens[k], ">") && tokens[k].space_before;
+        const bool after_mark = k == 0 || is_mark_of(tokens[k - 1], ".?!:;,>");
+        const bool colon_after_asking = k > 0 && is_symbol(tokens[k], ":") && asks_at(tokens, k - 1);
+        if (names_a_year(tokens, k, reader) || (quote && after_mark) || colon_after_asking)
             tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
+        else if (quote)
+            tokens[k] = Token{".", ".", NAN, false, TokenKind::Symbol};
+    }
     if (!tokens.empty()) tokens.front().space_before = true;
     return tokens;
 }
