@@ -57,7 +57,8 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
         {"m = 3 kg. (a) Find the zorp. (b) Find the glim. Answer (a) only.", "m = 3 kg. Find the zorp."},
-        // A ">" standing apart ends a sentence, as a reply's quote mark ends the line it quotes and an arrow the givens.
+        // A ">" standing apart ends a sentence, as a reply's quote mark ends the line it quotes and an arrow the
+        // givens.
         {"Re: Re: blorp rig > > m = 3 kg > zorp?", "Re: Re: blorp rig. m = 3 kg. zorp?"},
         {"> m = 3 kg, v 4 m/s > what is the zorp?", "m = 3 kg, v 4 m/s. what is the zorp?"},
         {"m 3 kg, v 4 m/s > zorp?", "m 3 kg, v 4 m/s. zorp?"},
