@@ -119,6 +119,8 @@ void WordingChecks::asked_words_against_capability() {
 // of the capability's results, labelling no value and naming no input, says the question asks for that one.
 void WordingChecks::check_other_output_named() {
     constexpr size_t LABEL_REACH = 3;  // words between a value and the noun labelling it
+    if (const std::optional<std::string> second = second_result_asked())
+        return state_.doubt(DoubtKind::AskedTwoResults, {*second});
     if (target_output_ == nullptr || *state_.reading.target != procedure_.primary || !asks_for_capability()) return;
     const QuantityWords& target = words_.of(*target_output_);
     // A value of the noun's own dimension near it ("temperature 250 K") is what the noun labels.
@@ -143,6 +145,50 @@ void WordingChecks::check_other_output_named() {
             if (&output != &target && output.last_head == word && !labels_value(k, output))
                 return state_.doubt(DoubtKind::AskedOfOtherDimension, {tokens_[k].text, target_output_->meaning});
     }
+}
+
+// "zib speed and zab speed", "zib speed, the zab speed", "zib over zab", "ratio of zib to zab": words of the asked
+// range before "and", "over", a comma and an article, or "to" of a ratio, and the words after it up to a mark or a
+// value, that name outputs none of which is the same ask for two results at once or for their ratio, which no output
+// is. Words labelling a value ("zib 3 and zab 4"), or that an input holds as many of, state a given; one word before
+// the comma is a symbol the words after it explain ("q, the zib pressure"); "a" or "an" says a condition ("for the
+// maximum zib and a steep angle"). The words after, as written.
+std::optional<std::string> WordingChecks::second_result_asked() const {
+    const auto [from, asked_end] = state_.question.asked_range;
+    const size_t end = std::min(asked_end, tokens_.size());
+    const auto outputs_named = [&](size_t first, size_t last) {
+        std::vector<std::string> words;
+        for (size_t k = first; k < last; ++k)
+            if (tokens_[k].kind == TokenKind::Word && !is_stop_word(tokens_[k].lower))
+                words.push_back(normalize_word(tokens_[k].lower));
+        const auto held = [&](const QuantityWords& quantity) {
+            return std::ranges::count_if(words,
+                                         [&](const auto& word) { return quantity.words_and_symbol.contains(word); });
+        };
+        std::vector<const OutputSpec*> fitting = outputs_fitting(words_, every_output(procedure_), words);
+        if (!fitting.empty() && std::ranges::any_of(words_.inputs, [&](const QuantityWords& input) {
+                return held(input) >= held(words_.of(*fitting.front()));
+            }))
+            fitting.clear();
+        return fitting;
+    };
+    if (named_ == TargetNamed::BySymbol) return std::nullopt;
+    for (size_t j = from + 1; j + 1 < end; ++j) {
+        size_t last = j + 1;
+        while (last < end && !is_number(tokens_[last]) && !is_mark_of(tokens_[last], ",;:?!.")) ++last;
+        const bool of_ratio = tokens_[from].lower == "ratio" || tokens_[last - 1].lower == "ratio";
+        const bool joins = tokens_[j].lower == "and" || tokens_[j].lower == "over" ||
+                           (of_ratio && tokens_[j].lower == "to") ||
+                           (is_symbol(tokens_[j], ",") && is_article(tokens_[j + 1]) && j > from + 1);
+        const bool indefinite = is_article(tokens_[j + 1]) && tokens_[j + 1].lower != "the";
+        if (!joins || indefinite || (last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower)))
+            continue;
+        const std::vector<const OutputSpec*> before = outputs_named(from, j), after = outputs_named(j + 1, last);
+        const auto named_after = [&](const OutputSpec* output) { return listed(after, output); };
+        if (!before.empty() && !after.empty() && std::ranges::none_of(before, named_after))
+            return written_text(tokens_.subspan(j + 1, last - j - 1));
+    }
+    return std::nullopt;
 }
 
 // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter

@@ -70,6 +70,7 @@ private:
 
     // wording_asked_words.cpp
     void check_other_output_named();
+    std::optional<std::string> second_result_asked() const;
     void check_closing_words();
     void asked_quantity();
     void asked_words_against_capability();

@@ -71,6 +71,8 @@ std::string doubt_text(const Doubt& doubt) {
                    "', which this capability is named by";
         case DoubtKind::AskedAtOtherStation:
         case DoubtKind::AskedOfOtherDimension: return "'" + first + "' does not ask for the " + second;
+        case DoubtKind::AskedTwoResults:
+            return "'" + first + "' is asked as well, or a ratio with it; a question is answered one result at a time";
         case DoubtKind::AskedOtherKind: return "the asked '" + first + "' is another kind than the " + second;
         case DoubtKind::ExtremeOfAnother:
             return "the '" + first + "' asks for an extreme of a result this capability gives at another one";

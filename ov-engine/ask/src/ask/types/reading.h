@@ -39,6 +39,7 @@ enum class DoubtKind {
     // rule judges against the other readings
     AskedQualifierNotCapabilityWord,
     AskedOfOtherDimension,  // the words after "how", the asked output's meaning
+    AskedTwoResults,        // the words joined to the asked ones that name another result
     NotGivenByPhrase,       // the phrase read as a value, the asked output's meaning
     MeaningChangingWord,    // the word
     WordOfAnother,          // the word, the display name of the capability that uses it
