@@ -84,12 +84,10 @@ TEST_F(WordingTable, EachFamilyReadsItsRows) {
          DoubtKind::NoAskedQuantity},
         // ... and words joined to the asked ones that name another output ask two results at once, or their ratio;
         // words joined that label a given value, or stated after "not", ask nothing more.
-        {"asked words", "test_glim", "q = 3 m/s, k = 2: wobble time and glim flux?", "tw",
-         DoubtKind::AskedTwoResults},
+        {"asked words", "test_glim", "q = 3 m/s, k = 2: wobble time and glim flux?", "tw", DoubtKind::AskedTwoResults},
         {"asked words", "test_glim", "What is the wobble time, the glim flux, for q = 3 m/s and k = 2?", "tw",
          DoubtKind::AskedTwoResults},
-        {"asked words", "test_glim", "q = 3 m/s, k = 2: wobble time over glim flux?", "tw",
-         DoubtKind::AskedTwoResults},
+        {"asked words", "test_glim", "q = 3 m/s, k = 2: wobble time over glim flux?", "tw", DoubtKind::AskedTwoResults},
         {"asked words", "test_glim", "q = 3 m/s, k = 2: ratio of wobble time to glim flux?", "Fb",
          DoubtKind::AskedTwoResults},
         {"asked words", "test_glim", "wobble time for k = 2 and wobble speed 3 m/s?", "tw", std::nullopt},
