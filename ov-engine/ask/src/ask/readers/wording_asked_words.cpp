@@ -154,41 +154,37 @@ void WordingChecks::check_other_output_named() {
 // the comma is a symbol the words after it explain ("q, the zib pressure"); "a" or "an" says a condition ("for the
 // maximum zib and a steep angle"). The words after, as written.
 std::optional<std::string> WordingChecks::second_result_asked() const {
+    if (named_ == TargetNamed::BySymbol) return std::nullopt;
     const auto [from, asked_end] = state_.question.asked_range;
     const size_t end = std::min(asked_end, tokens_.size());
-    const auto outputs_named = [&](size_t first, size_t last) {
-        std::vector<std::string> words;
-        for (size_t k = first; k < last; ++k)
-            if (tokens_[k].kind == TokenKind::Word && !is_stop_word(tokens_[k].lower))
-                words.push_back(normalize_word(tokens_[k].lower));
-        const auto held = [&](const QuantityWords& quantity) {
-            return std::ranges::count_if(words,
-                                         [&](const auto& word) { return quantity.words_and_symbol.contains(word); });
-        };
-        std::vector<const OutputSpec*> fitting = outputs_fitting(words_, every_output(procedure_), words);
-        if (!fitting.empty() && std::ranges::any_of(words_.inputs, [&](const QuantityWords& input) {
-                return held(input) >= held(words_.of(*fitting.front()));
-            }))
-            fitting.clear();
-        return fitting;
-    };
-    if (named_ == TargetNamed::BySymbol) return std::nullopt;
     for (size_t j = from + 1; j + 1 < end; ++j) {
         size_t last = j + 1;
         while (last < end && !is_number(tokens_[last]) && !is_mark_of(tokens_[last], ",;:?!.")) ++last;
         const bool of_ratio = tokens_[from].lower == "ratio" || tokens_[last - 1].lower == "ratio";
-        const bool joins = tokens_[j].lower == "and" || tokens_[j].lower == "over" ||
-                           (of_ratio && tokens_[j].lower == "to") ||
+        const std::string& joint = tokens_[j].lower;
+        const bool joins = joint == "and" || joint == "over" || (of_ratio && joint == "to") ||
                            (is_symbol(tokens_[j], ",") && is_article(tokens_[j + 1]) && j > from + 1);
         const bool indefinite = is_article(tokens_[j + 1]) && tokens_[j + 1].lower != "the";
-        if (!joins || indefinite || (last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower)))
-            continue;
+        const bool label_of_value = last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower);
+        if (!joins || indefinite || label_of_value) continue;
         const std::vector<const OutputSpec*> before = outputs_named(from, j), after = outputs_named(j + 1, last);
         const auto named_after = [&](const OutputSpec* output) { return listed(after, output); };
         if (!before.empty() && !after.empty() && std::ranges::none_of(before, named_after))
             return written_text(tokens_.subspan(j + 1, last - j - 1));
     }
     return std::nullopt;
+}
+
+// The outputs the content words from `first` to `last` fit best; none when an input holds as many of them.
+std::vector<const OutputSpec*> WordingChecks::outputs_named(size_t first, size_t last) const {
+    const std::vector<std::string> words = content_words(tokens_.subspan(first, last - first));
+    std::vector<const OutputSpec*> fitting = outputs_fitting(words_, every_output(procedure_), words);
+    if (fitting.empty()) return fitting;
+    const size_t held = count_held(words_.of(*fitting.front()).words_and_symbol, words);
+    const auto holds_as_many = [&](const QuantityWords& input) {
+        return count_held(input.words_and_symbol, words) >= held;
+    };
+    return std::ranges::any_of(words_.inputs, holds_as_many) ? std::vector<const OutputSpec*>{} : fitting;
 }
 
 // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter

@@ -71,6 +71,7 @@ private:
     // wording_asked_words.cpp
     void check_other_output_named();
     std::optional<std::string> second_result_asked() const;
+    std::vector<const OutputSpec*> outputs_named(size_t first, size_t last) const;
     void check_closing_words();
     void asked_quantity();
     void asked_words_against_capability();
