@@ -37,11 +37,9 @@ bool WordingChecks::restated_as_target(size_t from) const {
 // tells no output where the capability gives results of both, unless the asked words name one.
 bool WordingChecks::how_leaves_dimension_open(const HowAsked& how) const {
     std::vector<Dimension> given;
-    for (const OutputSpec& output : procedure_.outputs) {
-        const std::optional<Dimension>& dimension = words_.of(output).dimension;
-        const bool of_adverb = dimension && listed(how.dimensions, *dimension);
-        if (of_adverb && !listed(given, *dimension)) given.push_back(*dimension);
-    }
+    for (const QuantityWords& output : words_.outputs)
+        if (output.dimension && listed(how.dimensions, *output.dimension) && !listed(given, *output.dimension))
+            given.push_back(*output.dimension);
     return given.size() >= 2 && !holds_any(words_.of(*target_output_).words_and_symbol, state_.question.asked_words);
 }
 

@@ -40,13 +40,12 @@ void WordingChecks::asked_quantity() {
             asked_.insert(std::move(normal));
         }
     if (!target) return;
-    const bool by_ratio = state_.question.asked_ratio.has_value() || named_ == TargetNamed::BySymbol;
     const OutputSpec* target_output = declared_output(procedure_, *target);
     const size_t m = target_output != nullptr ? count_held(asked_, words_.of(*target_output).named_with_synonyms) : 0;
     state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
     // A written ratio, symbol or formula ("m/(CD A)"), or a clause's subject, names no input; nor
     // does a count asked per a word that the target alone counts per ("how many zibs per day").
-    if (by_ratio || named_ == TargetNamed::ByHowDimension || formula_names_target()) return;
+    if (named_exactly()) return;
     if (target_output != nullptr &&
         output_counted_per(procedure_, words_, state_.question.count_asked) == target_output)
         return;
@@ -62,10 +61,7 @@ void WordingChecks::asked_words_against_capability() {
     // A written ratio that named the target ("r2/r1"), or its symbol written after the asked words, names it exactly:
     // its symbols are no loose symbols, and the words before it ("outer glim ratio") say it again.
     // So does an output the words after the linking verb named: the noun said only its kind.
-    if (state_.reading.target &&
-        (state_.question.asked_ratio || named_ == TargetNamed::BySymbol || named_ == TargetNamed::ByPredicate ||
-         formula_names_target() || named_ == TargetNamed::ByHowDimension))
-        return;
+    if (state_.reading.target && (named_exactly() || named_ == TargetNamed::ByPredicate)) return;
     if (asks_only_a_keyword())
         return state_.doubt(DoubtKind::AskedNotCapabilityWord, {tokens_[state_.question.asked_range.first].text});
     for (size_t k = 0; k < asked_phrase_.head.size(); ++k) {
@@ -168,8 +164,7 @@ std::optional<std::string> WordingChecks::second_result_asked() const {
         const bool label_of_value = last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower);
         if (!joins || indefinite || label_of_value) continue;
         const std::vector<const OutputSpec*> before = outputs_named(from, j), after = outputs_named(j + 1, last);
-        const auto named_after = [&](const OutputSpec* output) { return listed(after, output); };
-        if (!before.empty() && !after.empty() && std::ranges::none_of(before, named_after))
+        if (!before.empty() && !after.empty() && std::ranges::find_first_of(before, after) == before.end())
             return written_text(tokens_.subspan(j + 1, last - j - 1));
     }
     return std::nullopt;
@@ -274,11 +269,14 @@ bool WordingChecks::asked_extremum(const std::string& word) const {
            extremum_tells_nothing(state_, word, normalize_word(words_.of(*target_output_).head.back()));
 }
 
-// The asked words begin with a formula the target's meaning writes ("m/(k A)").
-bool WordingChecks::formula_names_target() const {
+// A written ratio, the target's symbol after the asked words, the dimension of a "how" adverb, or asked words beginning
+// with a formula the target's meaning writes ("m/(k A)") name the target itself.
+bool WordingChecks::named_exactly() const {
     const auto [from, end] = state_.question.asked_range;
-    return formula_ && formula_->output->symbol == *state_.reading.target && formula_->start >= from &&
-           formula_->start < end;
+    const bool by_formula = formula_ && formula_->output->symbol == *state_.reading.target && formula_->start >= from &&
+                            formula_->start < end;
+    return state_.question.asked_ratio || named_ == TargetNamed::BySymbol || named_ == TargetNamed::ByHowDimension ||
+           by_formula;
 }
 
 }  // namespace ov

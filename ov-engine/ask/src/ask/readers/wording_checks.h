@@ -81,7 +81,7 @@ private:
     bool asks_only_a_keyword() const;
     bool asks_whole(const std::string& word) const;
     bool asked_extremum(const std::string& word) const;
-    bool formula_names_target() const;
+    bool named_exactly() const;
 
     ReaderState& state_;
     const ProcedureSpec& procedure_;

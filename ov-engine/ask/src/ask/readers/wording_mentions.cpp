@@ -136,8 +136,7 @@ void WordingChecks::mention_check() {
         return std::ranges::any_of(mentioned.form_ids, in_document) || words_.symbols.contains(mentioned.word);
     };
     std::vector<bool> notation = written_notation(state_.question, procedure_, words_.ratios);
-    if (formula_)
-        for (size_t k = formula_->start; k < formula_->end; ++k) notation[k] = true;
+    if (formula_) std::fill(notation.begin() + formula_->start, notation.begin() + formula_->end, true);
     for (size_t k = 0; k < notation.size() && k < read->spoken_formula.size(); ++k)
         notation[k] = notation[k] || read->spoken_formula[k];
     for (const MentionedWord& asked : read->asked) {

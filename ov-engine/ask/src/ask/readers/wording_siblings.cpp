@@ -13,10 +13,8 @@ void WordingChecks::sibling_check() {
     constexpr size_t MOST_SIBLINGS = 64;
     // The index holds them for the model's procedures; another's are gathered here.
     const auto held = state_.index.signature_siblings.find(procedure_.key);
-    const std::vector<std::string> keys = held == state_.index.signature_siblings.end()
-                                              ? signature_siblings(state_.index, procedure_)
-                                              : std::vector<std::string>{};
-    const std::vector<std::string>& siblings = held == state_.index.signature_siblings.end() ? keys : held->second;
+    const std::vector<std::string> siblings =
+        held == state_.index.signature_siblings.end() ? signature_siblings(state_.index, procedure_) : held->second;
     if (siblings.size() < 2) return;
     const WordSet& own = words_.distinctive_name;
     size_t examined = 0;
@@ -68,10 +66,8 @@ bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
     WordSet words;
     for (const OutputSpec& other : sibling.outputs)
         if (quantity_symbol(state_.reader.vocabulary, sibling, other.symbol) ==
-            quantity_symbol(state_.reader.vocabulary, sibling, output->symbol)) {
-            const WordSet& other_words = theirs.of(other).words;
-            words.insert(other_words.begin(), other_words.end());
-        }
+            quantity_symbol(state_.reader.vocabulary, sibling, output->symbol))
+            words.insert(theirs.of(other).words.begin(), theirs.of(other).words.end());
     const PhraseWords& phrase = asked_phrase_;
     // A tail word may name the sibling itself ("the period of a circular loop").
     const std::vector<std::string>& name = theirs.name;
