@@ -86,13 +86,10 @@ void WordingChecks::asked_words_against_capability() {
         if (character_count(word) < SHORTEST_ASKED_WORD && !(modifier && capability.contains(word)))
             return state_.doubt(DoubtKind::AskedAsSymbol, {word});
         if (capability.contains(word) || (modifier && state_.reader.vocabulary.scene_words.contains(word))) continue;
-        if (head.find('-') != std::string::npos) {
-            const bool covered = std::ranges::all_of(normal_pieces(head), [&](const std::string& piece) {
-                return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) ||
-                       capability.contains(piece);
-            });
-            if (covered) continue;
-        }
+        const auto covered = [&](const std::string& piece) {
+            return character_count(piece) < SHORTEST_ASKED_WORD || is_generic_word(piece) || capability.contains(piece);
+        };
+        if (head.find('-') != std::string::npos && std::ranges::all_of(normal_pieces(head), covered)) continue;
         if (modifier && (asked_extremum(word) || asks_whole(word))) continue;
         const bool left_to_rule =
             modifier && target_output_ != nullptr && qualifier_left_to_rule(state_, *target_output_, word);
@@ -143,12 +140,11 @@ void WordingChecks::check_other_output_named() {
     }
 }
 
-// "zib speed and zab speed", "zib speed, the zab speed", "zib over zab", "ratio of zib to zab": words of the asked
-// range before "and", "over", a comma and an article, or "to" of a ratio, and the words after it up to a mark or a
-// value, that name outputs none of which is the same ask for two results at once or for their ratio, which no output
-// is. Words labelling a value ("zib 3 and zab 4"), or that an input holds as many of, state a given; one word before
-// the comma is a symbol the words after it explain ("q, the zib pressure"); "a" or "an" says a condition ("for the
-// maximum zib and a steep angle"). The words after, as written.
+// "zib speed and zab speed", "zib speed, the zab speed", "zib over zab", "ratio of zib to zab": asked words joined by
+// "and", "over", a comma and "the", or the "to" of a ratio, to words up to a mark or a value that name other outputs
+// ask for two results at once, or their ratio, which no output is. Words labelling a value ("zib 3 and zab 4") state a
+// given; one word before the comma is a symbol the words after explain ("q, the zib pressure"); "a" or "an" says a
+// condition ("for the maximum zib and a steep angle"). The words after the join, as written.
 std::optional<std::string> WordingChecks::second_result_asked() const {
     if (named_ == TargetNamed::BySymbol) return std::nullopt;
     const auto [from, asked_end] = state_.question.asked_range;
@@ -176,10 +172,9 @@ std::vector<const OutputSpec*> WordingChecks::outputs_named(size_t first, size_t
     std::vector<const OutputSpec*> fitting = outputs_fitting(words_, every_output(procedure_), words);
     if (fitting.empty()) return fitting;
     const size_t held = count_held(words_.of(*fitting.front()).words_and_symbol, words);
-    const auto holds_as_many = [&](const QuantityWords& input) {
-        return count_held(input.words_and_symbol, words) >= held;
-    };
-    return std::ranges::any_of(words_.inputs, holds_as_many) ? std::vector<const OutputSpec*>{} : fitting;
+    for (const QuantityWords& input : words_.inputs)
+        if (count_held(input.words_and_symbol, words) >= held) return {};
+    return fitting;
 }
 
 // The asked word is the target's symbol or a piece of it ("dv", "CL" of CL_mp); one letter

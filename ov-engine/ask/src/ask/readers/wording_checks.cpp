@@ -99,7 +99,6 @@ void WordingChecks::read_around_unnamed_head() {
 // No asked word, or only words of the capability's name and its symbol-like keywords, and a
 // word running straight into a value, which labels it ("endurance jet tsfc .7/hr ...").
 bool WordingChecks::asks_for_capability() const {
-    const std::vector<std::string>& name = words_.name;
     WordSet labels;
     const auto [first, end] = state_.question.asked_range;
     for (size_t k = first; k + 1 < tokens_.size() && k < end; ++k)
@@ -109,7 +108,7 @@ bool WordingChecks::asks_for_capability() const {
         for (const std::string& piece : content_words(word))
             if (!is_generic_word(piece) && !keyword_symbol(piece) && !labels.contains(word) &&
                 std::ranges::none_of(forms_in_full(state_.reader.vocabulary, piece),
-                                     [&](const std::string& form) { return listed(name, form); }))
+                                     [&](const std::string& form) { return listed(words_.name, form); }))
                 return false;
     return true;
 }

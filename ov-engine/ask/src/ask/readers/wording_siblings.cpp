@@ -2,6 +2,7 @@
 #include "ask/readers/wording_checks.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ask/search/words.h"
 #include "ask/words/unit_variants.h"
@@ -29,17 +30,11 @@ void WordingChecks::sibling_check() {
         const WordSet& theirs = state_.reader.words_of(*sibling).distinctive_name;
         // The words of this name the sibling's lacks tell the two apart: none, or one the
         // question says, leaves nothing unsaid. The first of them in order is named.
-        const std::string* first = nullptr;
-        bool said = false;
-        for (const std::string& w : own) {
-            if (theirs.contains(w)) continue;
-            said = question_.contains(w);
-            if (said) break;
-            if (first == nullptr || w < *first) first = &w;
-        }
-        if (first == nullptr || said) continue;
+        std::vector<std::string> apart;
+        std::ranges::copy_if(own, std::back_inserter(apart), [&](const std::string& w) { return !theirs.contains(w); });
+        if (apart.empty() || holds_any(question_, apart)) continue;
         if (says_word_of(theirs, own) || (sibling_takes_values(*sibling) && sibling_gives_asked(*sibling)))
-            return state_.doubt(DoubtKind::UnsaidSibling, {*first, sibling->name});
+            return state_.doubt(DoubtKind::UnsaidSibling, {std::ranges::min(apart), sibling->name});
     }
 }
 
