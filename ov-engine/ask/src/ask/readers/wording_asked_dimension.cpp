@@ -26,10 +26,9 @@ void WordingChecks::check_how_asked() {
 // "how fast, as a zib number, ..." restates the asked quantity in the target's own word, whatever
 // the adverb's dimension.
 bool WordingChecks::restated_as_target(size_t from) const {
-    const WordSet& target_words = words_.of(*target_output_).words_and_symbol;
     for (size_t k = from; k + 2 < tokens_.size(); ++k)
         if (tokens_[k].lower == "as" && (tokens_[k + 1].lower == "a" || tokens_[k + 1].lower == "an"))
-            return target_words.contains(normalize_word(tokens_[k + 2].lower));
+            return words_.of(*target_output_).words_and_symbol.contains(normalize_word(tokens_[k + 2].lower));
     return false;
 }
 

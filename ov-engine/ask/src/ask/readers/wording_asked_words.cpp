@@ -40,14 +40,13 @@ void WordingChecks::asked_quantity() {
             asked_.insert(std::move(normal));
         }
     if (!target) return;
-    const OutputSpec* target_output = declared_output(procedure_, *target);
-    const size_t m = target_output != nullptr ? count_held(asked_, words_.of(*target_output).named_with_synonyms) : 0;
+    const size_t m = target_output_ != nullptr ? count_held(asked_, words_.of(*target_output_).named_with_synonyms) : 0;
     state_.reading.bonus = static_cast<float>(m) + (*target == procedure_.primary ? PRIMARY_BONUS : 0.0f);
     // A written ratio, symbol or formula ("m/(CD A)"), or a clause's subject, names no input; nor
     // does a count asked per a word that the target alone counts per ("how many zibs per day").
     if (named_exactly()) return;
-    if (target_output != nullptr &&
-        output_counted_per(procedure_, words_, state_.question.count_asked) == target_output)
+    if (target_output_ != nullptr &&
+        output_counted_per(procedure_, words_, state_.question.count_asked) == target_output_)
         return;
     // An input's explanation in brackets ("... without it the time is left out") names nothing asked.
     for (const InputSpec& input : procedure_.inputs)

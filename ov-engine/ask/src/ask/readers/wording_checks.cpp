@@ -122,11 +122,10 @@ bool WordingChecks::keyword_symbol(const std::string& word) const {
     std::string primary = lower_case(procedure_.primary);
     std::erase(primary, '_');
     if (word.size() < 2 || primary.empty() || word.front() != primary.front()) return false;
-    size_t at = 1;
+    size_t at = 0;
     for (const char c : std::string_view(word).substr(1)) {
-        at = primary.find(c, at);
+        at = primary.find(c, at + 1);
         if (at == std::string::npos) return false;
-        ++at;
     }
     return std::ranges::any_of(procedure_.keywords, [&](const std::string& keyword) {
         return keyword.find(' ') == std::string::npos && normalize_word(lower_case(keyword)) == word;

@@ -63,13 +63,11 @@ bool WordingChecks::sibling_gives_asked(const ProcedureSpec& sibling) const {
         if (quantity_symbol(state_.reader.vocabulary, sibling, other.symbol) ==
             quantity_symbol(state_.reader.vocabulary, sibling, output->symbol))
             words.insert(theirs.of(other).words.begin(), theirs.of(other).words.end());
-    const PhraseWords& phrase = asked_phrase_;
     // A tail word may name the sibling itself ("the period of a circular loop").
-    const std::vector<std::string>& name = theirs.name;
-    for (const auto* part : {&phrase.head, &phrase.tail})
+    for (const auto* part : {&asked_phrase_.head, &asked_phrase_.tail})
         for (const std::string& word : *part) {
             const std::string normal = normalize_word(word);
-            const bool names_sibling = part == &phrase.tail && listed(name, normal);
+            const bool names_sibling = part == &asked_phrase_.tail && listed(theirs.name, normal);
             if (!is_generic_word(normal) && !words.contains(normal) && !names_sibling) return false;
         }
     return true;

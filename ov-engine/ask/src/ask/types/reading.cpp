@@ -92,9 +92,8 @@ std::string doubt_text(const Doubt& doubt) {
 }
 
 std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts) {
-    std::vector<std::string> texts;
-    texts.reserve(doubts.size());
-    for (const Doubt& doubt : doubts) texts.push_back(doubt_text(doubt));
+    std::vector<std::string> texts(doubts.size());
+    std::ranges::transform(doubts, texts.begin(), doubt_text);
     return texts;
 }
 
