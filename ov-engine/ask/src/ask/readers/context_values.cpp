@@ -336,11 +336,12 @@ bool same_value(const InputValue& placed, const std::string& implied) {
 // "..., 150 kN, ...": no word in the clause of the value but its unit.
 bool stands_alone(const ReaderState& state, const StatedNumber& number) {
     const std::span<const Token> tokens = state.tokens;
-    const auto clause_ends_at = [&](size_t k) { return k >= tokens.size() || is_mark_of(tokens[k], ",;:.?"); };
-    size_t before = number.position, after = number.position + number.span + 1;
-    while (before > 0 && !clause_ends_at(before - 1) && tokens[before - 1].kind == TokenKind::Number) --before;
-    while (!clause_ends_at(after) && tokens[after].kind == TokenKind::Number) ++after;
-    return (before == 0 || clause_ends_at(before - 1)) && clause_ends_at(after);
+    const auto ends_clause = [&](size_t k) { return is_mark_of(tokens[k], ",;:.?"); };
+    for (size_t k = number.position; k-- > 0 && !ends_clause(k);)
+        if (tokens[k].kind != TokenKind::Number) return false;
+    for (size_t k = number.position + number.span + 1; k < tokens.size() && !ends_clause(k); ++k)
+        if (tokens[k].kind != TokenKind::Number) return false;
+    return true;
 }
 
 }  // namespace
