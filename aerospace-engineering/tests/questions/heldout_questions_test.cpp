@@ -71,5 +71,12 @@ TEST(HeldOutChatterQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_chatter_questions.txt", "held-out chatter questions");
 }
 
+// Questions at work and at school: team chat and e-mail to a colleague, an intern asking a senior
+// engineer, design-review and flight-test notes, office hours, exam revision, a pilot asking an
+// instructor, careful formal English, thinking aloud; pasted homework with a value it does not need.
+TEST(HeldOutOfficeQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_office_questions.txt", "held-out office questions");
+}
+
 }  // namespace
 }  // namespace aero
