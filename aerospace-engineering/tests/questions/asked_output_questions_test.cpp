@@ -90,6 +90,13 @@ TEST(AskedOutput, TheAskedWordsStandWherePeoplePutThem) {
         {"student here, need the stagnation pressure ratio p02/p01 across a normal shock at M1 = 2.5 - how do I find "
          "it?",
          "aero_normal_shock", "p02_p01"},
+        // A closing question of nouns of no quantity ("what number", "what unit") asks again what the words before it
+        // ask; "local" is a word of the scene.
+        {"can someone explain how to get the dynamic viscosity of air at 10 km altitude (ISA)? what number should i "
+         "get "
+         "and in what unit?",
+         "aero_isa_properties", "mu"},
+        {"what is the local acceleration of gravity at 250 km altitude?", "aero_geopotential_altitude", "g"},
         {"Zero-lift drag coefficient 0.03, aspect ratio 9 and Oswald factor 0.85: what is the CL for minimum power?",
          "aero_drag_polar_optimum", "CL_mp"},
         // People's names of an output: a g-load, how much of the Earth.

@@ -53,6 +53,7 @@ TEST(AskedPhraseTable, HeadWordsAfterTheIntentWord) {
         {"zorp rate please for k = 2", "zorp rate"},           // "please" ends them
         // A closing question of pronouns and hedges alone asks again: the words before it ask.
         {"Find the glim flux. I got 3 but the book says 4, which one is it really?", "glim flux"},
+        {"what is the glim flux at 3 km? what number should i get, and in what unit?", "glim flux"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);

@@ -159,10 +159,13 @@ bool opens_relative_clause(std::span<const Token> tokens, size_t at, bool asked_
     return asked_in_sentence && !is_stop_word(normal_word(tokens[at - 1]));
 }
 
-// "..., which one is it really?": a question of pronouns and hedges alone asks again what the words before it ask.
+// "..., which one is it really?", "what number should I get, and in what unit?": a question of pronouns, hedges and
+// nouns of no quantity alone asks again what the words before it ask.
 bool re_asks(std::span<const Token> tokens, size_t at) {
-    constexpr std::array<std::string_view, 4> hedges = {"one", "really", "actually", "correct"};
-    const auto hedge = [&](const Token& token) { return is_stop_word(token.lower) || listed(hedges, token.lower); };
+    constexpr std::array<std::string_view, 6> hedges = {"one", "really", "actually", "correct", "unit", "units"};
+    const auto hedge = [&](const Token& token) {
+        return token.text == "," || is_generic_word(token.lower) || listed(hedges, token.lower);
+    };
     const auto after = tokens.begin() + at + 1, end = std::find_if(after, tokens.end(), ends_sentence);
     return end > after && std::all_of(after, end, hedge);
 }
