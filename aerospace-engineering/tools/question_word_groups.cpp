@@ -82,7 +82,7 @@ const std::vector<GroupShape>& group_shapes() {
         {"number_codes",
          {{"word", Field::Word},
           {"digits", Field::Number},
-          {"parts", Field::Objects},
+          {"parts", Field::Objects, false},
           {"separator", Field::Text, false}}},
         {"out_of_scope",
          {{"words", Field::Words, false},

@@ -27,7 +27,7 @@ constexpr const char* OWN_LABELS_PACK = R"pack({
                  {"word": "heft", "written": ["hefts", "hefting"]}],
     "end_words": [{"before": "from", "meaning": ["initial"]}, {"before": "to", "meaning": ["final"]}],
     "values_read_as": [{"from": "kg", "to": "N", "meaning": "heft", "factor": 9.80665, "as": "a heft"}],
-    "acronyms": [{"acronym": "zsa", "words": ["zorb", "standard", "air"]}]
+    "acronyms": [{"acronym": "zsa", "words": ["zorb", "standard", "air"]}, {"acronym": "zs", "words": ["zorb", "sled"]}]
   },
   "procedures": [
     {"key": "test_coast", "name": "Coast reach", "method": "R = LD", "primary": "R",
@@ -112,11 +112,14 @@ TEST_F(AskOwnLabels, AWordAValueIsReadAsNamesItInItsOwnUnit) {
     expect_cases(cases);
 }
 
-// A whole number hyphened to a word before it writes a name, not a value, unless the word is
-// an acronym the model spells out.
+// A whole number hyphened to a word before it writes a name, not a value, and so does a series number hyphened to it,
+// unless the word is an acronym the model spells out other than in a type's one or two capitals.
 TEST_F(AskOwnLabels, ANumberHyphenedToAWordWritesAName) {
     const LabelCase cases[] = {
         {"test_sled", "the Zx-12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 0},
+        {"test_sled", "the Zx-12-181 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 0},
+        {"test_sled", "the ZS-12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 0},
+        {"test_sled", "the zs-12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 1},
         {"test_sled", "a V-22 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 0},
         {"test_sled", "the ZSA-12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 1},
         {"test_sled", "the Zx - 12 sled of 850 kg, plate area 3 m^2", R"({"m":"850 kg","A":"3 m^2"})", 1},

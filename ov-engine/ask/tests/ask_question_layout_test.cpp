@@ -53,6 +53,9 @@ TEST_F(AskQuestionLayout, HeadingsAndTheColonAfterAnAskingWordAreLeftOut) {
         {"Ex. 2.14 - find the zorp of 3 kg", "find the zorp of 3 kg"},
         {"Page 42, chapter 3: a load of 3 kg", "a load of 3 kg"},
         {"Chapter 7, question 12: a load of 3 kg", "a load of 3 kg"},
+        {"Blorp 2019, Q4. A load of 3 kg", "A load of 3 kg"},
+        {"Blorp 7 Q2: a load of 3 kg", "a load of 3 kg"},
+        {"Blorp 2021 Q3 - a load of 3 kg", "a load of 3 kg"},
         // A sentence saying "only" of one lettered part asks that part alone.
         {"A load of 3 kg. Find (a) the zorp, (b) the blip and (c) the glim. Only part (b) is required here.",
          "A load of 3 kg. Find the blip"},
@@ -82,6 +85,7 @@ TEST_F(AskQuestionLayout, ValuesThatOpenAQuestionStay) {
         "Leg 1: 3 kg at 4 m/s. Leg 2: 5 kg at 2 m/s",
         "Given: m = 3 kg, v = 4 m/s",
         "m 3: v 4 m/s",
+        "v2. m 3 kg",
         "Zorp 5 kg: what is it?",
         "Zorp speed 5: load 3 kg, find the zorp",
         "Cruising 460 KZORP, find the zorp",

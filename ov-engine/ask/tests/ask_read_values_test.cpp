@@ -144,7 +144,8 @@ TEST(AskSpelledUnits, PerTwiceDividesByBoth) {
 // A bare whole number after an article or a possessive and before a preposition, a bracket, a
 // colon or the end of a clause names a type of thing, and so does one joined by a hyphen to a word,
 // or glued to a capital letter, that is no unit and no word of the model; before a noun, or joined
-// to another number or a word of the model, it stays a value.
+// to another number or a word of the model, it stays a value. One of three digits or more names a
+// type before any word after a possessive, and after an article before any but a word of the model.
 TEST_F(AskReadValues, ABareNumberAfterAnArticleNamesAType) {
     const ValuesCase cases[] = {
         {"test_pad", "pad loading of a 4711 at 3,000 kg on 12 m^2 of pad", R"({"m":"3000 kg","S":"12 m^2"})", 0},
@@ -156,6 +157,9 @@ TEST_F(AskReadValues, ABareNumberAfterAnArticleNamesAType) {
         {"test_pad", "pad loading for the 4711 at 3,000 kg on 12 m^2 of pad", R"({"m":"3000 kg","S":"12 m^2"})", 0},
         {"test_pad", "roughly a 4711: 3,000 kg on 12 m^2 of pad. pad loading?", R"({"m":"3000 kg","S":"12 m^2"})", 0},
         {"test_pad", "pad loading of a 4711-ish: 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 0},
+        {"test_pad", "pad loading of my 4711 hovering at 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 0},
+        {"test_pad", "pad loading of a 4711 hovering at 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 0},
+        {"test_pad", "pad loading of a 4711 pad stack at 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 1},
         {"test_pad", "pad loading of our 3U zorb: 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 0},
         {"test_pad", "pad loading of my 4 zorbs at 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 1},
         {"test_pad", "pad loading of a 4-pad stack at 3,000 kg on 12 m^2", R"({"m":"3000 kg","S":"12 m^2"})", 1},

@@ -16,8 +16,8 @@ namespace ov {
 namespace {
 
 // A model whose inputs come in pairs of one quantity (the two ends of a change), with a
-// subscripted symbol, a Greek one, a temperature, a slide, a loop whose high point is optional and a
-// stream written as a code of two numbers.
+// subscripted symbol, a Greek one, a temperature, a slide, a loop whose high point is optional, a
+// stream written as a code of two numbers and a maker's word whose number names a model.
 constexpr const char* STATED_VALUES_PACK = R"pack({
   "kinds": {
     "length": {"dim": ["0", "1"], "unit": "m"},
@@ -37,7 +37,8 @@ constexpr const char* STATED_VALUES_PACK = R"pack({
                        {"from": "kg", "to": "N", "meaning": "weight", "factor": 9.80665, "as": "a weight"}],
     "number_codes": [{"word": "stream", "digits": 0, "separator": "/",
                       "parts": [{"first": 0, "count": 0, "scale": 1, "unit": "deg", "words": "from"},
-                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]}],
+                                {"first": 1, "count": 0, "scale": 1, "unit": "mph", "words": "at"}]},
+                     {"word": "zorpco", "digits": 0}],
     "values_left_aside": [{"unit": "kg", "as": "a mass"}]
   },
   "procedures": [
@@ -518,6 +519,17 @@ TEST_F(AskStatedValues, ASeparatedCodeReadsItsNumbers) {
          {"stream_from"}},
     };
     expect_cases(cases);
+}
+
+// A code of no parts is a maker's word: the number after it, in any letter case, names a model, no value.
+TEST_F(AskStatedValues, ACodeOfNoPartsNamesAModel) {
+    for (const char* question : {"zorpco 12 rowing 090, stream 270/25", "my Zorpco 12: rowing 090, stream 270/25"}) {
+        SCOPED_TRACE(question);
+        const Reading reading = read("test_stream", question);
+        EXPECT_EQ(testing::inputs_json(reading),
+                  R"({"course":"090 deg","stream_from":"270 deg","stream_speed":"25 mph"})");
+        EXPECT_EQ(reading.unread, 0u);
+    }
 }
 
 // A bare number goes to an input of a dimension by its kind alone only after a word of the

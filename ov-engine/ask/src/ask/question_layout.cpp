@@ -211,10 +211,12 @@ size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& re
     const Token& word = tokens[0];
     const size_t letters = word.lower.find_first_of("0123456789");
     if (letters != std::string::npos) {
-        // "Q3)", "Q3:": the numbering is written onto the word.
+        // "Q3)", "Q3:", "Q3.", "Q3 -": the numbering is written onto a word that is no symbol in its written case
+        // ("M2:" labels a value).
         if (letters == 0 || word.lower.find_first_not_of("0123456789", letters) != std::string::npos) return 0;
-        const std::string_view prefix = std::string_view(word.lower).substr(0, letters);
-        return mark_at(tokens, 1, ")") || (mark_at(tokens, 1, ":") && labels_no_quantity(reader, prefix)) ? 2 : 0;
+        const bool names_nothing = labels_no_quantity(reader, std::string_view(word.lower).substr(0, letters)) ||
+                                   !reader.quantities_with_symbol.contains(word.text.substr(0, letters));
+        return mark_at(tokens, 1, ")") || (mark_at(tokens, 1, ":.-") && names_nothing) ? 2 : 0;
     }
     // "NACA 2412:" writes values in a code of the model, not a heading's number.
     const auto writes_code = [&](const NumberCode& code) { return code.word == word.lower; };
@@ -224,7 +226,10 @@ size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& re
     size_t k = mark_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
     // A number with a unit is a value, whatever its word: "Zorp 5 N downwards".
     if (!plain_number_at(tokens, k) || read_unit_after_number(tokens, k)) return 0;
-    const std::optional<size_t> end = heading_end(tokens, past_numbering(tokens, k + 1), reader);
+    const size_t after = past_numbering(tokens, k + 1), next = mark_at(tokens, after, ",") ? after + 1 : after;
+    // Or it ends where another numbered heading follows, after a comma or none: "Zorp 2019, Q4.", "Unit 7 Q2:".
+    std::optional<size_t> end = heading_end(tokens, after, reader);
+    if (!end && next < tokens.size() && numbered_word_length(tokens.subspan(next), reader) > 0) end = next;
     return end && *end < tokens.size() ? *end : 0;
 }
 

@@ -142,14 +142,18 @@ bool starts_with_lower(const std::string& symbol, const std::string& word) {
     return lower.size() > word.size() && lower.starts_with(word);
 }
 
-// The unit the model's words give a number written bare for this input, if any.
-std::optional<UnitRun> bare_number_unit(const ReaderState& state, const InputSpec& input, const Dimension& wanted) {
+// The unit the model's words give a value written in `unit`, or bare, for this input, if any: the written unit to the
+// rule's, across the rule, to the unit the value is written in.
+std::optional<UnitRun> unit_read_as(const ReaderState& state, const std::optional<UnitRun>& unit,
+                                    const InputSpec& input, const Dimension& wanted) {
     const std::string& meaning = state.words.of(input).lower_meaning;
     for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
         const std::optional<Unit>& from = rule.from_unit;
         const std::optional<Unit>& to = rule.to_unit;  // the units rule out most rules before the meaning is searched
-        if (!from || !to || to->dim != wanted || !is_dimensionless(from->dim)) continue;
-        if (read_as_holds(rule, meaning, state.procedure)) return UnitRun{rule.to, 0, *to, rule.factor, rule.as};
+        const bool from_fits = from && (unit ? from->dim == unit->unit.dim : is_dimensionless(from->dim));
+        if (!from_fits || !to || to->dim != wanted || !read_as_holds(rule, meaning, state.procedure)) continue;
+        const double scale = unit ? unit->unit.factor / from->factor * rule.factor : rule.factor;
+        return UnitRun{rule.to, unit ? unit->count : 0, *to, scale, rule.as};
     }
     return std::nullopt;
 }
@@ -240,41 +244,48 @@ bool hyphen_joins(std::span<const Token> tokens, size_t k) {
     return k + 1 < tokens.size() && tokens[k].text == "-" && !tokens[k].space_before && !tokens[k + 1].space_before;
 }
 
-// "the Zx-12 hovers", "a Q-7": a whole number joined by a hyphen, with no space either side, to a
-// word before it writes a name; it is no value. The word is no word of the model, or a capital
-// letter or two that a symbol may share (a type's letters); never an acronym the model spells out.
-bool names_by_hyphen(const ReaderState& state, size_t position) {
-    const std::span<const Token> tokens = state.tokens;
-    if (position < 2 || !hyphen_joins(tokens, position - 1) || tokens[position - 2].kind != TokenKind::Word ||
-        !all_digits(tokens[position].text))
-        return false;
-    const Token& word = tokens[position - 2];
-    if (acronym_words(state.reader.vocabulary, word.lower) != nullptr) return false;
-    const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
-    return type_letters || !state.reader.quantity_words.contains(normalize_word(word.lower));
-}
-
 // Whether the token at `position` is a whole number hyphen-joined to the whole number before it ("4711-200").
 bool joined_to_number(std::span<const Token> tokens, size_t position) {
     return position >= 2 && hyphen_joins(tokens, position - 1) && tokens[position].kind == TokenKind::Number &&
            tokens[position - 2].kind == TokenKind::Number && all_digits(tokens[position].text);
 }
 
+// "the Zx-12 hovers", "a Q-7", "the ZX-12-181": a whole number joined by a hyphen, with no space either side, to a
+// word before it writes a name, as does the series number joined to it; it is no value. The word is a capital letter
+// or two that a symbol or an acronym may share (a type's letters), or no word of the model and no acronym it spells
+// out ("isa-10" is a value).
+bool names_by_hyphen(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
+    if (joined_to_number(tokens, position)) position -= 2;
+    if (position < 2 || !hyphen_joins(tokens, position - 1) || tokens[position - 2].kind != TokenKind::Word ||
+        !all_digits(tokens[position].text))
+        return false;
+    const Token& word = tokens[position - 2];
+    const bool type_letters = word.text.size() <= 2 && std::isupper(static_cast<unsigned char>(word.text.front()));
+    return type_letters || (acronym_words(state.reader.vocabulary, word.lower) == nullptr &&
+                            !state.reader.quantity_words.contains(normalize_word(word.lower)));
+}
+
+constexpr std::array<std::string_view, 6> JOINING_NUMBERS = {"to", "by", "and", "or", "x", "per"};
+
 // "a 4711 with 30 zibs", "my 4711 at 50 blorps", "a 4711 (30 zibs)", "a 4711-200 at 50 blorps", "roughly a 4711: …": a
 // whole number with no unit after an article or a possessive, and the series number joined to it, before a preposition,
-// an opening bracket or the end of a clause, names a thing by its type; it is no value. A word that joins it to another
+// an opening bracket or the end of a clause, names a thing by its type; it is no value. Of three digits or more,
+// counts being smaller, it names one before any word after a possessive ("my 4711 weighs 30 zibs"), and after an
+// article before any word but a quantity's ("a 4711 hovers", not "a 150 zib ratio"). A word that joins it to another
 // number ("a 3 to 1", "a 2 by 4") leaves it a number.
-bool names_a_type(std::span<const Token> tokens, size_t position) {
+bool names_a_type(const ReaderState& state, size_t position) {
+    const std::span<const Token> tokens = state.tokens;
     if (joined_to_number(tokens, position)) position -= 2;
     const size_t after = joined_to_number(tokens, position + 2) ? position + 3 : position + 1;
     if (position == 0 || after >= tokens.size()) return false;
     const Token& number = tokens[position];
     if (!is_determiner(tokens[position - 1].lower) || !all_digits(number.text)) return false;
     const Token& next = tokens[after];
-    if (next.kind == TokenKind::Word)
-        return is_stop_word(next.lower) && next.lower != "to" && next.lower != "by" && next.lower != "and" &&
-               next.lower != "or" && next.lower != "x" && next.lower != "per";
-    return is_mark_of(next, ",.?;:(");
+    if (next.kind != TokenKind::Word) return is_mark_of(next, ",.?;:(");
+    const bool type_number = number.text.size() >= 3 && (!is_article(tokens[position - 1]) ||
+                                                         !state.reader.quantity_words.contains(normal_word(next)));
+    return (is_stop_word(next.lower) || type_number) && !listed(JOINING_NUMBERS, next.lower);
 }
 
 // "a Cessna 172 per hour", "the Falcon 9 upper stage": a whole number right after a capitalised word inside a sentence
@@ -402,22 +413,12 @@ std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optio
     const Dimension* wanted = state.kind_dimension(input);
     if (wanted == nullptr) return std::nullopt;
     if (!unit) {
-        if (std::optional<UnitRun> meant = bare_number_unit(state, input, *wanted)) return meant;
+        if (std::optional<UnitRun> meant = unit_read_as(state, unit, input, *wanted)) return meant;
         if (value == 0.0) return zero_unit(state, input, *wanted);
         return default_unit(state.words.of(input).lower_meaning, *wanted, value);
     }
     if (std::optional<UnitRun> meant = unit_for_dimension(*unit, *wanted)) return meant;
-    for (const ValueReadAs& rule : state.reader.vocabulary.values_read_as) {
-        // The units first: they rule out most rules before the meaning is searched.
-        const std::optional<Unit>& from = rule.from_unit;
-        const std::optional<Unit>& to = rule.to_unit;
-        if (!from || !to || from->dim != unit->unit.dim || to->dim != *wanted) continue;
-        if (!read_as_holds(rule, state.words.of(input).lower_meaning, state.procedure)) continue;
-        // The written unit to the rule's, across the rule, to the unit the value is written in.
-        const double scale = unit->unit.factor / from->factor * rule.factor;
-        return UnitRun{rule.to, unit->count, *to, scale, rule.as};
-    }
-    return std::nullopt;
+    return unit_read_as(state, unit, input, *wanted);
 }
 
 bool pure_for_input(const ReaderState& state, const std::optional<UnitRun>& unit, const InputSpec& input) {
@@ -588,7 +589,7 @@ std::vector<StatedNumber> stated_numbers(const ReaderState& state) {
         const bool pure = !unit || is_dimensionless(unit->unit.dim);
         const bool percent = p + 1 < tokens.size() && tokens[p + 1].text == "%";
         if (!percent && names_result(state, p, unit)) continue;
-        if (!unit && !percent && (names_a_type(tokens, p) || names_by_hyphen(state, p) || names_by_suffix(state, p)))
+        if (!unit && !percent && (names_a_type(state, p) || names_by_hyphen(state, p) || names_by_suffix(state, p)))
             continue;
         const size_t span = percent ? 1 : unit ? unit->count : 0;
         numbers.push_back({p, std::move(unit), percent, span, pure});

@@ -83,7 +83,7 @@ struct QualifiedUnit {
 };
 
 // A number written as a code after a word (the word, then digits): its digits give values in the model's words, each
-// group of digits one value.
+// group of digits one value; a code of no parts names a maker's model ("Zorp 172"), no value.
 struct CodePart {
     size_t first;  // the first digit read
     size_t count;  // digits read; 0: all from `first`

@@ -63,16 +63,12 @@ std::optional<std::pair<std::vector<std::string>, size_t>> code_digits(std::span
         auto separated = separated_numbers(tokens, k, code);
         return separated ? separated : spoken_numbers(tokens, k, code);
     }
-    std::string digits;
-    size_t taken = 1;
-    if (token.lower == code.word && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number) {
-        digits = tokens[k + 1].text;
-        taken = 2;
-    } else if (token.lower.size() > code.word.size() && token.lower.starts_with(code.word)) {
+    const bool apart = token.lower == code.word && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number;
+    std::string digits = apart ? tokens[k + 1].text : std::string();
+    if (!apart && token.lower.size() > code.word.size() && token.lower.starts_with(code.word))
         digits = token.lower.substr(code.word.size());
-    }
     if (!all_digits(digits) || (code.digits != 0 && digits.size() != code.digits)) return std::nullopt;
-    return std::pair{std::vector<std::string>{digits}, taken};
+    return std::pair{std::vector<std::string>{digits}, size_t{apart ? 2U : 1U}};
 }
 
 // The digits a part reads: of a separated code the whole number `first`, else digits of the one number.
@@ -131,10 +127,8 @@ void read_number_codes(std::vector<Token>& tokens, std::vector<std::string>& not
             Rewrite rewrite{{code_word(all[k].text.substr(0, code.word.size()))}, k + digits->second};
             rewrite.tokens.front().space_before = all[k].space_before;
             for (Token& token : code_values(code, digits->first, said)) rewrite.tokens.push_back(std::move(token));
-            const std::string written = digits->second >= 2
-                                            ? all[k].text + " " + written_text(all.subspan(k + 1, digits->second - 1))
-                                            : all[k].text;
-            notes.push_back(written + " read as " + said);
+            const std::string written = written_text(all.subspan(k, digits->second));
+            notes.push_back(written + (said.empty() ? " names a model: no value" : " read as " + said));
             return rewrite;
         }
         return std::nullopt;
