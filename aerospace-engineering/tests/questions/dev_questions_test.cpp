@@ -35,10 +35,9 @@ TEST(TrapQuestions, WrongAnswersOnlyBecomeFewer) {
 }
 
 // Questions as they arrive inside other text (quoted replies, transcripts, radio shorthand). Their figures are
-// printed, and the wrong ones may only become fewer: a calibrated speed said before its number in a transcript
-// with no mark at all is still read as the true airspeed.
+// printed, and the wrong ones may only become fewer.
 TEST(ThreadQuestions, WrongAnswersOnlyBecomeFewer) {
-    constexpr int WRONG_TODAY = 1;
+    constexpr int WRONG_TODAY = 0;
     const CorpusFigures figures =
         print_corpus_figures(AERO_TEST_CASES_DIR "/dev_thread_questions.txt", "dev_thread_questions.txt");
     EXPECT_LE(figures.wrong, WRONG_TODAY) << "HELDOUT_LIST=1 lists the questions answered wrong";

@@ -153,8 +153,6 @@ TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
              "hover power for a rotor with 5 m blades, 1500 kg, sea level",
              "Whats the period of an orbit with semi-major axis 10000 km?",
              "What's the stall speed of a plane with a wingspan of 11 m, wing area 16 m2, 1000 kg and CLmax 1.6?",
-             // The word running into a value labels it: a Mach number, which this capability gives.
-             "normal shock mach 2 pressure ratio",
          }) {
         SCOPED_TRACE(question);
         EXPECT_NE(text_at(ov::ask_question(domain_model(), question), {"outcome"}), "SOLVED");
@@ -165,6 +163,8 @@ TEST(ReadBack, AValueOfAnotherQuantityIsNotReadAsAnInput) {
          "D", "10 m", ""},
         {"A glider at 2 000 m altitude with a glide ratio of 35: how far can it glide?", "aero_glide_range", "dh",
          "2000 m", ""},
+        // The word running into a value labels it: a Mach number, not the pressure ratio the closing words ask for.
+        {"normal shock mach 2 pressure ratio", "aero_normal_shock", "M1", "2.0", ""},
     });
 }
 

@@ -121,6 +121,10 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         // Asked words closing on a word of the capability's name that no quantity holds say the topic, as the
         // words of none before it do ("burnout height model rocket").
         {"test_pour", "pour speed blub wobbler, glim factor 2", "v", std::nullopt},
+        // Words closing a question of no mark after a value that keeps its own label ask; where they name a quantity
+        // of the value's unit, they label it a second time and the main result is taken.
+        {"test_pour", "wobbler pour glim 2 gush ratio", "g2_g1", std::nullopt},
+        {"test_glim", "glim flux k 2 q 3 m/s wobble speed", "F", std::nullopt},
     };
     for (const auto& c : cases) {
         const Reading reading = read(c.capability, c.question);

@@ -16,7 +16,7 @@ Words asked_head(const char* question) {
     return read_question_words(tokens).asked_phrase.head;
 }
 
-// A verb of wanting asks for the phrase after it as an intent word does; one before a value, a
+// A verb of wanting or of radio talk ("say") asks for the phrase after it as an intent word does; one before a value, a
 // stop word or an asking word's clause says what is required, and the asking stays where it is.
 TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
     const struct {
@@ -54,6 +54,9 @@ TEST(AskRequestVerb, AVerbOfWantingAsksOnlyForTheNounAfterIt) {
         {"What is the glim flux and what is the zonk number at k = 2, only the zonk number", {"zonk", "number"}},
         {"What is the glim flux of the wobbler counting only the zonk at k = 2?", {"glim", "flux"}},
         {"What is the glim flux of the wobbler at k = 2? Just the ideal number.", {"glim", "flux"}},
+        // "say X" closing its clause asks for X, as radio talk puts it; a value after it is supposed, not asked.
+        {"wobbler q 3 m/s, k 2, say zonk number", {"zonk", "number"}},
+        {"Say glim 3 m/s, what is the zonk number?", {"zonk", "number"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -82,6 +82,26 @@ bool noun_of_value(const QuestionWords& question, const std::string& word, size_
     return named != question.noun_dimensions->end() && listed(named->second, unit ? unit->unit.dim : Dimension{});
 }
 
+// Whether the words closing the question after its last value ask rather than label it: the value keeps a label of
+// its own running straight into it, no unit of an earlier value ("zib 2.5 glim ratio"), and no word of them names a
+// quantity of its unit's dimension ("zib 3 kg glim heft" labels it twice).
+bool ask_after_labelled_value(const QuestionWords& question, std::pair<size_t, size_t> closing) {
+    const std::span<const Token> tokens = question.tokens;
+    size_t value = closing.first;
+    while (value > 0 && !is_number(tokens[value - 1])) --value;
+    if (word_pieces(tokens.subspan(closing.first, closing.second - closing.first)).size() < 2 || value < 2 ||
+        !phrase_token(tokens[value - 2]) || question.unit_flags[value - 2])
+        return false;
+    const std::optional<UnitRun>& unit = question.units_after[value - 1];
+    const auto names_value = [&](const Token& token) {
+        const auto named = question.word_dimensions->find(normal_word(token));
+        return unit && named != question.word_dimensions->end() && !is_generic_word(named->first) &&
+               listed(named->second, unit->unit.dim);
+    };
+    return question.word_dimensions != nullptr &&
+           std::none_of(tokens.begin() + closing.first, tokens.begin() + closing.second, names_value);
+}
+
 // "zorp rate zb 14 ...", "what's the zorp rate heft 14 kg": the last of two or more head words read
 // from `from`, a short word, a word of the scene or a noun or symbol of the value's dimension running
 // straight into a number, labels that number and is no word of the asked quantity; it is dropped. So
@@ -307,13 +327,17 @@ bool counts_times(const ModelVocabulary& vocabulary, std::span<const Token> toke
 // label ("zib 4 kg glim?", "Z=2 zib p2/p1"): the asked range becomes theirs.
 void read_closing_words(QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
-    const std::optional<std::pair<size_t, size_t>> closing =
+    std::optional<std::pair<size_t, size_t>> closing =
         closing_words_after_values(tokens, question.unit_flags, question.intent.first);
     if (!closing || tokens[closing->first].lower == "not" || leaves_out(tokens[closing->first].lower) ||
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
         return;
-    // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too.
-    if ((tokens.back().text == "?" || closing_ratio(tokens)) &&
+    // Words stating the setting before the asked ones ("... sea level zib speed") say where, not what is asked.
+    for (size_t k = closing->second; --k > closing->first;)
+        if (states_setting(tokens, closing->first, k, question.vocabulary)) closing->first = k;
+    // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too, as do words after a value
+    // that keeps its own label ("zib 2.5 glim ratio"): they are no second label of it.
+    if ((tokens.back().text == "?" || closing_ratio(tokens) || ask_after_labelled_value(question, *closing)) &&
         (opens_with_label(tokens, question.intent.first) ||
          opens_with_code(tokens, question.intent.first, *question.vocabulary)))
         question.asked_range = *closing;

@@ -56,7 +56,8 @@ constexpr std::string_view EXERCISE_WORDS[] = {"problem", "exercise",   "questio
                                                "quiz",    "assignment", "example",  "ex", "check"};
 constexpr std::string_view SCORE_WORDS[] = {"pts", "pt", "points", "point", "marks", "mark"};
 constexpr std::string_view SPEAKERS[] = {"i", "we", "im", "ive", "weve", "id"};
-constexpr std::string_view REQUEST_VERBS[] = {"need", "needs", "want", "wants", "mean", "meant", "asked", "asking"};
+constexpr std::string_view REQUEST_VERBS[] = {"need",  "needs", "want",   "wants", "mean",
+                                              "meant", "asked", "asking", "say"};
 constexpr std::string_view REQUEST_NEGATIONS[] = {"not", "dont", "doesnt"};  // before a wanting verb
 constexpr std::string_view RESTRICTING_WORDS[] = {"just", "only"};           // "? just the zorp": asks again
 
@@ -165,6 +166,10 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
         return tokens[k + 1].lower == "the" && opens_request(tokens, k) && !is_generic_word(tokens[head].lower);
     }
     if (next.kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower)) return false;
+    // "..., say zorp rate" asks at the end of its clause; "say zorp rate 0.8" supposes a value.
+    const auto clause_end =
+        std::find_if(tokens.begin() + at, tokens.end(), [](const Token& t) { return is_mark_of(t, ".?!;,"); });
+    if (tokens[k].lower == "say" && std::any_of(tokens.begin() + at, clause_end, is_number)) return false;
     if (next.lower == "the") return true;
     // "need A/A*": a written ratio, whatever its first letter.
     const bool ratio = at + 1 < tokens.size() && tokens[at + 1].text == "/" && !tokens[at + 1].space_before;
