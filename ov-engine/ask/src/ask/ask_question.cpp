@@ -449,8 +449,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     std::vector<Reading> readings = std::move(relation_readings.readings);
     std::vector<Doubt> notes = relation_readings.notes;
     const auto words_of = [&](std::span<const Token> read) {
-        return read_question_words(read, reader->vocabulary, reader->dimensions, &reader->noun_dimensions,
-                                   &reader->word_dimensions);
+        return read_question_words(read, reader->vocabulary, reader->dimensions, &reader->noun_dimensions);
     };
     const QuestionWords question_words = words_of(typed.tokens);
     read_candidates(model, *index, *reader, candidates, question_words, notes, readings);

@@ -37,8 +37,8 @@ JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const R
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return build_ask_result(model, reading, FORM_READING, JsonValue::array());
-    const QuestionWords words = read_question_words(tokens, reader.vocabulary, reader.dimensions,
-                                                    &reader.noun_dimensions, &reader.word_dimensions);
+    const QuestionWords words =
+        read_question_words(tokens, reader.vocabulary, reader.dimensions, &reader.noun_dimensions);
     reading.target = read_procedure(model, index, reader, *procedure, words).target;
     return in_question_units(build_ask_result(model, reading, FORM_READING, JsonValue::array()), model, words,
                              std::nullopt);

@@ -655,12 +655,11 @@ void place_numbers(ReaderState& state, const std::vector<StatedNumber>& numbers)
     for (const auto& [v, k] : assignment.pairs) {
         const float own = context_match_score(contexts[v], *words[k], state.index.idf);
         std::vector<ContextWord> describing = contexts[v];
-        // Words of the capability's name heading a terse question before a value its input's words label say its topic
-        // ("zorb flow mach 2 ...").
         const bool terse_heading =
-            own > 0 && std::all_of(state.tokens.begin(), state.tokens.begin() + numbers[v].position,
-                                   [](const Token& token) { return is_content_word(token); });
-        // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be.
+            own > 0 && std::all_of(state.tokens.begin(), state.tokens.begin() + numbers[v].position, is_content_word);
+        // Nor does a unit's name ("deg", "km"): the value's own dimension already says which results it may be; nor a
+        // word of the capability's name heading a terse question before a value its input's words label ("zorb flow
+        // mach 2").
         std::erase_if(describing, [&](const ContextWord& word) {
             return asked.contains(word.word) || (capability.names_output(word.word) && parse_unit(word.word)) ||
                    (listed(capability.name, word.word) && terse_heading);

@@ -59,9 +59,9 @@ Reading read_procedure(const ModelPack& model, const SearchIndex& index, const R
 Reading read_procedure(const ModelPack& model, const SearchIndex& index, const ProcedureSpec& procedure,
                        std::span<const Token> tokens) {
     const std::shared_ptr<const ReaderModel> reader = reader_model(model);
-    return read_procedure(model, index, *reader, procedure,
-                          read_question_words(tokens, reader->vocabulary, reader->dimensions, &reader->noun_dimensions,
-                                              &reader->word_dimensions));
+    return read_procedure(
+        model, index, *reader, procedure,
+        read_question_words(tokens, reader->vocabulary, reader->dimensions, &reader->noun_dimensions));
 }
 
 }  // namespace ov

@@ -82,24 +82,21 @@ bool noun_of_value(const QuestionWords& question, const std::string& word, size_
     return named != question.noun_dimensions->end() && listed(named->second, unit ? unit->unit.dim : Dimension{});
 }
 
-// Whether the words closing the question after its last value ask rather than label it: the value keeps a label of
-// its own running straight into it, no unit of an earlier value ("zib 2.5 glim ratio"), and no word of them names a
-// quantity of its unit's dimension ("zib 3 kg glim heft" labels it twice).
+// Whether the words closing the question after its last value ask rather than label it: a noun of the model among them
+// names a quantity, the value keeps a label of its own running straight into it, no unit of an earlier value ("zib 2.5
+// glim ratio"), and no noun of them names a quantity of the value's unit's dimension ("zib 3 kg glim heft").
 bool ask_after_labelled_value(const QuestionWords& question, std::pair<size_t, size_t> closing) {
     const std::span<const Token> tokens = question.tokens;
     size_t value = closing.first;
     while (value > 0 && !is_number(tokens[value - 1])) --value;
     if (word_pieces(tokens.subspan(closing.first, closing.second - closing.first)).size() < 2 || value < 2 ||
-        !phrase_token(tokens[value - 2]) || question.unit_flags[value - 2])
+        !phrase_token(tokens[value - 2]) || question.unit_flags[value - 2] || question.noun_dimensions == nullptr)
         return false;
-    const std::optional<UnitRun>& unit = question.units_after[value - 1];
-    const auto names_value = [&](const Token& token) {
-        const auto named = question.word_dimensions->find(normal_word(token));
-        return unit && named != question.word_dimensions->end() && !is_generic_word(named->first) &&
-               listed(named->second, unit->unit.dim);
-    };
-    return question.word_dimensions != nullptr &&
-           std::none_of(tokens.begin() + closing.first, tokens.begin() + closing.second, names_value);
+    const auto noun = [&](const Token& token) { return question.noun_dimensions->contains(normal_word(token)); };
+    const auto names_value = [&](const Token& token) { return noun_of_value(question, normal_word(token), value - 1); };
+    const auto first = tokens.begin() + closing.first, last = tokens.begin() + closing.second;
+    return std::any_of(first, last, noun) &&
+           (!question.units_after[value - 1] || std::none_of(first, last, names_value));
 }
 
 // "zorp rate zb 14 ...", "what's the zorp rate heft 14 kg": the last of two or more head words read

@@ -167,9 +167,8 @@ bool requests_at(std::span<const Token> tokens, size_t k) {
     }
     if (next.kind != TokenKind::Word || !listed(REQUEST_VERBS, tokens[k].lower)) return false;
     // "..., say zorp rate" asks at the end of its clause; "say zorp rate 0.8" supposes a value.
-    const auto clause_end =
-        std::find_if(tokens.begin() + at, tokens.end(), [](const Token& t) { return is_mark_of(t, ".?!;,"); });
-    if (tokens[k].lower == "say" && std::any_of(tokens.begin() + at, clause_end, is_number)) return false;
+    const auto clause_end = std::find_if(tokens.begin() + at, tokens.end(), ends_value_clause);
+    if (tokens[k].lower == "say" && clause_end != tokens.end() && is_number(*clause_end)) return false;
     if (next.lower == "the") return true;
     // "need A/A*": a written ratio, whatever its first letter.
     const bool ratio = at + 1 < tokens.size() && tokens[at + 1].text == "/" && !tokens[at + 1].space_before;

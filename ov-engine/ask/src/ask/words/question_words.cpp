@@ -134,13 +134,11 @@ std::vector<bool> implied_phrase_starts(std::span<const Token> tokens, const Mod
 }  // namespace
 
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary,
-                                  std::span<const Dimension> model_dimensions, const NounDimensions* noun_dimensions,
-                                  const NounDimensions* word_dimensions) {
+                                  std::span<const Dimension> model_dimensions, const NounDimensions* noun_dimensions) {
     QuestionWords question;
     question.tokens = tokens;
     question.vocabulary = &vocabulary;
     question.noun_dimensions = noun_dimensions;
-    question.word_dimensions = word_dimensions;
     question.units_after = units_after_numbers(tokens);
     drop_foreign_unit_labels(tokens, model_dimensions, question.units_after);
     question.counted = counted_values(tokens, question.units_after, vocabulary);

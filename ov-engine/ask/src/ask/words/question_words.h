@@ -129,7 +129,6 @@ struct QuestionWords {
     std::span<const Token> tokens;
     const ModelVocabulary* vocabulary;                // the model's words the question is read with
     const NounDimensions* noun_dimensions = nullptr;  // none when the model's quantities are not known
-    const NounDimensions* word_dimensions = nullptr;  // of every word of their names, as noun_dimensions of nouns
     // Per token: the unit written after it when it is a number (read_unit_after_number), else none.
     std::vector<std::optional<UnitRun>> units_after;
     // Per token: the words of a qualified unit written there (qualifier_at).
@@ -176,12 +175,11 @@ struct QuestionWords {
     mutable std::optional<MentionedWords> mentioned;
 };
 
-// The question's words; `tokens`, `vocabulary` and the dimensions by word must outlive the result. With the dimensions
-// of the model's quantities, a unit word of none of them may label the number after it (drop_foreign_unit_labels); with
-// those of its nouns, a noun may label the value it runs into; with those of its words, closing words may.
+// The question's words; `tokens`, `vocabulary` and `noun_dimensions` must outlive the result. With the dimensions of
+// the model's quantities, a unit word of none of them may label the number after it (drop_foreign_unit_labels); with
+// those of its nouns, a noun may label the value it runs into.
 QuestionWords read_question_words(std::span<const Token> tokens, const ModelVocabulary& vocabulary = empty_vocabulary(),
                                   std::span<const Dimension> model_dimensions = {},
-                                  const NounDimensions* noun_dimensions = nullptr,
-                                  const NounDimensions* word_dimensions = nullptr);
+                                  const NounDimensions* noun_dimensions = nullptr);
 
 }  // namespace ov
