@@ -43,17 +43,13 @@ struct RelationQuestion {
     std::vector<std::string> asked_rest;  // asked words outside the label, ascending
 };
 
-size_t asked_words_in(const RelationQuestion& question, const std::string& desc) {
-    return count_held(word_set(content_words(desc)), question.asked);
-}
-
 // The one symbol the asked label names; among several, the one whose description holds more asked words than any other.
 const RelationSymbol* find_target(const RelationSpec& relation, const RelationQuestion& question) {
     std::vector<std::pair<size_t, const RelationSymbol*>> matching;
     for (const RelationSymbol& symbol : relation.symbols)
         if (symbol.kind == question.label->kind &&
             (question.label->role == "plain" || symbol.role == question.label->role))
-            matching.emplace_back(asked_words_in(question, symbol.desc), &symbol);
+            matching.emplace_back(count_held(word_set(content_words(symbol.desc)), question.asked), &symbol);
     if (matching.size() == 1) return matching.front().second;
     if (matching.empty()) return nullptr;
     std::stable_sort(matching.begin(), matching.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -113,10 +109,6 @@ void place_implied_values(const RelationTerms& terms, const RelationQuestion& qu
     }
 }
 
-bool any_in_situation(const std::vector<std::string>& tags, const RelationQuestion& question) {
-    return holds_any(question.situation, tags);
-}
-
 // The first asked word that says nothing of the target: the question asks for more than the relation gives.
 std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const RelationQuestion& question) {
     WordSet described = word_set(content_words(target.desc));
@@ -131,7 +123,7 @@ std::optional<Doubt> asked_beyond_target(const RelationSymbol& target, const Rel
 std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& index, const RelationTerms& terms,
                                      const RelationQuestion& question, const RelationSpec& relation) {
     const RelationSymbol* target = find_target(relation, question);
-    if (target == nullptr || any_in_situation(relation.excludes, question)) return std::nullopt;
+    if (target == nullptr || holds_any(question.situation, relation.excludes)) return std::nullopt;
 
     Reading reading{.capability = relation.key, .target = target->name};
     for (const std::string& tag : relation.requirements)
@@ -146,7 +138,7 @@ std::optional<Reading> read_relation(const ModelPack& model, const SearchIndex& 
     for (size_t k = 0; k < inputs.size(); ++k)
         if (const auto value = placed.find(k); value != placed.end())
             reading.inputs.emplace_back(inputs[k]->name, InputValue(value->second));
-        else if (!inputs[k]->default_value || any_in_situation(inputs[k]->default_value->unless, question))
+        else if (!inputs[k]->default_value || holds_any(question.situation, inputs[k]->default_value->unless))
             reading.needs.push_back(inputs[k]->name);
     if (std::optional<Doubt> doubt = asked_beyond_target(*target, question))
         reading.doubts.push_back(std::move(*doubt));
