@@ -1,11 +1,11 @@
 #include "ask/choose_reading.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "ask/ask_result.h"
 #include "ask/search/words.h"
+#include "ask/words/number_list.h"
 #include "ask/words/reader_words.h"
 #include "base/text/join_texts.h"
 #include "engine/capability/solve.h"
@@ -63,8 +63,7 @@ std::optional<AskedValue> asked_value(const ModelPack& model, const Reading& rea
 bool same_answer(const ModelPack& model, const Reading& a, const Reading& b) {
     const std::optional<AskedValue> first = asked_value(model, a);
     const std::optional<AskedValue> second = asked_value(model, b);
-    return first && second && first->dimension == second->dimension &&
-           std::abs(first->si - second->si) <= SAME_VALUE * std::max(std::abs(first->si), std::abs(second->si));
+    return first && second && first->dimension == second->dimension && numbers_close(first->si, second->si, SAME_VALUE);
 }
 
 JsonValue out_of_scope(const ModelPack& model, const SearchIndex& index, const std::vector<Candidate>& candidates,
