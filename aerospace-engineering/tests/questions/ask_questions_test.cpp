@@ -46,8 +46,7 @@ void expect_solved_with_inputs(std::span<const std::pair<const char*, const char
 bool matches_documented_questions_of_different_entries(const std::string& question) {
     const std::shared_ptr<const ov::DocumentedForms> documented = ov::documented_forms(domain_model());
     const std::vector<ov::Token> tokens = ov::tokenize(question);
-    const auto [start, end] = ov::trim_lead_in(tokens);
-    const std::span<const ov::Token> trimmed(tokens.data() + start, end - start);
+    const std::span<const ov::Token> trimmed = ov::trim_lead_in(tokens);
     std::set<std::string> entries;
     for (const ov::FormPattern& pattern : documented->patterns)
         if (ov::match_form(pattern, trimmed))

@@ -91,8 +91,7 @@ const std::vector<std::string> KEYS{
 // `stated` when none of them matches it.
 ov::JsonValue read_inputs(const std::string& key, const std::string& question, const std::string& stated) {
     const std::vector<ov::Token> tokens = ov::tokenize(question);
-    const auto [start, end] = ov::trim_lead_in(tokens);
-    const std::span<const ov::Token> asked(tokens.data() + start, end - start);
+    const std::span<const ov::Token> asked = ov::trim_lead_in(tokens);
     for (const ov::FormPattern& pattern : ov::documented_forms(domain_model())->patterns) {
         if (pattern.key != key) continue;
         const std::optional<std::vector<ov::FormValue>> values = ov::match_form(pattern, asked);

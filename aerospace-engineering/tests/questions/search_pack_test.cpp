@@ -272,8 +272,7 @@ TEST(SearchPack, EveryDocumentedQuestionMatchesItsCapability) {
         if (key == nullptr || !key->is_string() || inputs == nullptr) continue;
         const std::string& question = form.find("q")->as_string();
         const std::vector<ov::Token> tokens = ov::tokenize(question);
-        const auto [start, end] = ov::trim_lead_in(tokens);
-        const std::span<const ov::Token> asked(tokens.data() + start, end - start);
+        const std::span<const ov::Token> asked = ov::trim_lead_in(tokens);
 
         std::vector<std::pair<const ov::FormPattern*, std::vector<ov::FormValue>>> matches;
         for (const ov::FormPattern& pattern : documented->patterns)

@@ -249,8 +249,7 @@ TEST(Framing, RuledOutRequestNamesNothingAsked) {
 // Documented questions and the ranking pass over framing and the words that lead into the asking.
 TEST(Framing, LeadInsAreTrimmedForDocumentedQuestions) {
     const std::vector<Token> tokens = tokenize("Please could you tell me what is the zorp rate?!");
-    const auto [start, end] = trim_lead_in(tokens);
-    EXPECT_EQ(written_text(std::span<const Token>(tokens).subspan(start, end - start)), "zorp rate");
+    EXPECT_EQ(written_text(trim_lead_in(tokens)), "zorp rate");
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ TEST(SearchDocumented, EveryQuestionMatchesItsOwnCapability) {
     for (const JsonValue& form : model.forms) {
         const std::string question = form.find("q")->as_string();
         const std::vector<Token> tokens = tokenize(question);
-        const auto [start, end] = trim_lead_in(tokens);
-        const std::span<const Token> asked(tokens.data() + start, end - start);
+        const std::span<const Token> asked = trim_lead_in(tokens);
 
         std::vector<std::pair<const FormPattern*, std::vector<FormValue>>> matches;
         for (const FormPattern& pattern : documented->patterns)

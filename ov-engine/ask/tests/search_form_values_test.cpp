@@ -152,9 +152,10 @@ TEST(SearchLeadIn, TrimLeadIn) {
         {"Work out me the x!!", 4, 5},
     };
     for (const Case& c : cases) {
-        const auto [start, end] = trim_lead_in(tokenize(c.text));
-        EXPECT_EQ(start, c.start) << c.text;
-        EXPECT_EQ(end, c.end) << c.text;
+        const std::vector<Token> tokens = tokenize(c.text);
+        const std::span<const Token> kept = trim_lead_in(tokens);
+        EXPECT_EQ(static_cast<size_t>(kept.data() - tokens.data()), c.start) << c.text;
+        EXPECT_EQ(kept.size(), c.end - c.start) << c.text;
     }
 }
 

@@ -24,8 +24,8 @@ FormPattern read_pattern(const std::string& entry) { return read_forms(json(entr
 // The question's tokens cut the way the question pipeline cuts them.
 std::vector<Token> asked(const std::string& question) {
     const std::vector<Token> all = tokenize(question);
-    const auto [start, end] = trim_lead_in(all);
-    return {all.begin() + static_cast<ptrdiff_t>(start), all.begin() + static_cast<ptrdiff_t>(end)};
+    const std::span<const Token> trimmed = trim_lead_in(all);
+    return {trimmed.begin(), trimmed.end()};
 }
 
 // The values a pattern reads, as "name=json" joined by spaces; "none" when it does not match.

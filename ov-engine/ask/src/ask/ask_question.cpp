@@ -417,8 +417,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
     const std::vector<Token> tokens = bare_question(written, *index, *reader);
-    const auto [start, end] = trim_lead_in(tokens);
-    const std::span<const Token> trimmed(tokens.data() + start, end - start);
+    const std::span<const Token> trimmed = trim_lead_in(tokens);
     // Documented questions match as written; what they ask, the ranking and the readers take the
     // question in the model's own words, and the readers its numbers as people type them.
     std::vector<std::string> split_notes;
@@ -429,9 +428,7 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     if (std::optional<JsonValue> documented =
             answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded))
         return *documented;
-    const auto [worded_start, worded_end] = trim_lead_in(worded);
-    const std::vector<Candidate> candidates = rank_capabilities(
-        *index, question_terms(std::span<const Token>(worded.data() + worded_start, worded_end - worded_start)));
+    const std::vector<Candidate> candidates = rank_capabilities(*index, question_terms(trim_lead_in(worded)));
     if (candidates.empty())
         return failure_result(Outcome::UnrecognizedFormat,
                               "No capability of this model matches these words. Search the "

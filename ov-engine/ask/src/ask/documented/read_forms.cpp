@@ -52,8 +52,8 @@ std::optional<double> finite_number(const JsonValue& value) {
 // The tokens of a question without its lead-in and closing marks.
 std::vector<Token> trimmed_tokens(std::string_view question) {
     const std::vector<Token> tokens = tokenize(question);
-    const auto [start, end] = trim_lead_in(tokens);
-    return {tokens.begin() + static_cast<ptrdiff_t>(start), tokens.begin() + static_cast<ptrdiff_t>(end)};
+    const std::span<const Token> trimmed = trim_lead_in(tokens);
+    return {trimmed.begin(), trimmed.end()};
 }
 
 bool skipped_as_exponent(const std::vector<Token>& tokens, size_t k) { return k >= 1 && tokens[k - 1].text == "^"; }

@@ -438,7 +438,7 @@ void with_auxiliary_after_question_word(std::vector<Token>& tokens) {
 
 }  // namespace
 
-std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
+std::span<const Token> trim_lead_in(std::span<const Token> tokens) {
     size_t start = 0;
     for (;;) {
         const size_t length = std::max(opener_length(tokens, start), phrase_length(tokens, start, LEAD_INS));
@@ -447,7 +447,7 @@ std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens) {
     }
     size_t end = tokens.size();
     while (end > start && is_closing_mark(tokens[end - 1])) --end;
-    return {start, end};
+    return tokens.subspan(start, end - start);
 }
 
 std::vector<Token> without_framing(const std::vector<Token>& tokens, const SaysSomething& says_something) {

@@ -4,17 +4,16 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ask/search/token.h"
 
 namespace ov {
 
-// The range [start, end) of the tokens left after the greetings, requests and lead-in phrases at
-// the start ("please find", "what is the") and the closing ".", "?" and "!"; a phrase never takes
-// the last token. Documented questions and the ranking compare what is left.
-std::pair<size_t, size_t> trim_lead_in(const std::vector<Token>& tokens);
+// The tokens left after the greetings, requests and lead-in phrases at the start ("please find",
+// "what is the") and the closing ".", "?" and "!"; a phrase never takes the last token. Documented
+// questions and the ranking compare what is left.
+std::span<const Token> trim_lead_in(std::span<const Token> tokens);
 
 // What a token can say of a question: something of a quantity (a number, a unit, a word or symbol
 // that names a quantity, a word that asks or negates; a word of another field or scene, as much as a value says,
