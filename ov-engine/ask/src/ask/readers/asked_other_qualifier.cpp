@@ -29,8 +29,7 @@ std::vector<std::string> leading_words(const std::string& text) {
         if (token.kind != TokenKind::Word) continue;
         const std::string word = plain_word(token);
         if (is_phrase_stop_word(word)) break;
-        for (const std::string_view piece : hyphen_parts(word))
-            if (std::string normal = content_form(piece); !normal.empty()) words.push_back(std::move(normal));
+        for (std::string& piece : hyphen_pieces(word, content_form)) words.push_back(std::move(piece));
     }
     return words;
 }

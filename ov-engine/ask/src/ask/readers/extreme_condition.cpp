@@ -81,8 +81,7 @@ std::vector<std::string> qualified_after(const ReaderState& state, size_t k) {
     for (size_t next = k + 1; next < state.tokens.size() && state.tokens[next].kind == TokenKind::Word; ++next) {
         const std::string word = plain_word(state.tokens[next]);
         if (is_stop_word(word) || is_phrase_stop_word(word) || words.size() >= MOST_WORDS) break;
-        for (const std::string_view piece : hyphen_parts(word))
-            if (std::string normal = content_form(piece); !normal.empty()) words.push_back(std::move(normal));
+        for (std::string& piece : hyphen_pieces(word, content_form)) words.push_back(std::move(piece));
     }
     return words;
 }

@@ -42,15 +42,6 @@ constexpr std::pair<std::string_view, std::string_view> GREEK_NAMES[] = {
     {"γ", "gamma"}, {"ε", "epsilon"}, {"η", "eta"},   {"φ", "phi"},   {"τ", "tau"},   {"ν", "nu"},
 };
 
-// The pieces of a word between its hyphens as `form` writes them, empty ones left out.
-template <class Form>
-std::vector<std::string> hyphen_pieces(std::string_view word, Form form) {
-    std::vector<std::string> pieces;
-    for (const std::string_view part : hyphen_parts(word))
-        if (std::string piece = form(part); !piece.empty()) pieces.push_back(std::move(piece));
-    return pieces;
-}
-
 }  // namespace
 
 std::string without_apostrophes(std::string_view text) {

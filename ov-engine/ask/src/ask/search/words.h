@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ask/search/token.h"
@@ -56,6 +57,15 @@ std::vector<std::string_view> hyphen_parts(std::string_view word);
 std::string without_apostrophes(std::string_view text);
 // A key's words apart: "wind_speed" is "wind speed".
 std::string spaced(std::string key);
+
+// The pieces of a word between its hyphens as `form` writes them, empty ones left out.
+template <class Form>
+std::vector<std::string> hyphen_pieces(std::string_view word, Form form) {
+    std::vector<std::string> pieces;
+    for (const std::string_view part : hyphen_parts(word))
+        if (std::string piece = form(part); !piece.empty()) pieces.push_back(std::move(piece));
+    return pieces;
+}
 
 // The pieces of a word between its hyphens without apostrophes, empty ones left out.
 std::vector<std::string> plain_pieces(std::string_view word);
