@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "ask/search/words.h"
 #include "ask/words/asked_output.h"
@@ -80,29 +81,13 @@ std::optional<std::string> sum_of_money(std::span<const Token> tokens) {
 
 // Whether the word at k is written beside a neighbour as in a name of the model: there it is
 // part of the model's own phrase, not a word of another field.
-bool in_model_phrase(const WordPairs& pairs, const std::vector<std::string>& pieces, size_t k) {
-    return (k > 0 && writes_pair(pairs, pieces[k - 1], pieces[k])) ||
-           (k + 1 < pieces.size() && writes_pair(pairs, pieces[k], pieces[k + 1]));
+bool in_model_phrase(const WordPairs& pairs, const std::vector<WordPiece>& pieces, size_t k) {
+    return (k > 0 && writes_pair(pairs, pieces[k - 1].text, pieces[k].text)) ||
+           (k + 1 < pieces.size() && writes_pair(pairs, pieces[k].text, pieces[k + 1].text));
 }
 
-// One value per word piece of the tokens: `of(p)` of the token p it is written in.
-template <typename Value, typename Of>
-std::vector<Value> per_piece(std::span<const Token> tokens, Of of) {
-    std::vector<Value> values;
-    for (size_t p = 0; p < tokens.size(); ++p)
-        values.insert(values.end(), word_pieces(tokens.subspan(p, 1)).size(), of(p));
-    return values;
-}
-
-// One flag per word piece of the tokens: whether it is written in a unit after a number.
-std::vector<bool> pieces_in_units(std::span<const Token> tokens) {
-    const std::vector<bool> unit = unit_tokens(units_after_numbers(tokens));
-    return per_piece<bool>(tokens, [&](size_t p) { return unit[p]; });
-}
-
-// One flag per word piece of the question: whether it is said outside the sentence that holds the
-// asked words. With no asked words, every piece is inside.
-std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
+// The tokens [first, end) of the sentence that holds the asked words; with no asked words, all of them.
+std::pair<size_t, size_t> asking_sentence(const QuestionWords& question) {
     const std::span<const Token> tokens = question.tokens;
     size_t first = 0, end = tokens.size();
     const size_t asked = question.asked_range.first;
@@ -112,19 +97,19 @@ std::vector<bool> pieces_outside_asking(const QuestionWords& question) {
         end = asked;
         while (end < tokens.size() && !is_mark_of(tokens[end], ".?!;:")) ++end;
     }
-    return per_piece<bool>(tokens, [&](size_t p) { return p < first || p >= end; });
+    return {first, end};
 }
 
-// What the question says of the entry from its word at k, as written: the word ("zorpmill"), or
+// What the question says of the entry from its word piece at k, as written: the word ("zorpmill"), or
 // the pair it begins ("zorp wheel"), written one word after the other (a number or a mark between
 // them parts them); none when the word is the model's own phrase.
 std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs& model_pairs,
-                                   const std::vector<std::string>& pieces, const std::vector<size_t>& tokens,
-                                   size_t k) {
-    if (k + 1 < pieces.size() && tokens[k + 1] <= tokens[k] + 1 && writes_pair(outside.pairs, pieces[k], pieces[k + 1]))
-        return pieces[k] + " " + pieces[k + 1];
-    if (!outside.words.contains(pieces[k]) || in_model_phrase(model_pairs, pieces, k)) return std::nullopt;
-    return pieces[k];
+                                   const std::vector<WordPiece>& pieces, size_t k) {
+    if (k + 1 < pieces.size() && pieces[k + 1].token <= pieces[k].token + 1 &&
+        writes_pair(outside.pairs, pieces[k].text, pieces[k + 1].text))
+        return pieces[k].text + " " + pieces[k + 1].text;
+    if (!outside.words.contains(pieces[k].text) || in_model_phrase(model_pairs, pieces, k)) return std::nullopt;
+    return pieces[k].text;
 }
 
 // Each word or pair of another field the question says drops the readings that do not stand beside it; the first is the
@@ -133,24 +118,21 @@ std::optional<std::string> said_at(const OutsideWords& outside, const WordPairs&
 // reading stands beside it.
 std::optional<Doubt> drop_readings_beside_outside_words(const ModelPack& model, const ReaderModel& reader,
                                                         const QuestionWords& question, std::vector<Reading>& readings) {
-    const std::vector<std::string> pieces = word_pieces(question.tokens);
-    std::vector<bool> in_unit, outside_asking;  // read once a word of another field is found
-    std::vector<size_t> tokens;                 // the token of each piece, read at the first such word
+    const std::vector<WordPiece> pieces = word_pieces_by_token(question.tokens);
+    const auto [first_asking, end_asking] = asking_sentence(question);
+    std::vector<bool> in_unit;  // per token, read once a word of another field is found
     std::optional<Doubt> first;
     for (size_t k = 0; k < pieces.size(); ++k) {
-        const auto entries = reader.vocabulary.outside_by_word.find(pieces[k]);
+        const auto entries = reader.vocabulary.outside_by_word.find(pieces[k].text);
         if (entries == reader.vocabulary.outside_by_word.end()) continue;
-        if (tokens.empty()) tokens = per_piece<size_t>(question.tokens, [](size_t p) { return p; });
+        const size_t token = pieces[k].token;
         for (const size_t entry : entries->second) {
             const OutsideWords& outside = reader.vocabulary.outside[entry];
-            std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, tokens, k);
+            std::optional<std::string> said = said_at(outside, reader.written_pairs, pieces, k);
             if (!said) continue;
-            if (in_unit.empty()) {
-                in_unit = pieces_in_units(question.tokens);
-                outside_asking = pieces_outside_asking(question);
-            }
-            if (in_unit[k]) continue;
-            const bool in_passing = outside.in_passing && outside_asking[k];
+            if (in_unit.empty()) in_unit = unit_tokens(units_after_numbers(question.tokens));
+            if (in_unit[token]) continue;
+            const bool in_passing = outside.in_passing && (token < first_asking || token >= end_asking);
             std::erase_if(readings, [&](const Reading& reading) {
                 return !(in_passing && reading.complete()) && !stands_beside(model, outside, reading);
             });

@@ -48,33 +48,21 @@ WordSet other_input_words(const ReaderState& state, const Matching& matching) {
     return words;
 }
 
-// A word piece of the question and the token it comes from.
-struct Piece {
-    std::string text;
-    size_t token;
-};
-
-std::vector<Piece> pieces_of(std::span<const Token> tokens) {
-    std::vector<Piece> pieces;
-    for (size_t k = 0; k < tokens.size(); ++k)
-        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) pieces.push_back({std::move(piece), k});
-    return pieces;
-}
-
 // Whether the phrase stands at `k` among the question's word pieces.
-bool phrase_at(const std::vector<Piece>& pieces, size_t k, const std::vector<std::string>& phrase) {
+bool phrase_at(const std::vector<WordPiece>& pieces, size_t k, const std::vector<std::string>& phrase) {
     return !phrase.empty() && k + phrase.size() <= pieces.size() &&
-           std::ranges::equal(phrase, std::span(pieces).subspan(k, phrase.size()), {}, {}, &Piece::text);
+           std::ranges::equal(phrase, std::span(pieces).subspan(k, phrase.size()), {}, {}, &WordPiece::text);
 }
 
 // Per rule of the vocabulary: whether its phrase stands among the question's word pieces, read once for the question.
 const std::vector<bool>& said_phrases(const ReaderState& state) {
     std::optional<std::vector<bool>>& said = state.question.implied_phrases;
     if (said) return *said;
-    const std::vector<Piece> pieces = pieces_of(state.question.tokens);
+    const std::vector<WordPiece> pieces = word_pieces_by_token(state.question.tokens);
     said.emplace();
     for (const ImpliedInput& rule : state.reader.vocabulary.implied_inputs)
-        said->push_back(!rule.phrase.empty() && !std::ranges::search(pieces, rule.phrase, {}, &Piece::text).empty());
+        said->push_back(!rule.phrase.empty() &&
+                        !std::ranges::search(pieces, rule.phrase, {}, &WordPiece::text).empty());
     return *said;
 }
 
@@ -88,7 +76,7 @@ bool labels_value_of_another(std::span<const Token> tokens, size_t first, size_t
 
 // Where the phrase stands among the question's word pieces, said of the whole question: not measured from ("above" the
 // phrase) or compared with ("vs" the phrase), and not of another input (the phrase qualifying another noun).
-std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<Piece>& pieces,
+std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vector<WordPiece>& pieces,
                                   const std::vector<std::string>& phrase, const WordSet& other_inputs) {
     constexpr std::string_view REFERENCE[] = {"above", "below", "vs", "versus", "relative", "compared"};
     std::vector<size_t> places;
@@ -106,7 +94,7 @@ std::vector<size_t> phrase_places(std::span<const Token> tokens, const std::vect
 
 // Of several inputs of the rule's sort, the one the word before the phrase names the end of ("from" the phrase "to" a
 // value: the starting one), or else the starting one where "to" follows the phrase (the phrase "to" a value).
-const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<Piece>& pieces,
+const InputSpec* input_at_end(const ReaderState& state, const Matching& matching, const std::vector<WordPiece>& pieces,
                               size_t place, size_t length) {
     const auto ended_by = [&](const std::string& end) {
         return sole(matching.all, [&](const InputSpec* input) { return names_end(state, *input, end.c_str()); });
@@ -131,7 +119,7 @@ bool says_default(const ImpliedInput& rule) { return rule.value.empty() && rule.
 
 // Puts the rule's value on the input the phrase names at `place`; the phrase's words are then
 // read, and the reading notes how. A rule without a value says the input's default.
-void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<Piece>& pieces,
+void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matching, const std::vector<WordPiece>& pieces,
            size_t place) {
     const InputSpec* input = matching.all.size() == 1
                                  ? matching.all.front()
@@ -158,7 +146,7 @@ void apply(ReaderState& state, const ImpliedInput& rule, const Matching& matchin
 
 // The rules that say a default, or those that give a value, each where its phrase stands.
 void apply_rules(ReaderState& state, bool defaults) {
-    std::optional<std::vector<Piece>> pieces;  // read once a rule finds an input of its sort
+    std::optional<std::vector<WordPiece>> pieces;  // read once a rule finds an input of its sort
     const std::vector<ImpliedInput>& rules = state.reader.vocabulary.implied_inputs;
     const std::vector<bool>& said = said_phrases(state);
     for (size_t r = 0; r < rules.size(); ++r) {
@@ -170,7 +158,7 @@ void apply_rules(ReaderState& state, bool defaults) {
             return earlier.phrase == rules[r].phrase && !inputs_like(state, earlier).all.empty();
         };
         if (std::any_of(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(r), decided)) continue;
-        if (!pieces) pieces = pieces_of(state.tokens);
+        if (!pieces) pieces = word_pieces_by_token(state.tokens);
         for (const size_t place :
              phrase_places(state.tokens, *pieces, rules[r].phrase, other_input_words(state, matching)))
             apply(state, rules[r], matching, *pieces, place);

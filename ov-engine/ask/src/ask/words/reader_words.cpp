@@ -207,6 +207,13 @@ std::vector<std::string> word_pieces(std::span<const Token> tokens) {
     return pieces;
 }
 
+std::vector<WordPiece> word_pieces_by_token(std::span<const Token> tokens) {
+    std::vector<WordPiece> pieces;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        for (std::string& piece : word_pieces(tokens.subspan(k, 1))) pieces.push_back({std::move(piece), k});
+    return pieces;
+}
+
 PhraseWords phrase_words(std::span<const Token> tokens, size_t start, size_t stop, const ModelVocabulary& vocabulary) {
     const auto joined_by_to = [&](const std::string& word) { return vocabulary.joined_by_to.contains(word); };
     PhraseWords phrase;

@@ -48,6 +48,12 @@ size_t past_aside(std::span<const Token> tokens, size_t open, size_t end);
 
 // The lower-case texts of the word tokens without apostrophes, split at hyphens.
 std::vector<std::string> word_pieces(std::span<const Token> tokens);
+// Those pieces, each with the token it comes from.
+struct WordPiece {
+    std::string text;
+    size_t token;
+};
+std::vector<WordPiece> word_pieces_by_token(std::span<const Token> tokens);
 
 // A token's lower-case text without apostrophes.
 std::string plain_word(const Token& token);
