@@ -179,10 +179,8 @@ bool opens_relative_clause(std::span<const Token> tokens, size_t at, bool asked_
 // "..., which one is it really?", "what number should I get, and in what unit?": a question of pronouns, hedges and
 // nouns of no quantity alone asks again what the words before it ask.
 bool re_asks(std::span<const Token> tokens, size_t at) {
-    constexpr std::array<std::string_view, 6> hedges = {"one", "really", "actually", "correct", "unit", "units"};
-    const auto hedge = [&](const Token& token) {
-        return token.text == "," || is_generic_word(token.lower) || listed(hedges, token.lower);
-    };
+    constexpr std::array<std::string_view, 7> hedges = {"one", "really", "actually", "correct", "unit", "units", ","};
+    const auto hedge = [&](const Token& token) { return is_generic_word(token.lower) || listed(hedges, token.lower); };
     const auto after = tokens.begin() + at + 1, end = std::find_if(after, tokens.end(), ends_sentence);
     return end > after && std::all_of(after, end, hedge);
 }
@@ -330,7 +328,7 @@ void read_closing_words(QuestionWords& question) {
         states_setting(tokens, closing->first, closing->second, question.vocabulary))
         return;
     // Words stating the setting before the asked ones ("... sea level zib speed") say where, not what is asked.
-    for (size_t k = closing->second; --k > closing->first;)
+    for (size_t k = closing->second - 1; k > closing->first; --k)
         if (states_setting(tokens, closing->first, k, question.vocabulary)) closing->first = k;
     // Closing words that write a ratio ("M=2 zib p2/p1") ask without a question mark too, as do words after a value
     // that keeps its own label ("zib 2.5 glim ratio"): they are no second label of it.
