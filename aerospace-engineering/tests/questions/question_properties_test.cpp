@@ -1,9 +1,9 @@
 // Properties of the question reader over the questions of this project that are not held out
 // (the typed corpus and the pack's documented questions with their variants): a question that
 // is answered keeps its answer when it is framed in an ordinary sentence (cases/
-// question_framings.txt), written in another case, spaced or punctuated otherwise; asked in any of
-// these ways it is never answered with another capability, output or value, and what can no
-// longer be read is refused.
+// question_framings.txt), written in another case, spaced or punctuated otherwise, or typed with a
+// slip of one letter in a word of the model; asked in any of these ways it is never answered with
+// another capability, output or value, and what can no longer be read is refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +14,15 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ask/readers/reader_model.h"
+#include "ask/search/search_index.h"
 #include "base/lib/json_value.h"
 #include "engine/solve/find_procedure.h"
+#include "engine/units/unit_names.h"
 #include "entry/engine_entries.h"
 #include "model/dispatch/model_entry.h"
 #include "model_test/typed_question_corpus.h"
@@ -138,6 +142,101 @@ Family spacing_and_punctuation() {
          [](const std::string& q) { return inside_sentence(q) + "."; }, [](const std::string& q) { return q + "?"; }}};
 }
 
+// The words a typo may land on: those of the capabilities' texts and of the vocabulary's
+// phrases, and the English words one letter from them (a typo that makes one is a word the reader
+// cannot know was not meant).
+struct KnownWords {
+    std::set<std::string> model, english;
+
+    KnownWords() {
+        for (const auto& [word, idf] : ov::search_index(domain_model())->idf) model.insert(word);
+        for (const ov::ModelPhrase& phrase : ov::reader_model(domain_model())->vocabulary.phrases)
+            model.insert(phrase.written.begin(), phrase.written.end());
+        if (const ov::JsonValue* near = domain_model().terms.find("english_near_words"); near != nullptr)
+            for (const ov::JsonValue& word : near->items()) english.insert(word.as_string());
+    }
+    bool known(const std::string& word) const {
+        return model.contains(word) || model.contains(ov::normalize_word(word)) || english.contains(word);
+    }
+};
+
+bool lower_letters(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Whether a character joins a word to a symbol ("M2", "A/Astar", "p_0") or a possessive ending.
+bool glued(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '/' || c == '_' || c == '\''; }
+
+// The place in the question of its first word of five letters or more that the model knows and
+// a typist may slip on: lower case (or an opening capital), no stop word, unit or symbol.
+std::optional<std::pair<size_t, size_t>> first_model_word(const std::string& question, const KnownWords& known) {
+    static const std::shared_ptr<const ov::SearchIndex> index = ov::search_index(domain_model());
+    for (size_t start = 0; start < question.size();) {
+        size_t end = start;
+        while (end < question.size() && std::isalpha(static_cast<unsigned char>(question[end]))) ++end;
+        if (end == start) {
+            ++start;
+            continue;
+        }
+        std::string word = question.substr(start, end - start);
+        word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        const bool joined =
+            (start > 0 && glued(question[start - 1])) || (end < question.size() && glued(question[end]));
+        const std::string model_word = ov::normalize_word(word);
+        if (model_word.size() >= 5 && !joined && lower_letters(word) && known.model.contains(model_word) &&
+            !ov::is_stop_word(word) && !ov::unit_symbol_for_name(word) && !index->symbols.contains(word))
+            return std::pair(start, end - start);
+        start = end;
+    }
+    return std::nullopt;
+}
+
+// The letter to the right of a letter on a QWERTY keyboard, or to its left at the row's end.
+char keyboard_neighbour(char letter) {
+    for (const std::string_view row : {"qwertyuiop", "asdfghjkl", "zxcvbnm"})
+        if (const size_t at = row.find(letter); at != std::string_view::npos)
+            return row[at + 1 < row.size() ? at + 1 : at - 1];
+    return letter;
+}
+
+// The slips of one inner letter, at the middle of the word: two letters swapped, one dropped,
+// one doubled, one struck with its keyboard neighbour.
+using Slip = std::function<std::string(std::string)>;
+const Slip SLIPS[] = {
+    [](std::string word) {
+        std::swap(word[word.size() / 2],
+                  word[word.size() / 2 + 1 < word.size() - 1 ? word.size() / 2 + 1 : word.size() / 2 - 1]);
+        return word;
+    },
+    [](std::string word) { return word.erase(word.size() / 2, 1); },
+    [](std::string word) { return word.insert(word.size() / 2, 1, word[word.size() / 2]); },
+    [](std::string word) {
+        word[word.size() / 2] = keyboard_neighbour(word[word.size() / 2]);
+        return word;
+    },
+};
+
+// The question with a slip in its first word of the model; empty when it has none, or when the
+// slip makes a word the reader knows.
+std::string slipped(const std::string& question, const Slip& slip, const KnownWords& known) {
+    const std::optional<std::pair<size_t, size_t>> place = first_model_word(question, known);
+    if (!place) return {};
+    const std::string word = question.substr(place->first, place->second);
+    const std::string typed = slip(word);
+    std::string lower = typed;
+    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    if (typed == word || known.known(lower)) return {};
+    return question.substr(0, place->first) + typed + question.substr(place->first + place->second);
+}
+
+Family typos() {
+    static const KnownWords known;
+    Family family{"typos", {}};
+    for (const Slip& slip : SLIPS)
+        family.transformations.push_back([&slip](const std::string& q) { return slipped(q, slip, known); });
+    return family;
+}
+
 struct Figures {
     size_t asked = 0, kept = 0, other_answer = 0, refused = 0;
     std::string others;  // the questions answered otherwise, one a line
@@ -158,6 +257,7 @@ protected:
         for (const auto& [question, said] : answered_)
             for (const Transformation& transform : family.transformations) {
                 const std::string asked = transform(question);
+                if (asked.empty()) continue;  // nothing to transform
                 const ov::JsonValue answer = ov::ask_question(domain_model(), asked);
                 ++figures.asked;
                 const std::optional<Solved> now = solved(answer);
@@ -185,7 +285,7 @@ std::map<std::string, Figures> QuestionProperties::measured_;
 
 // The figures of every family of transformations, printed beside the gates below.
 TEST_F(QuestionProperties, Figures) {
-    for (const Family& family : {framings(), case_changes(), spacing_and_punctuation()}) measure(family);
+    for (const Family& family : {framings(), case_changes(), spacing_and_punctuation(), typos()}) measure(family);
 }
 
 TEST_F(QuestionProperties, FramingsNeverGiveAnotherAnswer) {
@@ -208,6 +308,18 @@ TEST_F(QuestionProperties, CaseChangesNeverGiveAnotherAnswer) {
 TEST_F(QuestionProperties, SpacingAndPunctuationNeverGiveAnotherAnswer) {
     const Figures& figures = measure(spacing_and_punctuation());
     EXPECT_EQ(figures.other_answer, 0u) << figures.others;
+}
+
+TEST_F(QuestionProperties, TyposNeverGiveAnotherAnswer) {
+    const Figures& figures = measure(typos());
+    ASSERT_GE(figures.asked, 3u * answered_.size());
+    EXPECT_EQ(figures.other_answer, 0u) << figures.others;
+}
+
+TEST_F(QuestionProperties, TyposKeepFortyNineInFifty) {
+    const Figures& figures = measure(typos());
+    ASSERT_GE(figures.asked, 3u * answered_.size());
+    EXPECT_GE(figures.kept * 50, figures.asked * 49);
 }
 
 }  // namespace

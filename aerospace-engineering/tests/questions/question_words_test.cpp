@@ -321,6 +321,29 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
     expect_read_as(cases, Notes::Checked);
 }
 
+// A word of the model typed with a letter off is read as the model's word with a note: in a
+// heading before a colon, in a documented question, in a piece of a hyphened word, in a plural.
+TEST(QuestionWords, MisspeltWordsAreReadAsTheModelsWithANote) {
+    const std::vector<ReadCase> cases = {
+        {"Vertcal rocket: Isp = 250 s, m0 = 1000 kg, mf = 400 kg, tb = 40 s",
+         "aero_vertical_rocket_trajectory",
+         "h_max",
+         {"'Vertcal' read as 'vertical'"}},
+        {"Lamebrt problem: r1 = [5000, 10000, 2100], r2 = [-14599, 2500, 7000], tof = 3600 s",
+         "aero_lambert_problem",
+         "dtheta_deg",
+         {"'Lamebrt' read as 'lambert'"}},
+        {"Consatnt-altitude jet range: W0 = 170000 lbf, W1 = 130000 lbf, S = 1400 ft^2, h = 35000 ft, CL = 0.5, "
+         "CD = 0.03, c = 0.6 lb/(lbf*h)",
+         "aero_jet_range_constant_altitude",
+         "R",
+         {"'Consatnt-altitude' read as 'constant-altitude'"}},
+        // A documented question, which names no output.
+        {"ISA propetries: h = 0 m", "aero_isa_properties", "null", {"'propetries' read as 'properties'"}},
+    };
+    expect_read_as(cases, Notes::Checked);
+}
+
 // An asked output in the words people use for it, and two kinds of one height compared: their
 // difference is asked.
 TEST(QuestionWords, AskedOutputsInOtherWordsAreNoted) {

@@ -45,9 +45,9 @@ std::string read_as(const std::string& question, std::vector<std::string>& notes
     return written_text(read_misspelt_words(tokenize(question), index, empty_vocabulary(), terms, notes));
 }
 
-// A word of the model of five letters or more, misspelt by a letter, is read as it with a note;
-// English words, short words, capitals and words as near to two words of the model stay; so does a
-// piece of a ratio's symbol ("drag/velocty"), its "star" written as "*".
+// A word of the model of five letters or more, misspelt by a letter, is read as it with a note, a
+// plural as its plural and each piece of a hyphened word as a word; English words, short words, capitals and words as
+// near to two words of the model stay; so does a piece of a ratio's symbol ("drag/velocty"), its "star" written as "*".
 TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
     struct Case {
         const char* question;
@@ -59,7 +59,9 @@ TEST(MisspeltWords, ReadAsTheModelWordWithANote) {
              {"Velcoity of the rotor", "velocity of the rotor", {"'Velcoity' read as 'velocity'"}},
              {"the pleasure of thirst", "the pleasure of thirst", {}},  // English words
              {"the rotr radius", "the rotor radius", {"'rotr' read as 'rotor'"}},
-             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},          // a letter typed twice
+             {"the thrusst", "the thrust", {"'thrusst' read as 'thrust'"}},              // a letter typed twice
+             {"the velocties", "the velocities", {"'velocties' read as 'velocities'"}},  // a plural stays one
+             {"the induced-velocty", "the induced-velocity", {"'induced-velocty' read as 'induced-velocity'"}},
              {"the preassure", "the pressure", {"'preassure' read as 'pressure'"}},  // one too many
              {"the dreg", "the dreg", {}},                                           // a model word of four letters
              {"the VELOCTY", "the VELOCTY", {}},                                     // capitals

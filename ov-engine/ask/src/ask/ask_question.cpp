@@ -416,17 +416,18 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const uint64_t fingerprint = model_fingerprint(model);
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
-    const std::vector<Token> tokens = bare_question(written, *index, *reader);
-    const std::span<const Token> trimmed = trim_lead_in(tokens);
-    // Documented questions match as written; what they ask, the ranking and the readers take the
-    // question in the model's own words, and the readers its numbers as people type them.
+    // Misspelt words are read first, a heading they name no framing ("Lambret problem:"). Documented questions match as
+    // written; what they ask, the ranking and the readers take it in the model's words, the readers its typed numbers.
     std::vector<std::string> split_notes;
-    const std::vector<Token> split = plain_question(
-        read_misspelt_words(tokens, *index, reader->vocabulary, model.terms, split_notes), *reader, split_notes);
+    const std::vector<Token> tokens = bare_question(
+        read_misspelt_words(written, *index, reader->vocabulary, model.terms, split_notes), *index, *reader);
+    const std::vector<std::string> spelling_notes = split_notes;
+    const std::span<const Token> trimmed = trim_lead_in(tokens);
+    const std::vector<Token> split = plain_question(tokens, *reader, split_notes);
     const WordedQuestion worded_question = read_model_phrases(split, reader->vocabulary, reader->written_pairs);
     const std::vector<Token>& worded = worded_question.tokens;
-    if (std::optional<JsonValue> documented =
-            answer_documented(model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded))
+    if (std::optional<JsonValue> documented = answer_documented(
+            model, *index, *reader, *documented_forms(model, fingerprint), trimmed, worded, spelling_notes))
         return *documented;
     const std::vector<Candidate> candidates = rank_capabilities(*index, question_terms(trim_lead_in(worded)));
     if (candidates.empty())

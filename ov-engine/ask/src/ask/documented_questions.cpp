@@ -32,8 +32,8 @@ bool same_values(const FormMatch& a, const FormMatch& b) {
 
 // The output asked is the one the procedure reader names, as for the question written otherwise.
 JsonValue keyed_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
-                       const FormMatch& match, std::span<const Token> tokens) {
-    Reading reading{.capability = match.pattern->key, .target = match.pattern->target};
+                       const FormMatch& match, std::span<const Token> tokens, const std::vector<std::string>& notes) {
+    Reading reading{.capability = match.pattern->key, .notes = notes, .target = match.pattern->target};
     for (const FormValue& value : match.values) reading.inputs.emplace_back(value.name, value.value);
     const ProcedureSpec* procedure = find_procedure(model.procedures, reading.capability);
     if (procedure == nullptr) return build_ask_result(model, reading, FORM_READING, JsonValue::array());
@@ -61,7 +61,7 @@ JsonValue keyless_answer(const FormPattern& pattern) {
 // failing all, the outcome alone.
 JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                     const FormPattern& documented, const std::vector<FormMatch>& matches,
-                                    std::span<const Token> tokens) {
+                                    std::span<const Token> tokens, const std::vector<std::string>& notes) {
     const std::string_view wanted = outcome_text(documented.outcome);
     const FormMatch* keyed = nullptr;
     for (const FormMatch& match : matches) {
@@ -73,7 +73,7 @@ JsonValue documented_outcome_answer(const ModelPack& model, const SearchIndex& i
         keyed = &match;
     }
     if (keyed != nullptr)
-        if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens);
+        if (JsonValue answer = keyed_answer(model, index, reader, *keyed, tokens, notes);
             answer.string_member("outcome") == wanted)
             return answer;
     if (const ProcedureSpec* procedure = find_procedure(model.procedures, documented.listed_by))
@@ -101,7 +101,7 @@ JsonValue disagreeing_answer(const ModelPack& model, const std::vector<FormMatch
 
 std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                            const DocumentedForms& forms, std::span<const Token> trimmed,
-                                           std::span<const Token> tokens) {
+                                           std::span<const Token> tokens, const std::vector<std::string>& notes) {
     // A documented question matches however its numbers' digits are grouped.
     const std::vector<Token> numbers_whole = join_digit_groups(trimmed);
     std::vector<FormMatch> matches;
@@ -113,13 +113,13 @@ std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchI
     if (matches.empty()) return std::nullopt;
     for (const FormMatch& match : matches)
         if (match.pattern->key.empty())
-            return documented_outcome_answer(model, index, reader, *match.pattern, matches, tokens);
+            return documented_outcome_answer(model, index, reader, *match.pattern, matches, tokens, notes);
 
     const FormMatch& first = matches.front();
     const bool agree = std::ranges::all_of(matches, [&](const FormMatch& match) {
         return match.pattern->key == first.pattern->key && same_values(match, first);
     });
-    return agree ? keyed_answer(model, index, reader, first, tokens) : disagreeing_answer(model, matches);
+    return agree ? keyed_answer(model, index, reader, first, tokens, notes) : disagreeing_answer(model, matches);
 }
 
 }  // namespace ov

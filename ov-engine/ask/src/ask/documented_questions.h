@@ -13,9 +13,9 @@
 namespace ov {
 
 // The answer from the model's documented questions when the question matches any:
-// `trimmed` is the question without its lead-in, `tokens` the whole question.
+// `trimmed` is the question without its lead-in, `tokens` the whole question, `notes` how its words were read.
 std::optional<JsonValue> answer_documented(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,
                                            const DocumentedForms& forms, std::span<const Token> trimmed,
-                                           std::span<const Token> tokens);
+                                           std::span<const Token> tokens, const std::vector<std::string>& notes);
 
 }  // namespace ov

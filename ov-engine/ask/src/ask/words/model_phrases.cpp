@@ -12,6 +12,7 @@
 #include "ask/words/reader_words.h"
 #include "ask/words/token_rewrite.h"
 #include "ask/words/typed_numbers.h"
+#include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
 #include "engine/units/unit_names.h"
 
@@ -159,27 +160,26 @@ bool english_near(const JsonValue& terms, std::string_view word) {
     return found != listed->items().end() && found->is_string() && found->as_string() == word;
 }
 
-// Whether a question's word may be a misspelling: letters in lower case or opening capital, no
-// word of the model, its vocabulary or units, and no English word one letter from the model's.
-bool may_be_misspelt(const Token& token, const SearchIndex& index, const ModelVocabulary& vocabulary,
-                     const JsonValue& terms) {
-    const std::string& word = token.lower;
-    if (token.kind != TokenKind::Word || word.size() + 1 < SHORTEST_CORRECTED || !letters_only(word) ||
-        token.text.substr(1) != word.substr(1))
-        return false;
+// The one word of the model that a word, or a piece of a hyphened word, in lower case or with an opening capital misses
+// by a letter; none when it misses none or two, or when it is a word of the model, its vocabulary or units, or an
+// English word one letter from the model's.
+std::optional<std::string> meant_word(std::string_view written, const SearchIndex& index,
+                                      const ModelVocabulary& vocabulary, const JsonValue& terms) {
+    const std::string word = lower_case(written);
     const std::string normal = normalize_word(word);
-    return !is_stop_word(word) && !index.idf.contains(normal) && !english_near(terms, word) &&
-           !english_near(terms, normal) && !unit_symbol_for_name(word) && forms_in_full(vocabulary, word).size() == 1 &&
-           !vocabulary.phrases_by_first_word.contains(word);
-}
-
-// The one word of the model the word misses by a letter; none when there is none, or two.
-std::optional<std::string> meant_word(const std::string& written, const SearchIndex& index) {
+    if (word.size() + 1 < SHORTEST_CORRECTED || !letters_only(word) || written.substr(1) != word.substr(1) ||
+        is_stop_word(word) || index.idf.contains(normal) || english_near(terms, word) || english_near(terms, normal) ||
+        unit_symbol_for_name(word) || forms_in_full(vocabulary, word).size() != 1 ||
+        vocabulary.phrases_by_first_word.contains(word))
+        return std::nullopt;
     const auto* meant = sole(index.idf, [&](const auto& entry) {
-        const std::string& word = entry.first;
-        return word.size() >= SHORTEST_CORRECTED && one_letter_off(written, word) && letters_only(word);
+        return entry.first.size() >= SHORTEST_CORRECTED && one_letter_off(normal, entry.first) &&
+               letters_only(entry.first);
     });
-    return meant == nullptr ? std::nullopt : std::optional<std::string>(meant->first);
+    if (meant == nullptr) return std::nullopt;
+    // A plural is read as the plural of the word meant ("propetries": "properties").
+    const size_t stem = static_cast<size_t>(std::ranges::mismatch(word, normal).in1 - word.begin());
+    return meant->first.substr(0, meant->first.size() + stem - normal.size()) + word.substr(stem);
 }
 
 // "A/Astar": a word joined by a slash is a piece of a ratio's symbol, no misspelt word, and a
@@ -268,12 +268,15 @@ std::vector<Token> read_misspelt_words(std::vector<Token> tokens, const SearchIn
     for (size_t k = 0; k < tokens.size(); ++k) {
         if (read_as_ratio_piece(tokens, k)) continue;
         Token& token = tokens[k];
-        if (!may_be_misspelt(token, index, vocabulary, terms)) continue;
-        const std::optional<std::string> meant = meant_word(normalize_word(token.lower), index);
-        if (!meant) continue;
-        notes.push_back("'" + token.text + "' read as '" + *meant + "'");
-        token.lower = *meant;
-        token.text = *meant;
+        // Each piece of a hyphened word is read as a word of its own ("detla-v").
+        std::vector<std::string> pieces;
+        for (const std::string_view piece : hyphen_parts(token.text))
+            pieces.push_back(meant_word(piece, index, vocabulary, terms).value_or(std::string(piece)));
+        const std::string read = join_texts(pieces, "-");
+        if (read == token.text) continue;
+        notes.push_back("'" + token.text + "' read as '" + read + "'");
+        token.lower = lower_case(read);
+        token.text = read;
     }
     return tokens;
 }

@@ -28,10 +28,10 @@ WordedQuestion read_model_phrases(std::span<const Token> tokens, const ModelVoca
 // and stays. A question word spelt as in a chat ("wat is X") reads as the word.
 std::vector<Token> spell_out_shorthand(std::span<const Token> tokens);
 
-// The tokens with each word that misses one word of the model of five letters or more by one letter (a letter wrong,
-// missing, typed twice, or two swapped: "velocty") read as that word, with a note. A word the model or its vocabulary
-// knows, an English word that the model's terms list, sorted, as one letter away from a word of the model
-// ("english_near_words"), a word in capitals, and a word as near to two words of the model stay.
+// The tokens with each word or hyphened word's piece that misses one word of the model of five letters or more by a
+// letter (wrong, missing, typed twice, or two swapped: "velocty") read as that word, a plural as its plural, with a
+// note. A word the model or its vocabulary knows, an English word the model's terms list, sorted, as a letter from
+// one of the model's ("english_near_words"), a word in capitals, and a word as near to two of the model's stay.
 std::vector<Token> read_misspelt_words(std::vector<Token> tokens, const SearchIndex& index,
                                        const ModelVocabulary& vocabulary, const JsonValue& terms,
                                        std::vector<std::string>& notes);
