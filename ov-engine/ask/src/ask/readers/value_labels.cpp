@@ -69,10 +69,6 @@ void read_plain(Token& token, const std::string& plain) {
     token.lower = lower_case(plain);
 }
 
-bool subscripted_word(const Token& token) {
-    return token.kind == TokenKind::Word && token.text.find('_') != std::string::npos;
-}
-
 // "p_2/p_1", "p over p star": a ratio with a subscripted side, or said in words, reads as written plain ("p2/p1",
 // "p/p*") where a procedure writes that ratio and none writes it as it stands.
 void read_ratios_written_otherwise(std::vector<Token>& tokens, const ReaderModel& reader,
@@ -497,7 +493,7 @@ std::vector<Token> read_written_subscripts(std::vector<Token> tokens, const Read
     read_ratios_written_otherwise(tokens, reader, notes);
     for (size_t k = 0; k < tokens.size(); ++k) {
         Token& token = tokens[k];
-        if (!subscripted_word(token)) continue;
+        if (token.kind != TokenKind::Word || token.text.find('_') == std::string::npos) continue;
         const size_t length = symbol_length(tokens, k);
         if (length == 1 && kept_as_written(token, without_marks(token.text), reader)) continue;
         std::string written = token.text;
