@@ -1637,6 +1637,8 @@ TEST(QuestionWords, ValuesThatAreNotTheInputsAreNotAnswered) {
           // The input's letter with another subscript is another quantity.
           "takeoff ground roll: V1 = 70 m/s, W 200 kN, S 60 m2, T 80 kN, mu 0.02, CL 0.3, CD 0.05, sea level",
           "Mach number at 200 m/s ground speed, 5 km?", "QNH 1013 hPa: pressure altitude?",
+          // An altimeter set otherwise than standard changes what the field's elevation says of the pressure altitude.
+          "field elevation 4,500 ft, altimeter 1023 hPa, OAT 30 C, density altitude?",
           "figure of merit: rotor thrust 20 kN, 11 m diameter, rho 1.225",
           // A length said to be a diameter or a radius is no altitude, nor a diameter.
           "Air flows at Mach 2.5 through a duct of 0.2 m diameter. Calculate the pressure ratio p/p0.",
