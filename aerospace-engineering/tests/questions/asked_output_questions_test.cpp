@@ -324,6 +324,10 @@ TEST(AskedOutput, WordsOfASideOrACountingUnitNameTheOutput) {
          "aero_identical_stages_payload", "gross_per_payload"},
         {"how fast is the downwash far below a hovering rotor? thrust 6 kN, 7 m rotor, 1.225 kg/m^3",
          "aero_actuator_disk_hover", "w"},
+        // A pilot's stall speed and crab, and a Prandtl-Meyer angle's initials.
+        {"vs0 of a 900 kg trainer, 15 m2 wing, CLmax 1.9 at sea level", "aero_stall_speed", "V_stall"},
+        {"crab? 120 kt true, course 360, wind 270 at 25 kt", "aero_wind_triangle", "wca_deg"},
+        {"PM angle 20 deg -> M", "aero_mach_from_prandtl_meyer", "M"},
         // A one-letter symbol written in its own case after words naming it ("H" beside a geometric h).
         {"Given: geometric altitude z = 60 km. Find: the geopotential altitude H (3 s.f.).",
          "aero_geopotential_altitude", "H"},

@@ -94,8 +94,11 @@ TEST_F(AskAskedOutput, SymbolsRatiosAndUnitsNameTheResult) {
         {"test_glim", "Cg about the hub for q = 3 m/s and k = 2", "Cg_hub", std::nullopt},
         // A written ratio names its output exactly; the words before it say it again.
         {"test_glim", "Find the outer glim ratio r2/r1 for q = 3 m/s and k = 2", "r2_r1", std::nullopt},
-        // So does its symbol set after the asked words by a comma.
+        // So does its symbol set after the asked words by a comma, or after the givens by an arrow, whatever output the
+        // words before name.
         {"test_glim", "q = 3 m/s and k = 2. What is the outermost glim share, Fo?", "Fo", std::nullopt},
+        {"test_glim", "glim flux q 3 m/s k 2 -> Fi", "Fi", std::nullopt},
+        {"test_glim", "glim flux q 3 m/s k 2 → Fo", "Fo", std::nullopt},
         // And a ratio set there that spells one output's symbol, with or without a question mark.
         {"test_pour", "pour of a wobbler, glim factor 2, g02/g01", "g02_g01", std::nullopt},
         {"test_pour", "pour of a wobbler, glim factor 2, g2/g1?", "g2_g1", std::nullopt},

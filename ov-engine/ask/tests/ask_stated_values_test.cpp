@@ -204,6 +204,8 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
         // An arrow tells the two ends of the change; a third free input of the quantity, no end
         // of it, stays free.
         {"test_rise", "rise 2000 m -> 8000 m", R"({"h1":"2000 m","h2":"8000 m"})", {"Hc"}},
+        // Words beside the arrow label its ends; beside "to", they may tell another story (the water drained above).
+        {"test_rise", "rise 2000 m dock -> pier 8000 m", R"({"h1":"2000 m","h2":"8000 m"})", {"Hc"}},
         // A value "to" another follows is the starting end, as after "from".
         {"test_rise", "rise 2000 m to 8000 m", R"({"h1":"2000 m","h2":"8000 m"})", {"Hc"}},
         // "between" the first "and" the second tells the ends in order too; so does "and" alone

@@ -502,24 +502,24 @@ InputValue number_value(const ReaderState& state, const StatedNumber& number, co
     return pure_value(token, number.unit);
 }
 
-// The note of a placed value read as another quantity or in the unit the model's words mean.
-void note_value_read_as(ReaderState& state, const StatedNumber& number, const InputSpec& input,
-                        const InputValue& value) {
+// The number as the input's value, noted where it is read as another quantity or in the unit the model's words mean.
+InputValue noted_value(ReaderState& state, const StatedNumber& number, const InputSpec& input) {
+    InputValue value = number_value(state, number, input);
     const Token& token = state.tokens[number.position];
     if (const double* pure = std::get_if<double>(&value); pure != nullptr && !state.dimensioned(input))
         note_pure_value(state, token, number.unit, *pure);
-    if (!state.dimensioned(input)) return;
+    if (!state.dimensioned(input)) return value;
     const std::optional<UnitRun> meant = unit_for_input(state, number.unit, input, token.value);
     const std::string* text = std::get_if<std::string>(&value);
     if (meant && text != nullptr) note_read_as(state, token, number.unit, *meant, *text);
     if (text != nullptr && reference_fit(state, number.position, input) == ReferenceFit::Perpendicular)
         note_complement(state, number.position, input, *text);
+    return value;
 }
 
 // The number as the input's value, noted where it is read otherwise than written.
 void place_number(ReaderState& state, const StatedNumber& number, const InputSpec& input) {
-    InputValue value = number_value(state, number, input);
-    note_value_read_as(state, number, input, value);
+    InputValue value = noted_value(state, number, input);
     if (count_value(state, input, number.position, value))
         state.placed.insert_or_assign(input.symbol, std::move(value));
 }
@@ -553,17 +553,18 @@ bool names_end(const ReaderState& state, const InputSpec& input, const char* end
 }
 
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second, bool ordered) {
-    bool linked = true, to = false, joined = false, framed_between = true;
+    bool linked = true, labelled = true, to = false, joined = false, framed_between = true;
     for (size_t k = first.position + first.span + 1; k < second.position; ++k) {
         const Token& token = state.tokens[k];
         const bool arrow = token.text == "-" || token.text == ">" || token.text == "→";
         to = to || token.lower == "to" || token.text == ">" || token.text == "→";
         joined = joined || token.lower == "and";
         linked = linked && (arrow || token.lower == "to" || token.lower == "down" || token.lower == "up");
+        labelled = labelled && (arrow || (token.kind == TokenKind::Word && token.lower != "to"));
         framed_between = framed_between && !ends_clause_at(token);
     }
     if (!to && (ordered || !joined)) return false;
-    if (to && linked) return true;
+    if (to && (linked || labelled)) return true;
     const char* opening = to ? "from" : "between";
     for (size_t k = first.position; k-- > 0 && !ends_clause_at(state.tokens[k]);)
         if (state.tokens[k].lower == opening) return framed_between;
@@ -694,8 +695,7 @@ void place_optional_the_result_needs(ReaderState& state, const OutputSpec& targe
         return eligible(state, number, *needed) && !named_otherwise(state, number, *needed, words);
     });
     if (fitting == nullptr || !state.dimensioned(*needed)) return;
-    InputValue value = number_value(state, *fitting, *needed);
-    note_value_read_as(state, *fitting, *needed, value);
+    InputValue value = noted_value(state, *fitting, *needed);
     state.note(state.written(*fitting) + " read as " + needed->symbol + ", which the asked " + target.symbol +
                " needs");
     // The inputs stay in declared order: the value goes before the first one declared after it.

@@ -179,9 +179,9 @@ void place_pairs(ReaderState& state);
 bool names_end(const ReaderState& state, const InputSpec& input, const char* end_word);
 
 // Whether two values are told as a change: only the words and arrows of one stand between them ("170,000 to 130,000
-// lbf", "700 kN -> 520 kN"), or "from" the first "to" the second within one clause ("from a 400 m ledge to a 1,200 m
-// ledge"), or "between" the first "and" the second ("between ledges at 700 m and 4200 m"); `ordered` leaves "between"
-// out: only "to" tells the order.
+// lbf", "700 kN -> 520 kN"), or an arrow among words labelling its ends ("300 zm low -> high 900 zm"), or "from" the
+// first "to" the second within one clause ("from a 400 m ledge to a 1,200 m ledge"), or "between" the first "and" the
+// second ("between ledges at 700 m and 4200 m"); `ordered` leaves "between" out: only "to" tells the order.
 bool told_as_change(const ReaderState& state, const StatedNumber& first, const StatedNumber& second,
                     bool ordered = false);
 

@@ -65,7 +65,7 @@ const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const Quest
     const auto [start, end] = question.intent;
     const std::span<const Token> tokens = question.tokens;
     if (end < start + 3 || end > tokens.size() || tokens[end - 1].kind != TokenKind::Word) return nullptr;
-    if (is_symbol(tokens[end - 2], ",")) return declared_output(procedure, tokens[end - 1].text);
+    if (is_mark_of(tokens[end - 2], ",>→")) return declared_output(procedure, tokens[end - 1].text);
     const std::optional<WrittenRatio> ratio = written_ratio(tokens.first(end), end - 2);
     if (!ratio || ratio->end != end || ratio->start <= start + 1 || !is_symbol(tokens[ratio->start - 1], ","))
         return nullptr;

@@ -131,8 +131,8 @@ std::optional<std::string> unsaid_modifier(const QuantityWords& output,
                                            const std::unordered_set<std::string>& question);
 
 // asked_by_closing_words.cpp
-// "... the inner part of the glim flux, Fi?": an output's symbol, as the model writes it, set after the asked words by
-// a comma names that output; so does the one output a ratio set there spells ("..., r2/r1" of r2_r1).
+// "... the inner part of the glim flux, Fi?", "zib 4 -> Fi": an output's symbol, as the model writes it, set after the
+// asked words by a comma or an arrow names that output; so does the one output a ratio set there spells ("..., r2/r1").
 const OutputSpec* symbol_after_comma(const ProcedureSpec& procedure, const QuestionWords& question);
 
 // "RC_max prop", "cdi elliptic wing", "ISA a": the output whose whole symbol (one letter only in its case in `written`,
