@@ -166,11 +166,8 @@ const OutputSpec* output_counted_per(const ProcedureSpec& procedure, const Capab
                                      const std::optional<AskedCount>& count) {
     if (!count || count->per.empty()) return nullptr;
     return sole(procedure.outputs, [&](const OutputSpec& output) {
-        if (!counts(output, capability)) return false;
         const std::vector<Token>& meaning = capability.of(output).meaning;
-        for (size_t k = 0; k + 1 < meaning.size(); ++k)
-            if (meaning[k].lower == "per" && normal_word(meaning[k + 1]) == count->per) return true;
-        return false;
+        return counts(output, capability) && word_after_per(meaning, 0, meaning.size()) == count->per;
     });
 }
 
