@@ -20,16 +20,13 @@ std::optional<JsonValue> text_as_list(const std::string& text) {
     return parse_number_list(in_brackets(text));
 }
 
-bool texts_equal(const std::string& a, const std::string& b) {
-    const std::optional<JsonValue> list_a = text_as_list(a);
-    const std::optional<JsonValue> list_b = text_as_list(b);
-    if (list_a && list_b) return form_values_equal(*list_a, *list_b, false);
-    return values_close(tokenize(a), tokenize(b));
-}
-
-bool text_equals_array(const std::string& text, const JsonValue& array) {
+// A text equals a list, or a text that reads as a list too, as the list it reads as; two texts that do not both read
+// as lists, as their tokens.
+bool text_equals(const std::string& text, const JsonValue& other) {
     const std::optional<JsonValue> list = text_as_list(text);
-    return list && form_values_equal(*list, array, false);
+    const std::optional<JsonValue> other_list = other.is_string() ? text_as_list(other.as_string()) : other;
+    if (list && other_list) return form_values_equal(*list, *other_list, false);
+    return other.is_string() && values_close(tokenize(text), tokenize(other.as_string()));
 }
 
 // The value token at `at` as a request value: a list as its text, a number alone as a float,
@@ -64,9 +61,8 @@ bool form_values_equal(const JsonValue& a, const JsonValue& b, bool relation) {
         return x && y && numbers_close(x->number_value(), y->number_value(), MILLIONTH);
     }
     if (a.is_number() && b.is_number()) return numbers_close(a.number_value(), b.number_value(), MILLIONTH);
-    if (a.is_string() && b.is_string()) return texts_equal(a.as_string(), b.as_string());
-    if (a.is_string() && b.is_array()) return text_equals_array(a.as_string(), b);
-    if (a.is_array() && b.is_string()) return text_equals_array(b.as_string(), a);
+    if (a.is_string() && (b.is_string() || b.is_array())) return text_equals(a.as_string(), b);
+    if (a.is_array() && b.is_string()) return text_equals(b.as_string(), a);
     if (a.is_array() && b.is_array())
         return std::ranges::equal(a.items(), b.items(), [](const JsonValue& x, const JsonValue& y) {
             return form_values_equal(x, y, false);
