@@ -90,12 +90,6 @@ Says says_something(const SearchIndex& index, const ReaderModel& reader, const T
     return says;
 }
 
-// The question without its layout and the English it is framed in.
-std::vector<Token> bare_question(std::vector<Token> written, const SearchIndex& index, const ReaderModel& reader) {
-    return without_framing(without_layout(std::move(written), reader),
-                           [&](const Token& token) { return says_something(index, reader, token); });
-}
-
 // Words that stand as the subject of a clause.
 constexpr std::string_view SUBJECT_PRONOUNS[] = {"i", "im", "you", "he", "she", "it", "we", "they"};
 
@@ -416,11 +410,13 @@ JsonValue ask_question(const ModelPack& model, std::string_view question) {
     const uint64_t fingerprint = model_fingerprint(model);
     const std::shared_ptr<const SearchIndex> index = search_index(model, fingerprint);
     const std::shared_ptr<const ReaderModel> reader = reader_model(model, fingerprint);
-    // Misspelt words are read first, a heading they name no framing ("Lambret problem:"). Documented questions match as
-    // written; what they ask, the ranking and the readers take it in the model's words, the readers its typed numbers.
+    // The question without its layout and the English it is framed in; misspelt words are read first, a heading they
+    // name no framing ("Lambret problem:"). Documented questions match as written; what they ask, the ranking and the
+    // readers take it in the model's words, the readers its typed numbers.
     std::vector<std::string> split_notes;
-    const std::vector<Token> tokens = bare_question(
-        read_misspelt_words(written, *index, reader->vocabulary, model.terms, split_notes), *index, *reader);
+    const std::vector<Token> tokens = without_framing(
+        without_layout(read_misspelt_words(written, *index, reader->vocabulary, model.terms, split_notes), *reader),
+        [&](const Token& token) { return says_something(*index, *reader, token); });
     const std::vector<std::string> spelling_notes = split_notes;
     const std::span<const Token> trimmed = trim_lead_in(tokens);
     const std::vector<Token> split = plain_question(tokens, *reader, split_notes);
