@@ -317,6 +317,11 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "aero_density_altitude",
          "h_rho_ft",
          {"29.92 left aside: the standard altimeter setting this capability does not use"}},
+        // A bare pressure altitude is in feet.
+        {"density altitude, pressure altitude 6000, OAT 30 C",
+         "aero_density_altitude",
+         "h_rho",
+         {"6000 read as a pressure altitude of 6000 ft"}},
     };
     expect_read_as(cases, Notes::Checked);
 }
