@@ -143,21 +143,21 @@ void WordingChecks::check_other_output_named() {
 // "and", "over", a comma and "the", or the "to" of a ratio, to words up to a mark or a value that name other outputs
 // ask for two results at once, or their ratio, which no output is. Words labelling a value ("zib 3 and zab 4") state a
 // given; one word before the comma is a symbol the words after explain ("q, the zib pressure"); "a" or "an" says a
-// condition ("for the maximum zib and a steep angle"). The words after the join, as written.
+// condition ("for the maximum zib and a steep angle"). The words after the join, as written; read after joins only.
 std::optional<std::string> WordingChecks::second_result_asked() const {
     if (named_ == TargetNamed::BySymbol) return std::nullopt;
     const auto [from, asked_end] = state_.question.asked_range;
     const size_t end = std::min(asked_end, tokens_.size());
     for (size_t j = from + 1; j + 1 < end; ++j) {
+        const std::string& joint = tokens_[j].lower;
+        const bool comma_joins = is_symbol(tokens_[j], ",") && is_article(tokens_[j + 1]) && j > from + 1;
+        if (joint != "and" && joint != "over" && joint != "to" && !comma_joins) continue;
         size_t last = j + 1;
         while (last < end && !is_number(tokens_[last]) && !is_mark_of(tokens_[last], ",;:?!.")) ++last;
         const bool of_ratio = tokens_[from].lower == "ratio" || tokens_[last - 1].lower == "ratio";
-        const std::string& joint = tokens_[j].lower;
-        const bool joins = joint == "and" || joint == "over" || (of_ratio && joint == "to") ||
-                           (is_symbol(tokens_[j], ",") && is_article(tokens_[j + 1]) && j > from + 1);
         const bool indefinite = is_article(tokens_[j + 1]) && tokens_[j + 1].lower != "the";
         const bool label_of_value = last < end && is_number(tokens_[last]) && !is_stop_word(tokens_[last - 1].lower);
-        if (!joins || indefinite || label_of_value) continue;
+        if ((joint == "to" && !of_ratio) || indefinite || label_of_value) continue;
         const std::vector<const OutputSpec*> before = outputs_named(from, j), after = outputs_named(j + 1, last);
         if (!before.empty() && !after.empty() && std::ranges::find_first_of(before, after) == before.end())
             return written_text(tokens_.subspan(j + 1, last - j - 1));
