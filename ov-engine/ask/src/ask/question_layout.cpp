@@ -226,9 +226,10 @@ size_t numbered_word_length(std::span<const Token> tokens, const ReaderModel& re
     size_t k = mark_at(tokens, 1, ".") && glued(tokens, 1) ? 2 : 1;
     // A number with a unit is a value, whatever its word: "Zorp 5 N downwards".
     if (!plain_number_at(tokens, k) || read_unit_after_number(tokens, k)) return 0;
-    const size_t after = past_numbering(tokens, k + 1), next = mark_at(tokens, after, ",") ? after + 1 : after;
-    // Or it ends where another numbered heading follows, after a comma or none: "Zorp 2019, Q4.", "Unit 7 Q2:".
+    const size_t after = past_numbering(tokens, k + 1);
     std::optional<size_t> end = heading_end(tokens, after, reader);
+    // Or it ends where another numbered heading follows, after a comma or none: "Zorp 2019, Q4.", "Unit 7 Q2:".
+    const size_t next = mark_at(tokens, after, ",") ? after + 1 : after;
     if (!end && next < tokens.size() && numbered_word_length(tokens.subspan(next), reader) > 0) end = next;
     return end && *end < tokens.size() ? *end : 0;
 }
