@@ -78,5 +78,12 @@ TEST(HeldOutOfficeQuestions, FiguresArePrinted) {
     print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_office_questions.txt", "held-out office questions");
 }
 
+// Questions from notebooks and problem sets: "Given: ... Find: ..." notes, numbered textbook problems
+// (some with a value not needed), terse search-box queries, dictation with numbers in words, an old
+// hand's symbols, corrections mid-sentence, forum posts that ask last, greetings and sign-offs.
+TEST(HeldOutNotebookQuestions, FiguresArePrinted) {
+    print_corpus_figures(AERO_TEST_CASES_DIR "/heldout_notebook_questions.txt", "held-out notebook questions");
+}
+
 }  // namespace
 }  // namespace aero
