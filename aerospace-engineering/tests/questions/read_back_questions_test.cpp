@@ -262,8 +262,8 @@ TEST(ReadBack, AnAnswerOfferedForCheckingIsNoInput) {
 }
 
 // A value is not set aside where it may be meant: a second value of an input, a value of a result
-// the capability gives, a value said of the asked quantity, a number whose unit is misread, or an
-// angle that sets a condition.
+// the capability gives, a value said of the asked quantity, a number whose unit is misread, an
+// angle that sets a condition, or a value beside a bare number no word labels.
 TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
     const std::pair<const char*, const char*> cases[] = {
         {"air density in the standard atmosphere at 3000 m, 5000 m", "aero_isa_properties"},
@@ -276,6 +276,8 @@ TEST(ReadBack, AValueThatMayBeMeantIsNeverSetAside) {
          "aero_min_drag_power_speeds"},
         // A value said of the asked quantity sets a condition the standard atmosphere assumes away.
         {"Sea-level pressure today is 1020 hPa. What's the air pressure at 3000 m today?", "aero_isa_properties"},
+        // A bare number no word labels says nothing of what it is: the speed beside it may be the value meant.
+        {"cruise Mach number: 470 knots true at 37000", "aero_mach_from_pressure_ratio"},
     };
     for (const auto& [question, capability] : cases) {
         SCOPED_TRACE(question);

@@ -383,7 +383,15 @@ void set_aside_context_values(ReaderState& state) {
         const std::vector<std::string> words = label_words(state, number);
         return std::ranges::any_of(words, [&](const std::string& word) { return state.words.names_quantity(word); });
     };
-    if (std::ranges::any_of(state.aside_numbers, named_here)) return;
+    // A bare number no word labels, placed by its kind alone, says nothing of what it is: beside it, a value with a
+    // unit set aside may be the one the question means ("470 knots true at 37000").
+    const auto bare_by_kind = [&](const auto& placed) {
+        const StatedNumber& number = placed.second;
+        return !number.unit && label_written_against(state.tokens, number).empty() &&
+               std::ranges::all_of(label_words(state, number), is_stop_word);
+    };
+    if (std::ranges::any_of(state.aside_numbers, named_here) || std::ranges::any_of(state.placed_by_kind, bare_by_kind))
+        return;
     std::vector<std::string> notes;
     for (const StatedNumber& number : state.unread_numbers) {
         if (number.percent) return;
