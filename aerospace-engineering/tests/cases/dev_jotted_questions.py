@@ -14,6 +14,7 @@ how the question reader works. Expected values come from heldout_questions_physi
     python3 dev_jotted_questions.py       regenerate dev_jotted_questions.txt
 """
 
+import math
 import os
 
 import heldout_questions_physics as phys
@@ -109,7 +110,7 @@ Q("elliptic wing AR 8 at 5 degrees, what CL", "aero_elliptic_wing_lifting_line",
 Q("what is the induced drag coefficient of an elliptical wing with an aspect ratio of ten at six degrees angle "
   "of attack", "aero_elliptic_wing_lifting_line", "CDi", AR=10, alpha="6 deg")
 Q("Given: elliptic planform, AR = 6, a0 = 0.1/deg = 5.73 /rad, α = 4°. Find: wing lift slope CL_α.",
-  "aero_elliptic_wing_lifting_line", "CL_alpha", AR=6, alpha="4 deg", a0=5.73)
+  "aero_elliptic_wing_lifting_line", "CL_alpha", AR=6, alpha="4 deg", a0=0.1 * 180 / math.pi)  # 5.73 /rad restates 0.1/deg rounded
 Q("induced angle αi for an elliptic wing, AR 7.5, α 8°?", "aero_elliptic_wing_lifting_line", "alpha_i_deg",
   AR=7.5, alpha="8 deg")
 Q("critical mach, Cp0 = -0.43, Prandtl-Glauert", "aero_critical_mach", "M_cr", Cp0=-0.43, rule="prandtl-glauert")
