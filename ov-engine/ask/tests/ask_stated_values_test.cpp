@@ -186,6 +186,9 @@ TEST_F(AskStatedValues, TheEndsOfAChangeAreReadInOrder) {
          "rise 2000 to 8000 m, absolute brim 12000 m",
          R"({"h1":"2000 m","h2":"8000 m","Hc":"12000 m"})",
          {}},
+        // The last end written without a unit takes the first end's, the way of the change between them or not.
+        {"test_drain", "weight from 600 kN to 450, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
+        {"test_drain", "weight from 600 kN down to 450, L/D 15", R"({"W0":"600 kN","W1":"450 kN","LD":15.0})", {}},
         {"test_drain",
          "the weight goes from 600 kN at dawn to 450 kN on arrival, L/D 15",
          R"({"W0":"600 kN","W1":"450 kN","LD":15.0})",

@@ -330,13 +330,16 @@ std::optional<size_t> range_last_end(std::span<const Token> tokens, size_t posit
     return last;
 }
 
-// "from 300 kN to 250": the unit of the first end of a range that the last, at `position`, is written without.
+// "from 300 kN to 250", "from 10 t down to 4": the unit of the first end of a range that the last, at `position`, is
+// written without.
 std::optional<UnitRun> range_start_unit(const ReaderState& state, size_t position) {
     if (position < 4 || state.tokens[position - 1].lower != "to") return std::nullopt;
-    for (size_t first = position - 2; first-- > 1;) {
+    const std::string& way = state.tokens[position - 2].lower;
+    const size_t joining = position - (way == "down" || way == "up" ? 2 : 1);
+    for (size_t first = joining - 1; first-- > 1;) {
         if (state.tokens[first].kind != TokenKind::Number) continue;
         const std::optional<UnitRun>& unit = state.unit_after(first);
-        if (!unit || first + 1 + unit->count != position - 1 || state.tokens[first - 1].lower != "from") break;
+        if (!unit || first + 1 + unit->count != joining || state.tokens[first - 1].lower != "from") break;
         return unit;
     }
     return std::nullopt;
