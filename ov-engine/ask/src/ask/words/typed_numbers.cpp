@@ -120,11 +120,16 @@ std::optional<Rewrite> space_grouped(std::span<const Token> tokens, size_t i) {
 }
 
 // "9:1" as 9 and "3:2" as 1.5, written without spaces, but "06:30", a time of day, as no value; "9 to 1" as 9, unless
-// "from" or "between" makes it a range. A unit after the second number makes it no ratio.
+// "from" or "between" makes it a range. A unit after the second number makes it no ratio. "5/3" and "3/4 mile", a
+// fraction of one-digit numbers, as 1.667 and 0.75; "280/340" and "1/2/3" are lists.
 std::optional<Rewrite> ratio(std::span<const Token> tokens, size_t i) {
     if (i + 2 >= tokens.size()) return std::nullopt;
     const Token &first = tokens[i], &middle = tokens[i + 1], &second = tokens[i + 2];
     if (first.kind != TokenKind::Number || second.kind != TokenKind::Number) return std::nullopt;
+    const auto listed_by_slash = [&](size_t k) { return k < tokens.size() && is_symbol(tokens[k], "/"); };
+    if (is_symbol(middle, "/") && !middle.space_before && !second.space_before && first.text.size() == 1 &&
+        second.text.size() == 1 && second.value > 0.0 && !listed_by_slash(i + 3) && !(i > 0 && listed_by_slash(i - 1)))
+        return Rewrite{{number_token(shortest_text(first.value / second.value), first.space_before)}, i + 3};
     if (unsigned_part(second.text) != second.text || read_unit_after_number(tokens, i + 2)) return std::nullopt;
     if (is_symbol(middle, ":") && !middle.space_before && !second.space_before) {
         if (second.text.size() == 2 && first.value < 24.0 && second.value < 60.0) return Rewrite{{}, i + 3};
