@@ -21,7 +21,7 @@ struct TermGroup {
 
 // The groups in the order the assembled document writes them: the relations reader's seven,
 // then the words the question reader knows (question_word_groups.h).
-constexpr std::array<TermGroup, 39> TERM_GROUPS{{
+constexpr std::array<TermGroup, 40> TERM_GROUPS{{
     {"context", false},           {"implied", false},
     {"kind_tags", true},          {"refine", false},
     {"role_default_tags", false}, {"sign", false},
@@ -41,7 +41,7 @@ constexpr std::array<TermGroup, 39> TERM_GROUPS{{
     {"angle_references", false},  {"turn_senses", false},
     {"exclusive_states", false},  {"counted_items", false},
     {"part_qualifiers", false},   {"labels_of_no_input", false},
-    {"effects", false},
+    {"effects", false},           {"values_from_reference", false},
 }};
 
 constexpr std::array<std::string_view, 5> SOURCE_KEYS{"kinds", "procedures", "labels", "terms", "forms"};

@@ -101,7 +101,8 @@ Q("Compute the impact pressure for a true airspeed of 180 kt at a pressure altit
   "on a standard day.", "aero_calibrated_airspeed", "qc", V="180 kt", hp="12000 ft")
 
 Q("holding 250 KIAS at FL180, ISA+10, what's my TAS? ignore instrument error",
-  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 kt", hp="18000 ft", T="262.4884 K")
+  "aero_true_airspeed_from_calibrated", "TAS_kt", CAS="250 kt", hp="18000 ft",
+  T=f"{phys.isa(phys.si('18000 ft'))[0] + 10} K")
 Q("KTAS for 290 KCAS at FL310, standard temp?", "aero_true_airspeed_from_calibrated", "TAS_kt",
   CAS="290 kt", hp="31000 ft")
 Q("Given: CAS = 140 m/s, pressure altitude 6 km, standard day. Find: the Mach number.",
@@ -493,7 +494,7 @@ section("more shop talk and numbers as people write them")
 Q("QNH is 1013 so PA equals field elevation, 1500 ft. OAT 28 C. DA?", "aero_density_altitude",
   "h_rho_ft", hp="1500 ft", T="28 degC")
 Q("group chat question: at ISA+15 and a pressure altitude of 6000 ft, what's the density "
-  "altitude?", "aero_density_altitude", "h_rho_ft", hp="6000 ft", T="291.2628 K")
+  "altitude?", "aero_density_altitude", "h_rho_ft", hp="6000 ft", T=f"{phys.isa(phys.si('6000 ft'))[0] + 15} K")
 Q("DA at a 4.5k ft PA strip with OAT 35 C?", "aero_density_altitude", "h_rho_ft", hp="4500 ft",
   T="35 degC")
 Q("engine out at 35k ft, L/D 17, how many nm can we glide?", "aero_glide_range", "range",

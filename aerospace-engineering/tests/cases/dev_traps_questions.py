@@ -1517,7 +1517,9 @@ R("By how much does the speed of sound drop between sea level and 11 km?", OUT_O
 Q("flying our club's 1978 cessna at 6500 ft today. whats the standard temp up there", "aero_isa_properties", "T",
   h="6500 ft")
 Q("FL180, ISA. what's the pressure?", "aero_isa_properties", "p", h="18000 ft")
-R("ISA+15 at FL100, what's the actual air density?", OUT_OF_SCOPE)
+# A day stated against the standard one: the standard temperature at the pressure altitude plus the difference.
+Q("ISA+15 at FL100, what's the actual air density?", "aero_density_altitude", "rho", hp="10000 ft",
+  T=f"{phys.isa(phys.si('10000 ft'))[0] + 15} K")
 R("ISA+15 at FL100. What's the speed of sound?", OUT_OF_SCOPE)
 R("what's the OAT at FL200 if it's ISA+10?", OUT_OF_SCOPE)
 Q("speed of sound at 35k ft isa pls", "aero_isa_properties", "a", h="35000 ft")
@@ -1564,7 +1566,8 @@ Q("Field elevation 4,500 ft, altimeter set to 29.92 shows 4,800 ft. OAT is 32°C
   "aero_density_altitude", "h_rho_ft", hp="4800 ft", T="32 degC")
 Q("its a hot day, 38 degrees celsius, and pressure altitude is 2000 ft. density altitude in feet?",
   "aero_density_altitude", "h_rho_ft", hp="2000 ft", T="38 degC")
-R("Density altitude at 6000 ft pressure altitude and ISA+20?", OUT_OF_SCOPE)
+Q("Density altitude at 6000 ft pressure altitude and ISA+20?", "aero_density_altitude", "h_rho_ft", hp="6000 ft",
+  T=f"{phys.isa(phys.si('6000 ft'))[0] + 20} K")
 Q("pressure altitude 5k ft, OAT 25C, what's the actual air density? our 1978 cessna feels sluggish",
   "aero_density_altitude", "rho", hp="5000 ft", T="25 degC")
 R("Density altitude is 8000 ft and OAT is 30 °C. What's the pressure altitude?", OUT_OF_SCOPE)

@@ -7,6 +7,8 @@
 #include "ask/readers/reader_model.h"
 #include "ask/words/question_words.h"
 #include "ask_test_pack.h"
+#include "engine/coerce/input_text.h"
+#include "engine/solve/find_procedure.h"
 
 namespace ov {
 namespace {
@@ -57,6 +59,67 @@ TEST(AskLeftOutValues, NoBeforeAnOptionalInputReadsItAsZero) {
         SCOPED_TRACE(question);
         EXPECT_TRUE(read_slide(question).left_out.empty());
     }
+}
+
+// A glim drifts with the outside glow warmth at a zib height; a hop takes the height alone. The glow warmth of the
+// norm at a height, 300 K less 0.01 K per metre, is the reference a warmth stated against the norm is read from.
+constexpr const char* GLOW_PACK = R"pack({
+  "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "temperature": {"dim": ["0", "0", "0", "0", "1"], "unit": "K"}},
+  "relations": [],
+  "terms": {"values_from_reference": [{"references": ["norm"], "above": ["above", "warmer"], "below": ["below"],
+            "meaning": "outside glow", "at": "zib height", "capability": "test_norm", "input": "h", "output": "T",
+            "as": "norm", "unless": ["field"]}],
+            "labels_of_no_input": [{"words": ["below", "norm"]}]},
+  "procedures": [
+    {"key": "test_norm", "name": "Norm glow", "method": "T = 300 - 0.01 h", "primary": "T", "topic": "norm",
+     "keywords": ["norm"], "inputs": [{"symbol": "h", "kind": "length", "meaning": "height"}],
+     "outputs": [{"symbol": "T", "kind": "temperature", "meaning": "norm glow warmth",
+                  "expr": {"+": [{"n": 300}, {"*": [{"n": -0.01}, {"s": "h"}]}]}}]},
+    {"key": "test_drift", "name": "Glim drift", "method": "d = T", "primary": "d", "topic": "glims",
+     "keywords": ["drift"],
+     "inputs": [{"symbol": "hz", "kind": "length", "meaning": "zib height"},
+                {"symbol": "T", "kind": "temperature", "meaning": "outside glow warmth"}],
+     "outputs": [{"symbol": "d", "kind": "temperature", "meaning": "drift", "expr": {"s": "T"}}]},
+    {"key": "test_hop", "name": "Glim hop", "method": "g = hz", "primary": "g", "topic": "glims",
+     "keywords": ["hop"], "inputs": [{"symbol": "hz", "kind": "length", "meaning": "zib height"}],
+     "outputs": [{"symbol": "g", "kind": "length", "meaning": "hop", "expr": {"s": "hz"}}]}],
+  "forms": [], "labels": {}, "model": "glow_fixture", "version": "1"})pack";
+
+// A value stated against the norm is the norm's warmth at the stated zib height with the difference, a sign after
+// the norm's word or a comparative before it, in kelvin-sized steps (°F without its offset); no height stated, a word
+// saying the height is of another sort, or a capability with no glow input leaves the number unread.
+TEST(AskReferenceValues, ADifferenceFromTheNormIsTheNormsValueAtTheStatedHeightWithIt) {
+    const ModelPack model = testing::load_fixture_pack(GLOW_PACK);
+    const std::shared_ptr<const SearchIndex> index = search_index(model);
+    const std::shared_ptr<const ReaderModel> reader = reader_model(model);
+    const struct {
+        const char* capability;
+        const char* question;
+        const char* warmth;  // "" for none read
+    } cases[] = {
+        {"test_drift", "drift at zib height 1000 m, norm+10", "300 K"},
+        {"test_drift", "drift at zib height 1000 m, norm-5", "285 K"},
+        {"test_drift", "drift at zib height 1000 m, norm -5", "285 K"},
+        {"test_drift", "12 warmer than norm, drift at zib height 2000 m", "292 K"},
+        {"test_drift", "drift at zib height 1000 m, 9 F below norm", "285 K"},
+        {"test_drift", "drift at norm+10", ""},
+        {"test_drift", "drift at a field zib height 1000 m, norm+10", ""},
+        {"test_hop", "hop at zib height 1000 m, norm+10", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const std::vector<Token> tokens = tokenize(c.question);
+        const Reading reading = read_procedure(model, *index, *reader, *find_procedure(model.procedures, c.capability),
+                                               read_question_words(tokens, reader->vocabulary));
+        const auto warmth =
+            std::ranges::find(reading.inputs, std::string("T"), [](const auto& in) { return in.first; });
+        EXPECT_EQ(warmth == reading.inputs.end() ? "" : input_text(warmth->second), c.warmth);
+        EXPECT_EQ(reading.unread, std::string_view(c.warmth).empty() ? 1 : 0);
+    }
+    const std::vector<Token> tokens = tokenize("drift at zib height 1000 m, norm+10");
+    const Reading read = read_procedure(model, *index, *reader, *find_procedure(model.procedures, "test_drift"),
+                                        read_question_words(tokens, reader->vocabulary));
+    EXPECT_EQ(read.notes, std::vector<std::string>{"'norm+10' read as T = 300 K, the norm T at hz = 1000 m with 10 K"});
 }
 
 }  // namespace

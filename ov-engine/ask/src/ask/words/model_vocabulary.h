@@ -45,6 +45,23 @@ struct ValueReadAs {
     std::optional<Unit> to_unit{};
 };
 
+// A value stated as a difference from one another capability computes ("ISA+10", "15 warmer than standard"): the input
+// whose meaning says `meaning` takes the reference's `output`, solved with its `input` at the value of the input whose
+// meaning says `at`, plus the difference; not where a word of `unless` says that value is of another sort.
+struct ValueFromReference {
+    std::vector<std::string>
+        references;                  // words naming the reference, one before a signed number or after a comparative
+    std::vector<std::string> above;  // comparatives of a value above it
+    std::vector<std::string> below;  // and below it
+    std::string meaning;
+    std::string at;
+    std::string capability;
+    std::string input;
+    std::string output;
+    std::string as;                   // how the note names the reference
+    std::vector<std::string> unless;  // "airfield": an elevation, not the value the reference is solved at
+};
+
 // Words that put a question outside the model ("honey": another fluid than water), unless the reading takes what the
 // word changes as an input value ("syrup" with a stated density). A pair does it only as two words written one after
 // the other, where neither does alone.
@@ -205,6 +222,7 @@ struct ModelVocabulary {
     std::vector<ImpliedInput> implied_inputs;
     std::vector<ModelPhrase> phrases;
     std::vector<ValueReadAs> values_read_as;
+    std::vector<ValueFromReference> values_from_reference;
     std::vector<OutsideWords> outside;
     // By a word: the positions in `outside` of the entries that hold it or a pair it begins, in order.
     std::unordered_map<std::string, std::vector<size_t>> outside_by_word;
