@@ -571,7 +571,7 @@ std::vector<std::string> lint_labels_and_terms(const JsonValue& pack) {
     // The relations reader's seven groups, then the question reader's words (their shapes are
     // checked when the pack is assembled; their units here, by the engine that reads them), then the
     // English words near the model's, which the assembly adds sorted for a binary search.
-    if (terms->members().size() != 40) lint.fail("terms", "must hold exactly the forty groups");
+    if (terms->members().size() != 41) lint.fail("terms", "must hold exactly the forty-one groups");
     if (const JsonValue* near = lint.list(*terms, "english_near_words", "terms english_near_words"))
         if (near->items().empty() ||
             !std::is_sorted(near->items().begin(), near->items().end(),

@@ -46,20 +46,15 @@ struct ValueReadAs {
 };
 
 // A value stated as a difference from one another capability computes ("ISA+10", "15 warmer than standard"): the input
-// whose meaning says `meaning` takes the reference's `output`, solved with its `input` at the value of the input whose
-// meaning says `at`, plus the difference; not where a word of `unless` says that value is of another sort.
+// whose meaning says `meaning` takes the reference's output, solved at the value of the input whose meaning says `at`,
+// plus the difference; not where a word of `unless` says that value is of another sort ("airfield": an elevation).
 struct ValueFromReference {
-    std::vector<std::string>
-        references;                  // words naming the reference, one before a signed number or after a comparative
-    std::vector<std::string> above;  // comparatives of a value above it
-    std::vector<std::string> below;  // and below it
-    std::string meaning;
-    std::string at;
-    std::string capability;
-    std::string input;
-    std::string output;
-    std::string as;                   // how the note names the reference
-    std::vector<std::string> unless;  // "airfield": an elevation, not the value the reference is solved at
+    std::vector<std::string> references;    // words naming the reference, before a signed number or after a comparative
+    std::vector<std::string> above, below;  // comparatives of a value above it and of one below it
+    std::string meaning, at;
+    std::string capability, input, output;  // the reference: its key, the input solved at `at`, the output taken
+    std::string as;                         // how a note names the reference
+    std::vector<std::string> unless;
 };
 
 // Words that put a question outside the model ("honey": another fluid than water), unless the reading takes what the
