@@ -100,8 +100,7 @@ MentionedWords read_mentioned(const ReaderState& state) {
         const Token& token = tokens[k];
         past_value = past_value || (k >= state.question.asked_range.first && token.kind == TokenKind::Number);
         if ((k >= unit_from && k < unit_end) || (k >= after_from && k < after_end)) continue;
-        if (token.kind == TokenKind::Symbol && (token.text == "+" || token.text == "*" || token.text == "|" ||
-                                                (token.text == "/" && divides_quantities(state.reader, tokens, k)))) {
+        if (is_mark_of(token, "+*|") || (is_mark_of(token, "/") && divides_quantities(state.reader, tokens, k))) {
             mentioned.asked.push_back({.token = k, .word = token.text, .sign = true});
             continue;
         }
