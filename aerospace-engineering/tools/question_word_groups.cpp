@@ -102,8 +102,6 @@ const std::vector<GroupShape>& group_shapes() {
           {"named_by", Field::Words, false}}},
         {"values_from_reference",
          {{"references", Field::Words},
-          {"above", Field::Words},
-          {"below", Field::Words},
           {"meaning", Field::Text},
           {"at", Field::Text},
           {"capability", Field::Text},

@@ -318,16 +318,12 @@ TEST(QuestionWords, ValuesReadFromWordsAreNoted) {
          "h_rho_ft",
          {"29.92 left aside: the standard altimeter setting this capability does not use"}},
         // A day stated against the standard one: the standard temperature at the pressure altitude with the
-        // difference (ISA at 18,000 ft: 252.52 K; at 8,000 ft: 272.31 K).
+        // difference (ISA at 18,000 ft: 252.52 K).
         {"holding 250 KIAS at FL180, ISA+10, what's my TAS?",
          "aero_true_airspeed_from_calibrated",
          "TAS_kt",
          {"'indicated airspeed' read as 'calibrated airspeed'", "FL180 read as pressure altitude 18000 ft",
           "'ISA+10' read as T = 262.52 K, the ISA T at hp = 18000 ft with 10 K"}},
-        {"15 degrees warmer than standard at 8,000 ft pressure altitude, what's the density altitude?",
-         "aero_density_altitude",
-         "h_rho_ft",
-         {"'15 degrees warmer than standard' read as T = 287.31 K, the ISA T at hp = 8000 ft with 15 K"}},
         // A bare pressure altitude is in feet.
         {"density altitude, pressure altitude 6000, OAT 30 C",
          "aero_density_altitude",

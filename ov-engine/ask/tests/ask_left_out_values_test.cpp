@@ -66,10 +66,8 @@ TEST(AskLeftOutValues, NoBeforeAnOptionalInputReadsItAsZero) {
 constexpr const char* GLOW_PACK = R"pack({
   "kinds": {"length": {"dim": ["0", "1"], "unit": "m"}, "temperature": {"dim": ["0", "0", "0", "0", "1"], "unit": "K"}},
   "relations": [],
-  "terms": {"values_from_reference": [{"references": ["norm"], "above": ["above", "warmer"], "below": ["below"],
-            "meaning": "outside glow", "at": "zib height", "capability": "test_norm", "input": "h", "output": "T",
-            "as": "norm", "unless": ["field"]}],
-            "labels_of_no_input": [{"words": ["below", "norm"]}]},
+  "terms": {"values_from_reference": [{"references": ["norm"], "meaning": "outside glow", "at": "zib height",
+            "capability": "test_norm", "input": "h", "output": "T", "as": "norm", "unless": ["field"]}]},
   "procedures": [
     {"key": "test_norm", "name": "Norm glow", "method": "T = 300 - 0.01 h", "primary": "T", "topic": "norm",
      "keywords": ["norm"], "inputs": [{"symbol": "h", "kind": "length", "meaning": "height"}],
@@ -85,9 +83,9 @@ constexpr const char* GLOW_PACK = R"pack({
      "outputs": [{"symbol": "g", "kind": "length", "meaning": "hop", "expr": {"s": "hz"}}]}],
   "forms": [], "labels": {}, "model": "glow_fixture", "version": "1"})pack";
 
-// A value stated against the norm is the norm's warmth at the stated zib height with the difference, a sign after
-// the norm's word or a comparative before it, in kelvin-sized steps (°F without its offset); no height stated, a word
-// saying the height is of another sort, or a capability with no glow input leaves the number unread.
+// A value stated against the norm is the norm's warmth at the stated zib height with the difference, a sign between
+// the norm's word and a bare number; no height stated, a word saying the height is of another sort, or a capability
+// with no glow input leaves the number unread.
 TEST(AskReferenceValues, ADifferenceFromTheNormIsTheNormsValueAtTheStatedHeightWithIt) {
     const ModelPack model = testing::load_fixture_pack(GLOW_PACK);
     const std::shared_ptr<const SearchIndex> index = search_index(model);
@@ -99,9 +97,6 @@ TEST(AskReferenceValues, ADifferenceFromTheNormIsTheNormsValueAtTheStatedHeightW
     } cases[] = {
         {"test_drift", "drift at zib height 1000 m, norm+10", "300 K"},
         {"test_drift", "drift at zib height 1000 m, norm-5", "285 K"},
-        {"test_drift", "drift at zib height 1000 m, norm -5", "285 K"},
-        {"test_drift", "12 warmer than norm, drift at zib height 2000 m", "292 K"},
-        {"test_drift", "drift at zib height 1000 m, 9 F below norm", "285 K"},
         {"test_drift", "drift at norm+10", ""},
         {"test_drift", "drift at a field zib height 1000 m, norm+10", ""},
         {"test_hop", "hop at zib height 1000 m, norm+10", ""},

@@ -7,8 +7,11 @@
 #include "ask/readers/reader_state.h"
 #include "ask/search/words.h"
 #include "ask/words/reader_words.h"
+#include "base/num/float_text.h"
 #include "base/text/join_texts.h"
 #include "base/text/unicode_text.h"
+#include "engine/capability/solve.h"
+#include "engine/coerce/input_text.h"
 
 namespace ov {
 namespace {
@@ -192,11 +195,53 @@ const InputSpec* optional_input_named(const ReaderState& state, const std::vecto
     });
 }
 
+const InputSpec* input_meaning(const ReaderState& state, const std::string& meaning) {
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
+        return state.words.of(input).lower_meaning.find(meaning) != std::string::npos;
+    });
+}
+
+// "ISA+10", "ISA-5": a sign between a word naming the reference and a bare number.
+bool states_difference(const ReaderState& state, const StatedNumber& number, const ValueFromReference& rule) {
+    const size_t at = number.position;
+    return !number.unit && !number.percent && at >= 2 && is_mark_of(state.tokens[at - 1], "+-") &&
+           listed(rule.references, state.tokens[at - 2].lower);
+}
+
 }  // namespace
 
 void place_default_inputs(ReaderState& state) { apply_rules(state, true); }
 
 void place_implied_values(ReaderState& state) { apply_rules(state, false); }
+
+void place_values_from_reference(ReaderState& state) {
+    for (const ValueFromReference& rule : state.reader.vocabulary.values_from_reference) {
+        const InputSpec* input = input_meaning(state, rule.meaning);
+        const InputSpec* at = input_meaning(state, rule.at);
+        const auto stated = std::ranges::find_if(
+            state.unread_numbers, [&](const StatedNumber& number) { return states_difference(state, number, rule); });
+        if (input == nullptr || at == nullptr || state.is_placed(*input) || !state.placed.contains(at->symbol) ||
+            stated == state.unread_numbers.end() || holds_any(state.question.words, rule.unless))
+            continue;
+        const InputValue& at_value = state.placed.at(at->symbol);
+        const SolveResult reference = solve(state.model, rule.capability, {{rule.input, at_value}}, std::nullopt);
+        const auto output = std::ranges::find(reference.values, rule.output, &AnswerValue::name);
+        if (output == reference.values.end() || !output->value.is_number()) continue;
+        const size_t first = stated->position - 2;
+        const Token& difference = state.tokens[stated->position];
+        const double sign = state.tokens[first + 1].text == "-" ? -1.0 : 1.0;
+        const double value = output->value.number_value() + sign * difference.value;
+        state.placed.emplace(input->symbol, InputValue(format_significant(value, 12) + " " + output->unit));
+        state.implying_words.insert({state.tokens[first].lower, state.tokens[first + 1].lower});
+        state.use(first, first + 3);
+        state.note("'" + written_text(state.tokens.subspan(first, 3)) + "' read as " + input->symbol + " = " +
+                   format_significant(value, 5) + " " + output->unit + ", the " + rule.as + " " + rule.output + " at " +
+                   at->symbol + " = " + input_text(at_value) + " with " +
+                   format_significant(sign * difference.value, 5) + " " + output->unit);
+        state.unread_numbers.erase(stated);
+        --state.reading.unread;
+    }
+}
 
 void check_implied_outputs(ReaderState& state, const OutputSpec& asked) {
     const std::string meaning = lower_case(asked.meaning);

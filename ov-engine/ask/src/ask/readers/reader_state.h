@@ -203,7 +203,7 @@ void place_choices(ReaderState& state);
 // before the numbers are placed, so no stated value goes to it.
 void place_default_inputs(ReaderState& state);
 void place_implied_values(ReaderState& state);
-// "ISA+10", "15 warmer than standard": a difference from a value another capability computes at an input the question
+// "ISA+10": a difference from a value another capability computes at an input the question
 // states gives the input the model's words say it is of (pack `values_from_reference`).
 void place_values_from_reference(ReaderState& state);
 // "no zorp brake" of an optional input: the question says it is zero.

@@ -222,10 +222,9 @@ ModelVocabulary read_model_vocabulary(const JsonValue& terms) {
     read_entries(terms, "values_read_as", vocabulary.values_read_as, value_read_as);
     for (const JsonValue& entry : array_items(terms, "values_from_reference"))
         vocabulary.values_from_reference.push_back(
-            {read_string_list(entry, "references"), read_string_list(entry, "above"), read_string_list(entry, "below"),
-             entry.string_member("meaning"), entry.string_member("at"), entry.string_member("capability"),
-             entry.string_member("input"), entry.string_member("output"), entry.string_member("as"),
-             read_string_list(entry, "unless")});
+            {read_string_list(entry, "references"), entry.string_member("meaning"), entry.string_member("at"),
+             entry.string_member("capability"), entry.string_member("input"), entry.string_member("output"),
+             entry.string_member("as"), read_string_list(entry, "unless")});
     read_entries(terms, "out_of_scope", vocabulary.outside, outside_words);
     for (const JsonValue& entry : array_items(terms, "qualified_units"))
         vocabulary.qualified_units.push_back({entry.string_member("written"), entry.string_member("unit"),

@@ -45,12 +45,11 @@ struct ValueReadAs {
     std::optional<Unit> to_unit{};
 };
 
-// A value stated as a difference from one another capability computes ("ISA+10", "15 warmer than standard"): the input
+// A value stated as a difference from one another capability computes ("ISA+10"): the input
 // whose meaning says `meaning` takes the reference's output, solved at the value of the input whose meaning says `at`,
 // plus the difference; not where a word of `unless` says that value is of another sort ("airfield": an elevation).
 struct ValueFromReference {
-    std::vector<std::string> references;    // words naming the reference, before a signed number or after a comparative
-    std::vector<std::string> above, below;  // comparatives of a value above it and of one below it
+    std::vector<std::string> references;  // words naming the reference, before the sign of the difference
     std::string meaning, at;
     std::string capability, input, output;  // the reference: its key, the input solved at `at`, the output taken
     std::string as;                         // how a note names the reference
