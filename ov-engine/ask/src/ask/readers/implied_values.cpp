@@ -107,15 +107,20 @@ const InputSpec* input_at_end(const ReaderState& state, const Matching& matching
     return named != nullptr || !opens_change ? named : ended_by("from");
 }
 
+// The input whose meaning says `meaning`; none where no input or several do.
+const InputSpec* input_meaning(const ReaderState& state, const std::string& meaning) {
+    return sole(state.procedure.inputs, [&](const InputSpec& input) {
+        return state.words.of(input).lower_meaning.find(meaning) != std::string::npos;
+    });
+}
+
 // The value a rule puts and how the note writes it: its own, or the value stated for the input
 // its `same_as` names ("direct": the middle stop at the final loop).
 std::optional<std::pair<InputValue, std::string>> rule_value(const ReaderState& state, const ImpliedInput& rule) {
     if (rule.same_as.empty()) return std::pair{InputValue(rule.value), rule.value};
-    for (const InputSpec& input : state.procedure.inputs)
-        if (state.words.of(input).lower_meaning.find(rule.same_as) != std::string::npos)
-            if (const auto placed = state.placed.find(input.symbol); placed != state.placed.end())
-                return std::pair{placed->second, input.symbol};
-    return std::nullopt;
+    const InputSpec* input = input_meaning(state, rule.same_as);
+    if (input == nullptr || !state.placed.contains(input->symbol)) return std::nullopt;
+    return std::pair{state.placed.at(input->symbol), input->symbol};
 }
 
 bool says_default(const ImpliedInput& rule) { return rule.value.empty() && rule.same_as.empty(); }
@@ -195,13 +200,7 @@ const InputSpec* optional_input_named(const ReaderState& state, const std::vecto
     });
 }
 
-const InputSpec* input_meaning(const ReaderState& state, const std::string& meaning) {
-    return sole(state.procedure.inputs, [&](const InputSpec& input) {
-        return state.words.of(input).lower_meaning.find(meaning) != std::string::npos;
-    });
-}
-
-// "ISA+10", "ISA-5": a sign between a word naming the reference and a bare number.
+// "ISA+10", "isa-10": a sign between a word naming the reference and a bare number.
 bool states_difference(const ReaderState& state, const StatedNumber& number, const ValueFromReference& rule) {
     const size_t at = number.position;
     return !number.unit && !number.percent && at >= 2 && is_mark_of(state.tokens[at - 1], "+-") &&
@@ -228,16 +227,16 @@ void place_values_from_reference(ReaderState& state) {
         const auto output = std::ranges::find(reference.values, rule.output, &AnswerValue::name);
         if (output == reference.values.end() || !output->value.is_number()) continue;
         const size_t first = stated->position - 2;
-        const Token& difference = state.tokens[stated->position];
         const double sign = state.tokens[first + 1].text == "-" ? -1.0 : 1.0;
-        const double value = output->value.number_value() + sign * difference.value;
+        const double difference = sign * state.tokens[stated->position].value;
+        const double value = output->value.number_value() + difference;
         state.placed.emplace(input->symbol, InputValue(format_significant(value, 12) + " " + output->unit));
         state.implying_words.insert({state.tokens[first].lower, state.tokens[first + 1].lower});
         state.use(first, first + 3);
         state.note("'" + written_text(state.tokens.subspan(first, 3)) + "' read as " + input->symbol + " = " +
                    format_significant(value, 5) + " " + output->unit + ", the " + rule.as + " " + rule.output + " at " +
-                   at->symbol + " = " + input_text(at_value) + " with " +
-                   format_significant(sign * difference.value, 5) + " " + output->unit);
+                   at->symbol + " = " + input_text(at_value) + " with " + format_significant(difference, 5) + " " +
+                   output->unit);
         state.unread_numbers.erase(stated);
         --state.reading.unread;
     }
