@@ -242,7 +242,7 @@ bool eligible(const ReaderState& state, const StatedNumber& number, const InputS
     if (const std::string* qualified = state.qualified_unit_at(number.position + number.span + 1);
         qualified != nullptr && !takes_qualified(input.meaning, *qualified, vocabulary))
         return false;
-    if (const Dimension* wanted = state.kind_dimension(input); wanted != nullptr && !is_dimensionless(*wanted)) {
+    if (const std::optional<Dimension>& wanted = state.kind_dimension(input); wanted && !is_dimensionless(*wanted)) {
         // A unit of the input's own dimension is the one meant as written (unit_for_input).
         const bool fits = (number.unit && number.unit->unit.dim == *wanted) ||
                           unit_for_input(state, number.unit, input, state.tokens[number.position].value);
@@ -382,7 +382,7 @@ void place_ends_in_order(const ReaderState& state, const std::vector<StatedNumbe
         if (!names_end(state, *inputs[start], "from") || names_end(state, *inputs[start], "to")) continue;
         std::vector<size_t> rivals, finals;
         for (const size_t k : assignment.free_columns)
-            if (k != start && state.kind_dimension(*inputs[k]) != nullptr && inputs[k]->kind == inputs[start]->kind)
+            if (k != start && state.kind_dimension(*inputs[k]) && inputs[k]->kind == inputs[start]->kind)
                 (names_end(state, *inputs[k], "to") && !names_end(state, *inputs[k], "from") ? finals : rivals)
                     .push_back(k);
         if (finals.size() != 1) continue;

@@ -118,8 +118,8 @@ std::optional<std::pair<StatedNumber, StatedNumber>> lone_pair(const ReaderState
         for (const StatedNumber& number : numbers)
             if (!number.pure && number.unit && number.unit->unit.dim == dimension) alike.push_back(&number);
         const bool taken = std::ranges::any_of(state.procedure.inputs, [&](const InputSpec& input) {
-            const Dimension* own = state.kind_dimension(input);
-            return own != nullptr && *own == dimension && !state.is_placed(input);
+            const std::optional<Dimension>& own = state.kind_dimension(input);
+            return own && *own == dimension && !state.is_placed(input);
         });
         if (alike.size() == 2 && !taken) return std::pair{*alike[0], *alike[1]};
         if (alike.size() >= 2) return std::nullopt;

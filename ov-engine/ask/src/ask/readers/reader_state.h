@@ -81,7 +81,7 @@ struct ReaderState {
     }
     // A kind known to the model whose dimension is not all zero.
     bool dimensioned(const InputSpec& input) const;
-    const Dimension* kind_dimension(const InputSpec& input) const;
+    const std::optional<Dimension>& kind_dimension(const InputSpec& input) const { return words.of(input).dimension; }
     // The unit written after the number token at `number`, read once for the question.
     const std::optional<UnitRun>& unit_after(size_t number) const { return question.units_after[number]; }
     // The words around the number at `position` over `span` tokens (value_context_words), as read once with the

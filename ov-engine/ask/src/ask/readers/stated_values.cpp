@@ -197,8 +197,8 @@ const InputSpec* input_of_unit(const ReaderState& state, const Token& word, size
     const std::optional<UnitRun>& unit = state.unit_after(value);
     if (!unit || is_dimensionless(unit->unit.dim)) return nullptr;
     const auto fits = [&](const InputSpec& input) {
-        const Dimension* wanted = state.kind_dimension(input);
-        return starts_with_lower(input.symbol, word.lower) && wanted != nullptr && unit_for_dimension(*unit, *wanted);
+        const std::optional<Dimension>& wanted = state.kind_dimension(input);
+        return starts_with_lower(input.symbol, word.lower) && wanted && unit_for_dimension(*unit, *wanted);
     };
     if (const InputSpec* only = sole(state.procedure.inputs, fits)) return only;
     return sole(state.procedure.inputs, [&](const InputSpec& input) { return input.required && fits(input); });
@@ -413,8 +413,8 @@ const InputSpec* input_written(const ProcedureSpec& procedure, const Token& word
 
 std::optional<UnitRun> unit_for_input(const ReaderState& state, const std::optional<UnitRun>& unit,
                                       const InputSpec& input, double value) {
-    const Dimension* wanted = state.kind_dimension(input);
-    if (wanted == nullptr) return std::nullopt;
+    const std::optional<Dimension>& wanted = state.kind_dimension(input);
+    if (!wanted) return std::nullopt;
     if (!unit) {
         if (std::optional<UnitRun> meant = unit_read_as(state, unit, input, *wanted)) return meant;
         if (value == 0.0) return zero_unit(state, input, *wanted);
@@ -463,11 +463,6 @@ void note_read_as(ReaderState& state, const Token& number, const std::optional<U
 bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
 bool is_list_type(const std::string& type) { return type == "vector" || type == "matrix" || type == "edges"; }
 
-const Dimension* ReaderState::kind_dimension(const InputSpec& input) const {
-    const auto kind = model.kinds.find(input.kind);
-    return kind == model.kinds.end() ? nullptr : &kind->second.dim;
-}
-
 std::vector<ContextWord> ReaderState::context_words(size_t position, size_t span) const {
     const std::vector<std::optional<NumberContext>>& read = question.number_contexts;
     const bool same_question = question.tokens.data() == tokens.data() && question.tokens.size() == tokens.size() &&
@@ -478,8 +473,8 @@ std::vector<ContextWord> ReaderState::context_words(size_t position, size_t span
 }
 
 bool ReaderState::dimensioned(const InputSpec& input) const {
-    const Dimension* dimension = kind_dimension(input);
-    return dimension != nullptr && !is_dimensionless(*dimension);
+    const std::optional<Dimension>& dimension = kind_dimension(input);
+    return dimension && !is_dimensionless(*dimension);
 }
 
 ReaderState start_reading(const ModelPack& model, const SearchIndex& index, const ReaderModel& reader,

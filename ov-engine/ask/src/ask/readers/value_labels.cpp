@@ -457,8 +457,8 @@ bool labelled_by_end_of_change(const ReaderState& state, size_t position) {
 
 bool names_by_quantity_read_as(const ReaderState& state, const StatedNumber& number, const InputSpec& input,
                                const std::string& word) {
-    const Dimension* dimension = state.kind_dimension(input);
-    if (dimension == nullptr || !number.unit || number.unit->unit.dim != *dimension) return false;
+    const std::optional<Dimension>& dimension = state.kind_dimension(input);
+    if (!dimension || !number.unit || number.unit->unit.dim != *dimension) return false;
     const std::vector<std::string> words = model_words_of(state.reader.vocabulary, word);
     return std::ranges::any_of(state.reader.vocabulary.values_read_as, [&](const ValueReadAs& rule) {
         return rule.capability_keywords.empty() && rule.from_unit && rule.from_unit->dim == *dimension &&

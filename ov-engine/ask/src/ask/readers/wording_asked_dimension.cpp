@@ -63,8 +63,7 @@ void WordingChecks::check_asked_noun_dimension() {
 Dimension WordingChecks::target_dimension() const {
     const OutputSpec* quantity =
         declared_output(procedure_, quantity_symbol(state_.reader.vocabulary, procedure_, target_output_->symbol));
-    const auto kind = state_.model.kinds.find((quantity != nullptr ? quantity : target_output_)->kind);
-    return kind == state_.model.kinds.end() ? Dimension{} : kind->second.dim;
+    return words_.of(quantity != nullptr ? *quantity : *target_output_).dimension.value_or(Dimension{});
 }
 
 // "how many zibs" asks for a count: an output of a dimension, or one repeating such an output

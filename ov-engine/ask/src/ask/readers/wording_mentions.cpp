@@ -142,11 +142,9 @@ void WordingChecks::mention_check() {
         const std::string& word = asked.word;
         const size_t k = asked.token;
         if (notation[k] || state_.implying_words.contains(word)) continue;
-        if (asked.sign) return state_.doubt(DoubtKind::UnmentionedOperation, {word});
-        if (asks_whole(word)) continue;
-        // What "how many" counts ("how many times") is a count, not an operation.
+        // A sign asks its operation wherever it stands; what "how many" counts ("how many times") is a count, not one.
         const bool counted = k >= 2 && tokens_[k - 1].lower == "many" && tokens_[k - 2].lower == "how";
-        if (!known(asked) && !sums_stated_input(state_, k) && !counted)
+        if (asked.sign || (!asks_whole(word) && !known(asked) && !sums_stated_input(state_, k) && !counted))
             return state_.doubt(DoubtKind::UnmentionedOperation, {word});
     }
 }
